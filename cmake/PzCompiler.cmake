@@ -1,0 +1,29 @@
+# Compiler settings shared by every target: warnings as errors, no contraction of
+# floating-point expressions (results must not change with the optimisation level),
+# sanitizers and ccache on request.
+
+find_program(PZ_CCACHE ccache)
+if(PZ_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${PZ_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${PZ_CCACHE})
+endif()
+
+add_library(pz_compile_options INTERFACE)
+target_compile_options(pz_compile_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror
+  -ffp-contract=off)
+
+if(PZ_SANITIZE)
+  set(pz_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${pz_sanitize_flags})
+  add_link_options(${pz_sanitize_flags})
+endif()
+
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_compile_options(-g1)
+endif()
+
+if(PZ_CLANG_TIDY)
+  find_program(PZ_CLANG_TIDY_EXE clang-tidy REQUIRED)
+  set(PZ_CLANG_TIDY_COMMAND ${PZ_CLANG_TIDY_EXE} --quiet)
+endif()

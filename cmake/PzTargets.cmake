@@ -1,0 +1,37 @@
+# pz_add_library(NAME SOURCES ... DEPS ...)
+#   One static library per folder. Include paths are rooted at src/ (and platform/ for
+#   the stand-ins). The libraries of the lowest tier depend on each other, which CMake
+#   allows among static libraries only, so a folder without sources yet still builds
+#   a (empty) static library.
+function(pz_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SYSTEM_DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(CONFIGURE OUTPUT ${placeholder} CONTENT "// ${name} has no sources yet\n")
+    set(ARG_SOURCES ${placeholder})
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE pz_compile_options ${ARG_SYSTEM_DEPS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/platform)
+  if(PZ_CLANG_TIDY)
+    set_target_properties(${name} PROPERTIES CXX_CLANG_TIDY "${PZ_CLANG_TIDY_COMMAND}")
+  endif()
+endfunction()
+
+# pz_add_test_suite(NAME SOURCES ... DEPS ...)
+#   One GoogleTest executable per folder, registered as one CTest entry with a timeout
+#   and run shuffled. Tests run in the source tree's tests/ folder so fixtures are at hand.
+function(pz_add_test_suite name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} pztest GTest::gtest GTest::gtest_main pz_compile_options)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_precompile_headers(${name} REUSE_FROM pztest_pch)
+  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle --gtest_brief=1
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1;PZ_SOURCE_DIR=${PROJECT_SOURCE_DIR};PZ_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Fails when a source includes a header of a folder above its own in the dependency order.
+
+Folders of one tier may include each other; a folder may include any folder of a lower
+tier and the platform stand-ins. A src/ folder missing from the table is an error too,
+so a new folder has to be placed in the order when it is added.
+"""
+import pathlib
+import re
+import sys
+
+# Lowest tier first.
+TIERS = [
+    # The value classes throw the errors' exceptions and format through the settings;
+    # the error object and the settings print through the values: one tier.
+    {"base", "errors", "settings", "values"},
+    {"geometry"},
+    {"script"},
+    {"plugin"},
+]
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)
+
+
+def tier_of(folder):
+    for index, tier in enumerate(TIERS):
+        if folder in tier:
+            return index
+    return None
+
+
+def main(root):
+    src = pathlib.Path(root) / "src"
+    problems = []
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".h", ".cpp") or not path.is_file():
+            continue
+        folder = path.relative_to(src).parts[0]
+        own = tier_of(folder)
+        if own is None:
+            problems.append(f"{path}: folder '{folder}' has no place in the dependency order")
+            continue
+        for target in INCLUDE.findall(path.read_text(errors="replace")):
+            if target in ("macos", "windows", "fmx"):
+                continue  # platform stand-ins sit below everything
+            other = tier_of(target)
+            if other is None:
+                problems.append(f"{path}: includes unknown folder '{target}'")
+            elif other > own:
+                problems.append(f"{path}: '{folder}' may not include '{target}' (a higher tier)")
+    # The stand-ins never reach into the system's own code.
+    platform = pathlib.Path(root) / "platform"
+    for path in sorted(platform.rglob("*")):
+        if path.suffix in (".h", ".cpp") and path.is_file():
+            for target in INCLUDE.findall(path.read_text(errors="replace")):
+                if tier_of(target) is not None:
+                    problems.append(f"{path}: a stand-in may not include '{target}'")
+    for line in problems:
+        print(line)
+    print(f"{0 if problems else 1} passed, {1 if problems else 0} failed")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else "."))

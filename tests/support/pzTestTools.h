@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pztest {
+
+// Result of running an external program: its exit status and everything it printed.
+struct RunResult {
+    int status = -1;
+    std::string output;
+    bool ok() const { return status == 0; }
+};
+
+// Runs a shell command line, capturing stdout and stderr together.
+RunResult run(const std::string& commandLine);
+
+// Debian's interpreter, where the numeric oracles (numpy, scipy) are installed.
+inline const char* python3() { return "/usr/bin/python3"; }
+
+// Runs a Python snippet with Debian's interpreter and returns what it printed.
+RunResult runPython(const std::string& code);
+
+// A fresh, empty folder for one test's files, removed by the caller or left for inspection.
+std::filesystem::path scratchDir(const std::string& name);
+
+// Quotes a text for a POSIX shell command line.
+std::string shellQuote(const std::string& text);
+
+} // namespace pztest
