@@ -23,6 +23,9 @@ endfunction()
 #   and run shuffled. Tests run in the source tree's tests/ folder so fixtures are at hand.
 function(pz_add_test_suite name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    return()   # a folder whose tests have not arrived yet
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
