@@ -1,0 +1,17 @@
+#include "script/pzCharacter.h"
+
+const std::wstring pzCharacter::kClassName = L"pzCharacter";
+
+char pzCharacter::toUpper(wchar_t c) {
+    const wchar_t folded = isLower(c) ? static_cast<wchar_t>(c - 32) : c;
+    return static_cast<char>(folded);
+}
+
+char pzCharacter::toLower(wchar_t c) {
+    const wchar_t folded = isUpper(c) ? static_cast<wchar_t>(c + 32) : c;
+    return static_cast<char>(folded);
+}
+
+void pzCharacter::dump() {
+    // The debug log is switched off in every request; nothing to write.
+}
