@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class pzError;
+class pzFormat;
+class pzFormatDateTime;
+class pzFormatNumber;
+class pzFormatSettings;
+
+// Base of the typed values that a parsed script call carries: numbers of four widths,
+// texts, date-times and their arrays. Readers use the common conversions without knowing
+// the kind. A value owns an optional formatter (always its own copy), which decides how
+// it prints, and an error object, through which it reports failures by code.
+class pzPrimitive {
+public:
+    static constexpr const wchar_t* kClassName = L"pzPrimitive";
+
+    // Kind ids: scalars positive, each array the negated id of its element kind.
+    static constexpr std::int16_t kUnknown = 0;
+    static constexpr std::int16_t kString = 1;
+    static constexpr std::int16_t kShort = 2;
+    static constexpr std::int16_t kLong = 3;
+    static constexpr std::int16_t kFloat = 4;
+    static constexpr std::int16_t kDouble = 5;
+    static constexpr std::int16_t kDateTime = 6;
+    static constexpr std::int16_t kStringArray = -1;
+    static constexpr std::int16_t kShortArray = -2;
+    static constexpr std::int16_t kLongArray = -3;
+    static constexpr std::int16_t kFloatArray = -4;
+    static constexpr std::int16_t kDoubleArray = -5;
+    static constexpr std::int16_t kDateTimeArray = -6;
+
+    pzPrimitive();
+    pzPrimitive(const pzPrimitive& other);               // deep: own error and formatter
+    pzPrimitive& operator=(const pzPrimitive&) = delete; // copies go through set()
+    virtual ~pzPrimitive();
+
+    virtual std::int16_t getID() const = 0;
+    virtual std::int32_t getNumOfItems() const = 0;
+    virtual std::wstring toString() const = 0;
+    virtual std::int16_t toShort() const = 0;
+    virtual std::int32_t toLong() const = 0;
+    virtual float toFloat() const = 0;
+    virtual double toDouble() const = 0;
+    virtual std::wstring toStringNth(std::int32_t index) const = 0;
+    virtual std::int16_t toShortNth(std::int32_t index) const = 0;
+    virtual std::int32_t toLongNth(std::int32_t index) const = 0;
+    virtual float toFloatNth(std::int32_t index) const = 0;
+    virtual double toDoubleNth(std::int32_t index) const = 0;
+
+    virtual bool hasFormat() const;
+    virtual const pzFormat* getFormat() const;
+    virtual void setDefaults();
+    // Keeps a copy of a number or date-time formatter; null resets the whole value.
+    virtual void setFormat(const pzFormat* format);
+    virtual void setNumberFormat(const pzFormatSettings* settings, const std::wstring& format);
+    virtual void setDateTimeFormat(const pzFormatSettings* settings, const std::wstring& format);
+
+    virtual const pzError* getError() const;
+    virtual bool isError() const;
+    virtual void setError(const pzError* error);
+    virtual void setError(std::int16_t errorCode);
+    virtual void setError(std::int16_t errorCode, const std::wstring& location);
+    virtual void setError(std::int16_t errorCode, const std::wstring& location, const std::wstring& addlInfo);
+    virtual void setError(std::int16_t errorCode, std::int16_t runtimeErrorCode);
+    virtual void setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location);
+    virtual void setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location,
+                          const std::wstring& addlInfo);
+    virtual void resetError();
+    virtual void dump(std::int16_t level, const std::wstring& path) const;
+
+    void createNumberFormat(const pzFormatNumber& format);
+    void createNumberFormat(const pzFormatSettings* settings, const std::wstring& format);
+    void createDateTimeFormat(const pzFormatDateTime& format);
+    void createDateTimeFormat(const pzFormatSettings* settings, const std::wstring& format);
+
+protected:
+    void createError();
+    void deleteError();
+    void deleteFormat();
+
+private:
+    template <class Make>
+    void holdNewFormat(Make make, const wchar_t* location, const std::wstring* addlInfo);
+
+    std::wstring mClassName;
+    std::unique_ptr<pzFormat> mFormat;   // owned; always a private copy
+    std::unique_ptr<pzError> mError;     // owned; null only when its allocation failed
+};
