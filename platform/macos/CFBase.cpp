@@ -1,0 +1,7 @@
+#include "macos/CFBase.h"
+
+CFObject::~CFObject() = default;
+
+void CFRelease(CFTypeRef object) {
+    delete object;
+}
