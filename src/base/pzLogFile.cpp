@@ -265,3 +265,13 @@ std::wstring pzLogFile::toWString(const std::string& text) {
     }
     return wide;
 }
+
+pzLogDumpScope::pzLogDumpScope(const std::wstring& path, const char* className)
+    : mPath(pzLogFile::getNewPath(path, className)) {
+    pzLogFile::increaseIndent();
+    pzLogFile::writeClassHeader(mPath, L"");
+}
+
+pzLogDumpScope::~pzLogDumpScope() {
+    pzLogFile::decreaseIndent();
+}

@@ -128,3 +128,20 @@ private:
     static void writeScalars(const pzString& label, const long double* values, std::size_t count);
     static void writeScalars(const pzString& label, const bool* values, std::size_t count);
 };
+
+// One object dump in the log: raises the indent and writes the class header with the
+// object's dump path (the caller's path joined with the class name); lowers the indent
+// again when it goes. Make one only while the log is debugging.
+class pzLogDumpScope {
+public:
+    pzLogDumpScope(const std::wstring& path, const char* className);
+    ~pzLogDumpScope();
+    pzLogDumpScope(const pzLogDumpScope&) = delete;
+    pzLogDumpScope& operator=(const pzLogDumpScope&) = delete;
+
+    // The dump path of the object, for the dumps of its parts.
+    const std::wstring& getPath() const { return mPath; }
+
+private:
+    std::wstring mPath;
+};

@@ -221,8 +221,6 @@ public:
     void deleteRuntimeError();
 
 private:
-    void writeDetail(std::wstring& message, std::int16_t languageID, wchar_t detail) const;
-
     std::wstring mClassName;
     std::unique_ptr<pzParsingError> mParsingError;
     std::unique_ptr<pzRuntimeError> mRuntimeError;
