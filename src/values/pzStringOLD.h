@@ -2,12 +2,11 @@
 
 #include "values/pzPrimitive.h"
 
+#include "macos/CFString.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// Opaque platform string of the stand-in CoreFoundation layer.
-using CFStringRef = const struct __CFString*;
 
 // The text kind of the typed values, and the static wide-text toolkit of the retained
 // model: sorted-name lookup, classic case mapping, trimming, counting, replacing,

@@ -178,3 +178,22 @@ TEST(StringToolkit, ByteStrings) {
     EXPECT_EQ(buffer[1], 'a');
     EXPECT_EQ(buffer[2], 'b');
 }
+
+TEST(StringToolkit, PlatformUppercasingKeepsCharactersBeyondOneByte) {
+    std::wstring text = L"abc \x00E9\x00FF\x0142z";
+    pzStringOLD::toUppercase(text);
+    EXPECT_EQ(text, L"ABC \x00C9\x00FF\x0142Z");   // the y with diaeresis has no one-byte capital
+}
+
+TEST(StringToolkit, PascalStringsGoThroughThePlatformString) {
+    unsigned char buffer[256];
+    pzStringOLD::toPStr255(L"Gr\x00FC\x00DF" L"e", buffer);
+    EXPECT_EQ(pzStringOLD::fromPtoWString(buffer), L"Gr\x00FC\x00DF" L"e");
+    EXPECT_EQ(pzStringOLD::fromPtoWString(nullptr), L"");
+
+    CFStringRef platform = pzStringOLD::stringToCFString(L"abc");
+    ASSERT_NE(platform, nullptr);
+    EXPECT_EQ(CFStringGetLength(platform), 3);
+    EXPECT_EQ(CFStringGetCharacterAtIndex(platform, 1), u'b');
+    CFRelease(platform);
+}
