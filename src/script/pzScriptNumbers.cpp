@@ -1,0 +1,320 @@
+// The common frame of the argument evaluators (empty arguments, named constants and their
+// "+" join, how errors are recorded) and the evaluators of numbers and angles.
+#include "script/pzScript.h"
+
+#include "base/pzMath.h"
+#include "errors/pzError.h"
+#include "script/pzAssign.h"
+#include "script/pzCharacter.h"
+#include "script/pzConstants.h"
+#include "script/pzFunction.h"
+#include "values/pzDouble.h"
+#include "values/pzFloat.h"
+#include "values/pzLong.h"
+#include "values/pzShort.h"
+#include "values/pzStringOLD.h"
+#include "values/pzValueConversions.h"
+
+#include <vector>
+
+using Trelvin::pzMath;
+
+namespace {
+
+using pzValueConversions::ReadStatus;
+
+template <class T>
+std::int16_t readChecked(const std::wstring& text, double& value) {
+    T number{};
+    // A number beyond the type is out of range rather than its nearest limit.
+    if (pzValueConversions::readLeading<T>(text, number) == ReadStatus::kOutOfRange)
+        return pzError::kOutOfRange;
+    value = static_cast<double>(number);
+    return pzError::kNoError;
+}
+
+} // namespace
+
+// Splits at runs of spaces; leading and trailing spaces make no element.
+std::vector<std::wstring> pzScript::splitElements(const std::wstring& text) {
+    std::vector<std::wstring> elements;
+    std::size_t start = text.find_first_not_of(pzScript::kElementSeparator);
+    while (start != std::wstring::npos) {
+        const std::size_t end = text.find(pzScript::kElementSeparator, start);
+        elements.push_back(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+        start = end == std::wstring::npos ? end : text.find_first_not_of(pzScript::kElementSeparator, end);
+    }
+    return elements;
+}
+
+// ---- common frame ----
+
+const pzFunction& pzScript::currentFunction() const {
+    return *mFunctions[static_cast<std::size_t>(mFnIndex)];
+}
+
+const std::wstring& pzScript::currentText() const {
+    return mArguments[static_cast<std::size_t>(mArgIndex)];
+}
+
+std::wstring pzScript::argumentExcerpt() const {
+    return extractErrScriptPart(getCharPositionFrom(mArgIndex, false), getCharPositionTo(mArgIndex, false));
+}
+
+std::wstring pzScript::elementExcerpt(std::int32_t element) const {
+    return extractErrScriptPart(getCharPositionFrom(mArgIndex, false), getCharPositionTo(mArgIndex, false),
+                                element);
+}
+
+void pzScript::setArgumentError(std::int16_t code) {
+    setError(code, mLineNumber, mFnName, mArgIndex, argumentExcerpt());
+}
+
+void pzScript::setElementError(std::int16_t code, std::int32_t element) {
+    setError(code, mLineNumber, mFnName, mArgIndex, elementExcerpt(element));
+}
+
+bool pzScript::handleEmptyArgument() {
+    if (!currentText().empty())
+        return false;
+    if (currentFunction().getArgIsRequired(mArgIndex)) {
+        setArgumentError(pzError::kNotEnoughData);
+        return true;
+    }
+    mAssign->addVoid();
+    isAssignError();
+    return true;
+}
+
+bool pzScript::isConstantText(const std::wstring& text) const {
+    return !text.empty() && pzCharacter::isLetter(text.front());
+}
+
+std::wstring pzScript::evaluateConstant(std::int16_t classID, const std::wstring& name) {
+    const std::int16_t index = pzConstants::getIndex(classID, name);
+    if (index == pzConstants::kUnknown) {
+        setArgumentError(pzError::kInvalidConstant);
+        return std::wstring();
+    }
+    return pzConstants::getValue(classID, index);
+}
+
+// Names of a combinable class joined by "+": each name once, blanks allowed around "+".
+std::int32_t pzScript::evaluateCombinedConstants(std::int16_t classID, const std::wstring& text) {
+    enum class State { kStart, kAfterName, kAfterPlus };
+    std::vector<bool> used(static_cast<std::size_t>(pzConstants::getNumOfConstants(classID)), false);
+    std::int32_t sum = 0;
+    State state = State::kStart;
+    auto fail = [&] {
+        setArgumentError(pzError::kInvalidConstant);
+        return 0;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const wchar_t c = text[i];
+        if (c == pzCharacter::kSpace || c == pzCharacter::kTab || c == pzCharacter::kVerticalTab) {
+            ++i;
+        } else if (c == kCombineCharacter) {
+            if (state != State::kAfterName)
+                return fail();
+            state = State::kAfterPlus;
+            ++i;
+        } else if (pzCharacter::isAlphaNum(c)) {
+            if (state == State::kAfterName)
+                return fail();
+            std::size_t end = i;
+            while (end < text.size() && pzCharacter::isAlphaNum(text[end]))
+                ++end;
+            const std::int16_t index = pzConstants::getIndex(classID, text.substr(i, end - i));
+            if (index == pzConstants::kUnknown || used[static_cast<std::size_t>(index)])
+                return fail();
+            used[static_cast<std::size_t>(index)] = true;
+            sum += pzLong::toValue(pzConstants::getValue(classID, index));
+            state = State::kAfterName;
+            i = end;
+        } else {
+            return fail();
+        }
+    }
+    return state == State::kAfterPlus ? fail() : sum;
+}
+
+bool pzScript::readConstantValue(std::wstring& value) {
+    const std::int16_t classID = currentFunction().getArgConstantType(mArgIndex);
+    if (classID == pzConstants::kNoConst) {
+        setArgumentError(pzError::kValueError);
+        return false;
+    }
+    value = evaluateConstant(classID, currentText());
+    return !isError();
+}
+
+// ---- numbers ----
+
+std::int16_t pzScript::readNumber(NumberKind kind, std::wstring text, double& value) {
+    std::int16_t code = pzError::kNoError;
+    switch (kind) {
+    case NumberKind::kShort:
+        code = pzShort::verifySyntax(text);
+        return code != pzError::kNoError ? code : readChecked<std::int16_t>(text, value);
+    case NumberKind::kLong:
+        code = pzLong::verifySyntax(text);
+        return code != pzError::kNoError ? code : readChecked<std::int32_t>(text, value);
+    case NumberKind::kDouble:
+        pzStringOLD::commaToPoint(text);   // "2,5" is 2.5
+        code = pzDouble::verifySyntax(text);
+        return code != pzError::kNoError ? code : readChecked<double>(text, value);
+    case NumberKind::kFloat:
+    case NumberKind::kAngle:
+        pzStringOLD::commaToPoint(text);
+        code = pzFloat::verifySyntax(text);
+        return code != pzError::kNoError ? code : readChecked<float>(text, value);
+    }
+    return pzError::kValueError;
+}
+
+// The descriptor's bounds as the kind compares them: integers against whole bounds.
+void pzScript::currentBounds(NumberKind kind, double& low, double& high) const {
+    low = currentFunction().getArgMinValue(mArgIndex);
+    high = currentFunction().getArgMaxValue(mArgIndex);
+    if (kind == NumberKind::kShort) {
+        low = pzMath::roundToShort(low);
+        high = pzMath::roundToShort(high);
+    } else if (kind == NumberKind::kLong) {
+        low = pzMath::roundToLong(low);
+        high = pzMath::roundToLong(high);
+    }
+}
+
+void pzScript::appendNumber(NumberKind kind, double value) {
+    switch (kind) {
+    case NumberKind::kShort: mAssign->addShort(static_cast<std::int16_t>(value)); break;
+    case NumberKind::kLong: mAssign->addLong(static_cast<std::int32_t>(value)); break;
+    case NumberKind::kFloat: mAssign->addFloat(static_cast<float>(value)); break;
+    case NumberKind::kDouble: mAssign->addDouble(value); break;
+    case NumberKind::kAngle: mAssign->addFloat(pzMath::degToRad(static_cast<float>(value))); break;
+    }
+    isAssignError();
+}
+
+void pzScript::appendNumberList(NumberKind kind, const std::vector<double>& values) {
+    const auto count = static_cast<std::int32_t>(values.size());
+    switch (kind) {
+    case NumberKind::kShort: {
+        std::vector<std::int16_t> items(values.begin(), values.end());
+        mAssign->addShortArray(count, items.data());
+        break;
+    }
+    case NumberKind::kLong: {
+        std::vector<std::int32_t> items(values.begin(), values.end());
+        mAssign->addLongArray(count, items.data());
+        break;
+    }
+    case NumberKind::kDouble:
+        mAssign->addDoubleArray(count, values.data());
+        break;
+    case NumberKind::kFloat:
+    case NumberKind::kAngle: {
+        // Angles become radians by one factor, the degree-to-radian ratio as a float.
+        const float factor = kind == NumberKind::kAngle ? static_cast<float>(pzMath::degToRad(1.0)) : 1.0F;
+        std::vector<float> items;
+        for (double value : values)
+            items.push_back(kind == NumberKind::kAngle ? static_cast<float>(value) * factor + 0.0F
+                                                       : static_cast<float>(value));
+        mAssign->addFloatArray(count, items.data());
+        break;
+    }
+    }
+    isAssignError();
+}
+
+// A constant's value text read as the kind's type; never held to the bounds.
+void pzScript::appendConstantScalar(NumberKind kind, const std::wstring& value) {
+    switch (kind) {
+    case NumberKind::kShort: return appendNumber(kind, pzShort::toValue(value));
+    case NumberKind::kLong: return appendNumber(kind, pzLong::toValue(value));
+    case NumberKind::kDouble: return appendNumber(kind, pzDouble::toValue(value));
+    case NumberKind::kFloat:
+    case NumberKind::kAngle: return appendNumber(kind, pzFloat::toValue(value));
+    }
+}
+
+void pzScript::evaluateScalar(NumberKind kind) {
+    if (handleEmptyArgument())
+        return;
+    const std::wstring& text = currentText();
+    if (isConstantText(text)) {
+        const std::int16_t classID = currentFunction().getArgConstantType(mArgIndex);
+        const bool integral = kind == NumberKind::kShort || kind == NumberKind::kLong;
+        if (integral && pzConstants::isCombinable(classID)) {
+            const std::int32_t sum = evaluateCombinedConstants(classID, text);
+            if (isError())
+                return;
+            // A short keeps the low 16 bits of the sum.
+            return appendNumber(kind, kind == NumberKind::kShort ? pzValueConversions::low16(sum) : sum);
+        }
+        std::wstring value;
+        if (readConstantValue(value))
+            appendConstantScalar(kind, value);
+        return;
+    }
+    double value = 0.0;
+    const std::int16_t code = readNumber(kind, text, value);
+    if (code != pzError::kNoError)
+        return setArgumentError(code);
+    double low = 0.0;
+    double high = 0.0;
+    currentBounds(kind, low, high);
+    if (value < low || value > high)
+        return setArgumentError(pzError::kOutOfRange);
+    appendNumber(kind, value);
+}
+
+bool pzScript::readNumberList(NumberKind kind, const std::wstring& text, std::vector<double>& values) {
+    const std::vector<std::wstring> elements = splitElements(text);
+    values.clear();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        double value = 0.0;
+        const std::int16_t code = readNumber(kind, elements[i], value);
+        if (code != pzError::kNoError) {
+            setElementError(code, static_cast<std::int32_t>(i));
+            return false;
+        }
+        values.push_back(value);
+    }
+    return true;
+}
+
+void pzScript::evaluateList(NumberKind kind) {
+    if (handleEmptyArgument())
+        return;
+    const std::wstring& text = currentText();
+    if (isConstantText(text)) {
+        // A single constant stands for the list as one scalar of the element type.
+        std::wstring value;
+        if (readConstantValue(value))
+            appendConstantScalar(kind, value);
+        return;
+    }
+    std::vector<double> values;
+    if (!readNumberList(kind, text, values))
+        return;
+    double low = 0.0;
+    double high = 0.0;
+    currentBounds(kind, low, high);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] < low || values[i] > high)
+            return setElementError(pzError::kOutOfRange, static_cast<std::int32_t>(i));
+    appendNumberList(kind, values);
+}
+
+void pzScript::evaluateShort() { evaluateScalar(NumberKind::kShort); }
+void pzScript::evaluatePattern() { evaluateScalar(NumberKind::kShort); }
+void pzScript::evaluateLong() { evaluateScalar(NumberKind::kLong); }
+void pzScript::evaluateFloat() { evaluateScalar(NumberKind::kFloat); }
+void pzScript::evaluateDouble() { evaluateScalar(NumberKind::kDouble); }
+void pzScript::evaluateAngle() { evaluateScalar(NumberKind::kAngle); }
+void pzScript::evaluateShortArray() { evaluateList(NumberKind::kShort); }
+void pzScript::evaluateLongArray() { evaluateList(NumberKind::kLong); }
+void pzScript::evaluateFloatArray() { evaluateList(NumberKind::kFloat); }
+void pzScript::evaluateDoubleArray() { evaluateList(NumberKind::kDouble); }
+void pzScript::evaluateAngleArray() { evaluateList(NumberKind::kAngle); }

@@ -1,0 +1,350 @@
+// Evaluators of strings, string lists, font names, picture sources, output file names,
+// chart data items and chart data lists.
+#include "script/pzScript.h"
+
+#include "base/pzMath.h"
+#include "errors/pzError.h"
+#include "script/pzAssign.h"
+#include "script/pzFunction.h"
+#include "script/pzScriptTargets.h"
+#include "settings/pzFontSettings.h"
+#include "settings/pzFormatSettings.h"
+#include "settings/pzUserSettings.h"
+#include "values/pzDateTime.h"
+#include "values/pzDateTimeConstants.h"
+#include "values/pzDouble.h"
+#include "values/pzShort.h"
+#include "values/pzStringOLD.h"
+#include "values/pzTokenizer.h"
+#include "values/pzValueConversions.h"
+
+#include <cmath>
+
+namespace {
+
+// Picture sources named by the argument before a source name.
+constexpr std::int16_t kSourceClipboard = 1;
+constexpr std::int16_t kSourceResource = 2;
+constexpr std::int16_t kSourceFile = 3;
+// The missing-font policy under which an unknown font name is an error.
+constexpr std::int16_t kMissingFontThrowsError = 1;
+// The data layer's word for a missing value.
+const wchar_t* const kMissingToken = L"null";
+// Joins the date and the time of one date-time element of a data list.
+constexpr wchar_t kDateTimeJoiner = L'&';
+
+bool isQuoted(const std::wstring& text) {
+    return !text.empty() && text.front() == pzScript::kStringSpecifier && text.back() == pzScript::kStringSpecifier;
+}
+
+// The text between the quotes (one quote alone gives the empty text), or the text itself.
+std::wstring unquote(const std::wstring& text) {
+    if (!isQuoted(text))
+        return text;
+    return text.size() < 2 ? std::wstring() : text.substr(1, text.size() - 2);
+}
+
+std::wstring unquoteTrimmed(const std::wstring& text) {
+    return pzStringOLD::dropWhiteSpacesEnding(unquote(text));
+}
+
+std::wstring dateOrderText(std::int16_t id) {
+    switch (id) {
+    case 1: return L"YMD";
+    case 2: return L"MDY";
+    case 3: return L"DMY";
+    default: return L"???";
+    }
+}
+
+// The volume of a path: its part before the first separator.
+std::wstring volumeOf(const std::wstring& path) {
+    return path.substr(0, path.find(pzScript::kPathSeparator));
+}
+
+bool isSameVolume(const std::wstring& path, const std::wstring& folder) {
+    const std::wstring volume = volumeOf(folder);
+    return path.find(pzScript::kPathSeparator) != std::wstring::npos && !volume.empty() &&
+           volume == volumeOf(path);
+}
+
+bool isUsableTarget(std::int32_t answer) {
+    return answer == pzScriptChecks::kFileExists || answer == pzScriptChecks::kFileNotFoundInFolder;
+}
+
+} // namespace
+
+void pzScript::evaluateString() {
+    if (handleEmptyArgument())
+        return;
+    const std::wstring& text = currentText();
+    if (isQuoted(text)) {
+        const std::wstring content = unquote(text);
+        const auto length = static_cast<double>(content.size());
+        if (length < currentFunction().getArgMinValue(mArgIndex))
+            return setArgumentError(pzError::kStringTooShort);
+        if (length > currentFunction().getArgMaxValue(mArgIndex))
+            return setArgumentError(pzError::kStringTooLong);
+        mAssign->addString(content);
+    } else if (isConstantText(text)) {
+        std::wstring value;
+        if (!readConstantValue(value))
+            return;
+        mAssign->addString(value);
+    } else {
+        return setArgumentError(pzError::kInvalidString);
+    }
+    isAssignError();
+}
+
+void pzScript::evaluateStringArray() {
+    if (handleEmptyArgument())
+        return;
+    const std::wstring& text = currentText();
+    if (isConstantText(text)) {
+        std::wstring value;
+        if (readConstantValue(value)) {
+            mAssign->addString(value);
+            isAssignError();
+        }
+        return;
+    }
+    const std::vector<std::wstring> elements = splitElements(text);
+    const double low = Trelvin::pzMath::roundToLong(currentFunction().getArgMinValue(mArgIndex));
+    const double high = Trelvin::pzMath::roundToLong(currentFunction().getArgMaxValue(mArgIndex));
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const auto length = static_cast<double>(elements[i].size());
+        if (length < low || length > high)
+            return setElementError(pzError::kOutOfRange, static_cast<std::int32_t>(i));
+    }
+    mAssign->addStringArray(static_cast<std::int32_t>(elements.size()), elements.data());
+    isAssignError();
+}
+
+void pzScript::evaluateFontName() {
+    const std::wstring& text = currentText();
+    if (text.empty()) {
+        mAssign->addVoid();
+        isAssignError();
+        return;
+    }
+    const std::wstring name = unquoteTrimmed(text);
+    const bool available = mChecks != nullptr && mChecks->isFontAvailable(name);
+    const bool lenient = mFontSettings == nullptr || mFontSettings->getMissingFontFlag() != kMissingFontThrowsError;
+    if (!available && !lenient)
+        return setArgumentError(pzError::kInvalidFontName);
+    mAssign->addString(name);
+    isAssignError();
+}
+
+// Turns old separators into path separators and refuses names that no file system takes.
+bool pzScript::resolvePathName(std::wstring& name) {
+    name = pzStringOLD::replace(name, std::wstring(1, kPathSeparatorMacOS), std::wstring(1, kPathSeparator));
+    const std::wstring doubled(2, kPathSeparator);
+    // A U+0000 would cut the name where the file system reads it.
+    if (name.find(doubled) != std::wstring::npos || name.find(L'\0') != std::wstring::npos) {
+        setArgumentError(pzError::kFileNameError);
+        return false;
+    }
+    return true;
+}
+
+void pzScript::evaluateSourceName() {
+    const std::int16_t source =
+        mFnIndex == pzFunction::kChartDataRead ? kSourceFile : mAssign->getShort(mArgIndex - 1);
+    if (source == kSourceClipboard) {
+        if (mChecks != nullptr && mChecks->hasClipboardPicture()) {
+            mAssign->addString(std::wstring());
+            isAssignError();
+        } else {
+            setError(pzError::kClipboardError, mLineNumber, mFnName, std::wstring());
+        }
+        return;
+    }
+    if (source != kSourceResource && source != kSourceFile)
+        return setArgumentError(pzError::kInvalidString);
+    const std::wstring name = unquoteTrimmed(currentText());
+    if (name.empty())
+        return setArgumentError(pzError::kStringTooShort);
+    if (source == kSourceResource)
+        return evaluatePictureResource(name);
+    evaluatePictureFile(name);
+}
+
+void pzScript::evaluatePictureResource(const std::wstring& name) {
+    if (pzShort::verifySyntax(name) != pzError::kNoError)
+        return setArgumentError(pzError::kSyntaxError);
+    std::int16_t number = 0;
+    const bool fits = pzValueConversions::readLeading(name, number) == pzValueConversions::ReadStatus::kFits;
+    if (!fits || mChecks == nullptr || !mChecks->verifyPictureIndex(number))
+        return setArgumentError(pzError::kResourceError);
+    mAssign->addString(name);
+    isAssignError();
+}
+
+void pzScript::evaluatePictureFile(std::wstring name) {
+    if (!resolvePathName(name))
+        return;
+    const std::wstring folder = mUserSettings ? mUserSettings->getFilePath() : std::wstring();
+    const std::wstring separator(1, kPathSeparator);
+    const std::wstring inFolder = folder + separator + name;
+    std::wstring path;
+    if (name.front() == kPathSeparator)
+        path = folder + name;
+    else if (name.find(kPathSeparator) == std::wstring::npos)
+        path = inFolder;
+    else if (isSameVolume(name, folder))
+        path = mChecks != nullptr && mChecks->doesFileExist(name) ? name : std::wstring();
+    else if (mChecks != nullptr && mChecks->doesFileExist(name))
+        path = name;
+    else if (mChecks != nullptr && mChecks->doesFileExist(inFolder))
+        path = inFolder;
+    if (path.empty())
+        return setArgumentError(pzError::kFileNotFound);
+    mAssign->addString(path);
+    isAssignError();
+}
+
+void pzScript::evaluateTargetName() {
+    std::wstring name = unquoteTrimmed(currentText());
+    if (name.empty())
+        return setArgumentError(pzError::kStringTooShort);
+    if (!resolvePathName(name))
+        return;
+    const std::wstring folder = mUserSettings ? mUserSettings->getFilePath() : std::wstring();
+    const std::wstring inFolder = folder + std::wstring(1, kPathSeparator) + name;
+    auto usable = [&](const std::wstring& path) {
+        return mChecks != nullptr && isUsableTarget(mChecks->verifyFileName(path));
+    };
+    std::wstring path;
+    if (name.front() == kPathSeparator)
+        path = folder + name;
+    else if (name.find(kPathSeparator) == std::wstring::npos)
+        path = inFolder;
+    else if (isSameVolume(name, folder))
+        path = usable(name) ? name : std::wstring();
+    else if (usable(name))
+        path = name;
+    else if (usable(inFolder))
+        path = inFolder;
+    if (path.empty())
+        return setArgumentError(pzError::kDirectoryNotFound);
+    mAssign->addString(path);
+    isAssignError();
+}
+
+bool pzScript::is24HourDataItem(const std::wstring& text) const {
+    if (text.rfind(L"24:0", 0) != 0)
+        return false;
+    bool seenPoint = false;
+    wchar_t previous = L'0';
+    for (std::size_t i = 4; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L':') {
+            if (previous == L':' || seenPoint)
+                return false;
+        } else if (c == L'.') {
+            if (seenPoint || previous == L':')
+                return false;
+            seenPoint = true;
+        } else if (c != L'0') {
+            return false;
+        }
+        previous = c;
+    }
+    return true;
+}
+
+// Checks a date-time text against the order (which the text may narrow) and reads its
+// value as a day number with the time as a fraction of the day.
+bool pzScript::readDateTime(std::wstring& text, std::wstring& order, double& value) const {
+    std::int16_t ids[3] = {pzDateTimeConstants::kUndefined, pzDateTimeConstants::kUndefined,
+                           pzDateTimeConstants::kUndefined};
+    if (pzDateTime::verifySyntax(text, order, ids) != pzError::kNoError)
+        return false;
+    if (order.find(L'?') != std::wstring::npos) {
+        const pzFormatSettings* format = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
+        const std::wstring settingsOrder = dateOrderText(format ? format->getDateOrderID() : 0);
+        order = order.size() == 3 && order[2] == L'Y' && settingsOrder == L"YMD" ? L"MDY" : settingsOrder;
+    }
+    value = pzDateTime::toDecimal(pzDateTime::toValue(text, order));
+    return std::isfinite(value);
+}
+
+void pzScript::evaluateDataItem() {
+    if (handleEmptyArgument())
+        return;
+    std::wstring text = unquoteTrimmed(currentText());
+    pzStringOLD::commaToPoint(text);
+    if (pzDouble::verifySyntax(text) == pzError::kNoError) {
+        double number = 0.0;
+        if (pzValueConversions::readLeading(text, number) == pzValueConversions::ReadStatus::kOutOfRange)
+            return setArgumentError(pzError::kOutOfRange);
+        mAssign->addDouble(number);
+        isAssignError();
+        return;
+    }
+    pzStringOLD::quotesToColons(text);   // 12'30 reads as 12:30
+    if (is24HourDataItem(text)) {
+        mAssign->addDouble(1.0);
+    } else {
+        const pzFormatSettings* format = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
+        std::wstring order =
+            format && format->isDateOrderDefined() ? dateOrderText(format->getDateOrderID()) : L"???";
+        double value = 0.0;
+        if (!readDateTime(text, order, value))
+            return setArgumentError(pzError::kSyntaxError);
+        mAssign->addDouble(value);
+    }
+    mAssign->addAuxData(mArgIndex, text);
+    isAssignError();
+}
+
+void pzScript::evaluateDataArray() {
+    const std::wstring& text = currentText();
+    if (text.empty()) {
+        if (currentFunction().getArgIsRequired(mArgIndex))
+            return setArgumentError(pzError::kNotEnoughData);
+        mAssign->addString(kMissingToken);
+        isAssignError();
+        return;
+    }
+    pzTokenizer tokenizer(text, pzTokenizer::kDelimiterWhiteSpaces);
+    tokenizer.addDelimiter(kStringSpecifier);   // a quoted element may hold white space
+    const bool hasQuotes = text.find(kStringSpecifier) != std::wstring::npos;
+    std::wstring order = L"???";   // shared: the first date narrows it for the rest
+    std::wstring result;
+    std::int32_t element = 0;
+    for (std::wstring token = tokenizer.getNextToken(); !token.empty(); token = tokenizer.getNextToken()) {
+        if (hasQuotes) {
+            token = pzStringOLD::dropWhiteSpacesExtraneous(token);
+            const std::size_t space = token.find(L' ');
+            if (space != std::wstring::npos)
+                token[space] = kDateTimeJoiner;
+        }
+        if (token.empty())
+            continue;
+        token = unquoteTrimmed(token);
+        pzStringOLD::commaToPoint(token);
+        bool valid = false;
+        if (!token.empty() && (token.front() == L'n' || token.front() == L'N')) {
+            token = pzStringOLD::toLowercaseAsCopy(token);
+            valid = token == kMissingToken;
+        } else if (pzDouble::verifySyntax(token) == pzError::kNoError) {
+            valid = true;
+        } else {
+            std::wstring dateText = token;
+            pzStringOLD::quotesToColons(dateText);
+            std::int16_t ids[3] = {pzDateTimeConstants::kUndefined, pzDateTimeConstants::kUndefined,
+                                   pzDateTimeConstants::kUndefined};
+            valid = pzDateTime::verifySyntax(dateText, order, ids) == pzError::kNoError;
+        }
+        if (!valid)
+            return setElementError(pzError::kSyntaxError, element);
+        result += kElementSeparator;
+        result += token;
+        ++element;
+    }
+    mAssign->addString(result.empty() ? result : result.substr(1));
+    isAssignError();
+}

@@ -1,0 +1,195 @@
+#include "pzScriptDoubles.h"
+
+#include "settings/pzUserSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using pztest::ScriptHarness;
+
+const std::wstring kOpen = L"OpenDrawing(100;100)\r";
+
+std::string narrow(const std::wstring& text) {
+    std::string out;
+    for (wchar_t c : text)
+        out += c < 128 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+struct ValueCase {
+    std::wstring call;                 // one call after OpenDrawing
+    std::size_t position;              // the argument looked at, from 0
+    std::int16_t code;                 // expected error, or kNoError
+    std::vector<double> values;        // expected items when the call is accepted
+};
+
+void checkValues(const ValueCase& c) {
+    SCOPED_TRACE(narrow(c.call));
+    ScriptHarness h;
+    h.run(kOpen + c.call);
+    ASSERT_EQ(h.code(), c.code) << narrow(h.run(kOpen + c.call));
+    if (c.code != pzError::kNoError)
+        return;
+    ASSERT_GT(h.lastCall().arguments.size(), c.position);
+    const auto& got = h.lastCall().arguments[c.position].values;
+    ASSERT_EQ(got.size(), c.values.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_NEAR(got[i], c.values[i], 1e-6 * std::max(1.0, std::fabs(c.values[i])));
+}
+
+} // namespace
+
+TEST(ScriptValues, NumbersAndConstants) {
+    const double halfPi = 1.5707963267948966;
+    const ValueCase cases[] = {
+        {L"AddRect(2,5;1;1;1)", 0, pzError::kNoError, {2.5}},
+        {L"AddRect(2,5,0;1;1;1)", 0, pzError::kValueError, {}},
+        {L"AddRect(1e3;1;1;1)", 0, pzError::kValueError, {}},                 // a float has no exponent
+        {L"LabelOptions(;;;;1e3)", 4, pzError::kNoError, {1000}},           // a double has one
+        {L"LabelOptions(;;;;1e400)", 4, pzError::kOutOfRange, {}},          // beyond the double range
+        {L"AddSlice(1;1;1;1;90)", 4, pzError::kNoError, {halfPi}},          // angles become radians
+        {L"AddSlice(1;1;1;1;400)", 4, pzError::kOutOfRange, {}},
+        {L"AddText(1;1;;;;bold + italic)", 5, pzError::kNoError, {3}},
+        {L"AddText(1;1;;;;bold+bold)", 5, pzError::kInvalidConstant, {}},
+        {L"AddText(1;1;;;;+bold)", 5, pzError::kInvalidConstant, {}},
+        {L"AddText(1;1;;;;bold+)", 5, pzError::kInvalidConstant, {}},
+        {L"AddText(1;1;;;;bold italic)", 5, pzError::kInvalidConstant, {}},
+        {L"AddText(1;1;;;;+7)", 5, pzError::kNoError, {7}},
+        {L"AddText(1;1;;;;7-)", 5, pzError::kValueError, {}},
+        {L"AddText(1;1;;;;8)", 5, pzError::kOutOfRange, {}},
+        {L"AddText(1;1;;;;70000)", 5, pzError::kOutOfRange, {}},           // beyond 16 bits
+        {L"AddText(1;1;;;;99999999999999999999)", 5, pzError::kOutOfRange, {}},
+        {L"AddText(1;1;;;;lightly)", 5, pzError::kInvalidConstant, {}},
+        {L"AddRect(x;1;1;1)", 0, pzError::kValueError, {}},                  // no constant class
+        {L"AddPicture(1;1;;;;;automatic)", 6, pzError::kNoError, {0}},       // names ignore the bounds
+        {L"AddPicture(1;1;;;;;0)", 6, pzError::kOutOfRange, {}},
+        {L"Scaling(1;power)", 1, pzError::kNoError, {4}},
+        {L"Scaling(1;4)", 1, pzError::kOutOfRange, {}},
+        {L"Scaling(1;1;;;;;pi)", 6, pzError::kNoError, {3.141592653589793}},
+        {L"PieChart(;1  2,5   3)", 1, pzError::kNoError, {1, 2.5, 3}},
+        {L"PieChart(;1 x 3)", 1, pzError::kValueError, {}},
+        {L"PieChart(;5 2000)", 1, pzError::kOutOfRange, {}},
+        {L"ErrorBarStyle(;;on)", 2, pzError::kNoError, {1}},                  // a constant in place of a list
+        {L"AxisMajorTickLabelOptions(;;;;1 2 3)", 4, pzError::kNoError, {1, 2, 3}},
+        {L"ErrorBarData(;1e5 -.5E-3)", 1, pzError::kNoError, {1e5, -0.0005}},
+    };
+    for (const ValueCase& c : cases)
+        checkValues(c);
+}
+
+TEST(ScriptValues, ElementErrorsMarkTheirElement) {
+    ScriptHarness h;
+    EXPECT_EQ(h.run(kOpen + L"PieChart(;1 x 3)"),
+              L"Line 2: Function \"PieChart\": Argument #2: Value error.\rPieChart(;1 --->x<--- 3)\r");
+    EXPECT_EQ(h.run(kOpen + L"AddRect(1;1;1;1;256 0 0)"),
+              L"Line 2: Function \"AddRect\": Argument #5: Value out of range.\rAddRect(1;1;1;1;--->256<--- 0 0)\r");
+}
+
+TEST(ScriptValues, Colours) {
+    const ValueCase cases[] = {
+        {L"AddRect(1;1;1;1;3)", 4, pzError::kNoError, {3}},
+        {L"AddRect(1;1;1;1;89)", 4, pzError::kOutOfRange, {}},
+        {L"AddRect(1;1;1;1;0)", 4, pzError::kOutOfRange, {}},
+        {L"AddRect(1;1;1;1;65537)", 4, pzError::kOutOfRange, {}},          // not palette colour 1
+        {L"AddRect(1;1;1;1;2.5)", 4, pzError::kValueError, {}},
+        {L"AddRect(1;1;1;1;255 0 0)", 4, pzError::kNoError, {255, 0, 0}},
+        {L"AddRect(1;1;1;1;255 0 0 128)", 4, pzError::kNoError, {255, 0, 0, 128}},
+        {L"AddRect(1;1;1;1;255 0)", 4, pzError::kInvalidNumOfElements, {}},
+        {L"AddRect(1;1;1;1;65791 0 0)", 4, pzError::kOutOfRange, {}},       // not 255 in 16 bits
+        {L"AddRect(1;1;1;1;10 20.5 30)", 4, pzError::kValueError, {}},
+        {L"AddRect(1;1;1;1;#f0a)", 4, pzError::kNoError, {255, 0, 170}},
+        {L"AddRect(1;1;1;1;#ff00aa80)", 4, pzError::kNoError, {255, 0, 170, 128}},
+        {L"AddRect(1;1;1;1;#ff00a)", 4, pzError::kValueError, {}},
+        {L"AddRect(1;1;1;1;blue)", 4, pzError::kNoError, {0, 0, 221}},
+        {L"AddRect(1;1;1;1;Red)", 4, pzError::kNoError, {255, 51, 0}},
+        {L"AddRect(1;1;1;1;1 90 0 0 255 0 0 255 1 0 0 255 255)", 4, pzError::kNoError,
+         {1, 90, 0, 0, 255, 0, 0, 255, 1, 0, 0, 255, 255}},
+        {L"AddRect(1;1;1;1;1 90 0 0 255 0 0 255 1 0 0 255)", 4, pzError::kInvalidNumOfElements, {}},
+        {L"AddRect(1;1;1;1;1 90 0 0 255 0 0 300 1 0 0 255 255)", 4, pzError::kOutOfRange, {}},
+    };
+    for (const ValueCase& c : cases)
+        checkValues(c);
+}
+
+TEST(ScriptValues, StrokesShadowsLineShapesAndIndexLists) {
+    const ValueCase cases[] = {
+        {L"Background(;;;;;2 2 3)", 5, pzError::kNoError, {2, 2, 3}},
+        {L"Background(;;;;;2 2 3 4)", 5, pzError::kTooManyElements, {}},
+        {L"Background(;;;;;2 200)", 5, pzError::kOutOfRange, {}},
+        {L"AddLine(1;1;1;1;2 5 5)", 4, pzError::kNoError, {2, 5, 5}},
+        {L"LineStyle(;1 5 5 0.5 2.5)", 1, pzError::kOutOfRange, {}},
+        {L"LineStyle(;0 1)", 1, pzError::kTooManyElements, {}},
+        {L"LineStyle(;smooth)", 1, pzError::kNoError, {4}},
+        {L"LineStyle(;4 1.5)", 1, pzError::kNoError, {4, 1.5}},
+        {L"LineStyle(;1.5)", 1, pzError::kValueError, {}},
+        {L"LineStyle(2 -1 7)", 0, pzError::kNoError, {2, -1, 7}},
+        {L"LineStyle(-1 2)", 0, pzError::kOutOfRange, {}},
+        {L"LineStyle(1 -6)", 0, pzError::kOutOfRange, {}},
+        {L"LineStyle(stacked)", 0, pzError::kNoError, {-1}},
+        {L"AddPolygon(;1 2 3 4 5 6)", 1, pzError::kNoError, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const ValueCase& c : cases)
+        checkValues(c);
+}
+
+TEST(ScriptValues, StringsNamesAndFiles) {
+    ScriptHarness h;
+    ASSERT_EQ(h.run(L"SaveAsPNGFile(\"chart.png\";;\"ab c\")"), L"");
+    EXPECT_EQ(h.output.calls.back().arguments[0].text, L"/data/chart.png");
+    EXPECT_EQ(h.output.calls.back().arguments[2].text, L"ab c");
+    ASSERT_EQ(h.run(L"SaveAsPNGFile(:sub:chart.png)"), L"");
+    EXPECT_EQ(h.output.calls.back().arguments[0].text, L"/data/sub/chart.png");
+    ASSERT_EQ(h.run(L"SaveAsPNGFile(data/chart.png)"), L"");   // relative to the folder
+    EXPECT_EQ(h.output.calls.back().arguments[0].text, L"/data/data/chart.png");
+
+    struct Case { std::wstring script; std::int16_t code; };
+    const Case cases[] = {
+        {L"SaveAsPNGFile(\"a//b.png\")", pzError::kFileNameError},
+        {L"SaveAsPNGFile(\"a\\u0000b.png\")", pzError::kFileNameError},
+        {L"SaveAsPNGFile(\"\")", pzError::kStringTooShort},
+        {L"SaveAsPNGFile(other/x/a.png)", pzError::kDirectoryNotFound},
+        {L"SaveAsPNGFile(a.png;;\"abc\")", pzError::kStringTooShort},
+        {L"SaveAsPNGFile(a.png;;\"abcde\")", pzError::kStringTooLong},
+        {L"SaveAsPNGFile(a.png;;abcd)", pzError::kValueError},
+        {L"SaveAsPNGFile(a.png;;1234)", pzError::kInvalidString},
+        {kOpen + L"AddPicture(1;1;;;2;43)", pzError::kResourceError},
+        {kOpen + L"AddPicture(1;1;;;2;0x1)", pzError::kSyntaxError},
+        {kOpen + L"AddPicture(1;1;;;2;42)", pzError::kNoError},
+        {kOpen + L"AddPicture(1;1;;;1)", pzError::kNoError},
+        {kOpen + L"AddPicture(1;1;;;clipboard;x)", pzError::kClipboardError},
+        {kOpen + L"AddPicture(1;1;;;file;missing.png)", pzError::kNoError},   // names without folder are not checked
+        {kOpen + L"AddPicture(1;1;;;file;x/missing.png)", pzError::kFileNotFound},
+        {kOpen + L"AddText(1;1;;Helvetica)", pzError::kNoError},               // unknown fonts fall back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(narrow(c.script));
+        ScriptHarness one;
+        one.run(c.script);
+        EXPECT_EQ(one.code(), c.code);
+    }
+}
+
+TEST(ScriptValues, DataItems) {
+    ScriptHarness h;
+    ASSERT_EQ(h.run(kOpen + L"LineChartOptions(24:00)"), L"");
+    EXPECT_EQ(h.lastCall().arguments[0].values, std::vector<double>{1.0});
+    EXPECT_EQ(h.lastCall().arguments[0].aux, L"24:00");
+    ASSERT_EQ(h.run(kOpen + L"LineChartOptions(3,5)"), L"");
+    EXPECT_EQ(h.lastCall().arguments[0].values, std::vector<double>{3.5});
+    ASSERT_EQ(h.run(kOpen + L"LineChartOptions(12'30)"), L"");
+    EXPECT_NEAR(h.lastCall().arguments[0].values[0], 12.5 / 24.0, 1e-9);
+    EXPECT_EQ(h.lastCall().arguments[0].aux, L"12:30");
+    h.run(kOpen + L"LineChartOptions(soon)");
+    EXPECT_EQ(h.code(), pzError::kSyntaxError);
+    for (const wchar_t* text : {L"24:0", L"24:00:00", L"24:00:00.000"})
+        EXPECT_TRUE(h.script->is24HourDataItem(text));
+    for (const wchar_t* text : {L"24:05", L"24:00:.0", L"23:00"})
+        EXPECT_FALSE(h.script->is24HourDataItem(text));
+    h.run(kOpen + L"OpenChart()ChartData(1 Nil)");
+    EXPECT_EQ(h.code(), pzError::kSyntaxError);
+    ASSERT_EQ(h.run(kOpen + L"OpenChart()ChartData(;2)"), L"");
+    EXPECT_EQ(h.lastCall().arguments[0].text, L"null");
+}
