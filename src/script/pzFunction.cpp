@@ -415,22 +415,31 @@ const std::wstring pzFunction::kClassName = L"pzFunction";
 
 pzFunction::pzFunction(std::int32_t group, std::int32_t index) : mClassName(kClassName) {
     // Every group's builder is installed, so each function carries its full signature.
-    using Builder = void (pzFunction::*)(std::int32_t);
-    static constexpr Builder kBuilders[] = {
-        &pzFunction::initGlobalFunctions,         &pzFunction::initLayoutFunctions,
-        &pzFunction::initPrimitiveFunctions,      &pzFunction::initBackgroundFunctions,
-        &pzFunction::initOutputFunctions,         &pzFunction::initMiscFunctions,
-        &pzFunction::initChartFunctions,          &pzFunction::initChartOptionFunctions,
-        &pzFunction::initChartLayerFunctions,     &pzFunction::initStyleFunctions,
-        &pzFunction::initDataFunctions,           &pzFunction::initAxisFunctions,
-        &pzFunction::initGridFunctions,           &pzFunction::initDropLineFunctions,
-        &pzFunction::initErrorBarFunctions,       &pzFunction::initCurveFittingFunctions,
-        &pzFunction::initMovingAveragesFunctions, &pzFunction::initLegendFunctions,
-        &pzFunction::initTitleFunctions,          &pzFunction::initChartBackgroundFunctions,
-        &pzFunction::initTableFunctions,          &pzFunction::initCalendarFunctions,
-    };
-    if (group >= 0 && group < static_cast<std::int32_t>(std::size(kBuilders)))
-        (this->*kBuilders[group])(index);
+    switch (group) {
+    case kGroupGlobals: initGlobalFunctions(index); break;
+    case kGroupLayout: initLayoutFunctions(index); break;
+    case kGroupPrimitives: initPrimitiveFunctions(index); break;
+    case kGroupBackground: initBackgroundFunctions(index); break;
+    case kGroupOutput: initOutputFunctions(index); break;
+    case kGroupMisc: initMiscFunctions(index); break;
+    case kGroupCharts: initChartFunctions(index); break;
+    case kGroupChartOptions: initChartOptionFunctions(index); break;
+    case kGroupChartLayers: initChartLayerFunctions(index); break;
+    case kGroupStyles: initStyleFunctions(index); break;
+    case kGroupData: initDataFunctions(index); break;
+    case kGroupAxes: initAxisFunctions(index); break;
+    case kGroupGrids: initGridFunctions(index); break;
+    case kGroupDropLines: initDropLineFunctions(index); break;
+    case kGroupErrorBars: initErrorBarFunctions(index); break;
+    case kGroupCurveFittings: initCurveFittingFunctions(index); break;
+    case kGroupMovingAverages: initMovingAveragesFunctions(index); break;
+    case kGroupLegend: initLegendFunctions(index); break;
+    case kGroupTitle: initTitleFunctions(index); break;
+    case kGroupChartBackground: initChartBackgroundFunctions(index); break;
+    case kGroupTables: initTableFunctions(index); break;
+    case kGroupCalendars: initCalendarFunctions(index); break;
+    default: break;
+    }
 }
 
 pzFunction::~pzFunction() {

@@ -281,22 +281,33 @@ void pzScript::evaluateArguments() {
 }
 
 void pzScript::evaluateArgument(std::int16_t type) {
-    using Evaluator = void (pzScript::*)();
-    // Indexed by the argument kind; kVoid reads nothing.
-    static constexpr Evaluator kEvaluators[] = {
-        nullptr,                          &pzScript::evaluateString,      &pzScript::evaluateShort,
-        &pzScript::evaluateLong,          &pzScript::evaluateFloat,       &pzScript::evaluateDouble,
-        &pzScript::evaluateDataItem,      &pzScript::evaluateAngle,       &pzScript::evaluateStringArray,
-        &pzScript::evaluateShortArray,    &pzScript::evaluateLongArray,   &pzScript::evaluateFloatArray,
-        &pzScript::evaluateDoubleArray,   &pzScript::evaluateDataArray,   &pzScript::evaluateAngleArray,
-        &pzScript::evaluateFontName,      &pzScript::evaluateSourceName,  &pzScript::evaluateTargetName,
-        &pzScript::evaluateLineShape,     &pzScript::evaluateStroke,      &pzScript::evaluateColor,
-        &pzScript::evaluatePattern,       &pzScript::evaluateShadow,      &pzScript::evaluatePolygon,
-        &pzScript::evaluateIndexArray,
-    };
-    if (type <= pzArgument::kVoid || type >= static_cast<std::int16_t>(std::size(kEvaluators)))
-        return;
-    (this->*kEvaluators[type])();
+    switch (type) {
+    case pzArgument::kString: return evaluateString();
+    case pzArgument::kShort: return evaluateShort();
+    case pzArgument::kLong: return evaluateLong();
+    case pzArgument::kFloat: return evaluateFloat();
+    case pzArgument::kDouble: return evaluateDouble();
+    case pzArgument::kDataItem: return evaluateDataItem();
+    case pzArgument::kAngle: return evaluateAngle();
+    case pzArgument::kStringArray: return evaluateStringArray();
+    case pzArgument::kShortArray: return evaluateShortArray();
+    case pzArgument::kLongArray: return evaluateLongArray();
+    case pzArgument::kFloatArray: return evaluateFloatArray();
+    case pzArgument::kDoubleArray: return evaluateDoubleArray();
+    case pzArgument::kDataArray: return evaluateDataArray();
+    case pzArgument::kAngleArray: return evaluateAngleArray();
+    case pzArgument::kFontName: return evaluateFontName();
+    case pzArgument::kSourceName: return evaluateSourceName();
+    case pzArgument::kTargetName: return evaluateTargetName();
+    case pzArgument::kLineShape: return evaluateLineShape();
+    case pzArgument::kStroke: return evaluateStroke();
+    case pzArgument::kColor: return evaluateColor();
+    case pzArgument::kPattern: return evaluatePattern();
+    case pzArgument::kShadow: return evaluateShadow();
+    case pzArgument::kPolygon: return evaluatePolygon();
+    case pzArgument::kIndexArray: return evaluateIndexArray();
+    default: return;   // kVoid and unknown kinds read nothing
+    }
 }
 
 // ---- hand-over ----

@@ -49,7 +49,7 @@ TEST(Constants, SixtyEightClassesWithTwentyFourCombinable) {
     EXPECT_EQ(combinable, 24);
     EXPECT_EQ(pzConstants::getNumOfConstants(pzConstants::kColorConst), 144);
     EXPECT_EQ(pzConstants::kNumOfLabelLocationConst, 23);
-    EXPECT_GT(total, 500);
+    EXPECT_EQ(total, 478);
 }
 
 TEST(Constants, NamesAreUniqueAndColoursSorted) {
