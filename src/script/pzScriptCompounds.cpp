@@ -9,7 +9,7 @@
 #include "script/pzConstants.h"
 #include "script/pzFunction.h"
 #include "script/pzScriptTargets.h"
-#include "settings/pzUserSettings.h"
+#include "settings/pzStyleSettings.h"
 #include "values/pzFloat.h"
 #include "values/pzLong.h"
 

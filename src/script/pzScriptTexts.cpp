@@ -11,7 +11,6 @@
 #include "settings/pzFormatSettings.h"
 #include "settings/pzUserSettings.h"
 #include "values/pzDateTime.h"
-#include "values/pzDateTimeConstants.h"
 #include "values/pzDouble.h"
 #include "values/pzShort.h"
 #include "values/pzStringOLD.h"
@@ -30,6 +29,8 @@ constexpr std::int16_t kSourceFile = 3;
 constexpr std::int16_t kMissingFontThrowsError = 1;
 // The data layer's word for a missing value.
 const wchar_t* const kMissingToken = L"null";
+// Separator and year-form ids that the date-time check may fill in.
+constexpr std::int16_t kUndefinedDateTimeID = -1;
 // Joins the date and the time of one date-time element of a data list.
 constexpr wchar_t kDateTimeJoiner = L'&';
 
@@ -161,8 +162,13 @@ void pzScript::evaluateSourceName() {
         }
         return;
     }
-    if (source != kSourceResource && source != kSourceFile)
-        return setArgumentError(pzError::kInvalidString);
+    if (source != kSourceResource && source != kSourceFile) {
+        // A call that names neither source kind nor name leaves both out; a name without
+        // a source kind cannot be read.
+        if (!handleEmptyArgument())
+            setArgumentError(pzError::kInvalidString);
+        return;
+    }
     const std::wstring name = unquoteTrimmed(currentText());
     if (name.empty())
         return setArgumentError(pzError::kStringTooShort);
@@ -258,8 +264,8 @@ bool pzScript::is24HourDataItem(const std::wstring& text) const {
 // Checks a date-time text against the order (which the text may narrow) and reads its
 // value as a day number with the time as a fraction of the day.
 bool pzScript::readDateTime(std::wstring& text, std::wstring& order, double& value) const {
-    std::int16_t ids[3] = {pzDateTimeConstants::kUndefined, pzDateTimeConstants::kUndefined,
-                           pzDateTimeConstants::kUndefined};
+    std::int16_t ids[3] = {kUndefinedDateTimeID, kUndefinedDateTimeID,
+                           kUndefinedDateTimeID};
     if (pzDateTime::verifySyntax(text, order, ids) != pzError::kNoError)
         return false;
     if (order.find(L'?') != std::wstring::npos) {
@@ -335,8 +341,8 @@ void pzScript::evaluateDataArray() {
         } else {
             std::wstring dateText = token;
             pzStringOLD::quotesToColons(dateText);
-            std::int16_t ids[3] = {pzDateTimeConstants::kUndefined, pzDateTimeConstants::kUndefined,
-                                   pzDateTimeConstants::kUndefined};
+            std::int16_t ids[3] = {kUndefinedDateTimeID, kUndefinedDateTimeID,
+                                   kUndefinedDateTimeID};
             valid = pzDateTime::verifySyntax(dateText, order, ids) == pzError::kNoError;
         }
         if (!valid)
