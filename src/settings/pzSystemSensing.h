@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the system settings of both generations ask the Mac system: its version and its
+// international resources (number separators, day and month names). Every call asks anew.
+namespace pzSystemSensing {
+
+// The system version in binary-coded decimal (0x1039 for 10.3.9), when the system tells it.
+std::optional<std::int32_t> systemVersion();
+
+// The first two bytes of the number-format resource, each widened as a signed byte.
+struct NumberSeparators {
+    wchar_t decimalPoint;
+    wchar_t thousandsSeparator;
+};
+std::optional<NumberSeparators> numberSeparators();
+
+// A length-prefixed name of the long-date resource, its length cut to its 15-byte slot.
+using PascalName = std::array<unsigned char, 16>;
+
+struct LongDateNames {
+    std::array<PascalName, 7> weekdays;   // Sunday first
+    std::array<PascalName, 12> months;
+    std::uint8_t abbreviationLength;
+};
+std::optional<LongDateNames> longDateNames();
+
+// The first length characters of a name (the whole name when it is shorter).
+std::wstring abbreviation(const std::wstring& name, std::size_t length);
+
+} // namespace pzSystemSensing
