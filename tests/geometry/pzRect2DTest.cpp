@@ -1,4 +1,5 @@
 #include "geometry/pzAlignment.h"
+#include "geometry/pzLine2D.h"
 #include "geometry/pzRect2D.h"
 
 #include "pzGeometryTestSupport.h"
@@ -106,4 +107,49 @@ TEST(Alignment, RectWithinFramePlacesBySingleFloatCodes)
         for (int k = 0; k < 4; ++k)
             EXPECT_FLOAT_EQ(rect[k], c.expected[static_cast<std::size_t>(k)]);
     }
+}
+
+TEST(Line2D, IntersectionsOfInfiniteLines)
+{
+    pzPoint2D crossing(9, 9);
+    EXPECT_TRUE(pzLine2D(0, 0, 1, 1).intersectLine(pzLine2D(0, 1, 1, 0), crossing));
+    pztest::expectPointNear(crossing, 0.5, 0.5);
+    // Beyond both segments: the lines are infinite.
+    EXPECT_TRUE(pzLine2D(0, 0, 1, 0).intersectLine(pzLine2D(5, 1, 5, 2), crossing));
+    pztest::expectPointNear(crossing, 5, 0);
+    EXPECT_FALSE(pzLine2D(0, 0, 1, 1).intersectLine(pzLine2D(0, 1, 1, 2), crossing));
+    pztest::expectPointNear(crossing, 0, 0);
+}
+
+TEST(Line2D, IntersectionsWithTheInscribedEllipseAppendInRootOrder)
+{
+    std::vector<pzPoint2D> hits{{-1, -1}};
+    EXPECT_TRUE(pzLine2D(5, -20, 5, 20).intersectEllipse(pzRect2D(0, -5, 10, 10), hits));
+    pztest::expectPointsNear(hits, {{-1, -1}, {5, 5}, {5, -5}});
+
+    hits.clear();
+    EXPECT_TRUE(pzLine2D(-20, 0, 20, 0).intersectEllipse(pzRect2D(0, -5, 10, 10), hits));
+    pztest::expectPointsNear(hits, {{10, 0}, {0, 0}});
+
+    hits.clear();
+    EXPECT_FALSE(pzLine2D(0, 50, 1, 50).intersectEllipse(pzRect2D(-10, -5, 20, 10), hits));
+    EXPECT_TRUE(hits.empty());
+
+    // A slanted line: each hit lies on the ellipse and on the line.
+    hits.clear();
+    ASSERT_TRUE(pzLine2D(-3, -4, 6, 2).intersectEllipse(pzRect2D(-8, -3, 16, 6), hits));
+    ASSERT_EQ(hits.size(), 2u);
+    for (const pzPoint2D& p : hits) {
+        EXPECT_NEAR(p.getX() * p.getX() / 64 + p.getY() * p.getY() / 9, 1.0, 1e-12);
+        EXPECT_NEAR((p.getY() + 4) * 9 - (p.getX() + 3) * 6, 0.0, 1e-9);
+    }
+}
+
+TEST(Line2D, EqualityIsOrderedAndTolerant)
+{
+    const pzLine2D line(0, 0, 1, 1);
+    EXPECT_EQ(line, pzLine2D(0.0005, 0, 1, 1.0005));
+    EXPECT_NE(line, pzLine2D(1, 1, 0, 0));
+    pztest::expectPointNear(line.getMidPoint(), 0.5, 0.5);
+    EXPECT_EQ(line.toString().getString(), "X0:0  Y0:0  X1:1  Y1:1");
 }
