@@ -19,21 +19,10 @@
 const std::wstring pzAssign::kClassName = L"pzAssign";
 
 pzAssign::pzAssign(const pzUserSettings* userSettings, std::int32_t fnIndex)
-    : mClassName(kClassName), mUserSettings(userSettings), mFnIndex(fnIndex) {
-    createError();
-}
+    : mClassName(kClassName), mUserSettings(userSettings), mFnIndex(fnIndex) {}
 
 pzAssign::~pzAssign() {
     deleteArguments();
-    deleteError();
-}
-
-void pzAssign::createError() {
-    mError.reset(new (std::nothrow) pzError());
-}
-
-void pzAssign::deleteError() {
-    mError.reset();
 }
 
 void pzAssign::deleteArguments() {
@@ -252,51 +241,6 @@ const pzFontSettings* pzAssign::getFontSettings() const {
 
 const pzStyleSettings* pzAssign::getStyleSettings() const {
     return mUserSettings ? mUserSettings->getStyleSettings() : nullptr;
-}
-
-bool pzAssign::isError() const {
-    return !mError || mError->isError();
-}
-
-void pzAssign::setError(const pzError* error) {
-    if (mError)
-        mError->set(error);
-}
-
-void pzAssign::setError(std::int16_t code) {
-    if (mError)
-        mError->set(code);
-}
-
-void pzAssign::setError(std::int16_t code, const std::wstring& location) {
-    if (mError)
-        mError->set(code, location);
-}
-
-void pzAssign::setError(std::int16_t code, const std::wstring& location, const std::wstring& addlInfo) {
-    if (mError)
-        mError->set(code, location, addlInfo);
-}
-
-void pzAssign::setError(std::int16_t code, std::int16_t systemCode) {
-    if (mError)
-        mError->set(code, systemCode);
-}
-
-void pzAssign::setError(std::int16_t code, std::int16_t systemCode, const std::wstring& location) {
-    if (mError)
-        mError->set(code, systemCode, location);
-}
-
-void pzAssign::setError(std::int16_t code, std::int16_t systemCode, const std::wstring& location,
-                        const std::wstring& addlInfo) {
-    if (mError)
-        mError->set(code, systemCode, location, addlInfo);
-}
-
-void pzAssign::resetError() {
-    if (mError)
-        mError->reset();
 }
 
 void pzAssign::dump(std::int16_t, const std::wstring&) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "errors/pzErrorOwner.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -7,7 +9,6 @@
 #include <vector>
 
 class pzDoubleArray;
-class pzError;
 class pzFloatArray;
 class pzFontSettings;
 class pzLongArray;
@@ -23,13 +24,13 @@ class pzUserSettings;
 // that nested readers advance so that each finds its own arguments from 0.
 //
 // Getters take absolute positions and never read outside the list or through an empty
-// entry: they answer their default instead. Owns its values and its error.
-class pzAssign {
+// entry: they answer their default instead. Owns its values; reports a failed append through its error.
+class pzAssign : public pzErrorOwner {
 public:
     static const std::wstring kClassName;
 
     pzAssign(const pzUserSettings* userSettings, std::int32_t fnIndex);
-    virtual ~pzAssign();
+    ~pzAssign() override;
     pzAssign(const pzAssign&) = delete;
     pzAssign& operator=(const pzAssign&) = delete;
 
@@ -99,18 +100,6 @@ public:
     virtual const pzFontSettings* getFontSettings() const;
     virtual const pzStyleSettings* getStyleSettings() const;
 
-    virtual const pzError* getError() const { return mError.get(); }
-    virtual bool isError() const;
-    virtual void setError(const pzError* error);
-    virtual void setError(std::int16_t code);
-    virtual void setError(std::int16_t code, const std::wstring& location);
-    virtual void setError(std::int16_t code, const std::wstring& location, const std::wstring& addlInfo);
-    virtual void setError(std::int16_t code, std::int16_t systemCode);
-    virtual void setError(std::int16_t code, std::int16_t systemCode, const std::wstring& location);
-    virtual void setError(std::int16_t code, std::int16_t systemCode, const std::wstring& location,
-                          const std::wstring& addlInfo);
-    virtual void resetError();
-
     virtual void dump(std::int16_t depth, const std::wstring& path) const;
 
     // A text kept beside an argument position (the date-time text of a data item); init
@@ -122,12 +111,9 @@ private:
     const pzPrimitive* entry(std::int32_t index) const;   // null when empty
     template <class Make>
     void append(Make make, const wchar_t* site);
-    void createError();
-    void deleteError();
     void deleteArguments();
 
     std::wstring mClassName;
-    std::unique_ptr<pzError> mError;                     // owned
     const pzUserSettings* mUserSettings;                 // not owned
     std::int32_t mArgumentOffset = 0;
     std::int32_t mFnIndex;

@@ -48,8 +48,7 @@ pzScript::pzScript(pzUserSettings* userSettings, pzScriptDrawingSpecs* drawingSp
       mStyleSettings(userSettings ? userSettings->getStyleSettings() : nullptr),
       mFontSettings(userSettings ? userSettings->getFontSettings() : nullptr), mDrawingSpecs(drawingSpecs),
       mView(view), mOutput(output), mChecks(checks) {
-    createError();
-    if (mError && !mError->isError())
+    if (!isError())
         createAssign(userSettings);
     if (!isError())
         createFunctions();
@@ -60,10 +59,6 @@ pzScript::pzScript(pzUserSettings* userSettings, pzScriptDrawingSpecs* drawingSp
 }
 
 pzScript::~pzScript() = default;
-
-void pzScript::createError() {
-    mError.reset(new (std::nothrow) pzError());
-}
 
 void pzScript::createAssign(const pzUserSettings* userSettings) {
     mAssign.reset(new (std::nothrow) pzAssign(userSettings, pzFunction::kUnknown));
@@ -118,66 +113,21 @@ void pzScript::setText(std::int32_t count, const unsigned char* bytes) {
 
 // ---- errors ----
 
-bool pzScript::isError() const {
-    return !mError || mError->isError();
-}
-
-void pzScript::setError(const pzError* error) {
-    if (mError)
-        mError->set(error);
-}
-
-void pzScript::setError(std::int16_t code) {
-    if (mError)
-        mError->set(code);
-}
-
-void pzScript::setError(std::int16_t code, const std::wstring& location) {
-    if (mError)
-        mError->set(code, location);
-}
-
-void pzScript::setError(std::int16_t code, const std::wstring& location, const std::wstring& addlInfo) {
-    if (mError)
-        mError->set(code, location, addlInfo);
-}
-
-void pzScript::setError(std::int16_t code, std::int16_t systemCode) {
-    if (mError)
-        mError->set(code, systemCode);
-}
-
-void pzScript::setError(std::int16_t code, std::int16_t systemCode, const std::wstring& location) {
-    if (mError)
-        mError->set(code, systemCode, location);
-}
-
-void pzScript::setError(std::int16_t code, std::int16_t systemCode, const std::wstring& location,
-                        const std::wstring& addlInfo) {
-    if (mError)
-        mError->set(code, systemCode, location, addlInfo);
-}
-
 void pzScript::setError(std::int16_t code, std::int32_t line, const std::wstring& scriptPart) {
-    if (mError)
-        mError->set(code, line, scriptPart);
+    if (pzError* error = getOwnError())
+        error->set(code, line, scriptPart);
 }
 
 void pzScript::setError(std::int16_t code, std::int32_t line, const std::wstring& fnName,
                         const std::wstring& scriptPart) {
-    if (mError)
-        mError->set(code, line, fnName, scriptPart);
+    if (pzError* error = getOwnError())
+        error->set(code, line, fnName, scriptPart);
 }
 
 void pzScript::setError(std::int16_t code, std::int32_t line, const std::wstring& fnName, std::int32_t argIndex,
                         const std::wstring& scriptPart) {
-    if (mError)
-        mError->set(code, line, fnName, argIndex + 1, scriptPart);
-}
-
-void pzScript::resetError() {
-    if (mError)
-        mError->reset();
+    if (pzError* error = getOwnError())
+        error->set(code, line, fnName, argIndex + 1, scriptPart);
 }
 
 void pzScript::dump(std::int16_t, const std::wstring&) const {

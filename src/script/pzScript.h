@@ -1,5 +1,7 @@
 #pragma once
 
+#include "errors/pzErrorOwner.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,7 +29,7 @@ class pzUserSettings;
 // Owns its error, its argument list and the 188 function objects; borrows the settings,
 // the drawing specifications, the view, the output object and the platform checks, which
 // all outlive it.
-class pzScript {
+class pzScript : public pzErrorOwner {
 public:
     static constexpr wchar_t kLineSeparator = L'\r';
     static constexpr wchar_t kStringSpecifier = L'"';
@@ -46,7 +48,7 @@ public:
 
     pzScript(pzUserSettings* userSettings, pzScriptDrawingSpecs* drawingSpecs, pzScriptView* view,
              pzScriptOutput* output, const pzScriptChecks* checks);
-    virtual ~pzScript();
+    ~pzScript() override;
     pzScript(const pzScript&) = delete;
     pzScript& operator=(const pzScript&) = delete;
 
@@ -63,23 +65,14 @@ public:
     virtual void tokenize(const std::wstring& text);
 
     virtual const pzAssign* getAssign() const { return mAssign.get(); }
-    virtual const pzError* getError() const { return mError.get(); }
-    virtual bool isError() const;
-    virtual void setError(const pzError* error);
-    virtual void setError(std::int16_t code);
-    virtual void setError(std::int16_t code, const std::wstring& location);
-    virtual void setError(std::int16_t code, const std::wstring& location, const std::wstring& addlInfo);
-    virtual void setError(std::int16_t code, std::int16_t systemCode);
-    virtual void setError(std::int16_t code, std::int16_t systemCode, const std::wstring& location);
-    virtual void setError(std::int16_t code, std::int16_t systemCode, const std::wstring& location,
-                          const std::wstring& addlInfo);
+    // The parsing forms: a script line, the function as written and an excerpt.
+    using pzErrorOwner::setError;
     virtual void setError(std::int16_t code, std::int32_t line, const std::wstring& scriptPart);
     virtual void setError(std::int16_t code, std::int32_t line, const std::wstring& fnName,
                           const std::wstring& scriptPart);
     // argIndex counts from 0; the message counts arguments from 1.
     virtual void setError(std::int16_t code, std::int32_t line, const std::wstring& fnName,
                           std::int32_t argIndex, const std::wstring& scriptPart);
-    virtual void resetError();
     virtual void dump(std::int16_t option, const std::wstring& path) const;
 
     // The drawing's state between OpenDrawing and CloseDrawing.
@@ -121,13 +114,13 @@ private:
     enum class NumberKind { kShort, kLong, kFloat, kDouble, kAngle };
 
     void init();
-    void createError();
     void createAssign(const pzUserSettings* userSettings);
     void createFunctions();
     bool isAssignError();
 
     // Reading (the lexer).
     bool skipComment();
+    bool stepOverBlank(wchar_t c);
     bool isSolidusData() const;
     void extractFunctionName();
     void extractArguments();
@@ -191,6 +184,8 @@ private:
     void evaluateDataItem();
     void evaluateDataArray();
     bool resolvePathName(std::wstring& name);
+    template <class IsUsable>
+    std::wstring placeInFolder(const std::wstring& name, IsUsable isUsable) const;
     void evaluatePictureFile(std::wstring name);
     void evaluatePictureResource(const std::wstring& name);
     bool readDateTime(std::wstring& text, std::wstring& order, double& value) const;
@@ -217,7 +212,6 @@ private:
     pzScriptView* mView;                        // not owned: the view that takes the next call
     pzScriptOutput* mOutput;                    // not owned
     const pzScriptChecks* mChecks;              // not owned
-    std::unique_ptr<pzError> mError;            // owned; missing counts as an error
     std::unique_ptr<pzAssign> mAssign;          // owned: the current call's arguments
     std::vector<std::unique_ptr<pzFunction>> mFunctions;   // owned; position = function id
 

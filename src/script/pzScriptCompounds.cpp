@@ -6,6 +6,7 @@
 #include "base/pzMath.h"
 #include "errors/pzError.h"
 #include "script/pzAssign.h"
+#include "script/pzCharacter.h"
 #include "script/pzConstants.h"
 #include "script/pzFunction.h"
 #include "script/pzScriptTargets.h"
@@ -66,19 +67,7 @@ bool isWhole(double value) {
 }
 
 bool isHexCode(const std::wstring& text) {
-    if (text.empty() || text.front() != L'#')
-        return false;
-    return true;
-}
-
-std::int32_t hexDigit(wchar_t c) {
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    return -1;
+    return !text.empty() && text.front() == L'#';
 }
 
 // "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa": one digit d stands for dd.
@@ -87,13 +76,13 @@ bool readHexCode(const std::wstring& text, std::vector<double>& components) {
     if (digits != 3 && digits != 4 && digits != 6 && digits != 8)
         return false;
     for (std::size_t i = 1; i < text.size(); ++i)
-        if (hexDigit(text[i]) < 0)
+        if (!pzCharacter::isHexDigit(text[i]))
             return false;
     const std::size_t width = digits <= 4 ? 1 : 2;
     components.clear();
     for (std::size_t i = 1; i < text.size(); i += width) {
-        const std::int32_t high = hexDigit(text[i]);
-        const std::int32_t low = width == 1 ? high : hexDigit(text[i + 1]);
+        const std::int32_t high = pzMath::hexToDecimal(text[i]);
+        const std::int32_t low = width == 1 ? high : pzMath::hexToDecimal(text[i + 1]);
         components.push_back(high * 16 + low);
     }
     return true;

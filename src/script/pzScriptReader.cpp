@@ -2,6 +2,7 @@
 // function names, arguments, strings, escapes and the record of argument positions.
 #include "script/pzScript.h"
 
+#include "base/pzMath.h"
 #include "errors/pzError.h"
 #include "script/pzCharacter.h"
 #include "script/pzFunction.h"
@@ -18,16 +19,6 @@ bool isDoublableQuote(wchar_t c) {
            c == L'\x201E';
 }
 
-std::int32_t hexValue(wchar_t c) {
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    return 0;
-}
-
 bool areHexDigits(const std::wstring& text, std::int32_t first, std::int32_t count) {
     for (std::int32_t i = first; i < first + count; ++i)
         if (!pzCharacter::isHexDigit(text[static_cast<std::size_t>(i)]))
@@ -38,7 +29,7 @@ bool areHexDigits(const std::wstring& text, std::int32_t first, std::int32_t cou
 std::int32_t hexNumber(const std::wstring& text, std::int32_t first, std::int32_t count) {
     std::int32_t value = 0;
     for (std::int32_t i = first; i < first + count; ++i)
-        value = value * 16 + hexValue(text[static_cast<std::size_t>(i)]);
+        value = value * 16 + Trelvin::pzMath::hexToDecimal(text[static_cast<std::size_t>(i)]);
     return value;
 }
 
@@ -85,7 +76,7 @@ void pzScript::init() {
 }
 
 void pzScript::tokenize() {
-    if (!mError)
+    if (getError() == nullptr)
         return;
     // Line feeds and vertical tabs end lines too; a CR LF pair therefore counts twice.
     std::replace(mSrcString.begin(), mSrcString.end(), L'\n', kLineSeparator);
@@ -96,12 +87,7 @@ void pzScript::tokenize() {
         const wchar_t c = mSrcString[static_cast<std::size_t>(mCharIndex)];
         if (isCommentSpecifier(c)) {
             skipComment();
-        } else if (isWhiteSpaceCharacter(c)) {
-            ++mCharIndex;
-        } else if (isNewLineCharacter(c)) {
-            ++mCharIndex;
-            ++mLineNumber;
-        } else {
+        } else if (!stepOverBlank(c)) {
             extractFunctionName();
             if (!isError())
                 extractArguments();
@@ -111,6 +97,16 @@ void pzScript::tokenize() {
                 assignFunction();
         }
     }
+}
+
+// Steps over white space and line breaks between calls and arguments.
+bool pzScript::stepOverBlank(wchar_t c) {
+    if (isNewLineCharacter(c))
+        ++mLineNumber;
+    else if (!isWhiteSpaceCharacter(c))
+        return false;
+    ++mCharIndex;
+    return true;
 }
 
 void pzScript::setSyntaxError(std::int16_t code, std::int32_t from, std::int32_t to) {
@@ -224,12 +220,7 @@ void pzScript::extractArguments() {
             skipComment();
             if (isError())
                 return;
-        } else if (isWhiteSpaceCharacter(c)) {
-            ++mCharIndex;
-        } else if (isNewLineCharacter(c)) {
-            ++mCharIndex;
-            ++mLineNumber;
-        } else {
+        } else if (!stepOverBlank(c)) {
             mCharPositions.push_back(mCharIndex);
             extractSingleArgument();
             if (isError())

@@ -188,23 +188,29 @@ void pzScript::evaluatePictureResource(const std::wstring& name) {
     isAssignError();
 }
 
+// A name that begins with a separator, or holds none, lies in the request's folder and is
+// taken unchecked. A path is taken when usable as it stands (on the folder's volume it must
+// be), else when usable inside the folder; otherwise the answer is empty.
+template <class IsUsable>
+std::wstring pzScript::placeInFolder(const std::wstring& name, IsUsable isUsable) const {
+    const std::wstring folder = mUserSettings ? mUserSettings->getFilePath() : std::wstring();
+    const std::wstring inFolder = folder + std::wstring(1, kPathSeparator) + name;
+    if (name.front() == kPathSeparator)
+        return folder + name;
+    if (name.find(kPathSeparator) == std::wstring::npos)
+        return inFolder;
+    if (isUsable(name))
+        return name;
+    if (!isSameVolume(name, folder) && isUsable(inFolder))
+        return inFolder;
+    return std::wstring();
+}
+
 void pzScript::evaluatePictureFile(std::wstring name) {
     if (!resolvePathName(name))
         return;
-    const std::wstring folder = mUserSettings ? mUserSettings->getFilePath() : std::wstring();
-    const std::wstring separator(1, kPathSeparator);
-    const std::wstring inFolder = folder + separator + name;
-    std::wstring path;
-    if (name.front() == kPathSeparator)
-        path = folder + name;
-    else if (name.find(kPathSeparator) == std::wstring::npos)
-        path = inFolder;
-    else if (isSameVolume(name, folder))
-        path = mChecks != nullptr && mChecks->doesFileExist(name) ? name : std::wstring();
-    else if (mChecks != nullptr && mChecks->doesFileExist(name))
-        path = name;
-    else if (mChecks != nullptr && mChecks->doesFileExist(inFolder))
-        path = inFolder;
+    const std::wstring path =
+        placeInFolder(name, [&](const std::wstring& p) { return mChecks != nullptr && mChecks->doesFileExist(p); });
     if (path.empty())
         return setArgumentError(pzError::kFileNotFound);
     mAssign->addString(path);
@@ -217,22 +223,9 @@ void pzScript::evaluateTargetName() {
         return setArgumentError(pzError::kStringTooShort);
     if (!resolvePathName(name))
         return;
-    const std::wstring folder = mUserSettings ? mUserSettings->getFilePath() : std::wstring();
-    const std::wstring inFolder = folder + std::wstring(1, kPathSeparator) + name;
-    auto usable = [&](const std::wstring& path) {
-        return mChecks != nullptr && isUsableTarget(mChecks->verifyFileName(path));
-    };
-    std::wstring path;
-    if (name.front() == kPathSeparator)
-        path = folder + name;
-    else if (name.find(kPathSeparator) == std::wstring::npos)
-        path = inFolder;
-    else if (isSameVolume(name, folder))
-        path = usable(name) ? name : std::wstring();
-    else if (usable(name))
-        path = name;
-    else if (usable(inFolder))
-        path = inFolder;
+    const std::wstring path = placeInFolder(name, [&](const std::wstring& p) {
+        return mChecks != nullptr && isUsableTarget(mChecks->verifyFileName(p));
+    });
     if (path.empty())
         return setArgumentError(pzError::kDirectoryNotFound);
     mAssign->addString(path);

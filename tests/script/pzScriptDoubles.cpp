@@ -97,6 +97,7 @@ std::wstring ScriptHarness::run(const std::wstring& text, std::int16_t languageI
     view.calls.clear();
     output.calls.clear();
     script->setViewRef(&view);
+    script->resetError();   // a reader keeps its error; each run here starts afresh
     script->tokenize(text);
     if (!script->isError())
         return std::wstring();

@@ -72,8 +72,9 @@ TEST(ScriptMessages, CountsAndPlaces) {
         ScriptHarness h;
         const std::wstring message = h.run(c.script);
         EXPECT_EQ(h.code(), c.code);
-        if (!c.message.empty())
+        if (!c.message.empty()) {
             EXPECT_EQ(message, c.message);
+        }
     }
 }
 
@@ -210,17 +211,17 @@ TEST(ScriptDispatch, MiscCallsSetTheFormatSettings) {
     ScriptHarness h;
     pzFormatSettings* format = h.settings->getFormatSettings();
     format->setDecimalPointCharacter(L'.');
-    ASSERT_EQ(h.run(L"NumberOptions(\",\";\"'\";4)SetThousandsSep(\"\")"), L"");
+    ASSERT_EQ(h.run(kOpen + L"NumberOptions(\",\";\"'\";4)SetThousandsSep(\"\")"), L"");
     EXPECT_EQ(format->getDecimalPointCharacter(), L',');
     EXPECT_EQ(format->getThousandsGroupSize(), 4);
     EXPECT_EQ(format->getThousandsSeparator(), L'\0');
-    ASSERT_EQ(h.run(L"DateTimeOptions(dmy;3)"), L"");
+    ASSERT_EQ(h.run(kOpen + L"DateTimeOptions(dmy;3)"), L"");
     EXPECT_EQ(format->getDateOrderID(), 3);
     EXPECT_EQ(format->getWeekStartIndex(), 3);
     // A decimal point needs exactly one character.
-    h.run(L"SetDecimalPoint(\"\")");
+    h.run(kOpen + L"SetDecimalPoint(\"\")");
     EXPECT_EQ(h.code(), pzError::kStringTooShort);
-    h.run(L"SetDecimalPoint(\".,\")");
+    h.run(kOpen + L"SetDecimalPoint(\".,\")");
     EXPECT_EQ(h.code(), pzError::kStringTooLong);
     EXPECT_EQ(format->getDecimalPointCharacter(), L',');
 }
@@ -232,8 +233,8 @@ TEST(ScriptDispatch, ChartCallsReachTheViewWithTypedArguments) {
     EXPECT_EQ(h.lastCall().arguments[0].values, std::vector<double>{11});
     EXPECT_EQ(h.lastCall().arguments[1].values, std::vector<double>{10});
 
-    std::wstring addOn = kOpen + L"PieChartAddOn(absolute;5";
-    for (int i = 0; i < 1002; ++i)
+    std::wstring addOn = kOpen + L"PieChartAddOn(absolute;5;1;1";
+    for (int i = 0; i < 1000; ++i)
         addOn += L";7";
     ASSERT_EQ(h.run(addOn + L")"), L"");
     EXPECT_EQ(h.lastCall().arguments.size(), 1004u);

@@ -54,7 +54,7 @@ TEST(ScriptValues, NumbersAndConstants) {
         {L"AddSlice(1;1;1;1;400)", 4, pzError::kOutOfRange, {}},
         {L"AddText(1;1;;;;bold + italic)", 5, pzError::kNoError, {3}},
         {L"AddText(1;1;;;;bold+bold)", 5, pzError::kInvalidConstant, {}},
-        {L"AddText(1;1;;;;+bold)", 5, pzError::kInvalidConstant, {}},
+        {L"AddText(1;1;;;;+bold)", 5, pzError::kValueError, {}},            // not a name: a bad number
         {L"AddText(1;1;;;;bold+)", 5, pzError::kInvalidConstant, {}},
         {L"AddText(1;1;;;;bold italic)", 5, pzError::kInvalidConstant, {}},
         {L"AddText(1;1;;;;+7)", 5, pzError::kNoError, {7}},
@@ -142,7 +142,8 @@ TEST(ScriptValues, StringsNamesAndFiles) {
     EXPECT_EQ(h.output.calls.back().arguments[2].text, L"ab c");
     ASSERT_EQ(h.run(L"SaveAsPNGFile(:sub:chart.png)"), L"");
     EXPECT_EQ(h.output.calls.back().arguments[0].text, L"/data/sub/chart.png");
-    ASSERT_EQ(h.run(L"SaveAsPNGFile(data/chart.png)"), L"");   // relative to the folder
+    h.checks.folders.insert(L"/data/data");
+    ASSERT_EQ(h.run(L"SaveAsPNGFile(\"data/chart.png\")"), L"");   // relative to the folder
     EXPECT_EQ(h.output.calls.back().arguments[0].text, L"/data/data/chart.png");
 
     struct Case { std::wstring script; std::int16_t code; };
@@ -150,7 +151,7 @@ TEST(ScriptValues, StringsNamesAndFiles) {
         {L"SaveAsPNGFile(\"a//b.png\")", pzError::kFileNameError},
         {L"SaveAsPNGFile(\"a\\u0000b.png\")", pzError::kFileNameError},
         {L"SaveAsPNGFile(\"\")", pzError::kStringTooShort},
-        {L"SaveAsPNGFile(other/x/a.png)", pzError::kDirectoryNotFound},
+        {L"SaveAsPNGFile(\"other/x/a.png\")", pzError::kDirectoryNotFound},
         {L"SaveAsPNGFile(a.png;;\"abc\")", pzError::kStringTooShort},
         {L"SaveAsPNGFile(a.png;;\"abcde\")", pzError::kStringTooLong},
         {L"SaveAsPNGFile(a.png;;abcd)", pzError::kValueError},
@@ -159,9 +160,12 @@ TEST(ScriptValues, StringsNamesAndFiles) {
         {kOpen + L"AddPicture(1;1;;;2;0x1)", pzError::kSyntaxError},
         {kOpen + L"AddPicture(1;1;;;2;42)", pzError::kNoError},
         {kOpen + L"AddPicture(1;1;;;1)", pzError::kNoError},
+        {kOpen + L"AddPicture(1;1;;;;;5)", pzError::kNoError},                 // no source at all
+        {kOpen + L"AddPicture(1;1;;;;x)", pzError::kInvalidString},
+        {kOpen + L"AddPicture(1;1;;;file;)", pzError::kStringTooShort},
         {kOpen + L"AddPicture(1;1;;;clipboard;x)", pzError::kClipboardError},
         {kOpen + L"AddPicture(1;1;;;file;missing.png)", pzError::kNoError},   // names without folder are not checked
-        {kOpen + L"AddPicture(1;1;;;file;x/missing.png)", pzError::kFileNotFound},
+        {kOpen + L"AddPicture(1;1;;;file;\"x/missing.png\")", pzError::kFileNotFound},
         {kOpen + L"AddText(1;1;;Helvetica)", pzError::kNoError},               // unknown fonts fall back
     };
     for (const Case& c : cases) {
