@@ -163,7 +163,6 @@ private:
     void setLastType(std::int32_t type) { mTypes.back() = type; }
     void appendRawRect(const pzRect2D& rect);
     void appendRawLine(const pzLine2D& line);
-    void addPointStroke(const pzPoint2D& from, const pzPoint2D& to, double startExtension, double endExtension);
     void addArcFromBox(double x, double y, double w, double h, double startAngle, double arcAngle,
                        double xAxisRotation, std::int32_t shape);
     void arcToFromBox(double x, double y, double w, double h, double startAngle, double arcAngle,

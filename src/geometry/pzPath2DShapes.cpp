@@ -57,6 +57,45 @@ double lastRunEnd(double uPrev, double uLast, double runStart, double extension)
     return uLast > uPrev ? pzMath::max(runStart, uLast + extension * (uLast - uPrev))
                          : pzMath::min(runStart, uLast - extension * (uPrev - uLast));
 }
+// What the step and jump lines share: the direction, the ends' extensions and the run.
+struct AxisLine {
+    std::int32_t direction;
+    double startExtension;
+    double endExtension;
+    std::uint32_t start;
+    std::uint32_t count;
+};
+
+// Draws a step or jump line: nothing for an unknown direction or an empty run; a single
+// point as a stroke reaching the extensions (in coordinate units) to either side, unless
+// both are negligible; two or more points by drawRuns. Failures become kIndexOutOfRange.
+template <class DrawRuns>
+void drawAlongAxis(pzPath2D& path, const std::vector<pzPoint2D>& points, const AxisLine& line, const char* method,
+                   DrawRuns drawRuns)
+{
+    if (line.direction != pzLine2D::kDirectionX && line.direction != pzLine2D::kDirectionY)
+        return;
+    const Run run = clipRun(points.size(), line.start, line.count);
+    if (run.count == 0)
+        return;
+    const AxisView axis(line.direction == pzLine2D::kDirectionY);
+    const pzPoint2D* p = points.data() + run.start;
+    try {
+        if (run.count > 1) {
+            drawRuns(axis, p, run.count);
+            return;
+        }
+        const double e = pzMath::max(pzMath::relEpsilon(line.startExtension), pzMath::relEpsilon(line.endExtension));
+        if (line.startExtension <= e && line.endExtension <= e)
+            return;
+        path.moveTo(axis.point(axis.along(p[0]) - pzMath::max(line.startExtension, 0.0), axis.level(p[0])));
+        path.lineTo(axis.point(axis.along(p[0]) + pzMath::max(line.endExtension, 0.0), axis.level(p[0])));
+    } catch (const std::exception&) {
+        throw pzExceptionRuntime(pzErrorConstants::kIndexOutOfRange, __LINE__, method, __FILE__,
+                                 pzDetailText(static_cast<std::uint32_t>(points.size()), line.direction, run.start,
+                                              run.count));
+    }
+}
 } // namespace
 
 void pzPath2D::addLine(double x1, double y1, double x2, double y2)
@@ -134,36 +173,11 @@ void pzPath2D::addPolygon(const std::vector<pzPoint2D>& points, bool doClose, st
     }
 }
 
-// A single point of a step or jump line: a stroke through it, reaching the extensions (in
-// coordinate units) to either side, unless both are negligible or negative.
-void pzPath2D::addPointStroke(const pzPoint2D& from, const pzPoint2D& to, double startExtension, double endExtension)
-{
-    const double e = pzMath::max(pzMath::relEpsilon(startExtension), pzMath::relEpsilon(endExtension));
-    if (startExtension <= e && endExtension <= e)
-        return;
-    moveTo(from);
-    lineTo(to);
-}
-
 void pzPath2D::addStepPolygon(const std::vector<pzPoint2D>& points, std::int32_t direction, double startExtension,
                               double endExtension, double shift, bool /*unused*/, std::uint32_t start,
                               std::uint32_t count)
 {
-    if (direction != pzLine2D::kDirectionX && direction != pzLine2D::kDirectionY)
-        return;
-    const Run run = clipRun(points.size(), start, count);
-    if (run.count == 0)
-        return;
-    const AxisView axis(direction == pzLine2D::kDirectionY);
-    const pzPoint2D* p = points.data() + run.start;
-    const std::uint32_t n = run.count;
-    try {
-        if (n == 1) {
-            addPointStroke(axis.point(axis.along(p[0]) - pzMath::max(startExtension, 0.0), axis.level(p[0])),
-                           axis.point(axis.along(p[0]) + pzMath::max(endExtension, 0.0), axis.level(p[0])),
-                           startExtension, endExtension);
-            return;
-        }
+    const auto staircase = [&](const AxisView& axis, const pzPoint2D* p, std::uint32_t n) {
         const auto riser = [&](std::uint32_t k) {
             return axis.along(p[k]) + shift * (axis.along(p[k + 1]) - axis.along(p[k]));
         };
@@ -179,32 +193,15 @@ void pzPath2D::addStepPolygon(const std::vector<pzPoint2D>& points, std::int32_t
         lineTo(axis.point(rLast, axis.level(p[last])));
         lineTo(axis.point(lastRunEnd(axis.along(p[last - 1]), axis.along(p[last]), rLast, endExtension),
                           axis.level(p[last])));
-    } catch (const std::exception&) {
-        throw pzExceptionRuntime(pzErrorConstants::kIndexOutOfRange, __LINE__, "addStepPolygon", __FILE__,
-                                 pzDetailText(static_cast<std::uint32_t>(points.size()), direction, run.start,
-                                              run.count));
-    }
+    };
+    drawAlongAxis(*this, points, {direction, startExtension, endExtension, start, count}, "addStepPolygon", staircase);
 }
 
 void pzPath2D::addJumpPolygon(const std::vector<pzPoint2D>& points, std::int32_t direction, double startExtension,
                               double endExtension, double shift, double length, std::uint32_t start,
                               std::uint32_t count)
 {
-    if (direction != pzLine2D::kDirectionX && direction != pzLine2D::kDirectionY)
-        return;
-    const Run run = clipRun(points.size(), start, count);
-    if (run.count == 0)
-        return;
-    const AxisView axis(direction == pzLine2D::kDirectionY);
-    const pzPoint2D* p = points.data() + run.start;
-    const std::uint32_t n = run.count;
-    try {
-        if (n == 1) {
-            addPointStroke(axis.point(axis.along(p[0]) - pzMath::max(startExtension, 0.0), axis.level(p[0])),
-                           axis.point(axis.along(p[0]) + pzMath::max(endExtension, 0.0), axis.level(p[0])),
-                           startExtension, endExtension);
-            return;
-        }
+    const auto pieces = [&](const AxisView& axis, const pzPoint2D* p, std::uint32_t n) {
         const auto u = [&](std::uint32_t k) { return axis.along(p[k]); };
         // Each piece covers length x (1 - shift) of the interval before its point and
         // length x shift of the interval after it.
@@ -222,11 +219,8 @@ void pzPath2D::addJumpPolygon(const std::vector<pzPoint2D>& points, std::int32_t
         const double s = u(last) - before * (u(last) - u(last - 1));
         moveTo(axis.point(s, axis.level(p[last])));
         lineTo(axis.point(lastRunEnd(u(last - 1), u(last), s, endExtension), axis.level(p[last])));
-    } catch (const std::exception&) {
-        throw pzExceptionRuntime(pzErrorConstants::kIndexOutOfRange, __LINE__, "addJumpPolygon", __FILE__,
-                                 pzDetailText(static_cast<std::uint32_t>(points.size()), direction, run.start,
-                                              run.count));
-    }
+    };
+    drawAlongAxis(*this, points, {direction, startExtension, endExtension, start, count}, "addJumpPolygon", pieces);
 }
 
 void pzPath2D::addSmoothPolygon(const std::vector<pzPoint2D>& points, bool closed, double factor, std::uint32_t start,
