@@ -1,5 +1,6 @@
 #include "settings/pzFontSettings.h"
 #include "settings/pzRenderingSettings.h"
+#include "settings/pzSettingsRendering.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@ namespace {
 
 using Values = std::array<std::int16_t, 8>;
 
-Values valuesOf(const pzRenderingSettings& s) {
+template <typename Settings>
+Values valuesOf(const Settings& s) {
     return {s.getCompositingMode(),  s.getPixelInterpolation(), s.getAlphaInterpolation(), s.getShapeAntialiasing(),
             s.getTextAntialiasing(), s.getColorRendering(),     s.getDithering(),          s.getFractionalMetrics()};
 }
@@ -18,7 +20,14 @@ const Values kDefaults = {1, 1, 2, 1, 1, 1, 1, 1};
 
 } // namespace
 
-TEST(RenderingSettings, PresetsSetAllEightValues) {
+// The retained model's rendering settings and the element model's follow the same rules.
+template <typename Settings>
+class RenderingRules : public ::testing::Test {};
+
+using RenderingClasses = ::testing::Types<pzRenderingSettings, Trelvin::pzSettingsRendering>;
+TYPED_TEST_SUITE(RenderingRules, RenderingClasses);
+
+TYPED_TEST(RenderingRules, PresetsSetAllEightValues) {
     struct Case {
         std::int16_t preset;
         Values expected;
@@ -26,16 +35,16 @@ TEST(RenderingSettings, PresetsSetAllEightValues) {
     const Case cases[] = {{0, kDefaults}, {1, {1, 0, 1, 0, 0, 0, 0, 0}}, {2, {1, 2, 2, 1, 1, 1, 1, 1}}, {7, kDefaults}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
-        pzRenderingSettings settings;
+        TypeParam settings;
         settings.set(c.preset);
         EXPECT_EQ(valuesOf(settings), c.expected);
-        EXPECT_EQ(valuesOf(pzRenderingSettings(c.preset)), c.expected);
+        EXPECT_EQ(valuesOf(TypeParam(c.preset)), c.expected);
     }
-    EXPECT_EQ(valuesOf(pzRenderingSettings()), kDefaults);
+    EXPECT_EQ(valuesOf(TypeParam()), kDefaults);
 }
 
-TEST(RenderingSettings, SettersReplaceValuesOutsideTheirSet) {
-    pzRenderingSettings s;
+TYPED_TEST(RenderingRules, SettersReplaceValuesOutsideTheirSet) {
+    TypeParam s;
     s.setPixelInterpolation(0);
     EXPECT_EQ(s.getPixelInterpolation(), 0);
     s.setPixelInterpolation(3);
