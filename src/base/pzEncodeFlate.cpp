@@ -1,6 +1,8 @@
 #include "base/pzEncodeFlate.h"
 
+#include "base/pzSerialize.h"
 #include "base/pzStreamString.h"
+#include "base/pzStreamStringOut.h"
 #include "base/pzString.h"
 #include "errors/pzErrorConstants.h"
 #include "errors/pzExceptionRuntime.h"
@@ -112,6 +114,19 @@ bool pzEncodeFlate::decode(std::vector<std::uint8_t>& output, std::uint32_t expe
     mError = uncompress(output.empty() ? &spare : output.data(), &length, input.data(),
                         static_cast<uLong>(input.size()));
     return finish(output, mError, length);
+}
+
+pzString pzEncodeFlate::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                  std::int32_t indentLevel, const pzString& path) const {
+    if (depth == 0)
+        return pzString();
+    pzStreamStringOut stream;
+    const pzSerialize out(target, flags, indentLevel);
+    out.addOpenClass(stream, path, __FILE__);
+    if (out.doAddVariables())
+        out.addVariable(stream, pzString(L"tSInt"), pzString(L"mError"), mError);
+    out.addCloseClass(stream);
+    return stream.getString();
 }
 
 } // namespace Trelvin

@@ -7,6 +7,7 @@
 namespace Trelvin {
 
 class pzStreamString;
+class pzString;
 
 // Compresses and expands bytes in the zlib format (the FlateDecode data of PDF: page
 // contents, images, font programs, PNG image data). Every operation answers true on success;
@@ -31,6 +32,8 @@ public:
     bool decode(std::vector<std::uint8_t>& output, std::uint32_t expectedSize, const std::vector<std::uint8_t>& input);
 
     std::int32_t getError() const { return mError; }
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     std::int32_t mError = 0;

@@ -1,5 +1,7 @@
 #include "base/pzEncodeAscii85.h"
 #include "base/pzEncodeFlate.h"
+#include "base/pzSerialize.h"
+#include "base/pzString.h"
 #include "base/pzStreamString.h"
 #include "support/pzTestTools.h"
 
@@ -80,6 +82,13 @@ TEST(EncodeFlate, DecodeIntoTooSmallASizeFails) {
     std::uint32_t length = sizeof buffer;
     EXPECT_TRUE(flate.decode(buffer, length, packed.data(), static_cast<std::uint32_t>(packed.size())));
     EXPECT_EQ(length, 19u);
+}
+
+TEST(EncodeFlate, SerializesItsError) {
+    pzEncodeFlate flate;
+    EXPECT_TRUE(flate.serialize(2, 3, 0, 0, Trelvin::pzString()).isEmpty());
+    const std::wstring text = flate.serialize(Trelvin::pzSerialize::kTargetDebug, 3, 1, 0, Trelvin::pzString()).getWString();
+    EXPECT_EQ(text, L"-----------------\npzEncodeFlate.cpp\n-----------------\n   tSInt mError: 0\n");
 }
 
 TEST(EncodeFlate, ImagesFilesAndStreams) {
