@@ -56,8 +56,8 @@ public:
     virtual void setDefaults();
     // Keeps a copy of a number or date-time formatter; null resets the whole value.
     virtual void setFormat(const pzFormat* format);
-    virtual void setNumberFormat(const pzFormatSettings* settings, const std::wstring& format);
-    virtual void setDateTimeFormat(const pzFormatSettings* settings, const std::wstring& format);
+    virtual void setNumberFormat(const pzFormatSettings& settings, const std::wstring& format);
+    virtual void setDateTimeFormat(const pzFormatSettings& settings, const std::wstring& format);
 
     virtual const pzError* getError() const;
     virtual bool isError() const;
@@ -73,11 +73,13 @@ public:
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
     void createNumberFormat(const pzFormatNumber& format);
-    void createNumberFormat(const pzFormatSettings* settings, const std::wstring& format);
+    void createNumberFormat(const pzFormatSettings& settings, const std::wstring& format);
     void createDateTimeFormat(const pzFormatDateTime& format);
-    void createDateTimeFormat(const pzFormatSettings* settings, const std::wstring& format);
+    void createDateTimeFormat(const pzFormatSettings& settings, const std::wstring& format);
 
 protected:
+    // The held formatter's text of a value; only when hasFormat().
+    std::wstring formatValue(double value) const;
     void createError();
     void deleteError();
     void deleteFormat();

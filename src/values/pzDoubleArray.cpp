@@ -1,0 +1,3 @@
+#include "values/pzDoubleArray.h"
+
+pzDoubleArray::~pzDoubleArray() = default;

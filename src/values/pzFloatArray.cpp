@@ -1,0 +1,3 @@
+#include "values/pzFloatArray.h"
+
+pzFloatArray::~pzFloatArray() = default;

@@ -1,0 +1,3 @@
+#include "values/pzLongArray.h"
+
+pzLongArray::~pzLongArray() = default;

@@ -1,0 +1,182 @@
+#include "values/pzPrimitive.h"
+
+#include "base/pzLogFile.h"
+#include "errors/pzError.h"
+#include "values/pzFormatDateTime.h"
+#include "values/pzFormatNumber.h"
+
+#include <new>
+#include <typeinfo>
+
+pzPrimitive::pzPrimitive() : mClassName(kClassName) {
+    createError();
+    if (mError && !mError->isError())
+        pzPrimitive::setDefaults();
+}
+
+pzPrimitive::pzPrimitive(const pzPrimitive& other) : mClassName(other.mClassName) {
+    if (other.mError) {
+        createError();
+        setError(other.mError.get());
+    }
+    if (other.mFormat)
+        setFormat(other.mFormat.get());
+}
+
+pzPrimitive::~pzPrimitive() = default;
+
+bool pzPrimitive::hasFormat() const {
+    return mFormat != nullptr;
+}
+
+const pzFormat* pzPrimitive::getFormat() const {
+    return mFormat.get();
+}
+
+std::wstring pzPrimitive::formatValue(double value) const {
+    return mFormat ? mFormat->toString(value) : std::wstring();
+}
+
+void pzPrimitive::setDefaults() {
+    resetError();
+    deleteFormat();
+}
+
+void pzPrimitive::setFormat(const pzFormat* format) {
+    if (format == nullptr) {
+        setDefaults();
+        return;
+    }
+    switch (format->getID()) {
+    case pzFormat::kNumber:
+        createNumberFormat(static_cast<const pzFormatNumber&>(*format));
+        break;
+    case pzFormat::kDateTime:
+        createDateTimeFormat(static_cast<const pzFormatDateTime&>(*format));
+        break;
+    default:
+        break;   // a formatter of no known kind changes nothing
+    }
+}
+
+void pzPrimitive::setNumberFormat(const pzFormatSettings& settings, const std::wstring& format) {
+    createNumberFormat(settings, format);
+}
+
+void pzPrimitive::setDateTimeFormat(const pzFormatSettings& settings, const std::wstring& format) {
+    createDateTimeFormat(settings, format);
+}
+
+// The old formatter goes first, so a failed allocation leaves the value without one.
+template <class Make>
+void pzPrimitive::holdNewFormat(Make make, const wchar_t* site, const std::wstring* addlInfo) {
+    deleteFormat();
+    try {
+        mFormat = make();
+    } catch (const std::bad_alloc&) {
+        if (addlInfo != nullptr)
+            setError(pzError::kOutOfMemory, mClassName + site, *addlInfo);
+        else
+            setError(pzError::kOutOfMemory, mClassName + site);
+    }
+}
+
+void pzPrimitive::createNumberFormat(const pzFormatNumber& format) {
+    holdNewFormat([&] { return std::make_unique<pzFormatNumber>(format); }, L"/createNumberFormat/1", nullptr);
+}
+
+void pzPrimitive::createNumberFormat(const pzFormatSettings& settings, const std::wstring& format) {
+    holdNewFormat([&] { return std::make_unique<pzFormatNumber>(settings, format); }, L"/createNumberFormat/2",
+                  &format);
+}
+
+void pzPrimitive::createDateTimeFormat(const pzFormatDateTime& format) {
+    holdNewFormat([&] { return std::make_unique<pzFormatDateTime>(format); }, L"/createDateTimeFormat/1",
+                  nullptr);
+}
+
+void pzPrimitive::createDateTimeFormat(const pzFormatSettings& settings, const std::wstring& format) {
+    holdNewFormat([&] { return std::make_unique<pzFormatDateTime>(&settings, format); },
+                  L"/createDateTimeFormat/2", &format);
+}
+
+// --- error hooks: each form hands its arguments to the error object unchanged ---------
+
+const pzError* pzPrimitive::getError() const {
+    return mError.get();
+}
+
+bool pzPrimitive::isError() const {
+    return mError == nullptr || mError->isError();
+}
+
+void pzPrimitive::setError(const pzError* error) {
+    if (mError)
+        mError->set(error);
+}
+
+void pzPrimitive::setError(std::int16_t errorCode) {
+    if (mError)
+        mError->set(errorCode);
+}
+
+void pzPrimitive::setError(std::int16_t errorCode, const std::wstring& location) {
+    if (mError)
+        mError->set(errorCode, location);
+}
+
+void pzPrimitive::setError(std::int16_t errorCode, const std::wstring& location, const std::wstring& addlInfo) {
+    if (mError)
+        mError->set(errorCode, location, addlInfo);
+}
+
+void pzPrimitive::setError(std::int16_t errorCode, std::int16_t runtimeErrorCode) {
+    if (mError)
+        mError->set(errorCode, runtimeErrorCode);
+}
+
+void pzPrimitive::setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location) {
+    if (mError)
+        mError->set(errorCode, runtimeErrorCode, location);
+}
+
+void pzPrimitive::setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location,
+                           const std::wstring& addlInfo) {
+    if (mError)
+        mError->set(errorCode, runtimeErrorCode, location, addlInfo);
+}
+
+void pzPrimitive::resetError() {
+    if (mError)
+        mError->reset();
+}
+
+void pzPrimitive::createError() {
+    mError.reset();
+    try {
+        mError = std::make_unique<pzError>();
+    } catch (const std::bad_alloc&) {
+        // Without an error object the value answers isError() true from now on.
+    }
+}
+
+void pzPrimitive::deleteError() {
+    mError.reset();
+}
+
+void pzPrimitive::deleteFormat() {
+    mFormat.reset();
+}
+
+void pzPrimitive::dump(std::int16_t level, const std::wstring& path) const {
+    if (level == 0)
+        return;
+    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
+    pzLogFile::writeClassHeader(newPath, mClassName);
+    pzLogFile::increaseIndent();
+    if (mFormat)
+        mFormat->dump(static_cast<std::int16_t>(level - 1), newPath);
+    if (mError)
+        mError->dump(static_cast<std::int16_t>(level - 1), newPath);
+    pzLogFile::decreaseIndent();
+}

@@ -1,0 +1,3 @@
+#include "values/pzShortArray.h"
+
+pzShortArray::~pzShortArray() = default;
