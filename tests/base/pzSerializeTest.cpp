@@ -1,6 +1,7 @@
 #include "base/pzSerialize.h"
 #include "base/pzStreamStringOut.h"
 #include "base/pzString.h"
+#include "values/pzColor.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,14 @@ TEST(Serialize, VectorsInTheIndentedTextFormOnly) {
                   kXml.addVariable(s, pzString("t"), pzString("n"), std::vector<std::uint8_t>{1, 2});
               }),
               L"");
+}
+
+TEST(Serialize, Colours) {
+    const Trelvin::pzColor red(255u, 0u, 5u, 1.0);
+    const std::wstring line = written(kDebug, [&](pzStreamStringOut& s) {
+        kDebug.addVariable(s, pzString(), pzString("mColor"), red);
+    });
+    EXPECT_EQ(line, L"   kTypeColor mColor: " + red.toString().getWString() + L"\n");
 }
 
 TEST(Serialize, OwnSerialization) {
