@@ -1,5 +1,7 @@
 #include "values/pzDate.h"
 
+#include "base/pzSerialize.h"
+#include "base/pzStreamStringOut.h"
 #include "values/pzDateTime.h"
 
 #include "macos/DateTimeUtils.h"
@@ -49,5 +51,21 @@ std::int32_t pzDate::getCurrentDay() { return getCurrentDate().getDay(); }
 std::int32_t pzDate::getCurrentDayOfYear() { return getCurrentDate().getDayOfYear(); }
 std::int32_t pzDate::getCurrentWeekdayIndex() { return getCurrentDate().getWeekdayIndex(); }
 std::int32_t pzDate::getCurrentWeekOfYear(std::int32_t weekStart) { return getCurrentDate().getWeekOfYear(weekStart); }
+
+pzString pzDate::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                           const pzString& path) const {
+    if (depth == 0)
+        return pzString();
+    const pzSerialize serializer(target, flags, indentLevel);
+    pzStreamStringOut stream;
+    serializer.addOpenClass(stream, path, "Source/Kernel/Essentials/Primitives/Sources/pzDate");
+    if (serializer.doAddVariables()) {
+        serializer.addVariable(stream, L"tSInt", L"mYear ", mYear);
+        serializer.addVariable(stream, L"tSInt", L"mMonth", mMonth);
+        serializer.addVariable(stream, L"tSInt", L"mDay  ", mDay);
+    }
+    serializer.addCloseClass(stream);
+    return stream.getString();
+}
 
 } // namespace Trelvin

@@ -1,5 +1,8 @@
 #include "values/pzTime.h"
 
+#include "base/pzSerialize.h"
+#include "base/pzStreamStringOut.h"
+
 #include "macos/DateTimeUtils.h"
 
 namespace Trelvin {
@@ -23,5 +26,22 @@ pzTime pzTime::getCurrentTime() {
 std::int32_t pzTime::getCurrentHour() { return getCurrentTime().getHour(); }
 std::int32_t pzTime::getCurrentMinute() { return getCurrentTime().getMinute(); }
 std::int32_t pzTime::getCurrentSecond() { return getCurrentTime().getSecond(); }
+
+pzString pzTime::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                           const pzString& path) const {
+    if (depth == 0)
+        return pzString();
+    const pzSerialize serializer(target, flags, indentLevel);
+    pzStreamStringOut stream;
+    serializer.addOpenClass(stream, path, "Source/Kernel/Essentials/Primitives/Sources/pzTime");
+    if (serializer.doAddVariables()) {
+        serializer.addVariable(stream, L"tSInt", L"mHour       ", mHour);
+        serializer.addVariable(stream, L"tSInt", L"mMinute     ", mMinute);
+        serializer.addVariable(stream, L"tSInt", L"mSecond     ", mSecond);
+        serializer.addVariable(stream, L"tSInt", L"mMilliSecond", mMilliSecond);
+    }
+    serializer.addCloseClass(stream);
+    return stream.getString();
+}
 
 } // namespace Trelvin

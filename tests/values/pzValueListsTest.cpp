@@ -139,3 +139,16 @@ TEST(NewerDateAndTime, NowComesFromTheSharedClock) {
     EXPECT_EQ(now, Trelvin::pzTime(12, 34, 56, 0));
     EXPECT_EQ(week, 25);
 }
+
+TEST(NewerDateAndTime, SerializeWritesTheFieldsAndNothingAtDepthZero) {
+    const Trelvin::pzDate date(2009, 5, 10);
+    const Trelvin::pzTime time(14, 30, 15, 500);
+    EXPECT_TRUE(date.serialize(2, 3, 0, 0, L"").isEmpty());
+    EXPECT_TRUE(time.serialize(2, 3, 0, 0, L"").isEmpty());
+    const std::wstring dateText = date.serialize(2, 1, 1, 0, L"").getWString();
+    const std::wstring timeText = time.serialize(2, 1, 1, 0, L"").getWString();
+    for (const wchar_t* piece : {L"pzDate", L"mYear", L"2009", L"mMonth", L"mDay"})
+        EXPECT_NE(dateText.find(piece), std::wstring::npos) << std::string(dateText.begin(), dateText.end());
+    for (const wchar_t* piece : {L"pzTime", L"mHour", L"14", L"mMilliSecond", L"500"})
+        EXPECT_NE(timeText.find(piece), std::wstring::npos) << std::string(timeText.begin(), timeText.end());
+}
