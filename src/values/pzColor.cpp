@@ -7,8 +7,6 @@
 #include "values/pzColorTables.h"
 
 #include <algorithm>
-#include <cstring>
-#include <string>
 
 namespace Trelvin {
 
@@ -18,11 +16,9 @@ constexpr std::uint32_t kMaxComponent = 255;
 
 std::uint32_t limitComponent(std::uint32_t value) { return std::min(value, kMaxComponent); }
 
-double clampUnit(double value) { return pzMath::clamp(value, 0.0, 1.0); }
-
-// Lighten and darken take a fraction; anything outside 0..1 (NaN included) is taken as the
-// nearest end, so a component never leaves 0..255.
-double clampFactor(double factor) { return factor > 0.0 ? pzMath::min(factor, 1.0) : 0.0; }
+// Fractions (CMYK, alpha, and the factors of lighten and darken) are kept within 0..1; NaN
+// counts as 0, so that no component derived from them leaves 0..255.
+double clampUnit(double value) { return value > 0.0 ? pzMath::min(value, 1.0) : 0.0; }
 
 void throwBadIndex(std::int32_t index, std::uint32_t line, const char* function) {
     throw pzExceptionRuntime(pzErrorConstants::kIndexOutOfRange, line, function, __FILE__,
@@ -251,12 +247,12 @@ void pzColor::changeRGB(Change change) {
 }
 
 void pzColor::lighten(double factor) {
-    const double f = clampFactor(factor);
+    const double f = clampUnit(factor);
     changeRGB([f](std::uint32_t c) { return c + static_cast<std::uint32_t>((kMaxComponent - c) * f); });
 }
 
 void pzColor::darken(double factor) {
-    const double f = clampFactor(factor);
+    const double f = clampUnit(factor);
     changeRGB([f](std::uint32_t c) { return static_cast<std::uint32_t>((1.0 - f) * c); });
 }
 

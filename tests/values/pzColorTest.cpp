@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cwchar>
 #include <string>
@@ -137,6 +138,11 @@ TEST(Color, SettersLimitTheirValues) {
     EXPECT_TRUE(color.isTransparent());
     color.setCMYKColor(2.0, -1.0, 0.5, 0.0, 0.5);
     expectCMYK(color, 1.0, 0.0, 0.5, 0.0);
+    const double nan = std::nan("");
+    color.setCMYKColor(nan, 0.0, 0.0, nan, nan);  // not a number counts as 0
+    expectCMYK(color, 0.0, 0.0, 0.0, 0.0);
+    expectRGB(color, {255, 255, 255});
+    EXPECT_TRUE(color.isTransparent());
 }
 
 TEST(Color, AlphaClasses) {
