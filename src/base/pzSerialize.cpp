@@ -242,6 +242,17 @@ void pzSerialize::addVariable(pzStreamStringOut& stream, const pzString& type, c
     addVectorLines(stream, type, name, texts);
 }
 
+pzString pzSerialize::serializeHeadingOnly(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                          std::int32_t indentLevel, const pzString& path, const char* file) {
+    if (depth == 0)
+        return pzString();
+    pzStreamStringOut stream;
+    const pzSerialize out(target, flags, indentLevel);
+    out.addOpenClass(stream, path, file);
+    out.addCloseClass(stream);
+    return stream.getString();
+}
+
 pzString pzSerialize::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                 std::int32_t indentLevel, const pzString& path) const {
     if (depth == 0)

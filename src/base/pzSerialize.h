@@ -116,6 +116,10 @@ public:
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                        const pzString& path) const;
 
+    // The whole serialization of a class that writes nothing between its heading and closing.
+    static pzString serializeHeadingOnly(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                         std::int32_t indentLevel, const pzString& path, const char* file);
+
     // Writes the label and one line per element text (used by the vector overloads).
     void addVectorLines(pzStreamStringOut& stream, const pzString& type, const pzString& name,
                         const std::vector<pzString>& elementTexts) const;

@@ -1,0 +1,13 @@
+#include "base/pzLabelOptions.h"
+
+#include "base/pzSerialize.h"
+#include "base/pzString.h"
+
+namespace Trelvin {
+
+pzString pzLabelOptions::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                         const pzString& path) const {
+    return pzSerialize::serializeHeadingOnly(target, flags, depth, indentLevel, path, __FILE__);
+}
+
+} // namespace Trelvin
