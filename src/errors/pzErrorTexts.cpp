@@ -1,5 +1,6 @@
 #include "errors/pzErrorTexts.h"
 
+#include "base/pzLogFile.h"
 #include "errors/pzError.h"
 
 #include <array>
@@ -21,6 +22,17 @@ constexpr TextPair kTexts[] = {
 #undef PZ_ERROR_TEXT
 };
 static_assert(std::size(kTexts) == pzErrorTexts::kNumOfTexts);
+
+constexpr const wchar_t* kTextNames[] = {
+    L"kLine",
+    L"kFunction",
+    L"kArgument",
+    L"kGeneralRuntimeError",
+#define PZ_ERROR_TEXT(name, english, german) L"k" #name,
+#include "errors/pzErrorTextTable.inc"
+#undef PZ_ERROR_TEXT
+};
+static_assert(std::size(kTextNames) == pzErrorTexts::kNumOfTexts);
 
 // Which text describes which code: the text constant carries the code constant's name.
 struct CodeText {
@@ -67,4 +79,16 @@ std::wstring pzErrorTexts::getDescription(std::int16_t errorCode, std::int16_t l
         }
     }
     return getGeneralRuntimeError(languageID);
+}
+
+void pzErrorTexts::dump() {
+    if (!pzLogFile::mDoDebug) {
+        return;
+    }
+    const pzLogDumpScope scope(L"", "pzErrorTexts");
+    for (std::size_t i = 0; i < std::size(kTexts); ++i) {
+        const std::wstring label = std::wstring(kTextNames[i]) + L": ";
+        pzLogFile::write(label, Trelvin::pzString(kTexts[i].english));
+        pzLogFile::write(label, Trelvin::pzString(kTexts[i].german));
+    }
 }

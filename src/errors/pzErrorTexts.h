@@ -43,4 +43,7 @@ public:
 
     // 1 for German (language id 2), 0 for every other id.
     static std::int16_t getLanguageIndex(std::int16_t languageID);
+
+    // Writes every pair with its constant's name to the debug log.
+    static void dump();
 };

@@ -1,5 +1,7 @@
 #include "errors/pzException.h"
 
+#include "settings/pzSettingsSerialize.h"
+
 #include "errors/pzExceptionTexts.h"
 #include "settings/pzSettingsError.h"
 
@@ -104,6 +106,32 @@ std::wstring pzException::startMessage(const pzSettingsError& settings) const {
         message += settings.getDoShowDescription() ? L": " : L"\n";
     }
     return message;
+}
+
+pzString pzException::serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                                const pzString& path) const {
+    return pzSettingsSerialize::write(
+        target, what, depth, level, path, "pzException",
+        [](const pzSerialize& out, pzStreamStringOut& stream) {
+            const auto names = pzSettingsSerialize::padded(
+                {L"kMaxFunctionNameLength", L"kMaxFileNameLength", L"kMaxWhatLength", L"kMaxWhereLength"});
+            const std::uint32_t values[] = {kMaxFunctionNameLength, kMaxFileNameLength, kMaxWhatLength,
+                                            kMaxWhereLength};
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                out.addConstant(stream, pzString(L"tUInt"), names[i], values[i]);
+            }
+        },
+        [this](const pzSerialize& out, pzStreamStringOut& stream) {
+            const auto names = pzSettingsSerialize::padded(
+                {L"mErrorCode", L"mLineNumber", L"mFunctionName", L"mFileName", L"mWhat", L"mWhere"});
+            const pzString text(L"char ");
+            out.addVariable(stream, pzString(L"tSInt"), names[0], mErrorCode);
+            out.addVariable(stream, pzString(L"tUInt"), names[1], mLineNumber);
+            out.addVariable(stream, text, names[2], pzString(mFunctionName));
+            out.addVariable(stream, text, names[3], pzString(mFileName));
+            out.addVariable(stream, text, names[4], pzString(mWhat));
+            out.addVariable(stream, text, names[5], pzString(mWhere));
+        });
 }
 
 } // namespace Trelvin

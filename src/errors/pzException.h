@@ -37,6 +37,9 @@ public:
     const char* where() const noexcept { return mWhere; }
 
 
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
+
 protected:
     // German texts for the language id 2, English for every other id.
     static bool usesGermanTexts(std::int32_t languageID);

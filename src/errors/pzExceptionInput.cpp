@@ -1,5 +1,7 @@
 #include "errors/pzExceptionInput.h"
 
+#include "settings/pzSettingsSerialize.h"
+
 #include "errors/pzExceptionTexts.h"
 #include "settings/pzSettingsError.h"
 #include "settings/pzSettingsFrontEnd.h"
@@ -106,6 +108,28 @@ pzString pzExceptionInput::getErrorMessage(const pzSettingsFrontEnd& frontEnd,
         message += pzString(where()).getWString() + L'\n';
     }
     return message;
+}
+
+pzString pzExceptionInput::serialize(std::int32_t target, std::int32_t what, std::int32_t depth,
+                                     std::int32_t level, const pzString& path) const {
+    const pzString sInt(L"tSInt");
+    return pzSettingsSerialize::write(
+        target, what, depth, level, path, "pzExceptionInput",
+        [&sInt](const pzSerialize& out, pzStreamStringOut& stream) {
+            out.addConstant(stream, sInt, pzString(L"kUndefined"), kUndefined);
+        },
+        [&](const pzSerialize& out, pzStreamStringOut& stream) {
+            pzSettingsSerialize::nested(stream, static_cast<const pzException&>(*this), target, what, depth, level,
+                                        path, "pzExceptionInput");
+            const auto names = pzSettingsSerialize::padded(
+                {L"mLineNumber", L"mFnIndex", L"mArgIndex", L"mElemIndex", L"mFnName", L"mErrScriptPart"});
+            out.addVariable(stream, sInt, names[0], mLineNumber);
+            out.addVariable(stream, sInt, names[1], mFnIndex);
+            out.addVariable(stream, sInt, names[2], mArgIndex);
+            out.addVariable(stream, sInt, names[3], mElemIndex);
+            out.addVariable(stream, pzString(L"pzString"), names[4], mFnName);
+            out.addVariable(stream, pzString(L"pzString"), names[5], mErrScriptPart);
+        });
 }
 
 } // namespace Trelvin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/pzString.h"
+
 #include "errors/pzException.h"
 
 #include <cstdint>
@@ -53,6 +55,9 @@ public:
     // The message worded by the front end's language and the error settings' switches.
     pzString getErrorMessage(const pzSettingsFrontEnd& frontEnd, const pzSettingsError& settings) const;
 
+
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
 
 private:
     std::int32_t mLineNumber;  // hides the base's source line on purpose: this is the script line

@@ -1,5 +1,7 @@
 #include "errors/pzExceptionRuntime.h"
 
+#include "settings/pzSettingsSerialize.h"
+
 #include "settings/pzSettingsError.h"
 #include "settings/pzSettingsFrontEnd.h"
 
@@ -61,6 +63,22 @@ pzString pzExceptionRuntime::getErrorMessage(const pzSettingsFrontEnd& frontEnd,
         message += mAddlInfo.getWString() + L'\n';
     }
     return message;
+}
+
+pzString pzExceptionRuntime::serialize(std::int32_t target, std::int32_t what, std::int32_t depth,
+                                       std::int32_t level, const pzString& path) const {
+    return pzSettingsSerialize::write(target, what, depth, level, path, "pzExceptionRuntime",
+                                      pzSettingsSerialize::noConstants,
+                                      [&](const pzSerialize& out, pzStreamStringOut& stream) {
+                                          pzSettingsSerialize::nested(stream, static_cast<const pzException&>(*this),
+                                                                      target, what, depth, level, path,
+                                                                      "pzExceptionRuntime");
+                                          const auto names = pzSettingsSerialize::padded(
+                                              {L"mHasOSErrorCode", L"mOSErrorCode", L"mAddlInfo"});
+                                          out.addVariable(stream, pzString(L"tBool"), names[0], mHasOSErrorCode);
+                                          out.addVariable(stream, pzString(L"tSInt"), names[1], mOSErrorCode);
+                                          out.addVariable(stream, pzString(L"pzString"), names[2], mAddlInfo);
+                                      });
 }
 
 } // namespace Trelvin
