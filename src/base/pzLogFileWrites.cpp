@@ -131,6 +131,13 @@ void scalarLine(const pzString& label, const T* values, std::size_t count) {
     appendLine(line);
 }
 
+// The three lines of a character-code listing: the text, its codes, its codes in hex.
+void writeCodeLines(const pzString& label, const std::wstring& text, const std::wstring& codes,
+                    const std::wstring& hex) {
+    const std::wstring head = indented(label.getWString());
+    appendLines({head + bracket(text), head + bracket(codes), head + bracket(hex)});
+}
+
 } // namespace
 
 // ---- members --------------------------------------------------------------------------
@@ -199,18 +206,14 @@ void pzLogFile::writeAscii(const pzString& label, wchar_t c) {
     if (!mDoDebug) {
         return;
     }
-    const std::wstring head = indented(label.getWString());
-    appendLines({head + bracket(std::wstring(1, c)), head + bracket(decimal(codeOf(c))),
-                 head + bracket(hexadecimal(codeOf(c)))});
+    writeCodeLines(label, std::wstring(1, c), decimal(codeOf(c)), hexadecimal(codeOf(c)));
 }
 
 void pzLogFile::writeUnicode(const pzString& label, wchar_t c) {
     if (!mDoDebug) {
         return;
     }
-    const std::wstring head = indented(label.getWString());
-    appendLines({head + bracket(std::wstring(1, c)), head + bracket(decimal(low16(c))),
-                 head + bracket(hexadecimal(low16(c)))});
+    writeCodeLines(label, std::wstring(1, c), decimal(low16(c)), hexadecimal(low16(c)));
 }
 
 void pzLogFile::writeAscii(const pzString& label, const wchar_t* text) {
@@ -224,8 +227,7 @@ void pzLogFile::writeAscii(const pzString& label, const wchar_t* text) {
         codes += (i == 0 ? L"" : L" ") + decimal(codeOf(s[i]));
         hex += L"0x" + hexadecimal(codeOf(s[i])) + L" ";
     }
-    const std::wstring head = indented(label.getWString());
-    appendLines({head + bracket(s), head + bracket(codes), head + bracket(hex)});
+    writeCodeLines(label, s, codes, hex);
 }
 
 void pzLogFile::writeAscii(const pzString& label, const std::wstring& s) {
@@ -238,8 +240,7 @@ void pzLogFile::writeAscii(const pzString& label, const std::wstring& s) {
         codes += decimal(codeOf(c)) + L" ";
         hex += L"0x" + hexadecimal(codeOf(c)) + L" ";
     }
-    const std::wstring head = indented(label.getWString());
-    appendLines({head + bracket(s), head + bracket(codes), head + bracket(hex)});
+    writeCodeLines(label, s, codes, hex);
 }
 
 void pzLogFile::writeUnicode(const pzString& label, const wchar_t* text) {
@@ -254,8 +255,7 @@ void pzLogFile::writeUnicode(const pzString& label, const wchar_t* text) {
         codes += (i == 0 ? L"" : L" ") + decimal(last ? low16(s[i]) : codeOf(s[i]));
         hex += L"0x" + hexadecimal(low16(s[i])) + L" ";
     }
-    const std::wstring head = indented(label.getWString());
-    appendLines({head + bracket(s), head + bracket(codes), head + bracket(hex)});
+    writeCodeLines(label, s, codes, hex);
 }
 
 void pzLogFile::writeUnicode(const pzString& label, const std::wstring& s) {
@@ -268,8 +268,7 @@ void pzLogFile::writeUnicode(const pzString& label, const std::wstring& s) {
         codes += decimal(low16(c)) + L" " + decimal(static_cast<std::int32_t>(c)) + L" ";
         hex += L"0x" + hexadecimal(low16(c)) + L" ";
     }
-    const std::wstring head = indented(label.getWString());
-    appendLines({head + bracket(s), head + bracket(codes), head + bracket(hex)});
+    writeCodeLines(label, s, codes, hex);
 }
 
 // ---- the kinds each shape is made for ---------------------------------------------------
