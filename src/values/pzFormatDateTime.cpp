@@ -32,6 +32,11 @@ pzFormatDateTime::Components componentsOf(double value) {
     return c;
 }
 
+// The time between two moments in the stored form: whole days and a time-of-day fraction.
+double difference(double value1, double value2) {
+    return pzDateTime::fromDecimal(std::fabs(pzDateTime::toDecimal(value2) - pzDateTime::toDecimal(value1)));
+}
+
 // A non-negative number with leading zeros up to the width; longer numbers stay whole.
 std::wstring padded(std::int32_t value, std::size_t width) {
     std::wstring text = std::to_wstring(value);
@@ -138,7 +143,7 @@ std::int16_t pzFormatDateTime::verifySyntax(const std::wstring& format) const {
 }
 
 std::wstring pzFormatDateTime::diffToString(double value1, double value2) {
-    const double d = pzDateTime::fromDecimal(std::fabs(pzDateTime::toDecimal(value2) - pzDateTime::toDecimal(value1)));
+    const double d = difference(value1, value2);
     if (!pzDateTime::hasTimeComponent(value1) && !pzDateTime::hasTimeComponent(value2))
         return pzStringOLD::toString(d);   // whole days
     const Components c = componentsOf(pzMath::frac(d));
@@ -152,7 +157,7 @@ std::wstring pzFormatDateTime::diffToString(double value1, double value2) {
 }
 
 std::wstring pzFormatDateTime::diffToString(double value1, double value2, const std::wstring& format) {
-    const double d = pzDateTime::fromDecimal(std::fabs(pzDateTime::toDecimal(value2) - pzDateTime::toDecimal(value1)));
+    const double d = difference(value1, value2);
     Components c = componentsOf(pzMath::frac(d));
     c[kYear] = 0;
     c[kMonthIndex] = 0;
@@ -270,21 +275,21 @@ std::wstring pzFormatDateTime::getTimeFormat() const {
     return pattern;
 }
 
+std::wstring pzFormatDateTime::defaultPattern(bool date, bool time) const {
+    if (date && time)
+        return getDateFormat() + L" " + getTimeFormat();
+    if (date)
+        return getDateFormat();
+    return time ? getTimeFormat() : std::wstring();
+}
+
 std::wstring pzFormatDateTime::formatDefault(double value) const {
-    const bool date = pzDateTime::hasDateComponent(value);
-    const bool time = pzDateTime::hasTimeComponent(value);
-    std::wstring pattern = date ? getDateFormat() : std::wstring();
-    if (time)
-        pattern += (date ? L" " : L"") + getTimeFormat();
-    return formatDateTime(value, pattern);
+    return formatDateTime(value, defaultPattern(pzDateTime::hasDateComponent(value), pzDateTime::hasTimeComponent(value)));
 }
 
 std::wstring pzFormatDateTime::formatDefault(const Components& components) const {
-    const bool date = pzDateTime::hasDateComponent(components);
-    const bool time = pzDateTime::hasTimeComponent(components);
-    std::wstring pattern = date ? getDateFormat() : std::wstring();
-    if (time)
-        pattern += (date ? L" " : L"") + getTimeFormat();
+    const std::wstring pattern =
+        defaultPattern(pzDateTime::hasDateComponent(components), pzDateTime::hasTimeComponent(components));
     return formatDateTime(components, pattern);
 }
 

@@ -102,6 +102,7 @@ public:
 
 private:
     const pzFormatSettings& settings() const;   // the request's settings, or the defaults
+    std::wstring defaultPattern(bool date, bool time) const;
     std::wstring assemblePattern(bool date, bool time, bool hours, bool minutes, bool seconds,
                                  std::int16_t digits) const;
     std::wstring formatDatePart(std::int16_t id, const Components& components) const;
