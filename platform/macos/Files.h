@@ -1,0 +1,23 @@
+#pragma once
+
+#include "macos/MacTypes.h"
+
+// Stand-in for the File Manager calls the system makes, over POSIX files. FSMakeFSSpec
+// answers noErr when the item exists, fnfErr when only its folder exists, dirNFErr when the
+// folder is missing and bdNamErr for a part longer than 255 bytes; classic paths are read as
+// HFSPaths.h says, relative to the current folder for volume 0 and folder 0.
+struct FSRef {
+    UInt8 hidden[80];
+};
+
+struct FSSpec {
+    SInt16 vRefNum;
+    SInt32 parID;
+    Str63 name;
+};
+
+inline constexpr OSErr bdNamErr = -37;
+inline constexpr OSErr fnfErr = -43;
+inline constexpr OSErr dirNFErr = -120;
+
+OSErr FSMakeFSSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FSSpec* spec);
