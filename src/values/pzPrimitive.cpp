@@ -9,16 +9,17 @@
 #include <typeinfo>
 
 pzPrimitive::pzPrimitive() : mClassName(kClassName) {
-    createError();
-    if (mError && !mError->isError())
+    if (getError() != nullptr && !getError()->isError())
         pzPrimitive::setDefaults();
 }
 
-pzPrimitive::pzPrimitive(const pzPrimitive& other) : mClassName(other.mClassName) {
-    if (other.mError) {
-        createError();
-        setError(other.mError.get());
-    }
+// A copy has its own error object in the source's state (none when the source has none)
+// and its own copy of the formatter.
+pzPrimitive::pzPrimitive(const pzPrimitive& other) : pzErrorOwner(), mClassName(other.mClassName) {
+    if (other.getError() != nullptr)
+        setError(other.getError());
+    else
+        deleteError();
     if (other.mFormat)
         setFormat(other.mFormat.get());
 }
@@ -100,70 +101,6 @@ void pzPrimitive::createDateTimeFormat(const pzFormatSettings& settings, const s
                   L"/createDateTimeFormat/2", &format);
 }
 
-// --- error hooks: each form hands its arguments to the error object unchanged ---------
-
-const pzError* pzPrimitive::getError() const {
-    return mError.get();
-}
-
-bool pzPrimitive::isError() const {
-    return mError == nullptr || mError->isError();
-}
-
-void pzPrimitive::setError(const pzError* error) {
-    if (mError)
-        mError->set(error);
-}
-
-void pzPrimitive::setError(std::int16_t errorCode) {
-    if (mError)
-        mError->set(errorCode);
-}
-
-void pzPrimitive::setError(std::int16_t errorCode, const std::wstring& location) {
-    if (mError)
-        mError->set(errorCode, location);
-}
-
-void pzPrimitive::setError(std::int16_t errorCode, const std::wstring& location, const std::wstring& addlInfo) {
-    if (mError)
-        mError->set(errorCode, location, addlInfo);
-}
-
-void pzPrimitive::setError(std::int16_t errorCode, std::int16_t runtimeErrorCode) {
-    if (mError)
-        mError->set(errorCode, runtimeErrorCode);
-}
-
-void pzPrimitive::setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location) {
-    if (mError)
-        mError->set(errorCode, runtimeErrorCode, location);
-}
-
-void pzPrimitive::setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location,
-                           const std::wstring& addlInfo) {
-    if (mError)
-        mError->set(errorCode, runtimeErrorCode, location, addlInfo);
-}
-
-void pzPrimitive::resetError() {
-    if (mError)
-        mError->reset();
-}
-
-void pzPrimitive::createError() {
-    mError.reset();
-    try {
-        mError = std::make_unique<pzError>();
-    } catch (const std::bad_alloc&) {
-        // Without an error object the value answers isError() true from now on.
-    }
-}
-
-void pzPrimitive::deleteError() {
-    mError.reset();
-}
-
 void pzPrimitive::deleteFormat() {
     mFormat.reset();
 }
@@ -176,7 +113,7 @@ void pzPrimitive::dump(std::int16_t level, const std::wstring& path) const {
     pzLogFile::increaseIndent();
     if (mFormat)
         mFormat->dump(static_cast<std::int16_t>(level - 1), newPath);
-    if (mError)
-        mError->dump(static_cast<std::int16_t>(level - 1), newPath);
+    if (getError() != nullptr)
+        getError()->dump(static_cast<std::int16_t>(level - 1), newPath);
     pzLogFile::decreaseIndent();
 }

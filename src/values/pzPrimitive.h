@@ -1,10 +1,11 @@
 #pragma once
 
+#include "errors/pzErrorOwner.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class pzError;
 class pzFormat;
 class pzFormatDateTime;
 class pzFormatNumber;
@@ -13,8 +14,9 @@ class pzFormatSettings;
 // Base of the typed values that a parsed script call carries: numbers of four widths,
 // texts, date-times and their arrays. Readers use the common conversions without knowing
 // the kind. A value owns an optional formatter (always its own copy), which decides how
-// it prints, and an error object, through which it reports failures by code.
-class pzPrimitive {
+// it prints, and an error object (the shared error-owner family), through which it
+// reports failures by code.
+class pzPrimitive : public pzErrorOwner {
 public:
     static constexpr const wchar_t* kClassName = L"pzPrimitive";
 
@@ -59,17 +61,6 @@ public:
     virtual void setNumberFormat(const pzFormatSettings& settings, const std::wstring& format);
     virtual void setDateTimeFormat(const pzFormatSettings& settings, const std::wstring& format);
 
-    virtual const pzError* getError() const;
-    virtual bool isError() const;
-    virtual void setError(const pzError* error);
-    virtual void setError(std::int16_t errorCode);
-    virtual void setError(std::int16_t errorCode, const std::wstring& location);
-    virtual void setError(std::int16_t errorCode, const std::wstring& location, const std::wstring& addlInfo);
-    virtual void setError(std::int16_t errorCode, std::int16_t runtimeErrorCode);
-    virtual void setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location);
-    virtual void setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location,
-                          const std::wstring& addlInfo);
-    virtual void resetError();
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
     void createNumberFormat(const pzFormatNumber& format);
@@ -80,8 +71,6 @@ public:
 protected:
     // The held formatter's text of a value; only when hasFormat().
     std::wstring formatValue(double value) const;
-    void createError();
-    void deleteError();
     void deleteFormat();
 
 private:
@@ -90,5 +79,4 @@ private:
 
     std::wstring mClassName;
     std::unique_ptr<pzFormat> mFormat;   // owned; always a private copy
-    std::unique_ptr<pzError> mError;     // owned; null only when its allocation failed
 };
