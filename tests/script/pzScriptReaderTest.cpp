@@ -1,5 +1,6 @@
 #include "pzScriptDoubles.h"
 
+#include "settings/pzErrorSettings.h"
 #include "settings/pzFormatSettings.h"
 #include "settings/pzRenderingSettings.h"
 #include "settings/pzUserSettings.h"
@@ -101,6 +102,9 @@ TEST(ScriptLexer, LinesCommentsAndStrings) {
         {L"OpenDrawing(100;100)\rAddText(1;1;\"a\\x4\")", pzError::kSyntaxError, 2},
         {L"OpenDrawing(100;100)\rAdd/*x*/Rect(1;1;1;1)", pzError::kInvalidFunctionName, 2},
         {L"", pzError::kNoError, 0},
+        {L"OpenDrawing(100;100)\rAddText(1;1;\"a\rb\")Foo()", pzError::kInvalidFunctionName, 2},   // string lines do not count
+        {L"OpenDrawing(100;100)\rScaling(1/2)", pzError::kSyntaxError, 2},
+        {L"OpenDrawing(100;100)\rScaling(1;1;2;/)", pzError::kNoError, 0},   // a leading data solidus is dropped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(narrow(c.script));
@@ -112,6 +116,23 @@ TEST(ScriptLexer, LinesCommentsAndStrings) {
             EXPECT_EQ(h.script->getError()->getParsingError()->getLineNumber(), c.line);
         }
     }
+}
+
+TEST(ScriptMessages, ExcerptsLongerThanTheLimitAreCut) {
+    ScriptHarness h;
+    h.settings->getErrorSettings()->setMaxCharsOfErrScriptPart(20);
+    EXPECT_EQ(h.run(kOpen + L"AddRect(10;10;50;50;255 0)"),
+              L"Line 2: Function \"AddRect\": Argument #5: Invalid number of elements.\r(10;10;50;50;--->255\r");
+}
+
+TEST(ScriptLexer, BytesAreLatin1) {
+    ScriptHarness h;
+    const unsigned char bytes[] = "OpenDrawing(9;9)AddText(1;1;\"\xE4\")";
+    h.script->setText(static_cast<std::int32_t>(sizeof bytes - 1), bytes);
+    h.script->tokenize();
+    ASSERT_FALSE(h.script->isError());
+    EXPECT_EQ(h.lastCall().arguments[2].text, L"\u00E4");
+    EXPECT_EQ(h.script->getText().back(), L'\r');
 }
 
 TEST(ScriptLexer, ArgumentTexts) {

@@ -63,7 +63,8 @@ TEST(ScriptValues, NumbersAndConstants) {
         {L"AddText(1;1;;;;70000)", 5, pzError::kOutOfRange, {}},           // beyond 16 bits
         {L"AddText(1;1;;;;99999999999999999999)", 5, pzError::kOutOfRange, {}},
         {L"AddText(1;1;;;;lightly)", 5, pzError::kInvalidConstant, {}},
-        {L"AddRect(x;1;1;1)", 0, pzError::kValueError, {}},                  // no constant class
+        {L"AddRect(x;1;1;1)", 0, pzError::kValueError, {}},
+        {L"AddRect(" + std::wstring(40, L'9') + L";1;1;1)", 0, pzError::kOutOfRange, {}},   // beyond a float                  // no constant class
         {L"AddPicture(1;1;;;;;automatic)", 6, pzError::kNoError, {0}},       // names ignore the bounds
         {L"AddPicture(1;1;;;;;0)", 6, pzError::kOutOfRange, {}},
         {L"Scaling(1;power)", 1, pzError::kNoError, {4}},
