@@ -19,6 +19,17 @@ class pzUserSettings;
 
 namespace pztest {
 
+// The call that opens the drawing, on a line of its own.
+inline const std::wstring kOpen = L"OpenDrawing(100;100)\r";
+
+// ASCII of a script for test traces; other characters become '?'.
+inline std::string narrow(const std::wstring& text) {
+    std::string out;
+    for (wchar_t c : text)
+        out += c < 128 ? static_cast<char>(c) : '?';
+    return out;
+}
+
 // What a receiver saw of one argument position.
 struct RecordedArgument {
     bool empty = true;

@@ -11,14 +11,8 @@ namespace {
 
 using pztest::ScriptHarness;
 
-const std::wstring kOpen = L"OpenDrawing(100;100)\r";
-
-std::string narrow(const std::wstring& text) {
-    std::string out;
-    for (wchar_t c : text)
-        out += c < 128 ? static_cast<char>(c) : '?';
-    return out;
-}
+using pztest::kOpen;
+using pztest::narrow;
 
 } // namespace
 
