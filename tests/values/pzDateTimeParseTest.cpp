@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -167,4 +168,74 @@ TEST_F(DateTimeParse, SettersFromText) {
     pzDateTime parts;
     parts.setComponents(std::wstring(L"10.05.2009"), std::wstring(L"DMY"));
     EXPECT_EQ(parts.toString(), L"2009 5 10 0 0 0 0 0");
+}
+
+namespace {
+
+// Texts near the well-formed shapes: numbers of one to five digits, separators of both
+// kinds (sometimes mixed), gaps, markers and now and then a stray character.
+std::wstring nearlyDateTime(std::mt19937& random) {
+    auto pick = [&](const wchar_t* choices) {
+        const std::wstring set(choices);
+        return set[std::uniform_int_distribution<std::size_t>(0, set.size() - 1)(random)];
+    };
+    auto number = [&] {
+        const int digits = std::uniform_int_distribution<int>(1, 5)(random);
+        std::wstring n;
+        for (int i = 0; i < digits; ++i)
+            n += static_cast<wchar_t>(L'0' + std::uniform_int_distribution<int>(0, 9)(random));
+        if (digits > 2 && random() % 3 != 0)
+            n.erase(0, 1);   // keep most numbers short enough to pass
+        return n;
+    };
+    std::wstring text;
+    const bool date = random() % 3 != 0;
+    const bool time = !date || random() % 2 == 0;
+    if (date) {
+        const wchar_t separator = pick(L"-/.");
+        text += number() + separator + number() + (random() % 10 == 0 ? pick(L"-/.:") : separator) + number();
+        if (time)
+            text += pick(L" &");
+    }
+    if (time) {
+        const wchar_t separator = pick(L":'");
+        text += number() + separator + number();
+        if (random() % 2 == 0)
+            text += separator + number();
+        if (random() % 3 == 0)
+            text += L"." + number();
+        if (random() % 3 == 0)
+            text += std::wstring(random() % 2, L' ') + pick(L"aApP") + std::wstring(random() % 2, L' ') +
+                    (random() % 2 == 0 ? std::wstring(1, pick(L"mM")) : std::wstring());
+    }
+    if (random() % 8 == 0)
+        text.insert(std::uniform_int_distribution<std::size_t>(0, text.size())(random), 1, pick(L" +x:/9"));
+    return text;
+}
+
+} // namespace
+
+// Whatever the check accepts with a known order, the reading gives a valid moment: the
+// check and the reading follow one rule for every number.
+TEST_F(DateTimeParse, TheReadingAgreesWithTheCheck) {
+    std::mt19937 random(20091005);
+    int accepted = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::wstring text = nearlyDateTime(random);
+        for (const wchar_t* given : {L"YMD", L"MDY", L"DMY", L"???"}) {
+            std::wstring order = given;
+            std::int16_t ids[3] = {-1, -1, -1};
+            if (pzDateTime::verifySyntax(text, order, ids, L"DMY") != pzError::kNoError)
+                continue;
+            ++accepted;
+            const Components c = read(text, order);
+            SCOPED_TRACE(narrow(text) + " as " + narrow(order));
+            if (pzDateTime::hasDateComponent(text)) {
+                ASSERT_TRUE(pzDateTime::isValidDate(c[0], c[1], c[2]));
+            }
+            ASSERT_TRUE(pzDateTime::isValidTime(c[3], c[4], c[5]));
+            ASSERT_LE(c[6], 1000);
+        }
+    }
+    EXPECT_GT(accepted, 2000);
 }
