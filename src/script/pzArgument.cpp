@@ -1,5 +1,6 @@
 #include "script/pzArgument.h"
 
+#include "base/pzLogFile.h"
 #include "script/pzConstants.h"
 
 const std::wstring pzArgument::kClassName = L"pzArgument";
@@ -14,6 +15,16 @@ pzArgument::pzArgument(std::int16_t type, double minValue, double maxValue, std:
 
 pzArgument::~pzArgument() = default;
 
-void pzArgument::dump(std::int16_t, const std::wstring&) const {
-    // The debug log is switched off in every request; nothing to write.
+void pzArgument::dump(std::int16_t option, const std::wstring& path) const {
+    if (option == 0)
+        return;
+    pzLogFile::increaseIndent();
+    pzLogFile::writeClassHeader(pzLogFile::getNewPath(path, "pzArgument"), mClassName);
+    pzLogFile::write(L"short  type:         ", mType);
+    pzLogFile::write(L"double minValue:     ", mMinValue);
+    pzLogFile::write(L"double maxValue:     ", mMaxValue);
+    pzLogFile::write(L"long   maxRepeat:    ", mMaxRepeat);
+    pzLogFile::write(L"bool   isRequired:   ", mIsRequired);
+    pzLogFile::write(L"short  constantType: ", mConstantType);
+    pzLogFile::decreaseIndent();
 }

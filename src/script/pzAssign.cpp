@@ -1,5 +1,6 @@
 #include "script/pzAssign.h"
 
+#include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
@@ -243,8 +244,25 @@ const pzStyleSettings* pzAssign::getStyleSettings() const {
     return mUserSettings ? mUserSettings->getStyleSettings() : nullptr;
 }
 
-void pzAssign::dump(std::int16_t, const std::wstring&) const {
-    // The debug log is switched off in every request; nothing to write.
+void pzAssign::dump(std::int16_t depth, const std::wstring& path) const {
+    if (depth == 0)
+        return;
+    const std::wstring ownPath = pzLogFile::getNewPath(path, "pzAssign");
+    const auto inner = static_cast<std::int16_t>(depth - 1);
+    pzLogFile::increaseIndent();
+    pzLogFile::writeClassHeader(ownPath, mClassName);
+    pzLogFile::write(L"Number of arguments: ", getNumOfArguments());
+    for (const auto& argument : mArguments) {
+        if (argument)
+            argument->dump(inner, ownPath);
+        else
+            pzLogFile::writeClassHeader(ownPath + L"/NULL", L"");
+    }
+    pzLogFile::write(L"long argumentOffset: ", mArgumentOffset);
+    pzLogFile::write(L"long fnIndex:        ", mFnIndex);
+    if (getError() != nullptr)
+        getError()->dump(inner, ownPath);
+    pzLogFile::decreaseIndent();
 }
 
 void pzAssign::addAuxData(std::int32_t index, const std::wstring& text) {

@@ -1,5 +1,6 @@
 #include "script/pzFunction.h"
 
+#include "base/pzLogFile.h"
 #include "script/pzCharacter.h"
 
 #include <cwchar>
@@ -501,6 +502,18 @@ void pzFunction::deleteArguments() {
     mArguments.clear();
 }
 
-void pzFunction::dump(std::int16_t, const std::wstring&) const {
-    // The debug log is switched off in every request; nothing to write.
+void pzFunction::dump(std::int16_t option, const std::wstring& path) const {
+    if (option == 0)
+        return;
+    const std::wstring ownPath = pzLogFile::getNewPath(path, "pzFunction");
+    pzLogFile::increaseIndent();
+    pzLogFile::writeClassHeader(ownPath, mClassName);
+    pzLogFile::write(L"kUnknown:        ", kUnknown);
+    pzLogFile::write(L"kNumOfFunctions: ", kNumOfFunctions);
+    for (std::int32_t id = 0; id < kNumOfFunctions; ++id)
+        pzLogFile::write(pzLogFile::pzString(kFunctionNames[id]), kGroupIndices[id]);
+    pzLogFile::write(L"Num of arguments: ", getNumOfArguments());
+    for (const auto& argument : mArguments)
+        argument->dump(static_cast<std::int16_t>(option - 1), ownPath);
+    pzLogFile::decreaseIndent();
 }

@@ -2,6 +2,7 @@
 // and the script excerpts of error messages.
 #include "script/pzScript.h"
 
+#include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "script/pzArgument.h"
 #include "script/pzAssign.h"
@@ -130,8 +131,34 @@ void pzScript::setError(std::int16_t code, std::int32_t line, const std::wstring
         error->set(code, line, fnName, argIndex + 1, scriptPart);
 }
 
-void pzScript::dump(std::int16_t, const std::wstring&) const {
-    // The debug log is switched off in every request; nothing to write.
+void pzScript::dump(std::int16_t option, const std::wstring& path) const {
+    if (option == 0)
+        return;
+    const std::wstring ownPath = pzLogFile::getNewPath(path, "pzScript");
+    const auto inner = static_cast<std::int16_t>(option - 1);
+    pzLogFile::increaseIndent();
+    pzLogFile::writeClassHeader(ownPath, mClassName);
+    pzLogFile::write(L"Num of functions: ", static_cast<std::int32_t>(mFunctions.size()));
+    pzLogFile::write(L"Num of arguments: ", static_cast<std::int32_t>(mArguments.size()));
+    for (const std::wstring& argument : mArguments)
+        pzLogFile::write(L"argument: ", argument);
+    pzLogFile::write(L"charPositions: ", mCharPositions);
+    pzLogFile::write(L"srcString: ", mSrcString);
+    pzLogFile::write(L"argument: ", mArgument);
+    pzLogFile::write(L"fnName: ", mFnName);
+    pzLogFile::write(L"bool isDrawingOpened:", mIsDrawingOpened);
+    pzLogFile::write(L"bool isDrawingClosed:", mIsDrawingClosed);
+    pzLogFile::write(L"long maxCharIndex:", mMaxCharIndex);
+    pzLogFile::write(L"long charIndex:", mCharIndex);
+    pzLogFile::write(L"long fnIndex:", mFnIndex);
+    pzLogFile::write(L"long argIndex:", mArgIndex);
+    pzLogFile::write(L"long lineNumber:", mLineNumber);
+    pzLogFile::write(L"short stringSpecifierType:", mStringSpecifierType);
+    if (mAssign)
+        mAssign->dump(inner, ownPath);
+    if (getError() != nullptr)
+        getError()->dump(inner, ownPath);
+    pzLogFile::decreaseIndent();
 }
 
 // ---- function table ----

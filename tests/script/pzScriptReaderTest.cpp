@@ -262,3 +262,11 @@ TEST(ScriptDispatch, ChartCallsReachTheViewWithTypedArguments) {
     h.run(kOpen + L"LegendOptions(1;1;1;1;1;1;1;1;1;1;1;1;1;7)");
     EXPECT_EQ(h.code(), pzError::kOutOfRange);
 }
+
+TEST(ScriptState, DumpsRunWithTheLogSwitchedOff) {
+    ScriptHarness h;
+    h.run(kOpen + L"AddRect(1;1;1;1)Foo()");
+    h.script->dump(3, L"");
+    h.script->getFunction(pzFunction::kAddRect)->dump(2, L"");
+    EXPECT_EQ(h.code(), pzError::kInvalidFunctionName);
+}
