@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors/pzExceptionRuntime.h"
+#include "geometry/pzPath2D.h"
 #include "geometry/pzPoint2D.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,31 @@ inline void expectPointsNear(const std::vector<Trelvin::pzPoint2D>& actual,
         SCOPED_TRACE(testing::Message() << "point " << i << " is " << pointText(actual[i]));
         expectPointNear(actual[i], expected[i].getX(), expected[i].getY(), tolerance);
     }
+}
+
+// The verbs, figure types and points of a path, as lists.
+inline std::vector<std::int32_t> verbsOf(const Trelvin::pzPath2D& path)
+{
+    std::vector<std::int32_t> verbs;
+    for (std::uint32_t i = 0; i < path.getNumOfVerbs(); ++i)
+        verbs.push_back(path.getVerb(i));
+    return verbs;
+}
+
+inline std::vector<std::int32_t> typesOf(const Trelvin::pzPath2D& path)
+{
+    std::vector<std::int32_t> types;
+    for (std::uint32_t i = 0; i < path.getNumOfTypes(); ++i)
+        types.push_back(path.getType(i));
+    return types;
+}
+
+inline std::vector<Trelvin::pzPoint2D> pointsOf(const Trelvin::pzPath2D& path)
+{
+    std::vector<Trelvin::pzPoint2D> points;
+    for (std::uint32_t i = 0; i < path.getNumOfPoints(); ++i)
+        points.push_back(path.getPoint(i));
+    return points;
 }
 
 } // namespace pztest

@@ -15,30 +15,9 @@ using namespace Trelvin;
 
 namespace {
 using P = pzPath2D;
-
-std::vector<std::int32_t> verbsOf(const pzPath2D& path)
-{
-    std::vector<std::int32_t> verbs;
-    for (std::uint32_t i = 0; i < path.getNumOfVerbs(); ++i)
-        verbs.push_back(path.getVerb(i));
-    return verbs;
-}
-
-std::vector<std::int32_t> typesOf(const pzPath2D& path)
-{
-    std::vector<std::int32_t> types;
-    for (std::uint32_t i = 0; i < path.getNumOfTypes(); ++i)
-        types.push_back(path.getType(i));
-    return types;
-}
-
-std::vector<pzPoint2D> pointsOf(const pzPath2D& path)
-{
-    std::vector<pzPoint2D> points;
-    for (std::uint32_t i = 0; i < path.getNumOfPoints(); ++i)
-        points.push_back(path.getPoint(i));
-    return points;
-}
+using pztest::pointsOf;
+using pztest::typesOf;
+using pztest::verbsOf;
 
 std::vector<pzPoint2D> numbered(int count)
 {

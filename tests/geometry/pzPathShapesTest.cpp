@@ -14,23 +14,10 @@ using namespace Trelvin;
 
 namespace {
 using P = pzPath2D;
+using pztest::pointsOf;
+using pztest::typesOf;
+using pztest::verbsOf;
 const std::int32_t M = P::kVerbMoveTo, L = P::kVerbLineTo, C = P::kVerbCubicTo, Z = P::kVerbClose;
-
-std::vector<std::int32_t> verbsOf(const pzPath2D& path)
-{
-    std::vector<std::int32_t> verbs;
-    for (std::uint32_t i = 0; i < path.getNumOfVerbs(); ++i)
-        verbs.push_back(path.getVerb(i));
-    return verbs;
-}
-
-std::vector<pzPoint2D> pointsOf(const pzPath2D& path)
-{
-    std::vector<pzPoint2D> points;
-    for (std::uint32_t i = 0; i < path.getNumOfPoints(); ++i)
-        points.push_back(path.getPoint(i));
-    return points;
-}
 
 // The end point of every verb that has one, in order.
 std::vector<pzPoint2D> endPointsOf(const pzPath2D& path)
