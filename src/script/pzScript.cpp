@@ -95,21 +95,31 @@ void pzScript::setText(const pzStringOLD* text) {
     setText(text ? text->getString() : std::wstring());
 }
 
-void pzScript::setText(const std::wstring& text) {
-    mSrcString = text;
-    mSrcString.push_back(kLineSeparator);
+// The text always ends with one line separator, so every reader finds a line end.
+template <class MakeText>
+void pzScript::assignText(MakeText makeText, const wchar_t* site) {
+    try {
+        mSrcString = makeText();
+        mSrcString.push_back(kLineSeparator);
+    } catch (const std::bad_alloc&) {
+        mSrcString.assign(1, kLineSeparator);
+        setError(pzError::kOutOfMemory, mClassName + site);
+    }
     mMaxCharIndex = static_cast<std::int32_t>(mSrcString.size()) - 1;
 }
 
+void pzScript::setText(const std::wstring& text) {
+    assignText([&] { return text; }, L"/setText/1");
+}
+
 void pzScript::setText(const wchar_t* text) {
-    setText(text ? std::wstring(text) : std::wstring());
+    assignText([&] { return text ? std::wstring(text) : std::wstring(); }, L"/setText/2");
 }
 
 void pzScript::setText(std::int32_t count, const unsigned char* bytes) {
-    std::wstring text;
-    if (bytes != nullptr && count > 0)
-        text.assign(bytes, bytes + count);   // each byte is the character of the same code
-    setText(text);
+    // Each byte is the character of the same code.
+    assignText([&] { return bytes && count > 0 ? std::wstring(bytes, bytes + count) : std::wstring(); },
+               L"/setText/3");
 }
 
 // ---- errors ----

@@ -114,6 +114,8 @@ private:
     enum class NumberKind { kShort, kLong, kFloat, kDouble, kAngle };
 
     void init();
+    template <class MakeText>
+    void assignText(MakeText makeText, const wchar_t* site);
     void createAssign(const pzUserSettings* userSettings);
     void createFunctions();
     bool isAssignError();

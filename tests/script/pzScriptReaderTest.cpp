@@ -61,6 +61,11 @@ TEST(ScriptMessages, CountsAndPlaces) {
         {L"SaveAsEMFFile(a;1;abcd)", pzError::kTooManyArguments, L""},
         {L"OpenDrawing(1)", pzError::kTooFewArguments, L""},
         {L"OpenDrawing(1;2;3;4;5;6;7)", pzError::kTooManyArguments, L""},
+        {kOpen + L"PieChartAddOn()", pzError::kTooFewArguments, L""},
+        {kOpen + L"PieChartAddOn(1)", pzError::kTooFewArguments, L""},   // its second place is required
+        {kOpen + L"SetDecimalPoint()", pzError::kTooFewArguments, L""},
+        {kOpen + L"TitleText()", pzError::kNoError, L""},
+        {kOpen + L"CandlestickChartOptions(1)", pzError::kTooManyArguments, L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(narrow(c.script));
