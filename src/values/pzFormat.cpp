@@ -115,6 +115,16 @@ void pzFormat::dump(std::int16_t level, const std::wstring& path) const {
     pzLogFile::decreaseIndent();
 }
 
+void pzFormat::dumpAs(const char* typeName, std::int16_t level, const std::wstring& path) const {
+    if (level == 0)
+        return;
+    const std::wstring memberPath = pzLogFile::getNewPath(path, typeName);
+    pzLogFile::increaseIndent();
+    pzLogFile::writeClassHeader(memberPath, L"");
+    pzFormat::dump(level, memberPath);
+    pzLogFile::decreaseIndent();
+}
+
 void pzFormat::createError() {
     error.reset();
     error.reset(new (std::nothrow) pzError());

@@ -63,6 +63,10 @@ public:
     // closing bar is missing (the parts are then not to be used).
     static std::int16_t splitFormat(Parts& parts);
 
+protected:
+    // The dump of a derived formatter: its own class header, then the base's lines.
+    void dumpAs(const char* typeName, std::int16_t level, const std::wstring& path) const;
+
 private:
     std::wstring className = kClassName;   // derived classes keep their own name
     std::unique_ptr<pzError> error;        // owned; null only when its creation failed

@@ -10,21 +10,29 @@ namespace Trelvin {
 
 pzFormatABC::~pzFormatABC() = default;
 
-pzString pzFormatABC::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
-                                std::int32_t indentLevel, const pzString& path) const {
+pzString pzFormatABC::serializeClass(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                     std::int32_t indentLevel, const pzString& path, const char* file,
+                                     const VariableWriter& writeVariables) {
     if (depth == 0)
         return pzString();
     const pzSerialize writer(target, flags, indentLevel);
     pzStreamStringOut stream;
-    writer.addOpenClass(stream, path, __FILE__);
-    if (writer.doAddVariables()) {
-        const pzString type(L"pzString");
-        writer.addVariable(stream, type, pzString(L"mPrefixString   "), mPrefixString);
-        writer.addVariable(stream, type, pzString(L"mFormatSpecifier"), mFormatSpecifier);
-        writer.addVariable(stream, type, pzString(L"mPostfixString  "), mPostfixString);
-    }
+    writer.addOpenClass(stream, path, file);
+    if (writer.doAddVariables())
+        writeVariables(writer, stream);
     writer.addCloseClass(stream);
     return stream.getString();
+}
+
+pzString pzFormatABC::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                std::int32_t indentLevel, const pzString& path) const {
+    return serializeClass(target, flags, depth, indentLevel, path, __FILE__,
+                          [this](const pzSerialize& writer, pzStreamStringOut& stream) {
+                              const pzString type(L"pzString");
+                              writer.addVariable(stream, type, pzString(L"mPrefixString   "), mPrefixString);
+                              writer.addVariable(stream, type, pzString(L"mFormatSpecifier"), mFormatSpecifier);
+                              writer.addVariable(stream, type, pzString(L"mPostfixString  "), mPostfixString);
+                          });
 }
 
 pzString pzFormatABC::getFormat() const {

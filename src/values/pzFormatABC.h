@@ -3,8 +3,12 @@
 #include "base/pzString.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Trelvin {
+
+class pzSerialize;
+class pzStreamStringOut;
 
 // Base of the newer kernel's formatters: a format text split into a literal prefix, the
 // specifier between two bars and a literal postfix. A value with a virtual interface;
@@ -41,6 +45,14 @@ public:
     // parts[1] holds the format text on entry; afterwards prefix, specifier and postfix.
     static std::int32_t splitFormat(pzString* parts);
     static pzString attachSeparators(const pzString& specifier);
+
+protected:
+    // The frame of every formatter's debug serialization: the class heading for the path
+    // and source file, the variables when the flags ask for them, and the closing.
+    using VariableWriter = std::function<void(const pzSerialize& writer, pzStreamStringOut& stream)>;
+    static pzString serializeClass(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                   std::int32_t indentLevel, const pzString& path, const char* file,
+                                   const VariableWriter& writeVariables);
 
 private:
     pzString mPrefixString;

@@ -1,6 +1,5 @@
 #include "values/pzFormatDateTime.h"
 
-#include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "errors/pzError.h"
 #include "settings/pzFormatSettings.h"
@@ -127,15 +126,7 @@ std::wstring pzFormatDateTime::toString(double value, const std::wstring& format
 
 void pzFormatDateTime::setDefaults() { pzFormat::setDefaults(); }
 
-void pzFormatDateTime::dump(std::int16_t level, const std::wstring& path) const {
-    if (level == 0)
-        return;
-    const std::wstring memberPath = pzLogFile::getNewPath(path, "pzFormatDateTime");
-    pzLogFile::increaseIndent();
-    pzLogFile::writeClassHeader(memberPath, L"");
-    pzFormat::dump(level, memberPath);
-    pzLogFile::decreaseIndent();
-}
+void pzFormatDateTime::dump(std::int16_t level, const std::wstring& path) const { dumpAs("pzFormatDateTime", level, path); }
 
 std::int16_t pzFormatDateTime::verifySyntax(const std::wstring& format) const {
     Parts parts{std::wstring(), format, std::wstring()};

@@ -1,6 +1,5 @@
 #include "values/pzFormatNumber.h"
 
-#include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "values/pzNumberText.h"
 
@@ -88,15 +87,7 @@ void pzFormatNumber::setDefaults() {
     setFormatSpecifier(kDefaultFormat);
 }
 
-void pzFormatNumber::dump(std::int16_t level, const std::wstring& path) const {
-    if (level == 0)
-        return;
-    const std::wstring memberPath = pzLogFile::getNewPath(path, "pzFormatNumber");
-    pzLogFile::increaseIndent();
-    pzLogFile::writeClassHeader(memberPath, L"");
-    pzFormat::dump(level, memberPath);
-    pzLogFile::decreaseIndent();
-}
+void pzFormatNumber::dump(std::int16_t level, const std::wstring& path) const { dumpAs("pzFormatNumber", level, path); }
 
 std::int16_t pzFormatNumber::verifySyntax(const std::wstring& format) const {
     Parts parts{std::wstring(), format, std::wstring()};

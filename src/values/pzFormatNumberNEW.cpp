@@ -74,12 +74,8 @@ pzString pzFormatNumberNEW::toString(double value, const pzString& format) {
 
 pzString pzFormatNumberNEW::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                       std::int32_t indentLevel, const pzString& path) const {
-    if (depth == 0)
-        return pzString();
-    const pzSerialize writer(target, flags, indentLevel);
-    pzStreamStringOut stream;
-    writer.addOpenClass(stream, path, __FILE__);
-    if (writer.doAddVariables()) {
+    return serializeClass(target, flags, depth, indentLevel, path, __FILE__,
+                          [&](const pzSerialize& writer, pzStreamStringOut& stream) {
         const pzString countType(L"tUInt   ");
         const pzString textType(L"pzString");
         writer.addVariable(stream, countType, pzString(L"mMaxNumOfIntDigits    "), mMaxNumOfIntDigits);
@@ -89,9 +85,7 @@ pzString pzFormatNumberNEW::serialize(std::int32_t target, std::int32_t flags, s
         writer.addVariable(stream, textType, pzString(L"mThousandsSeparator   "), mThousandsSeparator);
         writer.addVariable(stream, textType, pzString(L"mThousandsGrouping    "), mThousandsGrouping);
         stream << pzFormatABC::serialize(target, flags, depth - 1, indentLevel + 1, writer.getNewPath(path, __FILE__));
-    }
-    writer.addCloseClass(stream);
-    return stream.getString();
+    });
 }
 
 std::int32_t pzFormatNumberNEW::verifySyntax(const pzString& format) const {

@@ -233,3 +233,20 @@ TEST(FormatNumberNEWColumns, ColourColumnsAndOverflow) {
     EXPECT_EQ(f.toFixedWidthString(1e20).getWString(), L"1e+20");
     EXPECT_EQ(f.toFixedWidthString(12.5).getWString(), L"12.5");
 }
+
+TEST(FormatNumberNEW, SerializesItsFieldsAndThenItsBase) {
+    pzFormatNumberNEW f = makeFormatter();
+    f.setFormat(pzString(L"Sum: |+f2| EUR"));
+    constexpr std::int32_t kTargetDebug = 2;
+    constexpr std::int32_t kAddVariablesOnly = 1;
+    constexpr std::int32_t kAddAllSubLevels = -1;
+    EXPECT_TRUE(f.serialize(kTargetDebug, kAddVariablesOnly, 0, 0, pzString()).isEmpty());
+    const std::wstring text = f.serialize(kTargetDebug, kAddVariablesOnly, kAddAllSubLevels, 0, pzString()).getWString();
+    const std::size_t grouping = text.find(L"mThousandsGrouping");
+    const std::size_t specifier = text.find(L"mFormatSpecifier");
+    ASSERT_NE(grouping, std::wstring::npos);
+    ASSERT_NE(specifier, std::wstring::npos);
+    EXPECT_LT(grouping, specifier);   // the base's fields follow the formatter's own
+    EXPECT_NE(text.find(L"\"+f2\""), std::wstring::npos) << std::string(text.begin(), text.end());
+    EXPECT_NE(text.find(L"4294967295"), std::wstring::npos);   // the undefined digit counts
+}
