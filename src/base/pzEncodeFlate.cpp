@@ -118,15 +118,11 @@ bool pzEncodeFlate::decode(std::vector<std::uint8_t>& output, std::uint32_t expe
 
 pzString pzEncodeFlate::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                   std::int32_t indentLevel, const pzString& path) const {
-    if (depth == 0)
-        return pzString();
-    pzStreamStringOut stream;
-    const pzSerialize out(target, flags, indentLevel);
-    out.addOpenClass(stream, path, __FILE__);
-    if (out.doAddVariables())
+    const auto variables = [this](const pzSerialize& out, pzStreamStringOut& stream) {
         out.addVariable(stream, pzString(L"tSInt"), pzString(L"mError"), mError);
-    out.addCloseClass(stream);
-    return stream.getString();
+    };
+    return pzSerialize::serializeClass(target, flags, depth, indentLevel, path, __FILE__, pzSerialize::writeNothing,
+                                       variables);
 }
 
 } // namespace Trelvin

@@ -15,6 +15,26 @@ std::int32_t roundHalfAway(Real x) {
     return static_cast<std::int32_t>(x >= 0 ? x + half : x - half);
 }
 
+// A threshold and the value every argument beyond it rounds to.
+template <typename Real, typename Result>
+struct Clamp {
+    Real threshold;
+    Result value;
+};
+
+// The common rounding: clamp at the thresholds (reached counts), then halves away from zero.
+// NaN gives 0.
+template <typename Result, typename Real>
+Result clampedRound(Real x, Clamp<Real, Result> upper, Clamp<Real, Result> lower) {
+    if (x >= upper.threshold)
+        return upper.value;
+    if (x <= lower.threshold)
+        return lower.value;
+    if (std::isnan(x))
+        return Result{0};
+    return static_cast<Result>(roundHalfAway(x));
+}
+
 // The same rule for any magnitude. Beyond 2^(mantissa bits) every value is whole already,
 // and adding 0.5 there could round to the wrong neighbour.
 template <typename Real>
@@ -68,43 +88,19 @@ std::int32_t pzMath::abs(std::int32_t x) {
 }
 
 std::int16_t pzMath::roundToShort(double x) {
-    if (x >= 32767.5)
-        return 32767;
-    if (x <= -32768.5)
-        return -32768;
-    if (std::isnan(x))
-        return 0;
-    return static_cast<std::int16_t>(roundHalfAway(x));
+    return clampedRound<std::int16_t>(x, {32767.5, 32767}, {-32768.5, -32768});
 }
 
 std::int16_t pzMath::roundToShort(float x) {
-    if (x >= 32767.5f)
-        return 32767;
-    if (x <= -32768.5f)
-        return -32768;
-    if (std::isnan(x))
-        return 0;
-    return static_cast<std::int16_t>(roundHalfAway(x));
+    return clampedRound<std::int16_t>(x, {32767.5f, 32767}, {-32768.5f, -32768});
 }
 
 std::int32_t pzMath::roundToLong(double x) {
-    if (x >= 2147483647.5)
-        return maxLongValue();
-    if (x <= -2147483648.5)
-        return minLongValue();
-    if (std::isnan(x))
-        return 0;
-    return roundHalfAway(x);
+    return clampedRound<std::int32_t>(x, {2147483647.5, maxLongValue()}, {-2147483648.5, minLongValue()});
 }
 
 std::int32_t pzMath::roundToLong(float x) {
-    if (x >= 2147483648.0f)
-        return maxLongValue();
-    if (x <= -2147483648.0f)
-        return minLongValue();
-    if (std::isnan(x))
-        return 0;
-    return roundHalfAway(x);
+    return clampedRound<std::int32_t>(x, {2147483648.0f, maxLongValue()}, {-2147483648.0f, minLongValue()});
 }
 
 std::uint32_t pzMath::roundToUInt(double x) {
@@ -116,23 +112,11 @@ std::uint32_t pzMath::roundToUInt(double x) {
 }
 
 double pzMath::round(double x) {
-    if (x >= 2147483647.5)
-        return 2147483647.0;
-    if (x <= -2147483648.5)
-        return -2147483648.0;
-    if (std::isnan(x))
-        return 0.0;
-    return roundHalfAway(x);
+    return clampedRound<double>(x, {2147483647.5, 2147483647.0}, {-2147483648.5, -2147483648.0});
 }
 
 float pzMath::round(float x) {
-    if (x >= 2147483648.0f)
-        return 2147483648.0f;
-    if (x <= -2147483648.0f)
-        return -2147483648.0f;
-    if (std::isnan(x))
-        return 0.0f;
-    return static_cast<float>(roundHalfAway(x));
+    return clampedRound<float>(x, {2147483648.0f, 2147483648.0f}, {-2147483648.0f, -2147483648.0f});
 }
 
 // Multiplies by the tabled reciprocal rather than dividing, as the number formats always

@@ -151,24 +151,20 @@ bool pzRange::isValid(const std::vector<double>& v, std::uint32_t start, std::ui
 
 pzString pzRange::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                             const pzString& path) const {
-    if (depth == 0)
-        return pzString();
-    pzStreamStringOut stream;
-    const pzSerialize out(target, flags, indentLevel);
-    out.addOpenClass(stream, path, __FILE__);
     const pzString longType(L"long");
     const pzString boolType(L"bool");
-    if (out.doAddConstants())
+    const auto constants = [&longType](const pzSerialize& out, pzStreamStringOut& stream) {
         out.addConstant(stream, longType, pzString(L"kNoErroneousElementIndex"), kNoErroneousElementIndex);
-    if (out.doAddVariables()) {
+    };
+    // The real limits are not written.
+    const auto variables = [&](const pzSerialize& out, pzStreamStringOut& stream) {
         out.addVariable(stream, boolType, pzString(L"mHasMinIntegerValue"), mHasMinIntegerValue);
         out.addVariable(stream, boolType, pzString(L"mHasMaxIntegerValue"), mHasMaxIntegerValue);
         out.addVariable(stream, longType, pzString(L"mMinIntegerValue   "), mMinIntegerValue);
         out.addVariable(stream, longType, pzString(L"mMaxIntegerValue   "), mMaxIntegerValue);
         out.addVariable(stream, longType, pzString(L"mErrElementIndex   "), mErrElementIndex);
-    }
-    out.addCloseClass(stream);
-    return stream.getString();
+    };
+    return pzSerialize::serializeClass(target, flags, depth, indentLevel, path, __FILE__, constants, variables);
 }
 
 } // namespace Trelvin

@@ -48,6 +48,20 @@ pzString quoted(const pzString& text) {
     return pzString(pzSerialize::kStringOpen) + text + pzString(pzSerialize::kStringClose);
 }
 
+template <typename T, typename Text>
+std::vector<pzString> textsOf(const std::vector<T>& values, Text text) {
+    std::vector<pzString> texts;
+    texts.reserve(values.size());
+    for (const T& value : values)
+        texts.push_back(text(value));
+    return texts;
+}
+
+// Element texts of the vectors written without a column formatter.
+pzString quotedNumber(std::uint32_t value) {
+    return quoted(pzStringUtils::toString(value));
+}
+
 pzString spaces(std::int32_t count) {
     return count > 0 ? pzString(static_cast<std::uint32_t>(count), ' ') : pzString();
 }
@@ -212,56 +226,33 @@ void pzSerialize::addConstant(pzStreamStringOut& stream, const pzString& type, c
 
 void pzSerialize::addVariable(pzStreamStringOut& stream, const pzString& type, const pzString& name,
                               const std::vector<pzString>& values) const {
-    std::vector<pzString> texts;
-    for (const pzString& value : values)
-        texts.push_back(quoted(value));
-    addVectorLines(stream, type, name, texts);
+    addVectorLines(stream, type, name, textsOf(values, [](auto value) { return quoted(value); }));
 }
 
 void pzSerialize::addVariable(pzStreamStringOut& stream, const pzString& type, const pzString& name,
                               const std::vector<std::uint16_t>& values) const {
-    std::vector<pzString> texts;
-    for (std::uint16_t value : values)
-        texts.push_back(quoted(pzStringUtils::toString(static_cast<std::uint32_t>(value))));
-    addVectorLines(stream, type, name, texts);
+    addVectorLines(stream, type, name, textsOf(values, [](auto value) { return quotedNumber(value); }));
 }
 
 void pzSerialize::addVariable(pzStreamStringOut& stream, const pzString& type, const pzString& name,
                               const std::vector<std::uint8_t>& values) const {
-    std::vector<pzString> texts;
-    for (std::uint8_t value : values)
-        texts.push_back(quoted(pzStringUtils::toString(static_cast<std::uint32_t>(value))));
-    addVectorLines(stream, type, name, texts);
+    addVectorLines(stream, type, name, textsOf(values, [](auto value) { return quotedNumber(value); }));
 }
 
 void pzSerialize::addVariable(pzStreamStringOut& stream, const pzString& type, const pzString& name,
                               const std::vector<char>& values) const {
-    std::vector<pzString> texts;
-    for (char value : values)
-        texts.push_back(quoted(pzString(value)));
-    addVectorLines(stream, type, name, texts);
+    addVectorLines(stream, type, name, textsOf(values, [](auto value) { return quoted(pzString(value)); }));
 }
 
 pzString pzSerialize::serializeHeadingOnly(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                           std::int32_t indentLevel, const pzString& path, const char* file) {
-    if (depth == 0)
-        return pzString();
-    pzStreamStringOut stream;
-    const pzSerialize out(target, flags, indentLevel);
-    out.addOpenClass(stream, path, file);
-    out.addCloseClass(stream);
-    return stream.getString();
+    return serializeClass(target, flags, depth, indentLevel, path, file, writeNothing, writeNothing);
 }
 
 pzString pzSerialize::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                 std::int32_t indentLevel, const pzString& path) const {
-    if (depth == 0)
-        return pzString();
-    pzStreamStringOut stream;
-    const pzSerialize out(target, flags, indentLevel);
-    out.addOpenClass(stream, path, __FILE__);
     const pzString sInt(L"tSInt");
-    if (out.doAddConstants()) {
+    const auto constants = [&sInt](const pzSerialize& out, pzStreamStringOut& stream) {
         struct Named { const wchar_t* name; std::int32_t value; };
         static constexpr Named kConstants[] = {
             {L"kTargetXML", kTargetXML}, {L"kTargetDebug", kTargetDebug},
@@ -277,14 +268,13 @@ pzString pzSerialize::serialize(std::int32_t target, std::int32_t flags, std::in
         };
         for (const Named& constant : kConstants)
             out.addConstant(stream, sInt, pzString(constant.name), constant.value);
-    }
-    if (out.doAddVariables()) {
+    };
+    const auto variables = [this, &sInt](const pzSerialize& out, pzStreamStringOut& stream) {
         out.addVariable(stream, sInt, pzString(L"mTarget     "), mTarget);
         out.addVariable(stream, sInt, pzString(L"mFlags      "), mFlags);
         out.addVariable(stream, sInt, pzString(L"mIndentLevel"), mIndentLevel);
-    }
-    out.addCloseClass(stream);
-    return stream.getString();
+    };
+    return serializeClass(target, flags, depth, indentLevel, path, __FILE__, constants, variables);
 }
 
 } // namespace Trelvin

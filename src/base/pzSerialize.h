@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/pzStreamStringOut.h"
 #include "base/pzString.h"
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 namespace Trelvin {
 
 class pzColor;
-class pzStreamStringOut;
 
 // The record that travels through every serialize call (target form, what to write, the
 // nesting level) and the writer of each piece of the debug text: class headings and
@@ -115,6 +115,27 @@ public:
 
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                        const pzString& path) const;
+
+    // The protocol in one place: empty for depth 0; otherwise the heading, the constants when
+    // the flags ask for them, the fields when they ask for them, and the closing. Each writer
+    // is called as write(const pzSerialize&, pzStreamStringOut&).
+    template <typename Constants, typename Variables>
+    static pzString serializeClass(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                   std::int32_t indentLevel, const pzString& path, const char* file,
+                                   Constants writeConstants, Variables writeVariables) {
+        if (depth == 0)
+            return pzString();
+        pzStreamStringOut stream;
+        const pzSerialize out(target, flags, indentLevel);
+        out.addOpenClass(stream, path, file);
+        if (out.doAddConstants())
+            writeConstants(out, stream);
+        if (out.doAddVariables())
+            writeVariables(out, stream);
+        out.addCloseClass(stream);
+        return stream.getString();
+    }
+    static void writeNothing(const pzSerialize&, pzStreamStringOut&) {}
 
     // The whole serialization of a class that writes nothing between its heading and closing.
     static pzString serializeHeadingOnly(std::int32_t target, std::int32_t flags, std::int32_t depth,
