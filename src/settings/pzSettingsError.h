@@ -51,6 +51,9 @@ public:
     void setDoShowLocation(bool value) { mDoShowLocation = value; }
     void setDoShowAddlInfo(bool value) { mDoShowAddlInfo = value; }
 
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
+
 private:
     bool mDoPlayAlertSound;
     bool mDoShowErrorCode;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/pzString.h"
+
 #include "settings/pzFontSettings.h"
 
 #include <cstdint>
@@ -56,6 +58,9 @@ public:
     // The font's "use defaults" (0) or "throw error" (1) policy.
     std::int16_t getMissingFontHandling() const { return static_cast<std::int16_t>(mMissingFontHandling); }
     void setMissingFontHandling(std::int16_t handling) { mMissingFontHandling = handling; }
+
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
 
 private:
     std::wstring mNameWinOS;

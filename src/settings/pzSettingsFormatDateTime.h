@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/pzString.h"
+
 #include "settings/pzDateTimeDefaults.h"
 
 #include <cstdint>
@@ -63,6 +65,9 @@ public:
     void setShortWeekdayNames(const std::vector<std::wstring>& names) { mShortWeekdayNames = names; }
     void setUpDefaultMonthNames();
     void setUpDefaultWeekdayNames();
+
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
 
 private:
     std::int16_t effective(pzDateTimeDefaults::Component c) const { return pzDateTimeDefaults::effective(mIds, c); }

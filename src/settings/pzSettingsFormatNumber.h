@@ -36,6 +36,9 @@ public:
     void setThousandsSeparator(const pzString& separator) { mThousandsSeparator = separator; }
     void setThousandsGrouping(const pzString& grouping) { mThousandsGrouping = grouping; }
 
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
+
 private:
     std::int32_t mFieldWidth;
     pzString mDefaultNumberFormat;

@@ -27,6 +27,9 @@ public:
     std::int32_t getLanguageID() const { return mLanguageID; }
     void setLanguageID(std::int32_t languageID) { mLanguageID = languageID; }
 
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
+
 private:
     pzString mParentDirectory;
     std::int32_t mLanguageID;

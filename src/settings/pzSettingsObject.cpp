@@ -1,5 +1,7 @@
 #include "settings/pzSettingsObject.h"
 
+#include "settings/pzSettingsSerialize.h"
+
 #include "errors/pzErrorConstants.h"
 #include "errors/pzExceptionRuntime.h"
 #include "settings/pzSettingsConfiguration.h"
@@ -46,6 +48,17 @@ std::size_t pzSettingsObject::checkedIndex(std::int32_t objectID, const char* op
         throw pzExceptionRuntime(pzErrorConstants::kIndexOutOfRange, objectID, line, operation, __FILE__);
     }
     return index;
+}
+
+pzString pzSettingsObject::serialize(std::int32_t target, std::int32_t what, std::int32_t depth,
+                                     std::int32_t level, const pzString& path) const {
+    return pzSettingsSerialize::write(target, what, depth, level, path, "pzSettingsObject.cpp",
+                                      pzSettingsSerialize::noConstants,
+                                      [this](const pzSerialize& out, pzStreamStringOut& stream) {
+                                          const auto names = pzSettingsSerialize::padded({L"mIDs", L"mCurrentID"});
+                                          out.addVariable(stream, pzString(L"std::vector<long>"), names[0], mIDs);
+                                          out.addVariable(stream, pzString(L"long"), names[1], mCurrentID);
+                                      });
 }
 
 } // namespace Trelvin

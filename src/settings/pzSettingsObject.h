@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/pzString.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +26,9 @@ public:
     void deleteObjectID(std::int32_t objectID);
     // The id's group (-1 when deleted); throws kIndexOutOfRange for an id outside the table.
     std::int32_t getGroupID(std::int32_t objectID) const;
+
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
 
 private:
     std::size_t checkedIndex(std::int32_t objectID, const char* operation, std::uint32_t line) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/pzString.h"
+
 #include "settings/pzRenderingRules.h"
 
 #include <cstdint>
@@ -54,6 +56,9 @@ public:
     void setColorRendering(std::int16_t v) { mValues.colorRendering = pzRenderingRules::onOff(v); }
     void setDithering(std::int16_t v) { mValues.dithering = pzRenderingRules::onOff(v); }
     void setFractionalMetrics(std::int16_t v) { mValues.fractionalMetrics = pzRenderingRules::onOff(v); }
+
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
 
 private:
     pzRenderingValues mValues;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/pzString.h"
+
 #include "values/pzColorPalette.h"
 
 namespace Trelvin {
@@ -14,6 +16,9 @@ public:
 
     const pzColorPalette& getColorPalette() const { return mColorPalette; }
     void setColorPalette(const pzColorPalette& palette) { mColorPalette = palette; }
+
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
 
 private:
     pzColorPalette mColorPalette;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/pzString.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,6 +75,9 @@ public:
     void setUpDefaultWeekdayNames();
     // A length-prefixed string in the system's text encoding as a wide string.
     static std::wstring toString(const unsigned char* pascalText);
+
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
 
 private:
     bool mIsWindowsOS;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/pzString.h"
+
 #include "settings/pzSettingsError.h"
 #include "settings/pzSettingsFont.h"
 #include "settings/pzSettingsFormatDateTime.h"
@@ -29,6 +31,9 @@ public:
     const pzSettingsFont& getFontSettings() const { return mFontSettings; }
     const pzSettingsStyle& getStyleSettings() const { return mStyleSettings; }
     const pzSettingsError& getErrorSettings() const { return mErrorSettings; }
+
+    pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
+                       const pzString& path) const;
 
 private:
     pzSettingsFrontEnd mFrontEndSettings;

@@ -29,8 +29,10 @@ private:
     Handle mHandle;
 };
 
-wchar_t widenSigned(unsigned char byte) {
-    return static_cast<wchar_t>(static_cast<signed char>(byte));
+// The system's text encoding gives every byte the character of the same code, so a
+// separator above 127 (a non-breaking space) keeps its meaning.
+wchar_t widen(unsigned char byte) {
+    return static_cast<wchar_t>(byte);
 }
 
 PascalName slotAt(const unsigned char* record, std::size_t offset) {
@@ -55,8 +57,8 @@ std::optional<NumberSeparators> numberSeparators() {
     if (!resource.isPresent()) {
         return std::nullopt;
     }
-    return NumberSeparators{widenSigned(resource.bytes()[kIntl0DecimalPointOffset]),
-                            widenSigned(resource.bytes()[kIntl0ThousandsSeparatorOffset])};
+    return NumberSeparators{widen(resource.bytes()[kIntl0DecimalPointOffset]),
+                            widen(resource.bytes()[kIntl0ThousandsSeparatorOffset])};
 }
 
 std::optional<LongDateNames> longDateNames() {

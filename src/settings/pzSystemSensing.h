@@ -12,7 +12,7 @@ namespace pzSystemSensing {
 // The system version in binary-coded decimal (0x1039 for 10.3.9), when the system tells it.
 std::optional<std::int32_t> systemVersion();
 
-// The first two bytes of the number-format resource, each widened as a signed byte.
+// The first two bytes of the number-format resource, as characters of the system's encoding.
 struct NumberSeparators {
     wchar_t decimalPoint;
     wchar_t thousandsSeparator;

@@ -119,6 +119,10 @@ TEST_F(SystemSettings, MissingResourcesLeaveTheEnglishDefaults) {
     const pzSystemSettings german;
     EXPECT_EQ(german.getDecimalPointCharacter(), L',');
     EXPECT_EQ(german.getThousandsSeparator(), L'.');
+
+    const unsigned char french[] = {',', 0xA0};   // a non-breaking space keeps its meaning
+    SetIntlResourceForTesting(0, french, sizeof french);
+    EXPECT_EQ(pzSystemSettings().getThousandsSeparator(), L'\u00a0');
 }
 
 TEST_F(SystemSettings, AShortOrOverlongRecordIsNeverReadPastItsEnd) {
