@@ -6,27 +6,22 @@
 #include <new>
 
 pzFormat::pzFormat() {
-    createError();
-    if (!error || error->isError())
+    if (isError())
         throw std::bad_alloc();   // a formatter is never handed out without its error object
     pzFormat::setDefaults();
 }
 
 pzFormat::pzFormat(const pzFormat& other)
     : prefixString(other.prefixString), postfixString(other.postfixString), formatSpecifier(other.formatSpecifier) {
-    createError();
-    if (!error)
+    if (getError() == nullptr)
         throw std::bad_alloc();
-    error->set(other.error.get());
+    pzFormat::setError(other.getError());   // its own error object in the same state
 }
 
 pzFormat& pzFormat::operator=(const pzFormat& other) {
     if (this == &other)
         return *this;
-    if (!error)
-        createError();
-    if (error)
-        error->set(other.error.get());
+    setError(other.getError());
     prefixString = other.prefixString;
     postfixString = other.postfixString;
     formatSpecifier = other.formatSpecifier;
@@ -58,49 +53,6 @@ void pzFormat::setFormat(const std::wstring& format) {
     postfixString = parts[2];
 }
 
-bool pzFormat::isError() const { return !error || error->isError(); }
-
-void pzFormat::setError(const pzError* other) {
-    if (error)
-        error->set(other);
-}
-
-void pzFormat::setError(std::int16_t errorCode) {
-    if (error)
-        error->set(errorCode);
-}
-
-void pzFormat::setError(std::int16_t errorCode, const std::wstring& location) {
-    if (error)
-        error->set(errorCode, location);
-}
-
-void pzFormat::setError(std::int16_t errorCode, const std::wstring& location, const std::wstring& addlInfo) {
-    if (error)
-        error->set(errorCode, location, addlInfo);
-}
-
-void pzFormat::setError(std::int16_t errorCode, std::int16_t runtimeErrorCode) {
-    if (error)
-        error->set(errorCode, runtimeErrorCode);
-}
-
-void pzFormat::setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location) {
-    if (error)
-        error->set(errorCode, runtimeErrorCode, location);
-}
-
-void pzFormat::setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location,
-                        const std::wstring& addlInfo) {
-    if (error)
-        error->set(errorCode, runtimeErrorCode, location, addlInfo);
-}
-
-void pzFormat::resetError() {
-    if (error)
-        error->reset();
-}
-
 void pzFormat::dump(std::int16_t level, const std::wstring& path) const {
     if (level == 0)
         return;
@@ -110,7 +62,7 @@ void pzFormat::dump(std::int16_t level, const std::wstring& path) const {
     pzLogFile::write(L"wstring prefixString:    ", prefixString);
     pzLogFile::write(L"wstring formatSpecifier: ", formatSpecifier);
     pzLogFile::write(L"wstring postfixString:   ", postfixString);
-    if (error)
+    if (const pzError* error = getError())
         error->dump(static_cast<std::int16_t>(level - 1), memberPath);
     pzLogFile::decreaseIndent();
 }
@@ -124,13 +76,6 @@ void pzFormat::dumpAs(const char* typeName, std::int16_t level, const std::wstri
     pzFormat::dump(level, memberPath);
     pzLogFile::decreaseIndent();
 }
-
-void pzFormat::createError() {
-    error.reset();
-    error.reset(new (std::nothrow) pzError());
-}
-
-void pzFormat::deleteError() { error.reset(); }
 
 std::wstring pzFormat::attachSeparators(std::wstring specifier) {
     return kSeparator + specifier + kSeparator;

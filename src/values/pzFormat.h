@@ -1,16 +1,15 @@
 #pragma once
 
+#include "errors/pzErrorOwner.h"
+
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
-
-class pzError;
 
 // Base of the retained model's formatters. A format text is a literal prefix, a bar, the
 // specifier that the derived class reads, a bar and a literal postfix ("Total: |f2| EUR").
 // Owns the three parts and its error object; failures are reported by code, not thrown.
-class pzFormat {
+class pzFormat : public pzErrorOwner {
 public:
     static constexpr const wchar_t* kClassName = L"pzFormat";
     static constexpr wchar_t kSeparator = L'|';
@@ -24,7 +23,7 @@ public:
     pzFormat();                               // throws std::bad_alloc when the error object cannot be made
     pzFormat(const pzFormat& other);          // with its own copy of the error state
     pzFormat& operator=(const pzFormat& other);
-    virtual ~pzFormat();
+    ~pzFormat() override;
 
     virtual std::int16_t getID() const = 0;
     virtual std::wstring toString(double value) = 0;
@@ -41,21 +40,7 @@ public:
     virtual void setPostfixString(const std::wstring& text) { postfixString = text; }
     virtual void setFormatSpecifier(const std::wstring& text) { formatSpecifier = text; }
 
-    virtual const pzError* getError() const { return error.get(); }
-    virtual bool isError() const;
-    virtual void setError(const pzError* other);
-    virtual void setError(std::int16_t errorCode);
-    virtual void setError(std::int16_t errorCode, const std::wstring& location);
-    virtual void setError(std::int16_t errorCode, const std::wstring& location, const std::wstring& addlInfo);
-    virtual void setError(std::int16_t errorCode, std::int16_t runtimeErrorCode);
-    virtual void setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location);
-    virtual void setError(std::int16_t errorCode, std::int16_t runtimeErrorCode, const std::wstring& location,
-                          const std::wstring& addlInfo);
-    virtual void resetError();
     virtual void dump(std::int16_t level, const std::wstring& path) const;
-
-    void createError();
-    void deleteError();
 
     // A bare specifier between two bars: a format text without prefix and postfix.
     static std::wstring attachSeparators(std::wstring specifier);
@@ -69,7 +54,6 @@ protected:
 
 private:
     std::wstring className = kClassName;   // derived classes keep their own name
-    std::unique_ptr<pzError> error;        // owned; null only when its creation failed
     std::wstring prefixString;
     std::wstring postfixString;
     std::wstring formatSpecifier;
