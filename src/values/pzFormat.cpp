@@ -67,6 +67,16 @@ void pzFormat::dump(std::int16_t level, const std::wstring& path) const {
     pzLogFile::decreaseIndent();
 }
 
+bool pzFormat::takeParts(const pzFormat& other) {
+    setError(other.getError());
+    if (isError())
+        return false;   // a formatter in error passes on its error and nothing else
+    setPrefixString(other.getPrefixString());
+    setPostfixString(other.getPostfixString());
+    setFormatSpecifier(other.getFormatSpecifier());
+    return true;
+}
+
 void pzFormat::dumpAs(const char* typeName, std::int16_t level, const std::wstring& path) const {
     if (level == 0)
         return;

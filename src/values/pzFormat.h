@@ -49,6 +49,9 @@ public:
     static std::int16_t splitFormat(Parts& parts);
 
 protected:
+    // The first step of a derived set(): takes over the other's error and, unless that
+    // is an error, its three parts. False: nothing more is to be copied.
+    bool takeParts(const pzFormat& other);
     // The dump of a derived formatter: its own class header, then the base's lines.
     void dumpAs(const char* typeName, std::int16_t level, const std::wstring& path) const;
 

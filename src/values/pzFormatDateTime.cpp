@@ -166,13 +166,8 @@ void pzFormatDateTime::set(const pzFormatDateTime* other) {
         setDefaults();
         return;
     }
-    setError(other->getError());
-    if (isError())
-        return;   // a formatter in error passes on its error and nothing else
-    setPrefixString(other->getPrefixString());
-    setPostfixString(other->getPostfixString());
-    setFormatSpecifier(other->getFormatSpecifier());
-    formatSettings = other->formatSettings;
+    if (takeParts(*other))
+        formatSettings = other->formatSettings;
 }
 
 std::wstring pzFormatDateTime::toDateOrder(std::int16_t id) {

@@ -105,13 +105,8 @@ void pzFormatNumber::set(const pzFormatNumber* other) {
         setDefaults();
         return;
     }
-    setError(other->getError());
-    if (isError())
-        return;   // a formatter in error passes on its error and nothing else
-    setPrefixString(other->getPrefixString());
-    setPostfixString(other->getPostfixString());
-    setFormatSpecifier(other->getFormatSpecifier());
-    copySettings(*other);
+    if (takeParts(*other))
+        copySettings(*other);
 }
 
 bool pzFormatNumber::isFormatCharacter(wchar_t c) { return text::isFormatCharacter(c); }
