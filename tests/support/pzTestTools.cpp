@@ -1,7 +1,9 @@
 #include "support/pzTestTools.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
 
@@ -43,7 +45,8 @@ std::filesystem::path scratchDir(const std::string& name) {
     const char* binary = std::getenv("PZ_BINARY_DIR");
     const std::filesystem::path root =
         binary != nullptr ? std::filesystem::path(binary) / "test-output" : std::filesystem::temp_directory_path() / "pztest";
-    const std::filesystem::path dir = root / name;
+    // Test executables run in parallel: each gets its own folder, so equal names never collide.
+    const std::filesystem::path dir = root / program_invocation_short_name / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
