@@ -72,4 +72,26 @@ inline std::wstring nameAt(const std::vector<std::wstring>& names, std::int16_t 
     return position < count && position < names.size() ? names[position] : std::wstring();
 }
 
+// The month and weekday names, long and short, as the settings keep them: English until
+// they are replaced. Look-ups never read past a list, whatever its length.
+struct NameLists {
+    std::vector<std::wstring> months = toList(kMonthNames);
+    std::vector<std::wstring> shortMonths = toList(kShortMonthNames);
+    std::vector<std::wstring> weekdays = toList(kWeekdayNames);
+    std::vector<std::wstring> shortWeekdays = toList(kShortWeekdayNames);
+
+    void setEnglishMonths() {
+        months = toList(kMonthNames);
+        shortMonths = toList(kShortMonthNames);
+    }
+    void setEnglishWeekdays() {
+        weekdays = toList(kWeekdayNames);
+        shortWeekdays = toList(kShortWeekdayNames);
+    }
+    std::wstring month(std::int16_t index) const { return nameAt(months, index, kNumOfMonths); }
+    std::wstring shortMonth(std::int16_t index) const { return nameAt(shortMonths, index, kNumOfMonths); }
+    std::wstring weekday(std::int16_t index) const { return nameAt(weekdays, index, kNumOfWeekdays); }
+    std::wstring shortWeekday(std::int16_t index) const { return nameAt(shortWeekdays, index, kNumOfWeekdays); }
+};
+
 } // namespace pzDateTimeDefaults

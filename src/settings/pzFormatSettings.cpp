@@ -23,10 +23,7 @@ void pzFormatSettings::setDefaults() {
     mThousandsGroupSize = kDefaultThousandsGroupSize;
     mIds = kAllUndefined;
     mWeekStartIndex = kDefaultWeekStartIndex;
-    mMonthNames = toList(kMonthNames);
-    mShortMonthNames = toList(kShortMonthNames);
-    mWeekdayNames = toList(kWeekdayNames);
-    mShortWeekdayNames = toList(kShortWeekdayNames);
+    mNames = NameLists();
 }
 
 void pzFormatSettings::set(const pzFormatSettings* other) {
@@ -42,26 +39,7 @@ void pzFormatSettings::set(const pzFormatSettings* other) {
     mThousandsGroupSize = other->mThousandsGroupSize;
     mIds = other->mIds;
     mWeekStartIndex = other->mWeekStartIndex;
-    mMonthNames = other->mMonthNames;
-    mShortMonthNames = other->mShortMonthNames;
-    mWeekdayNames = other->mWeekdayNames;
-    mShortWeekdayNames = other->mShortWeekdayNames;
-}
-
-std::wstring pzFormatSettings::getMonthName(std::int16_t index) const {
-    return nameAt(mMonthNames, index, kNumOfMonths);
-}
-
-std::wstring pzFormatSettings::getShortMonthName(std::int16_t index) const {
-    return nameAt(mShortMonthNames, index, kNumOfMonths);
-}
-
-std::wstring pzFormatSettings::getWeekdayName(std::int16_t index) const {
-    return nameAt(mWeekdayNames, index, kNumOfWeekdays);
-}
-
-std::wstring pzFormatSettings::getShortWeekdayName(std::int16_t index) const {
-    return nameAt(mShortWeekdayNames, index, kNumOfWeekdays);
+    mNames = other->mNames;
 }
 
 void pzFormatSettings::dump(std::int16_t level, const std::wstring& path) const {
@@ -72,10 +50,10 @@ void pzFormatSettings::dump(std::int16_t level, const std::wstring& path) const 
     pzLogFile::write("wstring defaultNumberFormat:   ", mDefaultNumberFormat);
     pzLogFile::write("short   fieldWidth:            ", mFieldWidth);
     pzLogFile::write("short   thousandsGroupSize:    ", mThousandsGroupSize);
-    pzLogFile::write("std::vector<std::wstring> monthNames:        ", mMonthNames);
-    pzLogFile::write("std::vector<std::wstring> shortMonthNames:   ", mShortMonthNames);
-    pzLogFile::write("std::vector<std::wstring> weekdayNames:      ", mWeekdayNames);
-    pzLogFile::write("std::vector<std::wstring> shortWeekdayNames: ", mShortWeekdayNames);
+    pzLogFile::write("std::vector<std::wstring> monthNames:        ", mNames.months);
+    pzLogFile::write("std::vector<std::wstring> shortMonthNames:   ", mNames.shortMonths);
+    pzLogFile::write("std::vector<std::wstring> weekdayNames:      ", mNames.weekdays);
+    pzLogFile::write("std::vector<std::wstring> shortWeekdayNames: ", mNames.shortWeekdays);
     static constexpr const char* kIdLabels[kNumOfComponents] = {
         "short dateOrderID:     ", "short dateSeparatorID: ", "short timeSeparatorID: ",
         "short yearFormatID:    ", "short monthFormatID:   ", "short dayFormatID:     ",

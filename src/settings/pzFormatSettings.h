@@ -70,10 +70,10 @@ public:
     virtual std::int16_t getWeekStartIndex() const { return mWeekStartIndex; }
 
     // Index 0 is January and Sunday; any other index than 0-11 (0-6) answers "".
-    virtual std::wstring getMonthName(std::int16_t index) const;
-    virtual std::wstring getShortMonthName(std::int16_t index) const;
-    virtual std::wstring getWeekdayName(std::int16_t index) const;
-    virtual std::wstring getShortWeekdayName(std::int16_t index) const;
+    virtual std::wstring getMonthName(std::int16_t index) const { return mNames.month(index); }
+    virtual std::wstring getShortMonthName(std::int16_t index) const { return mNames.shortMonth(index); }
+    virtual std::wstring getWeekdayName(std::int16_t index) const { return mNames.weekday(index); }
+    virtual std::wstring getShortWeekdayName(std::int16_t index) const { return mNames.shortWeekday(index); }
 
     // Any value is stored; -1 makes the id undefined again.
     virtual void setDateOrderID(std::int16_t id) { mIds[pzDateTimeDefaults::kDateOrder] = id; }
@@ -86,10 +86,10 @@ public:
     virtual void setMinuteFormatID(std::int16_t id) { mIds[pzDateTimeDefaults::kMinute] = id; }
     virtual void setSecondFormatID(std::int16_t id) { mIds[pzDateTimeDefaults::kSecond] = id; }
     virtual void setWeekStartIndex(std::int16_t index) { mWeekStartIndex = index; }
-    virtual void setMonthNames(const std::vector<std::wstring>& names) { mMonthNames = names; }
-    virtual void setShortMonthNames(const std::vector<std::wstring>& names) { mShortMonthNames = names; }
-    virtual void setWeekdayNames(const std::vector<std::wstring>& names) { mWeekdayNames = names; }
-    virtual void setShortWeekdayNames(const std::vector<std::wstring>& names) { mShortWeekdayNames = names; }
+    virtual void setMonthNames(const std::vector<std::wstring>& names) { mNames.months = names; }
+    virtual void setShortMonthNames(const std::vector<std::wstring>& names) { mNames.shortMonths = names; }
+    virtual void setWeekdayNames(const std::vector<std::wstring>& names) { mNames.weekdays = names; }
+    virtual void setShortWeekdayNames(const std::vector<std::wstring>& names) { mNames.shortWeekdays = names; }
 
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
@@ -106,8 +106,5 @@ private:
     std::int16_t mThousandsGroupSize;
     pzDateTimeDefaults::IdList mIds;
     std::int16_t mWeekStartIndex;
-    std::vector<std::wstring> mMonthNames;
-    std::vector<std::wstring> mShortMonthNames;
-    std::vector<std::wstring> mWeekdayNames;
-    std::vector<std::wstring> mShortWeekdayNames;
+    pzDateTimeDefaults::NameLists mNames;
 };

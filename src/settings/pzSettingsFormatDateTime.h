@@ -55,16 +55,16 @@ public:
     void setWeekStartIndex(std::int16_t index) { mWeekStartIndex = index; }
 
     // Index 0 is January and Sunday; an index outside 0-11 (0-6) or beyond a shorter list answers "".
-    std::wstring getMonthName(std::int16_t index) const;
-    std::wstring getShortMonthName(std::int16_t index) const;
-    std::wstring getWeekdayName(std::int16_t index) const;
-    std::wstring getShortWeekdayName(std::int16_t index) const;
-    void setMonthNames(const std::vector<std::wstring>& names) { mMonthNames = names; }
-    void setShortMonthNames(const std::vector<std::wstring>& names) { mShortMonthNames = names; }
-    void setWeekdayNames(const std::vector<std::wstring>& names) { mWeekdayNames = names; }
-    void setShortWeekdayNames(const std::vector<std::wstring>& names) { mShortWeekdayNames = names; }
-    void setUpDefaultMonthNames();
-    void setUpDefaultWeekdayNames();
+    std::wstring getMonthName(std::int16_t index) const { return mNames.month(index); }
+    std::wstring getShortMonthName(std::int16_t index) const { return mNames.shortMonth(index); }
+    std::wstring getWeekdayName(std::int16_t index) const { return mNames.weekday(index); }
+    std::wstring getShortWeekdayName(std::int16_t index) const { return mNames.shortWeekday(index); }
+    void setMonthNames(const std::vector<std::wstring>& names) { mNames.months = names; }
+    void setShortMonthNames(const std::vector<std::wstring>& names) { mNames.shortMonths = names; }
+    void setWeekdayNames(const std::vector<std::wstring>& names) { mNames.weekdays = names; }
+    void setShortWeekdayNames(const std::vector<std::wstring>& names) { mNames.shortWeekdays = names; }
+    void setUpDefaultMonthNames() { mNames.setEnglishMonths(); }
+    void setUpDefaultWeekdayNames() { mNames.setEnglishWeekdays(); }
 
     pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
                        const pzString& path) const;
@@ -75,10 +75,7 @@ private:
 
     pzDateTimeDefaults::IdList mIds;
     std::int32_t mWeekStartIndex;
-    std::vector<std::wstring> mMonthNames;
-    std::vector<std::wstring> mShortMonthNames;
-    std::vector<std::wstring> mWeekdayNames;
-    std::vector<std::wstring> mShortWeekdayNames;
+    pzDateTimeDefaults::NameLists mNames;
 };
 
 } // namespace Trelvin

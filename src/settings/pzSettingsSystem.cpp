@@ -2,7 +2,6 @@
 
 #include "settings/pzSettingsSerialize.h"
 
-#include "settings/pzDateTimeDefaults.h"
 #include "settings/pzSystemSensing.h"
 
 #include "macos/CFString.h"
@@ -85,16 +84,7 @@ void pzSettingsSystem::sense() {
     }
     mOSThousandsGrouping = L"3";
 
-    if (const auto names = pzSystemSensing::longDateNames()) {
-        for (std::size_t i = 0; i < names->months.size(); ++i) {
-            mOSMonthNames[i] = toString(names->months[i].data());
-            mOSShortMonthNames[i] = pzSystemSensing::abbreviation(mOSMonthNames[i], names->abbreviationLength);
-        }
-        for (std::size_t i = 0; i < names->weekdays.size(); ++i) {
-            mOSWeekdayNames[i] = toString(names->weekdays[i].data());
-            mOSShortWeekdayNames[i] = pzSystemSensing::abbreviation(mOSWeekdayNames[i], names->abbreviationLength);
-        }
-    }
+    pzSystemSensing::applyLocalNames(mOSNames, toString);
     mOSDirectorySeparator = L":";
 }
 
@@ -114,16 +104,6 @@ void pzSettingsSystem::setUpOSVersionInfo() {
     }
     mOSVersionString = macOSXText(*version);
     mOSVersionID = *version < kFirstUnknownMacOSX ? kMacOS100 + ((*version - kFirstMacOSX) >> 4) : kUnknown;
-}
-
-void pzSettingsSystem::setUpDefaultMonthNames() {
-    mOSMonthNames = pzDateTimeDefaults::toList(pzDateTimeDefaults::kMonthNames);
-    mOSShortMonthNames = pzDateTimeDefaults::toList(pzDateTimeDefaults::kShortMonthNames);
-}
-
-void pzSettingsSystem::setUpDefaultWeekdayNames() {
-    mOSWeekdayNames = pzDateTimeDefaults::toList(pzDateTimeDefaults::kWeekdayNames);
-    mOSShortWeekdayNames = pzDateTimeDefaults::toList(pzDateTimeDefaults::kShortWeekdayNames);
 }
 
 std::wstring pzSettingsSystem::toString(const unsigned char* pascalText) {

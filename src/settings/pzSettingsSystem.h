@@ -2,6 +2,8 @@
 
 #include "base/pzString.h"
 
+#include "settings/pzDateTimeDefaults.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,14 +67,14 @@ public:
     std::wstring getOSThousandsSeparator() const { return mOSThousandsSeparator; }
     std::wstring getOSThousandsGrouping() const { return mOSThousandsGrouping; }
     std::wstring getOSDirectorySeparator() const { return mOSDirectorySeparator; }
-    const std::vector<std::wstring>& getOSMonthNames() const { return mOSMonthNames; }
-    const std::vector<std::wstring>& getOSShortMonthNames() const { return mOSShortMonthNames; }
-    const std::vector<std::wstring>& getOSWeekdayNames() const { return mOSWeekdayNames; }
-    const std::vector<std::wstring>& getOSShortWeekdayNames() const { return mOSShortWeekdayNames; }
+    const std::vector<std::wstring>& getOSMonthNames() const { return mOSNames.months; }
+    const std::vector<std::wstring>& getOSShortMonthNames() const { return mOSNames.shortMonths; }
+    const std::vector<std::wstring>& getOSWeekdayNames() const { return mOSNames.weekdays; }
+    const std::vector<std::wstring>& getOSShortWeekdayNames() const { return mOSNames.shortWeekdays; }
 
     void setUpOSVersionInfo();
-    void setUpDefaultMonthNames();
-    void setUpDefaultWeekdayNames();
+    void setUpDefaultMonthNames() { mOSNames.setEnglishMonths(); }
+    void setUpDefaultWeekdayNames() { mOSNames.setEnglishWeekdays(); }
     // A length-prefixed string in the system's text encoding as a wide string.
     static std::wstring toString(const unsigned char* pascalText);
 
@@ -91,10 +93,7 @@ private:
     std::wstring mOSThousandsSeparator;
     std::wstring mOSThousandsGrouping;
     std::wstring mOSDirectorySeparator;
-    std::vector<std::wstring> mOSMonthNames;
-    std::vector<std::wstring> mOSShortMonthNames;
-    std::vector<std::wstring> mOSWeekdayNames;
-    std::vector<std::wstring> mOSShortWeekdayNames;
+    pzDateTimeDefaults::NameLists mOSNames;   // English until sensed
 };
 
 } // namespace Trelvin

@@ -80,8 +80,22 @@ std::optional<LongDateNames> longDateNames() {
     return names;
 }
 
-std::wstring abbreviation(const std::wstring& name, std::size_t length) {
-    return name.substr(0, std::min(length, name.size()));
+void applyLocalNames(pzDateTimeDefaults::NameLists& names, std::wstring (*toWide)(const unsigned char*)) {
+    const auto local = longDateNames();
+    if (!local) {
+        return;
+    }
+    const auto apply = [&](const auto& slots, std::vector<std::wstring>& longNames,
+                           std::vector<std::wstring>& shortNames) {
+        longNames.resize(slots.size());
+        shortNames.resize(slots.size());
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            longNames[i] = toWide(slots[i].data());
+            shortNames[i] = longNames[i].substr(0, std::min<std::size_t>(local->abbreviationLength, longNames[i].size()));
+        }
+    };
+    apply(local->weekdays, names.weekdays, names.shortWeekdays);
+    apply(local->months, names.months, names.shortMonths);
 }
 
 } // namespace pzSystemSensing

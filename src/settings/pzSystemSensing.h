@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/pzDateTimeDefaults.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -29,7 +31,8 @@ struct LongDateNames {
 };
 std::optional<LongDateNames> longDateNames();
 
-// The first length characters of a name (the whole name when it is shorter).
-std::wstring abbreviation(const std::wstring& name, std::size_t length);
+// Replaces the names by the local names of the long-date resource, when the system has
+// one; each short name is the first abbreviation-length characters of its long name.
+void applyLocalNames(pzDateTimeDefaults::NameLists& names, std::wstring (*toWide)(const unsigned char*));
 
 } // namespace pzSystemSensing

@@ -1,7 +1,6 @@
 #include "settings/pzSystemSettings.h"
 
 #include "base/pzLogFile.h"
-#include "settings/pzDateTimeDefaults.h"
 #include "settings/pzSystemSensing.h"
 #include "values/pzStringOLD.h"
 
@@ -42,12 +41,8 @@ pzSystemSettings::pzSystemSettings(const pzSystemSettings& other) = default;
 pzSystemSettings::~pzSystemSettings() = default;
 
 void pzSystemSettings::sense() {
-    using namespace pzDateTimeDefaults;
     setUpVersionInfo();
-    mMonthNames = toList(kMonthNames);
-    mShortMonthNames = toList(kShortMonthNames);
-    mWeekdayNames = toList(kWeekdayNames);
-    mShortWeekdayNames = toList(kShortWeekdayNames);
+    mNames = pzDateTimeDefaults::NameLists();
     mIsWindowsOS = false;
     mUseWindowsGDIPlus = false;
     mIsMacOS = true;
@@ -58,16 +53,7 @@ void pzSystemSettings::sense() {
     mDecimalPointCharacter = separators ? separators->decimalPoint : L'.';
     mThousandsSeparator = separators ? separators->thousandsSeparator : 0;
 
-    if (const auto names = pzSystemSensing::longDateNames()) {
-        for (std::size_t i = 0; i < names->weekdays.size(); ++i) {
-            mWeekdayNames[i] = pzStringOLD::fromPtoWString(names->weekdays[i].data());
-            mShortWeekdayNames[i] = pzSystemSensing::abbreviation(mWeekdayNames[i], names->abbreviationLength);
-        }
-        for (std::size_t i = 0; i < names->months.size(); ++i) {
-            mMonthNames[i] = pzStringOLD::fromPtoWString(names->months[i].data());
-            mShortMonthNames[i] = pzSystemSensing::abbreviation(mMonthNames[i], names->abbreviationLength);
-        }
-    }
+    pzSystemSensing::applyLocalNames(mNames, pzStringOLD::fromPtoWString);
     mDirectorySeparator = L':';
 }
 
@@ -99,8 +85,8 @@ void pzSystemSettings::dump(std::int16_t level, const std::wstring& path) const 
     pzLogFile::write("wstring versionString:         ", mVersionString);
     pzLogFile::write("short   versionID:             ", mVersionID);
     pzLogFile::write("short languageID:              ", mLanguageID);
-    pzLogFile::write("std::vector<std::wstring> monthNames:        ", mMonthNames);
-    pzLogFile::write("std::vector<std::wstring> shortMonthNames:   ", mShortMonthNames);
-    pzLogFile::write("std::vector<std::wstring> weekdayNames:      ", mWeekdayNames);
-    pzLogFile::write("std::vector<std::wstring> shortWeekdayNames: ", mShortWeekdayNames);
+    pzLogFile::write("std::vector<std::wstring> monthNames:        ", mNames.months);
+    pzLogFile::write("std::vector<std::wstring> shortMonthNames:   ", mNames.shortMonths);
+    pzLogFile::write("std::vector<std::wstring> weekdayNames:      ", mNames.weekdays);
+    pzLogFile::write("std::vector<std::wstring> shortWeekdayNames: ", mNames.shortWeekdays);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/pzDateTimeDefaults.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,10 +54,10 @@ public:
     wchar_t getDecimalPointCharacter() const { return mDecimalPointCharacter; }
     wchar_t getThousandsSeparator() const { return mThousandsSeparator; }
     wchar_t getDirectorySeparator() const { return mDirectorySeparator; }
-    const std::vector<std::wstring>& getMonthNames() const { return mMonthNames; }
-    const std::vector<std::wstring>& getShortMonthNames() const { return mShortMonthNames; }
-    const std::vector<std::wstring>& getWeekdayNames() const { return mWeekdayNames; }
-    const std::vector<std::wstring>& getShortWeekdayNames() const { return mShortWeekdayNames; }
+    const std::vector<std::wstring>& getMonthNames() const { return mNames.months; }
+    const std::vector<std::wstring>& getShortMonthNames() const { return mNames.shortMonths; }
+    const std::vector<std::wstring>& getWeekdayNames() const { return mNames.weekdays; }
+    const std::vector<std::wstring>& getShortWeekdayNames() const { return mNames.shortWeekdays; }
 
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
@@ -74,8 +76,5 @@ private:
     wchar_t mDecimalPointCharacter = L'.';
     wchar_t mThousandsSeparator = 0;
     wchar_t mDirectorySeparator = L':';
-    std::vector<std::wstring> mMonthNames;
-    std::vector<std::wstring> mShortMonthNames;
-    std::vector<std::wstring> mWeekdayNames;
-    std::vector<std::wstring> mShortWeekdayNames;
+    pzDateTimeDefaults::NameLists mNames;
 };
