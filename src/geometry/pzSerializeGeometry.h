@@ -46,24 +46,20 @@ public:
                      const std::vector<pzPath2D>& values) const;
 };
 
-// The serialize protocol around one class: nothing for depth 0; otherwise the class
-// heading, the constants and the variables as the flags ask, and the closing.
+// The serialize protocol of pzSerialize::serializeClass, with writers that also know the
+// geometry types: each is called as write(const pzSerializeGeometry&, pzStreamStringOut&).
 template <class WriteConstants, class WriteVariables>
 pzString pzSerializeClass(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                           const pzString& path, const char* file, WriteConstants writeConstants,
                           WriteVariables writeVariables)
 {
-    if (depth == 0)
-        return pzString();
-    pzStreamStringOut stream;
-    const pzSerializeGeometry writer(target, flags, indentLevel);
-    writer.addOpenClass(stream, path, file);
-    if (writer.doAddConstants())
-        writeConstants(writer, stream);
-    if (writer.doAddVariables())
-        writeVariables(writer, stream);
-    writer.addCloseClass(stream);
-    return stream.getString();
+    const auto withGeometry = [](auto write) {
+        return [write](const pzSerialize& out, pzStreamStringOut& stream) {
+            write(pzSerializeGeometry(out.getTarget(), out.getFlags(), out.getIndentLevel()), stream);
+        };
+    };
+    return pzSerialize::serializeClass(target, flags, depth, indentLevel, path, file, withGeometry(writeConstants),
+                                       withGeometry(writeVariables));
 }
 
 // For classes without constants.

@@ -2,6 +2,7 @@
 #include "geometry/pzBezierCubic2D.h"
 #include "geometry/pzCurvature2D.h"
 #include "geometry/pzLineArray2D.h"
+#include "geometry/pzMargin2D.h"
 #include "geometry/pzPath2D.h"
 #include "geometry/pzPointArray2D.h"
 #include "geometry/pzTransform2D.h"
@@ -125,4 +126,20 @@ TEST(GeometrySerialize, ArcWritesRawMembersWithoutConverting)
     const std::string chainText = text(chain, kXML, kVariables);
     EXPECT_NE(chainText.find("<class name=\"pzBezierCubic2D\">"), std::string::npos) << chainText;
     EXPECT_NE(chainText.find("name=\"mDoRecalcArcLength\" type=\"tBool\">true<"), std::string::npos) << chainText;
+}
+
+TEST(GeometrySerialize, MarginRangesAreNestedOneLevelDeeper)
+{
+    const pzMargin2D margin(1, 2, 3, 4, true);
+    const std::string all = text(margin, kDebug, kVariables);
+    EXPECT_NE(all.find("   tReal mBottom:     4\n"), std::string::npos) << all;
+    std::size_t nested = 0;
+    for (std::size_t at = all.find("\n   pzMargin2D/pzRange"); at != std::string::npos;
+         at = all.find("\n   pzMargin2D/pzRange", at + 1))
+        ++nested;
+    EXPECT_EQ(nested, 4u) << all;
+
+    const std::string topOnly =
+        margin.serialize(kDebug, kVariables, pzSerialize::kAddTopLevelOnly, 0, pzString()).getString();
+    EXPECT_EQ(topOnly.find("pzRange"), std::string::npos) << topOnly;
 }
