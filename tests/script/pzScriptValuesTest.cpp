@@ -1,6 +1,8 @@
 #include "pzScriptDoubles.h"
 
+#include "settings/pzStyleSettings.h"
 #include "settings/pzUserSettings.h"
+#include "values/pzShortArray.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,22 @@ TEST(ScriptValues, Colours) {
     };
     for (const ValueCase& c : cases)
         checkValues(c);
+}
+
+TEST(ScriptValues, PaletteIndicesFollowTheStyleSettings) {
+    ScriptHarness h;
+    const std::int16_t five[] = {-1, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
+    const pzShortArray palette(16, five);
+    ASSERT_EQ(h.settings->getStyleSettings()->assignColorPalette(&palette), pzError::kNoError);
+    EXPECT_EQ(h.run(kOpen + L"AddRect(1;1;1;1;5)"), L"");
+    h.run(kOpen + L"AddRect(1;1;1;1;6)");
+    EXPECT_EQ(h.code(), pzError::kOutOfRange);
+    const std::int16_t web[] = {2};
+    const pzShortArray webPalette(1, web);
+    ASSERT_EQ(h.settings->getStyleSettings()->assignColorPalette(&webPalette), pzError::kNoError);
+    EXPECT_EQ(h.run(kOpen + L"AddRect(1;1;1;1;216)"), L"");
+    h.run(kOpen + L"AddRect(1;1;1;1;217)");
+    EXPECT_EQ(h.code(), pzError::kOutOfRange);
 }
 
 TEST(ScriptValues, StrokesShadowsLineShapesAndIndexLists) {
