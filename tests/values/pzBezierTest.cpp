@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -142,6 +143,27 @@ TEST(PolygonSmoothing, ClosedSquare) {
     std::vector<float> againY;
     EXPECT_TRUE(pzCubicBezier::smooth(againX, againY, {0, 10, 10, 0, 0}, {0, 0, 10, 10, 0.0005f}, false, 1.0f));
     expectPoints(againX, againY, outX, outY);
+}
+
+// More vertices than a 16-bit count holds still wrap around correctly.
+TEST(PolygonSmoothing, LargeClosedPolygon) {
+    const std::size_t n = 40000;
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double angle = 2 * 3.141592653589793 * static_cast<double>(i) / static_cast<double>(n);
+        xs.push_back(static_cast<float>(1000 * std::cos(angle)));
+        ys.push_back(static_cast<float>(1000 * std::sin(angle)));
+    }
+    std::vector<float> outX;
+    std::vector<float> outY;
+    ASSERT_TRUE(pzCubicBezier::smooth(outX, outY, xs, ys, true, 1.0f));
+    ASSERT_EQ(outX.size(), 3 * n + 1);
+    const std::size_t probes[] = {1, 3 * 32767 + 1, 3 * 39999 + 1, 3 * n - 1};
+    for (const std::size_t i : probes) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(std::hypot(outX[i], outY[i]), 1000.0, 0.01);
+    }
 }
 
 TEST(PolygonSmoothing, TensionZeroPutsControlsOnVertices) {
