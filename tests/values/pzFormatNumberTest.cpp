@@ -1,6 +1,7 @@
 #include "values/pzFormatNumber.h"
 
 #include "errors/pzError.h"
+#include "settings/pzFormatSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -290,4 +291,23 @@ TEST(FormatNumberColumns, IntegersAndFloats) {
     f.setMaxNumOfIntDigits(-1);
     f.setMaxNumOfFracDigits(3);
     EXPECT_EQ(f.toFixedWidthString(12345678.98765), L"12345678.988");
+}
+
+TEST(FormatNumber, TakesTheRequestCharactersFromTheSettings) {
+    pzFormatSettings settings;
+    settings.setDecimalPointCharacter(L',');
+    settings.setThousandsSeparator(L'.');
+    settings.setFieldWidth(12);   // not read: a field width belongs to the formatter
+    pzFormatNumber fromSettings(settings);
+    EXPECT_EQ(fromSettings.getFormatSpecifier(), L"u");
+    EXPECT_FALSE(fromSettings.hasFieldWidth());
+    EXPECT_EQ(fromSettings.toString(1234567.5), L"1.234.567,5");
+
+    pzFormatNumber withText(settings, L"Sum |f2|");
+    EXPECT_EQ(withText.toString(1234.5), L"Sum 1.234,50");
+    pzFormatNumber withoutSpecifier(settings, L"Sum");
+    EXPECT_EQ(withoutSpecifier.toString(1234.5), L"Sum");
+    pzFormatNumber broken(settings, L"|f2");
+    EXPECT_TRUE(broken.isError());
+    EXPECT_EQ(broken.getFormat(), L"||");
 }
