@@ -1,5 +1,6 @@
 #include "values/pzColorOLD.h"
 #include "values/pzColorPaletteOLD.h"
+#include "values/pzColorTables.h"
 
 #include "errors/pzError.h"
 
@@ -100,6 +101,7 @@ TEST(ColorOLD, HexCodes) {
     }
     EXPECT_EQ(pzColorOLD(255, 136, 0, 3).getHexCode(), L"#ff8800");
     EXPECT_EQ(pzColorOLD().getHexCode(), L"#000000");
+    EXPECT_EQ(pzColorTables::toHexCode(300, -5, 16), L"#ff0010");  // never reads past the digits
 
     struct Check {
         const wchar_t* code;
