@@ -51,11 +51,12 @@ std::wstring widen(const std::string& s) { return std::wstring(s.begin(), s.end(
 
 // One line per value: %.9g, then %.{d}f for d = 0..4 (with the point kept and no minus on
 // a zero), then the exponent form with d = 1..4 decimals built from the value's exact
-// decimal expansion. A mantissa that is an exact tie gives "*": our mantissa comes from a
+// decimal expansion, then the value rounded half away from zero to a whole number
+// (exactly, without a 32-bit cap). A mantissa that is an exact tie gives "*": our mantissa comes from a
 // division, so its side of the tie is not defined.
 std::vector<std::string> pythonLines(const std::vector<double>& values) {
     std::ostringstream code;
-    code << "from decimal import Decimal, ROUND_HALF_EVEN\n"
+    code << "from decimal import Decimal, ROUND_HALF_EVEN, ROUND_HALF_UP\n"
             "def fixedform(v, d):\n"
             "    t = '%.*f' % (d, v)\n"
             "    if d == 0: t += '.'\n"
@@ -75,7 +76,8 @@ std::vector<std::string> pythonLines(const std::vector<double>& values) {
         code << shortest(v) << ",";
     code << "]\n"
             "for v in values:\n"
-            "    print(' '.join(['%.9g' % v] + [fixedform(v, d) for d in range(5)] + [expform(v, d) for d in range(1, 5)]))\n";
+            "    whole = str(int(Decimal(v).quantize(Decimal(1), rounding=ROUND_HALF_UP)))\n"
+            "    print(' '.join(['%.9g' % v] + [fixedform(v, d) for d in range(5)] + [expform(v, d) for d in range(1, 5)] + [whole]))\n";
     const pztest::RunResult result = pztest::runPython(code.str());
     EXPECT_TRUE(result.ok()) << result.output;
     std::vector<std::string> lines;
@@ -100,6 +102,7 @@ TEST(NumberTextOracle, AgreesWithPythonFormatting) {
             ours.push_back(text::realForm(v, d));
         for (int d = 1; d < 5; ++d)
             ours.push_back(text::exponentialForm(v, d, L'e', false, style));
+        ours.push_back(text::integerForm(v, 0));
         std::wstring joined;
         std::wistringstream expected(widen(lines[i]));
         for (const std::wstring& t : ours) {
