@@ -4,6 +4,7 @@
 #include "base/pzString.h"
 #include "base/pzStreamString.h"
 #include "support/pzTestTools.h"
+#include "base/pzLogFileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -196,4 +197,24 @@ TEST(EncodeAscii85, AgreesWithPythonAndRoundTrips) {
         std::getline(lines, line);
         EXPECT_EQ(line, text);
     }
+}
+
+// The dump writes a header and the four fields, in order, once the log is on.
+TEST_F(LogFile, Ascii85DumpWritesItsFields) {
+    pzEncodeAscii85 encoder;
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(encoder.decode(bytesOf("<~9jqo^~>"), bytes));
+    encoder.dump(0, L"root");
+    startDebugging();
+    encoder.dump(1, L"root");
+    std::string text;
+    for (const std::string& line : lines())
+        text += line + "\n";
+    const auto at = [&text](const char* piece) { return text.find(piece); };
+    EXPECT_NE(at("root/pzEncodeAscii85"), std::string::npos) << text;
+    ASSERT_NE(at("mEncodedBlock:"), std::string::npos) << text;
+    EXPECT_LT(at("mEncodedBlock:"), at("mDecodedBlock:"));
+    EXPECT_LT(at("mDecodedBlock:"), at("mTuple:"));
+    EXPECT_LT(at("mTuple:"), at("mError:"));
+    EXPECT_EQ(pzLogFile::getIndent(), 0);
 }
