@@ -88,7 +88,6 @@ namespace {
 
 std::uint32_t low16(wchar_t c) { return static_cast<std::uint32_t>(c) & 0xFFFFu; }
 
-
 // ---- one line of one to four scalars ------------------------------------------------
 
 // Which number form a line of count values of a kind uses.

@@ -36,7 +36,6 @@ public:
     // "File: <file>, Function: <function>, Line: <line>"
     const char* where() const noexcept { return mWhere; }
 
-
     pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
                        const pzString& path) const;
 

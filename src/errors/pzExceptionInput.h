@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/pzString.h"
-
 #include "errors/pzException.h"
 
 #include <cstdint>
@@ -54,7 +52,6 @@ public:
     pzString getDescription(std::int32_t languageID, std::int32_t errorCode) const;
     // The message worded by the front end's language and the error settings' switches.
     pzString getErrorMessage(const pzSettingsFrontEnd& frontEnd, const pzSettingsError& settings) const;
-
 
     pzString serialize(std::int32_t target, std::int32_t what, std::int32_t depth, std::int32_t level,
                        const pzString& path) const;
