@@ -4,6 +4,7 @@
 #include "errors/pzErrorConstants.h"
 #include "errors/pzExceptionRuntime.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -62,10 +63,15 @@ double pzStreamParserBinary::readFixed() {
 }
 
 pzString pzStreamParserBinary::readString(std::uint32_t count) {
+    // A length read from the file may be anything: never allocate more than the file holds.
+    const std::streamoff position = mFile.tellg();
+    const std::uint32_t size = getSize();
+    if (position < 0 || count > size - std::min<std::uint32_t>(size, static_cast<std::uint32_t>(position))) {
+        mFile.ignore(count);   // runs into the end of the file, which fails the parser
+        return pzString();
+    }
     std::string bytes(count, '\0');
     mFile.read(bytes.data(), count);
-    if (static_cast<std::uint32_t>(mFile.gcount()) < count)
-        return pzString();
     return pzString(bytes);   // ends at the first zero byte
 }
 

@@ -59,6 +59,10 @@ TEST(StreamParserBinary, Texts) {
     parser.resetPointer();
     parser.setPointerAbs(14);
     EXPECT_TRUE(parser.readString(4).isEmpty());   // fewer bytes than asked remain
+    EXPECT_FALSE(parser.isGood());
+    parser.resetPointer();
+    EXPECT_TRUE(parser.readString(0xFFFFFFFFu).isEmpty());   // a wild length allocates nothing
+    EXPECT_FALSE(parser.isGood());
 }
 
 TEST(StreamParserBinary, FailureLastsUntilReset) {
