@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 TEST_F(LogFile, WritesNothingWhileTheSwitchesAreOff) {
@@ -27,6 +28,19 @@ TEST_F(LogFile, LivesInTheUsersStateFolder) {
     const char* home = std::getenv("HOME");
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(pzLogFile::getFilePath(), std::string(home) + "/.local/state/Trelvin.txt");
+}
+
+TEST_F(LogFile, AFileThatCannotBeOpenedLosesTheOutputSilently) {
+    const std::filesystem::path blocker = folder / "not-a-folder";
+    std::ofstream(blocker) << "x";
+    setenv("XDG_STATE_HOME", blocker.c_str(), 1);
+    pzLogFile::initDebugging(true);
+    pzLogFile::increaseIndent();
+    pzLogFile::write("label: ", 1, 2);
+    pzLogFile::clear();
+    EXPECT_TRUE(pzLogFile::mDoDebug);
+    EXPECT_EQ(pzLogFile::getIndent(), 0);
+    EXPECT_FALSE(std::filesystem::exists(blocker / "Trelvin.txt"));
 }
 
 TEST_F(LogFile, SwitchingDebuggingOnWritesTheOpeningBlockOnce) {
