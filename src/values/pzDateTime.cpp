@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <typeinfo>
 
 namespace {
 
@@ -132,16 +131,12 @@ void pzDateTime::setDefaults() {
 }
 
 void pzDateTime::dump(std::int16_t level, const std::wstring& path) const {
-    if (level == 0)
-        return;
-    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
-    pzLogFile::writeClassHeader(newPath, mClassName);
-    pzLogFile::increaseIndent();
-    pzLogFile::write(L"std::vector<short> components: ", mComponents);
-    pzLogFile::write(L"double value:       ", mValue);
-    pzLogFile::write(L"bool hasComponents: ", mHasComponents);
-    pzLogFile::write(L"bool hasValue:      ", mHasValue);
-    pzLogFile::decreaseIndent();
+    dumpFields(level, path, mClassName, [&] {
+        pzLogFile::write(L"std::vector<short> components: ", mComponents);
+        pzLogFile::write(L"double value:       ", mValue);
+        pzLogFile::write(L"bool hasComponents: ", mHasComponents);
+        pzLogFile::write(L"bool hasValue:      ", mHasValue);
+    });
     pzPrimitive::dump(level, path);
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <new>
-#include <typeinfo>
 
 pzDateTimeArray::pzDateTimeArray() : mClassName(kClassName) {}
 
@@ -58,15 +57,11 @@ void pzDateTimeArray::setDefaults() {
 }
 
 void pzDateTimeArray::dump(std::int16_t level, const std::wstring& path) const {
-    if (level == 0)
-        return;
-    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
-    pzLogFile::writeClassHeader(newPath, mClassName);
-    pzLogFile::increaseIndent();
-    pzLogFile::write(L"Number of values: ", getNumOfValues());
-    for (const auto& value : mValues)
-        value->dump(level, newPath);
-    pzLogFile::decreaseIndent();
+    dumpFields(level, path, mClassName, [&](const std::wstring& newPath) {
+        pzLogFile::write(L"Number of values: ", getNumOfValues());
+        for (const auto& value : mValues)
+            value->dump(level, newPath);
+    });
     pzPrimitive::dump(level, path);
 }
 

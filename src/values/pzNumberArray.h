@@ -14,7 +14,6 @@
 #include <new>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 // An ordered list of numbers of one element type as a typed script value: the common
@@ -77,13 +76,7 @@ public:
     }
 
     void dump(std::int16_t level, const std::wstring& path) const override {
-        if (level == 0)
-            return;
-        const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
-        pzLogFile::writeClassHeader(newPath, mClassName);
-        pzLogFile::increaseIndent();
-        pzLogFile::write(Derived::kDumpLabel, mValues);
-        pzLogFile::decreaseIndent();
+        dumpFields(level, path, mClassName, [&] { pzLogFile::write(Derived::kDumpLabel, mValues); });
         pzPrimitive::dump(level, path);
     }
 

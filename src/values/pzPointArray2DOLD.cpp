@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <new>
-#include <typeinfo>
 
 pzPointArray2DOLD::pzPointArray2DOLD() : mClassName(kClassName) {}
 
@@ -21,14 +20,10 @@ pzPointArray2DOLD::pzPointArray2DOLD(const std::vector<float>& x, const std::vec
 pzPointArray2DOLD::~pzPointArray2DOLD() = default;
 
 void pzPointArray2DOLD::dump(std::int16_t level, const std::wstring& path) const {
-    if (level == 0)
-        return;
-    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
-    pzLogFile::writeClassHeader(newPath, mClassName);
-    pzLogFile::increaseIndent();
-    pzLogFile::write(L"vector<float> x: ", mX);
-    pzLogFile::write(L"vector<float> y: ", mY);
-    pzLogFile::decreaseIndent();
+    dumpFields(level, path, mClassName, [&] {
+        pzLogFile::write(L"vector<float> x: ", mX);
+        pzLogFile::write(L"vector<float> y: ", mY);
+    });
     pzPrimitive::dump(level, path);
 }
 

@@ -105,15 +105,25 @@ void pzPrimitive::deleteFormat() {
     mFormat.reset();
 }
 
+std::wstring pzPrimitive::openDump(const std::wstring& path, const std::wstring& className) const {
+    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
+    pzLogFile::writeClassHeader(newPath, className);
+    pzLogFile::increaseIndent();
+    return newPath;
+}
+
+void pzPrimitive::closeDump() {
+    pzLogFile::decreaseIndent();
+}
+
 void pzPrimitive::dump(std::int16_t level, const std::wstring& path) const {
     if (level == 0)
         return;
-    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
-    pzLogFile::writeClassHeader(newPath, mClassName);
-    pzLogFile::increaseIndent();
+    const std::wstring newPath = openDump(path, mClassName);
+    const auto lower = static_cast<std::int16_t>(level - 1);
     if (mFormat)
-        mFormat->dump(static_cast<std::int16_t>(level - 1), newPath);
+        mFormat->dump(lower, newPath);
     if (getError() != nullptr)
-        getError()->dump(static_cast<std::int16_t>(level - 1), newPath);
-    pzLogFile::decreaseIndent();
+        getError()->dump(lower, newPath);
+    closeDump();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 class pzFormat;
 class pzFormatDateTime;
@@ -73,7 +74,26 @@ protected:
     std::wstring formatValue(double value) const;
     void deleteFormat();
 
+    // A derived kind's part of a dump: the class header under the path, then, one indent
+    // deeper, what writeFields writes (given the member path when it asks for it).
+    // Nothing at level 0.
+    template <class WriteFields>
+    void dumpFields(std::int16_t level, const std::wstring& path, const std::wstring& className,
+                    WriteFields writeFields) const {
+        if (level == 0)
+            return;
+        const std::wstring memberPath = openDump(path, className);
+        if constexpr (std::is_invocable_v<WriteFields, const std::wstring&>)
+            writeFields(memberPath);
+        else
+            writeFields();
+        closeDump();
+    }
+
 private:
+    std::wstring openDump(const std::wstring& path, const std::wstring& className) const;   // the new path
+    static void closeDump();
+
     template <class Make>
     void holdNewFormat(Make make, const wchar_t* location, const std::wstring* addlInfo);
 

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 
 // The syntax checks of number texts, shared by the scalar values and the number arrays.
 // Each answers pzError::kNoError or pzError::kValueError; no blanks, no grouping, no comma.
@@ -70,13 +69,7 @@ public:
     }
 
     void dump(std::int16_t level, const std::wstring& path) const override {
-        if (level == 0)
-            return;
-        const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
-        pzLogFile::writeClassHeader(newPath, mClassName);
-        pzLogFile::increaseIndent();
-        pzLogFile::write(Derived::kDumpLabel, mValue);
-        pzLogFile::decreaseIndent();
+        dumpFields(level, path, mClassName, [&] { pzLogFile::write(Derived::kDumpLabel, mValue); });
         pzPrimitive::dump(level, path);
     }
 

@@ -6,7 +6,6 @@
 #include "values/pzValueConversions.h"
 
 #include <new>
-#include <typeinfo>
 
 namespace {
 
@@ -82,13 +81,9 @@ void pzStringArray::setDefaults() {
 }
 
 void pzStringArray::dump(std::int16_t level, const std::wstring& path) const {
-    if (level == 0)
-        return;
-    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
-    pzLogFile::writeClassHeader(newPath, mClassName);
-    pzLogFile::increaseIndent();
-    pzLogFile::write(L"vector<std::wstring> strings", mStrings);
-    pzLogFile::decreaseIndent();
+    dumpFields(level, path, mClassName, [&] {
+        pzLogFile::write(L"vector<std::wstring> strings", mStrings);
+    });
     pzPrimitive::dump(level, path);
 }
 

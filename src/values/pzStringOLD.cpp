@@ -4,7 +4,6 @@
 #include "base/pzLogFile.h"
 #include "values/pzValueConversions.h"
 
-#include <typeinfo>
 
 pzStringOLD::pzStringOLD() : mClassName(kClassName) {
     setDefaults();
@@ -44,14 +43,10 @@ void pzStringOLD::setDefaults() {
 }
 
 void pzStringOLD::dump(std::int16_t level, const std::wstring& path) const {
-    if (level == 0)
-        return;
-    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
-    pzLogFile::writeClassHeader(newPath, mClassName);
-    pzLogFile::increaseIndent();
-    pzLogFile::write(L"wstring s:        ", mString);
-    pzLogFile::write(L"short   encoding: ", mEncoding);
-    pzLogFile::decreaseIndent();
+    dumpFields(level, path, mClassName, [&] {
+        pzLogFile::write(L"wstring s:        ", mString);
+        pzLogFile::write(L"short   encoding: ", mEncoding);
+    });
 }
 
 std::wstring pzStringOLD::getString() const { return mString; }
