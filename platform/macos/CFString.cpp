@@ -52,15 +52,9 @@ std::optional<std::u16string> decodeUtf8(const UInt8* bytes, CFIndex length) {
 std::optional<std::u16string> decode(const UInt8* bytes, CFIndex length, CFStringEncoding encoding) {
     if (encoding == kCFStringEncodingUTF8)
         return decodeUtf8(bytes, length);
-    if (encoding != kCFStringEncodingISOLatin1 && encoding != kCFStringEncodingASCII)
+    if (encoding != kCFStringEncodingISOLatin1)
         return std::nullopt;
-    std::u16string units;
-    for (CFIndex i = 0; i < length; ++i) {
-        if (encoding == kCFStringEncodingASCII && bytes[i] > 0x7F)
-            return std::nullopt;
-        units.push_back(bytes[i]);
-    }
-    return units;
+    return std::u16string(bytes, bytes + length);
 }
 
 CFStringRef makeString(std::optional<std::u16string> units) {

@@ -10,9 +10,7 @@
 // are accepted, as lenient converters write them), otherwise no string is created.
 using CFStringEncoding = UInt32;
 
-inline constexpr CFStringEncoding kCFStringEncodingMacRoman = 0;
 inline constexpr CFStringEncoding kCFStringEncodingISOLatin1 = 0x0201;
-inline constexpr CFStringEncoding kCFStringEncodingASCII = 0x0600;
 inline constexpr CFStringEncoding kCFStringEncodingUTF8 = 0x08000100;
 
 struct CFStringObject : CFObject {

@@ -4,15 +4,44 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+// File names here are UTF-8 bytes.
+std::string utf8Of(const std::u16string& units) {
+    std::string bytes;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t point = units[i];
+        if (point >= 0xD800 && point < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+            point = 0x10000 + ((point - 0xD800) << 10) + (units[++i] - 0xDC00);
+        const auto put = [&bytes](char32_t value) { bytes.push_back(static_cast<char>(value)); };
+        if (point < 0x80) {
+            put(point);
+        } else if (point < 0x800) {
+            put(0xC0 | (point >> 6));
+            put(0x80 | (point & 0x3F));
+        } else if (point < 0x10000) {
+            put(0xE0 | (point >> 12));
+            put(0x80 | ((point >> 6) & 0x3F));
+            put(0x80 | (point & 0x3F));
+        } else {
+            put(0xF0 | (point >> 18));
+            put(0x80 | ((point >> 12) & 0x3F));
+            put(0x80 | ((point >> 6) & 0x3F));
+            put(0x80 | (point & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
 CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef, CFStringRef path, CFURLPathStyle style, Boolean isDirectory) {
-    if (path == nullptr || (style != kCFURLPOSIXPathStyle && style != kCFURLHFSPathStyle))
+    if (path == nullptr || style != kCFURLHFSPathStyle)
         return nullptr;
-    std::string text;
-    for (char16_t unit : path->units)
-        text += unit < 0x80 ? static_cast<char>(unit) : '?';   // the system's paths are ASCII here
+    const std::string text = utf8Of(path->units);
     auto* url = new CFURLObject;
-    url->isDirectory = isDirectory != 0 || (!text.empty() && text.back() == (style == kCFURLHFSPathStyle ? ':' : '/'));
-    url->path = style == kCFURLHFSPathStyle ? HFSPathToPOSIX(text) : text;
+    url->isDirectory = isDirectory != 0 || (!text.empty() && text.back() == ':');
+    url->path = HFSPathToPOSIX(text);
     return url;
 }
 

@@ -9,7 +9,6 @@
 // paths read as HFSPaths.h says) and whether it names a folder. CFURLGetFSRef succeeds when
 // an item exists at the path.
 using CFURLPathStyle = long;
-inline constexpr CFURLPathStyle kCFURLPOSIXPathStyle = 0;
 inline constexpr CFURLPathStyle kCFURLHFSPathStyle = 1;
 
 struct CFURLObject : CFObject {
@@ -19,7 +18,7 @@ struct CFURLObject : CFObject {
 
 using CFURLRef = const CFURLObject*;
 
-// Null for an unknown path style.
+// Null for a path style other than the classic one.
 CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef allocator, CFStringRef path, CFURLPathStyle style,
                                        Boolean isDirectory);
 Boolean CFURLGetFSRef(CFURLRef url, FSRef* reference);

@@ -54,10 +54,12 @@ TEST(FileUtils, ExtensionsAndVolumes) {
 TEST(FileUtils, AsksTheFileSystem) {
     const auto dir = pztest::scratchDir("fileutils");
     std::ofstream(dir / "there.txt") << "x";
+    std::ofstream(dir / "caf\xC3\xA9.txt") << "x";
     const std::wstring folder = pzString(dir.string()).getWString();
     EXPECT_TRUE(pzFileUtils::doesFileExist(L"HD" + folder + L"/there.txt"));
     EXPECT_TRUE(pzFileUtils::doesFileExist(folder + L"/there.txt"));
     EXPECT_FALSE(pzFileUtils::doesFileExist(folder + L"/missing.txt"));
+    EXPECT_TRUE(pzFileUtils::doesFileExist(folder + L"/caf\xE9.txt"));
     EXPECT_EQ(pzFileUtils::verifyFileName(L"HD" + folder + L"/there.txt"), 0);
     EXPECT_EQ(pzFileUtils::verifyFileName(folder + L"/missing.txt"), -43);
     EXPECT_EQ(pzFileUtils::verifyFileName(folder + L"/nofolder/missing.txt"), -120);

@@ -47,7 +47,7 @@ TEST(CFString, PascalStringsInTheSystemEncoding) {
     ASSERT_NE(string, nullptr);
     EXPECT_EQ(unitsOf(string), u"a\u00FCz");
     CFRelease(string);
-    EXPECT_EQ(CFStringCreateWithPascalString(kCFAllocatorDefault, text, kCFStringEncodingASCII), nullptr);
+    EXPECT_EQ(CFStringCreateWithPascalString(kCFAllocatorDefault, text, 0x0600), nullptr);   // not a known encoding
     CFRelease(nullptr);
 }
 
