@@ -32,8 +32,10 @@ void pzBezierChain2D<Chain, kDegree>::set(const std::vector<pzPoint2D>& points, 
     // Compared by subtraction so that start + count cannot overflow.
     const std::size_t taken = count > size - start ? size - start : count;
     try {
-        mPoints.assign(points.begin() + static_cast<std::ptrdiff_t>(start),
-                       points.begin() + static_cast<std::ptrdiff_t>(start + taken));
+        // Built apart first: the source may be this chain's own point list.
+        std::vector<pzPoint2D> run(points.begin() + static_cast<std::ptrdiff_t>(start),
+                                   points.begin() + static_cast<std::ptrdiff_t>(start + taken));
+        mPoints.swap(run);
     } catch (const std::bad_alloc&) {
         throw pzExceptionRuntime(pzErrorConstants::kOutOfMemory, __LINE__, "set", __FILE__,
                                  pzDetailText(getNumOfPoints()));

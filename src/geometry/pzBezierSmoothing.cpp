@@ -86,6 +86,12 @@ void runForm(const char* method, const std::vector<pzPoint2D>& chain, Work work)
 
 void pzBezierCubic2D::smoothPolygon(const std::vector<pzPoint2D>& vertices, bool closed, double factor)
 {
+    if (&vertices == &mPoints) {
+        // The chain is cleared first: smooth a copy of its own points.
+        const std::vector<pzPoint2D> copy = vertices;
+        smoothPolygon(copy, closed, factor);
+        return;
+    }
     reset();
     if (vertices.empty())
         return;
@@ -111,6 +117,11 @@ void pzBezierCubic2D::smoothPolygon(const std::vector<pzPoint2D>& vertices, bool
 
 void pzBezierCubic2D::smoothOpenPolygon(const std::vector<pzPoint2D>& vertices, double factor)
 {
+    if (&vertices == &mPoints) {
+        const std::vector<pzPoint2D> copy = vertices;
+        smoothOpenPolygon(copy, factor);
+        return;
+    }
     const std::uint32_t n = static_cast<std::uint32_t>(vertices.size());
     if (n < 3)
         return;
@@ -137,6 +148,11 @@ void pzBezierCubic2D::smoothOpenPolygon(const std::vector<pzPoint2D>& vertices, 
 
 void pzBezierCubic2D::smoothClosedPolygon(const std::vector<pzPoint2D>& vertices, double factor)
 {
+    if (&vertices == &mPoints) {
+        const std::vector<pzPoint2D> copy = vertices;
+        smoothClosedPolygon(copy, factor);
+        return;
+    }
     const std::uint32_t n = static_cast<std::uint32_t>(vertices.size());
     if (n < 3)
         return;

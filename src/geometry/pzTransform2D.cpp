@@ -213,6 +213,12 @@ void pzTransform2D::transform(std::vector<pzPoint2D>& points, std::uint32_t star
 void pzTransform2D::transform(const std::vector<pzPoint2D>& source, std::vector<pzPoint2D>& destination,
                               std::uint32_t srcStart, std::uint32_t dstStart, std::uint32_t count) const
 {
+    if (&source == &destination) {
+        // Mapped from a copy, so that no point is overwritten before it is read.
+        const std::vector<pzPoint2D> copy = source;
+        transform(copy, destination, srcStart, dstStart, count);
+        return;
+    }
     const std::size_t size = source.size();
     if (srcStart >= size)
         return;

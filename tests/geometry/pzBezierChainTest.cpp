@@ -172,6 +172,10 @@ TEST(BezierChain, SetCopiesARunCutAtTheEnd)
     chain.set(source, 2, 0xFFFFFFFFu);   // no overflow of start + count
     EXPECT_EQ(chain.getNumOfPoints(), 2u);
 
+    pzBezierCubic2D own(source, 0, 4);
+    own.set(own.getPoints(), 1, 2);   // a run of its own points
+    pztest::expectPointsNear(own.getPoints(), {{1, 1}, {2, 2}});
+
     pzBezierCubic2D shifted(source, 0, 4);
     pzBezierCubic2D near({0.0005, 0}, {1, 1}, {2, 2}, {3, 3});
     EXPECT_EQ(shifted, near);

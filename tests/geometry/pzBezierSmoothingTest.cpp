@@ -111,3 +111,14 @@ TEST(PolygonSmoothing, NaNVertexIsNeverAClosingRepeat)
     const std::vector<pzPoint2D> chain = smooth({{nan, 0}, {1, 0}, {2, 1}, {nan, 0}}, false, 1.0);
     EXPECT_EQ(chain.size(), 10u);   // open form: 3n - 2
 }
+
+TEST(PolygonSmoothing, AChainMaySmoothItsOwnPoints)
+{
+    const std::vector<pzPoint2D> four{{0, 0}, {2, 0}, {4, 2}, {6, 2}};
+    pzBezierCubic2D chain(four, 0, 4);
+    chain.smoothPolygon(chain.getPoints(), false, 1.0);
+    pztest::expectPointsNear(chain.getPoints(), smooth(four, false, 1.0), 0);
+    pzBezierCubic2D ring(four, 0, 4);
+    ring.smoothClosedPolygon(ring.getPoints(), 1.0);
+    EXPECT_EQ(ring.getNumOfPoints(), 13u);
+}

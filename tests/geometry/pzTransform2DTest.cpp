@@ -121,6 +121,10 @@ TEST(Transform2D, MapsPointsAndRunsOfArrays)
     shift.transform(source, destination, 3, 0, 3);   // start past the end: nothing
     EXPECT_EQ(destination.size(), 5u);
 
+    std::vector<pzPoint2D> overlapping = source;   // source and destination one array
+    shift.transform(overlapping, overlapping, 0, 1, 3);
+    pztest::expectPointsNear(overlapping, {{0, 0}, {1, 0}, {2, 1}, {3, 2}});
+
     std::vector<pzPoint2D> inPlace = source;
     shift.transform(inPlace, 1, 0xFFFFFFFFu);   // the count is cut at the end
     pztest::expectPointsNear(inPlace, {{0, 0}, {2, 1}, {3, 2}});
