@@ -69,6 +69,11 @@ bool pzLine2D::intersectEllipse(const pzRect2D& bounds, std::vector<pzPoint2D>& 
     const double dx = mP1.getX() - mP0.getX();
     const double dy = mP1.getY() - mP0.getY();
 
+    // A point has no direction and a flat ellipse no inside: the formulas would divide by
+    // zero and report NaN points as hits.
+    if ((dx == 0.0 && dy == 0.0) || a2 == 0.0 || b2 == 0.0)
+        return false;
+
     const bool alongX = pzMath::abs(dx) >= pzMath::abs(dy);
     const RelativeRoots r = alongX ? solveAlongAxis(a0, b0, dx, dy, a2, b2)
                                    : solveAlongAxis(b0, a0, dy, dx, b2, a2);

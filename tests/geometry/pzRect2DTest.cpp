@@ -135,6 +135,11 @@ TEST(Line2D, IntersectionsWithTheInscribedEllipseAppendInRootOrder)
     EXPECT_FALSE(pzLine2D(0, 50, 1, 50).intersectEllipse(pzRect2D(-10, -5, 20, 10), hits));
     EXPECT_TRUE(hits.empty());
 
+    // Degenerate input reports no hit instead of NaN points.
+    EXPECT_FALSE(pzLine2D(1, 1, 1, 1).intersectEllipse(pzRect2D(-10, -5, 20, 10), hits));
+    EXPECT_FALSE(pzLine2D(-20, 0, 20, 0).intersectEllipse(pzRect2D(-10, 0, 20, 0), hits));
+    EXPECT_TRUE(hits.empty());
+
     // A slanted line: each hit lies on the ellipse and on the line.
     hits.clear();
     ASSERT_TRUE(pzLine2D(-3, -4, 6, 2).intersectEllipse(pzRect2D(-8, -3, 16, 6), hits));
