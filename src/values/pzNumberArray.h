@@ -92,6 +92,8 @@ public:
             setDefaults();
             return;
         }
+        if (other == this)
+            return;   // emptying first would lose the elements to copy
         guarded(L"/set/1", [&] {
             mValues.clear();
             mValues.reserve(static_cast<std::size_t>(other->getNumOfValues()));

@@ -102,6 +102,8 @@ void pzStringArray::set(const pzStringArray* other) {
         setDefaults();
         return;
     }
+    if (other == this)
+        return;   // emptying first would lose the strings to copy
     try {
         mStrings.clear();
         mStrings.reserve(static_cast<std::size_t>(other->getNumOfStrings()));

@@ -189,3 +189,9 @@ TEST(NumberArray, ToListAppendsWithoutChecks) {
     pzDoubleArray::toList(L"1  2.5 x", values, L' ');
     EXPECT_EQ(values, (std::vector<double>{9, 1, 2.5, 0}));
 }
+
+TEST(NumberArray, SetWithItselfKeepsTheElements) {
+    pzShortArray a(std::vector<std::int16_t>{1, 2});
+    a.set(&a);
+    EXPECT_EQ(a.toString(), L"1 2");
+}
