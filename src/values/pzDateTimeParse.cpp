@@ -125,8 +125,10 @@ private:
         ++mPos;
         if (atEnd())
             return true;
-        if (isGap(peek()))
-            return skipGaps() && atEnd();
+        if (isGap(peek())) {
+            skipGaps();
+            return atEnd();
+        }
         const std::optional<Number> first = number();
         if (!first || atEnd())
             return false;
@@ -172,10 +174,9 @@ private:
         return true;
     }
 
-    bool skipGaps() {
+    void skipGaps() {
         while (!atEnd() && isGap(peek()))
             ++mPos;
-        return true;
     }
 
     // Gaps and the am/pm marker after the time.
