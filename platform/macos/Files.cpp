@@ -31,9 +31,8 @@ bool hasOverlongPart(const std::string& path) {
 
 OSErr FSMakeFSSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FSSpec* spec) {
     const std::string hfs(reinterpret_cast<const char*>(fileName + 1), fileName[0]);
-    std::string path = HFSPathToPOSIX(hfs);
-    if (path.empty())
-        path = ".";   // no name: the default folder itself
+    // No name: the default folder itself.
+    const std::string path = hfs.empty() ? std::string(1, '.') : HFSPathToPOSIX(hfs);
     if (hasOverlongPart(path))
         return bdNamErr;
     if (spec != nullptr) {
