@@ -80,6 +80,48 @@ TEST(Calendar, AgreesWithPythonForEveryDayOf250Years) {
     EXPECT_EQ(failures, 0);
 }
 
+// Weeks that start on any day: a week belongs to the year that holds at least four of its
+// days, counted by an independent Python version of that rule (which, for weeks from
+// Monday, is Python's own ISO week).
+TEST(Calendar, WeeksOfEveryStartDayAgreeWithAnIndependentCount) {
+    const pztest::RunResult oracle = pztest::runPython(
+        "import datetime\n"
+        "one = datetime.timedelta(days=1)\n"
+        "def week(d, s):\n"
+        "    first = (s + 5) % 7\n"
+        "    start = lambda x: x - datetime.timedelta(days=(x.weekday() - first) % 7)\n"
+        "    ws = start(d)\n"
+        "    year = (ws + 3 * one).year\n"
+        "    first_ws = start(datetime.date(year, 1, 1))\n"
+        "    if (first_ws + 3 * one).year != year:\n"
+        "        first_ws += 7 * one\n"
+        "    return (ws - first_ws).days // 7 + 1\n"
+        "d = datetime.date(1990, 1, 1)\n"
+        "out = []\n"
+        "while d <= datetime.date(2030, 12, 31):\n"
+        "    out.append(' '.join(str(v) for v in [d.year, d.month, d.day] + [week(d, s) for s in range(1, 8)]))\n"
+        "    d += one\n"
+        "print('\\n'.join(out))\n");
+    ASSERT_TRUE(oracle.ok()) << oracle.output;
+    std::istringstream lines(oracle.output);
+    int year = 0, month = 0, day = 0, count = 0, failures = 0;
+    while (lines >> year >> month >> day) {
+        ++count;
+        for (std::int16_t start = 1; start <= 7; ++start) {
+            int expected = 0;
+            lines >> expected;
+            const std::int16_t got = pzDateTime::getWeekOfYear(static_cast<std::int16_t>(year),
+                                                               static_cast<std::int16_t>(month),
+                                                               static_cast<std::int16_t>(day), start);
+            if (got != expected && ++failures <= 5)
+                ADD_FAILURE() << year << "-" << month << "-" << day << " from day " << start << ": " << got
+                              << " instead of " << expected;
+        }
+    }
+    EXPECT_EQ(count, 14975);
+    EXPECT_EQ(failures, 0);
+}
+
 TEST(Calendar, WeeksFromSundayAndAtTheTurnOfTheYear) {
     EXPECT_EQ(pzDateTime::getWeekOfYear(2009, 12, 31, 2), 53);
     EXPECT_EQ(pzDateTime::getWeekOfYear(2010, 1, 3, 2), 53);
