@@ -154,6 +154,19 @@ private:
     std::wstring evaluateConstant(std::int16_t classID, const std::wstring& name);
     std::int32_t evaluateCombinedConstants(std::int16_t classID, const std::wstring& text);
     bool readConstantValue(std::wstring& value);
+    // For an argument that names a constant: reads the constant's value text and lets
+    // `append` add it. True when the argument was a name, whether or not it was known.
+    template <class Append>
+    bool evaluateNamed(Append append) {
+        if (!isConstantText(currentText()))
+            return false;
+        std::wstring value;
+        if (readConstantValue(value)) {
+            append(value);
+            isAssignError();
+        }
+        return true;
+    }
 
     // Numbers, constants and angles.
     void evaluateShort();

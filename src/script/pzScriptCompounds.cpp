@@ -209,17 +209,11 @@ void pzScript::evaluateShadow() { evaluateBoundedList(kMaxShadowNumbers); }
 void pzScript::evaluateLineShape() {
     if (handleEmptyArgument())
         return;
-    const std::wstring& text = currentText();
-    if (isConstantText(text)) {
-        std::wstring value;
-        if (readConstantValue(value)) {
-            mAssign->addFloat(pzFloat::toValue(value));
-            isAssignError();
-        }
+    // A named shape is its kind alone, taken as it is.
+    if (evaluateNamed([&](const std::wstring& value) { mAssign->addFloat(pzFloat::toValue(value)); }))
         return;
-    }
     std::vector<double> values;
-    if (!readNumberList(NumberKind::kFloat, text, values))
+    if (!readNumberList(NumberKind::kFloat, currentText(), values))
         return;
     if (values.empty())
         return setArgumentError(pzError::kNotEnoughData);

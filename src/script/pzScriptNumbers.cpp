@@ -287,16 +287,11 @@ bool pzScript::readNumberList(NumberKind kind, const std::wstring& text, std::ve
 void pzScript::evaluateList(NumberKind kind) {
     if (handleEmptyArgument())
         return;
-    const std::wstring& text = currentText();
-    if (isConstantText(text)) {
-        // A single constant stands for the list as one scalar of the element type.
-        std::wstring value;
-        if (readConstantValue(value))
-            appendConstantScalar(kind, value);
+    // A single constant stands for the list as one scalar of the element type.
+    if (evaluateNamed([&](const std::wstring& value) { appendConstantScalar(kind, value); }))
         return;
-    }
     std::vector<double> values;
-    if (!readNumberList(kind, text, values))
+    if (!readNumberList(kind, currentText(), values))
         return;
     double low = 0.0;
     double high = 0.0;

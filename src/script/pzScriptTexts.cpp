@@ -87,30 +87,19 @@ void pzScript::evaluateString() {
         if (length > currentFunction().getArgMaxValue(mArgIndex))
             return setArgumentError(pzError::kStringTooLong);
         mAssign->addString(content);
-    } else if (isConstantText(text)) {
-        std::wstring value;
-        if (!readConstantValue(value))
-            return;
-        mAssign->addString(value);
-    } else {
-        return setArgumentError(pzError::kInvalidString);
+        isAssignError();
+    } else if (!evaluateNamed([&](const std::wstring& value) { mAssign->addString(value); })) {
+        setArgumentError(pzError::kInvalidString);
     }
-    isAssignError();
 }
 
 void pzScript::evaluateStringArray() {
     if (handleEmptyArgument())
         return;
-    const std::wstring& text = currentText();
-    if (isConstantText(text)) {
-        std::wstring value;
-        if (readConstantValue(value)) {
-            mAssign->addString(value);
-            isAssignError();
-        }
+    // A single name stands for the list as one string.
+    if (evaluateNamed([&](const std::wstring& value) { mAssign->addString(value); }))
         return;
-    }
-    const std::vector<std::wstring> elements = splitElements(text);
+    const std::vector<std::wstring> elements = splitElements(currentText());
     const double low = Trelvin::pzMath::roundToLong(currentFunction().getArgMinValue(mArgIndex));
     const double high = Trelvin::pzMath::roundToLong(currentFunction().getArgMaxValue(mArgIndex));
     for (std::size_t i = 0; i < elements.size(); ++i) {
