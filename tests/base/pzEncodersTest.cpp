@@ -199,6 +199,28 @@ TEST(EncodeAscii85, AgreesWithPythonAndRoundTrips) {
     }
 }
 
+// Outside input: damaged text and data fail cleanly, never beyond the buffers (sanitizers watch).
+TEST(EncodeAscii85, DamagedInputFailsCleanly) {
+    std::mt19937 random(1985);
+    std::uniform_int_distribution<int> length(0, 24);
+    std::uniform_int_distribution<int> character(0, 130);
+    pzEncodeAscii85 decoder;
+    pzEncodeFlate flate;
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = "<~";
+        for (int i = length(random); i > 0; --i)
+            text.push_back(static_cast<char>(character(random)));
+        text += "~>";
+        std::vector<std::uint8_t> bytes;
+        const bool decoded = decoder.decode(bytesOf(text), bytes);
+        const std::int32_t error = decoder.getError();
+        EXPECT_TRUE(decoded ? error == 0 : (error <= -2 && error >= -5)) << text;
+        std::vector<std::uint8_t> expanded;
+        const bool expandedOk = flate.decode(expanded, 64, bytesOf(text));
+        EXPECT_TRUE(expandedOk || expanded.empty());
+    }
+}
+
 // The dump writes a header and the four fields, in order, once the log is on.
 TEST_F(LogFile, Ascii85DumpWritesItsFields) {
     pzEncodeAscii85 encoder;
