@@ -81,6 +81,11 @@ TEST(ScriptValues, ElementErrorsMarkTheirElement) {
     ScriptHarness h;
     EXPECT_EQ(h.run(kOpen + L"PieChart(;1 x 3)"),
               L"Line 2: Function \"PieChart\": Argument #2: Value error.\rPieChart(;1 --->x<--- 3)\r");
+    // An unclosed comment opener inside a string ends the element scan safely.
+    EXPECT_EQ(h.run(kOpen + L"AddPolygon(;1 \"/*\")"),
+              L"Line 2: Function \"AddPolygon\": Argument #2: Value error.\rAddPolygon(;1 --->\"/*\"<---)\r");
+    EXPECT_EQ(h.run(kOpen + L"AddPolygon(;1 /*a b*/ 2 x)"),
+              L"Line 2: Function \"AddPolygon\": Argument #2: Value error.\rAddPolygon(;1 /*a b*/ 2 --->x<---)\r");
     EXPECT_EQ(h.run(kOpen + L"AddRect(1;1;1;1;256 0 0)"),
               L"Line 2: Function \"AddRect\": Argument #5: Value out of range.\rAddRect(1;1;1;1;--->256<--- 0 0)\r");
 }
