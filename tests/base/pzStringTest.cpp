@@ -135,6 +135,12 @@ TEST(StringIterator, WalksBothWays) {
     EXPECT_EQ(*it, L'a');
     --it;
     EXPECT_EQ(*it, L'b');
+    const pzStringIterator previous = it--;   // against the direction: towards the end
+    EXPECT_EQ(*previous, L'b');
+    EXPECT_EQ(*it, L'c');
+    pzStringIterator forward = text.begin();
+    forward--;   // runs before the start without a test
+    EXPECT_EQ(forward.getPosition(), pzString::kNoPosition);
     const pzString empty;
     EXPECT_EQ(empty.rbegin(), empty.rend());
 }
