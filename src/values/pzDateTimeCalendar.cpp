@@ -23,7 +23,8 @@ constexpr double kStoredUnit = 1e-8;          // one millisecond in the stored f
 constexpr double kStoredDay = 0.864;          // a whole day in the stored form
 
 // Indexed from 1; entry 0 is 0.
-constexpr std::array<std::int16_t, 13> kDaysBeforeMonthLeap = {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+constexpr std::array<std::int16_t, 13> kDaysBeforeMonthLeap = {0,   0,   31,  60,  91,  121, 152,
+                                                               182, 213, 244, 274, 305, 335};
 constexpr std::array<std::int16_t, 13> kDaysBeforeMonth = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 constexpr std::array<std::int16_t, 13> kDaysOfMonthLeap = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr std::array<std::int16_t, 13> kDaysOfMonth = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

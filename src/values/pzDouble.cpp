@@ -1,5 +1,9 @@
 #include "values/pzDouble.h"
 
+#include "values/pzScalarMembers.h"
+
+template class pzScalar<double, pzDouble>;
+
 pzDouble::~pzDouble() = default;
 
 std::int16_t pzDouble::verifySyntax(const std::wstring& text) {

@@ -1,5 +1,6 @@
 #include "values/pzScalar.h"
 
+#include "errors/pzError.h"
 #include "values/pzTextCharacters.h"
 
 namespace pzNumberSyntax {

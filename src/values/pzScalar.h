@@ -1,11 +1,6 @@
 #pragma once
 
-#include "base/pzLogFile.h"
-#include "base/pzMath.h"
-#include "errors/pzError.h"
 #include "values/pzPrimitive.h"
-#include "values/pzStringOLD.h"
-#include "values/pzValueConversions.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +16,7 @@ std::int16_t real(const std::wstring& text);         // as fixedPoint, then an o
 
 // One typed number value: the common body of pzShort, pzLong, pzFloat and pzDouble.
 // Derived names the kind: its kClassName, kID, kDumpLabel and the static verifySyntax.
+// The members are defined in pzScalarMembers.h and instantiated once per kind.
 template <class T, class Derived>
 class pzScalar : public pzPrimitive {
 public:
@@ -29,100 +25,49 @@ public:
     using Bound = std::conditional_t<std::is_integral_v<T>, std::int32_t, double>;
     static constexpr bool kIsReal = std::is_floating_point_v<T>;
 
-    pzScalar() : mClassName(Derived::kClassName) { setDefaults(); }
-    explicit pzScalar(T value) : mClassName(Derived::kClassName), mValue(value) {}
-    pzScalar(const pzScalar& other) : pzPrimitive(other), mClassName(Derived::kClassName), mValue(other.mValue) {}
+    pzScalar();
+    explicit pzScalar(T value);
+    pzScalar(const pzScalar& other);
     // Only the number of the other is taken; null gives the defaults.
-    explicit pzScalar(const Derived* other) : mClassName(Derived::kClassName) {
-        if (other == nullptr)
-            setDefaults();
-        else
-            mValue = other->getValue();
-    }
+    explicit pzScalar(const Derived* other);
+    ~pzScalar() override;
 
-    std::int16_t getID() const override { return Derived::kID; }
-    std::int32_t getNumOfItems() const override { return 1; }
-
-    std::wstring toString() const override {
-        if (hasFormat())
-            return formatValue(static_cast<double>(mValue));
-        if constexpr (kIsReal)
-            return pzStringOLD::toString(static_cast<double>(mValue));
-        else
-            return std::to_wstring(mValue);
-    }
-    std::int16_t toShort() const override { return pzValueConversions::convert<std::int16_t>(mValue); }
-    std::int32_t toLong() const override { return pzValueConversions::convert<std::int32_t>(mValue); }
-    float toFloat() const override { return pzValueConversions::convert<float>(mValue); }
-    double toDouble() const override { return pzValueConversions::convert<double>(mValue); }
-
+    std::int16_t getID() const override;
+    std::int32_t getNumOfItems() const override;
+    std::wstring toString() const override;
+    std::int16_t toShort() const override;
+    std::int32_t toLong() const override;
+    float toFloat() const override;
+    double toDouble() const override;
     // A scalar answers index 0 with its value and every other index with nothing.
-    std::wstring toStringNth(std::int32_t index) const override { return index == 0 ? toString() : std::wstring(); }
-    std::int16_t toShortNth(std::int32_t index) const override { return index == 0 ? toShort() : 0; }
-    std::int32_t toLongNth(std::int32_t index) const override { return index == 0 ? toLong() : 0; }
-    float toFloatNth(std::int32_t index) const override { return index == 0 ? toFloat() : 0.0f; }
-    double toDoubleNth(std::int32_t index) const override { return index == 0 ? toDouble() : 0.0; }
-
-    void setDefaults() override {
-        pzPrimitive::setDefaults();
-        mValue = 0;
-    }
-
-    void dump(std::int16_t level, const std::wstring& path) const override {
-        dumpFields(level, path, mClassName, [&] { pzLogFile::write(Derived::kDumpLabel, mValue); });
-        pzPrimitive::dump(level, path);
-    }
+    std::wstring toStringNth(std::int32_t index) const override;
+    std::int16_t toShortNth(std::int32_t index) const override;
+    std::int32_t toLongNth(std::int32_t index) const override;
+    float toFloatNth(std::int32_t index) const override;
+    double toDoubleNth(std::int32_t index) const override;
+    void setDefaults() override;
+    void dump(std::int16_t level, const std::wstring& path) const override;
 
     virtual T getValue() const { return mValue; }
     // Copies the number only, not the formatter or the error; null resets the value.
-    virtual void set(const Derived* other) {
-        if (other == nullptr)
-            setDefaults();
-        else
-            mValue = other->getValue();
-    }
+    virtual void set(const Derived* other);
     virtual void setValue(T value) { mValue = value; }
-
     // Checks the text (the real kinds first turn its first comma into a point) and stores
     // its number. A number beyond the type is refused with kOutOfRange; the value then
     // stays as it was, as for a text of the wrong syntax.
-    virtual std::int16_t setValue(const std::wstring& text) {
-        std::wstring number = text;
-        if constexpr (kIsReal)
-            pzStringOLD::commaToPoint(number);
-        const std::int16_t code = Derived::verifySyntax(number);
-        if (code != pzError::kNoError)
-            return code;
-        T read{};
-        if (pzValueConversions::readLeading(number, read) == pzValueConversions::ReadStatus::kOutOfRange)
-            return pzError::kOutOfRange;
-        mValue = read;
-        return pzError::kNoError;
-    }
-
-    virtual std::int16_t verifyRange(Bound min, Bound max) const { return verifyRange(mValue, min, max); }
+    virtual std::int16_t setValue(const std::wstring& text);
+    virtual std::int16_t verifyRange(Bound min, Bound max) const;
 
     // The number that a text denotes, read as a wide input stream reads it. Meant for texts
     // that verifySyntax accepted; a number beyond the type gives the nearest limit.
-    static T toValue(const std::wstring& text) { return pzValueConversions::readLeadingValue<T>(text); }
-
+    static T toValue(const std::wstring& text);
     // Both bounds belong to the range.
-    static std::int16_t verifyRange(T number, Bound min, Bound max) {
-        const auto widened = static_cast<Bound>(number);
-        return (widened < min || widened > max) ? pzError::kOutOfRange : pzError::kNoError;
-    }
-
+    static std::int16_t verifyRange(T number, Bound min, Bound max);
     // Whole numbers of the real kinds: a fraction below 1e-10 in magnitude.
     static bool isInteger(T number)
-        requires kIsReal
-    {
-        return Trelvin::pzMath::isInteger(static_cast<double>(number));
-    }
+        requires kIsReal;
     bool isInteger() const
-        requires kIsReal
-    {
-        return isInteger(mValue);
-    }
+        requires kIsReal;
 
 private:
     std::wstring mClassName;

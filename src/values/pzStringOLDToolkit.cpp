@@ -349,7 +349,9 @@ std::wstring pzStringOLD::formatIndex(std::int32_t count, std::int32_t index) {
 // --- texts of values --------------------------------------------------------------------
 
 std::wstring pzStringOLD::toString(wchar_t character) { return std::wstring(1, character); }
-std::wstring pzStringOLD::toString(const wchar_t* text) { return text != nullptr ? std::wstring(text) : std::wstring(); }
+std::wstring pzStringOLD::toString(const wchar_t* text) {
+    return text != nullptr ? std::wstring(text) : std::wstring();
+}
 std::wstring pzStringOLD::toString(std::int16_t number) { return std::to_wstring(number); }
 std::wstring pzStringOLD::toString(std::int32_t number) { return std::to_wstring(number); }
 std::wstring pzStringOLD::toString(float number) { return toString(static_cast<double>(number)); }
