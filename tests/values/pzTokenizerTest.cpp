@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -107,4 +108,28 @@ TEST(Tokenizer, SplitFlagsGivesTheLowBits) {
     pzTokenizer::splitFlags(2, flags, 9);   // top quotient 2: top flag false, low bit set
     EXPECT_TRUE(flags[0]);
     EXPECT_FALSE(flags[1]);
+}
+
+// Random texts over a few characters: counting agrees with scanning, tokens by index agree
+// with tokens in turn, and outside quote mode no token holds a delimiter.
+TEST(Tokenizer, CountingIndexingAndScanningAgree) {
+    std::mt19937 random(7);
+    const std::wstring alphabet = L"ab ,\"\t";
+    for (int i = 0; i < 3000; ++i) {
+        std::wstring text;
+        const auto length = std::uniform_int_distribution<int>(0, 12)(random);
+        for (int k = 0; k < length; ++k)
+            text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+        const std::wstring delimiters = (i % 2 == 0) ? L" ," : L" ,\"";
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        pzTokenizer t(text, delimiters);
+        const std::vector<std::wstring> tokens = allSkipping(t);
+        EXPECT_EQ(t.getNumOfTokens(), static_cast<std::int32_t>(tokens.size()));
+        for (std::size_t n = 0; n < tokens.size(); ++n)
+            EXPECT_EQ(t.getNthToken(static_cast<std::int32_t>(n)), tokens[n]);
+        if (i % 2 == 0) {
+            for (const std::wstring& token : tokens)
+                EXPECT_EQ(token.find_first_of(delimiters), std::wstring::npos);
+        }
+    }
 }
