@@ -48,15 +48,14 @@ void pzPrimitive::setFormat(const pzFormat* format) {
         setDefaults();
         return;
     }
-    switch (format->getID()) {
-    case pzFormat::kNumber:
-        createNumberFormat(static_cast<const pzFormatNumber&>(*format));
-        break;
-    case pzFormat::kDateTime:
-        createDateTimeFormat(static_cast<const pzFormatDateTime&>(*format));
-        break;
-    default:
-        break;   // a formatter of no known kind changes nothing
+    // The kind picks the copy; a formatter of no known kind (or one whose kind does not
+    // match its class) changes nothing.
+    if (format->getID() == pzFormat::kNumber) {
+        if (const auto* number = dynamic_cast<const pzFormatNumber*>(format))
+            createNumberFormat(*number);
+    } else if (format->getID() == pzFormat::kDateTime) {
+        if (const auto* dateTime = dynamic_cast<const pzFormatDateTime*>(format))
+            createDateTimeFormat(*dateTime);
     }
 }
 
