@@ -13,6 +13,14 @@ target_compile_options(pz_compile_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror
   -ffp-contract=off)
 
+# GCC 12 reports false out-of-bounds copies inside libstdc++'s inlined string code once
+# optimisation inlines it (array-bounds, stringop-overflow, restrict). The sanitized debug
+# build still checks every real access.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(pz_compile_options INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds -Wno-stringop-overflow -Wno-restrict>)
+endif()
+
 if(PZ_SANITIZE)
   set(pz_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${pz_sanitize_flags})
