@@ -6,15 +6,17 @@
 #include "base/pzMath.h"
 #include "errors/pzError.h"
 #include "script/pzAssign.h"
-#include "script/pzCharacter.h"
 #include "script/pzConstants.h"
 #include "script/pzFunction.h"
 #include "script/pzScriptTargets.h"
 #include "settings/pzStyleSettings.h"
+#include "values/pzColorOLD.h"
+#include "values/pzColorPaletteOLD.h"
 #include "values/pzFloat.h"
 #include "values/pzLong.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 using Trelvin::pzMath;
@@ -27,15 +29,6 @@ constexpr std::int32_t kMaxStrokeNumbers = kMaxNumOfDashSegments + 2;
 constexpr std::int32_t kMaxShadowNumbers = 3;
 // Later indices of an index list may name the special series down to this number.
 constexpr double kMinLaterSeriesIndex = -5.0;
-
-// Palettes and their sizes.
-constexpr std::int16_t kClassicPalette = 1;
-constexpr std::int16_t kWebPalette = 2;
-constexpr double kNumOfClassicColors = 88;
-constexpr double kNumOfWebColors = 216;
-
-constexpr double kMinComponent = 0.0;
-constexpr double kMaxComponent = 255.0;
 
 // Line shapes: the most numbers each kind takes and the ranges of its parameters, checked
 // from the highest index down. A kind beyond the table takes any parameters.
@@ -66,25 +59,19 @@ bool isWhole(double value) {
     return pzMath::isInteger(value);
 }
 
-bool isHexCode(const std::wstring& text) {
-    return !text.empty() && text.front() == L'#';
+// Narrows a checked number to 16 bits, keeping a number beyond them beyond the colour
+// ranges too, so that the colour checks see it as out of range rather than wrapped.
+std::int16_t toShortForCheck(double value) {
+    return static_cast<std::int16_t>(pzMath::max(pzMath::min(value, 32767.0), -32768.0));
 }
 
-// "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa": one digit d stands for dd.
+// The components of a hex code; false when the code is not well formed.
 bool readHexCode(const std::wstring& text, std::vector<double>& components) {
-    const std::size_t digits = text.size() - 1;
-    if (digits != 3 && digits != 4 && digits != 6 && digits != 8)
+    if (pzColorOLD::verifyHexCode(text) != pzError::kNoError)
         return false;
-    for (std::size_t i = 1; i < text.size(); ++i)
-        if (!pzCharacter::isHexDigit(text[i]))
-            return false;
-    const std::size_t width = digits <= 4 ? 1 : 2;
-    components.clear();
-    for (std::size_t i = 1; i < text.size(); i += width) {
-        const std::int32_t high = pzMath::hexToDecimal(text[i]);
-        const std::int32_t low = width == 1 ? high : pzMath::hexToDecimal(text[i + 1]);
-        components.push_back(high * 16 + low);
-    }
+    std::int16_t items[4];
+    const std::int16_t count = pzColorOLD::hexCodeToComponents(text, items);
+    components.assign(items, items + count);
     return true;
 }
 
@@ -109,7 +96,7 @@ void pzScript::evaluateColor() {
             appendFloatList(values);
         return;
     }
-    if (isHexCode(text)) {
+    if (pzColorOLD::isHexCode(text)) {
         if (!readHexCode(text, values))
             return setArgumentError(pzError::kValueError);
         return appendFloatList(values);
@@ -138,19 +125,17 @@ bool pzScript::verifyPaletteIndex(const std::vector<double>& values) {
         return false;
     }
     const double index = values.front() - 1.0;
-    double count = 0.0;
-    if (mStyleSettings != nullptr && mStyleSettings->hasUserDefinedColors()) {
-        count = static_cast<double>(mStyleSettings->getUserDefinedColors().size() / 3);
-    } else {
-        const std::int16_t palette = mStyleSettings ? mStyleSettings->getColorPaletteID() : kClassicPalette;
-        if (palette != kClassicPalette && palette != kWebPalette) {
-            setArgumentError(pzError::kInvalidNumOfElements);
-            return false;
-        }
-        count = palette == kClassicPalette ? kNumOfClassicColors : kNumOfWebColors;
+    std::int16_t code = pzError::kOutOfRange;
+    if (index >= std::numeric_limits<std::int32_t>::min() && index <= std::numeric_limits<std::int32_t>::max()) {
+        const auto at = static_cast<std::int32_t>(index);
+        if (mStyleSettings != nullptr && mStyleSettings->hasUserDefinedColors())
+            code = pzColorPaletteOLD::verifyRange(at, mStyleSettings->getUserDefinedColors());
+        else
+            code = pzColorPaletteOLD::verifyRange(
+                at, mStyleSettings ? mStyleSettings->getColorPaletteID() : pzColorPaletteOLD::kDefaultPalette);
     }
-    if (index < 0.0 || index >= count) {
-        setArgumentError(pzError::kOutOfRange);
+    if (code != pzError::kNoError) {
+        setArgumentError(code);
         return false;
     }
     return true;
@@ -163,7 +148,7 @@ bool pzScript::verifyComponents(const std::vector<double>& values) {
             return false;
         }
     for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i] < kMinComponent || values[i] > kMaxComponent) {
+        if (pzColorOLD::verifyRange(toShortForCheck(values[i])) != pzError::kNoError) {
             setElementError(pzError::kOutOfRange, static_cast<std::int32_t>(i));
             return false;
         }

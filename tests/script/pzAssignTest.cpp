@@ -1,9 +1,16 @@
+#include "errors/pzError.h"
 #include "script/pzAssign.h"
+#include "script/pzAssignColor.h"
 #include "script/pzFunction.h"
+#include "settings/pzStyleSettings.h"
+#include "settings/pzUserSettings.h"
+#include "values/pzColorOLD.h"
 #include "values/pzFloatArray.h"
 #include "values/pzShortArray.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 TEST(Assign, EmptyEntriesAndDefaults) {
     pzAssign call(nullptr, pzFunction::kUnknown);
@@ -56,4 +63,36 @@ TEST(Assign, ArraysScalarsAndOffsets) {
     EXPECT_TRUE(call.isEmpty());
     EXPECT_EQ(call.getAuxData(1), L"24:00");   // kept across calls
     EXPECT_EQ(call.getAuxData(2), L"");
+}
+
+// The colour argument is read at the call's offset; a palette number follows the call's
+// style settings: their user-defined colours when there are any, else their palette.
+TEST(Assign, ColourFromTheCallsArgument) {
+    pzUserSettings settings;
+    pzAssign call(&settings, pzFunction::kUnknown);
+    const auto colourOf = [&](std::vector<float> items) {
+        call.init(pzFunction::kAddRect);
+        call.addVoid();
+        call.addFloatArray(static_cast<std::int32_t>(items.size()), items.data());
+        call.setArgumentOffset(1);
+        pzColorOLD color(7, 8, 9, 10);
+        pzAssignColor(color, call);
+        return std::vector<std::int16_t>{color.getRed(), color.getGreen(), color.getBlue(), color.getAlpha()};
+    };
+    using Components = std::vector<std::int16_t>;
+    EXPECT_EQ(colourOf({3}), (Components{0x44, 0, 0, 255}));      // classic palette, 1-based
+    EXPECT_EQ(colourOf({89}), (Components{0, 0, 0, 255}));        // beyond the palette: black
+    EXPECT_EQ(colourOf({10, 20, 30}), (Components{10, 20, 30, 255}));
+    EXPECT_EQ(colourOf({10, 20, 30, 40}), (Components{10, 20, 30, 40}));
+    EXPECT_EQ(colourOf({10, 20}), (Components{7, 8, 9, 10}));      // no colour form: unchanged
+
+    const std::int16_t web[] = {2};
+    const pzShortArray webPalette(1, web);
+    ASSERT_EQ(settings.getStyleSettings()->assignColorPalette(&webPalette), pzError::kNoError);
+    EXPECT_EQ(colourOf({216}), (Components{255, 0, 255, 255}));
+
+    const std::int16_t user[] = {-1, 1, 2, 3, 4, 5, 6};
+    const pzShortArray userPalette(7, user);
+    ASSERT_EQ(settings.getStyleSettings()->assignColorPalette(&userPalette), pzError::kNoError);
+    EXPECT_EQ(colourOf({2}), (Components{4, 5, 6, 255}));
 }
