@@ -12,6 +12,7 @@
 #include "settings/pzUserSettings.h"
 #include "values/pzDateTime.h"
 #include "values/pzDouble.h"
+#include "values/pzFormatDateTime.h"
 #include "values/pzShort.h"
 #include "values/pzStringOLD.h"
 #include "values/pzTokenizer.h"
@@ -47,15 +48,6 @@ std::wstring unquote(const std::wstring& text) {
 
 std::wstring unquoteTrimmed(const std::wstring& text) {
     return pzStringOLD::dropWhiteSpacesEnding(unquote(text));
-}
-
-std::wstring dateOrderText(std::int16_t id) {
-    switch (id) {
-    case 1: return L"YMD";
-    case 2: return L"MDY";
-    case 3: return L"DMY";
-    default: return L"???";
-    }
 }
 
 // The volume of a path: its part before the first separator.
@@ -243,18 +235,17 @@ bool pzScript::is24HourDataItem(const std::wstring& text) const {
     return true;
 }
 
-// Checks a date-time text against the order (which the text may narrow) and reads its
-// value as a day number with the time as a fraction of the day.
+// Checks a date-time text against the order (which the text may narrow; an order still
+// open is settled by the settings' order and the text checked again by it, so a date the
+// settled order cannot read is refused) and reads its value as a day number with the time
+// as a fraction of the day.
 bool pzScript::readDateTime(std::wstring& text, std::wstring& order, double& value) const {
     std::int16_t ids[3] = {kUndefinedDateTimeID, kUndefinedDateTimeID,
                            kUndefinedDateTimeID};
-    if (pzDateTime::verifySyntax(text, order, ids) != pzError::kNoError)
+    const pzFormatSettings* format = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
+    const std::wstring settingsOrder = pzFormatDateTime::toDateOrder(format ? format->getDateOrderID() : 0);
+    if (pzDateTime::verifySyntax(text, order, ids, settingsOrder) != pzError::kNoError)
         return false;
-    if (order.find(L'?') != std::wstring::npos) {
-        const pzFormatSettings* format = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
-        const std::wstring settingsOrder = dateOrderText(format ? format->getDateOrderID() : 0);
-        order = order.size() == 3 && order[2] == L'Y' && settingsOrder == L"YMD" ? L"MDY" : settingsOrder;
-    }
     value = pzDateTime::toDecimal(pzDateTime::toValue(text, order));
     return std::isfinite(value);
 }
@@ -278,7 +269,7 @@ void pzScript::evaluateDataItem() {
     } else {
         const pzFormatSettings* format = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
         std::wstring order =
-            format && format->isDateOrderDefined() ? dateOrderText(format->getDateOrderID()) : L"???";
+            format && format->isDateOrderDefined() ? pzFormatDateTime::toDateOrder(format->getDateOrderID()) : L"???";
         double value = 0.0;
         if (!readDateTime(text, order, value))
             return setArgumentError(pzError::kSyntaxError);

@@ -206,6 +206,14 @@ TEST(ScriptValues, DataItems) {
     EXPECT_EQ(h.lastCall().arguments[0].aux, L"12:30");
     h.run(kOpen + L"LineChartOptions(soon)");
     EXPECT_EQ(h.code(), pzError::kSyntaxError);
+    // A date the text leaves open is read in the settings' order (month first by default),
+    // and refused when that order cannot read it.
+    ASSERT_EQ(h.run(kOpen + L"LineChartOptions(\"12/31/07\")"), L"");
+    const double newYearsEve = h.lastCall().arguments[0].values.at(0);
+    h.run(kOpen + L"LineChartOptions(\"31/12/07\")");
+    EXPECT_EQ(h.code(), pzError::kSyntaxError);
+    ASSERT_EQ(h.run(kOpen + L"DateTimeOptions(dmy)LineChartOptions(\"31/12/07\")"), L"");
+    EXPECT_EQ(h.lastCall().arguments[0].values, std::vector<double>{newYearsEve});
     for (const wchar_t* text : {L"24:0", L"24:00:00", L"24:00:00.000"})
         EXPECT_TRUE(h.script->is24HourDataItem(text));
     for (const wchar_t* text : {L"24:05", L"24:00:.0", L"23:00"})
