@@ -18,7 +18,6 @@ namespace {
 using Components = pzDateTime::Components;
 
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();   // 2^-52
-constexpr std::int64_t kMillisecondsPerDay = 86400000;
 constexpr double kStoredUnit = 1e-8;          // one millisecond in the stored form
 constexpr double kStoredDay = 0.864;          // a whole day in the stored form
 
