@@ -75,26 +75,19 @@ public:
     virtual bool verifyRange(Bound min, Bound max, std::int32_t from, std::int32_t* result) const;
     virtual bool verifyRange(Bound min, Bound max, std::int32_t from, std::int32_t n, std::int32_t* result) const;
 
-    // Whole-number tests of the real kinds (a fraction below 1e-10 in magnitude).
-    bool isNthInteger(std::int32_t n) const
-        requires kIsReal;
-    bool isInteger() const
-        requires kIsReal;
-    bool isInteger(std::int32_t from) const
-        requires kIsReal;
-    bool isInteger(std::int32_t from, std::int32_t n) const
-        requires kIsReal;
-    bool isInteger(std::int32_t* result) const
-        requires kIsReal;
-    bool isInteger(std::int32_t from, std::int32_t* result) const
-        requires kIsReal;
-    bool isInteger(std::int32_t from, std::int32_t n, std::int32_t* result) const
-        requires kIsReal;
+    // Whole-number tests: a fraction below 1e-10 in magnitude (always true for the integer kinds).
+    bool isNthInteger(std::int32_t n) const;
+    bool isInteger() const;
+    bool isInteger(std::int32_t from) const;
+    bool isInteger(std::int32_t from, std::int32_t n) const;
+    bool isInteger(std::int32_t* result) const;
+    bool isInteger(std::int32_t from, std::int32_t* result) const;
+    bool isInteger(std::int32_t from, std::int32_t n, std::int32_t* result) const;
 
     // Every element v becomes scale * v + offset, one fused multiply-add in the element's
     // precision.
     void transform(T offset, T scale)
-        requires kIsReal;
+        requires std::is_floating_point_v<T>;
 
     // Splits the text at one separator and appends every token as the element kind reads
     // it: no syntax check, no comma turned into a point, nothing caught.

@@ -184,56 +184,49 @@ bool pzNumberArray<T, Derived, Element>::verifyRange(Bound min, Bound max, std::
 
 template <class T, class Derived, class Element>
 bool pzNumberArray<T, Derived, Element>::isNthInteger(std::int32_t n) const
-    requires kIsReal
 {
     return isInside(n) && Trelvin::pzMath::isInteger(static_cast<double>(at(n)));
 }
 
 template <class T, class Derived, class Element>
 bool pzNumberArray<T, Derived, Element>::isInteger() const
-    requires kIsReal
 {
     return firstNotWhole(0, count()) < 0;
 }
 
 template <class T, class Derived, class Element>
 bool pzNumberArray<T, Derived, Element>::isInteger(std::int32_t from) const
-    requires kIsReal
 {
     return firstNotWhole(from, count()) < 0;
 }
 
 template <class T, class Derived, class Element>
 bool pzNumberArray<T, Derived, Element>::isInteger(std::int32_t from, std::int32_t n) const
-    requires kIsReal
 {
     return firstNotWhole(from, n) < 0;
 }
 
 template <class T, class Derived, class Element>
 bool pzNumberArray<T, Derived, Element>::isInteger(std::int32_t* result) const
-    requires kIsReal
 {
     return isInteger(0, count(), result);
 }
 
 template <class T, class Derived, class Element>
 bool pzNumberArray<T, Derived, Element>::isInteger(std::int32_t from, std::int32_t* result) const
-    requires kIsReal
 {
     return isInteger(from, count(), result);
 }
 
 template <class T, class Derived, class Element>
 bool pzNumberArray<T, Derived, Element>::isInteger(std::int32_t from, std::int32_t n, std::int32_t* result) const
-    requires kIsReal
 {
     return pzNumberArrayDetail::report(firstNotWhole(from, n), pzError::kValueError, result);
 }
 
 template <class T, class Derived, class Element>
 void pzNumberArray<T, Derived, Element>::transform(T offset, T scale)
-    requires kIsReal
+    requires std::is_floating_point_v<T>
 {
     for (T& v : mValues)
         v = std::fma(scale, v, offset);

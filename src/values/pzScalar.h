@@ -63,11 +63,9 @@ public:
     static T toValue(const std::wstring& text);
     // Both bounds belong to the range.
     static std::int16_t verifyRange(T number, Bound min, Bound max);
-    // Whole numbers of the real kinds: a fraction below 1e-10 in magnitude.
-    static bool isInteger(T number)
-        requires kIsReal;
-    bool isInteger() const
-        requires kIsReal;
+    // Whole numbers: a fraction below 1e-10 in magnitude (always true for the integer kinds).
+    static bool isInteger(T number);
+    bool isInteger() const;
 
 private:
     std::wstring mClassName;

@@ -148,14 +148,12 @@ std::int16_t pzScalar<T, Derived>::verifyRange(T number, Bound min, Bound max) {
 
 template <class T, class Derived>
 bool pzScalar<T, Derived>::isInteger(T number)
-    requires kIsReal
 {
     return Trelvin::pzMath::isInteger(static_cast<double>(number));
 }
 
 template <class T, class Derived>
 bool pzScalar<T, Derived>::isInteger() const
-    requires kIsReal
 {
     return isInteger(mValue);
 }
