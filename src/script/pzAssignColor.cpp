@@ -18,7 +18,8 @@ void pzAssignColor(pzColorOLD& color, const pzAssign& args) {
 
     static const std::vector<std::int16_t> kNoUserColors;
     const pzStyleSettings* style = args.getStyleSettings();
-    const std::int16_t paletteID = style != nullptr ? style->getColorPaletteID() : pzColorPaletteOLD::kDefaultPalette;
+    const std::int16_t paletteID =
+        style != nullptr ? style->getColorPaletteID() : pzColorPaletteOLD::kDefaultPalette;
     const std::vector<std::int16_t>& userColors =
         style != nullptr && style->hasUserDefinedColors() ? style->getUserDefinedColors() : kNoUserColors;
     color.assign(items, paletteID, userColors);

@@ -125,14 +125,15 @@ bool pzScript::verifyPaletteIndex(const std::vector<double>& values) {
         return false;
     }
     const double index = values.front() - 1.0;
+    using Limits = std::numeric_limits<std::int32_t>;
     std::int16_t code = pzError::kOutOfRange;
-    if (index >= std::numeric_limits<std::int32_t>::min() && index <= std::numeric_limits<std::int32_t>::max()) {
+    if (index >= Limits::min() && index <= Limits::max()) {
         const auto at = static_cast<std::int32_t>(index);
         if (mStyleSettings != nullptr && mStyleSettings->hasUserDefinedColors())
             code = pzColorPaletteOLD::verifyRange(at, mStyleSettings->getUserDefinedColors());
         else
-            code = pzColorPaletteOLD::verifyRange(
-                at, mStyleSettings ? mStyleSettings->getColorPaletteID() : pzColorPaletteOLD::kDefaultPalette);
+            code = pzColorPaletteOLD::verifyRange(at, mStyleSettings ? mStyleSettings->getColorPaletteID()
+                                                                     : pzColorPaletteOLD::kDefaultPalette);
     }
     if (code != pzError::kNoError) {
         setArgumentError(code);
