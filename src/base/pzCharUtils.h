@@ -17,6 +17,7 @@ public:
     static constexpr wchar_t kCarriageReturn = L'\x0D';
     static constexpr wchar_t kLineBreak = L'\x0D';   // the system breaks lines with a carriage return
     static constexpr wchar_t kDoubleQuote = L'\x22';
+    static constexpr wchar_t kApostrophe = L'\x27';
     static constexpr wchar_t kBackSlash = L'\x5C';
     static constexpr wchar_t kEllipsis = L'\x2026';
 

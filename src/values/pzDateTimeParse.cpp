@@ -3,11 +3,11 @@
 // "5/10/09 2:30:15.5 pm" or "14'30".
 #include "values/pzDateTime.h"
 
+#include "base/pzCharUtils.h"
 #include "base/pzMath.h"
 #include "errors/pzError.h"
 #include "values/pzDateTimeConstants.h"
 #include "values/pzStringOLD.h"
-#include "values/pzTextCharacters.h"
 #include "values/pzTokenizer.h"
 #include "values/pzValueConversions.h"
 
@@ -87,7 +87,7 @@ private:
 
     std::optional<Number> number(std::size_t maxDigits = kMaxNumberDigits) {
         Number n;
-        while (!atEnd() && pzTextCharacters::isDigit(peek())) {
+        while (!atEnd() && Trelvin::pzCharUtils::isDigit(peek())) {
             if (n.digits < maxDigits)
                 n.value = n.value * 10 + (peek() - L'0');
             ++n.digits;
@@ -163,7 +163,7 @@ private:
     bool scanFraction() {
         ++mPos;
         const std::size_t start = mPos;
-        while (!atEnd() && pzTextCharacters::isDigit(peek()))
+        while (!atEnd() && Trelvin::pzCharUtils::isDigit(peek()))
             ++mPos;
         const std::wstring digits = mText.substr(start, mPos - start);
         if (digits.empty())

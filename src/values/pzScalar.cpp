@@ -1,12 +1,12 @@
 #include "values/pzScalar.h"
 
+#include "base/pzCharUtils.h"
 #include "errors/pzError.h"
-#include "values/pzTextCharacters.h"
 
 namespace pzNumberSyntax {
 namespace {
 
-using pzTextCharacters::isDigit;
+using Trelvin::pzCharUtils;
 
 bool isSign(wchar_t c) { return c == L'+' || c == L'-'; }
 
@@ -18,7 +18,7 @@ std::int16_t integer(const std::wstring& text) {
     bool digitSeen = false;
     bool signSeen = false;
     for (const wchar_t c : text) {
-        if (isDigit(c)) {
+        if (pzCharUtils::isDigit(c)) {
             digitSeen = true;
         } else if (isSign(c) && !digitSeen && !signSeen) {
             signSeen = true;
@@ -35,7 +35,7 @@ std::int16_t fixedPoint(const std::wstring& text) {
     bool signSeen = false;
     bool pointSeen = false;
     for (const wchar_t c : text) {
-        if (isDigit(c)) {
+        if (pzCharUtils::isDigit(c)) {
             digitSeen = true;
         } else if (isSign(c) && !digitSeen && !signSeen && !pointSeen) {
             signSeen = true;
@@ -58,7 +58,7 @@ std::int16_t real(const std::wstring& text) {
     bool pointSeen = false;
     bool exponentSeen = false;
     for (const wchar_t c : text) {
-        if (isDigit(c)) {
+        if (pzCharUtils::isDigit(c)) {
             ++(exponentSeen ? exponentDigits : mantissaDigits);
         } else if (isSign(c)) {
             const bool allowed = exponentSeen ? (exponentDigits == 0 && !exponentSign)

@@ -3,7 +3,7 @@
 // value object, so callers of the toolkit need nothing else of the typed values.
 #include "values/pzStringOLD.h"
 
-#include "values/pzTextCharacters.h"
+#include "base/pzCharUtils.h"
 
 #include <algorithm>
 #include <array>
@@ -12,10 +12,11 @@
 
 namespace {
 
-using pzTextCharacters::isWhiteSpace;
-using pzTextCharacters::kSpace;
+using Trelvin::pzCharUtils;
 
-bool isBlank(wchar_t c) { return c == kSpace; }
+constexpr auto isWhiteSpace = &pzCharUtils::isWhiteSpace;
+
+bool isBlank(wchar_t c) { return c == pzCharUtils::kSpace; }
 
 // The C library's mapping in the C locale: only the 26 letters of each case change, and
 // no code beyond them is ever looked at.
@@ -204,7 +205,7 @@ std::wstring pzStringOLD::toUppercase(const std::wstring& text) {
 std::wstring pzStringOLD::capitalize(const std::wstring& text) {
     std::wstring result = text;
     for (std::size_t i = 0; i < result.size(); ++i) {
-        if (result[i] != kSpace && (i == 0 || result[i - 1] == kSpace))
+        if (result[i] != pzCharUtils::kSpace && (i == 0 || result[i - 1] == pzCharUtils::kSpace))
             result[i] = upperC(result[i]);
     }
     return result;
@@ -283,7 +284,7 @@ bool pzStringOLD::containsOnly(const std::wstring& text, const std::wstring& all
 }
 
 std::int32_t pzStringOLD::getNumOfLines(const std::wstring& text) {
-    return countPattern(text, pzTextCharacters::kLineBreak);
+    return countPattern(text, pzCharUtils::kLineBreak);
 }
 
 void pzStringOLD::commaToPoint(std::wstring& text) {
@@ -294,7 +295,7 @@ void pzStringOLD::commaToPoint(std::wstring& text) {
 
 void pzStringOLD::quotesToColons(std::wstring& text) {
     for (wchar_t& c : text) {
-        if (c == pzTextCharacters::kApostrophe || c == pzTextCharacters::kCurlyQuotesEnglish1Close)
+        if (c == pzCharUtils::kApostrophe || c == pzCharUtils::kCurlyQuotesEnglish1Close)
             c = L':';
     }
 }
@@ -343,7 +344,8 @@ std::wstring pzStringOLD::formatIndex(std::int32_t count, std::int32_t index) {
         return std::wstring();
     const std::wstring indexText = std::to_wstring(index);
     const std::int32_t blanks = countDigits - static_cast<std::int32_t>(indexText.size());
-    return L"[" + std::wstring(static_cast<std::size_t>(std::max(blanks, 0)), kSpace) + indexText + L"] ";
+    const std::wstring padding(static_cast<std::size_t>(std::max(blanks, 0)), pzCharUtils::kSpace);
+    return L"[" + padding + indexText + L"] ";
 }
 
 // --- texts of values --------------------------------------------------------------------

@@ -1,21 +1,21 @@
 #include "values/pzTokenizer.h"
 
+#include "base/pzCharUtils.h"
 #include "base/pzLogFile.h"
-#include "values/pzTextCharacters.h"
 
 #include <typeinfo>
 
 namespace {
 
 std::wstring delimiterSet(std::int16_t id) {
-    using namespace pzTextCharacters;
+    using Chars = Trelvin::pzCharUtils;
     switch (id) {
     case pzTokenizer::kDelimiterSpace:
-        return std::wstring(1, kSpace);
+        return std::wstring(1, Chars::kSpace);
     case pzTokenizer::kDelimiterSpaceAndTab:
-        return {kSpace, kTab};
+        return {Chars::kSpace, Chars::kTab};
     case pzTokenizer::kDelimiterWhiteSpaces:
-        return {kSpace, kTab, kNewLine, kLineBreak};
+        return {Chars::kSpace, Chars::kTab, Chars::kNewLine, Chars::kLineBreak};
     default:
         return std::wstring(1, pzTokenizer::kDefaultDelimiter);
     }
@@ -84,7 +84,7 @@ void pzTokenizer::addDelimiters(const std::wstring& delimiters) {
 // The quote mode follows the delimiters given last: adding a comma after the double
 // quote switches it off again, as the callers expect.
 void pzTokenizer::setQuoteModeFor(const std::wstring& addedDelimiters) {
-    const bool hasQuote = addedDelimiters.find(pzTextCharacters::kDoubleQuote) != std::wstring::npos;
+    const bool hasQuote = addedDelimiters.find(Trelvin::pzCharUtils::kDoubleQuote) != std::wstring::npos;
     mQuoteDelimiterFlag = hasQuote ? kOutsideQuotes : kQuoteOff;
 }
 
@@ -102,7 +102,7 @@ void pzTokenizer::restartScan() {
 }
 
 bool pzTokenizer::isDelimiter(wchar_t c) {
-    if (mQuoteDelimiterFlag != kQuoteOff && c == pzTextCharacters::kDoubleQuote) {
+    if (mQuoteDelimiterFlag != kQuoteOff && c == Trelvin::pzCharUtils::kDoubleQuote) {
         mQuoteDelimiterFlag = (mQuoteDelimiterFlag == kInsideQuotes) ? kOutsideQuotes : kInsideQuotes;
         return true;
     }
