@@ -1,5 +1,7 @@
 #include "script/pzCharacter.h"
 
+#include "base/pzLogFile.h"
+
 const std::wstring pzCharacter::kClassName = L"pzCharacter";
 
 char pzCharacter::toUpper(wchar_t c) {
@@ -13,5 +15,5 @@ char pzCharacter::toLower(wchar_t c) {
 }
 
 void pzCharacter::dump() {
-    // The debug log is switched off in every request; nothing to write.
+    const pzLogDumpScope scope(L"", "pzCharacter");
 }

@@ -2,6 +2,8 @@
 
 #include "script/pzCharacter.h"
 
+#include "base/pzLogFile.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -13,6 +15,7 @@ struct pzNamedConstant {
 };
 
 struct pzConstantClass {
+    const wchar_t* name;   // the class's name between "k" and "Const", for the debug dump
     std::int16_t id;
     bool combinable;
     const pzNamedConstant* constants;
@@ -326,74 +329,74 @@ const pzNamedConstant kClippingConstants[] = {
 
 // One row per class, ascending by id.
 const pzConstantClass kClasses[] = {
-    {pzConstants::kFlagConst, false, kFlagConstants, pzConstants::kNumOfFlagConst},
-    {pzConstants::kAbsRelConst, false, kAbsRelConstants, pzConstants::kNumOfAbsRelConst},
-    {pzConstants::kAngleUnitConst, false, kAngleUnitConstants, pzConstants::kNumOfAngleUnitConst},
-    {pzConstants::kMathConst, false, kMathConstants, pzConstants::kNumOfMathConst},
-    {pzConstants::kBarCapConst, false, kBarCapConstants, pzConstants::kNumOfBarCapConst},
-    {pzConstants::kBarProfileConst, false, kBarProfileConstants, pzConstants::kNumOfBarProfileConst},
-    {pzConstants::kColorConst, false, kColorConstants, pzConstants::kNumOfColorConst},
-    {pzConstants::kPatternConst, false, kPatternConstants, pzConstants::kNumOfPatternConst},
-    {pzConstants::kSymbolConst, false, kSymbolConstants, pzConstants::kNumOfSymbolConst},
-    {pzConstants::kStyleConst, true , kStyleConstants, pzConstants::kNumOfStyleConst},
-    {pzConstants::kLineShapeConst, false, kLineShapeConstants, pzConstants::kNumOfLineShapeConst},
-    {pzConstants::kArrowHeadLocationConst, true , kArrowHeadLocationConstants, pzConstants::kNumOfArrowHeadLocationConst},
-    {pzConstants::kHAlignmentConst, false, kHAlignmentConstants, pzConstants::kNumOfHAlignmentConst},
-    {pzConstants::kVAlignmentConst, false, kVAlignmentConstants, pzConstants::kNumOfVAlignmentConst},
-    {pzConstants::kVTextAlignmentConst, false, kVTextAlignmentConstants, pzConstants::kNumOfVTextAlignmentConst},
-    {pzConstants::kLocationConst, false, kLocationConstants, pzConstants::kNumOfLocationConst},
-    {pzConstants::kLabelLocationConst, false, kLabelLocationConstants, pzConstants::kNumOfLabelLocationConst},
-    {pzConstants::kTextWidthConst, false, kTextWidthConstants, pzConstants::kNumOfTextWidthConst},
-    {pzConstants::kTextHeightConst, false, kTextHeightConstants, pzConstants::kNumOfTextHeightConst},
-    {pzConstants::kTextEllipsisConst, false, kTextEllipsisConstants, pzConstants::kNumOfTextEllipsisConst},
-    {pzConstants::kPlaneIndexConst, false, kPlaneIndexConstants, pzConstants::kNumOfPlaneIndexConst},
-    {pzConstants::kExplodeConst, false, kExplodeConstants, pzConstants::kNumOfExplodeConst},
-    {pzConstants::kBubbleTypeConst, false, kBubbleTypeConstants, pzConstants::kNumOfBubbleTypeConst},
-    {pzConstants::kHighLowTypeConst, false, kHighLowTypeConstants, pzConstants::kNumOfHighLowTypeConst},
-    {pzConstants::kFrequencyLineConst, false, kFrequencyLineConstants, pzConstants::kNumOfFrequencyLineConst},
-    {pzConstants::kBarChart1DAppConst, true , kBarChart1DAppConstants, pzConstants::kNumOfBarChart1DAppConst},
-    {pzConstants::kBarChart2DAppConst, true , kBarChart2DAppConstants, pzConstants::kNumOfBarChart2DAppConst},
-    {pzConstants::kGanttChartAppConst, true , kGanttChartAppConstants, pzConstants::kNumOfGanttChartAppConst},
-    {pzConstants::kLineChart1DAppConst, true , kLineChart1DAppConstants, pzConstants::kNumOfLineChart1DAppConst},
-    {pzConstants::kLineChart2DAppConst, true , kLineChart2DAppConstants, pzConstants::kNumOfLineChart2DAppConst},
-    {pzConstants::kScatterChart1DAppConst, true , kScatterChart1DAppConstants, pzConstants::kNumOfScatterChart1DAppConst},
-    {pzConstants::kScatterChart2DAppConst, true , kScatterChart2DAppConstants, pzConstants::kNumOfScatterChart2DAppConst},
-    {pzConstants::kAreaChart1DAppConst, true , kAreaChart1DAppConstants, pzConstants::kNumOfAreaChart1DAppConst},
-    {pzConstants::kAreaChart2DAppConst, true , kAreaChart2DAppConstants, pzConstants::kNumOfAreaChart2DAppConst},
-    {pzConstants::kPieChartAppConst, true , kPieChartAppConstants, pzConstants::kNumOfPieChartAppConst},
-    {pzConstants::kPolarChartAppConst, true , kPolarChartAppConstants, pzConstants::kNumOfPolarChartAppConst},
-    {pzConstants::kRadarChartAppConst, true , kRadarChartAppConstants, pzConstants::kNumOfRadarChartAppConst},
-    {pzConstants::kBubbleChart1DAppConst, true , kBubbleChart1DAppConstants, pzConstants::kNumOfBubbleChart1DAppConst},
-    {pzConstants::kBubbleChart2DAppConst, true , kBubbleChart2DAppConstants, pzConstants::kNumOfBubbleChart2DAppConst},
-    {pzConstants::kHighLowChart1DAppConst, true , kHighLowChart1DAppConstants, pzConstants::kNumOfHighLowChart1DAppConst},
-    {pzConstants::kHighLowChart2DAppConst, true , kHighLowChart2DAppConstants, pzConstants::kNumOfHighLowChart2DAppConst},
-    {pzConstants::kCandlestickChart1DAppConst, true , kCandlestickChart1DAppConstants, pzConstants::kNumOfCandlestickChart1DAppConst},
-    {pzConstants::kCandlestickChart2DAppConst, true , kCandlestickChart2DAppConstants, pzConstants::kNumOfCandlestickChart2DAppConst},
-    {pzConstants::kHistogramAppConst, true , kHistogramAppConstants, pzConstants::kNumOfHistogramAppConst},
-    {pzConstants::kBoxPlotAppConst, true , kBoxPlotAppConstants, pzConstants::kNumOfBoxPlotAppConst},
-    {pzConstants::kSeriesIndexConst, false, kSeriesIndexConstants, pzConstants::kNumOfSeriesIndexConst},
-    {pzConstants::kSeriesFlagConst, true , kSeriesFlagConstants, pzConstants::kNumOfSeriesFlagConst},
-    {pzConstants::kScanConst, false, kScanConstants, pzConstants::kNumOfScanConst},
-    {pzConstants::kDateOrderConst, false, kDateOrderConstants, pzConstants::kNumOfDateOrderConst},
-    {pzConstants::kAxisIndexConst, false, kAxisIndexConstants, pzConstants::kNumOfAxisIndexConst},
-    {pzConstants::kAxisLocationConst, false, kAxisLocationConstants, pzConstants::kNumOfAxisLocationConst},
-    {pzConstants::kTickMarkLocationConst, false, kTickMarkLocationConstants, pzConstants::kNumOfTickMarkLocationConst},
-    {pzConstants::kScalingTypeConst, false, kScalingTypeConstants, pzConstants::kNumOfScalingTypeConst},
-    {pzConstants::kDateTimeScalingConst, false, kDateTimeScalingConstants, pzConstants::kNumOfDateTimeScalingConst},
-    {pzConstants::kGridShapeConst, false, kGridShapeConstants, pzConstants::kNumOfGridShapeConst},
-    {pzConstants::kGridLocationConst, false, kGridLocationConstants, pzConstants::kNumOfGridLocationConst},
-    {pzConstants::kLegendMarkerConst, true , kLegendMarkerConstants, pzConstants::kNumOfLegendMarkerConst},
-    {pzConstants::kPictAdjustmentConst, false, kPictAdjustmentConstants, pzConstants::kNumOfPictAdjustmentConst},
-    {pzConstants::kPictSourceTypeConst, false, kPictSourceTypeConstants, pzConstants::kNumOfPictSourceTypeConst},
-    {pzConstants::kJPEGCompressionConst, false, kJPEGCompressionConstants, pzConstants::kNumOfJPEGCompressionConst},
-    {pzConstants::kFileFlagConst, false, kFileFlagConstants, pzConstants::kNumOfFileFlagConst},
-    {pzConstants::kErrorBarTypeConst, false, kErrorBarTypeConstants, pzConstants::kNumOfErrorBarTypeConst},
-    {pzConstants::kErrorBarDirectionConst, false, kErrorBarDirectionConstants, pzConstants::kNumOfErrorBarDirectionConst},
-    {pzConstants::kErrorBarShapeConst, false, kErrorBarShapeConstants, pzConstants::kNumOfErrorBarShapeConst},
-    {pzConstants::kMACalculationConst, false, kMACalculationConstants, pzConstants::kNumOfMACalculationConst},
-    {pzConstants::kMADirectionConst, false, kMADirectionConstants, pzConstants::kNumOfMADirectionConst},
-    {pzConstants::kCurveFittingConst, false, kCurveFittingConstants, pzConstants::kNumOfCurveFittingConst},
-    {pzConstants::kClippingConst, false, kClippingConstants, pzConstants::kNumOfClippingConst},
+    {L"Flag", pzConstants::kFlagConst, false, kFlagConstants, pzConstants::kNumOfFlagConst},
+    {L"AbsRel", pzConstants::kAbsRelConst, false, kAbsRelConstants, pzConstants::kNumOfAbsRelConst},
+    {L"AngleUnit", pzConstants::kAngleUnitConst, false, kAngleUnitConstants, pzConstants::kNumOfAngleUnitConst},
+    {L"Math", pzConstants::kMathConst, false, kMathConstants, pzConstants::kNumOfMathConst},
+    {L"BarCap", pzConstants::kBarCapConst, false, kBarCapConstants, pzConstants::kNumOfBarCapConst},
+    {L"BarProfile", pzConstants::kBarProfileConst, false, kBarProfileConstants, pzConstants::kNumOfBarProfileConst},
+    {L"Color", pzConstants::kColorConst, false, kColorConstants, pzConstants::kNumOfColorConst},
+    {L"Pattern", pzConstants::kPatternConst, false, kPatternConstants, pzConstants::kNumOfPatternConst},
+    {L"Symbol", pzConstants::kSymbolConst, false, kSymbolConstants, pzConstants::kNumOfSymbolConst},
+    {L"Style", pzConstants::kStyleConst, true , kStyleConstants, pzConstants::kNumOfStyleConst},
+    {L"LineShape", pzConstants::kLineShapeConst, false, kLineShapeConstants, pzConstants::kNumOfLineShapeConst},
+    {L"ArrowHeadLocation", pzConstants::kArrowHeadLocationConst, true , kArrowHeadLocationConstants, pzConstants::kNumOfArrowHeadLocationConst},
+    {L"HAlignment", pzConstants::kHAlignmentConst, false, kHAlignmentConstants, pzConstants::kNumOfHAlignmentConst},
+    {L"VAlignment", pzConstants::kVAlignmentConst, false, kVAlignmentConstants, pzConstants::kNumOfVAlignmentConst},
+    {L"VTextAlignment", pzConstants::kVTextAlignmentConst, false, kVTextAlignmentConstants, pzConstants::kNumOfVTextAlignmentConst},
+    {L"Location", pzConstants::kLocationConst, false, kLocationConstants, pzConstants::kNumOfLocationConst},
+    {L"LabelLocation", pzConstants::kLabelLocationConst, false, kLabelLocationConstants, pzConstants::kNumOfLabelLocationConst},
+    {L"TextWidth", pzConstants::kTextWidthConst, false, kTextWidthConstants, pzConstants::kNumOfTextWidthConst},
+    {L"TextHeight", pzConstants::kTextHeightConst, false, kTextHeightConstants, pzConstants::kNumOfTextHeightConst},
+    {L"TextEllipsis", pzConstants::kTextEllipsisConst, false, kTextEllipsisConstants, pzConstants::kNumOfTextEllipsisConst},
+    {L"PlaneIndex", pzConstants::kPlaneIndexConst, false, kPlaneIndexConstants, pzConstants::kNumOfPlaneIndexConst},
+    {L"Explode", pzConstants::kExplodeConst, false, kExplodeConstants, pzConstants::kNumOfExplodeConst},
+    {L"BubbleType", pzConstants::kBubbleTypeConst, false, kBubbleTypeConstants, pzConstants::kNumOfBubbleTypeConst},
+    {L"HighLowType", pzConstants::kHighLowTypeConst, false, kHighLowTypeConstants, pzConstants::kNumOfHighLowTypeConst},
+    {L"FrequencyLine", pzConstants::kFrequencyLineConst, false, kFrequencyLineConstants, pzConstants::kNumOfFrequencyLineConst},
+    {L"BarChart1DApp", pzConstants::kBarChart1DAppConst, true , kBarChart1DAppConstants, pzConstants::kNumOfBarChart1DAppConst},
+    {L"BarChart2DApp", pzConstants::kBarChart2DAppConst, true , kBarChart2DAppConstants, pzConstants::kNumOfBarChart2DAppConst},
+    {L"GanttChartApp", pzConstants::kGanttChartAppConst, true , kGanttChartAppConstants, pzConstants::kNumOfGanttChartAppConst},
+    {L"LineChart1DApp", pzConstants::kLineChart1DAppConst, true , kLineChart1DAppConstants, pzConstants::kNumOfLineChart1DAppConst},
+    {L"LineChart2DApp", pzConstants::kLineChart2DAppConst, true , kLineChart2DAppConstants, pzConstants::kNumOfLineChart2DAppConst},
+    {L"ScatterChart1DApp", pzConstants::kScatterChart1DAppConst, true , kScatterChart1DAppConstants, pzConstants::kNumOfScatterChart1DAppConst},
+    {L"ScatterChart2DApp", pzConstants::kScatterChart2DAppConst, true , kScatterChart2DAppConstants, pzConstants::kNumOfScatterChart2DAppConst},
+    {L"AreaChart1DApp", pzConstants::kAreaChart1DAppConst, true , kAreaChart1DAppConstants, pzConstants::kNumOfAreaChart1DAppConst},
+    {L"AreaChart2DApp", pzConstants::kAreaChart2DAppConst, true , kAreaChart2DAppConstants, pzConstants::kNumOfAreaChart2DAppConst},
+    {L"PieChartApp", pzConstants::kPieChartAppConst, true , kPieChartAppConstants, pzConstants::kNumOfPieChartAppConst},
+    {L"PolarChartApp", pzConstants::kPolarChartAppConst, true , kPolarChartAppConstants, pzConstants::kNumOfPolarChartAppConst},
+    {L"RadarChartApp", pzConstants::kRadarChartAppConst, true , kRadarChartAppConstants, pzConstants::kNumOfRadarChartAppConst},
+    {L"BubbleChart1DApp", pzConstants::kBubbleChart1DAppConst, true , kBubbleChart1DAppConstants, pzConstants::kNumOfBubbleChart1DAppConst},
+    {L"BubbleChart2DApp", pzConstants::kBubbleChart2DAppConst, true , kBubbleChart2DAppConstants, pzConstants::kNumOfBubbleChart2DAppConst},
+    {L"HighLowChart1DApp", pzConstants::kHighLowChart1DAppConst, true , kHighLowChart1DAppConstants, pzConstants::kNumOfHighLowChart1DAppConst},
+    {L"HighLowChart2DApp", pzConstants::kHighLowChart2DAppConst, true , kHighLowChart2DAppConstants, pzConstants::kNumOfHighLowChart2DAppConst},
+    {L"CandlestickChart1DApp", pzConstants::kCandlestickChart1DAppConst, true , kCandlestickChart1DAppConstants, pzConstants::kNumOfCandlestickChart1DAppConst},
+    {L"CandlestickChart2DApp", pzConstants::kCandlestickChart2DAppConst, true , kCandlestickChart2DAppConstants, pzConstants::kNumOfCandlestickChart2DAppConst},
+    {L"HistogramApp", pzConstants::kHistogramAppConst, true , kHistogramAppConstants, pzConstants::kNumOfHistogramAppConst},
+    {L"BoxPlotApp", pzConstants::kBoxPlotAppConst, true , kBoxPlotAppConstants, pzConstants::kNumOfBoxPlotAppConst},
+    {L"SeriesIndex", pzConstants::kSeriesIndexConst, false, kSeriesIndexConstants, pzConstants::kNumOfSeriesIndexConst},
+    {L"SeriesFlag", pzConstants::kSeriesFlagConst, true , kSeriesFlagConstants, pzConstants::kNumOfSeriesFlagConst},
+    {L"Scan", pzConstants::kScanConst, false, kScanConstants, pzConstants::kNumOfScanConst},
+    {L"DateOrder", pzConstants::kDateOrderConst, false, kDateOrderConstants, pzConstants::kNumOfDateOrderConst},
+    {L"AxisIndex", pzConstants::kAxisIndexConst, false, kAxisIndexConstants, pzConstants::kNumOfAxisIndexConst},
+    {L"AxisLocation", pzConstants::kAxisLocationConst, false, kAxisLocationConstants, pzConstants::kNumOfAxisLocationConst},
+    {L"TickMarkLocation", pzConstants::kTickMarkLocationConst, false, kTickMarkLocationConstants, pzConstants::kNumOfTickMarkLocationConst},
+    {L"ScalingType", pzConstants::kScalingTypeConst, false, kScalingTypeConstants, pzConstants::kNumOfScalingTypeConst},
+    {L"DateTimeScaling", pzConstants::kDateTimeScalingConst, false, kDateTimeScalingConstants, pzConstants::kNumOfDateTimeScalingConst},
+    {L"GridShape", pzConstants::kGridShapeConst, false, kGridShapeConstants, pzConstants::kNumOfGridShapeConst},
+    {L"GridLocation", pzConstants::kGridLocationConst, false, kGridLocationConstants, pzConstants::kNumOfGridLocationConst},
+    {L"LegendMarker", pzConstants::kLegendMarkerConst, true , kLegendMarkerConstants, pzConstants::kNumOfLegendMarkerConst},
+    {L"PictAdjustment", pzConstants::kPictAdjustmentConst, false, kPictAdjustmentConstants, pzConstants::kNumOfPictAdjustmentConst},
+    {L"PictSourceType", pzConstants::kPictSourceTypeConst, false, kPictSourceTypeConstants, pzConstants::kNumOfPictSourceTypeConst},
+    {L"JPEGCompression", pzConstants::kJPEGCompressionConst, false, kJPEGCompressionConstants, pzConstants::kNumOfJPEGCompressionConst},
+    {L"FileFlag", pzConstants::kFileFlagConst, false, kFileFlagConstants, pzConstants::kNumOfFileFlagConst},
+    {L"ErrorBarType", pzConstants::kErrorBarTypeConst, false, kErrorBarTypeConstants, pzConstants::kNumOfErrorBarTypeConst},
+    {L"ErrorBarDirection", pzConstants::kErrorBarDirectionConst, false, kErrorBarDirectionConstants, pzConstants::kNumOfErrorBarDirectionConst},
+    {L"ErrorBarShape", pzConstants::kErrorBarShapeConst, false, kErrorBarShapeConstants, pzConstants::kNumOfErrorBarShapeConst},
+    {L"MACalculation", pzConstants::kMACalculationConst, false, kMACalculationConstants, pzConstants::kNumOfMACalculationConst},
+    {L"MADirection", pzConstants::kMADirectionConst, false, kMADirectionConstants, pzConstants::kNumOfMADirectionConst},
+    {L"CurveFitting", pzConstants::kCurveFittingConst, false, kCurveFittingConstants, pzConstants::kNumOfCurveFittingConst},
+    {L"Clipping", pzConstants::kClippingConst, false, kClippingConstants, pzConstants::kNumOfClippingConst},
 };
 
 const pzConstantClass* findClass(std::int16_t classID) {
@@ -485,5 +488,11 @@ std::wstring pzConstants::getName(std::int16_t classID, std::int16_t index) {
 }
 
 void pzConstants::dump() {
-    // The debug log is switched off in every request; nothing to write.
+    const pzLogDumpScope scope(L"", "pzConstants");
+    pzLogFile::write(L"kUnknown: ", kUnknown);
+    pzLogFile::write(L"kNoConst: ", kNoConst);
+    for (const pzConstantClass& table : kClasses)
+        pzLogFile::write(L"k" + std::wstring(table.name) + L"Const: ", table.id);
+    for (const pzConstantClass& table : kClasses)
+        pzLogFile::write(L"kNumOf" + std::wstring(table.name) + L"Const: ", table.count);
 }
