@@ -33,5 +33,6 @@ endif()
 
 if(PZ_CLANG_TIDY)
   find_program(PZ_CLANG_TIDY_EXE clang-tidy REQUIRED)
-  set(PZ_CLANG_TIDY_COMMAND ${PZ_CLANG_TIDY_EXE} --quiet)
+  # The compile lines carry GCC-only warning flags that clang does not know.
+  set(PZ_CLANG_TIDY_COMMAND ${PZ_CLANG_TIDY_EXE} --quiet --extra-arg=-Wno-unknown-warning-option)
 endif()
