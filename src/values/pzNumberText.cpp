@@ -21,10 +21,6 @@ constexpr std::int32_t kDefaultDigits = 9;
 constexpr std::int32_t kColumnDigits = 15;
 
 constexpr std::array<double, 10> kPowersOfTen = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-// Multiplying by these, not dividing by the powers, keeps results identical to the
-// numeric helpers' rounding to decimals.
-constexpr std::array<double, 10> kInversePowersOfTen = {1.0, 0.1, 0.01, 0.001, 0.0001, 1e-05,
-                                                        1e-06, 1e-07, 1e-08, 1e-09};
 // Mantissa factors of the engineering form, by the exponent's remainder modulo 3.
 constexpr std::array<double, 3> kEngineeringFactors = {1.0, 10.0, 100.0};
 
@@ -402,8 +398,8 @@ std::wstring fixedWidthText(double value, const Column& column) {
         const bool tooLong = p != std::wstring::npos &&
             static_cast<std::int64_t>(text.size() - p - column.point.size()) > column.fracDigits;
         if (tooLong) {
-            const auto decimals = static_cast<std::int32_t>(std::min<std::int64_t>(column.fracDigits, 400));
-            text = dropMinusOfZero(general(roundToDecimals(value, decimals), kColumnDigits));
+            const auto decimals = static_cast<std::int16_t>(std::min<std::int64_t>(column.fracDigits, 400));
+            text = dropMinusOfZero(general(pzMath::round(value, decimals), kColumnDigits));
         }
         text = padFraction(text, column);
     }
@@ -423,15 +419,6 @@ std::wstring fixedWidthInteger(const std::wstring& integerText, const Column& co
     if (static_cast<std::int64_t>(integerText.size()) > column.intDigits)
         return L"?";   // a number wider than its field is marked, never cut short
     return fitToWidth(integerText, column.intDigits, column.fill);
-}
-
-double roundToDecimals(double value, std::int32_t decimals) {
-    if (decimals >= 0 && decimals <= 9) {
-        const auto d = static_cast<std::size_t>(decimals);
-        return roundHalfAway(value * kPowersOfTen[d]) * kInversePowersOfTen[d];
-    }
-    const double factor = std::pow(10.0, decimals);
-    return roundHalfAway(value * factor) / factor;
 }
 
 } // namespace Trelvin::pzNumberText

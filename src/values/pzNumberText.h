@@ -107,7 +107,4 @@ void measureColumn(const std::vector<std::wstring>& integerTexts, Column& column
 std::wstring fixedWidthText(double value, const Column& column);
 std::wstring fixedWidthInteger(const std::wstring& integerText, const Column& column);
 
-// The value rounded half away from zero to `decimals` places (also beyond 32 bits).
-double roundToDecimals(double value, std::int32_t decimals);
-
 } // namespace Trelvin::pzNumberText
