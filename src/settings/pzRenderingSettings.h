@@ -20,14 +20,14 @@ public:
     static constexpr std::int16_t kNearestNeighbor = 0;
     static constexpr std::int16_t kBilinear = 1;
     static constexpr std::int16_t kBicubic = 2;
-    static constexpr std::int16_t kDefaultCompositingMode = 1;
-    static constexpr std::int16_t kDefaultPixelInterpolation = 1;
-    static constexpr std::int16_t kDefaultAlphaInterpolation = 2;
-    static constexpr std::int16_t kDefaultShapeAntialiasing = 1;
-    static constexpr std::int16_t kDefaultTextAntialiasing = 1;
-    static constexpr std::int16_t kDefaultColorRendering = 1;
-    static constexpr std::int16_t kDefaultDithering = 1;
-    static constexpr std::int16_t kDefaultFractionalMetrics = 1;
+    static constexpr std::int16_t kDefaultCompositingMode = pzRenderingRules::kDefaults.compositingMode;
+    static constexpr std::int16_t kDefaultPixelInterpolation = pzRenderingRules::kDefaults.pixelInterpolation;
+    static constexpr std::int16_t kDefaultAlphaInterpolation = pzRenderingRules::kDefaults.alphaInterpolation;
+    static constexpr std::int16_t kDefaultShapeAntialiasing = pzRenderingRules::kDefaults.shapeAntialiasing;
+    static constexpr std::int16_t kDefaultTextAntialiasing = pzRenderingRules::kDefaults.textAntialiasing;
+    static constexpr std::int16_t kDefaultColorRendering = pzRenderingRules::kDefaults.colorRendering;
+    static constexpr std::int16_t kDefaultDithering = pzRenderingRules::kDefaults.dithering;
+    static constexpr std::int16_t kDefaultFractionalMetrics = pzRenderingRules::kDefaults.fractionalMetrics;
 
     pzRenderingSettings();
     explicit pzRenderingSettings(std::int16_t preset);
