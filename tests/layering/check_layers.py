@@ -15,11 +15,31 @@ TIERS = [
     # the error object and the settings print through the values: one tier.
     {"base", "errors", "settings", "values"},
     {"geometry"},
+    # The element model's paint bases sit low: the graphics' patterns and textures derive
+    # from them. The rest of the element model sits at the top.
+    {"elements/paints"},
     {"script"},
+    {"io"},
+    # The 2-D shape base owns a list of symbols, and symbols are texts, shapes and
+    # polygons: the drawables of both folders form one library. The device interface
+    # they draw through lives with them, since its gradient helpers read their paints.
+    {"graphics", "text"},
+    {"devices"},
+    {"layers"},
+    {"chart"},
+    {"drawing"},
     {"plugin"},
+    {"elements"},
 ]
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+/[^"]+)"', re.MULTILINE)
+
+
+def unit_of(parts):
+    """The element model's paint bases are a unit of their own below the rest of it."""
+    if len(parts) > 1 and parts[0] == "elements" and parts[1] == "paints":
+        return "elements/paints"
+    return parts[0]
 
 
 def tier_of(folder):
@@ -35,12 +55,13 @@ def main(root):
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
-        folder = path.relative_to(src).parts[0]
+        folder = unit_of(path.relative_to(src).parts)
         own = tier_of(folder)
         if own is None:
             problems.append(f"{path}: folder '{folder}' has no place in the dependency order")
             continue
-        for target in INCLUDE.findall(path.read_text(errors="replace")):
+        for include in INCLUDE.findall(path.read_text(errors="replace")):
+            target = unit_of(include.split("/"))
             if target in ("macos", "windows", "fmx"):
                 continue  # platform stand-ins sit below everything
             other = tier_of(target)
@@ -52,7 +73,8 @@ def main(root):
     platform = pathlib.Path(root) / "platform"
     for path in sorted(platform.rglob("*")):
         if path.suffix in (".h", ".cpp") and path.is_file():
-            for target in INCLUDE.findall(path.read_text(errors="replace")):
+            for include in INCLUDE.findall(path.read_text(errors="replace")):
+                target = unit_of(include.split("/"))
                 if tier_of(target) is not None:
                     problems.append(f"{path}: a stand-in may not include '{target}'")
     for line in problems:

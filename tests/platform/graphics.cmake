@@ -1,0 +1,1 @@
+# Tests of the drawing stand-ins: set(test_platform_graphics ...)

@@ -1,0 +1,1 @@
+# Tests of the picture-source and sink stand-ins: set(test_platform_io ...)
