@@ -1,0 +1,1 @@
+# list(APPEND pz_graphics_shapes ...)

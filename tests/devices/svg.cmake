@@ -1,0 +1,1 @@
+# list(APPEND test_devices_svg ...)

@@ -1,0 +1,1 @@
+# list(APPEND test_graphics_shapes ...)
