@@ -1,0 +1,22 @@
+#pragma once
+
+#include "io/pzReadExternal.h"
+
+// The file source's platform-neutral part: it reports kFile and takes the file's format
+// from its extension.
+class pzReadFile : public pzReadExternal {
+public:
+    static constexpr const wchar_t* kClassName = L"pzReadFile";
+
+    pzReadFile();
+    ~pzReadFile() override;
+
+    std::int16_t getSourceID() const override;   // pzExternal::kFile
+    void setInfo(const std::wstring& path) override;
+    void dump(std::int16_t level, const std::wstring& path) const override;
+
+    // The text after the path's last "." (anywhere in the path), lower-cased; empty
+    // without one.
+    static std::wstring extractExtension(const std::wstring& path);
+    static std::int16_t formatOfExtension(const std::wstring& extension);
+};
