@@ -1,0 +1,46 @@
+#pragma once
+
+#include "fmx/FMXTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The host's side of the stand-in: what a host program (and a test) sees of the function
+// registry, the container entries it can refuse, and the text conversions it needs to
+// read scripts from files and print answers.
+namespace fmx::host {
+
+struct RegisteredFunction {
+    QuadChar pluginId;
+    std::int16_t functionId = 0;
+    std::u16string name;
+    std::u16string prototype;
+    std::int16_t minArgs = 0;
+    std::int16_t maxArgs = 0;
+    std::uint32_t flags = 0;
+    ExtPluginType callback = nullptr;
+};
+
+// Registered functions in the order of registration.
+std::vector<RegisteredFunction> RegisteredFunctions();
+// The registered function, or none.
+const RegisteredFunction* FindFunction(const QuadChar& pluginId, std::int16_t functionId);
+
+// Test hooks: the registration of the function id answers code; adding a container entry
+// of the type answers code. Reset() withdraws every hook and empties the registry.
+void RefuseRegistration(std::int16_t functionId, errcode code);
+void RefuseEntry(const QuadChar& type, errcode code);
+errcode RefusalOfEntry(const QuadChar& type);   // kNoErr when the type is accepted
+void Reset();
+
+// UTF-8 to UTF-16; a malformed sequence becomes U+FFFD.
+std::u16string FromUtf8(const std::string& text);
+// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
+std::string ToUtf8(const std::u16string& text);
+
+// Unicode scalar values to UTF-16 and back, as texts cross between wide and host form.
+void AppendCodePoint(std::u16string& units, char32_t point);
+void AppendUtf8(std::string& bytes, char32_t point);
+
+} // namespace fmx::host
