@@ -1,0 +1,41 @@
+#pragma once
+
+#include "macos/CGDataProvider.h"
+#include "macos/CGGeometry.h"
+
+#include <cstddef>
+
+// Stand-in for the Quartz PDF documents, read with poppler. Pages count from 1. A document
+// that needs a password is still made: it is encrypted and locked, has no pages and allows
+// neither copying nor printing.
+struct CGPDFDocument;
+using CGPDFDocumentRef = CGPDFDocument*;
+struct CGPDFPage;
+using CGPDFPageRef = CGPDFPage*;
+
+enum CGPDFBox : SInt32 {
+    kCGPDFMediaBox = 0,
+    kCGPDFCropBox = 1,
+    kCGPDFBleedBox = 2,
+    kCGPDFTrimBox = 3,
+    kCGPDFArtBox = 4,
+};
+
+// Null when the bytes are not a PDF document.
+CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider);
+CGPDFDocumentRef CGPDFDocumentCreateWithURL(CFURLRef url);
+CGPDFDocumentRef CGPDFDocumentRetain(CGPDFDocumentRef document);
+void CGPDFDocumentRelease(CGPDFDocumentRef document);
+std::size_t CGPDFDocumentGetNumberOfPages(CGPDFDocumentRef document);
+// The page (owned by the document), or null outside 1 .. number of pages.
+CGPDFPageRef CGPDFDocumentGetPage(CGPDFDocumentRef document, std::size_t pageNumber);
+// The media box of the page in points, origin (0, 0); a null rectangle for a missing page.
+CGRect CGPDFDocumentGetMediaBox(CGPDFDocumentRef document, int page);
+// Every box is the page's media box here.
+CGRect CGPDFPageGetBoxRect(CGPDFPageRef page, CGPDFBox box);
+// The version from the file's header ("%PDF-1.4" gives 1 and 4); 0 and 0 when unknown.
+void CGPDFDocumentGetVersion(CGPDFDocumentRef document, int* majorVersion, int* minorVersion);
+bool CGPDFDocumentAllowsCopying(CGPDFDocumentRef document);
+bool CGPDFDocumentAllowsPrinting(CGPDFDocumentRef document);
+bool CGPDFDocumentIsEncrypted(CGPDFDocumentRef document);
+bool CGPDFDocumentIsUnlocked(CGPDFDocumentRef document);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "macos/CFURL.h"
+#include "macos/CGImage.h"
+#include "macos/Gestalt.h"
+
+// Stand-in for the QuickTime graphics importers and exporters, by file type:
+// PNG ('PNGf', with alpha, libpng), JPEG ('JPEG', opaque, libjpeg, with the codec quality),
+// TIFF ('TIFF', with alpha, libtiff), BMP ('BMPf', opaque 24-bit, our own writer and reader),
+// GIF ('GIFf', giflib, a palette of the picture's colours with one transparent entry).
+// PICT ('PICT') has no exporter or importer here: opening one answers
+// couldntGetRequiredComponent, as does any other type.
+//
+// A Handle is the Memory Manager's relocatable block (its calls are the Memory Manager
+// stand-in's); the exporter resizes the output handle to the exported bytes and the data
+// references made here are handles that the caller disposes of with DisposeHandle.
+using Handle = char**;
+using ComponentResult = SInt32;
+using CodecQ = UInt32;
+
+struct ComponentInstanceRecord;
+using ComponentInstance = ComponentInstanceRecord*;
+using GraphicsExportComponent = ComponentInstance;
+using GraphicsImportComponent = ComponentInstance;
+
+inline constexpr OSType GraphicsExporterComponentType = 0x67726578;   // 'grex'
+inline constexpr OSType GraphicsImporterComponentType = 0x67726970;   // 'grip'
+inline constexpr OSType kQTFileTypePNG = 0x504E4766;                  // 'PNGf'
+inline constexpr OSType kQTFileTypeJPEG = 0x4A504547;                 // 'JPEG'
+inline constexpr OSType kQTFileTypeTIFF = 0x54494646;                 // 'TIFF'
+inline constexpr OSType kQTFileTypeBMP = 0x424D5066;                  // 'BMPf'
+inline constexpr OSType kQTFileTypeGIF = 0x47494666;                  // 'GIFf'
+inline constexpr OSType kQTFileTypePicture = 0x50494354;              // 'PICT'
+inline constexpr OSType URLDataHandlerSubType = 0x75726C20;           // 'url '
+inline constexpr OSType AliasDataHandlerSubType = 0x616C6973;         // 'alis'
+
+inline constexpr CodecQ codecMinQuality = 0x000;
+inline constexpr CodecQ codecLowQuality = 0x100;
+inline constexpr CodecQ codecNormalQuality = 0x200;
+inline constexpr CodecQ codecHighQuality = 0x300;
+inline constexpr CodecQ codecMaxQuality = 0x3FF;
+inline constexpr CodecQ codecLosslessQuality = 0x400;
+
+inline constexpr OSErr couldntGetRequiredComponent = -9405;
+inline constexpr OSErr badComponentInstance = -32766;   // 0x80008002 as a short
+inline constexpr ComponentResult invalidDataRef = -2012;
+inline constexpr ComponentResult cantFindHandler = -2003;
+inline constexpr ComponentResult codecErr = -8960;
+inline constexpr ComponentResult codecBadDataErr = -8969;
+inline constexpr ComponentResult noExportProcAvailableErr = -2097;
+
+// Opens the default component of a type and subtype: the exporter or importer of a file type.
+OSErr OpenADefaultComponent(OSType componentType, OSType componentSubType, ComponentInstance* instance);
+OSErr CloseComponent(ComponentInstance instance);
+
+// Exporters. The input image is kept (retained) until the exporter closes; the output is a
+// handle or a data reference (a file); the quality matters for JPEG only
+// (codecMinQuality .. codecLosslessQuality, as libjpeg quality 1 .. 100).
+ComponentResult GraphicsExportSetInputCGImage(GraphicsExportComponent exporter, CGImageRef image);
+ComponentResult GraphicsExportSetOutputHandle(GraphicsExportComponent exporter, Handle handle);
+ComponentResult GraphicsExportSetOutputDataReference(GraphicsExportComponent exporter, Handle dataRef,
+                                                     OSType dataRefType);
+// Type and creator codes have no meaning on Linux: accepted and ignored.
+ComponentResult GraphicsExportSetOutputFileTypeAndCreator(GraphicsExportComponent exporter, OSType fileType,
+                                                          OSType fileCreator);
+ComponentResult GraphicsExportSetCompressionQuality(GraphicsExportComponent exporter, CodecQ quality);
+// Encodes the input into the output (a file is replaced as a whole); the byte count written.
+ComponentResult GraphicsExportDoExport(GraphicsExportComponent exporter, unsigned long* actualSizeWritten);
+
+// Importers: the importer that reads the data reference's file, whatever its type
+// (PNG, JPEG, TIFF, GIF or BMP, found from the file's first bytes); the flags are ignored.
+OSErr GetGraphicsImporterForDataRefWithFlags(Handle dataRef, OSType dataRefType,
+                                             ComponentInstance* importer, SInt32 flags);
+// The picture decoded into a new image of 8-bit RGBA with premultiplied alpha.
+ComponentResult GraphicsImportCreateCGImage(GraphicsImportComponent importer, CGImageRef* imageOut,
+                                            UInt32 flags);
+
+// A data reference to the URL's file (a handle holding its POSIX path, NUL-terminated);
+// the type is URLDataHandlerSubType.
+OSErr QTNewDataReferenceFromCFURL(CFURLRef url, UInt32 flags, Handle* outDataRef, OSType* outDataRefType);
