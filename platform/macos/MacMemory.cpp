@@ -1,0 +1,103 @@
+#include "macos/MacMemory.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// The master pointer comes first, so a Handle is also the address of its block record.
+struct Block {
+    char* bytes;
+    Size size;
+};
+
+OSErr gLastError = noErr;
+
+Block* blockOf(Handle handle) {
+    return reinterpret_cast<Block*>(handle);
+}
+
+Handle allocate(Size size, bool clear) {
+    if (size < 0) {
+        gLastError = memFullErr;
+        return nullptr;
+    }
+    auto* block = new (std::nothrow) Block{nullptr, size};
+    // One byte at least, so that an empty block still has a master pointer to follow.
+    void* bytes = block != nullptr ? (clear ? std::calloc(static_cast<std::size_t>(size) + 1, 1)
+                                            : std::malloc(static_cast<std::size_t>(size) + 1))
+                                   : nullptr;
+    if (bytes == nullptr) {
+        delete block;
+        gLastError = memFullErr;
+        return nullptr;
+    }
+    block->bytes = static_cast<char*>(bytes);
+    gLastError = noErr;
+    return &block->bytes;
+}
+
+} // namespace
+
+Handle NewHandle(Size size) {
+    return allocate(size, false);
+}
+
+Handle NewHandleClear(Size size) {
+    return allocate(size, true);
+}
+
+void DisposeHandle(Handle handle) {
+    if (handle == nullptr)
+        return;
+    Block* block = blockOf(handle);
+    std::free(block->bytes);
+    delete block;
+}
+
+Size GetHandleSize(Handle handle) {
+    return handle != nullptr ? blockOf(handle)->size : 0;
+}
+
+void SetHandleSize(Handle handle, Size newSize) {
+    if (handle == nullptr) {
+        gLastError = nilHandleErr;
+        return;
+    }
+    Block* block = blockOf(handle);
+    if (newSize < 0) {
+        gLastError = memFullErr;
+        return;
+    }
+    void* bytes = std::realloc(block->bytes, static_cast<std::size_t>(newSize) + 1);
+    if (bytes == nullptr) {
+        gLastError = memFullErr;
+        return;
+    }
+    block->bytes = static_cast<char*>(bytes);
+    if (newSize > block->size)
+        std::memset(block->bytes + block->size, 0, static_cast<std::size_t>(newSize - block->size));
+    block->size = newSize;
+    gLastError = noErr;
+}
+
+void HLock(Handle) {}
+
+void HUnlock(Handle) {}
+
+OSErr MemError() {
+    return gLastError;
+}
+
+OSErr PtrToHand(const void* sourcePointer, Handle* destinationHandle, long size) {
+    if (destinationHandle == nullptr || (sourcePointer == nullptr && size > 0))
+        return nilHandleErr;
+    Handle handle = NewHandle(size);
+    *destinationHandle = handle;
+    if (handle == nullptr)
+        return memFullErr;
+    if (size > 0)
+        std::memcpy(*handle, sourcePointer, static_cast<std::size_t>(size));
+    return noErr;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "macos/MacTypes.h"
+
+// Stand-in for the Memory Manager's relocatable blocks: a Handle points to a master
+// pointer to the block's bytes. Blocks never move, so HLock and HUnlock do nothing.
+// MemError answers the result of the last call that allocates or resizes.
+using Handle = char**;
+using Size = long;
+
+inline constexpr OSErr memFullErr = -108;
+inline constexpr OSErr nilHandleErr = -109;
+
+// A block of size bytes (contents undefined), or null with memFullErr.
+Handle NewHandle(Size size);
+// The same, zeroed.
+Handle NewHandleClear(Size size);
+// A null handle is ignored.
+void DisposeHandle(Handle handle);
+// 0 for a null handle.
+Size GetHandleSize(Handle handle);
+// Keeps the first bytes; new bytes are zero. memFullErr or nilHandleErr on failure.
+void SetHandleSize(Handle handle, Size newSize);
+void HLock(Handle handle);
+void HUnlock(Handle handle);
+OSErr MemError();
+// A new block holding a copy of size bytes.
+OSErr PtrToHand(const void* sourcePointer, Handle* destinationHandle, long size);
