@@ -1,0 +1,135 @@
+#pragma once
+
+#include "base/pzString.h"
+#include "elements/paints/pzPatternABC.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Trelvin {
+
+// Name and description of a one-bit pattern; the predefined patterns answer their
+// catalogue names and empty descriptions.
+class pzPatternBitmapInfo {
+public:
+    static constexpr const wchar_t* kDefaultName = L"";
+    static constexpr const wchar_t* kDefaultDescription = L"";
+
+    pzPatternBitmapInfo();
+    pzPatternBitmapInfo(const pzString& name, const pzString& description);
+    pzPatternBitmapInfo(const pzPatternBitmapInfo&) = default;
+    pzPatternBitmapInfo& operator=(const pzPatternBitmapInfo&) = default;
+    virtual ~pzPatternBitmapInfo();
+    bool operator==(const pzPatternBitmapInfo& other) const;
+    bool operator!=(const pzPatternBitmapInfo& other) const { return !(*this == other); }
+
+    // Index: kUserDefined (the stored text) or 0..63; any other index throws.
+    pzString getName(std::int32_t index) const;
+    pzString getDescription(std::int32_t index) const;
+    static pzString getPredefinedName(std::int32_t index);          // no range check
+    static pzString getPredefinedDescription(std::int32_t index);
+
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
+
+private:
+    pzString mName;
+    pzString mDescription;
+};
+
+// The row bytes of a one-bit pattern, one byte per row, the high bit leftmost. A 0 bit is
+// painted in the paint's colour, a 1 bit is left alone (the image-mask convention).
+class pzPatternBitmapData {
+public:
+    static constexpr std::int32_t kPredefinedPatternNumOfElements = 8;
+
+    pzPatternBitmapData();
+    explicit pzPatternBitmapData(const std::vector<std::uint8_t>& mask);
+    // Cell values, repeated over the 8 x 8 cell in row order: 0 leaves a pixel unpainted.
+    explicit pzPatternBitmapData(const std::vector<std::int32_t>& cells);
+    // The same with characters: "0" leaves a pixel unpainted, any other character paints it.
+    explicit pzPatternBitmapData(const pzString& cells);
+    pzPatternBitmapData(const pzPatternBitmapData&) = default;
+    pzPatternBitmapData& operator=(const pzPatternBitmapData&) = default;
+    virtual ~pzPatternBitmapData();
+    bool operator==(const pzPatternBitmapData& other) const { return mMask == other.mMask; }
+    bool operator!=(const pzPatternBitmapData& other) const { return !(*this == other); }
+
+    // Index: kUserDefined (the stored mask) or 0..63; any other index throws.
+    std::int32_t getWidth(std::int32_t index) const;
+    std::int32_t getHeight(std::int32_t index) const;
+    std::int32_t getDataSize(std::int32_t index) const;
+    std::int32_t getNumOfElements(std::int32_t index) const;
+    std::uint8_t getElement(std::int32_t index, std::uint32_t n) const;
+    void getData(std::int32_t index, std::vector<std::uint8_t>& out) const;
+    bool hasPaint(std::int32_t index) const;
+
+    static std::int32_t getPredefinedWidth(std::int32_t) { return kPredefinedPatternNumOfElements; }
+    static std::int32_t getPredefinedHeight(std::int32_t) { return kPredefinedPatternNumOfElements; }
+    static std::int32_t getPredefinedDataSize(std::int32_t) { return kPredefinedPatternNumOfElements; }
+    static std::int32_t getPredefinedNumOfElements(std::int32_t) { return kPredefinedPatternNumOfElements; }
+    // Row n of predefined pattern index; n of 8 or more throws.
+    static std::uint8_t getPredefinedElement(std::int32_t index, std::uint32_t n);
+
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
+
+private:
+    std::vector<std::uint8_t> mMask;
+};
+
+// An 8 x 8 one-bit fill pattern: one of the 64 predefined patterns or a user-defined one.
+// The devices build hatched fills from it; it keeps no colours. Misuse throws
+// pzExceptionRuntime with kIndexOutOfRange.
+class pzPatternBitmap : public pzPatternABC {
+public:
+    static constexpr std::int32_t kUserDefined = -1;
+    static constexpr std::int32_t kTransparent = 0;
+    static constexpr std::int32_t kBlack = 1;
+    static constexpr std::int32_t kDarkGray = 5;
+    static constexpr std::int32_t kGray = 6;
+    static constexpr std::int32_t kLightGray = 7;
+    static constexpr std::int32_t kNumOfPredefinedPatterns = 64;
+    static constexpr std::int32_t kBitsPerComponent = 1;
+    static constexpr std::int32_t kBitsPerPixel = 1;
+    static constexpr std::int32_t kBytesPerRow = 1;
+    // The element model's paint class id of the one-bit patterns (pzPaintConstants::kPatternBitmap).
+    static constexpr std::int32_t kClassID = 4;
+
+    explicit pzPatternBitmap(std::int32_t index);
+    pzPatternBitmap(const pzPatternBitmapData& data, const pzString& name, const pzString& description);
+    pzPatternBitmap(const pzPatternBitmapData& data, const pzPatternBitmapInfo& info);
+    pzPatternBitmap(const pzPatternBitmap&) = default;
+    pzPatternBitmap& operator=(const pzPatternBitmap&) = default;
+    ~pzPatternBitmap() override;
+    bool operator==(const pzPatternBitmap& other) const;
+    bool operator!=(const pzPatternBitmap& other) const { return !(*this == other); }
+
+    std::int32_t getClassID() const override { return kClassID; }
+    bool hasPaint() const override;
+
+    std::int32_t getPatternIndex() const { return mPatternIndex; }
+    pzString getName() const;
+    pzString getDescription() const;
+    std::int32_t getWidth() const;
+    std::int32_t getHeight() const;
+    std::int32_t getDataSize() const;
+    std::int32_t getNumOfElements() const;
+    std::uint8_t getElement(std::uint32_t n) const;
+    void getData(std::vector<std::uint8_t>& out) const;
+    std::int32_t getBitsPerComponent() const { return kBitsPerComponent; }
+    std::int32_t getBitsPerPixel() const { return kBitsPerPixel; }
+    std::int32_t getBytesPerRow() const { return kBytesPerRow; }
+    // One character per row byte, the character code being the byte itself.
+    pzString getBitmapDataAsHexString() const;
+
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
+
+private:
+    std::int32_t mPatternIndex;
+    pzPatternBitmapInfo mInfo;
+    pzPatternBitmapData mData;
+};
+
+} // namespace Trelvin
