@@ -1,1 +1,5 @@
 # list(APPEND pz_graphics_shapes ...)
+list(APPEND pz_graphics_shapes
+  pzPathOutline.cpp
+  pzPathOutlineFigures.cpp
+  pzPathOutlineSeries.cpp)

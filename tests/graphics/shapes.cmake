@@ -1,1 +1,3 @@
 # list(APPEND test_graphics_shapes ...)
+list(APPEND test_graphics_shapes
+  pzPathOutlineTest.cpp)
