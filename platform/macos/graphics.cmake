@@ -7,6 +7,24 @@ pkg_check_modules(PZ_MACOS_GRAPHICS REQUIRED IMPORTED_TARGET
 find_package(GIF REQUIRED)
 
 set(pz_macos_graphics
+  CFData.cpp
+  CFDictionary.cpp
+  CFStream.cpp
+  CGGeometry.cpp
+  CGColorSpace.cpp
+  CGPath.cpp
+  CGDataProvider.cpp
+  CGImage.cpp
+  CGPatternShading.cpp
+  CGContext.cpp
+  CGBitmapContext.cpp
+  CGPDFContext.cpp
+  CGPDFDocument.cpp
+  PictureCodecs.cpp
+  FixMath.cpp
+  Quickdraw.cpp
+  Sound.cpp
+  StringCompare.cpp
 )
 
 target_sources(pz_platform_macos PRIVATE ${pz_macos_graphics})

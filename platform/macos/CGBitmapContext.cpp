@@ -1,0 +1,65 @@
+#include "macos/QuartzObjects.h"
+
+namespace {
+
+// Premultiplied RGBA bytes -> cairo's native premultiplied ARGB.
+void copyRGBAToARGB(const UInt8* from, std::size_t fromStride, unsigned char* to, std::size_t toStride,
+                    std::size_t width, std::size_t height) {
+    for (std::size_t y = 0; y < height; ++y) {
+        const UInt8* source = from + y * fromStride;
+        auto* target = reinterpret_cast<UInt32*>(to + y * toStride);
+        for (std::size_t x = 0; x < width; ++x) {
+            const UInt8* p = source + x * 4;
+            target[x] = static_cast<UInt32>(p[3]) << 24 | static_cast<UInt32>(p[0]) << 16 |
+                        static_cast<UInt32>(p[1]) << 8 | p[2];
+        }
+    }
+}
+
+}  // namespace
+
+CGContextRef CGBitmapContextCreate(void* data, std::size_t width, std::size_t height, std::size_t bitsPerComponent,
+                                   std::size_t bytesPerRow, CGColorSpaceRef, CGBitmapInfo bitmapInfo) {
+    constexpr std::size_t kMaxSide = 32767;   // cairo's image surfaces go no further
+    if (data == nullptr || bitsPerComponent != 8 || (bitmapInfo & 0x1Fu) != kCGImageAlphaPremultipliedLast ||
+        width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || bytesPerRow < width * 4)
+        return nullptr;
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    copyRGBAToARGB(static_cast<const UInt8*>(data), bytesPerRow, cairo_image_surface_get_data(surface),
+                   static_cast<std::size_t>(cairo_image_surface_get_stride(surface)), width, height);
+    cairo_surface_mark_dirty(surface);
+    auto* context = new CGContext;
+    context->kind = CGContext::kBitmap;
+    context->surface = surface;
+    context->cairo = cairo_create(surface);
+    context->pageHeight = static_cast<double>(height);
+    context->callerData = static_cast<UInt8*>(data);
+    context->width = width;
+    context->height = height;
+    context->bytesPerRow = bytesPerRow;
+    context->mediaBox = CGRectMake(0, 0, static_cast<CGFloat>(width), static_cast<CGFloat>(height));
+    quartzStartContext(context);
+    quartzRegisterBitmapContext(context);
+    return context;
+}
+
+void* CGBitmapContextGetData(CGContextRef context) {
+    if (context == nullptr || context->kind != CGContext::kBitmap)
+        return nullptr;
+    quartzSynchroniseBitmap(context);
+    return context->callerData;
+}
+
+std::size_t CGBitmapContextGetWidth(CGContextRef context) {
+    return context == nullptr || context->kind != CGContext::kBitmap ? 0 : context->width;
+}
+
+std::size_t CGBitmapContextGetHeight(CGContextRef context) {
+    return context == nullptr || context->kind != CGContext::kBitmap ? 0 : context->height;
+}

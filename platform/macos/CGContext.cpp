@@ -1,0 +1,640 @@
+#include "macos/QuartzObjects.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::vector<CGContext*>& liveBitmapContexts() {
+    static std::vector<CGContext*> contexts;
+    return contexts;
+}
+
+double clamped(CGFloat value) { return std::clamp(static_cast<double>(value), 0.0, 1.0); }
+
+void setColour(QuartzPaint& paint, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
+    quartzRelease(paint.pattern);
+    paint.pattern = nullptr;
+    paint.rgba[0] = clamped(red);
+    paint.rgba[1] = clamped(green);
+    paint.rgba[2] = clamped(blue);
+    paint.rgba[3] = clamped(alpha);
+}
+
+void setPattern(QuartzPaint& paint, CGPattern* pattern, const CGFloat* components) {
+    quartzRetain(pattern);
+    quartzRelease(paint.pattern);
+    paint.pattern = pattern;
+    if (pattern == nullptr || components == nullptr)
+        return;
+    if (pattern->isColored) {
+        paint.rgba[0] = paint.rgba[1] = paint.rgba[2] = 0;
+        paint.rgba[3] = clamped(components[0]);
+    } else {
+        for (std::size_t i = 0; i < 4; ++i)
+            paint.rgba[i] = clamped(components[i]);
+    }
+}
+
+void setSpace(QuartzPaint& paint, CGColorSpace* space) {
+    setColour(paint, 0, 0, 0, 1);
+    paint.patternSpace = space != nullptr && space->kind == CGColorSpace::kPattern;
+}
+
+cairo_matrix_t toCairo(CGAffineTransform t) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    return m;
+}
+
+// The cell of a pattern, recorded once and tiled every step.
+cairo_pattern_t* patternSource(const QuartzPaint& paint, const cairo_matrix_t& defaultToDevice) {
+    CGPattern* pattern = paint.pattern;
+    const double xStep = std::fabs(static_cast<double>(pattern->xStep));
+    const double yStep = std::fabs(static_cast<double>(pattern->yStep));
+    if (!(xStep > 0) || !(yStep > 0))
+        return nullptr;
+    const cairo_rectangle_t extents{0, 0, xStep, yStep};
+    cairo_surface_t* record = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    {
+        CGContext cell;
+        cell.kind = CGContext::kPatternCell;
+        cell.flipped = false;
+        cell.surface = cairo_surface_reference(record);
+        cell.cairo = cairo_create(record);
+        quartzStartContext(&cell);
+        const CGRect b = pattern->bounds;
+        cairo_rectangle(cell.cairo, b.origin.x, b.origin.y, b.size.width, b.size.height);
+        cairo_clip(cell.cairo);
+        if (!pattern->isColored) {
+            for (QuartzPaint* own : {&cell.state.fill, &cell.state.stroke})
+                std::copy(paint.rgba, paint.rgba + 4, own->rgba);
+            cell.colorsLocked = true;
+        }
+        if (pattern->callbacks.drawPattern != nullptr)
+            pattern->callbacks.drawPattern(pattern->info, &cell);
+        cell.references = 0;
+    }
+    cairo_pattern_t* source = nullptr;
+    if (pattern->isColored && paint.rgba[3] < 1.0) {
+        // The alpha given with a coloured pattern fades the whole cell.
+        cairo_surface_t* faded = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+        cairo_t* fader = cairo_create(faded);
+        cairo_set_source_surface(fader, record, 0, 0);
+        cairo_paint_with_alpha(fader, paint.rgba[3]);
+        cairo_destroy(fader);
+        source = cairo_pattern_create_for_surface(faded);
+        cairo_surface_destroy(faded);
+    } else {
+        source = cairo_pattern_create_for_surface(record);
+    }
+    cairo_surface_destroy(record);
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_REPEAT);
+    // Pattern space -> default space (the pattern's matrix) -> device; cairo wants the inverse.
+    cairo_matrix_t patternToDefault = toCairo(pattern->matrix);
+    cairo_matrix_t patternToDevice;
+    cairo_matrix_multiply(&patternToDevice, &patternToDefault, &defaultToDevice);
+    if (cairo_matrix_invert(&patternToDevice) != CAIRO_STATUS_SUCCESS) {
+        cairo_pattern_destroy(source);
+        return nullptr;
+    }
+    cairo_pattern_set_matrix(source, &patternToDevice);
+    return source;
+}
+
+void appendPath(cairo_t* cairo, const CGPath* path) {
+    for (const auto& element : path->elements) {
+        const CGPoint* p = element.points;
+        switch (element.op) {
+        case CGPath::kMove: cairo_move_to(cairo, p[0].x, p[0].y); break;
+        case CGPath::kLine: cairo_line_to(cairo, p[0].x, p[0].y); break;
+        case CGPath::kQuad:
+        case CGPath::kCurve: break;
+        case CGPath::kClose: cairo_close_path(cairo); break;
+        }
+        if (element.op == CGPath::kQuad || element.op == CGPath::kCurve) {
+            double x0 = p[0].x;
+            double y0 = p[0].y;
+            if (cairo_has_current_point(cairo))
+                cairo_get_current_point(cairo, &x0, &y0);
+            if (element.op == CGPath::kCurve) {
+                cairo_curve_to(cairo, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+            } else {
+                const double cx = p[0].x;
+                const double cy = p[0].y;
+                const double x = p[1].x;
+                const double y = p[1].y;
+                cairo_curve_to(cairo, x0 + 2.0 / 3.0 * (cx - x0), y0 + 2.0 / 3.0 * (cy - y0),
+                               x + 2.0 / 3.0 * (cx - x), y + 2.0 / 3.0 * (cy - y), x, y);
+            }
+        }
+    }
+}
+
+bool usable(CGContextRef context) { return context != nullptr && context->cairo != nullptr; }
+
+void paintPath(CGContextRef context, const QuartzPaint& paint, bool stroke, cairo_fill_rule_t rule) {
+    if (!usable(context))
+        return;
+    context->setSource(paint);
+    if (stroke) {
+        cairo_stroke(context->cairo);
+    } else {
+        cairo_set_fill_rule(context->cairo, rule);
+        cairo_fill(context->cairo);
+    }
+    context->markDrawn();
+}
+
+void clipPath(CGContextRef context, cairo_fill_rule_t rule) {
+    if (!usable(context))
+        return;
+    cairo_set_fill_rule(context->cairo, rule);
+    cairo_clip(context->cairo);
+}
+
+}  // namespace
+
+// ---- shared pieces
+
+QuartzPaint::QuartzPaint(const QuartzPaint& other)
+    : pattern(quartzRetain(other.pattern)), patternSpace(other.patternSpace) {
+    std::copy(other.rgba, other.rgba + 4, rgba);
+}
+
+QuartzPaint& QuartzPaint::operator=(const QuartzPaint& other) {
+    if (this != &other) {
+        quartzRetain(other.pattern);
+        quartzRelease(pattern);
+        pattern = other.pattern;
+        patternSpace = other.patternSpace;
+        std::copy(other.rgba, other.rgba + 4, rgba);
+    }
+    return *this;
+}
+
+QuartzPaint::~QuartzPaint() { quartzRelease(pattern); }
+
+QuartzPathKeeper::QuartzPathKeeper(cairo_t* cairo) : mCairo(cairo), mPath(cairo_copy_path(cairo)) {
+    cairo_new_path(cairo);
+}
+
+QuartzPathKeeper::~QuartzPathKeeper() {
+    cairo_new_path(mCairo);
+    if (mPath != nullptr && mPath->status == CAIRO_STATUS_SUCCESS) {
+        cairo_matrix_t current;
+        cairo_get_matrix(mCairo, &current);
+        cairo_identity_matrix(mCairo);   // the copy is in device space
+        cairo_append_path(mCairo, mPath);
+        cairo_set_matrix(mCairo, &current);
+    }
+    cairo_path_destroy(mPath);
+}
+
+std::string quartzUtf8(const std::u16string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t point = text[i];
+        if (point >= 0xD800 && point < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            point = 0x10000 + ((point - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+            ++i;
+        } else if (point >= 0xD800 && point < 0xE000) {
+            point = 0xFFFD;
+        }
+        if (point < 0x80) {
+            out.push_back(static_cast<char>(point));
+        } else if (point < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (point >> 6)));
+            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        } else if (point < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (point >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (point >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        }
+    }
+    return out;
+}
+
+void quartzCopyARGBToRGBA(const unsigned char* from, int fromStride, UInt8* to, std::size_t toStride,
+                          std::size_t width, std::size_t height) {
+    for (std::size_t y = 0; y < height; ++y) {
+        const auto* source = reinterpret_cast<const UInt32*>(from + y * static_cast<std::size_t>(fromStride));
+        UInt8* target = to + y * toStride;
+        for (std::size_t x = 0; x < width; ++x) {
+            const UInt32 value = source[x];
+            target[x * 4] = static_cast<UInt8>(value >> 16);
+            target[x * 4 + 1] = static_cast<UInt8>(value >> 8);
+            target[x * 4 + 2] = static_cast<UInt8>(value);
+            target[x * 4 + 3] = static_cast<UInt8>(value >> 24);
+        }
+    }
+}
+
+void quartzSynchroniseBitmap(CGContext* context) {
+    if (context == nullptr || context->kind != CGContext::kBitmap || !context->dirty || context->surface == nullptr)
+        return;
+    cairo_surface_flush(context->surface);
+    quartzCopyARGBToRGBA(cairo_image_surface_get_data(context->surface),
+                         cairo_image_surface_get_stride(context->surface), context->callerData, context->bytesPerRow,
+                         context->width, context->height);
+    context->dirty = false;
+}
+
+void quartzSynchroniseBitmapMemory(const void* data, std::size_t size) {
+    const auto* begin = static_cast<const UInt8*>(data);
+    for (CGContext* context : liveBitmapContexts()) {
+        const UInt8* first = context->callerData;
+        const UInt8* last = first + context->bytesPerRow * context->height;
+        if (begin < last && first < begin + size)
+            quartzSynchroniseBitmap(context);
+    }
+}
+
+void quartzStartContext(CGContext* context) {
+    cairo_set_line_width(context->cairo, 1.0);
+    cairo_set_line_cap(context->cairo, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(context->cairo, CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(context->cairo, 10.0);
+    context->applyUserSpace();
+}
+
+void quartzRegisterBitmapContext(CGContext* context) { liveBitmapContexts().push_back(context); }
+
+void quartzPaintImage(CGContext* context, CGImage* image) {
+    cairo_t* cairo = context->cairo;
+    cairo_pattern_t* pixels = cairo_pattern_create_for_surface(image->surface);
+    cairo_pattern_set_filter(pixels, image->interpolate ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(pixels, CAIRO_EXTEND_PAD);
+    QuartzPathKeeper keeper(cairo);
+    cairo_rectangle(cairo, 0, 0, static_cast<double>(image->width), static_cast<double>(image->height));
+    cairo_clip(cairo);
+    if (image->isMask) {
+        cairo_mask(cairo, pixels);
+    } else {
+        cairo_set_source(cairo, pixels);
+        cairo_paint(cairo);
+    }
+    cairo_pattern_destroy(pixels);
+    context->markDrawn();
+}
+
+// ---- the context object
+
+CGContext::~CGContext() {
+    if (kind == kBitmap) {
+        quartzSynchroniseBitmap(this);
+        auto& live = liveBitmapContexts();
+        live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    }
+    if (kind == kPDF && cairo != nullptr && pageOpen)
+        cairo_show_page(cairo);
+    if (cairo != nullptr)
+        cairo_destroy(cairo);
+    if (surface != nullptr) {
+        if (kind == kPDF)
+            cairo_surface_finish(surface);   // the document is written out now
+        cairo_surface_destroy(surface);
+    }
+    quartzRelease(consumer);
+}
+
+cairo_matrix_t CGContext::userToDevice() const {
+    cairo_matrix_t m = toCairo(state.ctm);
+    if (flipped) {
+        cairo_matrix_t flip;
+        cairo_matrix_init(&flip, 1, 0, 0, -1, 0, pageHeight);
+        cairo_matrix_multiply(&m, &m, &flip);
+    }
+    return m;
+}
+
+void CGContext::applyUserSpace() {
+    const cairo_matrix_t m = userToDevice();
+    cairo_set_matrix(cairo, &m);
+}
+
+void CGContext::setSource(const QuartzPaint& paint) {
+    if (paint.pattern == nullptr) {
+        cairo_set_source_rgba(cairo, paint.rgba[0], paint.rgba[1], paint.rgba[2], paint.rgba[3]);
+        return;
+    }
+    cairo_matrix_t defaultToDevice;
+    cairo_matrix_init_identity(&defaultToDevice);
+    if (flipped)
+        cairo_matrix_init(&defaultToDevice, 1, 0, 0, -1, 0, pageHeight);
+    cairo_pattern_t* source = patternSource(paint, defaultToDevice);
+    if (source == nullptr) {
+        cairo_set_source_rgba(cairo, 0, 0, 0, 0);
+        return;
+    }
+    cairo_matrix_t current;
+    cairo_get_matrix(cairo, &current);
+    cairo_identity_matrix(cairo);   // the pattern's matrix is locked to device space
+    cairo_set_source(cairo, source);
+    cairo_set_matrix(cairo, &current);
+    cairo_pattern_destroy(source);
+}
+
+void CGContext::markDrawn() { dirty = true; }
+
+CGContextRef CGContextRetain(CGContextRef context) { return quartzRetain(context); }
+
+void CGContextRelease(CGContextRef context) { quartzRelease(context); }
+
+// ---- graphics state
+
+void CGContextSaveGState(CGContextRef context) {
+    if (!usable(context))
+        return;
+    cairo_save(context->cairo);
+    context->saved.push_back(context->state);
+}
+
+void CGContextRestoreGState(CGContextRef context) {
+    if (!usable(context) || context->saved.empty())
+        return;
+    cairo_restore(context->cairo);
+    context->state = context->saved.back();
+    context->saved.pop_back();
+}
+
+void CGContextSetShouldAntialias(CGContextRef context, bool shouldAntialias) {
+    if (!usable(context))
+        return;
+    context->state.antialias = shouldAntialias;
+    cairo_set_antialias(context->cairo, shouldAntialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+}
+
+void CGContextTranslateCTM(CGContextRef context, CGFloat tx, CGFloat ty) {
+    if (usable(context))
+        CGContextConcatCTM(context, CGAffineTransformMakeTranslation(tx, ty));
+}
+
+void CGContextScaleCTM(CGContextRef context, CGFloat sx, CGFloat sy) {
+    if (usable(context))
+        CGContextConcatCTM(context, CGAffineTransformMakeScale(sx, sy));
+}
+
+void CGContextRotateCTM(CGContextRef context, CGFloat angle) {
+    if (usable(context))
+        CGContextConcatCTM(context, CGAffineTransformMakeRotation(angle));
+}
+
+void CGContextConcatCTM(CGContextRef context, CGAffineTransform transform) {
+    if (!usable(context))
+        return;
+    const CGAffineTransform next = CGAffineTransformConcat(transform, context->state.ctm);
+    const double determinant = static_cast<double>(next.a) * next.d - static_cast<double>(next.b) * next.c;
+    if (determinant == 0.0 || !std::isfinite(determinant))
+        return;   // cairo cannot draw through a singular transform; the call is ignored
+    context->state.ctm = next;
+    context->applyUserSpace();
+}
+
+CGAffineTransform CGContextGetCTM(CGContextRef context) {
+    return context == nullptr ? CGAffineTransformIdentity : context->state.ctm;
+}
+
+void CGContextSetLineWidth(CGContextRef context, CGFloat width) {
+    if (usable(context) && width >= 0)
+        cairo_set_line_width(context->cairo, width);
+}
+
+void CGContextSetLineCap(CGContextRef context, CGLineCap cap) {
+    if (!usable(context))
+        return;
+    cairo_set_line_cap(context->cairo, cap == kCGLineCapRound    ? CAIRO_LINE_CAP_ROUND
+                                       : cap == kCGLineCapSquare ? CAIRO_LINE_CAP_SQUARE
+                                                                 : CAIRO_LINE_CAP_BUTT);
+}
+
+void CGContextSetLineJoin(CGContextRef context, CGLineJoin join) {
+    if (!usable(context))
+        return;
+    cairo_set_line_join(context->cairo, join == kCGLineJoinRound   ? CAIRO_LINE_JOIN_ROUND
+                                        : join == kCGLineJoinBevel ? CAIRO_LINE_JOIN_BEVEL
+                                                                   : CAIRO_LINE_JOIN_MITER);
+}
+
+void CGContextSetMiterLimit(CGContextRef context, CGFloat limit) {
+    if (usable(context) && limit > 0)
+        cairo_set_miter_limit(context->cairo, limit);
+}
+
+void CGContextSetLineDash(CGContextRef context, CGFloat phase, const CGFloat* lengths, std::size_t count) {
+    if (!usable(context))
+        return;
+    std::vector<double> dashes;
+    bool anyLength = false;
+    for (std::size_t i = 0; lengths != nullptr && i < count; ++i) {
+        if (!(lengths[i] >= 0))
+            return;   // a negative length is refused; the dash stays as it was
+        anyLength = anyLength || lengths[i] > 0;
+        dashes.push_back(lengths[i]);
+    }
+    // All-zero lengths would put cairo into an error state for good: they mean solid here.
+    if (!anyLength)
+        dashes.clear();
+    cairo_set_dash(context->cairo, dashes.data(), static_cast<int>(dashes.size()), phase);
+}
+
+void CGContextSetRGBFillColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
+    if (usable(context) && !context->colorsLocked)
+        setColour(context->state.fill, red, green, blue, alpha);
+}
+
+void CGContextSetRGBStrokeColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
+    if (usable(context) && !context->colorsLocked)
+        setColour(context->state.stroke, red, green, blue, alpha);
+}
+
+void CGContextSetFillColorSpace(CGContextRef context, CGColorSpaceRef space) {
+    if (usable(context) && !context->colorsLocked)
+        setSpace(context->state.fill, space);
+}
+
+void CGContextSetStrokeColorSpace(CGContextRef context, CGColorSpaceRef space) {
+    if (usable(context) && !context->colorsLocked)
+        setSpace(context->state.stroke, space);
+}
+
+void CGContextSetFillPattern(CGContextRef context, CGPatternRef pattern, const CGFloat* components) {
+    if (usable(context) && !context->colorsLocked)
+        setPattern(context->state.fill, pattern, components);
+}
+
+void CGContextSetStrokePattern(CGContextRef context, CGPatternRef pattern, const CGFloat* components) {
+    if (usable(context) && !context->colorsLocked)
+        setPattern(context->state.stroke, pattern, components);
+}
+
+void CGContextSetTextDrawingMode(CGContextRef context, CGTextDrawingMode mode) {
+    if (usable(context))
+        context->state.textMode = mode;
+}
+
+// ---- path construction
+
+void CGContextBeginPath(CGContextRef context) {
+    if (usable(context))
+        cairo_new_path(context->cairo);
+}
+
+void CGContextMoveToPoint(CGContextRef context, CGFloat x, CGFloat y) {
+    if (usable(context))
+        cairo_move_to(context->cairo, x, y);
+}
+
+void CGContextAddLineToPoint(CGContextRef context, CGFloat x, CGFloat y) {
+    if (usable(context))
+        cairo_line_to(context->cairo, x, y);
+}
+
+void CGContextAddCurveToPoint(CGContextRef context, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y,
+                              CGFloat x, CGFloat y) {
+    if (usable(context))
+        cairo_curve_to(context->cairo, cp1x, cp1y, cp2x, cp2y, x, y);
+}
+
+void CGContextAddQuadCurveToPoint(CGContextRef context, CGFloat cpx, CGFloat cpy, CGFloat x, CGFloat y) {
+    if (!usable(context))
+        return;
+    CGPath quad;
+    quad.elements.push_back({CGPath::kQuad, {{cpx, cpy}, {x, y}, {}}});
+    appendPath(context->cairo, &quad);
+}
+
+void CGContextAddLines(CGContextRef context, const CGPoint* points, std::size_t count) {
+    if (!usable(context) || points == nullptr || count == 0)
+        return;
+    cairo_move_to(context->cairo, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < count; ++i)
+        cairo_line_to(context->cairo, points[i].x, points[i].y);
+}
+
+void CGContextAddRect(CGContextRef context, CGRect rect) {
+    if (usable(context))
+        cairo_rectangle(context->cairo, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+}
+
+void CGContextAddPath(CGContextRef context, CGPathRef path) {
+    if (usable(context) && path != nullptr)
+        appendPath(context->cairo, path);
+}
+
+void CGContextClosePath(CGContextRef context) {
+    if (usable(context))
+        cairo_close_path(context->cairo);
+}
+
+// ---- painting and clipping
+
+void CGContextFillPath(CGContextRef context) {
+    if (usable(context))
+        paintPath(context, context->state.fill, false, CAIRO_FILL_RULE_WINDING);
+}
+
+void CGContextEOFillPath(CGContextRef context) {
+    if (usable(context))
+        paintPath(context, context->state.fill, false, CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+void CGContextStrokePath(CGContextRef context) {
+    if (usable(context))
+        paintPath(context, context->state.stroke, true, CAIRO_FILL_RULE_WINDING);
+}
+
+void CGContextFillRect(CGContextRef context, CGRect rect) {
+    if (!usable(context))
+        return;
+    QuartzPathKeeper keeper(context->cairo);
+    CGContextAddRect(context, rect);
+    paintPath(context, context->state.fill, false, CAIRO_FILL_RULE_WINDING);
+}
+
+void CGContextStrokeRect(CGContextRef context, CGRect rect) {
+    if (!usable(context))
+        return;
+    QuartzPathKeeper keeper(context->cairo);
+    CGContextAddRect(context, rect);
+    paintPath(context, context->state.stroke, true, CAIRO_FILL_RULE_WINDING);
+}
+
+void CGContextClearRect(CGContextRef context, CGRect rect) {
+    if (!usable(context) || context->kind == CGContext::kPDF)
+        return;
+    QuartzPathKeeper keeper(context->cairo);
+    cairo_save(context->cairo);
+    cairo_set_operator(context->cairo, CAIRO_OPERATOR_CLEAR);
+    CGContextAddRect(context, rect);
+    cairo_fill(context->cairo);
+    cairo_restore(context->cairo);
+    context->markDrawn();
+}
+
+void CGContextClip(CGContextRef context) { clipPath(context, CAIRO_FILL_RULE_WINDING); }
+
+void CGContextEOClip(CGContextRef context) { clipPath(context, CAIRO_FILL_RULE_EVEN_ODD); }
+
+void CGContextClipToRect(CGContextRef context, CGRect rect) {
+    if (!usable(context))
+        return;
+    QuartzPathKeeper keeper(context->cairo);
+    CGContextAddRect(context, rect);
+    clipPath(context, CAIRO_FILL_RULE_WINDING);
+}
+
+void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image) {
+    if (!usable(context) || image == nullptr || image->width == 0 || image->height == 0)
+        return;
+    cairo_t* cairo = context->cairo;
+    cairo_save(cairo);
+    if (image->isMask)
+        context->setSource(context->state.fill);
+    // Row 0 at the rectangle's top (greatest y), the last row at its bottom.
+    cairo_translate(cairo, rect.origin.x, static_cast<double>(rect.origin.y) + rect.size.height);
+    const double sx = static_cast<double>(rect.size.width) / static_cast<double>(image->width);
+    const double sy = static_cast<double>(rect.size.height) / static_cast<double>(image->height);
+    if (sx != 0 && sy != 0) {
+        cairo_scale(cairo, sx, -sy);
+        quartzPaintImage(context, image);
+    }
+    cairo_restore(cairo);
+}
+
+void CGContextDrawShading(CGContextRef context, CGShadingRef shading) {
+    if (!usable(context) || shading == nullptr || shading->function == nullptr)
+        return;
+    cairo_pattern_t* gradient =
+        shading->radial ? cairo_pattern_create_radial(shading->start.x, shading->start.y, shading->startRadius,
+                                                      shading->end.x, shading->end.y, shading->endRadius)
+                        : cairo_pattern_create_linear(shading->start.x, shading->start.y, shading->end.x,
+                                                      shading->end.y);
+    // The function sampled finely enough for piecewise-linear colour stops to look the same.
+    constexpr int kSamples = 256;
+    const CGFunction* function = shading->function;
+    for (int i = 0; i <= kSamples; ++i) {
+        const double offset = static_cast<double>(i) / kSamples;
+        const auto t = static_cast<CGFloat>(function->domain[0] + (function->domain[1] - function->domain[0]) * offset);
+        const std::vector<CGFloat> out = function->evaluate(t);
+        const std::size_t n = function->rangeDimension;
+        const double red = out[0];
+        const double green = n >= 3 ? out[1] : red;
+        const double blue = n >= 3 ? out[2] : red;
+        const double alpha = n >= 4 ? out[3] : n == 2 ? out[1] : 1.0;
+        cairo_pattern_add_color_stop_rgba(gradient, offset, red, green, blue, alpha);
+    }
+    cairo_pattern_set_extend(gradient, shading->extendStart || shading->extendEnd ? CAIRO_EXTEND_PAD
+                                                                                  : CAIRO_EXTEND_NONE);
+    cairo_save(context->cairo);
+    cairo_set_source(context->cairo, gradient);
+    cairo_paint(context->cairo);
+    cairo_restore(context->cairo);
+    cairo_pattern_destroy(gradient);
+    context->markDrawn();
+}

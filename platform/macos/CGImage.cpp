@@ -1,0 +1,191 @@
+#include "macos/PictureCodecs.h"
+#include "macos/QuartzObjects.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+UInt32 premultipliedPixel(UInt32 red, UInt32 green, UInt32 blue, UInt32 alpha, bool premultiplied) {
+    if (!premultiplied) {
+        red = (red * alpha + 127) / 255;
+        green = (green * alpha + 127) / 255;
+        blue = (blue * alpha + 127) / 255;
+    }
+    return alpha << 24 | red << 16 | green << 8 | blue;
+}
+
+// One source pixel of the supported layouts as cairo's premultiplied ARGB.
+UInt32 convertPixel(const UInt8* p, std::size_t bitsPerPixel, UInt32 alphaInfo) {
+    if (bitsPerPixel == 8)
+        return premultipliedPixel(p[0], p[0], p[0], 255, true);
+    if (bitsPerPixel == 24)
+        return premultipliedPixel(p[0], p[1], p[2], 255, true);
+    switch (alphaInfo) {
+    case kCGImageAlphaPremultipliedLast: return premultipliedPixel(p[0], p[1], p[2], p[3], true);
+    case kCGImageAlphaPremultipliedFirst: return premultipliedPixel(p[1], p[2], p[3], p[0], true);
+    case kCGImageAlphaLast: return premultipliedPixel(p[0], p[1], p[2], p[3], false);
+    case kCGImageAlphaFirst: return premultipliedPixel(p[1], p[2], p[3], p[0], false);
+    case kCGImageAlphaNoneSkipFirst: return premultipliedPixel(p[1], p[2], p[3], 255, true);
+    default: return premultipliedPixel(p[0], p[1], p[2], 255, true);
+    }
+}
+
+bool layoutFits(std::size_t width, std::size_t height, std::size_t bitsPerPixel, std::size_t bytesPerRow,
+                const CGDataProvider* provider) {
+    if (provider == nullptr || width == 0 || height == 0 || width > 32767 || height > 32767)
+        return false;
+    const std::size_t rowBytes = (width * bitsPerPixel + 7) / 8;
+    if (bytesPerRow < rowBytes)
+        return false;
+    // The last row needs only its own bytes.
+    return provider->size >= bytesPerRow * (height - 1) + rowBytes;
+}
+
+}  // namespace
+
+CGImage::~CGImage() {
+    if (surface != nullptr)
+        cairo_surface_destroy(surface);
+}
+
+CGImage* quartzImageFromSurface(cairo_surface_t* surface, bool interpolate) {
+    if (surface == nullptr || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        if (surface != nullptr)
+            cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    auto* image = new CGImage;
+    image->surface = surface;
+    image->width = static_cast<std::size_t>(cairo_image_surface_get_width(surface));
+    image->height = static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+    image->isMask = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A8;
+    image->interpolate = interpolate;
+    return image;
+}
+
+CGImageRef CGImageCreate(std::size_t width, std::size_t height, std::size_t bitsPerComponent,
+                         std::size_t bitsPerPixel, std::size_t bytesPerRow, CGColorSpaceRef,
+                         CGBitmapInfo bitmapInfo, CGDataProviderRef provider, const CGFloat* decode,
+                         bool shouldInterpolate, CGColorRenderingIntent) {
+    const UInt32 alphaInfo = bitmapInfo & 0x1Fu;
+    const bool supported = bitsPerComponent == 8 && (bitsPerPixel == 32 || bitsPerPixel == 24 || bitsPerPixel == 8);
+    if (!supported || decode != nullptr || alphaInfo == kCGImageAlphaOnly ||
+        !layoutFits(width, height, bitsPerPixel, bytesPerRow, provider))
+        return nullptr;
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* target = cairo_image_surface_get_data(surface);
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+    for (std::size_t y = 0; y < height; ++y) {
+        const UInt8* row = provider->data + y * bytesPerRow;
+        auto* out = reinterpret_cast<UInt32*>(target + y * stride);
+        for (std::size_t x = 0; x < width; ++x)
+            out[x] = convertPixel(row + x * bitsPerPixel / 8, bitsPerPixel, alphaInfo);
+    }
+    cairo_surface_mark_dirty(surface);
+    return quartzImageFromSurface(surface, shouldInterpolate);
+}
+
+CGImageRef CGImageMaskCreate(std::size_t width, std::size_t height, std::size_t bitsPerComponent,
+                             std::size_t bitsPerPixel, std::size_t bytesPerRow, CGDataProviderRef provider,
+                             const CGFloat* decode, bool shouldInterpolate) {
+    const bool supported = (bitsPerComponent == 1 && bitsPerPixel == 1) || (bitsPerComponent == 8 && bitsPerPixel == 8);
+    if (!supported || decode != nullptr || !layoutFits(width, height, bitsPerPixel, bytesPerRow, provider))
+        return nullptr;
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(width), static_cast<int>(height));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* target = cairo_image_surface_get_data(surface);
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+    for (std::size_t y = 0; y < height; ++y) {
+        const UInt8* row = provider->data + y * bytesPerRow;
+        for (std::size_t x = 0; x < width; ++x) {
+            // A sample of 0 paints, the highest sample leaves the page as it is.
+            const unsigned sample = bitsPerPixel == 1 ? ((static_cast<unsigned>(row[x / 8]) >> (7 - x % 8)) & 1u) * 255u : row[x];
+            target[y * stride + x] = static_cast<unsigned char>(255u - sample);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return quartzImageFromSurface(surface, shouldInterpolate);
+}
+
+void quartzImagePixels(CGImage* image, PictureRGBA& picture) {
+    picture.width = image->width;
+    picture.height = image->height;
+    picture.pixels.assign(image->width * image->height * 4, 0);
+    cairo_surface_flush(image->surface);
+    const unsigned char* source = cairo_image_surface_get_data(image->surface);
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image->surface));
+    for (std::size_t y = 0; y < image->height; ++y) {
+        for (std::size_t x = 0; x < image->width; ++x) {
+            UInt8* pixel = &picture.pixels[(y * image->width + x) * 4];
+            if (image->isMask) {
+                pixel[3] = source[y * stride + x];
+                continue;
+            }
+            const UInt32 value = reinterpret_cast<const UInt32*>(source + y * stride)[x];
+            const UInt32 alpha = value >> 24;
+            const UInt32 components[3] = {(value >> 16) & 0xFFu, (value >> 8) & 0xFFu, value & 0xFFu};
+            for (std::size_t c = 0; c < 3; ++c)
+                pixel[c] = alpha == 0 ? 0 : static_cast<UInt8>(std::min<UInt32>(255, (components[c] * 255 + alpha / 2) / alpha));
+            pixel[3] = static_cast<UInt8>(alpha);
+        }
+    }
+}
+
+CGImage* quartzImageFromPicture(const PictureRGBA& picture) {
+    if (picture.width == 0 || picture.height == 0 || picture.pixels.size() != picture.width * picture.height * 4)
+        return nullptr;
+    CGDataProvider provider;
+    provider.data = picture.pixels.data();
+    provider.size = picture.pixels.size();
+    return CGImageCreate(picture.width, picture.height, 8, 32, picture.width * 4, nullptr, kCGImageAlphaLast,
+                         &provider, nullptr, true, kCGRenderingIntentDefault);
+}
+
+namespace {
+
+CGImageRef decodedImage(CGDataProviderRef source, PictureFormat format, bool shouldInterpolate) {
+    if (source == nullptr || pictureFormatOf(source->data, source->size) != format)
+        return nullptr;
+    PictureRGBA picture;
+    const bool ok = format == PictureFormat::kPNG ? decodePNG(source->data, source->size, picture)
+                                                  : decodeJPEG(source->data, source->size, picture);
+    if (!ok)
+        return nullptr;
+    CGImage* image = quartzImageFromPicture(picture);
+    if (image != nullptr)
+        image->interpolate = shouldInterpolate;
+    return image;
+}
+
+}  // namespace
+
+CGImageRef CGImageCreateWithPNGDataProvider(CGDataProviderRef source, const CGFloat*, bool shouldInterpolate,
+                                            CGColorRenderingIntent) {
+    return decodedImage(source, PictureFormat::kPNG, shouldInterpolate);
+}
+
+CGImageRef CGImageCreateWithJPEGDataProvider(CGDataProviderRef source, const CGFloat*, bool shouldInterpolate,
+                                             CGColorRenderingIntent) {
+    return decodedImage(source, PictureFormat::kJPEG, shouldInterpolate);
+}
+
+std::size_t CGImageGetWidth(CGImageRef image) { return image == nullptr ? 0 : image->width; }
+
+std::size_t CGImageGetHeight(CGImageRef image) { return image == nullptr ? 0 : image->height; }
+
+CGImageRef CGImageRetain(CGImageRef image) { return quartzRetain(image); }
+
+void CGImageRelease(CGImageRef image) { quartzRelease(image); }

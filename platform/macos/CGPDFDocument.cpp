@@ -1,0 +1,182 @@
+#include "macos/QuartzObjects.h"
+
+#include <poppler.h>
+
+#include <cstdio>
+#include <cstring>
+
+struct CGPDFPage {
+    CGPDFDocument* document = nullptr;   // not owned: the document owns its pages
+    PopplerPage* page = nullptr;
+    CGRect box{};
+};
+
+struct CGPDFDocument : QuartzCounted {
+    PopplerDocument* document = nullptr;
+    std::vector<std::unique_ptr<CGPDFPage>> pages;
+    int major = 0;
+    int minor = 0;
+    bool encrypted = false;
+    bool locked = false;
+    bool allowsCopying = true;
+    bool allowsPrinting = true;
+    ~CGPDFDocument() override;
+};
+
+namespace {
+
+// "%PDF-1.4" near the start of the file.
+void readVersion(const UInt8* bytes, std::size_t size, int& major, int& minor) {
+    const std::size_t limit = size < 1024 ? size : 1024;
+    for (std::size_t i = 0; i + 8 <= limit; ++i) {
+        if (std::memcmp(bytes + i, "%PDF-", 5) == 0 && bytes[i + 5] >= '0' && bytes[i + 5] <= '9' &&
+            bytes[i + 6] == '.' && bytes[i + 7] >= '0' && bytes[i + 7] <= '9') {
+            major = bytes[i + 5] - '0';
+            minor = bytes[i + 7] - '0';
+            return;
+        }
+    }
+}
+
+// A document with an encryption dictionary names it in its trailer.
+bool mentionsEncryption(const UInt8* bytes, std::size_t size) {
+    static const char kKey[] = "/Encrypt";
+    const std::size_t length = sizeof(kKey) - 1;
+    for (std::size_t i = 0; i + length <= size; ++i) {
+        if (std::memcmp(bytes + i, kKey, length) == 0)
+            return true;
+    }
+    return false;
+}
+
+CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
+    if (bytes == nullptr || size < 8)
+        return nullptr;
+    GBytes* data = g_bytes_new(bytes, size);
+    GError* error = nullptr;
+    PopplerDocument* poppler = poppler_document_new_from_bytes(data, nullptr, &error);
+    g_bytes_unref(data);
+    const bool needsPassword = poppler == nullptr && error != nullptr && error->domain == POPPLER_ERROR &&
+                               error->code == POPPLER_ERROR_ENCRYPTED;
+    if (error != nullptr)
+        g_error_free(error);
+    if (poppler == nullptr && !needsPassword)
+        return nullptr;
+    auto* document = new CGPDFDocument;
+    document->document = poppler;
+    readVersion(bytes, size, document->major, document->minor);
+    document->encrypted = needsPassword || mentionsEncryption(bytes, size);
+    document->locked = needsPassword;
+    if (poppler == nullptr) {
+        document->allowsCopying = false;
+        document->allowsPrinting = false;
+        return document;
+    }
+    const PopplerPermissions permissions = poppler_document_get_permissions(poppler);
+    document->allowsCopying = (permissions & POPPLER_PERMISSIONS_OK_TO_COPY) != 0;
+    document->allowsPrinting = (permissions & POPPLER_PERMISSIONS_OK_TO_PRINT) != 0;
+    const int count = poppler_document_get_n_pages(poppler);
+    for (int i = 0; i < count; ++i) {
+        auto page = std::make_unique<CGPDFPage>();
+        page->document = document;
+        page->page = poppler_document_get_page(poppler, i);
+        double width = 0;
+        double height = 0;
+        if (page->page != nullptr)
+            poppler_page_get_size(page->page, &width, &height);
+        page->box = CGRectMake(0, 0, static_cast<CGFloat>(width), static_cast<CGFloat>(height));
+        document->pages.push_back(std::move(page));
+    }
+    return document;
+}
+
+// Draws the page so that its media box fills rect (bottom-left corners together).
+void drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
+    if (context == nullptr || context->cairo == nullptr || page == nullptr || page->page == nullptr)
+        return;
+    const double width = page->box.size.width;
+    const double height = page->box.size.height;
+    if (!(width > 0) || !(height > 0) || rect.size.width == 0 || rect.size.height == 0)
+        return;
+    cairo_t* cairo = context->cairo;
+    QuartzPathKeeper keeper(cairo);
+    cairo_save(cairo);
+    // poppler draws y downwards from the page's top-left corner.
+    cairo_translate(cairo, rect.origin.x, static_cast<double>(rect.origin.y) + rect.size.height);
+    cairo_scale(cairo, rect.size.width / width, -rect.size.height / height);
+    cairo_rectangle(cairo, 0, 0, width, height);
+    cairo_clip(cairo);
+    poppler_page_render(page->page, cairo);
+    cairo_restore(cairo);
+    context->markDrawn();
+}
+
+}  // namespace
+
+CGPDFDocument::~CGPDFDocument() {
+    for (auto& page : pages) {
+        if (page->page != nullptr)
+            g_object_unref(page->page);
+    }
+    if (document != nullptr)
+        g_object_unref(document);
+}
+
+CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider) {
+    return provider == nullptr ? nullptr : openDocument(provider->data, provider->size);
+}
+
+CGPDFDocumentRef CGPDFDocumentCreateWithURL(CFURLRef url) {
+    CGDataProviderRef provider = CGDataProviderCreateWithURL(url);
+    CGPDFDocumentRef document = CGPDFDocumentCreateWithProvider(provider);
+    CGDataProviderRelease(provider);
+    return document;
+}
+
+CGPDFDocumentRef CGPDFDocumentRetain(CGPDFDocumentRef document) { return quartzRetain(document); }
+
+void CGPDFDocumentRelease(CGPDFDocumentRef document) { quartzRelease(document); }
+
+std::size_t CGPDFDocumentGetNumberOfPages(CGPDFDocumentRef document) {
+    return document == nullptr ? 0 : document->pages.size();
+}
+
+CGPDFPageRef CGPDFDocumentGetPage(CGPDFDocumentRef document, std::size_t pageNumber) {
+    if (document == nullptr || pageNumber < 1 || pageNumber > document->pages.size())
+        return nullptr;
+    return document->pages[pageNumber - 1].get();
+}
+
+CGRect CGPDFDocumentGetMediaBox(CGPDFDocumentRef document, int page) {
+    const CGPDFPage* found = page < 1 ? nullptr : CGPDFDocumentGetPage(document, static_cast<std::size_t>(page));
+    return found == nullptr ? CGRectMake(0, 0, 0, 0) : found->box;
+}
+
+CGRect CGPDFPageGetBoxRect(CGPDFPageRef page, CGPDFBox) {
+    return page == nullptr ? CGRectMake(0, 0, 0, 0) : page->box;
+}
+
+void CGPDFDocumentGetVersion(CGPDFDocumentRef document, int* majorVersion, int* minorVersion) {
+    if (majorVersion != nullptr)
+        *majorVersion = document == nullptr ? 0 : document->major;
+    if (minorVersion != nullptr)
+        *minorVersion = document == nullptr ? 0 : document->minor;
+}
+
+bool CGPDFDocumentAllowsCopying(CGPDFDocumentRef document) { return document != nullptr && document->allowsCopying; }
+
+bool CGPDFDocumentAllowsPrinting(CGPDFDocumentRef document) { return document != nullptr && document->allowsPrinting; }
+
+bool CGPDFDocumentIsEncrypted(CGPDFDocumentRef document) { return document != nullptr && document->encrypted; }
+
+bool CGPDFDocumentIsUnlocked(CGPDFDocumentRef document) { return document != nullptr && !document->locked; }
+
+void CGContextDrawPDFDocument(CGContextRef context, CGRect rect, CGPDFDocumentRef document, int page) {
+    if (page >= 1)
+        drawPage(context, CGPDFDocumentGetPage(document, static_cast<std::size_t>(page)), rect);
+}
+
+void CGContextDrawPDFPage(CGContextRef context, CGPDFPageRef page) {
+    if (page != nullptr)
+        drawPage(context, page, page->box);
+}

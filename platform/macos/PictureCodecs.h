@@ -1,0 +1,37 @@
+#pragma once
+
+// Inside of the picture stand-ins: encoders and decoders of the bitmap file formats over
+// byte vectors, with pixels as straight (not premultiplied) RGBA rows from the top.
+#include "macos/MacTypes.h"
+
+#include <cstddef>
+#include <vector>
+
+struct PictureRGBA {
+    std::size_t width = 0;
+    std::size_t height = 0;
+    std::vector<UInt8> pixels;   // width * height * 4 bytes
+};
+
+enum class PictureFormat { kUnknown, kPNG, kJPEG, kTIFF, kGIF, kBMP };
+
+// The largest picture the codecs accept, in pixels (wider or taller pictures are refused).
+inline constexpr std::size_t kPictureMaxSide = 32767;
+
+// By the first bytes of the file.
+PictureFormat pictureFormatOf(const UInt8* bytes, std::size_t size);
+// Any of the formats; false when the bytes do not decode.
+bool decodePicture(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
+bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
+bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
+bool decodeTIFF(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
+bool decodeGIF(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
+bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
+
+// PNG, TIFF and GIF keep transparency (GIF: fully transparent pixels become its transparent
+// entry); JPEG and BMP are composed over white. The JPEG quality is libjpeg's 1 .. 100.
+bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file);
+bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& file);
+bool encodeTIFF(const PictureRGBA& picture, std::vector<UInt8>& file);
+bool encodeGIF(const PictureRGBA& picture, std::vector<UInt8>& file);
+bool encodeBMP(const PictureRGBA& picture, std::vector<UInt8>& file);

@@ -1,0 +1,200 @@
+#pragma once
+
+// Inside of the Quartz 2D stand-in, shared by its source files only (callers include the
+// CG*.h headers). Every object is reference counted; cairo draws.
+#include "macos/CGBitmapContext.h"
+#include "macos/CGDataConsumer.h"
+#include "macos/CGPDFContext.h"
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// One reference count per object: Retain adds one, Release deletes at zero.
+struct QuartzCounted {
+    int references = 1;
+    virtual ~QuartzCounted() = default;
+};
+
+template <class T>
+T* quartzRetain(T* object) {
+    if (object != nullptr)
+        ++object->references;
+    return object;
+}
+
+template <class T>
+void quartzRelease(T* object) {
+    if (object != nullptr && --object->references == 0)
+        delete object;
+}
+
+struct CGColorSpace : QuartzCounted {
+    enum Kind { kGray, kRGB, kCMYK, kPattern };
+    Kind kind = kRGB;
+    CGColorSpace* base = nullptr;   // pattern spaces only; owned reference
+    ~CGColorSpace() override;
+};
+
+struct CGPath : QuartzCounted {
+    enum Op { kMove, kLine, kQuad, kCurve, kClose };
+    struct Element {
+        Op op;
+        CGPoint points[3];
+    };
+    std::vector<Element> elements;
+    bool hasCurrentPoint = false;
+    CGPoint start{0, 0};   // of the open subpath, where a close returns
+};
+
+struct CGDataProvider : QuartzCounted {
+    const UInt8* data = nullptr;
+    std::size_t size = 0;
+    std::vector<UInt8> owned;   // when the provider holds its own copy
+    void* info = nullptr;
+    CGDataProviderReleaseDataCallback releaseData = nullptr;
+    ~CGDataProvider() override;
+};
+
+struct CGDataConsumer : QuartzCounted {
+    void* info = nullptr;
+    CGDataConsumerCallbacks callbacks{};
+    ~CGDataConsumer() override;
+};
+
+// Pixels as a cairo surface: ARGB32 (premultiplied) for images, A8 coverage for masks
+// (255 where the mask paints).
+struct CGImage : QuartzCounted {
+    cairo_surface_t* surface = nullptr;
+    std::size_t width = 0;
+    std::size_t height = 0;
+    bool isMask = false;
+    bool interpolate = true;
+    ~CGImage() override;
+};
+
+struct CGPattern : QuartzCounted {
+    void* info = nullptr;
+    CGRect bounds{};
+    CGAffineTransform matrix{};
+    CGFloat xStep = 0;
+    CGFloat yStep = 0;
+    bool isColored = true;
+    CGPatternCallbacks callbacks{};
+    ~CGPattern() override;
+};
+
+struct CGFunction : QuartzCounted {
+    void* info = nullptr;
+    CGFloat domain[2] = {0, 1};
+    std::vector<CGFloat> range;
+    std::size_t rangeDimension = 0;
+    CGFunctionCallbacks callbacks{};
+    ~CGFunction() override;
+    // The outputs at t (clamped to the domain, then to the range).
+    std::vector<CGFloat> evaluate(CGFloat t) const;
+};
+
+struct CGShading : QuartzCounted {
+    bool radial = false;
+    CGPoint start{0, 0};
+    CGPoint end{0, 0};
+    CGFloat startRadius = 0;
+    CGFloat endRadius = 0;
+    CGFunction* function = nullptr;   // owned reference
+    bool extendStart = false;
+    bool extendEnd = false;
+    ~CGShading() override;
+};
+
+// The paint of fills or strokes: a colour, or a pattern with its colour (uncoloured) or
+// alpha (coloured).
+struct QuartzPaint {
+    double rgba[4] = {0, 0, 0, 1};
+    CGPattern* pattern = nullptr;   // owned reference
+    bool patternSpace = false;      // the colour space set last is a pattern space
+    QuartzPaint() = default;
+    QuartzPaint(const QuartzPaint& other);
+    QuartzPaint& operator=(const QuartzPaint& other);
+    ~QuartzPaint();
+};
+
+struct QuartzState {
+    CGAffineTransform ctm{1, 0, 0, 1, 0, 0};
+    QuartzPaint fill;
+    QuartzPaint stroke;
+    CGTextDrawingMode textMode = kCGTextFill;
+    bool antialias = true;
+};
+
+struct CGContext : QuartzCounted {
+    enum Kind { kBitmap, kPDF, kPatternCell };
+    Kind kind = kBitmap;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cairo = nullptr;
+    double pageHeight = 0;              // default space y = pageHeight - cairo device y
+    QuartzState state;
+    std::vector<QuartzState> saved;
+    // Bitmap contexts: the caller's RGBA buffer, synchronised from the surface on demand.
+    UInt8* callerData = nullptr;
+    std::size_t width = 0;
+    std::size_t height = 0;
+    std::size_t bytesPerRow = 0;
+    bool dirty = false;
+    // PDF contexts.
+    CGDataConsumer* consumer = nullptr;   // owned reference
+    CGRect mediaBox{};
+    bool pageOpen = false;
+    bool anyPage = false;
+    // Uncoloured pattern cells paint every mark in one colour, whatever the cell draws with.
+    bool colorsLocked = false;
+    bool flipped = true;   // false for pattern cells, drawn in pattern space as it is
+    ~CGContext() override;
+
+    // cairo's matrix = the user space (ctm, then the flip into cairo's y-down device space).
+    void applyUserSpace();
+    cairo_matrix_t userToDevice() const;
+    // Sets cairo's source to the fill or stroke paint (in the context's default space).
+    void setSource(const QuartzPaint& paint);
+    void markDrawn();
+};
+
+// The caller's buffer of the live bitmap context over it is brought up to date (a data
+// provider or image made over that memory then sees the pixels drawn so far).
+void quartzSynchroniseBitmapMemory(const void* data, std::size_t size);
+void quartzSynchroniseBitmap(CGContext* context);
+// Quartz's initial line settings and the user space on a new context.
+void quartzStartContext(CGContext* context);
+// Bitmap contexts register while they live (their destructor takes them off).
+void quartzRegisterBitmapContext(CGContext* context);
+// Converts between cairo's native premultiplied ARGB and premultiplied RGBA bytes.
+void quartzCopyARGBToRGBA(const unsigned char* from, int fromStride, UInt8* to, std::size_t toStride,
+                          std::size_t width, std::size_t height);
+// Paints the image through cairo's current matrix onto the unit-less rectangle
+// (0, 0) .. (width, height) of image space, row 0 at y = 0.
+void quartzPaintImage(CGContext* context, CGImage* image);
+// A new image of cairo ARGB32 pixels (the surface is adopted).
+CGImage* quartzImageFromSurface(cairo_surface_t* surface, bool interpolate);
+
+// UTF-8 of UTF-16 text (unpaired surrogates become U+FFFD).
+std::string quartzUtf8(const std::u16string& text);
+// Keeps the path being built while a call draws or clips something of its own.
+class QuartzPathKeeper {
+public:
+    explicit QuartzPathKeeper(cairo_t* cairo);
+    ~QuartzPathKeeper();
+    QuartzPathKeeper(const QuartzPathKeeper&) = delete;
+    QuartzPathKeeper& operator=(const QuartzPathKeeper&) = delete;
+
+private:
+    cairo_t* mCairo;
+    cairo_path_t* mPath;
+};
+
+struct PictureRGBA;
+// Straight RGBA pixels of an image (a mask gives black where it paints, transparent elsewhere).
+void quartzImagePixels(CGImage* image, PictureRGBA& picture);
+// A new image of the pixels; null when cairo cannot hold them.
+CGImage* quartzImageFromPicture(const PictureRGBA& picture);
