@@ -1,0 +1,92 @@
+// The request's drawing: the drawing object of the drawing folder, run on the script,
+// with its output's picture streams and its curve-fitting results handed to the driver.
+// Replaces pzInterfaceNoDrawing.cpp in this folder's source list once src/drawing
+// provides pzDrawingOLD (and the chart folder the curve-fitting table).
+#include "plugin/pzDrawingRun.h"
+
+#include "chart/overlays/pzCurveFittingData.h"
+#include "drawing/pzDrawingOLD.h"
+#include "drawing/pzOutput.h"
+#include "errors/pzError.h"
+#include "io/pzWriteStream.h"
+#include "io/mac/pzWriteStreamMAC.h"
+
+#include <memory>
+
+namespace {
+
+// The charts' result table, owned (the plug-in's and the driver's copies) or borrowed
+// from a drawing (which outlives the borrowing run).
+class ChartFittingResults : public pzFittingResults {
+public:
+    ChartFittingResults() : mOwned(std::make_unique<pzCurveFittingData>()), mTable(mOwned.get()) {}
+    explicit ChartFittingResults(pzCurveFittingData* borrowed) : mTable(borrowed) {}
+
+    bool isEmpty() const override { return !mTable || mTable->isEmpty(); }
+    void clear() override {
+        if (mTable)
+            mTable->clear();
+    }
+    void set(const pzFittingResults* other) override {
+        const auto* charts = dynamic_cast<const ChartFittingResults*>(other);
+        if (mTable && charts && charts->mTable)
+            mTable->set(charts->mTable);
+    }
+    double getCorrCoefficient(std::int32_t chart, std::int32_t series, std::int16_t type) const override {
+        return mTable ? mTable->getCorrCoefficient(chart, series, type) : 0.0;
+    }
+    double getNthCoefficient(std::int32_t chart, std::int32_t series, std::int16_t type,
+                             std::int32_t n) const override {
+        return mTable ? mTable->getNthCoefficient(chart, series, type, n) : 0.0;
+    }
+
+private:
+    std::unique_ptr<pzCurveFittingData> mOwned;
+    pzCurveFittingData* mTable;   // mOwned, or not owned: the drawing's table
+};
+
+class RequestDrawing : public pzDrawingRun {
+public:
+    explicit RequestDrawing(pzUserSettings* settings)
+        : mDrawing(std::make_unique<pzDrawingOLD>(settings)), mResults(mDrawing->getCurveFittingData()) {}
+
+    void run(const std::wstring& script) override { mDrawing->run(script); }
+    bool isError() const override { return mDrawing->isError(); }
+    const pzError* getError() const override { return mDrawing->getError(); }
+
+    std::int32_t getNumOfStreams() const override {
+        const pzOutput* output = mDrawing->getOutput();
+        return output ? static_cast<std::int32_t>(output->getNumOfStreams()) : 0;
+    }
+
+    bool getNthStream(std::int32_t n, pzPictureStreamData& stream) const override {
+        pzOutput* output = mDrawing->getOutput();
+        const pzWriteStream* written = output ? output->getNthStream(n) : nullptr;
+        if (!written)
+            return false;
+        // The Quartz device's streams are the Mac in-memory form.
+        const auto* bytes = dynamic_cast<const pzWriteStreamMAC*>(written);
+        stream.formatID = written->getFormatID();
+        stream.width = written->getWidth();
+        stream.height = written->getHeight();
+        stream.bytes = bytes ? reinterpret_cast<const unsigned char*>(bytes->getBytePointer()) : nullptr;
+        stream.numOfBytes = bytes ? static_cast<std::int32_t>(bytes->getNumOfBytes()) : 0;
+        return true;
+    }
+
+    const pzFittingResults* getCurveFittingData() const override { return &mResults; }
+
+private:
+    std::unique_ptr<pzDrawingOLD> mDrawing;
+    ChartFittingResults mResults;   // borrows the drawing's table
+};
+
+} // namespace
+
+std::unique_ptr<pzDrawingRun> pzCreateDrawing(pzUserSettings* settings) {
+    return std::make_unique<RequestDrawing>(settings);
+}
+
+std::unique_ptr<pzFittingResults> pzCreateFittingResults() {
+    return std::make_unique<ChartFittingResults>();
+}
