@@ -1,12 +1,6 @@
 #include "devices/pzSymbolShape.h"
 
-// TEMP: pzBasicSymbol's types until its header builds
-namespace pzBasicSymbol {
-constexpr std::int16_t kNone = 0, kCross = 1, kBullet = 2, kSquare = 3, kDiamond = 4, kDownTriangle = 5,
-                       kUpTriangle = 6, kPlus = 7, kCircle = 8, kHollowSquare = 9, kHollowDiamond = 10,
-                       kHollowDownTriangle = 11, kHollowUpTriangle = 12, kHBar = 13, kVBar = 14, kLeftBar = 15,
-                       kRightBar = 16, kTopBar = 17, kBottomBar = 18;
-}
+#include "text/pzBasicSymbol.h"
 
 namespace {
 

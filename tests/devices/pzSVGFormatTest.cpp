@@ -82,12 +82,4 @@ TEST(SVGFormat, CommentsNeverHoldTwoHyphens) {
     EXPECT_EQ(pzSVGFormat::commentText(L"<&>"), L"<&>");   // markup is not read inside a comment
 }
 
-TEST(SVGFormat, DocumentBytesAreUTF8) {
-    const std::wstring units = pzSVGFormat::toUTF8Units(L"A\u00e9\u20ac" + std::wstring(1, static_cast<wchar_t>(0x1F600)));
-    const std::wstring expected = {L'A', 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80};
-    EXPECT_EQ(units, expected);
-    for (const wchar_t unit : units)
-        EXPECT_LE(static_cast<unsigned>(unit), 0xFFu);
-}
-
 } // namespace

@@ -1,10 +1,8 @@
 #include "devices/svg/pzSVGFormat.h"
 
 #include "values/pzNumberText.h"
-#include "values/pzStringOLD.h"
 
 #include <cmath>
-#include <vector>
 
 namespace pzSVGFormat {
 
@@ -104,13 +102,6 @@ std::wstring commentText(const std::wstring& text) {
         out += static_cast<wchar_t>(admitted(c));
     }
     return out;
-}
-
-std::wstring toUTF8Units(const std::wstring& text) {
-    std::vector<unsigned char> bytes;
-    bytes.reserve(text.size());
-    pzStringOLD::convertUTF16ToUTF8(text, bytes, pzStringOLD::kUnicodeLenientConversion);
-    return std::wstring(bytes.begin(), bytes.end());
 }
 
 } // namespace pzSVGFormat

@@ -34,8 +34,4 @@ std::wstring commentText(const std::wstring& text);
 // True when XML 1.0 admits the code point as a character of a document.
 bool isXMLCharacter(char32_t c);
 
-// The document as UTF-8, one byte in each element of the result: the file targets write
-// the low eight bits of each element, so the file holds exactly these bytes.
-std::wstring toUTF8Units(const std::wstring& text);
-
 } // namespace pzSVGFormat

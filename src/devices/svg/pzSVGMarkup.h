@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/pzPathOutline.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,11 +29,11 @@ std::wstring rect(float x, float y, float width, float height);
 std::wstring circleCoords(float cx, float cy, float r);
 
 // Path verbs, as the path shapes number them.
-inline constexpr std::int16_t kVerbClose = 1;
-inline constexpr std::int16_t kVerbMoveTo = 2;
-inline constexpr std::int16_t kVerbLineTo = 3;
-inline constexpr std::int16_t kVerbQuadraticTo = 4;
-inline constexpr std::int16_t kVerbCubicTo = 5;
+inline constexpr std::int16_t kVerbClose = pzPathOutline::kVerbClose;
+inline constexpr std::int16_t kVerbMoveTo = pzPathOutline::kVerbMoveTo;
+inline constexpr std::int16_t kVerbLineTo = pzPathOutline::kVerbLineTo;
+inline constexpr std::int16_t kVerbQuadraticTo = pzPathOutline::kVerbQuadraticTo;
+inline constexpr std::int16_t kVerbCubicTo = pzPathOutline::kVerbCubicTo;
 
 // The d attribute of a path, every point moved by (dx, dy). Line-tos along an axis become
 // H and V commands. Writing stops at the first verb whose points are not all there.
