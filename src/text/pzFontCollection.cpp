@@ -1,0 +1,71 @@
+#include "text/pzFontCollection.h"
+
+#include "base/pzLogFile.h"
+#include "base/pzSerialize.h"
+#include "base/pzStreamStringOut.h"
+
+#include "macos/Fonts.h"
+
+namespace Trelvin {
+
+pzFontCollection& pzFontCollection::getInstance() {
+    static pzFontCollection* instance = new pzFontCollection();   // kept for the process's life
+    return *instance;
+}
+
+pzString pzFontCollection::getFontFilePath() const {
+    const std::vector<std::string> folders = GetFontStandInFontFolders();
+    if (folders.empty())
+        return pzString();
+    std::string folder = folders.front();
+    if (folder.empty() || folder.back() != '/')
+        folder.push_back('/');
+    return pzString(folder);
+}
+
+pzString pzFontCollection::getFontFilePath(const pzString& key) const {
+    return isFontKeyAvailable(key) ? getFontFilePath() : pzString();
+}
+
+pzString pzFontCollection::getFontFileName(const pzString& key) const {
+    const auto found = mFontFileNameMap.find(key);
+    return found != mFontFileNameMap.end() ? found->second : pzString();
+}
+
+pzString pzFontCollection::getFontFileNameWithPath(const pzString& key) const {
+    if (!isFontKeyAvailable(key))
+        return pzString();
+    return pzString(getFontFilePath(key).getWString() + getFontFileName(key).getWString());
+}
+
+bool pzFontCollection::isFontFamilyAvailable(const pzString& name) const {
+    return mFontFamilyNames.count(name) != 0;
+}
+
+bool pzFontCollection::isFontKeyAvailable(const pzString& key) const { return mFontFileNameMap.count(key) != 0; }
+
+pzString pzFontCollection::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                     std::int32_t indentLevel, const pzString& path) const {
+    if (target == 0)
+        return pzString();
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, __FILE__, pzSerialize::writeNothing,
+        [this](const pzSerialize& out, pzStreamStringOut& stream) {
+            for (const auto& [key, file] : mFontFileNameMap)
+                stream << out.getItemIndent() << "Installed font file: " << key << " -> " << file << L'\n';
+            if (!mFontFamilyNames.empty())
+                stream << L'\n';
+            for (const pzString& name : mFontFamilyNames) {
+                stream << out.getItemIndent() << "Installed font family: " << name << L'\n';
+                pzLogFile::write(pzString(L"Installed font family: "), name);
+            }
+        });
+}
+
+pzString pzFontConstants::getDefaultName() { return pzString(L"geneva"); }
+
+float pzFontConstants::getDefaultSize() { return 9.0f; }
+
+std::int16_t pzFontConstants::getDefaultStyle() { return 0; }
+
+} // namespace Trelvin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/pzString.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+namespace Trelvin {
+
+// The process-wide registry of installed fonts: family names and the file of each font
+// key, for the PDF font writer. This build keeps it empty (its font writer searches the
+// font folders itself); the folder it names is the first one the machine's font
+// configuration reads. Made on first use and kept for the life of the process.
+class pzFontCollection {
+public:
+    static pzFontCollection& getInstance();
+
+    pzFontCollection(const pzFontCollection&) = delete;
+    pzFontCollection& operator=(const pzFontCollection&) = delete;
+
+    // The folder where font files lie, ending in "/"; empty when the machine names none.
+    pzString getFontFilePath() const;
+    pzString getFontFilePath(const pzString& key) const;          // empty for an unknown key
+    pzString getFontFileName(const pzString& key) const;          // empty for an unknown key
+    pzString getFontFileNameWithPath(const pzString& key) const;  // empty for an unknown key
+    bool isFontFamilyAvailable(const pzString& name) const;
+    bool isFontKeyAvailable(const pzString& key) const;
+    void setUpFontFamilyNames() {}                                // nothing to fill here
+    void setUpFontFileNameMap() {}
+
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
+
+private:
+    pzFontCollection() = default;
+
+    std::map<pzString, pzString> mFontFileNameMap;
+    std::set<pzString> mFontFamilyNames;
+};
+
+// Font constants and defaults of the newer kernel.
+class pzFontConstants {
+public:
+    static constexpr std::int16_t kPlain = 0;
+    static constexpr std::int16_t kBold = 1;
+    static constexpr std::int16_t kItalic = 2;
+    static constexpr std::int16_t kUnderline = 4;
+    static constexpr const wchar_t* kSystemFontName = L"systemfont";
+    static constexpr const wchar_t* kApplicationFontName = L"applfont";
+    static constexpr std::int16_t kUseDefaults = 0;
+    static constexpr std::int16_t kThrowError = 1;
+
+    static pzString getDefaultName();
+    static float getDefaultSize();
+    static std::int16_t getDefaultStyle();
+};
+
+} // namespace Trelvin
