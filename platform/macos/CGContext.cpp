@@ -175,7 +175,13 @@ QuartzPaint& QuartzPaint::operator=(const QuartzPaint& other) {
 
 QuartzPaint::~QuartzPaint() { quartzRelease(pattern); }
 
-QuartzPathKeeper::QuartzPathKeeper(cairo_t* cairo) : mCairo(cairo), mPath(cairo_copy_path(cairo)) {
+QuartzPathKeeper::QuartzPathKeeper(cairo_t* cairo) : mCairo(cairo), mPath(nullptr) {
+    // Copied in device space, so that the path survives changes of the matrix.
+    cairo_matrix_t current;
+    cairo_get_matrix(cairo, &current);
+    cairo_identity_matrix(cairo);
+    mPath = cairo_copy_path(cairo);
+    cairo_set_matrix(cairo, &current);
     cairo_new_path(cairo);
 }
 

@@ -3,6 +3,7 @@
 #include "macos/CFURL.h"
 #include "macos/CGImage.h"
 #include "macos/Gestalt.h"
+#include "macos/MacMemory.h"
 
 // Stand-in for the QuickTime graphics importers and exporters, by file type:
 // PNG ('PNGf', with alpha, libpng), JPEG ('JPEG', opaque, libjpeg, with the codec quality),
@@ -11,10 +12,8 @@
 // PICT ('PICT') has no exporter or importer here: opening one answers
 // couldntGetRequiredComponent, as does any other type.
 //
-// A Handle is the Memory Manager's relocatable block (its calls are the Memory Manager
-// stand-in's); the exporter resizes the output handle to the exported bytes and the data
+// The exporter resizes its output handle (MacMemory.h) to the exported bytes; the data
 // references made here are handles that the caller disposes of with DisposeHandle.
-using Handle = char**;
 using ComponentResult = SInt32;
 using CodecQ = UInt32;
 

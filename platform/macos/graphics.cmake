@@ -25,6 +25,10 @@ set(pz_macos_graphics
   Quickdraw.cpp
   Sound.cpp
   StringCompare.cpp
+  Fonts.cpp
+  ATSUnicode.cpp
+  QDPict.cpp
+  QuickTimeComponents.cpp
 )
 
 target_sources(pz_platform_macos PRIVATE ${pz_macos_graphics})

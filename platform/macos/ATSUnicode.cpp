@@ -1,0 +1,484 @@
+#include "macos/ATSUnicode.h"
+#include "macos/FontFaces.h"
+#include "macos/QuartzObjects.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <tuple>
+
+struct OpaqueATSUStyle {
+    ATSUFontID font = kATSUInvalidFontID;
+    Fixed size = 12 * fixed1;
+    UInt16 vertical = kATSUStronglyHorizontal;
+    ATSURGBAlphaColor colour{0, 0, 0, 1};
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool condensed = false;
+    bool extended = false;
+    ATSStyleRenderingOptions rendering = kATSStyleNoOptions;
+};
+
+struct OpaqueATSUTextLayout {
+    const UniChar* text = nullptr;
+    UniCharArrayOffset offset = 0;
+    UniCharCount length = 0;
+    UniCharCount totalLength = 0;
+    OpaqueATSUStyle style;   // a copy: the caller may dispose of its style first
+    ATSLineLayoutOptions lineOptions = 0;
+    CGContext* context = nullptr;
+};
+
+namespace {
+
+// One face at unit scale: metrics in font units, HarfBuzz for shaping, cairo for drawing.
+struct FontFace {
+    FT_Face ft = nullptr;
+    hb_blob_t* blob = nullptr;
+    hb_face_t* hbFace = nullptr;
+    hb_font_t* hbFont = nullptr;
+    cairo_font_face_t* cairoFace = nullptr;
+    double unitsPerEm = 1000;
+    FontFace() = default;
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+    ~FontFace() {
+        if (cairoFace != nullptr)
+            cairo_font_face_destroy(cairoFace);
+        if (hbFont != nullptr)
+            hb_font_destroy(hbFont);
+        if (hbFace != nullptr)
+            hb_face_destroy(hbFace);
+        if (blob != nullptr)
+            hb_blob_destroy(blob);
+        if (ft != nullptr)
+            FT_Done_Face(ft);
+    }
+};
+
+FT_Library freeType() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        FT_Init_FreeType(&made);
+        return made;
+    }();
+    return library;
+}
+
+std::unique_ptr<FontFace> loadFace(const FontFaceRequest& request) {
+    FcPattern* match = fontMatchPattern(request);
+    if (match == nullptr)
+        return nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    auto face = std::make_unique<FontFace>();
+    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch ||
+        FT_New_Face(freeType(), reinterpret_cast<const char*>(file), index, &face->ft) != 0) {
+        FcPatternDestroy(match);
+        return nullptr;
+    }
+    face->unitsPerEm = face->ft->units_per_EM > 0 ? face->ft->units_per_EM : 1000;
+    face->blob = hb_blob_create_from_file(reinterpret_cast<const char*>(file));
+    face->hbFace = hb_face_create(face->blob, static_cast<unsigned>(index));
+    face->hbFont = hb_font_create(face->hbFace);
+    const int scale = static_cast<int>(face->unitsPerEm);
+    hb_font_set_scale(face->hbFont, scale, scale);
+    face->cairoFace = cairo_ft_font_face_create_for_pattern(match);
+    FcPatternDestroy(match);
+    return face;
+}
+
+FontFace* faceOf(const OpaqueATSUStyle& style) {
+    static std::map<std::tuple<std::string, bool, bool, bool, bool>, std::unique_ptr<FontFace>> cache;
+    std::optional<FontFaceRequest> request = fontRequestOfID(style.font);
+    if (!request)
+        return nullptr;
+    request->bold = request->bold || style.bold;
+    request->italic = request->italic || style.italic;
+    request->condensed = style.condensed;
+    request->extended = style.extended;
+    const auto key = std::make_tuple(request->family, request->bold, request->italic, request->condensed,
+                                     request->extended);
+    auto found = cache.find(key);
+    if (found == cache.end())
+        found = cache.emplace(key, loadFace(*request)).first;
+    return found->second.get();
+}
+
+struct VerticalMetrics {
+    double ascent;
+    double descent;
+    double leading;
+};
+
+VerticalMetrics metricsOf(const FontFace& face, double size) {
+    const double scale = size / face.unitsPerEm;
+    const double ascent = face.ft->ascender * scale;
+    const double descent = -face.ft->descender * scale;
+    const double leading = std::max(0.0, face.ft->height * scale - ascent - descent);
+    return {ascent, descent, leading};
+}
+
+struct ShapedRun {
+    std::vector<cairo_glyph_t> glyphs;   // positions in points, y downwards from the origin
+    std::vector<hb_codepoint_t> ids;
+    double advance = 0;
+};
+
+ShapedRun shape(const OpaqueATSUTextLayout& layout, const FontFace& face, UniCharArrayOffset offset,
+                UniCharCount length) {
+    ShapedRun run;
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(layout.text), static_cast<int>(layout.totalLength),
+                        static_cast<unsigned>(offset), static_cast<int>(length));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(face.hbFont, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    const double scale = Fix2X(layout.style.size) / face.unitsPerEm;
+    double pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        run.glyphs.push_back({infos[i].codepoint, pen + positions[i].x_offset * scale, -positions[i].y_offset * scale});
+        run.ids.push_back(infos[i].codepoint);
+        pen += positions[i].x_advance * scale;
+    }
+    run.advance = pen;
+    hb_buffer_destroy(buffer);
+    return run;
+}
+
+bool rangeValid(const OpaqueATSUTextLayout* layout, UniCharArrayOffset offset, UniCharCount length) {
+    return offset >= layout->offset && length <= layout->totalLength && offset <= layout->totalLength - length;
+}
+
+template <class T>
+bool readValue(ByteCount size, const void* value, T& out) {
+    if (value == nullptr || size != sizeof(T))
+        return false;
+    std::memcpy(&out, value, sizeof(T));
+    return true;
+}
+
+bool readFlag(ByteCount size, const void* value, bool& out) {
+    if (value == nullptr || size < 1 || size > 4)
+        return false;
+    unsigned char bytes[4] = {};
+    std::memcpy(bytes, value, size);
+    out = bytes[0] != 0 || bytes[1] != 0 || bytes[2] != 0 || bytes[3] != 0;
+    return true;
+}
+
+OSStatus setAttribute(OpaqueATSUStyle& style, ATSUAttributeTag tag, ByteCount size, const void* value) {
+    bool ok = true;
+    switch (tag) {
+    case kATSUFontTag: {
+        ATSUFontID font = 0;
+        ok = readValue(size, value, font);
+        if (ok && !fontRequestOfID(font))
+            return kATSUInvalidFontErr;
+        style.font = font;
+        break;
+    }
+    case kATSUSizeTag: {
+        Fixed points = 0;
+        ok = readValue(size, value, points);
+        if (ok && points <= 0)
+            return kATSUInvalidAttributeValueErr;
+        style.size = points;
+        break;
+    }
+    case kATSUVerticalCharacterTag: {
+        bool vertical = false;
+        ok = readFlag(size, value, vertical);
+        style.vertical = vertical ? 1 : 0;
+        break;
+    }
+    case kATSURGBAlphaColorTag: ok = readValue(size, value, style.colour); break;
+    case kATSUQDBoldfaceTag: ok = readFlag(size, value, style.bold); break;
+    case kATSUQDItalicTag: ok = readFlag(size, value, style.italic); break;
+    case kATSUQDUnderlineTag: ok = readFlag(size, value, style.underline); break;
+    case kATSUQDCondensedTag: ok = readFlag(size, value, style.condensed); break;
+    case kATSUQDExtendedTag: ok = readFlag(size, value, style.extended); break;
+    case kATSUStyleRenderingOptionsTag: ok = readValue(size, value, style.rendering); break;
+    default: return kATSUInvalidAttributeTagErr;
+    }
+    return ok ? noErr : kATSUInvalidAttributeSizeErr;
+}
+
+template <class T>
+OSStatus writeValue(const T& in, ByteCount expectedSize, void* value, ByteCount* actualSize) {
+    if (actualSize != nullptr)
+        *actualSize = sizeof(T);
+    if (value == nullptr || expectedSize < sizeof(T))
+        return value == nullptr ? noErr : kATSUInvalidAttributeSizeErr;
+    std::memcpy(value, &in, sizeof(T));
+    return noErr;
+}
+
+cairo_scaled_font_t* scaledFont(const FontFace& face, double size, bool antialias) {
+    cairo_matrix_t fontMatrix;
+    cairo_matrix_t identity;
+    cairo_matrix_init_scale(&fontMatrix, size, size);
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    cairo_scaled_font_t* font = cairo_scaled_font_create(face.cairoFace, &fontMatrix, &identity, options);
+    cairo_font_options_destroy(options);
+    return font;
+}
+
+}  // namespace
+
+OSStatus ATSUCreateStyle(ATSUStyle* style) {
+    if (style == nullptr)
+        return paramErr;
+    *style = new OpaqueATSUStyle;
+    return noErr;
+}
+
+OSStatus ATSUDisposeStyle(ATSUStyle style) {
+    if (style == nullptr)
+        return kATSUInvalidStyleErr;
+    delete style;
+    return noErr;
+}
+
+OSStatus ATSUSetAttributes(ATSUStyle style, ItemCount count, const ATSUAttributeTag tags[], const ByteCount sizes[],
+                           const ATSUAttributeValuePtr values[]) {
+    if (style == nullptr)
+        return kATSUInvalidStyleErr;
+    if (count > 0 && (tags == nullptr || sizes == nullptr || values == nullptr))
+        return paramErr;
+    for (ItemCount i = 0; i < count; ++i) {
+        const OSStatus status = setAttribute(*style, tags[i], sizes[i], values[i]);
+        if (status != noErr)
+            return status;
+    }
+    return noErr;
+}
+
+OSStatus ATSUGetAttribute(ATSUStyle style, ATSUAttributeTag tag, ByteCount expectedSize, ATSUAttributeValuePtr value,
+                          ByteCount* actualSize) {
+    if (style == nullptr)
+        return kATSUInvalidStyleErr;
+    switch (tag) {
+    case kATSUAscentTag:
+    case kATSUDescentTag:
+    case kATSULeadingTag: {
+        const FontFace* face = faceOf(*style);
+        if (face == nullptr)
+            return kATSUNotSetErr;
+        const VerticalMetrics metrics = metricsOf(*face, Fix2X(style->size));
+        const double amount = tag == kATSUAscentTag    ? metrics.ascent
+                              : tag == kATSUDescentTag ? metrics.descent
+                                                       : metrics.leading;
+        return writeValue(X2Fix(amount), expectedSize, value, actualSize);
+    }
+    case kATSUFontTag: return writeValue(style->font, expectedSize, value, actualSize);
+    case kATSUSizeTag: return writeValue(style->size, expectedSize, value, actualSize);
+    case kATSURGBAlphaColorTag: return writeValue(style->colour, expectedSize, value, actualSize);
+    case kATSUStyleRenderingOptionsTag: return writeValue(style->rendering, expectedSize, value, actualSize);
+    case kATSUQDBoldfaceTag: return writeValue(static_cast<Boolean>(style->bold), expectedSize, value, actualSize);
+    case kATSUQDItalicTag: return writeValue(static_cast<Boolean>(style->italic), expectedSize, value, actualSize);
+    case kATSUQDUnderlineTag: return writeValue(static_cast<Boolean>(style->underline), expectedSize, value, actualSize);
+    default: return kATSUInvalidAttributeTagErr;
+    }
+}
+
+OSStatus ATSUCreateTextLayoutWithTextPtr(const UniChar* text, UniCharArrayOffset textOffset, UniCharCount textLength,
+                                         UniCharCount textTotalLength, ItemCount numberOfRuns,
+                                         const UniCharCount runLengths[], ATSUStyle styles[], ATSUTextLayout* layout) {
+    if (layout == nullptr || text == nullptr || styles == nullptr || styles[0] == nullptr || numberOfRuns != 1 ||
+        textLength > textTotalLength || textOffset > textTotalLength - textLength ||
+        (runLengths != nullptr && runLengths[0] != textLength))
+        return paramErr;
+    auto* made = new OpaqueATSUTextLayout;
+    made->text = text;
+    made->offset = textOffset;
+    made->length = textLength;
+    made->totalLength = textTotalLength;
+    made->style = *styles[0];
+    *layout = made;
+    return noErr;
+}
+
+OSStatus ATSUDisposeTextLayout(ATSUTextLayout layout) {
+    if (layout == nullptr)
+        return kATSUInvalidTextLayoutErr;
+    delete layout;
+    return noErr;
+}
+
+OSStatus ATSUSetLayoutControls(ATSUTextLayout layout, ItemCount count, const ATSUAttributeTag tags[],
+                               const ByteCount sizes[], const ATSUAttributeValuePtr values[]) {
+    if (layout == nullptr)
+        return kATSUInvalidTextLayoutErr;
+    if (count > 0 && (tags == nullptr || sizes == nullptr || values == nullptr))
+        return paramErr;
+    for (ItemCount i = 0; i < count; ++i) {
+        bool ok = false;
+        if (tags[i] == kATSULineLayoutOptionsTag)
+            ok = readValue(sizes[i], values[i], layout->lineOptions);
+        else if (tags[i] == kATSUCGContextTag)
+            ok = readValue(sizes[i], values[i], layout->context);
+        else
+            return kATSUInvalidAttributeTagErr;
+        if (!ok)
+            return kATSUInvalidAttributeSizeErr;
+    }
+    return noErr;
+}
+
+OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniCharCount lineLength,
+                      ATSUTextMeasurement x, ATSUTextMeasurement y) {
+    if (layout == nullptr)
+        return kATSUInvalidTextLayoutErr;
+    CGContext* context = layout->context;
+    if (context == nullptr || context->cairo == nullptr || !rangeValid(layout, lineOffset, lineLength))
+        return paramErr;
+    const FontFace* face = faceOf(layout->style);
+    if (face == nullptr)
+        return kATSUInvalidFontErr;
+    const ShapedRun run = shape(*layout, *face, lineOffset, lineLength);
+    const double size = Fix2X(layout->style.size);
+    const bool antialias = context->state.antialias && layout->style.rendering != kATSStyleNoAntiAliasing;
+    cairo_t* cairo = context->cairo;
+    QuartzPathKeeper keeper(cairo);
+    cairo_matrix_t user;
+    cairo_get_matrix(cairo, &user);
+    cairo_save(cairo);
+    // Text space: y upwards at the line origin; glyphs are drawn y downwards, hence the flip.
+    cairo_translate(cairo, Fix2X(x), Fix2X(y));
+    cairo_scale(cairo, 1, -1);
+    cairo_scaled_font_t* font = scaledFont(*face, size, antialias);
+    cairo_set_scaled_font(cairo, font);
+    cairo_glyph_path(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+    if (layout->style.underline && run.advance > 0) {
+        const double scale = size / face->unitsPerEm;
+        const double thickness = std::max(face->ft->underline_thickness * scale, 0.5);
+        const double centre = -face->ft->underline_position * scale;
+        cairo_rectangle(cairo, 0, centre - thickness / 2, run.advance, thickness);
+    }
+    const bool clip = context->state.textMode == kCGTextClip;
+    if (!clip) {
+        const ATSURGBAlphaColor& c = layout->style.colour;
+        cairo_set_source_rgba(cairo, c.red, c.green, c.blue, c.alpha);
+        cairo_set_antialias(cairo, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+        cairo_fill(cairo);
+    }
+    cairo_path_t* outlines = nullptr;
+    if (clip) {
+        cairo_identity_matrix(cairo);   // the outlines in device space
+        outlines = cairo_copy_path(cairo);
+    }
+    cairo_restore(cairo);
+    cairo_scaled_font_destroy(font);
+    if (outlines != nullptr) {
+        // The glyph clip outlives this call, until the caller restores its state.
+        cairo_new_path(cairo);
+        cairo_identity_matrix(cairo);
+        cairo_append_path(cairo, outlines);
+        cairo_set_matrix(cairo, &user);
+        cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cairo);
+        cairo_path_destroy(outlines);
+    }
+    context->markDrawn();
+    return noErr;
+}
+
+OSStatus ATSUGetUnjustifiedBounds(ATSUTextLayout layout, UniCharArrayOffset lineStart, UniCharCount lineLength,
+                                  ATSUTextMeasurement* textBefore, ATSUTextMeasurement* textAfter,
+                                  ATSUTextMeasurement* ascent, ATSUTextMeasurement* descent) {
+    if (layout == nullptr)
+        return kATSUInvalidTextLayoutErr;
+    if (!rangeValid(layout, lineStart, lineLength))
+        return kATSUInvalidTextRangeErr;
+    const FontFace* face = faceOf(layout->style);
+    if (face == nullptr)
+        return kATSUInvalidFontErr;
+    const ShapedRun run = shape(*layout, *face, lineStart, lineLength);
+    const VerticalMetrics metrics = metricsOf(*face, Fix2X(layout->style.size));
+    const bool ignoreLeading = (layout->lineOptions & kATSLineIgnoreFontLeading) != 0;
+    if (textBefore != nullptr)
+        *textBefore = 0;
+    if (textAfter != nullptr)
+        *textAfter = X2Fix(run.advance);
+    if (ascent != nullptr)
+        *ascent = X2Fix(metrics.ascent);
+    if (descent != nullptr)
+        *descent = X2Fix(metrics.descent + (ignoreLeading ? 0.0 : metrics.leading));
+    return noErr;
+}
+
+OSStatus ATSUMeasureTextImage(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniCharCount lineLength,
+                              ATSUTextMeasurement x, ATSUTextMeasurement y, Rect* textImageRect) {
+    if (layout == nullptr)
+        return kATSUInvalidTextLayoutErr;
+    if (textImageRect == nullptr)
+        return paramErr;
+    if (!rangeValid(layout, lineOffset, lineLength))
+        return kATSUInvalidTextRangeErr;
+    const FontFace* face = faceOf(layout->style);
+    if (face == nullptr)
+        return kATSUInvalidFontErr;
+    const ShapedRun run = shape(*layout, *face, lineOffset, lineLength);
+    const double scale = Fix2X(layout->style.size) / face->unitsPerEm;
+    bool any = false;
+    double left = 0;
+    double right = 0;
+    double top = 0;      // y downwards
+    double bottom = 0;
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        hb_glyph_extents_t extents{};
+        if (!hb_font_get_glyph_extents(face->hbFont, run.ids[i], &extents) || extents.width == 0)
+            continue;
+        const double x0 = run.glyphs[i].x + extents.x_bearing * scale;
+        const double x1 = x0 + extents.width * scale;
+        const double y0 = run.glyphs[i].y - extents.y_bearing * scale;
+        const double y1 = y0 - extents.height * scale;
+        left = any ? std::min(left, x0) : x0;
+        right = any ? std::max(right, x1) : x1;
+        top = any ? std::min(top, y0) : y0;
+        bottom = any ? std::max(bottom, y1) : y1;
+        any = true;
+    }
+    const double ox = Fix2X(x);
+    const double oy = Fix2X(y);
+    SetRect(textImageRect, static_cast<SInt16>(std::floor(ox + left)), static_cast<SInt16>(std::floor(oy + top)),
+            static_cast<SInt16>(std::ceil(ox + right)), static_cast<SInt16>(std::ceil(oy + bottom)));
+    return noErr;
+}
+
+OSStatus ATSUFONDtoFontID(FMFontFamily family, Style style, ATSUFontID* font) {
+    if (font == nullptr)
+        return paramErr;
+    if (fontFamilyOfNumber(family).empty()) {
+        *font = kATSUInvalidFontID;
+        return kATSUInvalidFontErr;
+    }
+    *font = fontIDOf(family, style);
+    return noErr;
+}
+
+OSStatus ATSUFindFontFromName(const void* name, ByteCount nameLength, FontNameCode, FontPlatformCode, FontScriptCode,
+                              FontLanguageCode, ATSUFontID* font) {
+    if (font == nullptr || (name == nullptr && nameLength > 0))
+        return paramErr;
+    const FMFontFamily family =
+        fontFamilyNumberOfName(std::string(static_cast<const char*>(name), static_cast<std::size_t>(nameLength)));
+    *font = family == 0 ? kATSUInvalidFontID : fontIDOf(family, 0);
+    return family == 0 ? kATSUInvalidFontErr : noErr;
+}

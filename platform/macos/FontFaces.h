@@ -1,0 +1,28 @@
+#pragma once
+
+// Inside of the font stand-ins: the family numbers and font ids handed out, and the faces
+// fontconfig matches for them, shared by the Font Manager and ATSUI stand-ins.
+#include "macos/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <optional>
+#include <string>
+
+struct FontFaceRequest {
+    std::string family;
+    bool bold = false;
+    bool italic = false;
+    bool condensed = false;
+    bool extended = false;
+};
+
+// Family number -> family name; empty for an unknown number.
+std::string fontFamilyOfNumber(FMFontFamily family);
+// Font id (made by fontIDOf) -> family name and style bits; nothing for an unknown id.
+std::optional<FontFaceRequest> fontRequestOfID(UInt32 fontID);
+UInt32 fontIDOf(FMFontFamily family, Style style);
+// The family number of an installed family (canonical name registered), or 0.
+FMFontFamily fontFamilyNumberOfName(const std::string& name);
+// The pattern fontconfig matches for the request (the caller destroys it), or null.
+FcPattern* fontMatchPattern(const FontFaceRequest& request);

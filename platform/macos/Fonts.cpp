@@ -1,0 +1,204 @@
+#include "macos/FontFaces.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace {
+
+constexpr FMFontFamily kFirstInstalledFamily = 256;
+// The system families the drawing code names by default stand for the configured family
+// when the machine lacks them.
+const char* const kMacFallbackNames[] = {"geneva", "osaka", "lucida grande", "helvetica", "monaco"};
+
+struct FontRegistry {
+    std::string fallback = "DejaVu Sans";
+    std::map<std::string, FMFontFamily> numbers;   // lower-case name -> number
+    std::map<FMFontFamily, std::string> names;     // number -> canonical name
+};
+
+FontRegistry& registry() {
+    static FontRegistry fonts;
+    return fonts;
+}
+
+FcConfig* config() {
+    static FcConfig* current = [] {
+        FcInit();
+        return FcConfigGetCurrent();
+    }();
+    return current;
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string fromPascal(ConstStr255Param name) {
+    return name == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+}
+
+// The family's name as the installed fonts give it; nothing when none has that family.
+std::optional<std::string> installedFamily(const std::string& name) {
+    if (name.empty())
+        return std::nullopt;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* found = FcFontList(config(), pattern, objects);
+    std::optional<std::string> canonical;
+    for (int i = 0; found != nullptr && i < found->nfont && !canonical; ++i) {
+        FcChar8* family = nullptr;
+        for (int k = 0; FcPatternGetString(found->fonts[i], FC_FAMILY, k, &family) == FcResultMatch; ++k) {
+            if (lowered(reinterpret_cast<const char*>(family)) == lowered(name)) {
+                canonical = reinterpret_cast<const char*>(family);
+                break;
+            }
+        }
+    }
+    if (found != nullptr)
+        FcFontSetDestroy(found);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return canonical;
+}
+
+bool isMacFallbackName(const std::string& name) {
+    const std::string key = lowered(name);
+    return std::any_of(std::begin(kMacFallbackNames), std::end(kMacFallbackNames),
+                       [&](const char* fallback) { return key == fallback; });
+}
+
+void copyToPascal(const std::string& text, Str255 name) {
+    const std::size_t length = std::min<std::size_t>(text.size(), 255);
+    name[0] = static_cast<unsigned char>(length);
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), name + 1);
+}
+
+}  // namespace
+
+std::string fontFamilyOfNumber(FMFontFamily family) {
+    if (family == systemFont || family == applFont)
+        return registry().fallback;
+    const auto found = registry().names.find(family);
+    return found == registry().names.end() ? std::string() : found->second;
+}
+
+FMFontFamily fontFamilyNumberOfName(const std::string& name) {
+    FontRegistry& fonts = registry();
+    const std::string key = lowered(name);
+    const auto known = fonts.numbers.find(key);
+    if (known != fonts.numbers.end())
+        return known->second;
+    std::optional<std::string> canonical = installedFamily(name);
+    if (!canonical && isMacFallbackName(name))
+        canonical = installedFamily(fonts.fallback);
+    if (!canonical)
+        return 0;
+    const auto number = static_cast<FMFontFamily>(kFirstInstalledFamily + static_cast<int>(fonts.names.size()));
+    fonts.numbers.emplace(key, number);
+    fonts.names.emplace(number, *canonical);
+    return number;
+}
+
+UInt32 fontIDOf(FMFontFamily family, Style style) {
+    return (static_cast<UInt32>(family) + 1u) << 2 | (style & 3u);
+}
+
+std::optional<FontFaceRequest> fontRequestOfID(UInt32 fontID) {
+    if (fontID < 4)
+        return std::nullopt;
+    const auto family = static_cast<FMFontFamily>((fontID >> 2) - 1u);
+    FontFaceRequest request;
+    request.family = fontFamilyOfNumber(family);
+    if (request.family.empty())
+        return std::nullopt;
+    request.bold = (fontID & 1u) != 0;
+    request.italic = (fontID & 2u) != 0;
+    return request;
+}
+
+FcPattern* fontMatchPattern(const FontFaceRequest& request) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    if (request.condensed != request.extended)
+        FcPatternAddInteger(pattern, FC_WIDTH, request.condensed ? FC_WIDTH_CONDENSED : FC_WIDTH_EXPANDED);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config(), pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config(), pattern, &result);
+    FcPatternDestroy(pattern);
+    return match;
+}
+
+void GetFNum(ConstStr255Param name, SInt16* familyID) {
+    if (familyID != nullptr)
+        *familyID = fontFamilyNumberOfName(fromPascal(name));
+}
+
+FMFontFamily FMGetFontFamilyFromName(ConstStr255Param name) {
+    const FMFontFamily family = fontFamilyNumberOfName(fromPascal(name));
+    return family == 0 ? kInvalidFontFamily : family;
+}
+
+void GetFontName(SInt16 familyID, Str255 name) {
+    if (name != nullptr)
+        copyToPascal(fontFamilyOfNumber(familyID), name);
+}
+
+void SetFontStandInFallbackFamily(const std::string& family) {
+    registry().fallback = family;
+    registry().numbers.clear();   // fallback names may now resolve to another family
+}
+
+std::string GetFontStandInFallbackFamily() { return registry().fallback; }
+
+bool AddFontStandInFontFile(const std::string& path) {
+    return FcConfigAppFontAddFile(config(), reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue;
+}
+
+std::vector<std::string> GetFontStandInFontFolders() {
+    std::vector<std::string> folders;
+    FcStrList* list = FcConfigGetFontDirs(config());
+    for (FcChar8* folder = FcStrListNext(list); folder != nullptr; folder = FcStrListNext(list))
+        folders.emplace_back(reinterpret_cast<const char*>(folder));
+    FcStrListDone(list);
+    return folders;
+}
+
+std::vector<FontStandInFace> GetFontStandInInstalledFaces() {
+    std::vector<FontStandInFace> faces;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, nullptr);
+    FcFontSet* found = FcFontList(config(), pattern, objects);
+    for (int i = 0; found != nullptr && i < found->nfont; ++i) {
+        FcChar8* family = nullptr;
+        FcChar8* style = nullptr;
+        FcChar8* file = nullptr;
+        int index = 0;
+        FontStandInFace face;
+        if (FcPatternGetString(found->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch ||
+            FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        face.family = reinterpret_cast<const char*>(family);
+        face.file = reinterpret_cast<const char*>(file);
+        if (FcPatternGetString(found->fonts[i], FC_STYLE, 0, &style) == FcResultMatch)
+            face.style = reinterpret_cast<const char*>(style);
+        if (FcPatternGetInteger(found->fonts[i], FC_INDEX, 0, &index) == FcResultMatch)
+            face.index = index;
+        faces.push_back(face);
+    }
+    if (found != nullptr)
+        FcFontSetDestroy(found);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    std::sort(faces.begin(), faces.end(), [](const FontStandInFace& a, const FontStandInFace& b) {
+        return a.family != b.family ? a.family < b.family : a.style < b.style;
+    });
+    return faces;
+}

@@ -1,0 +1,230 @@
+#include "macos/QuickTimeComponents.h"
+#include "macos/PictureCodecs.h"
+#include "macos/QuartzObjects.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+struct ComponentInstanceRecord {
+    bool exporter = true;
+    OSType fileType = 0;
+    CGImage* input = nullptr;   // owned reference
+    Handle outputHandle = nullptr;
+    std::string outputPath;
+    bool toFile = false;
+    CodecQ quality = codecNormalQuality;
+    std::string inputPath;      // importers
+};
+
+namespace {
+
+constexpr OSErr kParameterError = -50;
+constexpr ComponentResult kIOError = -36;
+constexpr ComponentResult kMemoryFull = -108;
+
+bool knownExportType(OSType type) {
+    return type == kQTFileTypePNG || type == kQTFileTypeJPEG || type == kQTFileTypeTIFF ||
+           type == kQTFileTypeBMP || type == kQTFileTypeGIF;
+}
+
+// CodecQ 0 .. 1023 spreads over libjpeg's qualities 10 .. 100; lossless is 100.
+int jpegQuality(CodecQ quality) {
+    if (quality >= codecMaxQuality)
+        return 100;
+    return 10 + static_cast<int>((quality * 90 + codecMaxQuality / 2) / codecMaxQuality);
+}
+
+bool encode(const ComponentInstanceRecord& exporter, std::vector<UInt8>& file) {
+    PictureRGBA picture;
+    quartzImagePixels(exporter.input, picture);
+    switch (exporter.fileType) {
+    case kQTFileTypePNG: return encodePNG(picture, file);
+    case kQTFileTypeJPEG: return encodeJPEG(picture, jpegQuality(exporter.quality), file);
+    case kQTFileTypeTIFF: return encodeTIFF(picture, file);
+    case kQTFileTypeBMP: return encodeBMP(picture, file);
+    case kQTFileTypeGIF: return encodeGIF(picture, file);
+    default: return false;
+    }
+}
+
+// The whole file is replaced: written next to it, then renamed over it.
+bool writeFile(const std::string& path, const std::vector<UInt8>& bytes) {
+    const std::string temporary = path + ".partial";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string pathOfDataRef(Handle dataRef) {
+    if (dataRef == nullptr || *dataRef == nullptr)
+        return std::string();
+    const Size size = GetHandleSize(dataRef);
+    return std::string(*dataRef, strnlen(*dataRef, static_cast<std::size_t>(size)));
+}
+
+bool readFile(const std::string& path, std::vector<UInt8>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    UInt8 buffer[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + count);
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    return ok;
+}
+
+}  // namespace
+
+OSErr OpenADefaultComponent(OSType componentType, OSType componentSubType, ComponentInstance* instance) {
+    if (instance == nullptr)
+        return kParameterError;
+    *instance = nullptr;
+    const bool exporter = componentType == GraphicsExporterComponentType && knownExportType(componentSubType);
+    const bool importer = componentType == GraphicsImporterComponentType && knownExportType(componentSubType);
+    if (!exporter && !importer)
+        return couldntGetRequiredComponent;   // PICT among them: no Linux library writes it
+    *instance = new ComponentInstanceRecord;
+    (*instance)->exporter = exporter;
+    (*instance)->fileType = componentSubType;
+    return noErr;
+}
+
+OSErr CloseComponent(ComponentInstance instance) {
+    if (instance == nullptr)
+        return badComponentInstance;
+    quartzRelease(instance->input);
+    delete instance;
+    return noErr;
+}
+
+ComponentResult GraphicsExportSetInputCGImage(GraphicsExportComponent exporter, CGImageRef image) {
+    if (exporter == nullptr || !exporter->exporter)
+        return badComponentInstance;
+    if (image == nullptr)
+        return kParameterError;
+    quartzRetain(image);
+    quartzRelease(exporter->input);
+    exporter->input = image;
+    return noErr;
+}
+
+ComponentResult GraphicsExportSetOutputHandle(GraphicsExportComponent exporter, Handle handle) {
+    if (exporter == nullptr || !exporter->exporter)
+        return badComponentInstance;
+    if (handle == nullptr)
+        return kParameterError;
+    exporter->outputHandle = handle;
+    exporter->toFile = false;
+    return noErr;
+}
+
+ComponentResult GraphicsExportSetOutputDataReference(GraphicsExportComponent exporter, Handle dataRef, OSType) {
+    if (exporter == nullptr || !exporter->exporter)
+        return badComponentInstance;
+    const std::string path = pathOfDataRef(dataRef);
+    if (path.empty())
+        return invalidDataRef;
+    exporter->outputPath = path;
+    exporter->toFile = true;
+    return noErr;
+}
+
+ComponentResult GraphicsExportSetOutputFileTypeAndCreator(GraphicsExportComponent exporter, OSType, OSType) {
+    return exporter == nullptr || !exporter->exporter ? badComponentInstance : noErr;
+}
+
+ComponentResult GraphicsExportSetCompressionQuality(GraphicsExportComponent exporter, CodecQ quality) {
+    if (exporter == nullptr || !exporter->exporter)
+        return badComponentInstance;
+    if (quality > codecLosslessQuality)
+        return kParameterError;
+    exporter->quality = quality;
+    return noErr;
+}
+
+ComponentResult GraphicsExportDoExport(GraphicsExportComponent exporter, unsigned long* actualSizeWritten) {
+    if (actualSizeWritten != nullptr)
+        *actualSizeWritten = 0;
+    if (exporter == nullptr || !exporter->exporter)
+        return badComponentInstance;
+    if (exporter->input == nullptr || (!exporter->toFile && exporter->outputHandle == nullptr))
+        return noExportProcAvailableErr;
+    std::vector<UInt8> file;
+    if (!encode(*exporter, file))
+        return codecErr;
+    if (exporter->toFile) {
+        if (!writeFile(exporter->outputPath, file))
+            return kIOError;
+    } else {
+        SetHandleSize(exporter->outputHandle, static_cast<Size>(file.size()));
+        if (MemError() != noErr || GetHandleSize(exporter->outputHandle) != static_cast<Size>(file.size()))
+            return kMemoryFull;
+        if (!file.empty())
+            std::memcpy(*exporter->outputHandle, file.data(), file.size());
+    }
+    if (actualSizeWritten != nullptr)
+        *actualSizeWritten = file.size();
+    return noErr;
+}
+
+OSErr GetGraphicsImporterForDataRefWithFlags(Handle dataRef, OSType, ComponentInstance* importer, SInt32) {
+    if (importer == nullptr)
+        return kParameterError;
+    *importer = nullptr;
+    const std::string path = pathOfDataRef(dataRef);
+    if (path.empty())
+        return static_cast<OSErr>(invalidDataRef);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return static_cast<OSErr>(cantFindHandler);
+    UInt8 head[16] = {};
+    const std::size_t count = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    if (pictureFormatOf(head, count) == PictureFormat::kUnknown)
+        return couldntGetRequiredComponent;
+    *importer = new ComponentInstanceRecord;
+    (*importer)->exporter = false;
+    (*importer)->inputPath = path;
+    return noErr;
+}
+
+ComponentResult GraphicsImportCreateCGImage(GraphicsImportComponent importer, CGImageRef* imageOut, UInt32) {
+    if (imageOut != nullptr)
+        *imageOut = nullptr;
+    if (importer == nullptr || importer->exporter)
+        return badComponentInstance;
+    if (imageOut == nullptr)
+        return kParameterError;
+    std::vector<UInt8> bytes;
+    PictureRGBA picture;
+    if (!readFile(importer->inputPath, bytes))
+        return kIOError;
+    if (!decodePicture(bytes.data(), bytes.size(), picture))
+        return codecBadDataErr;
+    *imageOut = quartzImageFromPicture(picture);
+    return *imageOut == nullptr ? kMemoryFull : noErr;
+}
+
+OSErr QTNewDataReferenceFromCFURL(CFURLRef url, UInt32, Handle* outDataRef, OSType* outDataRefType) {
+    if (outDataRef == nullptr)
+        return kParameterError;
+    *outDataRef = nullptr;
+    if (url == nullptr || url->path.empty())
+        return static_cast<OSErr>(invalidDataRef);
+    const OSErr status = PtrToHand(url->path.c_str(), outDataRef, static_cast<long>(url->path.size() + 1));
+    if (status != noErr)
+        return status;
+    if (outDataRefType != nullptr)
+        *outDataRefType = URLDataHandlerSubType;
+    return noErr;
+}
