@@ -87,6 +87,14 @@ void Reset() {
     state() = HostState();
 }
 
+bool ReadSizeEntry(const std::vector<std::uint8_t>& bytes, std::int16_t& width, std::int16_t& height) {
+    if (bytes.size() != 4)
+        return false;
+    width = static_cast<std::int16_t>(static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]));
+    height = static_cast<std::int16_t>(static_cast<std::uint16_t>((bytes[2] << 8) | bytes[3]));
+    return true;
+}
+
 void AppendCodePoint(std::u16string& units, char32_t point) {
     if (point > 0x10FFFF || isSurrogate(point))
         point = kReplacement;

@@ -34,6 +34,9 @@ void RefuseEntry(const QuadChar& type, errcode code);
 errcode RefusalOfEntry(const QuadChar& type);   // kNoErr when the type is accepted
 void Reset();
 
+// The values of a size entry as AddSIZEData writes them; false for another length.
+bool ReadSizeEntry(const std::vector<std::uint8_t>& bytes, std::int16_t& width, std::int16_t& height);
+
 // UTF-8 to UTF-16; a malformed sequence becomes U+FFFD.
 std::u16string FromUtf8(const std::string& text);
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.

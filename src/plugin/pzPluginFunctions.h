@@ -9,6 +9,8 @@
 // calculation environment, arguments, result) answering the host's error code. Errors of
 // the system reach the host as result text. No exception leaves any of them.
 
+// C names, so that a host finds the exported ones by name.
+extern "C" {
 // Registered: 0, 1 and 2.
 fmx::errcode pzTV_GetVersion(std::int16_t functionId, const fmx::ExprEnv& environment,
                              const fmx::DataVect& arguments, fmx::Data& result);
@@ -24,6 +26,7 @@ fmx::errcode pzTV_GetErrorMessage(std::int16_t functionId, const fmx::ExprEnv& e
                                   const fmx::DataVect& arguments, fmx::Data& result);
 fmx::errcode pzTV_SetLanguage(std::int16_t functionId, const fmx::ExprEnv& environment,
                               const fmx::DataVect& arguments, fmx::Data& result);
+}
 
 // The start of every draw request: empties the debug log and switches it off.
 void pzInitialize(const fmx::ExprEnv& environment);

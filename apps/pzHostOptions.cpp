@@ -1,0 +1,71 @@
+#include "pzHostOptions.h"
+
+#include <string_view>
+
+std::string pzHostUsage(const std::string& program) {
+    return "usage: " + program + " [options] SCRIPT\n"
+           "Runs the chart script SCRIPT (a UTF-8 file, or - for standard input) through the\n"
+           "plug-in's draw function and writes the pictures it answers.\n"
+           "\n"
+           "  --out DIR            folder for the pictures and manifest.txt (default: .)\n"
+           "  --database PATH      database file the host reports; relative file names in the\n"
+           "                       script land in its folder (default: ./database in the current folder)\n"
+           "  --language en|de     language of the messages (default: en)\n"
+           "  --plugin PATH        plug-in library to load (default: the one built with this host)\n"
+           "  --host-version TEXT  the host's version text (default: \"Kestrum Host 1.0.0\")\n"
+           "  --help               this text\n"
+           "\n"
+           "Exit codes: 0 the script ran (pictures written, if it made any), 1 the script or its\n"
+           "run failed (the plug-in's message on standard error), 2 usage or loading failed.\n";
+}
+
+bool pzParseHostOptions(int argc, char** argv, pzHostOptions& options, std::string& message) {
+    bool haveScript = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& target) {
+            if (i + 1 >= argc) {
+                message = "option " + std::string(arg) + " needs a value";
+                return false;
+            }
+            target = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--out") {
+            if (!value(options.outFolder))
+                return false;
+        } else if (arg == "--database") {
+            if (!value(options.database))
+                return false;
+        } else if (arg == "--language") {
+            if (!value(options.language))
+                return false;
+            if (options.language != "en" && options.language != "de") {
+                message = "--language takes en or de";
+                return false;
+            }
+        } else if (arg == "--plugin") {
+            if (!value(options.plugin))
+                return false;
+        } else if (arg == "--host-version") {
+            if (!value(options.hostVersion))
+                return false;
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+            message = "unknown option " + std::string(arg);
+            return false;
+        } else if (haveScript) {
+            message = "only one SCRIPT, please";
+            return false;
+        } else {
+            options.script = arg;
+            haveScript = true;
+        }
+    }
+    if (!haveScript && !options.help) {
+        message = "no SCRIPT given";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// What the command line asks of the host.
+struct pzHostOptions {
+    std::string script;             // a file, or "-" for standard input
+    std::string outFolder = ".";    // where the container entries and the manifest go
+    std::string database;           // the database file the host reports; default: in the current folder
+    std::string language = "en";    // en or de: message language and the system language reported
+    std::string plugin = PZ_DEFAULT_PLUGIN;
+    std::string hostVersion = "Kestrum Host 1.0.0";
+    bool help = false;
+};
+
+// Fills the options from argv; false with a message when the command line is wrong.
+bool pzParseHostOptions(int argc, char** argv, pzHostOptions& options, std::string& message);
+std::string pzHostUsage(const std::string& program);

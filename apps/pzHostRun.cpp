@@ -1,0 +1,243 @@
+#include "pzHostRun.h"
+
+#include "fmx/FMXCall.h"
+#include "fmx/FMXHost.h"
+#include "fmx/FMXTypes.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sys/utsname.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The plug-in API version this host speaks and the application type it reports.
+constexpr std::uint16_t kApiVersion = 57;
+constexpr std::uint8_t kAppType = 1;
+constexpr std::int16_t kAcceptedInit = 51;
+const fmx::QuadChar kPluginID('K', 'S', 'T', 'M');
+constexpr std::int16_t kDrawChart = 1;
+constexpr std::int16_t kGermanLanguageNumber = 1;   // pzTV_SetLanguage counts from 0
+
+// The usual file extension of a picture entry's type.
+const std::map<std::string, std::string> kExtensions = {
+    {"PNGf", "png"}, {"JPEG", "jpg"}, {"PDF ", "pdf"}, {"GIFf", "gif"},
+    {"TIFF", "tif"}, {"BMP ", "bmp"}, {"PICT", "pct"}, {"META", "emf"},
+};
+
+// The dlopen handle, closed when the run ends.
+class PluginLibrary {
+public:
+    explicit PluginLibrary(const std::string& path) : mHandle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+    ~PluginLibrary() {
+        if (mHandle)
+            dlclose(mHandle);
+    }
+    PluginLibrary(const PluginLibrary&) = delete;
+    PluginLibrary& operator=(const PluginLibrary&) = delete;
+    void* handle() const { return mHandle; }
+    void* symbol(const char* name) const { return mHandle ? dlsym(mHandle, name) : nullptr; }
+
+private:
+    void* mHandle;
+};
+
+std::u16string utf16(const std::string& text) { return fmx::host::FromUtf8(text); }
+
+std::string absoluteDatabase(const pzHostOptions& options) {
+    const fs::path path = options.database.empty() ? fs::path("database") : fs::path(options.database);
+    return fs::absolute(path).lexically_normal().string();
+}
+
+std::string systemVersion() {
+    utsname name{};
+    return uname(&name) == 0 ? std::string(name.sysname) + " " + name.release : std::string("Linux");
+}
+
+// The host's answers to the calculations a plug-in may ask.
+void answerCalculations(fmx::ExprEnv& environment, const pzHostOptions& options) {
+    environment.SetValue(u"FilePath", utf16("file:" + absoluteDatabase(options)));
+    environment.SetValue(u"SystemLanguage", options.language == "de" ? u"German" : u"English");
+    environment.SetValue(u"ApplicationVersion", utf16(options.hostVersion));
+    environment.SetValue(u"SystemPlatform", u"Linux");
+    environment.SetValue(u"SystemVersion", utf16(systemVersion()));
+    environment.SetValue(u"HostApplicationName", u"kestrum-host");
+    environment.SetValue(u"WindowZoomLevel", u"100");
+    environment.SetValue(u"TextRulerVisible", u"0");
+    environment.SetValue(u"StatusAreaVisible", u"0");
+    environment.SetValue(u"StatusAreaCompact", u"0");
+}
+
+void send(fmx::ExternCallProc entry, fmx::CallBlock& call) {
+    entry(&call);
+}
+
+bool startPlugin(fmx::ExternCallProc entry, const pzHostOptions& options, std::ostream& err) {
+    const std::u16string version = utf16(options.hostVersion);
+    fmx::CallBlock init;
+    init.apiVersion = kApiVersion;
+    init.message = fmx::kMessageInit;
+    init.param1 = kAppType;
+    init.param2 = reinterpret_cast<std::uintptr_t>(version.c_str());
+    send(entry, init);
+    if (init.result != kAcceptedInit) {
+        err << "kestrum-host: the plug-in refused to start (answer " << init.result << ")\n";
+        return false;
+    }
+    for (std::int16_t id = 0; id < 3; ++id) {
+        if (!fmx::host::FindFunction(kPluginID, id)) {
+            err << "kestrum-host: the plug-in did not register function " << id << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+void stopPlugin(fmx::ExternCallProc entry) {
+    fmx::CallBlock shutdown;
+    shutdown.message = fmx::kMessageShutdown;
+    send(entry, shutdown);
+}
+
+// The error text as lines: the plug-in ends each line with a carriage return.
+std::string errorLines(const fmx::Text& text) {
+    std::string lines = fmx::host::ToUtf8(text.units());
+    for (char& c : lines)
+        if (c == '\r')
+            c = '\n';
+    if (!lines.empty() && lines.back() != '\n')
+        lines.push_back('\n');
+    return lines;
+}
+
+// The picture's file-name stem: the last part of the name the script gave, else "picture".
+std::string pictureStem(const fmx::BinaryData& container) {
+    for (std::int32_t i = 0; i < container.GetCount(); ++i) {
+        if (container.GetType(i).AsString() != "FNAM")
+            continue;
+        const std::vector<std::uint8_t>& bytes = container.GetData(i);
+        const fs::path name(std::string(bytes.begin(), bytes.end()));
+        const std::string stem = name.filename().stem().string();
+        if (!stem.empty() && stem != "." && stem != "..")
+            return stem;
+    }
+    return "picture";
+}
+
+bool writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+// Every picture entry to a file, and a manifest line per entry.
+int writeContainer(const fmx::BinaryData& container, const pzHostOptions& options, std::ostream& err) {
+    const fs::path folder(options.outFolder);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string stem = pictureStem(container);
+    std::map<std::string, int> seen;
+    std::string manifest;
+    for (std::int32_t i = 0; i < container.GetCount(); ++i) {
+        const std::string type = container.GetType(i).AsString();
+        const std::vector<std::uint8_t>& bytes = container.GetData(i);
+        if (type == "SIZE") {
+            std::int16_t width = 0;
+            std::int16_t height = 0;
+            fmx::host::ReadSizeEntry(bytes, width, height);
+            manifest += "SIZE " + std::to_string(width) + " " + std::to_string(height) + "\n";
+            continue;
+        }
+        if (type == "FNAM") {
+            manifest += "FNAM " + std::string(bytes.begin(), bytes.end()) + "\n";
+            continue;
+        }
+        const auto extension = kExtensions.find(type);
+        const std::string ext = extension == kExtensions.end() ? "bin" : extension->second;
+        const int count = ++seen[ext];
+        const std::string file = stem + (count > 1 ? "-" + std::to_string(count) : "") + "." + ext;
+        if (!writeFile(folder / file, bytes)) {
+            err << "kestrum-host: cannot write " << (folder / file).string() << "\n";
+            return kExitUsage;
+        }
+        manifest += type + " " + file + " " + std::to_string(bytes.size()) + "\n";
+    }
+    if (!writeFile(folder / "manifest.txt", std::vector<std::uint8_t>(manifest.begin(), manifest.end()))) {
+        err << "kestrum-host: cannot write " << (folder / "manifest.txt").string() << "\n";
+        return kExitUsage;
+    }
+    return kExitPicture;
+}
+
+int answer(const fmx::Data& result, const pzHostOptions& options, std::ostream& err) {
+    if (const fmx::BinaryData* container = result.GetBinaryData())
+        return writeContainer(*container, options, err);
+    if (result.GetAsText().GetSize() == 0) {
+        err << "kestrum-host: the script ran and made no picture\n";
+        return kExitPicture;
+    }
+    err << errorLines(result.GetAsText());
+    return kExitScriptError;
+}
+
+void setGerman(const PluginLibrary& plugin, const fmx::ExprEnv& environment) {
+    auto setLanguage = reinterpret_cast<fmx::ExtPluginType>(plugin.symbol("pzTV_SetLanguage"));
+    if (!setLanguage)
+        return;
+    fmx::DataVect arguments;
+    arguments.PushBackNumber(kGermanLanguageNumber);
+    fmx::Data ignored;
+    setLanguage(0, environment, arguments, ignored);
+}
+
+} // namespace
+
+std::u16string pzHostScriptText(const std::string& utf8) {
+    std::string text = utf8;
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;   // CR LF: the LF makes the one break
+        lines.push_back(text[i] == '\n' ? '\r' : text[i]);
+    }
+    return fmx::host::FromUtf8(lines);
+}
+
+int pzRunHost(const pzHostOptions& options, const std::string& scriptUtf8, std::ostream& err) {
+    const PluginLibrary plugin(options.plugin);
+    if (!plugin.handle()) {
+        const char* why = dlerror();
+        err << "kestrum-host: cannot load the plug-in " << options.plugin << ": " << (why ? why : "?") << "\n";
+        return kExitUsage;
+    }
+    auto entry = reinterpret_cast<fmx::ExternCallProc>(plugin.symbol(fmx::kEntryPointName));
+    if (!entry) {
+        err << "kestrum-host: " << options.plugin << " has no " << fmx::kEntryPointName << "\n";
+        return kExitUsage;
+    }
+    if (!startPlugin(entry, options, err)) {
+        stopPlugin(entry);
+        return kExitUsage;
+    }
+    fmx::ExprEnv environment;
+    answerCalculations(environment, options);
+    if (options.language == "de")
+        setGerman(plugin, environment);
+
+    fmx::DataVect arguments;
+    arguments.PushBackText(pzHostScriptText(scriptUtf8));
+    arguments.PushBackText(u"");
+    fmx::Data result;
+    const fmx::host::RegisteredFunction* draw = fmx::host::FindFunction(kPluginID, kDrawChart);
+    draw->callback(kDrawChart, environment, arguments, result);
+    const int code = answer(result, options, err);
+    stopPlugin(entry);
+    return code;
+}

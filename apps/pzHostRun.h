@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pzHostOptions.h"
+
+#include <iosfwd>
+#include <string>
+
+inline constexpr int kExitPicture = 0;
+inline constexpr int kExitScriptError = 1;
+inline constexpr int kExitUsage = 2;
+
+// Loads the plug-in, starts it, runs the script through its draw function, writes the
+// answer (pictures and manifest, or the error text on err) and shuts the plug-in down.
+// Answers the exit code.
+int pzRunHost(const pzHostOptions& options, const std::string& scriptUtf8, std::ostream& err);
+
+// The script as the host's text fields hold it: CR line ends, no byte-order mark.
+std::u16string pzHostScriptText(const std::string& utf8);
