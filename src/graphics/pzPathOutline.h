@@ -38,6 +38,7 @@ public:
     const std::vector<float>& getX() const { return mX; }
     const std::vector<float>& getY() const { return mY; }
     // In-place access for the owner's transforms; the two lists keep their lengths.
+    std::vector<std::int16_t>& editVerbs() { return mVerbs; }
     std::vector<float>& editX() { return mX; }
     std::vector<float>& editY() { return mY; }
 
