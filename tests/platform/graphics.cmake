@@ -1,1 +1,4 @@
-# Tests of the drawing stand-ins: set(test_platform_graphics ...)
+# Tests of the Quartz 2D, ATSUI, Font Manager and QuickTime stand-ins.
+set(test_platform_graphics
+  QuartzBitmapContextTest.cpp
+)

@@ -1,0 +1,197 @@
+#include "QuartzTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+TEST(QuartzBitmapContext, RefusesLayoutsOtherThanPremultipliedRGBA) {
+    std::vector<unsigned char> buffer(40 * 10, 0);
+    EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 10, 10, 8, 40, nullptr, kCGImageAlphaLast), nullptr);
+    EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 10, 10, 8, 39, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
+    EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 10, 10, 16, 80, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
+    EXPECT_EQ(CGBitmapContextCreate(nullptr, 10, 10, 8, 40, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
+    EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 0, 10, 8, 40, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
+}
+
+TEST(QuartzBitmapContext, DefaultSpaceHasItsOriginAtTheBottomLeftAndTheFlipMovesItToTheTop) {
+    // 101 x 50 pixels, 404 bytes per row, as a page of 100.5 x 50.2 becomes.
+    QuartzTestBitmap unflipped(101, 50);
+    ASSERT_NE(unflipped.context(), nullptr);
+    EXPECT_EQ(unflipped.bytes().size(), 20200u);
+    CGContextSetRGBFillColor(unflipped.context(), 1, 0, 0, 1);
+    CGContextFillRect(unflipped.context(), CGRectMake(0, 0, 5, 5));
+    EXPECT_TRUE(isColour(unflipped.pixel(2, 47), 255, 0, 0, 255));
+    EXPECT_TRUE(isColour(unflipped.pixel(2, 2), 0, 0, 0, 0));
+
+    QuartzTestBitmap flipped(101, 50);
+    flipped.flip();
+    CGContextSetRGBFillColor(flipped.context(), 1, 0, 0, 1);
+    CGContextFillRect(flipped.context(), CGRectMake(0, 0, 5, 5));
+    EXPECT_TRUE(isColour(flipped.pixel(2, 2), 255, 0, 0, 255));
+    EXPECT_TRUE(isColour(flipped.pixel(2, 47), 0, 0, 0, 0));
+    EXPECT_TRUE(isColour(flipped.pixel(7, 2), 0, 0, 0, 0));
+}
+
+TEST(QuartzBitmapContext, PixelsArePremultipliedRGBAAndClearRectMakesThemTransparent) {
+    QuartzTestBitmap bitmap(20, 20);
+    CGContextSetRGBFillColor(bitmap.context(), 1, 0.5, 0, 0.5);
+    CGContextFillRect(bitmap.context(), CGRectMake(0, 0, 20, 20));
+    EXPECT_TRUE(isColour(bitmap.pixel(10, 10), 128, 64, 0, 128));
+    CGContextClearRect(bitmap.context(), CGRectMake(0, 0, 10, 20));
+    EXPECT_TRUE(isColour(bitmap.pixel(5, 10), 0, 0, 0, 0));
+    EXPECT_TRUE(isColour(bitmap.pixel(15, 10), 128, 64, 0, 128));
+}
+
+TEST(QuartzBitmapContext, TransformStepsActBeforeTheCurrentTransform) {
+    QuartzTestBitmap bitmap(60, 60);
+    bitmap.flip();
+    CGContextTranslateCTM(bitmap.context(), 10, 0);
+    CGContextScaleCTM(bitmap.context(), 2, 2);
+    CGContextSetRGBFillColor(bitmap.context(), 0, 0, 1, 1);
+    CGContextFillRect(bitmap.context(), CGRectMake(0, 0, 5, 5));   // scaled first: x 10 .. 20, y 0 .. 10
+    EXPECT_TRUE(isColour(bitmap.pixel(12, 5), 0, 0, 255, 255));
+    EXPECT_TRUE(isColour(bitmap.pixel(18, 8), 0, 0, 255, 255));
+    EXPECT_TRUE(isColour(bitmap.pixel(7, 5), 0, 0, 0, 0));
+    EXPECT_TRUE(isColour(bitmap.pixel(22, 5), 0, 0, 0, 0));
+    const CGAffineTransform ctm = CGContextGetCTM(bitmap.context());
+    EXPECT_FLOAT_EQ(ctm.a, 2);
+    EXPECT_FLOAT_EQ(ctm.d, -2);
+    EXPECT_FLOAT_EQ(ctm.tx, 10);
+    EXPECT_FLOAT_EQ(ctm.ty, 60);
+}
+
+TEST(QuartzBitmapContext, EvenOddAndNonZeroFillsOfAStarDifferAtItsCentre) {
+    // A five-pointed star drawn in one stroke: its pentagon centre winds twice.
+    const CGPoint star[] = {{50, 90}, {73.5f, 17.6f}, {12, 62.4f}, {88, 62.4f}, {26.5f, 17.6f}};
+    for (const bool evenOdd : {false, true}) {
+        SCOPED_TRACE(evenOdd ? "even-odd" : "non-zero");
+        QuartzTestBitmap bitmap(100, 100);
+        CGContextSetRGBFillColor(bitmap.context(), 0, 1, 0, 1);
+        CGContextAddLines(bitmap.context(), star, 5);
+        CGContextClosePath(bitmap.context());
+        if (evenOdd)
+            CGContextEOFillPath(bitmap.context());
+        else
+            CGContextFillPath(bitmap.context());
+        const auto centre = bitmap.pixel(50, 50);
+        EXPECT_EQ(centre[3], evenOdd ? 0 : 255);
+        EXPECT_EQ(bitmap.pixel(50, 15)[3], 255);   // a point of the star, inside with either rule
+    }
+}
+
+TEST(QuartzBitmapContext, ClipsIntersectAndSavedStatesBringTheOldClipBack) {
+    QuartzTestBitmap bitmap(40, 40);
+    bitmap.flip();
+    CGContextRef context = bitmap.context();
+    CGContextSaveGState(context);
+    CGContextClipToRect(context, CGRectMake(0, 0, 20, 40));
+    CGContextClipToRect(context, CGRectMake(10, 0, 30, 40));
+    CGContextSetRGBFillColor(context, 1, 0, 0, 1);
+    CGContextFillRect(context, CGRectMake(0, 0, 40, 40));
+    EXPECT_TRUE(isColour(bitmap.pixel(15, 5), 255, 0, 0, 255));
+    EXPECT_TRUE(isColour(bitmap.pixel(5, 5), 0, 0, 0, 0));
+    EXPECT_TRUE(isColour(bitmap.pixel(25, 5), 0, 0, 0, 0));
+    CGContextRestoreGState(context);
+    CGContextRestoreGState(context);   // nothing saved: ignored
+    CGContextSetRGBFillColor(context, 0, 0, 1, 1);
+    CGContextFillRect(context, CGRectMake(0, 20, 40, 20));
+    EXPECT_TRUE(isColour(bitmap.pixel(5, 30), 0, 0, 255, 255));
+    EXPECT_TRUE(isColour(bitmap.pixel(35, 30), 0, 0, 255, 255));
+}
+
+TEST(QuartzBitmapContext, EvenOddClipLeavesTheInnerSquareOut) {
+    QuartzTestBitmap bitmap(40, 40);
+    CGContextRef context = bitmap.context();
+    CGContextAddRect(context, CGRectMake(0, 0, 40, 40));
+    CGContextAddRect(context, CGRectMake(10, 10, 20, 20));
+    CGContextEOClip(context);
+    CGContextSetRGBFillColor(context, 1, 1, 1, 1);
+    CGContextFillRect(context, CGRectMake(0, 0, 40, 40));
+    EXPECT_EQ(bitmap.pixel(20, 20)[3], 0);
+    EXPECT_EQ(bitmap.pixel(5, 5)[3], 255);
+}
+
+TEST(QuartzBitmapContext, FillAndStrokeKeepTheirOwnColoursAndRestoreBringsThemBack) {
+    QuartzTestBitmap bitmap(40, 40);
+    bitmap.flip();
+    CGContextRef context = bitmap.context();
+    CGContextSetRGBFillColor(context, 1, 0, 0, 1);
+    CGContextSetRGBStrokeColor(context, 0, 0, 1, 1);
+    CGContextSaveGState(context);
+    CGContextSetRGBFillColor(context, 0, 1, 0, 1);
+    CGContextRestoreGState(context);
+    CGContextFillRect(context, CGRectMake(0, 0, 20, 20));
+    CGContextSetLineWidth(context, 4);
+    CGContextMoveToPoint(context, 0, 30);
+    CGContextAddLineToPoint(context, 40, 30);
+    CGContextStrokePath(context);
+    EXPECT_TRUE(isColour(bitmap.pixel(10, 10), 255, 0, 0, 255));
+    EXPECT_TRUE(isColour(bitmap.pixel(10, 30), 0, 0, 255, 255));
+    EXPECT_EQ(bitmap.pixel(10, 33)[3], 0);   // a line 4 wide covers y 28 .. 32
+}
+
+TEST(QuartzBitmapContext, DashesRoundCapsAndZeroLengthDashes) {
+    QuartzTestBitmap bitmap(100, 20);
+    bitmap.flip();
+    CGContextRef context = bitmap.context();
+    CGContextSetRGBStrokeColor(context, 0, 0, 0, 1);
+    CGContextSetLineWidth(context, 4);
+    const CGFloat dash[] = {10, 10};
+    CGContextSetLineDash(context, 0, dash, 2);
+    CGContextSetLineCap(context, kCGLineCapButt);
+    CGContextMoveToPoint(context, 0, 10);
+    CGContextAddLineToPoint(context, 100, 10);
+    CGContextStrokePath(context);
+    EXPECT_EQ(bitmap.pixel(5, 10)[3], 255);
+    EXPECT_EQ(bitmap.pixel(15, 10)[3], 0);
+    EXPECT_EQ(bitmap.pixel(25, 10)[3], 255);
+    // Lengths that are all zero mean a solid line, and the context keeps drawing.
+    const CGFloat zero[] = {0, 0};
+    CGContextSetLineDash(context, 0, zero, 2);
+    CGContextSetLineCap(context, kCGLineCapRound);
+    CGContextMoveToPoint(context, 10, 3);
+    CGContextAddLineToPoint(context, 90, 3);
+    CGContextStrokePath(context);
+    EXPECT_EQ(bitmap.pixel(50, 3)[3], 255);
+    EXPECT_EQ(bitmap.pixel(9, 3)[3], 255);   // the round cap reaches 2 beyond the end
+    EXPECT_EQ(bitmap.pixel(7, 3)[3], 0);
+}
+
+TEST(QuartzBitmapContext, PathsFromCGPathTakeTheTransformOfTheMomentTheyAreAdded) {
+    QuartzTestBitmap bitmap(60, 60);
+    CGContextRef context = bitmap.context();
+    CGMutablePathRef path = CGPathCreateMutable();
+    CGPathMoveToPoint(path, nullptr, 0, 0);
+    CGPathAddLineToPoint(path, nullptr, 10, 0);
+    CGPathAddQuadCurveToPoint(path, nullptr, 10, 10, 0, 10);
+    CGPathCloseSubpath(path);
+    EXPECT_FALSE(CGPathIsEmpty(path));
+    const CGRect box = CGPathGetBoundingBox(path);
+    EXPECT_FLOAT_EQ(box.size.width, 10);
+    EXPECT_FLOAT_EQ(box.size.height, 10);
+    CGContextTranslateCTM(context, 20, 20);
+    CGContextAddPath(context, path);
+    CGContextTranslateCTM(context, -20, -20);   // too late to move the path
+    CGContextSetRGBFillColor(context, 1, 0, 1, 1);
+    CGContextFillPath(context);
+    CGPathRelease(path);
+    EXPECT_TRUE(isColour(bitmap.pixel(22, 60 - 1 - 22), 255, 0, 255, 255));
+    EXPECT_EQ(bitmap.pixel(2, 60 - 1 - 2)[3], 0);
+}
+
+TEST(QuartzBitmapContext, ProvidersMadeOverTheBufferSeeWhatWasDrawn) {
+    std::vector<unsigned char> pixels(8 * 8 * 4, 0);
+    CGContextRef context = CGBitmapContextCreate(pixels.data(), 8, 8, 8, 32, nullptr, kCGImageAlphaPremultipliedLast);
+    CGContextSetRGBFillColor(context, 0, 1, 0, 1);
+    CGContextFillRect(context, CGRectMake(0, 0, 8, 8));
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
+    EXPECT_EQ(pixels[1], 255);
+    EXPECT_EQ(pixels[3], 255);
+    CGImageRef image = CGImageCreate(8, 8, 8, 32, 32, nullptr, kCGImageAlphaPremultipliedLast, provider, nullptr,
+                                     false, kCGRenderingIntentDefault);
+    CGDataProviderRelease(provider);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(CGImageGetWidth(image), 8u);
+    CGImageRelease(image);
+    CGContextRelease(context);
+}
