@@ -83,11 +83,11 @@ private:
     // The name with a free counter, or the empty text when none is free (error set).
     std::wstring findUniqueFileName(const std::wstring& name);
     void createNewFile();
-    // Writes the bytes as the file's whole content; false with the error set at the
-    // given location numbers ("open" and "count" failures).
-    bool writeBytes(const unsigned char* bytes, std::size_t count, const wchar_t* operation,
-                    int openLocation, int countLocation);
+    // Writes the bytes as the file's whole content in one step; false with the error set
+    // at the operation's location.
+    bool writeBytes(const unsigned char* bytes, std::size_t count, const wchar_t* operation, int location);
 
     std::uint32_t mFileType = 0;
     std::uint32_t mFileCreator = 0;
+    bool mHasWritten = false;   // this sink made its file and may replace it
 };

@@ -1,0 +1,187 @@
+#include "macos/FileForks.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// FSRefs carry an index into this table of paths.
+std::vector<std::string>& paths() {
+    static std::vector<std::string> table;
+    return table;
+}
+
+std::map<SInt16, int>& forks() {
+    static std::map<SInt16, int> table;
+    return table;
+}
+
+OSErr gSaveFailure = noErr;
+
+OSErr resultOfErrno(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return dirNFErr;
+    case ENOSPC:
+    case EDQUOT: return dskFulErr;
+    case EACCES:
+    case EPERM:
+    case EROFS: return permErr;
+    case EEXIST: return dupFNErr;
+    case ENAMETOOLONG: return bdNamErr;
+    default: return ioErr;
+    }
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool writeAll(int descriptor, const void* bytes, std::size_t count) {
+    const auto* next = static_cast<const unsigned char*>(bytes);
+    while (count > 0) {
+        const ssize_t written = ::write(descriptor, next, count);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        next += written;
+        count -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+OSErr FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory) {
+    if (path == nullptr)
+        return paramErrFile;
+    const std::string text(reinterpret_cast<const char*>(path));
+    struct stat status {};
+    if (stat(text.c_str(), &status) != 0) {
+        struct stat folder {};
+        return stat(folderOf(text).c_str(), &folder) == 0 ? fnfErr : dirNFErr;
+    }
+    if (isDirectory != nullptr)
+        *isDirectory = S_ISDIR(status.st_mode) ? 1 : 0;
+    if (ref != nullptr) {
+        paths().push_back(text);
+        const std::size_t index = paths().size() - 1;
+        *ref = FSRef{};
+        std::memcpy(ref->hidden, &index, sizeof index);
+    }
+    return noErr;
+}
+
+OSErr FSOpenFork(const FSRef* ref, UniCharCount, const UniChar*, SInt8 permissions, SInt16* forkRefNum) {
+    if (ref == nullptr || forkRefNum == nullptr)
+        return paramErrFile;
+    std::size_t index = 0;
+    std::memcpy(&index, ref->hidden, sizeof index);
+    if (index >= paths().size())
+        return paramErrFile;
+    const int flags = permissions == fsRdWrPerm ? O_RDWR : O_RDONLY;
+    const int descriptor = ::open(paths()[index].c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT ? fnfErr : resultOfErrno(errno);
+    SInt16 number = 1;
+    while (forks().count(number) != 0)
+        ++number;
+    forks()[number] = descriptor;
+    *forkRefNum = number;
+    return noErr;
+}
+
+OSErr FSReadFork(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset, ByteCount requestCount,
+                 void* buffer, ByteCount* actualCount) {
+    const auto found = forks().find(forkRefNum);
+    if (found == forks().end())
+        return rfNumErr;
+    if (positionMode != fsAtMark) {
+        const OSErr moved = FSSetForkPosition(forkRefNum, positionMode, positionOffset);
+        if (moved != noErr)
+            return moved;
+    }
+    ByteCount total = 0;
+    auto* next = static_cast<unsigned char*>(buffer);
+    while (total < requestCount) {
+        const ssize_t got = ::read(found->second, next + total, requestCount - total);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return ioErr;
+        }
+        if (got == 0)
+            break;
+        total += static_cast<ByteCount>(got);
+    }
+    if (actualCount != nullptr)
+        *actualCount = total;
+    return total < requestCount ? eofErr : noErr;
+}
+
+OSErr FSSetForkPosition(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset) {
+    const auto found = forks().find(forkRefNum);
+    if (found == forks().end())
+        return rfNumErr;
+    const int whence = positionMode == fsFromMark ? SEEK_CUR : SEEK_SET;
+    if (::lseek(found->second, static_cast<off_t>(positionOffset), whence) < 0)
+        return posErr;
+    return noErr;
+}
+
+OSErr FSCloseFork(SInt16 forkRefNum) {
+    const auto found = forks().find(forkRefNum);
+    if (found == forks().end())
+        return rfNumErr;
+    const int result = ::close(found->second);
+    forks().erase(found);
+    return result == 0 ? noErr : ioErr;
+}
+
+OSErr FSSaveFileSafely(const char* path, const void* bytes, std::size_t count, Boolean mayReplace) {
+    if (path == nullptr || *path == '\0' || (bytes == nullptr && count > 0))
+        return paramErrFile;
+    if (gSaveFailure != noErr)
+        return gSaveFailure;
+    const std::string target(path);
+    std::string temporary = folderOf(target) + "/.pzsave-XXXXXX";
+    std::vector<char> name(temporary.begin(), temporary.end());
+    name.push_back('\0');
+    const int descriptor = ::mkstemp(name.data());
+    if (descriptor < 0)
+        return resultOfErrno(errno);
+    temporary.assign(name.data());
+    const bool complete = writeAll(descriptor, bytes, count) && ::fchmod(descriptor, 0644) == 0;
+    const int writeError = errno;
+    if (::close(descriptor) != 0 || !complete) {
+        ::unlink(temporary.c_str());
+        return complete ? ioErr : resultOfErrno(writeError);
+    }
+    int moved = 0;
+    if (mayReplace != 0) {
+        moved = ::rename(temporary.c_str(), target.c_str());
+    } else {
+        // A hard link fails when the target exists, so a name is never taken twice.
+        moved = ::link(temporary.c_str(), target.c_str());
+    }
+    const int moveError = errno;
+    if (moved != 0 || mayReplace == 0)
+        ::unlink(temporary.c_str());
+    return moved == 0 ? noErr : resultOfErrno(moveError);
+}
+
+void FSSetSaveFailureForTesting(OSErr result) {
+    gSaveFailure = result;
+}

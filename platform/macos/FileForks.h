@@ -1,0 +1,49 @@
+#pragma once
+
+#include "macos/Files.h"
+#include "macos/MacTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Stand-in for the File Manager's fork calls over POSIX files. An FSRef names an item by
+// its POSIX path (UTF-8); forks are plain files. Reading at the end of the file answers
+// eofErr with the bytes that were there.
+using SInt64 = std::int64_t;
+using ByteCount = unsigned long;
+using UniCharCount = unsigned long;
+using SInt8 = std::int8_t;
+
+inline constexpr OSErr ioErr = -36;
+inline constexpr OSErr eofErr = -39;
+inline constexpr OSErr posErr = -40;
+inline constexpr OSErr dskFulErr = -34;
+inline constexpr OSErr dupFNErr = -48;
+inline constexpr OSErr permErr = -54;
+inline constexpr OSErr rfNumErr = -51;
+inline constexpr OSErr paramErrFile = -50;
+
+inline constexpr SInt8 fsRdPerm = 1;
+inline constexpr SInt8 fsRdWrPerm = 3;
+inline constexpr UInt16 fsAtMark = 0;
+inline constexpr UInt16 fsFromStart = 1;
+inline constexpr UInt16 fsFromMark = 3;
+
+// noErr when an item exists at the path, fnfErr when only its folder does, dirNFErr when
+// the folder is missing too.
+OSErr FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory);
+OSErr FSOpenFork(const FSRef* ref, UniCharCount forkNameLength, const UniChar* forkName, SInt8 permissions,
+                 SInt16* forkRefNum);
+OSErr FSReadFork(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset, ByteCount requestCount,
+                 void* buffer, ByteCount* actualCount);
+OSErr FSSetForkPosition(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset);
+OSErr FSCloseFork(SInt16 forkRefNum);
+
+// Not a Mac call: the File Manager's safe save in one step. The bytes go to a new
+// temporary file in the target's folder, which is moved onto the target only once it is
+// complete, so a failed save leaves the former file (or none). With mayReplace false an
+// existing target is kept and dupFNErr answered. dirNFErr when the folder is missing
+// (folders are never created), dskFulErr, permErr, or ioErr for other failures.
+OSErr FSSaveFileSafely(const char* path, const void* bytes, std::size_t count, Boolean mayReplace);
+// Not a Mac call: makes the next safe saves fail with the result (noErr lifts it).
+void FSSetSaveFailureForTesting(OSErr result);

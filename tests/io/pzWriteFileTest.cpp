@@ -1,0 +1,213 @@
+#include "io/mac/pzWriteFileMAC.h"
+#include "io/pzFile.h"
+#include "io/pzImageOLD.h"
+#include "base/pzStreamString.h"
+#include "errors/pzError.h"
+#include "pzIoTestPaths.h"
+
+#include "macos/FileForks.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+using pziotest::internalPath;
+using pziotest::readFile;
+using pziotest::writeFile;
+
+namespace {
+
+std::wstring locationOf(const pzWriteFileMAC& sink) {
+    return sink.getError() != nullptr ? sink.getError()->getLocation() : L"";
+}
+
+std::int16_t codeOf(const pzWriteFileMAC& sink) {
+    return sink.getError() != nullptr ? sink.getError()->getErrorCode() : 0;
+}
+
+std::wstring platformOf(const std::filesystem::path& path) {
+    return pzFile::toPlatformPath(internalPath(path));
+}
+
+// Lifts the injected save failure whatever the test's outcome.
+struct SaveFailure {
+    explicit SaveFailure(OSErr result) { FSSetSaveFailureForTesting(result); }
+    ~SaveFailure() { FSSetSaveFailureForTesting(noErr); }
+};
+
+} // namespace
+
+TEST(WriteFileNaming, TheNextFreeNumberIsUsedOnlyWhenTheFileExists) {
+    const auto dir = pztest::scratchDir("numbering");
+    pzWriteFileMAC sink;
+    sink.setFileName(internalPath(dir / "pie.png"));
+    sink.prepareFileName();
+    EXPECT_FALSE(sink.isError());
+    EXPECT_EQ(sink.pzWriteFile::getFileName(), internalPath(dir / "pie.png"));   // unchanged, "/" form
+
+    writeFile(dir / "pie.png", "x");
+    writeFile(dir / "pie-1.png", "x");
+    sink.prepareFileName();
+    EXPECT_FALSE(sink.isError());
+    EXPECT_EQ(sink.getFileName(), platformOf(dir / "pie-2.png"));
+}
+
+TEST(WriteFileNaming, ADotInAFolderNameIsNeverTakenForTheExtension) {
+    const auto dir = pztest::scratchDir("dotted");
+    std::filesystem::create_directories(dir / "Year.2009");
+    writeFile(dir / "Year.2009" / "chart", "x");
+    pzWriteFileMAC sink(internalPath(dir / "Year.2009" / "chart"), pzWriteFile::kAddCounter, pzImageOLD::kTXT);
+    sink.prepareFileName();
+    ASSERT_FALSE(sink.isError());
+    EXPECT_EQ(sink.getFileName(), platformOf(dir / "Year.2009" / "chart-1"));
+    // The name that was checked is the name that is written.
+    sink.writeString(std::wstring(L"data"));
+    ASSERT_FALSE(sink.isError());
+    EXPECT_EQ(readFile(dir / "Year.2009" / "chart-1"), "data");
+    EXPECT_EQ(readFile(dir / "Year.2009" / "chart"), "x");
+}
+
+TEST(WriteFileNaming, NamesUpTo1024CharactersPassTheLengthCheck) {
+    for (const std::size_t length : {std::size_t{1024}, std::size_t{1025}}) {
+        SCOPED_TRACE(length);
+        std::wstring name = L"Disk/tmp/";
+        name.append(length - name.size(), L'a');
+        pzWriteFileMAC sink(name, pzWriteFile::kAddCounter, pzImageOLD::kPNG);
+        sink.prepareFileName();
+        if (length == 1024) {
+            EXPECT_FALSE(sink.isError());
+        } else {
+            EXPECT_EQ(codeOf(sink), pzError::kFileNameError);
+            EXPECT_EQ(locationOf(sink), L"pzWriteFileMAC/prepareFileName/2");
+        }
+    }
+}
+
+TEST(WriteFileNaming, FlagsDecideWhatAnExistingFileMeans) {
+    const auto dir = pztest::scratchDir("flags");
+    writeFile(dir / "a.txt", "old");
+    const std::wstring name = internalPath(dir / "a.txt");
+    struct Case {
+        std::int16_t flag;
+        std::int16_t code;
+    };
+    const Case cases[] = {
+        {pzWriteFile::kThrowError, pzError::kFileExistError},
+        {pzWriteFile::kReplace, 0},
+        {pzWriteFile::kAppend, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        pzWriteFileMAC sink(name, c.flag, pzImageOLD::kTXT);
+        sink.prepareFileName();
+        EXPECT_EQ(codeOf(sink), c.code);
+        if (c.code != 0) {
+            EXPECT_EQ(locationOf(sink), L"pzWriteFileMAC/prepareFileName/3");
+        }
+        EXPECT_EQ(sink.pzWriteFile::getFileName(), name);
+    }
+    pzWriteFileMAC missing(internalPath(dir / "b.txt"), pzWriteFile::kThrowError, pzImageOLD::kTXT);
+    missing.prepareFileName();
+    EXPECT_FALSE(missing.isError());
+}
+
+TEST(WriteFileNaming, TheScriptsNameCheckAnswersThePlatformResult) {
+    const auto dir = pztest::scratchDir("verify");
+    writeFile(dir / "here.png", "x");
+    EXPECT_EQ(pzWriteFileMAC::verifyFileName(internalPath(dir / "here.png")), 0);
+    EXPECT_EQ(pzWriteFileMAC::verifyFileName(internalPath(dir / "new.png")), -43);
+    EXPECT_EQ(pzWriteFileMAC::verifyFileName(internalPath(dir / "no-such-folder" / "new.png")), dirNFErr);
+}
+
+TEST(WriteFileCodes, TypeAndCreatorCodes) {
+    EXPECT_EQ(pzWriteFileMAC::stringToOSType(L"8BIM"), 0x3842494DU);
+    EXPECT_EQ(pzWriteFileMAC::stringToOSType(L"ab"), 0x3F3F3F3FU);   // "????"
+    EXPECT_EQ(pzWriteFileMAC::stringToOSType(L"TEXTual"), 0x54455854U);
+
+    pzWriteFileMAC sink;
+    EXPECT_EQ(sink.getFileType(), 0x3F3F3F3FU);
+    EXPECT_EQ(sink.getFileCreator(), 0x3F3F3F3FU);
+    sink.setFileType(pzImageOLD::kPNG);
+    EXPECT_EQ(sink.getFileType(), 0x504E4766U);   // "PNGf"
+    EXPECT_EQ(sink.getFileCreator(), 0x3F3F3F3FU);
+    EXPECT_EQ(sink.getFormatID(), pzImageOLD::kUnknown);   // the format id is set apart
+    EXPECT_EQ(sink.getTargetID(), pzExternal::kFile);
+}
+
+TEST(WriteFileCodes, JpegQualityMapsToTheExportersScale) {
+    const pzWriteFileMAC sink;
+    const std::pair<std::int16_t, std::int16_t> cases[] = {
+        {50, 512}, {20, 0}, {21, 256}, {80, 768}, {81, 1023}, {100, 1023}, {-1, 1024}, {-7, 0}, {0, 0}, {40, 256},
+        {41, 512}, {60, 512}, {61, 768}};
+    for (const auto& [quality, codec] : cases) {
+        SCOPED_TRACE(quality);
+        EXPECT_EQ(sink.compressionQualityToCodecQ(quality), codec);
+    }
+}
+
+TEST(WriteFileText, WideTextIsWrittenAsUtf8AndEachWriteReplacesTheWholeFile) {
+    const auto dir = pztest::scratchDir("text");
+    pzWriteFileMAC sink(internalPath(dir / "t.txt"), pzWriteFile::kAddCounter, pzImageOLD::kTXT);
+    sink.prepareFileName();
+    sink.open();
+    EXPECT_TRUE(sink.getIsOpen());
+    sink.writeString(std::wstring(L"A\u00E9\u20AC"));
+    ASSERT_FALSE(sink.isError());
+    EXPECT_EQ(readFile(dir / "t.txt"), "A\xC3\xA9\xE2\x82\xAC");
+    sink.writeString(std::wstring(L"x\ry"));   // line ends as they are
+    ASSERT_FALSE(sink.isError());
+    EXPECT_EQ(readFile(dir / "t.txt"), "x\ry");
+    sink.writeString(L'z');
+    EXPECT_EQ(readFile(dir / "t.txt"), "z");
+    sink.writeString(std::string("\x01\xFF"));
+    EXPECT_EQ(readFile(dir / "t.txt"), "\x01\xFF");
+    sink.close();
+    EXPECT_FALSE(sink.getIsOpen());
+
+    Trelvin::pzStreamString stream;
+    stream << "12 34";
+    pzWriteFileMAC streamSink(internalPath(dir / "s.pdf"), pzWriteFile::kReplace, pzImageOLD::kPDF);
+    streamSink.writeStream(stream);
+    ASSERT_FALSE(streamSink.isError());
+    EXPECT_EQ(readFile(dir / "s.pdf"), "12 34");
+}
+
+TEST(WriteFileText, AFailedWriteLeavesTheFormerFileWholeAndReplaceWorksOnlyOnSuccess) {
+    const auto dir = pztest::scratchDir("atomic");
+    writeFile(dir / "keep.txt", "former");
+    pzWriteFileMAC sink(internalPath(dir / "keep.txt"), pzWriteFile::kReplace, pzImageOLD::kTXT);
+    sink.prepareFileName();
+    {
+        const SaveFailure full(dskFulErr);
+        sink.writeString(std::wstring(L"new content"));
+    }
+    EXPECT_EQ(codeOf(sink), pzError::kFileWriteError);
+    EXPECT_EQ(locationOf(sink), L"pzWriteFileMAC/writeString/5");
+    EXPECT_EQ(readFile(dir / "keep.txt"), "former");
+    sink.resetError();
+    sink.writeString(std::wstring(L"new content"));
+    EXPECT_FALSE(sink.isError());
+    EXPECT_EQ(readFile(dir / "keep.txt"), "new content");
+    // Nothing but the target is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(WriteFileText, ANumberedOrProtectedNameIsNeverReplacedByTheWrite) {
+    const auto dir = pztest::scratchDir("exclusive");
+    pzWriteFileMAC sink(internalPath(dir / "c.txt"), pzWriteFile::kThrowError, pzImageOLD::kTXT);
+    sink.prepareFileName();
+    ASSERT_FALSE(sink.isError());
+    writeFile(dir / "c.txt", "someone else's");   // appears between the check and the write
+    sink.writeString(std::wstring(L"mine"));
+    EXPECT_EQ(codeOf(sink), pzError::kFileExistError);
+    EXPECT_EQ(readFile(dir / "c.txt"), "someone else's");
+}
+
+TEST(WriteFileText, AMissingFolderIsNeverCreated) {
+    const auto dir = pztest::scratchDir("nofolder");
+    pzWriteFileMAC sink(internalPath(dir / "missing" / "a.txt"), pzWriteFile::kReplace, pzImageOLD::kTXT);
+    sink.writeString(std::wstring(L"x"));
+    EXPECT_EQ(codeOf(sink), pzError::kFileWriteError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
