@@ -1,20 +1,21 @@
 #pragma once
 
+#include "script/pzScriptTargets.h"
+
 #include <cstdint>
 #include <string>
 
 // The size of the picture and whether it is rendered as vector graphics or as a bitmap.
-class pzDrawingSpecs {
+// The script reader fills it from OpenDrawing through its narrow interface.
+class pzDrawingSpecs : public pzScriptDrawingSpecs {
 public:
     static constexpr const wchar_t* kClassName = L"pzDrawingSpecs";
-    static constexpr std::int16_t kVector = 0;
-    static constexpr std::int16_t kBitmap = 1;
 
     pzDrawingSpecs();
     explicit pzDrawingSpecs(const pzDrawingSpecs* other);   // none: the defaults
     pzDrawingSpecs(const pzDrawingSpecs&) = delete;
     pzDrawingSpecs& operator=(const pzDrawingSpecs&) = delete;
-    virtual ~pzDrawingSpecs();
+    ~pzDrawingSpecs() override;
 
     virtual float getWidth() const { return width; }
     virtual float getHeight() const { return height; }
@@ -24,8 +25,8 @@ public:
     virtual void set(const pzDrawingSpecs* other);           // none: the defaults
     virtual void setWidth(float value) { width = value; }
     virtual void setHeight(float value) { height = value; }
-    virtual void setDimension(float newWidth, float newHeight);
-    virtual void setRenderingInfo(std::int16_t value) { renderingInfo = value; }
+    void setDimension(float newWidth, float newHeight) override;
+    void setRenderingInfo(std::int16_t value) override { renderingInfo = value; }
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
 private:
