@@ -73,7 +73,7 @@ private:
     void resetBasic();
     void assignAddSymbol(pzAssign* call);
     void assignSymbolStyle(pzAssign* call, bool styleSetsDimension);
-    bool assignPaints(pzAssign* call, bool withBorderPaint);
+    bool assignPaints(pzAssign* call, bool returnFromBorderPaint);
 
     std::wstring mClassName;
     std::int16_t mType = kDefaultType;

@@ -53,9 +53,13 @@ struct LayoutHolder {
     }
 };
 
-// The text as the UTF-16 units that the platform layout takes.
+// The text as the UTF-16 units that the platform layout takes, through UTF-8 with
+// unpaired surrogates and other invalid code points replaced rather than refused.
 std::vector<UniChar> toUnits(const std::wstring& text) {
-    CFStringRef string = pzStringOLD::stringToCFString(text);
+    std::vector<unsigned char> bytes;
+    pzStringOLD::convertUTF16ToUTF8(text, bytes, pzStringOLD::kUnicodeLenientConversion);
+    CFStringRef string = CFStringCreateWithBytes(kCFAllocatorDefault, bytes.data(), static_cast<CFIndex>(bytes.size()),
+                                                 kCFStringEncodingUTF8, false);
     std::vector<UniChar> units;
     if (string == nullptr)
         return units;

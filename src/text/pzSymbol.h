@@ -7,6 +7,7 @@
 
 class pzAssign;
 class pzDevice_OLD;
+class pzObjectSpecs;
 class pzTransform2DOLD;
 class pzUserSettings;
 
@@ -86,6 +87,9 @@ protected:
     // appearance, state and placement. False when the copy stops on the source's error.
     bool setSymbolBase(const pzSymbol& other);
     void refreshBounds() { if (mDoRecalcBounds) calculateBounds(); }
+    // The pick test every symbol shares: the cursor in the box and on the symbol; then the
+    // specs take the kind, the appearance and the state.
+    bool pick(pzObjectSpecs* specs);
 
 private:
     void resetPlacement();

@@ -124,7 +124,7 @@ TEST_F(DejaVuFont, MeasuresWholePointWidthsNearTheFontsAdvances) {
 
 TEST_F(DejaVuFont, AnUnresolvableFontMeasuresMinusOneWithItsError) {
     const std::string fallback = GetFontStandInFallbackFamily();
-    SetFontStandInFallbackFamily("No Such Family Anywhere");
+    SetFontStandInFallbackFamily("");   // the application font then stands for no family
     pzFontOLD font(L"applfont", 12.0f, 0);
     const float width = font.getWidth(L"abc");
     SetFontStandInFallbackFamily(fallback);
