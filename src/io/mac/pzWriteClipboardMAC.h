@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class pzWriteClipboardSession;
 class pzWriteStreamMAC;
 struct CGImage;
 
@@ -62,4 +63,5 @@ private:
     std::unique_ptr<Bytes> convertCGImage(CGImage* image);
 
     std::unique_ptr<Bytes> mPDFData;
+    std::unique_ptr<pzWriteClipboardSession> mSession;   // the clipboard during one picture write
 };

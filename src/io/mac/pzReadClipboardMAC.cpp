@@ -1,0 +1,340 @@
+#include "io/mac/pzReadClipboardMAC.h"
+
+#include "base/pzLogFile.h"
+#include "errors/pzError.h"
+#include "io/mac/pzClipboardTypes.h"
+#include "io/mac/pzPDFDocumentCheck.h"
+#include "io/mac/pzQuartzRefs.h"
+#include "io/pzImageOLD.h"
+
+#include "macos/Scrap.h"
+
+#include <new>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+std::wstring at(const wchar_t* operation, int number) {
+    return std::wstring(pzReadClipboardMAC::kClassName) + L"/" + operation + L"/" + std::to_wstring(number);
+}
+
+bool isPictureFormat(std::int16_t formatID) {
+    return formatID == pzImageOLD::kPDF || formatID == pzImageOLD::kPCT || formatID == pzImageOLD::kJPG;
+}
+
+// The first supported flavour on the clipboard, in the order of preference.
+std::int16_t preferredFormat() {
+    for (const std::int16_t format : {pzImageOLD::kPDF, pzImageOLD::kPCT, pzImageOLD::kJPG}) {
+        if (pzReadClipboardMAC::isFormatID(format))
+            return format;
+    }
+    return pzImageOLD::kUnknown;
+}
+
+// The grid of copies: origin and counts from the mapping, and the anchor's size.
+struct Cells {
+    float origin[2];
+    std::int32_t counts[2];
+    float width, height;
+};
+
+// Draws every cell, the picture's own box (w x h from 0, 0) scaled to fill it upright;
+// stops at the first cell that fails and returns its status.
+template <typename DrawPicture>
+OSStatus drawCells(CGContext* context, const Cells& cells, float pictureWidth, float pictureHeight,
+                   DrawPicture drawPicture) {
+    const float scaleX = cells.width / pictureWidth;
+    const float scaleY = -(cells.height / pictureHeight);
+    float y = cells.origin[1];
+    for (std::int32_t r = 0; r < cells.counts[0]; ++r) {
+        y += cells.height;
+        float x = cells.origin[0];
+        for (std::int32_t c = 0; c < cells.counts[1]; ++c) {
+            CGContextSaveGState(context);
+            CGContextTranslateCTM(context, x, y);
+            CGContextScaleCTM(context, scaleX, scaleY);
+            const OSStatus status = drawPicture();
+            CGContextRestoreGState(context);
+            if (status != noErr)
+                return status;
+            x += cells.width;
+        }
+    }
+    return noErr;
+}
+
+} // namespace
+
+pzReadClipboardMAC::pzReadClipboardMAC() = default;
+
+pzReadClipboardMAC::~pzReadClipboardMAC() = default;
+
+bool pzReadClipboardMAC::isFormatID(std::int16_t formatID) {
+    if (!isPictureFormat(formatID))
+        return false;
+    ScrapRef scrap = nullptr;
+    if (GetCurrentScrap(&scrap) != noErr)
+        return false;
+    ScrapFlavorFlags flags = 0;
+    return GetScrapFlavorFlags(scrap, pzClipboardTypeOf(formatID).scrapType, &flags) == noErr;
+}
+
+bool pzReadClipboardMAC::verifyType() {
+    return isFormatID(pzImageOLD::kPDF) || isFormatID(pzImageOLD::kPCT) || isFormatID(pzImageOLD::kJPG);
+}
+
+std::unique_ptr<Bytes> pzReadClipboardMAC::readFlavour(std::int16_t formatID, const wchar_t* operation) {
+    const ScrapFlavorType type = pzClipboardTypeOf(formatID).scrapType;
+    ScrapRef scrap = nullptr;
+    if (const OSStatus status = GetCurrentScrap(&scrap); status != noErr) {
+        setError(pzError::kClipboardError, static_cast<std::int16_t>(status), at(operation, 1));
+        return nullptr;
+    }
+    ScrapFlavorFlags flags = 0;
+    if (const OSStatus status = GetScrapFlavorFlags(scrap, type, &flags); status != noErr) {
+        setError(pzError::kClipboardError, static_cast<std::int16_t>(status), at(operation, 2));
+        return nullptr;
+    }
+    Size count = 0;
+    if (const OSStatus status = GetScrapFlavorSize(scrap, type, &count); status != noErr || count <= 0) {
+        setError(pzError::kClipboardError, static_cast<std::int16_t>(status), at(operation, 3));
+        return nullptr;
+    }
+    std::unique_ptr<Bytes> bytes;
+    try {
+        bytes = std::make_unique<Bytes>(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+        setError(pzError::kOutOfMemory, memFullErr, at(operation, 4));
+        return nullptr;
+    }
+    if (const OSStatus status = GetScrapFlavorData(scrap, type, &count, bytes->data()); status != noErr) {
+        setError(pzError::kClipboardError, static_cast<std::int16_t>(status), at(operation, 6));
+        return nullptr;
+    }
+    bytes->resize(static_cast<std::size_t>(count));
+    return bytes;
+}
+
+void pzReadClipboardMAC::calculateDimension() {
+    setDimension(-1, -1);
+    switch (preferredFormat()) {
+    case pzImageOLD::kPDF: calculateDimensionPDF(); break;
+    case pzImageOLD::kPCT: calculateDimensionPict(); break;
+    case pzImageOLD::kJPG: calculateDimensionImage(); break;
+    default: break;
+    }
+}
+
+void pzReadClipboardMAC::calculateDimensionPDF() {
+    const auto bytes = readFlavour(pzImageOLD::kPDF, L"calculateDimensionPDF");
+    if (bytes == nullptr)
+        return;
+    pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
+    if (provider == nullptr) {
+        setError(pzError::kClipboardError, at(L"calculateDimensionPDF", 7));
+        return;
+    }
+    const pzQuartz::PDFDocument document(CGPDFDocumentCreateWithProvider(provider.get()));
+    provider.reset();
+    if (document == nullptr) {
+        setError(pzError::kClipboardError, at(L"calculateDimensionPDF", 8));
+        return;
+    }
+    if (CGPDFDocumentGetNumberOfPages(document.get()) == 0) {
+        setError(pzError::kClipboardError, at(L"calculateDimensionPDF", 9));
+        return;
+    }
+    const CGRect box = CGPDFPageGetBoxRect(CGPDFDocumentGetPage(document.get(), 1), kCGPDFMediaBox);
+    setDimension(static_cast<std::int32_t>(box.size.width), static_cast<std::int32_t>(box.size.height));
+}
+
+void pzReadClipboardMAC::calculateDimensionPict() {
+    const auto bytes = readFlavour(pzImageOLD::kPCT, L"calculateDimensionPict");
+    if (bytes == nullptr)
+        return;
+    pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
+    if (provider == nullptr) {
+        setError(pzError::kClipboardError, at(L"calculateDimensionPict", 7));
+        return;
+    }
+    const pzQuartz::Picture picture(QDPictCreateWithProvider(provider.get()));
+    if (picture == nullptr) {
+        setError(pzError::kClipboardError, at(L"calculateDimensionPict", 8));
+        return;
+    }
+    const CGRect bounds = QDPictGetBounds(picture.get());
+    if (bounds.size.width < 1.0F || bounds.size.height < 1.0F) {
+        setError(pzError::kClipboardError, at(L"calculateDimensionPict", 9));
+        return;
+    }
+    setDimension(static_cast<std::int32_t>(bounds.size.width), static_cast<std::int32_t>(bounds.size.height));
+}
+
+void pzReadClipboardMAC::calculateDimensionImage() {
+    const auto bytes = readFlavour(pzImageOLD::kJPG, L"calculateDimensionImage");
+    if (bytes == nullptr)
+        return;
+    pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
+    if (provider == nullptr) {
+        setError(pzError::kClipboardError, at(L"calculateDimensionImage", 7));
+        return;
+    }
+    const pzQuartz::Image image(
+        CGImageCreateWithJPEGDataProvider(provider.get(), nullptr, false, kCGRenderingIntentDefault));
+    if (image == nullptr) {
+        setError(pzError::kClipboardError, at(L"calculateDimensionImage", 8));
+        return;
+    }
+    setDimension(static_cast<std::int32_t>(CGImageGetWidth(image.get())),
+                 static_cast<std::int32_t>(CGImageGetHeight(image.get())));
+}
+
+std::int32_t pzReadClipboardMAC::getWidth() {
+    if (storedWidth() == -1) {
+        calculateDimension();
+        if (isError())
+            return -1;
+    }
+    return storedWidth();
+}
+
+std::int32_t pzReadClipboardMAC::getHeight() {
+    if (storedHeight() == -1) {
+        calculateDimension();
+        if (isError())
+            return -1;
+    }
+    return storedHeight();
+}
+
+void pzReadClipboardMAC::getDimension(std::int32_t* size) {
+    if (storedWidth() == -1 || storedHeight() == -1)
+        calculateDimension();
+    size[0] = isError() ? -1 : storedWidth();
+    size[1] = isError() ? -1 : storedHeight();
+}
+
+void pzReadClipboardMAC::draw(CGContext* context, const float* destination) {
+    const float anchor[4] = {0.0F, 0.0F, destination[2] - destination[0], destination[3] - destination[1]};
+    draw(context, destination, anchor);
+}
+
+void pzReadClipboardMAC::draw(CGContext* context, const float* destination, const float* anchor) {
+    switch (preferredFormat()) {
+    case pzImageOLD::kPDF: drawPDF(context, destination, anchor); break;
+    case pzImageOLD::kPCT: drawPict(context, destination, anchor); break;
+    case pzImageOLD::kJPG: drawImage(context, destination, anchor); break;
+    default: break;
+    }
+}
+
+void pzReadClipboardMAC::drawPDF(CGContext* context, const float* destination, const float* anchor) {
+    try {
+        Cells cells{{0, 0}, {0, 0}, anchor[2] - anchor[0], anchor[3] - anchor[1]};
+        prepareMapping(destination, anchor, cells.origin, cells.counts);
+        const auto bytes = readFlavour(pzImageOLD::kPDF, L"drawPDF");
+        if (bytes == nullptr)
+            return;
+        pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
+        if (provider == nullptr) {
+            setError(pzError::kClipboardError, at(L"drawPDF", 7));
+            return;
+        }
+        const pzQuartz::PDFDocument document(CGPDFDocumentCreateWithProvider(provider.get()));
+        provider.reset();
+        if (document == nullptr) {
+            setError(pzError::kClipboardError, at(L"drawPDF", 8));
+            return;
+        }
+        if (pzPDFDocumentCheck::verifyPDFDocument(document.get()) != 0) {
+            setError(pzError::kClipboardError, at(L"invalid PDF document", 9));
+            return;
+        }
+        CGPDFPage* page = CGPDFDocumentGetPage(document.get(), 1);
+        if (page == nullptr)
+            return;   // a document without pages shows nothing
+        const CGRect box = CGPDFPageGetBoxRect(page, kCGPDFMediaBox);
+        drawCells(context, cells, box.size.width, box.size.height, [&] {
+            CGContextDrawPDFPage(context, page);
+            return static_cast<OSStatus>(noErr);
+        });
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"drawPDF", 10));
+    }
+}
+
+void pzReadClipboardMAC::drawPict(CGContext* context, const float* destination, const float* anchor) {
+    try {
+        Cells cells{{0, 0}, {0, 0}, anchor[2] - anchor[0], anchor[3] - anchor[1]};
+        prepareMapping(destination, anchor, cells.origin, cells.counts);
+        const auto bytes = readFlavour(pzImageOLD::kPCT, L"drawPict");
+        if (bytes == nullptr)
+            return;
+        pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
+        if (provider == nullptr) {
+            setError(pzError::kClipboardError, at(L"drawPict", 7));
+            return;
+        }
+        const pzQuartz::Picture picture(QDPictCreateWithProvider(provider.get()));
+        if (picture == nullptr) {
+            setError(pzError::kClipboardError, at(L"drawPict", 8));
+            return;
+        }
+        const CGRect bounds = QDPictGetBounds(picture.get());
+        if (bounds.size.width < 1.0F || bounds.size.height < 1.0F) {
+            setError(pzError::kClipboardError, at(L"drawPict", 9));
+            return;
+        }
+        const OSStatus status = drawCells(context, cells, bounds.size.width, bounds.size.height, [&] {
+            return QDPictDrawToCGContext(context, CGRectMake(0.0F, 0.0F, bounds.size.width, bounds.size.height),
+                                         picture.get());
+        });
+        if (status != noErr)
+            setError(pzError::kUnknownError, static_cast<std::int16_t>(status), at(L"drawPict", 10));
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"drawPict", 11));
+    }
+}
+
+void pzReadClipboardMAC::drawImage(CGContext* context, const float* destination, const float* anchor) {
+    try {
+        Cells cells{{0, 0}, {0, 0}, anchor[2] - anchor[0], anchor[3] - anchor[1]};
+        prepareMapping(destination, anchor, cells.origin, cells.counts);
+        const auto bytes = readFlavour(pzImageOLD::kJPG, L"drawImage");
+        if (bytes == nullptr)
+            return;
+        pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
+        if (provider == nullptr) {
+            setError(pzError::kClipboardError, at(L"drawImage", 7));
+            return;
+        }
+        const pzQuartz::Image image(
+            CGImageCreateWithJPEGDataProvider(provider.get(), nullptr, true, kCGRenderingIntentDefault));
+        if (image == nullptr) {
+            setError(pzError::kClipboardError, at(L"drawImage", 8));
+            return;
+        }
+        const auto width = static_cast<float>(CGImageGetWidth(image.get()));
+        const auto height = static_cast<float>(CGImageGetHeight(image.get()));
+        if (width < 1.0F || height < 1.0F) {
+            setError(pzError::kClipboardError, at(L"drawImage", 9));
+            return;
+        }
+        drawCells(context, cells, width, height, [&] {
+            CGContextDrawImage(context, CGRectMake(0.0F, 0.0F, width, height), image.get());
+            return static_cast<OSStatus>(noErr);
+        });
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"drawImage", 10));
+    }
+}
+
+void pzReadClipboardMAC::copy(const pzBitmap*) {}
+
+void pzReadClipboardMAC::dump(std::int16_t level, const std::wstring& path) const {
+    if (level == 0 || !pzLogFile::mDoDebug)
+        return;
+    const pzLogDumpScope scope(path, "pzReadClipboardMAC");
+    pzReadClipboard::dump(level, scope.getPath());
+}

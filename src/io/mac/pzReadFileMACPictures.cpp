@@ -1,0 +1,303 @@
+// The picture side of the file source: reading, measuring and drawing PNG, JPEG, GIF,
+// TIFF, BMP, PDF (page 1) and PICT files.
+#include "io/mac/pzReadFileMAC.h"
+
+#include "errors/pzError.h"
+#include "io/mac/pzPDFDocumentCheck.h"
+#include "io/mac/pzQuartzRefs.h"
+#include "io/pzFile.h"
+#include "io/pzImageOLD.h"
+#include "values/pzStringOLD.h"
+
+#include "macos/CFURL.h"
+
+#include <vector>
+
+namespace {
+
+std::wstring at(const std::wstring& operation, int number) {
+    return std::wstring(pzReadFileMAC::kClassName) + L"/" + operation + L"/" + std::to_wstring(number);
+}
+
+struct URLReleaser {
+    void operator()(const CFURLObject* url) const { CFRelease(url); }
+};
+using OwnedURL = std::unique_ptr<const CFURLObject, URLReleaser>;
+
+struct CellGrid {
+    float originX, originY;
+    std::int32_t rows, columns;
+};
+
+bool isImageFormat(std::int16_t format) {
+    return format == pzImageOLD::kPNG || format == pzImageOLD::kJPG || format == pzImageOLD::kGIF ||
+           format == pzImageOLD::kTIF || format == pzImageOLD::kBMP;
+}
+
+// Draws one copy: the picture's own box (origin 0, 0, size w x h) fills the cell whose
+// left and lower edges are given, upright in the device's downward y.
+template <typename DrawPicture>
+void drawCell(CGContext* context, float left, float lower, float cellWidth, float cellHeight, float pictureWidth,
+              float pictureHeight, DrawPicture drawPicture) {
+    CGContextSaveGState(context);
+    CGContextTranslateCTM(context, left, lower);
+    CGContextScaleCTM(context, cellWidth / pictureWidth, -(cellHeight / pictureHeight));
+    drawPicture();
+    CGContextRestoreGState(context);
+}
+
+} // namespace
+
+// The file's URL, or none with the error set at the operation's locations 1 and 2.
+static OwnedURL urlOfSource(pzReadFileMAC& source, const wchar_t* operation) {
+    std::vector<unsigned char> bytes;
+    if (pzStringOLD::convertUTF16ToUTF8(source.getInfo(), bytes, pzStringOLD::kUnicodeLenientConversion) !=
+        pzStringOLD::kUnicodeConversionOK) {
+        source.setError(pzError::kFileNotFound, at(operation, 1));
+        return nullptr;
+    }
+    CFStringRef text = CFStringCreateWithBytes(kCFAllocatorDefault, bytes.data(), static_cast<CFIndex>(bytes.size()),
+                                               kCFStringEncodingUTF8, false);
+    OwnedURL url(text != nullptr ? CFURLCreateWithFileSystemPath(kCFAllocatorDefault, text, kCFURLHFSPathStyle, false)
+                                 : nullptr);
+    if (text != nullptr)
+        CFRelease(text);
+    if (url == nullptr)
+        source.setError(pzError::kFileNotFound, at(operation, 2));
+    return url;
+}
+
+CGImage* pzReadFileMAC::getCGImageRef() {
+    const OwnedURL url = urlOfSource(*this, L"getCGImageRef");
+    if (url == nullptr)
+        return nullptr;
+    const std::int16_t format = getFormatID();
+    if (format == pzImageOLD::kPNG || format == pzImageOLD::kJPG) {
+        const pzQuartz::Provider provider(CGDataProviderCreateWithURL(url.get()));
+        if (provider == nullptr) {
+            setError(pzError::kFileNotFound, at(L"getCGImageRef", format == pzImageOLD::kPNG ? 3 : 4));
+            return nullptr;
+        }
+        CGImage* image = format == pzImageOLD::kPNG
+                             ? CGImageCreateWithPNGDataProvider(provider.get(), nullptr, true, kCGRenderingIntentDefault)
+                             : CGImageCreateWithJPEGDataProvider(provider.get(), nullptr, true, kCGRenderingIntentDefault);
+        // A file that does not decode is reported, not drawn as nothing.
+        if (image == nullptr)
+            setError(pzError::kFileFormatError, at(L"getCGImageRef", 9));
+        return image;
+    }
+    if (!pzFile::doesFileExist(getInfo())) {
+        setError(pzError::kFileNotFound, at(L"getCGImageRef", 3));
+        return nullptr;
+    }
+    Handle reference = nullptr;
+    OSType referenceType = 0;
+    if (const OSErr result = QTNewDataReferenceFromCFURL(url.get(), 0, &reference, &referenceType); result != noErr) {
+        setError(pzError::kQuickTimeError, result, at(L"getCGImageRef", 6));
+        return nullptr;
+    }
+    const pzQuartz::OwnedHandle ownedReference(reference);
+    ComponentInstance instance = nullptr;
+    if (const OSErr result = GetGraphicsImporterForDataRefWithFlags(reference, referenceType, &instance, 0);
+        result != noErr) {
+        setError(pzError::kFileFormatError, result, at(L"getCGImageRef", 7));
+        return nullptr;
+    }
+    const pzQuartz::Component importer(instance);
+    CGImage* image = nullptr;
+    if (const ComponentResult result = GraphicsImportCreateCGImage(importer.get(), &image, 0);
+        result != noErr || image == nullptr) {
+        setError(pzError::kFileFormatError, static_cast<std::int16_t>(result), at(L"getCGImageRef", 8));
+        return nullptr;
+    }
+    return image;
+}
+
+CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
+    const OwnedURL url = urlOfSource(*this, L"getCGPDFDocumentRef");
+    if (url == nullptr)
+        return nullptr;
+    const pzQuartz::Provider provider(CGDataProviderCreateWithURL(url.get()));
+    if (provider == nullptr) {
+        setError(pzError::kFileNotFound, at(L"getCGPDFDocumentRef", 3));
+        return nullptr;
+    }
+    pzQuartz::PDFDocument document(CGPDFDocumentCreateWithProvider(provider.get()));
+    if (document == nullptr) {
+        setError(pzError::kFileFormatError, at(L"getCGPDFDocumentRef", 6));
+        return nullptr;
+    }
+    if (CGPDFDocumentGetNumberOfPages(document.get()) == 0) {
+        setError(pzError::kFileFormatError, at(L"getCGPDFDocumentRef", 4));
+        return nullptr;
+    }
+    if (pzPDFDocumentCheck::verifyPDFDocument(document.get()) != 0) {
+        setError(pzError::kFileFormatError, at(L"invalid PDF document", 5));
+        return nullptr;
+    }
+    return document.release();
+}
+
+void pzReadFileMAC::calculateDimension() {
+    setDimension(-1, -1);
+    const std::int16_t format = getFormatID();
+    if (format == pzImageOLD::kPDF) {
+        const pzQuartz::PDFDocument document(getCGPDFDocumentRef());
+        if (document == nullptr)
+            return;
+        const CGRect box = CGPDFPageGetBoxRect(CGPDFDocumentGetPage(document.get(), 1), kCGPDFMediaBox);
+        setDimension(static_cast<std::int32_t>(box.size.width), static_cast<std::int32_t>(box.size.height));
+    } else if (isImageFormat(format)) {
+        const pzQuartz::Image image(getCGImageRef());
+        if (image != nullptr)
+            setDimension(static_cast<std::int32_t>(CGImageGetWidth(image.get())),
+                         static_cast<std::int32_t>(CGImageGetHeight(image.get())));
+    } else if (format == pzImageOLD::kPCT) {
+        const OwnedURL url = urlOfSource(*this, L"getQDPictRef");
+        const pzQuartz::Picture picture(url != nullptr ? QDPictCreateWithURL(url.get()) : nullptr);
+        if (picture == nullptr) {
+            if (url != nullptr)
+                setError(pzError::kFileFormatError, at(L"getQDPictRef", 3));
+            return;
+        }
+        const CGRect bounds = QDPictGetBounds(picture.get());
+        setDimension(static_cast<std::int32_t>(bounds.size.width), static_cast<std::int32_t>(bounds.size.height));
+    }
+}
+
+std::int32_t pzReadFileMAC::getWidth() {
+    if (storedWidth() == -1) {
+        calculateDimension();
+        if (isError())
+            return -1;
+    }
+    return storedWidth();
+}
+
+std::int32_t pzReadFileMAC::getHeight() {
+    if (storedHeight() == -1) {
+        calculateDimension();
+        if (isError())
+            return -1;
+    }
+    return storedHeight();
+}
+
+void pzReadFileMAC::getDimension(std::int32_t* size) {
+    if (storedWidth() == -1 || storedHeight() == -1)
+        calculateDimension();
+    size[0] = isError() ? -1 : storedWidth();
+    size[1] = isError() ? -1 : storedHeight();
+}
+
+void pzReadFileMAC::draw(CGContext* context, const float* destination) {
+    const float anchor[4] = {0.0F, 0.0F, destination[2] - destination[0], destination[3] - destination[1]};
+    draw(context, destination, anchor);
+}
+
+void pzReadFileMAC::draw(CGContext* context, const float* destination, const float* anchor) {
+    const std::int16_t format = getFormatID();
+    if (format == pzImageOLD::kPDF)
+        drawCGPDFDocumentRef(context, destination, anchor);
+    else if (isImageFormat(format))
+        drawCGImageRef(context, destination, anchor);
+    else if (format == pzImageOLD::kPCT)
+        drawQDPictRef(context, destination, anchor);
+    else if (format == pzImageOLD::kUnknown)
+        setError(pzError::kFileFormatError, at(L"draw", 1));
+}
+
+void pzReadFileMAC::drawCGImageRef(CGContext* context, const float* destination, const float* anchor) {
+    try {
+        float origin[2];
+        std::int32_t counts[2];
+        prepareMapping(destination, anchor, origin, counts);
+        const pzQuartz::Image image(getCGImageRef());
+        if (image == nullptr)
+            return;
+        const auto imageWidth = static_cast<float>(CGImageGetWidth(image.get()));
+        const auto imageHeight = static_cast<float>(CGImageGetHeight(image.get()));
+        if (imageWidth < 1.0F || imageHeight < 1.0F) {
+            setError(pzError::kDivisionByZero, at(L"drawCGImageRef", 1));
+            return;
+        }
+        const float w = anchor[2] - anchor[0];
+        const float h = anchor[3] - anchor[1];
+        // Several copies overlap by one unit, so no seam shows between them.
+        const float cellHeight = counts[0] > 1 ? h - 1.0F : h;
+        const float cellWidth = counts[1] > 1 ? w - 1.0F : w;
+        for (std::int32_t r = 0; r < counts[0]; ++r) {
+            const float lower = origin[1] + h + static_cast<float>(r) * cellHeight;
+            for (std::int32_t c = 0; c < counts[1]; ++c) {
+                const float left = origin[0] + static_cast<float>(c) * cellWidth;
+                drawCell(context, left, lower, cellWidth, cellHeight, imageWidth, imageHeight, [&] {
+                    CGContextDrawImage(context, CGRectMake(0.0F, 0.0F, imageWidth, imageHeight), image.get());
+                });
+            }
+        }
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"drawCGImageRef", 2));
+    }
+}
+
+void pzReadFileMAC::drawCGPDFDocumentRef(CGContext* context, const float* destination, const float* anchor) {
+    try {
+        float origin[2];
+        std::int32_t counts[2];
+        prepareMapping(destination, anchor, origin, counts);
+        const pzQuartz::PDFDocument document(getCGPDFDocumentRef());
+        if (document == nullptr)
+            return;
+        CGPDFPage* page = CGPDFDocumentGetPage(document.get(), 1);
+        const CGRect box = CGPDFPageGetBoxRect(page, kCGPDFMediaBox);
+        const float w = anchor[2] - anchor[0];
+        const float h = anchor[3] - anchor[1];
+        for (std::int32_t r = 0; r < counts[0]; ++r) {
+            const float lower = origin[1] + static_cast<float>(r + 1) * h;
+            for (std::int32_t c = 0; c < counts[1]; ++c) {
+                const float left = origin[0] + static_cast<float>(c) * w;
+                drawCell(context, left, lower, w, h, box.size.width, box.size.height,
+                         [&] { CGContextDrawPDFPage(context, page); });
+            }
+        }
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"drawCGPDFDocument", 1));
+    }
+}
+
+void pzReadFileMAC::drawQDPictRef(CGContext* context, const float* destination, const float* anchor) {
+    try {
+        float origin[2];
+        std::int32_t counts[2];
+        prepareMapping(destination, anchor, origin, counts);
+        const OwnedURL url = urlOfSource(*this, L"getQDPictRef");
+        const pzQuartz::Picture picture(url != nullptr ? QDPictCreateWithURL(url.get()) : nullptr);
+        if (picture == nullptr) {
+            if (url != nullptr)
+                setError(pzError::kFileFormatError, at(L"getQDPictRef", 3));
+            return;
+        }
+        const CGRect bounds = QDPictGetBounds(picture.get());
+        if (bounds.size.width < 1.0F || bounds.size.height < 1.0F) {
+            setError(pzError::kDivisionByZero, at(L"drawQDPictRef", 1));
+            return;
+        }
+        const float w = anchor[2] - anchor[0];
+        const float h = anchor[3] - anchor[1];
+        for (std::int32_t r = 0; r < counts[0]; ++r) {
+            for (std::int32_t c = 0; c < counts[1]; ++c) {
+                OSStatus status = noErr;
+                drawCell(context, origin[0] + static_cast<float>(c) * w, origin[1] + static_cast<float>(r + 1) * h, w,
+                         h, bounds.size.width, bounds.size.height,
+                         [&] { status = QDPictDrawToCGContext(context, bounds, picture.get()); });
+                // A picture that cannot be drawn is reported, not left out silently.
+                if (status != noErr) {
+                    setError(pzError::kFileFormatError, static_cast<std::int16_t>(status), at(L"drawQDPictRef", 2));
+                    return;
+                }
+            }
+        }
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"drawQDPictRef", 3));
+    }
+}
