@@ -1,0 +1,231 @@
+#include "QuartzTestSupport.h"
+
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <string>
+
+namespace {
+
+CFStringRef text(const char* utf8) {
+    return CFStringCreateWithBytes(kCFAllocatorDefault, reinterpret_cast<const UInt8*>(utf8),
+                                   static_cast<CFIndex>(std::char_traits<char>::length(utf8)), kCFStringEncodingUTF8,
+                                   false);
+}
+
+void setInfo(CFMutableDictionaryRef info, CFStringRef key, const char* value) {
+    CFStringRef string = text(value);
+    CFDictionarySetValue(info, key, string);
+    CFRelease(string);
+}
+
+// A page of 300.4 x 200.5 points with a red square at (20, 20) .. (80, 80), y downwards.
+CFMutableDataRef makeDocument(bool withInfo) {
+    CFMutableDataRef data = CFDataCreateMutable(kCFAllocatorDefault, 0);
+    CGDataConsumerRef consumer = CGDataConsumerCreateWithCFData(data);
+    CFMutableDictionaryRef info = nullptr;
+    if (withInfo) {
+        info = CFDictionaryCreateMutable(kCFAllocatorDefault, 0, &kCFTypeDictionaryKeyCallBacks,
+                                         &kCFTypeDictionaryValueCallBacks);
+        setInfo(info, kCGPDFContextTitle, "Quarterly pie");
+        setInfo(info, kCGPDFContextAuthor, "Ann \xC3\x85s");
+        setInfo(info, kCGPDFContextCreator, "Chart engine");
+        setInfo(info, kCGPDFContextSubject, "Sales");
+        setInfo(info, kCGPDFContextKeywords, "pie, sales");
+    }
+    const CGRect box = CGRectMake(0, 0, 300.4f, 200.5f);
+    CGContextRef context = CGPDFContextCreate(consumer, &box, info);
+    CGDataConsumerRelease(consumer);
+    if (info != nullptr)
+        CFRelease(info);
+    CGContextBeginPage(context, &box);
+    CGContextTranslateCTM(context, 0, box.size.height);
+    CGContextScaleCTM(context, 1, -1);
+    CGContextSetRGBFillColor(context, 1, 0, 0, 1);
+    CGContextFillRect(context, CGRectMake(20, 20, 60, 60));
+    CGContextEndPage(context);
+    CGContextRelease(context);
+    return data;
+}
+
+// The colour pixmap the poppler tools write (P6, 8 bits).
+struct PortablePixmap {
+    int width = 0;
+    int height = 0;
+    std::string pixels;
+    std::array<int, 3> rgb(int x, int y) const {
+        const std::size_t at = static_cast<std::size_t>((y * width + x) * 3);
+        return {static_cast<unsigned char>(pixels[at]), static_cast<unsigned char>(pixels[at + 1]),
+                static_cast<unsigned char>(pixels[at + 2])};
+    }
+};
+
+PortablePixmap readPixmap(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    PortablePixmap pixmap;
+    file >> magic >> pixmap.width >> pixmap.height >> maximum;
+    file.get();
+    if (magic != "P6" || maximum != 255)
+        return PortablePixmap();
+    pixmap.pixels.resize(static_cast<std::size_t>(pixmap.width * pixmap.height * 3));
+    file.read(pixmap.pixels.data(), static_cast<std::streamsize>(pixmap.pixels.size()));
+    return pixmap;
+}
+
+std::string writeFile(const std::filesystem::path& path, CFDataRef data) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(CFDataGetBytePtr(data)), CFDataGetLength(data));
+    return path.string();
+}
+
+CGPDFDocumentRef documentOf(CFDataRef data) {
+    CGDataProviderRef provider = CGDataProviderCreateWithCFData(data);
+    CGPDFDocumentRef document = CGPDFDocumentCreateWithProvider(provider);
+    CGDataProviderRelease(provider);
+    return document;
+}
+
+CGPDFDocumentRef documentOfFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    CFDataRef data = CFDataCreate(kCFAllocatorDefault, reinterpret_cast<const UInt8*>(bytes.data()),
+                                  static_cast<CFIndex>(bytes.size()));
+    CGPDFDocumentRef document = documentOf(data);
+    CFRelease(data);
+    return document;
+}
+
+}  // namespace
+
+TEST(QuartzPDF, DocumentPassesTheCheckersWithItsPageSizeAndInformation) {
+    CFMutableDataRef data = makeDocument(true);
+    ASSERT_GT(CFDataGetLength(data), 100);
+    const auto folder = pztest::scratchDir("quartz_pdf_info");
+    const std::string path = writeFile(folder / "page.pdf", data);
+    CFRelease(data);
+    const pztest::RunResult check = pztest::run("qpdf --check " + pztest::shellQuote(path));
+    EXPECT_TRUE(check.ok()) << check.output;
+    const pztest::RunResult info = pztest::run("pdfinfo " + pztest::shellQuote(path));
+    ASSERT_TRUE(info.ok()) << info.output;
+    EXPECT_NE(info.output.find("300.4 x 200.5 pts"), std::string::npos) << info.output;
+    EXPECT_NE(info.output.find("Pages:           1\n"), std::string::npos) << info.output;
+    for (const char* expected : {"Quarterly pie", "Ann \xC3\x85s", "Chart engine", "Sales", "pie, sales"})
+        EXPECT_NE(info.output.find(expected), std::string::npos) << expected << "\n" << info.output;
+}
+
+TEST(QuartzPDF, RasterisedPageMatchesTheRendererOfThePopplerTools) {
+    CFMutableDataRef data = makeDocument(false);
+    const auto folder = pztest::scratchDir("quartz_pdf_raster");
+    const std::string path = writeFile(folder / "page.pdf", data);
+    const std::string prefix = (folder / "tool").string();
+    const pztest::RunResult raster =
+        pztest::run("pdftoppm -r 72 -singlefile " + pztest::shellQuote(path) + " " + pztest::shellQuote(prefix));
+    ASSERT_TRUE(raster.ok()) << raster.output;
+    const PortablePixmap tool = readPixmap(prefix + ".ppm");
+    ASSERT_GE(tool.width, 300);
+    ASSERT_GE(tool.height, 200);
+    EXPECT_EQ(tool.rgb(50, 50), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(tool.rgb(10, 10), (std::array<int, 3>{255, 255, 255}));
+    // Our own rendering through the document reader: red square at the same place.
+    CGPDFDocumentRef document = documentOf(data);
+    ASSERT_NE(document, nullptr);
+    QuartzTestBitmap bitmap(300, 201);
+    CGContextDrawPDFDocument(bitmap.context(), CGRectMake(0, 0, 300, 201), document, 1);
+    EXPECT_TRUE(isColour(bitmap.pixel(50, 50), 255, 0, 0, 255));
+    EXPECT_EQ(bitmap.pixel(10, 10)[3], 0);
+    EXPECT_EQ(bitmap.pixel(90, 50)[3], 0);
+    CGPDFDocumentRelease(document);
+    CFRelease(data);
+}
+
+TEST(QuartzPDF, DocumentReaderAnswersPagesBoxVersionAndPermissions) {
+    CFMutableDataRef data = makeDocument(false);
+    CGPDFDocumentRef document = documentOf(data);
+    CFRelease(data);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(CGPDFDocumentGetNumberOfPages(document), 1u);
+    EXPECT_EQ(CGPDFDocumentGetPage(document, 0), nullptr);
+    EXPECT_EQ(CGPDFDocumentGetPage(document, 2), nullptr);
+    const CGRect box = CGPDFPageGetBoxRect(CGPDFDocumentGetPage(document, 1), kCGPDFMediaBox);
+    EXPECT_NEAR(box.size.width, 300.4, 0.01);
+    EXPECT_NEAR(box.size.height, 200.5, 0.01);
+    EXPECT_NEAR(CGPDFDocumentGetMediaBox(document, 1).size.width, 300.4, 0.01);
+    int major = 0;
+    int minor = 0;
+    CGPDFDocumentGetVersion(document, &major, &minor);
+    EXPECT_EQ(major, 1);
+    EXPECT_GE(minor, 4);
+    EXPECT_TRUE(CGPDFDocumentAllowsCopying(document));
+    EXPECT_TRUE(CGPDFDocumentAllowsPrinting(document));
+    EXPECT_FALSE(CGPDFDocumentIsEncrypted(document));
+    EXPECT_TRUE(CGPDFDocumentIsUnlocked(document));
+    CGPDFDocumentRelease(document);
+    CFDataRef junk = CFDataCreate(kCFAllocatorDefault, reinterpret_cast<const UInt8*>("not a pdf at all"), 16);
+    EXPECT_EQ(documentOf(junk), nullptr);
+    CFRelease(junk);
+}
+
+TEST(QuartzPDF, EncryptedDocumentsReportTheirRestrictionsAndLockedOnesHaveNoPages) {
+    CFMutableDataRef data = makeDocument(false);
+    const auto folder = pztest::scratchDir("quartz_pdf_encrypted");
+    const std::string plain = writeFile(folder / "plain.pdf", data);
+    CFRelease(data);
+    const std::string restricted = (folder / "restricted.pdf").string();
+    const std::string locked = (folder / "locked.pdf").string();
+    ASSERT_TRUE(pztest::run("qpdf --encrypt '' owner 256 --print=none --extract=n -- " + pztest::shellQuote(plain) +
+                            " " + pztest::shellQuote(restricted)).ok());
+    ASSERT_TRUE(pztest::run("qpdf --encrypt user owner 256 --print=none --extract=n -- " + pztest::shellQuote(plain) +
+                            " " + pztest::shellQuote(locked)).ok());
+    CGPDFDocumentRef open = documentOfFile(restricted);
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(CGPDFDocumentIsEncrypted(open));
+    EXPECT_TRUE(CGPDFDocumentIsUnlocked(open));
+    EXPECT_FALSE(CGPDFDocumentAllowsCopying(open));
+    EXPECT_FALSE(CGPDFDocumentAllowsPrinting(open));
+    EXPECT_EQ(CGPDFDocumentGetNumberOfPages(open), 1u);
+    CGPDFDocumentRelease(open);
+    CGPDFDocumentRef closed = documentOfFile(locked);
+    ASSERT_NE(closed, nullptr);
+    EXPECT_TRUE(CGPDFDocumentIsEncrypted(closed));
+    EXPECT_FALSE(CGPDFDocumentIsUnlocked(closed));
+    EXPECT_FALSE(CGPDFDocumentAllowsCopying(closed));
+    EXPECT_FALSE(CGPDFDocumentAllowsPrinting(closed));
+    EXPECT_EQ(CGPDFDocumentGetNumberOfPages(closed), 0u);
+    CGPDFDocumentRelease(closed);
+}
+
+TEST(QuartzPDF, BitmapWrappedIntoAPDFPageComesBackFromTheDocument) {
+    // A bitmap page drawn, then placed as an image on a PDF page of the same size.
+    QuartzTestBitmap bitmap(40, 30);
+    bitmap.flip();
+    CGContextSetRGBFillColor(bitmap.context(), 0, 0, 1, 1);
+    CGContextFillRect(bitmap.context(), CGRectMake(0, 0, 20, 30));   // left half blue
+    const std::vector<unsigned char>& pixels = bitmap.bytes();
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
+    CGImageRef image = CGImageCreate(40, 30, 8, 32, 160, nullptr, kCGImageAlphaPremultipliedLast, provider, nullptr,
+                                     false, kCGRenderingIntentDefault);
+    CGDataProviderRelease(provider);
+    CFMutableDataRef data = CFDataCreateMutable(kCFAllocatorDefault, 0);
+    CGDataConsumerRef consumer = CGDataConsumerCreateWithCFData(data);
+    const CGRect rect = CGRectMake(0, 0, 40, 30);
+    CGContextRef pdf = CGPDFContextCreate(consumer, &rect, nullptr);
+    CGDataConsumerRelease(consumer);
+    CGContextBeginPage(pdf, &rect);
+    CGContextDrawImage(pdf, rect, image);
+    CGContextEndPage(pdf);
+    CGContextRelease(pdf);
+    CGImageRelease(image);
+    CGPDFDocumentRef document = documentOf(data);
+    CFRelease(data);
+    ASSERT_NE(document, nullptr);
+    QuartzTestBitmap back(40, 30);
+    CGContextDrawPDFDocument(back.context(), rect, document, 1);
+    CGPDFDocumentRelease(document);
+    EXPECT_TRUE(isColour(back.pixel(10, 15), 0, 0, 255, 255, 4));
+    EXPECT_EQ(back.pixel(30, 15)[3], 0);
+}

@@ -1,0 +1,175 @@
+#include "QuartzTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// Rows of the one-bit cell, one byte each: the left half of every row set.
+const unsigned char kHalfMask[8] = {0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0};
+
+void drawMaskCell(void* info, CGContextRef cell) {
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, info, 8, nullptr);
+    CGImageRef mask = CGImageMaskCreate(8, 8, 1, 1, 1, provider, nullptr, false);
+    CGDataProviderRelease(provider);
+    CGContextDrawImage(cell, CGRectMake(0, 0, 8, 8), mask);
+    CGImageRelease(mask);
+}
+
+void drawCornerCell(void*, CGContextRef cell) {
+    CGContextSetRGBFillColor(cell, 0, 0, 1, 1);
+    CGContextFillRect(cell, CGRectMake(0, 0, 5, 5));
+}
+
+int released = 0;
+void countRelease(void*) { ++released; }
+
+// Two stops: red at 0, blue at 1, straight interpolation.
+void redToBlue(void*, const CGFloat* in, CGFloat* out) {
+    out[0] = 1 - in[0];
+    out[1] = 0;
+    out[2] = in[0];
+    out[3] = 1;
+}
+
+CGShadingRef makeShading(bool radial) {
+    const CGFloat domain[] = {0, 1};
+    const CGFloat range[] = {0, 1, 0, 1, 0, 1, 0, 1};
+    const CGFunctionCallbacks callbacks{0, redToBlue, nullptr};
+    CGFunctionRef function = CGFunctionCreate(nullptr, 1, domain, 4, range, &callbacks);
+    CGShadingRef shading =
+        radial ? CGShadingCreateRadial(nullptr, CGPointMake(50, 50), 0, CGPointMake(50, 50), 40, function, true, true)
+               : CGShadingCreateAxial(nullptr, CGPointMake(20, 0), CGPointMake(80, 0), function, true, true);
+    CGFunctionRelease(function);
+    return shading;
+}
+
+}  // namespace
+
+TEST(QuartzPaint, UncolouredPatternPaintsItsColourWhereTheMaskBitsAreZeroInCellsFromTheDefaultOrigin) {
+    auto owned = std::make_unique<QuartzTestBitmap>(32, 32);
+    QuartzTestBitmap& bitmap = *owned;
+    bitmap.flip();   // the cells stay anchored at the bottom-left corner of the page
+    CGContextRef context = bitmap.context();
+    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
+    CGColorSpaceRef space = CGColorSpaceCreatePattern(rgb);
+    CGContextSetFillColorSpace(context, space);
+    CGColorSpaceRelease(space);
+    CGColorSpaceRelease(rgb);
+    released = 0;
+    const CGPatternCallbacks callbacks{0, drawMaskCell, countRelease};
+    CGPatternRef pattern =
+        CGPatternCreate(const_cast<unsigned char*>(kHalfMask), CGRectMake(0, 0, 8, 8), CGAffineTransformIdentity, 8,
+                        8, kCGPatternTilingConstantSpacing, false, &callbacks);
+    const CGFloat red[] = {1, 0, 0, 1};
+    CGContextSetFillPattern(context, pattern, red);
+    CGPatternRelease(pattern);
+    EXPECT_EQ(released, 0);   // the context keeps its own reference
+    CGContextFillRect(context, CGRectMake(0, 0, 32, 32));
+    // Bits 1 (left half of each 8-wide cell) leave the page; bits 0 take the colour.
+    for (const std::size_t x : {1u, 9u, 25u})
+        EXPECT_EQ(bitmap.pixel(x, 12)[3], 0) << x;
+    for (const std::size_t x : {5u, 13u, 30u})
+        EXPECT_TRUE(isColour(bitmap.pixel(x, 12), 255, 0, 0, 255)) << x;
+    owned.reset();
+    EXPECT_EQ(released, 1);
+}
+
+TEST(QuartzPaint, ColouredPatternTilesItsCellByTheStepsUnderItsMatrix) {
+    QuartzTestBitmap bitmap(40, 40);
+    CGContextRef context = bitmap.context();
+    CGColorSpaceRef space = CGColorSpaceCreatePattern(nullptr);
+    CGContextSetFillColorSpace(context, space);
+    CGColorSpaceRelease(space);
+    const CGPatternCallbacks callbacks{0, drawCornerCell, nullptr};
+    // Cells of 5 x 5 every 10 units, shifted by (2, 0) in the default space.
+    CGPatternRef pattern = CGPatternCreate(nullptr, CGRectMake(0, 0, 10, 10), CGAffineTransformMakeTranslation(2, 0),
+                                           10, 10, kCGPatternTilingConstantSpacing, true, &callbacks);
+    const CGFloat alpha[] = {1};
+    CGContextSetFillPattern(context, pattern, alpha);
+    CGPatternRelease(pattern);
+    CGContextScaleCTM(context, 3, 3);   // the user transform does not move the cells
+    CGContextFillRect(context, CGRectMake(0, 0, 40, 40));
+    // Default-space (x, y) is row 39 - y.
+    EXPECT_TRUE(isColour(bitmap.pixel(4, 39 - 2), 0, 0, 255, 255));
+    EXPECT_EQ(bitmap.pixel(1, 39 - 2)[3], 0);
+    EXPECT_TRUE(isColour(bitmap.pixel(14, 39 - 12), 0, 0, 255, 255));
+    EXPECT_EQ(bitmap.pixel(9, 39 - 2)[3], 0);
+    EXPECT_EQ(bitmap.pixel(4, 39 - 7)[3], 0);
+}
+
+TEST(QuartzPaint, AxialShadingRunsAlongItsAxisAndExtendsBothEnds) {
+    QuartzTestBitmap bitmap(100, 10);
+    CGShadingRef shading = makeShading(false);
+    ASSERT_NE(shading, nullptr);
+    CGContextDrawShading(bitmap.context(), shading);
+    CGShadingRelease(shading);
+    EXPECT_TRUE(isColour(bitmap.pixel(5, 5), 255, 0, 0, 255));
+    EXPECT_TRUE(isColour(bitmap.pixel(95, 5), 0, 0, 255, 255));
+    EXPECT_TRUE(isColour(bitmap.pixel(49, 5), 128, 0, 128, 255, 8));   // pixel centre 49.5: t = 0.49
+}
+
+TEST(QuartzPaint, RadialShadingGoesFromTheCentreOutAndIsLimitedByTheClip) {
+    QuartzTestBitmap bitmap(100, 100);
+    CGContextClipToRect(bitmap.context(), CGRectMake(0, 0, 100, 50));
+    CGShadingRef shading = makeShading(true);
+    CGContextDrawShading(bitmap.context(), shading);
+    CGShadingRelease(shading);
+    EXPECT_TRUE(isColour(bitmap.pixel(50, 50), 255, 0, 0, 255, 12));   // next to the centre (row 50 is y 49.5)
+    EXPECT_TRUE(isColour(bitmap.pixel(2, 97), 0, 0, 255, 255));         // far corner, beyond the circle
+    EXPECT_EQ(bitmap.pixel(50, 20)[3], 0);                              // above the clip
+}
+
+TEST(QuartzPaint, ImagesPutTheirFirstRowAtTheTopOfTheRectangle) {
+    // Two rows: red over green, straight alpha.
+    const unsigned char pixels[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels, sizeof pixels, nullptr);
+    CGImageRef image = CGImageCreate(2, 2, 8, 32, 8, nullptr, kCGImageAlphaLast, provider, nullptr, false,
+                                     kCGRenderingIntentDefault);
+    CGDataProviderRelease(provider);
+    ASSERT_NE(image, nullptr);
+    QuartzTestBitmap bitmap(20, 20);
+    CGContextDrawImage(bitmap.context(), CGRectMake(0, 0, 20, 20), image);
+    EXPECT_TRUE(isColour(bitmap.pixel(10, 2), 255, 0, 0, 255));
+    EXPECT_TRUE(isColour(bitmap.pixel(10, 17), 0, 255, 0, 255));
+    // In the drawing code's flipped space the same call shows the picture upside down,
+    // which is why picture readers flip it back themselves.
+    QuartzTestBitmap flipped(20, 20);
+    flipped.flip();
+    CGContextDrawImage(flipped.context(), CGRectMake(0, 0, 20, 20), image);
+    EXPECT_TRUE(isColour(flipped.pixel(10, 2), 0, 255, 0, 255));
+    CGImageRelease(image);
+}
+
+TEST(QuartzPaint, ImageMaskPaintsTheFillColourWhereItsSamplesAreZero) {
+    const unsigned char mask[] = {0x80, 0x00};   // two rows of two pixels: only the top-left is 1
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, mask, sizeof mask, nullptr);
+    CGImageRef image = CGImageMaskCreate(2, 2, 1, 1, 1, provider, nullptr, false);
+    CGDataProviderRelease(provider);
+    ASSERT_NE(image, nullptr);
+    QuartzTestBitmap bitmap(20, 20);
+    CGContextSetRGBFillColor(bitmap.context(), 0, 0, 0, 1);
+    CGContextDrawImage(bitmap.context(), CGRectMake(0, 0, 20, 20), image);
+    CGImageRelease(image);
+    EXPECT_EQ(bitmap.pixel(5, 5)[3], 0);
+    EXPECT_TRUE(isColour(bitmap.pixel(15, 5), 0, 0, 0, 255));
+    EXPECT_TRUE(isColour(bitmap.pixel(5, 15), 0, 0, 0, 255));
+}
+
+TEST(QuartzPaint, ImageLayoutsThatDoNotFitTheProviderAreRefused) {
+    const unsigned char pixels[12] = {};
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels, sizeof pixels, nullptr);
+    EXPECT_EQ(CGImageCreate(2, 2, 8, 32, 8, nullptr, kCGImageAlphaLast, provider, nullptr, false,
+                            kCGRenderingIntentDefault),
+              nullptr);
+    EXPECT_EQ(CGImageCreate(2, 2, 16, 64, 16, nullptr, kCGImageAlphaLast, provider, nullptr, false,
+                            kCGRenderingIntentDefault),
+              nullptr);
+    CGImageRef rgb = CGImageCreate(2, 2, 8, 24, 6, nullptr, kCGImageAlphaNone, provider, nullptr, false,
+                                   kCGRenderingIntentDefault);
+    EXPECT_NE(rgb, nullptr);
+    CGImageRelease(rgb);
+    CGDataProviderRelease(provider);
+}
