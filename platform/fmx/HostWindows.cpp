@@ -11,7 +11,6 @@ struct OpaqueState {
     std::int16_t originH = 0;
     std::int16_t originV = 0;
     GrafPtr current = nullptr;
-    std::int32_t beeps = 0;
 };
 
 OpaqueState& windows() {
@@ -60,10 +59,6 @@ void GetMouse(Point* mouse) {
     mouse->v = static_cast<std::int16_t>(s.mouseV + (inWindow ? s.originV : 0));
 }
 
-void SysBeep(std::int16_t) {
-    ++windows().beeps;
-}
-
 namespace fmx::host {
 
 void SetFrontWindow(bool open, std::int16_t mouseH, std::int16_t mouseV) {
@@ -73,10 +68,6 @@ void SetFrontWindow(bool open, std::int16_t mouseH, std::int16_t mouseV) {
     s.mouseV = mouseV;
     s.originH = 0;
     s.originV = 0;
-}
-
-std::int32_t BeepCount() {
-    return windows().beeps;
 }
 
 } // namespace fmx::host

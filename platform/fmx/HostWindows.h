@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-// Stand-in for the window, port, mouse and alert-sound calls the plug-in makes inside the
-// host application: the host's front document window (if any) with a port whose origin
-// can be moved, the mouse position in that window, and the system beep. The host program
-// sets what they answer through the fmx::host functions below.
+// Stand-in for the window, port and mouse calls the plug-in makes inside the host
+// application: the host's front document window (if any) with a port whose origin can be
+// moved, and the mouse position in that window. The host program sets what they answer
+// through the fmx::host function below.
 struct Point {
     std::int16_t v = 0;
     std::int16_t h = 0;
@@ -22,11 +22,9 @@ WindowRef FrontNonFloatingWindow();                // none without a document wi
 CGrafPtr GetWindowPort(WindowRef window);
 void SetOrigin(std::int16_t h, std::int16_t v);    // of the current port
 void GetMouse(Point* mouse);                       // in the current port's local coordinates
-void SysBeep(std::int16_t duration);
 
 namespace fmx::host {
 // Opens or closes the front window; the mouse position is given in window coordinates
 // with the origin at the top left. Closing also resets the port origin.
 void SetFrontWindow(bool open, std::int16_t mouseH = 0, std::int16_t mouseV = 0);
-std::int32_t BeepCount();
 } // namespace fmx::host

@@ -1,7 +1,7 @@
 #include "plugin/pzPluginFunctions.h"
 
 #include "errors/pzError.h"
-#include "fmx/HostWindows.h"
+#include "macos/Sound.h"
 #include "plugin/pzDrawingRun.h"
 #include "plugin/pzFMPluginInterface.h"
 #include "plugin/pzHostText.h"

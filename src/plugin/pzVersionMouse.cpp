@@ -1,6 +1,7 @@
 #include "plugin/pzPluginFunctions.h"
 
 #include "fmx/HostWindows.h"
+#include "macos/Sound.h"
 #include "plugin/pzFMPluginInterface.h"
 #include "plugin/pzHostText.h"
 #include "plugin/pzPluginGlobals.h"

@@ -155,8 +155,5 @@ TEST_F(FMXHost, MouseIsReadThroughTheFrontWindowsPortAndOrigin) {
     EXPECT_EQ(p.h, 50);
     EXPECT_EQ(p.v, 25);
     SetPort(saved);
-    const std::int32_t beeps = fmx::host::BeepCount();
-    SysBeep(1);
-    EXPECT_EQ(fmx::host::BeepCount(), beeps + 1);
     fmx::host::SetFrontWindow(false);
 }

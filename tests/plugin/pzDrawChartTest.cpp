@@ -1,0 +1,134 @@
+#include "pzPluginTestSupport.h"
+
+#include "errors/pzError.h"
+#include "plugin/pzFMPluginInterface.h"
+#include "plugin/pzPluginFunctions.h"
+#include "plugin/pzPluginGlobals.h"
+
+namespace {
+
+using pztest::ascii;
+
+class DrawChart : public pztest::PluginTest {
+protected:
+    void SetUp() override {
+        PluginTest::SetUp();
+        ASSERT_EQ(init(), 51);
+    }
+};
+
+const std::wstring kOpen = L"OpenDrawing(100;100)\r";
+const std::wstring kNoDrawingText =
+    L"This plug-in was built without the drawing engine: the script is valid, but no picture can be made.";
+
+} // namespace
+
+TEST_F(DrawChart, WrongArgumentCountsChangeNothing) {
+    gError->set(std::wstring(L"earlier"));
+    for (const std::vector<pztest::Arg>& args :
+         {std::vector<pztest::Arg>{L"OpenDrawing(1;1)"}, std::vector<pztest::Arg>{L"a", L"b", L"c"},
+          std::vector<pztest::Arg>{}}) {
+        SCOPED_TRACE(args.size());
+        EXPECT_EQ(call(pzTV_DrawChart, args), 0);
+        EXPECT_EQ(text(), L"Invalid number of arguments.");
+        EXPECT_TRUE(gError->isError());
+    }
+}
+
+TEST_F(DrawChart, MissingScriptByApplicationType) {
+    gError->set(std::wstring(L"earlier"));
+    EXPECT_EQ(call(pzTV_DrawChart, {L"", L""}), 0);
+    EXPECT_EQ(text(), L"Missing script.");
+    EXPECT_FALSE(gError->isError());
+
+    shutdown();
+    ASSERT_EQ(init(57, 4), 51);
+    fmx::DataVect args;
+    args.PushBackText(u"");
+    args.PushBackText(u"");
+    fmx::Data untouched;
+    untouched.SetAsText(fmx::Text(), fmx::Locale());
+    fmx::Text before;
+    before.AssignWide(L"as the host passed it");
+    untouched.SetAsText(before, fmx::Locale());
+    EXPECT_EQ(pzTV_DrawChart(1, env, args, untouched), 0);
+    EXPECT_EQ(pztest::resultText(untouched), L"as the host passed it");
+    EXPECT_TRUE(gError->isError());
+    EXPECT_EQ(gError->getErrorMessage(1, L"03"), L"Missing script.");
+}
+
+TEST_F(DrawChart, ParseErrorsAnswerTheReadersTextWithCarriageReturns) {
+    EXPECT_EQ(call(pzTV_DrawChart, {kOpen + L"\rFoo(1;2)", L""}), 0);
+    EXPECT_EQ(text(), L"Line 3: Invalid function name.\r--->Foo<---(1;2)\r");
+    EXPECT_EQ(gError->getErrorCode(), pzError::kInvalidFunctionName);
+    EXPECT_EQ(call(pzTV_DrawChart, {L"OpenDrawing(20000;100)", L""}), 0);
+    EXPECT_EQ(text(), L"Line 1: Function \"OpenDrawing\": Argument #1: Value out of range.\r"
+                      L"OpenDrawing(--->20000<---;100)\r");
+}
+
+TEST_F(DrawChart, AValidScriptAnswersThatNoDrawingIsLinked) {
+    EXPECT_EQ(call(pzTV_DrawChart, {kOpen + L"AddRect(10;10;50;50)", L""}), 0);
+    EXPECT_EQ(text(), kNoDrawingText);   // a free text: no line end of its own
+    EXPECT_TRUE(gError->isError());
+}
+
+TEST_F(DrawChart, ErrorTextsFollowTheFlagsAndTheLanguage) {
+    gErrorFlags = L"013";   // code first, detail 3
+    call(pzTV_DrawChart, {kOpen + L"\rFoo(1;2)", L""});
+    EXPECT_EQ(text(), L"1010: Line 3: Invalid function name.\r--->Foo<---(1;2)\r") << ascii(text());
+    gErrorFlags = L"";      // no flags at all: no fault, the default detail
+    call(pzTV_DrawChart, {kOpen + L"\rFoo(1;2)", L""});
+    EXPECT_FALSE(text().empty());
+    gErrorFlags = L"103";
+    gTrelvinInterface->setLanguageID(2);
+    call(pzTV_DrawChart, {kOpen + L"\rFoo(1;2)", L""});
+    EXPECT_EQ(text(), L"Zeile 3: Funktionsname falsch.\r--->Foo<---(1;2)\r");
+}
+
+TEST_F(DrawChart, TheDatabaseFolderIsKeptAbsolute) {
+    call(pzTV_DrawChart, {kOpen, L""});
+    EXPECT_EQ(gTrelvinInterface->getFilePath(), L"/data/db");
+    env.SetFailure(u"FilePath", 7);   // the host cannot say: no folder, the request goes on
+    call(pzTV_DrawChart, {kOpen, L""});
+    EXPECT_EQ(gTrelvinInterface->getFilePath(), L"");
+    EXPECT_EQ(text(), kNoDrawingText);
+}
+
+TEST_F(DrawChart, APathWithoutTheNeededSlashEndsThePreparation) {
+    env.SetValue(u"FilePath", u"abc");
+    EXPECT_EQ(call(pzTV_DrawChart, {kOpen, L""}), 0);
+    EXPECT_EQ(text(), L"Can't create <interface> instance.");
+    EXPECT_EQ(gError->getErrorMessage(1, L"03"), L"Can't create <interface> instance.");
+}
+
+TEST_F(DrawChart, AFailedLanguageQuestionIsTheReturnCode) {
+    env.SetFailure(u"SystemLanguage", 12);
+    EXPECT_EQ(call(pzTV_DrawChart, {kOpen + L"Foo()", L""}), 12);
+    EXPECT_EQ(text(), L"Line 2: Invalid function name.\r--->Foo<---()\r");
+}
+
+TEST(DatabaseFolder, PathFormsByApplicationType) {
+    struct Case { std::wstring path; std::int32_t type; bool ok; std::wstring folder; };
+    const Case cases[] = {
+        {L"a/b//c/d.x", 1, true, L"/b//c"},
+        {L"/x", 1, true, L""},
+        {L"/", 1, true, L""},
+        {L"abc", 1, false, L""},
+        {L"file:/home/u/db.kst", 0, true, L"/home/u"},
+        {L"file:///home/u/db.kst", 2, true, L"/home/u"},
+        {L"a/b//c/d.x", 3, true, L"/c"},
+        {L"a/b//c/d.x", 4, true, L"/c"},
+        {L"a/", 4, true, L""},
+        {L"a/b", 3, false, L""},
+        {L"abc", 4, false, L""},
+        {L"net:/server/shared/db.kst", 3, true, L"/shared"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ascii(c.path) + " type " + std::to_string(c.type));
+        std::wstring folder = L"unchanged";
+        EXPECT_EQ(pzDatabaseFolder(c.path, c.type, folder), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(folder, c.folder);
+        }
+    }
+}

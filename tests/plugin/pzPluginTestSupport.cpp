@@ -1,0 +1,67 @@
+#include "pzPluginTestSupport.h"
+
+#include "fmx/HostWindows.h"
+#include "plugin/pzHostText.h"
+#include "plugin/pzPluginEntry.h"
+
+namespace pztest {
+
+std::string ascii(const std::wstring& text) {
+    std::string out;
+    for (wchar_t c : text)
+        out += c < 128 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+std::wstring resultText(const fmx::Data& result) {
+    return pzTextToWString(result.GetAsText());
+}
+
+void PluginTest::SetUp() {
+    shutdown();   // whatever an earlier test left
+    fmx::host::Reset();
+    fmx::host::SetFrontWindow(false);
+    env.SetValue(u"FilePath", u"file:/data/db/base.kst");
+    env.SetValue(u"SystemLanguage", u"English");
+    env.SetValue(u"ApplicationVersion", u"Host 10.0v1");
+    env.SetValue(u"WindowZoomLevel", u"100");
+}
+
+void PluginTest::TearDown() {
+    shutdown();
+    fmx::host::Reset();
+    fmx::host::SetFrontWindow(false);
+}
+
+std::intptr_t PluginTest::init(std::uint16_t apiVersion, std::uint8_t appType, const std::u16string& hostVersion) {
+    fmx::CallBlock call;
+    call.apiVersion = apiVersion;
+    call.message = fmx::kMessageInit;
+    call.param1 = appType;
+    call.param2 = reinterpret_cast<std::uintptr_t>(hostVersion.c_str());
+    FMExternCallProc(&call);
+    return call.result;
+}
+
+void PluginTest::shutdown() {
+    fmx::CallBlock call;
+    call.message = fmx::kMessageShutdown;
+    FMExternCallProc(&call);
+}
+
+fmx::errcode PluginTest::call(Function function, const std::vector<Arg>& args) {
+    fmx::DataVect vector;
+    for (const Arg& a : args) {
+        if (a.isNumber) {
+            vector.PushBackNumber(a.number);
+        } else {
+            fmx::Text t;
+            t.AssignWide(a.text.c_str());
+            vector.PushBackText(t.units());
+        }
+    }
+    result = fmx::Data();
+    return function(0, env, vector, result);
+}
+
+} // namespace pztest
