@@ -3,4 +3,5 @@ set(test_platform_graphics
   QuartzBitmapContextTest.cpp
   QuartzPaintTest.cpp
   QuartzPDFTest.cpp
+  QuickTimeCodecTest.cpp
 )

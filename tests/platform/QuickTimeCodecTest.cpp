@@ -1,0 +1,185 @@
+#include "QuartzTestSupport.h"
+
+#include "macos/QDPict.h"
+#include "macos/QuickTimeComponents.h"
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+// 10 x 5 pixels: the left half opaque red, the right half transparent.
+CGImageRef halfRedImage() {
+    std::vector<unsigned char> pixels(10 * 5 * 4, 0);
+    for (std::size_t y = 0; y < 5; ++y)
+        for (std::size_t x = 0; x < 5; ++x) {
+            pixels[(y * 10 + x) * 4] = 255;
+            pixels[(y * 10 + x) * 4 + 3] = 255;
+        }
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
+    CGImageRef image = CGImageCreate(10, 5, 8, 32, 40, nullptr, kCGImageAlphaPremultipliedLast, provider, nullptr, false,
+                                     kCGRenderingIntentDefault);
+    CGDataProviderRelease(provider);
+    return image;
+}
+
+// Exports through a handle, as the devices do; empty on failure.
+std::string exportToBytes(OSType type, CGImageRef image, CodecQ quality = codecMaxQuality) {
+    ComponentInstance exporter = nullptr;
+    if (OpenADefaultComponent(GraphicsExporterComponentType, type, &exporter) != noErr)
+        return std::string();
+    Handle handle = NewHandle(8);
+    unsigned long written = 0;
+    const bool ok = GraphicsExportSetInputCGImage(exporter, image) == noErr &&
+                    GraphicsExportSetOutputHandle(exporter, handle) == noErr &&
+                    GraphicsExportSetCompressionQuality(exporter, quality) == noErr &&
+                    GraphicsExportDoExport(exporter, &written) == noErr;
+    std::string bytes = ok ? std::string(*handle, written) : std::string();
+    EXPECT_EQ(ok ? static_cast<Size>(written) : 0, ok ? GetHandleSize(handle) : 0);
+    DisposeHandle(handle);
+    CloseComponent(exporter);
+    return bytes;
+}
+
+std::string save(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+}
+
+// Reads a file back through the importer and draws it into a 10 x 5 bitmap.
+void importInto(const std::string& path, QuartzTestBitmap& bitmap) {
+    CFURLObject url;   // a POSIX path, as CFURLCreateWithFileSystemPath leaves it
+    url.path = path;
+    Handle dataRef = nullptr;
+    OSType dataRefType = 0;
+    ASSERT_EQ(QTNewDataReferenceFromCFURL(&url, 0, &dataRef, &dataRefType), noErr);
+    ComponentInstance importer = nullptr;
+    ASSERT_EQ(GetGraphicsImporterForDataRefWithFlags(dataRef, dataRefType, &importer, 0), noErr);
+    CGImageRef image = nullptr;
+    EXPECT_EQ(GraphicsImportCreateCGImage(importer, &image, 0), noErr);
+    CloseComponent(importer);
+    DisposeHandle(dataRef);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(CGImageGetWidth(image), 10u);
+    EXPECT_EQ(CGImageGetHeight(image), 5u);
+    CGContextDrawImage(bitmap.context(), CGRectMake(0, 0, 10, 5), image);
+    CGImageRelease(image);
+}
+
+}  // namespace
+
+TEST(QuickTimeCodecs, EveryExportPassesItsCheckerAndReadsBackWithOrWithoutTransparency) {
+    struct Case {
+        OSType type;
+        const char* file;
+        const char* checker;
+        bool keepsTransparency;
+    };
+    const Case cases[] = {
+        {kQTFileTypePNG, "out.png", "pngcheck", true},
+        {kQTFileTypeTIFF, "out.tif", "tiffinfo", true},
+        {kQTFileTypeGIF, "out.gif", "identify", true},
+        {kQTFileTypeJPEG, "out.jpg", "identify", false},
+        {kQTFileTypeBMP, "out.bmp", "identify", false},
+    };
+    const auto folder = pztest::scratchDir("quicktime_exports");
+    CGImageRef image = halfRedImage();
+    ASSERT_NE(image, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string bytes = exportToBytes(c.type, image);
+        ASSERT_FALSE(bytes.empty());
+        const std::string path = save(folder / c.file, bytes);
+        const pztest::RunResult check = pztest::run(std::string(c.checker) + " " + pztest::shellQuote(path));
+        EXPECT_TRUE(check.ok()) << check.output;
+        const pztest::RunResult size = pztest::run("identify -format '%w x %h' " + pztest::shellQuote(path));
+        EXPECT_EQ(size.output, "10 x 5");
+        QuartzTestBitmap bitmap(10, 5);
+        importInto(path, bitmap);
+        EXPECT_TRUE(isColour(bitmap.pixel(2, 2), 255, 0, 0, 255, 8));
+        if (c.keepsTransparency)
+            EXPECT_EQ(bitmap.pixel(7, 2)[3], 0);
+        else
+            EXPECT_TRUE(isColour(bitmap.pixel(7, 2), 255, 255, 255, 255, 8));
+    }
+    CGImageRelease(image);
+}
+
+TEST(QuickTimeCodecs, JPEGQualityChangesTheFileAndPICTHasNoExporter) {
+    CGImageRef image = halfRedImage();
+    const std::string low = exportToBytes(kQTFileTypeJPEG, image, codecMinQuality);
+    const std::string high = exportToBytes(kQTFileTypeJPEG, image, codecLosslessQuality);
+    EXPECT_FALSE(low.empty());
+    EXPECT_GT(high.size(), low.size());
+    CGImageRelease(image);
+    ComponentInstance exporter = reinterpret_cast<ComponentInstance>(1);
+    EXPECT_EQ(OpenADefaultComponent(GraphicsExporterComponentType, kQTFileTypePicture, &exporter),
+              couldntGetRequiredComponent);
+    EXPECT_EQ(exporter, nullptr);
+    EXPECT_EQ(OpenADefaultComponent(GraphicsExporterComponentType, 0x3F3F3F3F, &exporter), couldntGetRequiredComponent);
+}
+
+TEST(QuickTimeCodecs, ExportWithoutInputOrOutputFailsAndWritesNothing) {
+    ComponentInstance exporter = nullptr;
+    ASSERT_EQ(OpenADefaultComponent(GraphicsExporterComponentType, kQTFileTypePNG, &exporter), noErr);
+    unsigned long written = 99;
+    EXPECT_NE(GraphicsExportDoExport(exporter, &written), noErr);
+    EXPECT_EQ(written, 0u);
+    CloseComponent(exporter);
+}
+
+TEST(QuickTimeCodecs, CorruptFilesGiveNoImage) {
+    const auto folder = pztest::scratchDir("quicktime_corrupt");
+    CGImageRef image = halfRedImage();
+    std::string png = exportToBytes(kQTFileTypePNG, image);
+    CGImageRelease(image);
+    png.resize(png.size() / 2);   // cut in the middle of the image data
+    const std::string path = save(folder / "cut.png", png);
+    CFDataRef data = CFDataCreate(kCFAllocatorDefault, reinterpret_cast<const UInt8*>(png.data()),
+                                  static_cast<CFIndex>(png.size()));
+    CGDataProviderRef provider = CGDataProviderCreateWithCFData(data);
+    EXPECT_EQ(CGImageCreateWithPNGDataProvider(provider, nullptr, true, kCGRenderingIntentDefault), nullptr);
+    EXPECT_EQ(CGImageCreateWithJPEGDataProvider(provider, nullptr, true, kCGRenderingIntentDefault), nullptr);
+    CGDataProviderRelease(provider);
+    CFRelease(data);
+    CFURLObject url;
+    url.path = path;
+    Handle dataRef = nullptr;
+    OSType type = 0;
+    ASSERT_EQ(QTNewDataReferenceFromCFURL(&url, 0, &dataRef, &type), noErr);
+    ComponentInstance importer = nullptr;
+    ASSERT_EQ(GetGraphicsImporterForDataRefWithFlags(dataRef, type, &importer, 0), noErr);
+    CGImageRef decoded = nullptr;
+    EXPECT_EQ(GraphicsImportCreateCGImage(importer, &decoded, 0), codecBadDataErr);
+    EXPECT_EQ(decoded, nullptr);
+    CloseComponent(importer);
+    DisposeHandle(dataRef);
+}
+
+TEST(QuickTimeCodecs, PictureFrameComesFromTheHeaderWithOrWithoutTheFileHeader) {
+    // Size word, frame (top, left, bottom, right) = (10, 20, 110, 220), version 2 opening.
+    const unsigned char picture[] = {0x00, 0x00, 0x00, 0x0A, 0x00, 0x14, 0x00, 0x6E, 0x00, 0xDC,
+                                     0x00, 0x11, 0x02, 0xFF, 0x0C, 0x00, 0x00, 0x00};
+    for (const std::size_t header : {0u, 512u}) {
+        SCOPED_TRACE(header);
+        std::vector<unsigned char> bytes(header, 0);
+        bytes.insert(bytes.end(), std::begin(picture), std::end(picture));
+        CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, bytes.data(), bytes.size(), nullptr);
+        QDPictRef pict = QDPictCreateWithProvider(provider);
+        CGDataProviderRelease(provider);
+        ASSERT_NE(pict, nullptr);
+        const CGRect bounds = QDPictGetBounds(pict);
+        EXPECT_FLOAT_EQ(bounds.size.width, 200);
+        EXPECT_FLOAT_EQ(bounds.size.height, 100);
+        QuartzTestBitmap bitmap(4, 4);
+        EXPECT_EQ(QDPictDrawToCGContext(bitmap.context(), bounds, pict), unimpErr);
+        QDPictRelease(pict);
+    }
+    const unsigned char junk[] = "definitely not a picture";
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, junk, sizeof junk, nullptr);
+    EXPECT_EQ(QDPictCreateWithProvider(provider), nullptr);
+    CGDataProviderRelease(provider);
+}
