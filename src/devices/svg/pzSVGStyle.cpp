@@ -1,6 +1,8 @@
 #include "devices/svg/pzSVGStyle.h"
 
 #include "devices/svg/pzSVGFormat.h"
+#include "graphics/pzDevice_OLD.h"
+#include "graphics/pzStrokeOLD.h"
 
 #include <cmath>
 
@@ -11,12 +13,12 @@ namespace {
 constexpr double kTolerance = 1e-10;   // the general near-zero tolerance
 constexpr float kDefaultWidth = 1.0f;
 
-constexpr std::int16_t kCapSquare = 2;
-constexpr std::int16_t kCapRound = 3;
-constexpr std::int16_t kJoinMiter = 1;
-constexpr std::int16_t kJoinRound = 2;
-constexpr std::int16_t kJoinBevel = 3;
-constexpr std::int16_t kWindingEvenOdd = 1;
+constexpr std::int16_t kCapSquare = pzStrokeOLD::kCapSquare;
+constexpr std::int16_t kCapRound = pzStrokeOLD::kCapRound;
+constexpr std::int16_t kJoinMiter = pzStrokeOLD::kJoinMiter;
+constexpr std::int16_t kJoinRound = pzStrokeOLD::kJoinRound;
+constexpr std::int16_t kJoinBevel = pzStrokeOLD::kJoinBevel;
+constexpr std::int16_t kWindingEvenOdd = pzDevice_OLD::kWindingEvenOdd;
 constexpr std::int16_t kHCenter = 2;
 constexpr std::int16_t kHRight = 3;
 
