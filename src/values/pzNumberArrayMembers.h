@@ -228,8 +228,12 @@ template <class T, class Derived, class Element>
 void pzNumberArray<T, Derived, Element>::transform(T offset, T scale)
     requires std::is_floating_point_v<T>
 {
-    for (T& v : mValues)
-        v = std::fma(scale, v, offset);
+    // clang 14 instantiates constrained members with the class's explicit instantiation;
+    // the whole-number kinds must compile to nothing here rather than warn.
+    if constexpr (std::is_floating_point_v<T>) {
+        for (T& v : mValues)
+            v = std::fma(scale, v, offset);
+    }
 }
 
 template <class T, class Derived, class Element>

@@ -103,7 +103,8 @@ TEST(MacroDefinition, OwnsAndCopiesItsObjectsDeeply) {
         definition.deleteObjects();   // nothing left to do
         definition = copy;
         EXPECT_EQ(alive, 4);
-        definition = definition;
+        const pzMacroDefinition& self = definition;   // a plain self-assignment is refused by clang
+        definition = self;
         EXPECT_EQ(alive, 4);
 
         pzMacroDefinitionManager table;
