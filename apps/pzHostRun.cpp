@@ -135,9 +135,10 @@ bool writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     return static_cast<bool>(out);
 }
 
-// Every picture entry to a file, and a manifest line per entry.
-int writeContainer(const fmx::BinaryData& container, const pzHostOptions& options, std::ostream& err) {
-    const fs::path folder(options.outFolder);
+} // namespace
+
+int pzWriteContainer(const fmx::BinaryData& container, const std::string& outFolder, std::ostream& err) {
+    const fs::path folder(outFolder);
     std::error_code ec;
     fs::create_directories(folder, ec);
     const std::string stem = pictureStem(container);
@@ -174,9 +175,11 @@ int writeContainer(const fmx::BinaryData& container, const pzHostOptions& option
     return kExitPicture;
 }
 
+namespace {
+
 int answer(const fmx::Data& result, const pzHostOptions& options, std::ostream& err) {
     if (const fmx::BinaryData* container = result.GetBinaryData())
-        return writeContainer(*container, options, err);
+        return pzWriteContainer(*container, options.outFolder, err);
     if (result.GetAsText().GetSize() == 0) {
         err << "kestrum-host: the script ran and made no picture\n";
         return kExitPicture;

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// Runs the host program in a fresh folder with the arguments (shell words) and, when
+// given, the script file's bytes and standard input.
+class HostProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("pz-host-program-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void writeScript(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+
+    Outcome run(const std::string& arguments, const std::string& input = "") {
+        writeScript("stdin.txt", input);
+        const std::string command = "cd '" + folder.string() + "' && '" PZ_HOST_PROGRAM "' " + arguments +
+                                    " < stdin.txt > out.txt 2> err.txt";
+        const int status = std::system(command.c_str());
+        Outcome o;
+        o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        o.out = readAll(folder / "out.txt");
+        o.err = readAll(folder / "err.txt");
+        return o;
+    }
+
+    fs::path folder;
+};
+
+const std::string kParseError = "OpenDrawing(100;100)\n\nFoo(1;2)\n";
+
+} // namespace
+
+TEST_F(HostProgram, AParseErrorPrintsTheReadersTextAndExits1) {
+    writeScript("bad.txt", kParseError);
+    const Outcome o = run("bad.txt");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "Line 3: Invalid function name.\n--->Foo<---(1;2)\n");
+}
+
+TEST_F(HostProgram, TheSameScriptReadsAlikeFromStandardInputWithAnyLineEnds) {
+    std::string crlf = "OpenDrawing(100;100)\r\n\r\nFoo(1;2)";
+    const Outcome fromStdin = run("-", crlf);
+    EXPECT_EQ(fromStdin.exitCode, 1);
+    EXPECT_EQ(fromStdin.err, "Line 3: Invalid function name.\n--->Foo<---(1;2)\n");
+    EXPECT_EQ(fromStdin.out, "");
+}
+
+TEST_F(HostProgram, GermanMessages) {
+    writeScript("bad.txt", kParseError);
+    const Outcome o = run("--language de bad.txt");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.err, "Zeile 3: Funktionsname falsch.\n--->Foo<---(1;2)\n");
+}
+
+TEST_F(HostProgram, NonAsciiScriptTextsSurviveTheHost) {
+    writeScript("bad.txt", "OpenDrawing(100;100)\nF\xC3\xB6\xF0\x9F\x8D\x8E(1)\n");
+    const Outcome o = run("bad.txt");
+    EXPECT_EQ(o.exitCode, 1);
+    // The reader stops at the apple, which is no name character; it comes back whole.
+    EXPECT_EQ(o.err, "Line 2: Syntax error.\n--->F\xC3\xB6<---\xF0\x9F\x8D\x8E(1)\n");
+}
+
+TEST_F(HostProgram, UsageAndLoadingFailuresExit2) {
+    writeScript("bad.txt", kParseError);
+    struct Case { std::string arguments; std::string errStart; };
+    const Case cases[] = {
+        {"", "kestrum-host: no SCRIPT given\nusage: "},
+        {"--language fr bad.txt", "kestrum-host: --language takes en or de\n"},
+        {"--frobnicate bad.txt", "kestrum-host: unknown option --frobnicate\n"},
+        {"missing.txt", "kestrum-host: cannot read missing.txt\n"},
+        {"--plugin ./nowhere.so bad.txt", "kestrum-host: cannot load the plug-in ./nowhere.so: "},
+        {"--plugin /bin/true bad.txt", "kestrum-host: cannot load the plug-in /bin/true: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome o = run(c.arguments);
+        EXPECT_EQ(o.exitCode, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err.substr(0, c.errStart.size()), c.errStart);
+    }
+}
+
+TEST_F(HostProgram, HelpGoesToStandardOutput) {
+    const Outcome o = run("--help");
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.out.rfind("usage: kestrum-host [options] SCRIPT\n", 0), 0u);
+    EXPECT_EQ(o.err, "");
+}
+
+TEST_F(HostProgram, AValidScriptWritesNothingToStandardOutput) {
+    writeScript("ok.txt", "OpenDrawing(40;30)\nAddRect(5;5;20;20)\n");
+    const Outcome o = run("--out pics ok.txt");
+    EXPECT_EQ(o.out, "");
+    if (o.exitCode == 0) {
+        // A picture: its files and the manifest are in the output folder.
+        EXPECT_TRUE(fs::exists(folder / "pics" / "manifest.txt"));
+    } else {
+        EXPECT_EQ(o.exitCode, 1);
+        EXPECT_FALSE(o.err.empty());
+    }
+}
