@@ -8,7 +8,6 @@
 #include "drawing/pzDrawingOLD.h"
 #include "drawing/pzOutput.h"
 #include "errors/pzError.h"
-#include "io/pzWriteStream.h"
 #include "io/mac/pzWriteStreamMAC.h"
 
 #include <memory>
@@ -20,17 +19,18 @@ namespace {
 class ChartFittingResults : public pzFittingResults {
 public:
     ChartFittingResults() : mOwned(std::make_unique<pzCurveFittingData>()), mTable(mOwned.get()) {}
-    explicit ChartFittingResults(pzCurveFittingData* borrowed) : mTable(borrowed) {}
+    explicit ChartFittingResults(const pzCurveFittingData* borrowed) : mTable(borrowed) {}
 
     bool isEmpty() const override { return !mTable || mTable->isEmpty(); }
     void clear() override {
-        if (mTable)
-            mTable->clear();
+        if (mOwned)
+            mOwned->clear();
     }
+    // Only an owned table takes copies; a drawing's table is read only.
     void set(const pzFittingResults* other) override {
         const auto* charts = dynamic_cast<const ChartFittingResults*>(other);
-        if (mTable && charts && charts->mTable)
-            mTable->set(charts->mTable);
+        if (mOwned && charts && charts->mTable)
+            mOwned->set(charts->mTable);
     }
     double getCorrCoefficient(std::int32_t chart, std::int32_t series, std::int16_t type) const override {
         return mTable ? mTable->getCorrCoefficient(chart, series, type) : 0.0;
@@ -42,7 +42,7 @@ public:
 
 private:
     std::unique_ptr<pzCurveFittingData> mOwned;
-    pzCurveFittingData* mTable;   // mOwned, or not owned: the drawing's table
+    const pzCurveFittingData* mTable;   // mOwned, or not owned: the drawing's table
 };
 
 class RequestDrawing : public pzDrawingRun {
@@ -56,21 +56,19 @@ public:
 
     std::int32_t getNumOfStreams() const override {
         const pzOutput* output = mDrawing->getOutput();
-        return output ? static_cast<std::int32_t>(output->getNumOfStreams()) : 0;
+        return output ? output->getNumOfStreams() : 0;
     }
 
     bool getNthStream(std::int32_t n, pzPictureStreamData& stream) const override {
-        pzOutput* output = mDrawing->getOutput();
-        const pzWriteStream* written = output ? output->getNthStream(n) : nullptr;
+        const pzOutput* output = mDrawing->getOutput();
+        const pzWriteStreamMAC* written = output ? output->getNthStream(n) : nullptr;
         if (!written)
             return false;
-        // The Quartz device's streams are the Mac in-memory form.
-        const auto* bytes = dynamic_cast<const pzWriteStreamMAC*>(written);
         stream.formatID = written->getFormatID();
         stream.width = written->getWidth();
         stream.height = written->getHeight();
-        stream.bytes = bytes ? reinterpret_cast<const unsigned char*>(bytes->getBytePointer()) : nullptr;
-        stream.numOfBytes = bytes ? static_cast<std::int32_t>(bytes->getNumOfBytes()) : 0;
+        stream.bytes = written->getBytePointer();
+        stream.numOfBytes = static_cast<std::int32_t>(written->getNumOfBytes());
         return true;
     }
 
