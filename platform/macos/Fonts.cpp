@@ -202,3 +202,11 @@ std::vector<FontStandInFace> GetFontStandInInstalledFaces() {
     });
     return faces;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps blocks of its parsed configuration for the life of the process; the
+// leak checker of sanitised builds is told so rather than reporting them in every program
+// that measures text.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -4,4 +4,5 @@ set(test_platform_graphics
   QuartzPaintTest.cpp
   QuartzPDFTest.cpp
   QuickTimeCodecTest.cpp
+  ATSUITest.cpp
 )

@@ -1,0 +1,231 @@
+#include "QuartzTestSupport.h"
+
+#include "macos/ATSUnicode.h"
+#include "macos/StringCompare.h"
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+const char* const kFamily = "DejaVu Sans";
+
+std::vector<unsigned char> pascal(const std::string& text) {
+    std::vector<unsigned char> bytes{static_cast<unsigned char>(text.size())};
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return bytes;
+}
+
+ATSUFontID fontNamed(const std::string& name) {
+    SInt16 family = 0;
+    GetFNum(pascal(name).data(), &family);
+    ATSUFontID font = kATSUInvalidFontID;
+    ATSUFONDtoFontID(family, 0, &font);
+    return font;
+}
+
+ATSUStyle makeStyle(ATSUFontID font, double size, bool underline = false, ATSURGBAlphaColor colour = {0, 0, 0, 1}) {
+    ATSUStyle style = nullptr;
+    ATSUCreateStyle(&style);
+    Fixed points = X2Fix(size);
+    Boolean under = underline ? 1 : 0;
+    const ATSUAttributeTag tags[] = {kATSUFontTag, kATSUSizeTag, kATSUQDUnderlineTag, kATSURGBAlphaColorTag};
+    const ByteCount sizes[] = {sizeof font, sizeof points, sizeof under, sizeof colour};
+    const ATSUAttributeValuePtr values[] = {&font, &points, &under, &colour};
+    EXPECT_EQ(ATSUSetAttributes(style, 4, tags, sizes, values), noErr);
+    return style;
+}
+
+struct Line {
+    std::u16string text;
+    ATSUTextLayout layout = nullptr;
+    Line(const std::u16string& characters, ATSUStyle style, CGContextRef context = nullptr) : text(characters) {
+        UniCharCount run = text.size();
+        EXPECT_EQ(ATSUCreateTextLayoutWithTextPtr(reinterpret_cast<const UniChar*>(text.data()), 0, text.size(),
+                                                  text.size(), 1, &run, &style, &layout),
+                  noErr);
+        ATSLineLayoutOptions options = kATSLineIgnoreFontLeading;
+        const ATSUAttributeTag tags[] = {kATSULineLayoutOptionsTag, kATSUCGContextTag};
+        const ByteCount sizes[] = {sizeof options, sizeof context};
+        const ATSUAttributeValuePtr values[] = {&options, &context};
+        EXPECT_EQ(ATSUSetLayoutControls(layout, context == nullptr ? 1 : 2, tags, sizes, values), noErr);
+    }
+    ~Line() { ATSUDisposeTextLayout(layout); }
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+    double width() const {
+        ATSUTextMeasurement before = 1, after = 0, ascent = 0, descent = 0;
+        EXPECT_EQ(ATSUGetUnjustifiedBounds(layout, 0, text.size(), &before, &after, &ascent, &descent), noErr);
+        EXPECT_EQ(before, 0);
+        return Fix2X(after);
+    }
+};
+
+double attribute(ATSUStyle style, ATSUAttributeTag tag) {
+    Fixed value = 0;
+    ByteCount size = 0;
+    EXPECT_EQ(ATSUGetAttribute(style, tag, sizeof value, &value, &size), noErr);
+    return Fix2X(value);
+}
+
+// Pixels of the bitmap's rows first .. last (inclusive) whose alpha exceeds half.
+int inkedPixels(const QuartzTestBitmap& bitmap, std::size_t width, std::size_t first, std::size_t last) {
+    int count = 0;
+    for (std::size_t y = first; y <= last; ++y)
+        for (std::size_t x = 0; x < width; ++x)
+            count += bitmap.pixel(x, y)[3] > 128 ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+TEST(FontManager, FamiliesAreFoundByNameWithoutRegardToCaseAndTheSystemNamesFallBack) {
+    SInt16 exact = 0;
+    SInt16 lower = 0;
+    SInt16 missing = 7;
+    GetFNum(pascal(kFamily).data(), &exact);
+    GetFNum(pascal("dejavu sans").data(), &lower);
+    GetFNum(pascal("No Such Family Qz").data(), &missing);
+    EXPECT_NE(exact, 0);
+    EXPECT_EQ(exact, lower);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(FMGetFontFamilyFromName(pascal("No Such Family Qz").data()), kInvalidFontFamily);
+    Str255 name{};
+    GetFontName(systemFont, name);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), kFamily);
+    GetFontName(exact, name);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), kFamily);
+    // The drawing code's default family resolves even where the machine lacks it.
+    SInt16 geneva = 0;
+    GetFNum(pascal("Geneva").data(), &geneva);
+    EXPECT_NE(geneva, 0);
+    ATSUFontID byName = kATSUInvalidFontID;
+    EXPECT_EQ(ATSUFindFontFromName(kFamily, 11, kFontFamilyName, kFontMacintoshPlatform, kFontNoScriptCode,
+                                   kFontNoLanguageCode, &byName),
+              noErr);
+    EXPECT_EQ(byName, fontNamed(kFamily));
+    EXPECT_FALSE(GetFontStandInFontFolders().empty());
+}
+
+TEST(ATSUI, VerticalMetricsComeFromTheFontsTablesAtTheSize) {
+    // The oracle reads the horizontal header and the em size straight from the file.
+    const pztest::RunResult tables = pztest::runPython(
+        "import struct\n"
+        "d=open('/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf','rb').read()\n"
+        "n=struct.unpack('>H',d[4:6])[0]\n"
+        "t={d[12+16*i:16+16*i]:struct.unpack('>I',d[20+16*i:24+16*i])[0] for i in range(n)}\n"
+        "h=t[b'head'];e=t[b'hhea']\n"
+        "print(struct.unpack('>H',d[h+18:h+20])[0],*struct.unpack('>hhh',d[e+4:e+10]))\n");
+    ASSERT_TRUE(tables.ok()) << tables.output;
+    std::istringstream numbers(tables.output);
+    double em = 0, ascender = 0, descender = 0, gap = 0;
+    numbers >> em >> ascender >> descender >> gap;
+    ASSERT_GT(em, 0);
+    ATSUStyle style = makeStyle(fontNamed(kFamily), 12);
+    EXPECT_NEAR(attribute(style, kATSUAscentTag), 12 * ascender / em, 1e-4);
+    EXPECT_NEAR(attribute(style, kATSUDescentTag), -12 * descender / em, 1e-4);
+    EXPECT_NEAR(attribute(style, kATSULeadingTag), 12 * gap / em, 1e-4);
+    ATSUDisposeStyle(style);
+}
+
+TEST(ATSUI, LineWidthsAddUpAndScaleWithTheSize) {
+    ATSUStyle small = makeStyle(fontNamed(kFamily), 12);
+    ATSUStyle large = makeStyle(fontNamed(kFamily), 24);
+    const double two = Line(u"ll", small).width();
+    EXPECT_GT(two, 1.0);
+    EXPECT_NEAR(Line(u"llll", small).width(), 2 * two, 1e-3);
+    EXPECT_NEAR(Line(u"ll", large).width(), 2 * two, 1e-3);
+    EXPECT_EQ(Line(u"", small).width(), 0);
+    EXPECT_GT(Line(u"abc", small).width(), Line(u"ab", small).width());
+    ATSUDisposeStyle(small);
+    ATSUDisposeStyle(large);
+}
+
+TEST(ATSUI, TextIsDrawnAboveItsBaselineInTheStyleColourWithUnderlineBelow) {
+    for (const bool underline : {false, true}) {
+        SCOPED_TRACE(underline ? "underlined" : "plain");
+        QuartzTestBitmap bitmap(100, 60);
+        ATSUStyle style = makeStyle(fontNamed(kFamily), 40, underline, {1, 0, 0, 1});
+        {
+            Line line(u"HH", style, bitmap.context());
+            // Baseline at y = 20 of the unflipped space: row 39 from the top.
+            EXPECT_EQ(ATSUDrawText(line.layout, 0, 2, X2Fix(10), X2Fix(20)), noErr);
+        }
+        ATSUDisposeStyle(style);
+        EXPECT_GT(inkedPixels(bitmap, 100, 12, 38), 200);
+        EXPECT_EQ(inkedPixels(bitmap, 100, 0, 8), 0);
+        const int below = inkedPixels(bitmap, 100, 41, 59);
+        if (underline)
+            EXPECT_GT(below, 40);
+        else
+            EXPECT_EQ(below, 0);
+        bool red = false;
+        for (std::size_t x = 0; x < 100 && !red; ++x)
+            red = isColour(bitmap.pixel(x, 25), 255, 0, 0, 255);
+        EXPECT_TRUE(red);
+    }
+}
+
+TEST(ATSUI, ClipModeTurnsTheGlyphsIntoTheClipForWhatIsPaintedNext) {
+    QuartzTestBitmap bitmap(100, 60);
+    CGContextRef context = bitmap.context();
+    ATSUStyle style = makeStyle(fontNamed(kFamily), 40);
+    CGContextSaveGState(context);
+    CGContextSetTextDrawingMode(context, kCGTextClip);
+    {
+        Line line(u"HH", style, context);
+        EXPECT_EQ(ATSUDrawText(line.layout, 0, 2, X2Fix(10), X2Fix(20)), noErr);
+    }
+    EXPECT_EQ(inkedPixels(bitmap, 100, 0, 59), 0);   // nothing painted by the text itself
+    CGContextSetRGBFillColor(context, 0, 0, 1, 1);
+    CGContextFillRect(context, CGRectMake(0, 0, 100, 60));
+    const int inside = inkedPixels(bitmap, 100, 0, 59);
+    EXPECT_GT(inside, 200);
+    EXPECT_LT(inside, 100 * 60 / 2);
+    CGContextRestoreGState(context);
+    CGContextFillRect(context, CGRectMake(0, 0, 100, 60));
+    EXPECT_EQ(inkedPixels(bitmap, 100, 0, 59), 100 * 60);
+    ATSUDisposeStyle(style);
+}
+
+TEST(ATSUI, BadFontsRunsAndMissingContextsAreRefused) {
+    ATSUStyle style = nullptr;
+    ASSERT_EQ(ATSUCreateStyle(&style), noErr);
+    ATSUFontID unknown = 0x7FFFFFF0;
+    const ATSUAttributeTag tag = kATSUFontTag;
+    const ByteCount size = sizeof unknown;
+    const ATSUAttributeValuePtr value = &unknown;
+    EXPECT_EQ(ATSUSetAttributes(style, 1, &tag, &size, &value), kATSUInvalidFontErr);
+    Fixed ascent = 0;
+    EXPECT_EQ(ATSUGetAttribute(style, kATSUAscentTag, sizeof ascent, &ascent, nullptr), kATSUNotSetErr);
+    const UniChar text[] = {'a', 'b'};
+    const UniCharCount runs[] = {1, 1};
+    ATSUStyle styles[] = {style, style};
+    ATSUTextLayout layout = nullptr;
+    EXPECT_EQ(ATSUCreateTextLayoutWithTextPtr(text, 0, 2, 2, 2, runs, styles, &layout), paramErr);
+    ATSUStyle good = makeStyle(fontNamed(kFamily), 10);
+    Line line(u"ab", good);
+    EXPECT_EQ(ATSUDrawText(line.layout, 0, 2, 0, 0), paramErr);   // no context set
+    Rect image{};
+    EXPECT_EQ(ATSUMeasureTextImage(line.layout, 0, 2, 0, 0, &image), noErr);
+    EXPECT_LT(image.top, 0);
+    EXPECT_GT(image.right, image.left);
+    ATSUDisposeStyle(good);
+    ATSUDisposeStyle(style);
+}
+
+TEST(ToolboxNumbers, FixedPointAndStringComparison) {
+    EXPECT_EQ(X2Fix(1.5), 98304);
+    EXPECT_EQ(FixRound(X2Fix(2.5)), 3);
+    EXPECT_EQ(FixRound(X2Fix(-2.5)), -3);
+    EXPECT_DOUBLE_EQ(Fix2X(X2Fix(-0.25)), -0.25);
+    EXPECT_EQ(X2Fix(1e9), 0x7FFFFFFF);
+    const auto geneva = pascal("Geneva");
+    const auto lower = pascal("geneva");
+    EXPECT_TRUE(EqualString(geneva.data(), lower.data(), false, false));
+    EXPECT_FALSE(EqualString(geneva.data(), lower.data(), true, false));
+    EXPECT_FALSE(EqualString(geneva.data(), pascal("Genev").data(), false, false));
+}
