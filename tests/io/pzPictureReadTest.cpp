@@ -1,0 +1,181 @@
+#include "io/mac/pzReadFileMAC.h"
+#include "io/mac/pzReadResourceMAC.h"
+#include "io/pzImageMapping.h"
+#include "io/pzImageOLD.h"
+#include "errors/pzError.h"
+#include "pzIoTestPaths.h"
+#include "pzIoTestPictures.h"
+#include "script/pzAssign.h"
+#include "script/pzFunction.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+using pziotest::Canvas;
+using pziotest::internalPath;
+using pziotest::near;
+
+namespace {
+
+constexpr std::array<int, 4> kRed{255, 0, 0, 255};
+constexpr std::array<int, 4> kBlue{0, 0, 255, 255};
+
+// A 20 x 10 picture file, its top half red and its bottom half blue, made by ImageMagick.
+std::filesystem::path makePicture(const std::filesystem::path& dir, const std::string& name) {
+    const std::filesystem::path file = dir / name;
+    if (file.extension() == ".pdf") {
+        const auto bytes = pziotest::makePDF(20, 10, [](CGContext* context) {
+            pziotest::fillRect(context, 0, 5, 20, 5, 1, 0, 0);   // the page's y runs up
+            pziotest::fillRect(context, 0, 0, 20, 5, 0, 0, 1);
+        });
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        return file;
+    }
+    const auto made = pztest::run("convert -size 20x10 xc:blue -fill red -draw 'rectangle 0,0 19,4' " +
+                                  pztest::shellQuote(file.string()));
+    EXPECT_TRUE(made.ok()) << made.output;
+    return file;
+}
+
+std::string textOf(const std::wstring& text) {
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace
+
+TEST(PictureSources, AddPictureOfEachFormatDrawsUprightIntoItsRectangle) {
+    const auto dir = pztest::scratchDir("sources");
+    for (const char* name : {"p.png", "p.jpg", "p.gif", "p.tif", "p.bmp", "p.pdf"}) {
+        SCOPED_TRACE(name);
+        const auto file = makePicture(dir, name);
+        pzAssign call(nullptr, pzFunction::kAddPicture);
+        call.addShort(pzExternal::kFile);
+        call.addString(internalPath(file));
+        pzImageOLD image(&call);
+        ASSERT_FALSE(image.isError()) << textOf(image.getError()->getLocation());
+        EXPECT_EQ(image.getWidth(), 20);
+        EXPECT_EQ(image.getHeight(), 10);
+
+        Canvas canvas(40, 30);
+        const float destination[4] = {10, 5, 30, 25};
+        static_cast<pzReadFileMAC*>(image.getSource())->draw(canvas.context, destination);
+        ASSERT_FALSE(image.getSource()->isError());
+        EXPECT_TRUE(near(canvas.at(20, 8), kRed, 40));
+        EXPECT_TRUE(near(canvas.at(20, 22), kBlue, 40));
+        EXPECT_EQ(canvas.at(5, 3)[3], 0);
+        EXPECT_EQ(canvas.at(35, 28)[3], 0);
+    }
+}
+
+TEST(PictureSources, TiledImageCellsOverlapByOneUnitAndPdfCellsDoNot) {
+    const auto dir = pztest::scratchDir("tiles");
+    ASSERT_TRUE(pztest::run("convert -size 10x10 xc:red " + pztest::shellQuote((dir / "red.png").string())).ok());
+    const auto pdf = pziotest::makePDF(10, 10, [](CGContext* c) { pziotest::fillRect(c, 0, 0, 10, 10, 1, 0, 0); });
+    std::ofstream(dir / "red.pdf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
+    const float destination[4] = {0, 0, 100, 100};
+    const float anchor[4] = {0, 0, 40, 40};
+
+    pzReadFileMAC png;
+    png.setInfo(internalPath(dir / "red.png"));
+    Canvas pngCanvas(130, 130);
+    png.draw(pngCanvas.context, destination, anchor);
+    ASSERT_FALSE(png.isError());
+    // 3 x 3 cells of 39 x 39: columns from 0, 39 and 78; lower edges at 40, 79 and 118.
+    EXPECT_LT(pngCanvas.at(20, 0)[3], 128);
+    EXPECT_EQ(pngCanvas.at(20, 60)[3], 255);
+    EXPECT_EQ(pngCanvas.at(20, 116)[3], 255);
+    EXPECT_LT(pngCanvas.at(20, 119)[3], 128);
+    EXPECT_EQ(pngCanvas.at(115, 60)[3], 255);
+    EXPECT_LT(pngCanvas.at(118, 60)[3], 128);
+
+    pzReadFileMAC document;
+    document.setInfo(internalPath(dir / "red.pdf"));
+    Canvas pdfCanvas(130, 130);
+    document.draw(pdfCanvas.context, destination, anchor);
+    ASSERT_FALSE(document.isError());
+    // 3 x 3 cells of 40 x 40 from 0, 40 and 80.
+    EXPECT_EQ(pdfCanvas.at(20, 0)[3], 255);
+    EXPECT_EQ(pdfCanvas.at(118, 119)[3], 255);
+    EXPECT_EQ(pdfCanvas.at(121, 60)[3], 0);
+}
+
+TEST(PictureSources, UndecodableMissingAndUnknownFilesAreReported) {
+    const auto dir = pztest::scratchDir("bad");
+    pziotest::writeFile(dir / "corrupt.png", "\x89PNG\r\n\x1a\nnot really");
+    pziotest::writeFile(dir / "corrupt.pdf", "%PDF-1.4 nothing");
+    pziotest::writeFile(dir / "picture.xyz", "x");
+    struct Case {
+        const char* name;
+        std::int16_t code;
+        const wchar_t* location;
+    };
+    const Case cases[] = {
+        {"corrupt.png", pzError::kFileFormatError, L"pzReadFileMAC/getCGImageRef/9"},
+        {"corrupt.pdf", pzError::kFileFormatError, L"pzReadFileMAC/getCGPDFDocumentRef/6"},
+        {"missing.png", pzError::kFileNotFound, L"pzReadFileMAC/getCGImageRef/3"},
+        {"missing.gif", pzError::kFileNotFound, L"pzReadFileMAC/getCGImageRef/3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pzAssign call(nullptr, pzFunction::kAddPicture);
+        call.addShort(pzExternal::kFile);
+        call.addString(internalPath(dir / c.name));
+        const pzImageOLD image(&call);
+        ASSERT_TRUE(image.isError());
+        EXPECT_EQ(image.getError()->getErrorCode(), c.code);
+        EXPECT_EQ(image.getError()->getLocation(), c.location);
+    }
+    pzReadFileMAC unknown;
+    unknown.setInfo(internalPath(dir / "picture.xyz"));
+    EXPECT_EQ(unknown.getWidth(), -1);
+    EXPECT_FALSE(unknown.isError());
+    Canvas canvas(10, 10);
+    const float destination[4] = {0, 0, 10, 10};
+    unknown.draw(canvas.context, destination);
+    ASSERT_TRUE(unknown.isError());
+    EXPECT_EQ(unknown.getError()->getLocation(), L"pzReadFileMAC/draw/1");
+}
+
+TEST(PictureSources, APictIsMeasuredFromItsHeaderAndDrawingItIsReported) {
+    const auto dir = pztest::scratchDir("pict");
+    ASSERT_TRUE(pztest::run("convert -size 30x20 xc:red " + pztest::shellQuote((dir / "a.pct").string())).ok());
+    pzReadFileMAC pict;
+    pict.setInfo(internalPath(dir / "a.pct"));
+    EXPECT_EQ(pict.getWidth(), 30);
+    EXPECT_EQ(pict.getHeight(), 20);
+    Canvas canvas(40, 30);
+    const float destination[4] = {0, 0, 30, 20};
+    pict.draw(canvas.context, destination);
+    ASSERT_TRUE(pict.isError());
+    EXPECT_EQ(pict.getError()->getErrorCode(), pzError::kFileFormatError);
+}
+
+TEST(PictureSources, BuiltInPicturesDrawAndANumberPastThemIsAResourceError) {
+    for (int n = 1; n <= 43; ++n) {
+        SCOPED_TRACE(n);
+        pzReadResourceMAC source;
+        source.setInfo(std::to_wstring(n));
+        Canvas canvas(20, 20);
+        const float destination[4] = {2, 2, 18, 18};
+        source.draw(canvas.context, destination);
+        if (n <= 42) {
+            ASSERT_FALSE(source.isError());
+            EXPECT_EQ(canvas.at(10, 10)[3], 255);
+            EXPECT_EQ(canvas.at(0, 0)[3], 0);
+        } else {
+            ASSERT_TRUE(source.isError());
+            EXPECT_EQ(source.getError()->getErrorCode(), 1180);
+        }
+    }
+    // Picture 1 runs from white at the top to grey at the bottom.
+    pzReadResourceMAC first;
+    first.setInfo(L"1");
+    Canvas canvas(64, 64);
+    const float destination[4] = {0, 0, 64, 64};
+    first.draw(canvas.context, destination);
+    EXPECT_GT(canvas.at(32, 1)[0], canvas.at(32, 62)[0] + 50);
+}
