@@ -56,3 +56,7 @@ public:
 std::unique_ptr<pzDrawingRun> pzCreateDrawing(pzUserSettings* settings);
 // An empty result table of the kind the linked drawing fills.
 std::unique_ptr<pzFittingResults> pzCreateFittingResults();
+
+// Tests put a drawing of their own in the linked one's place; none restores it.
+using pzDrawingFactory = std::unique_ptr<pzDrawingRun> (*)(pzUserSettings* settings);
+void pzSetDrawingFactoryForTesting(pzDrawingFactory factory);

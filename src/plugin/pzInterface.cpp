@@ -24,6 +24,8 @@ constexpr std::int16_t kPlainStyle = 0;          // pzFontOLD::kPlain
 constexpr std::int16_t kUseDefaultFonts = 0;     // pzFontOLD::kUseDefaults
 constexpr std::int16_t kFontEmbedNone = 0;       // Trelvin::pzPDFConstants::kFontEmbedNone
 
+pzDrawingFactory gDrawingFactoryForTesting = nullptr;
+
 // Japanese systems lack the Mac OS X default face; the host names the language in English.
 const std::wstring kJapanese = L"Japanese";
 } // namespace
@@ -138,12 +140,17 @@ void pzInterface::setUpErrorSettings() {
 void pzInterface::createDrawing() {
     deleteDrawing();
     try {
-        mDrawing = pzCreateDrawing(mUserSettings.get());
+        mDrawing = gDrawingFactoryForTesting ? gDrawingFactoryForTesting(mUserSettings.get())
+                                             : pzCreateDrawing(mUserSettings.get());
         if (mDrawing->isError())
             setError(mDrawing->getError());
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, mClassName + L"/createDrawing/1");
     }
+}
+
+void pzSetDrawingFactoryForTesting(pzDrawingFactory factory) {
+    gDrawingFactoryForTesting = factory;
 }
 
 void pzInterface::createCurveFittingData() {
