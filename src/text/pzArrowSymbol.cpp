@@ -1,5 +1,6 @@
 #include "text/pzArrowSymbol.h"
 
+#include "graphics/pzConstruction.h"
 #include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "base/pzString.h"
@@ -10,15 +11,9 @@
 #include "script/pzFunction.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 namespace {
-void throwIfInError(const pzArrowSymbol& arrow) {
-    if (arrow.isError())
-        throw std::runtime_error("pzArrowSymbol could not be constructed");
-}
-
 // Arguments after the placement of the arrow on its line: the line's shadow comes five
 // positions on, and only a call with at least this many arguments carries one.
 constexpr std::int32_t kShadowDistance = 5;
@@ -29,20 +24,20 @@ pzArrowSymbol::pzArrowSymbol(const pzUserSettings* settings) : pzSymbol(settings
     setUserSettings(settings);
     pzSymbol::setDefaults();
     resetHead();
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzArrowSymbol");
 }
 
 pzArrowSymbol::pzArrowSymbol(const pzArrowSymbol& other)
     : pzSymbol(other.getUserSettings()), mClassName(kClassName) {
     set(other);
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzArrowSymbol");
 }
 
 pzArrowSymbol::pzArrowSymbol(const pzArrowSymbol* other) : pzArrowSymbol(*other) {}
 
 pzArrowSymbol::pzArrowSymbol(pzAssign* call) : pzSymbol(call->getUserSettings()), mClassName(kClassName) {
     assign(call);
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzArrowSymbol");
 }
 
 pzArrowSymbol::~pzArrowSymbol() = default;

@@ -1,5 +1,6 @@
 #include "text/pzBasicSymbol.h"
 
+#include "graphics/pzConstruction.h"
 #include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "base/pzString.h"
@@ -7,14 +8,8 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 
-#include <stdexcept>
 
 namespace {
-void throwIfInError(const pzBasicSymbol& symbol) {
-    if (symbol.isError())
-        throw std::runtime_error("pzBasicSymbol could not be constructed");
-}
-
 // Largest extent of each type as a multiple of its size: the diagonal of the square types
 // turned by 45 degrees, the circle of equal area, the triangles' circumscribed extent.
 float extentFactor(std::int16_t type) {
@@ -50,20 +45,20 @@ pzBasicSymbol::pzBasicSymbol(const pzUserSettings* settings) : pzSymbol(settings
     setBorderStroke();
     setBorderPaint();
     setFillPaint();
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzBasicSymbol");
 }
 
 pzBasicSymbol::pzBasicSymbol(const pzBasicSymbol& other)
     : pzSymbol(other.getUserSettings()), mClassName(kClassName) {
     set(other);
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzBasicSymbol");
 }
 
 pzBasicSymbol::pzBasicSymbol(const pzBasicSymbol* other) : pzBasicSymbol(*other) {}
 
 pzBasicSymbol::pzBasicSymbol(pzAssign* call) : pzSymbol(call->getUserSettings()), mClassName(kClassName) {
     assign(call);
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzBasicSymbol");
 }
 
 pzBasicSymbol::~pzBasicSymbol() = default;

@@ -1,5 +1,6 @@
 #include "text/pzFontOLD.h"
 
+#include "graphics/pzConstruction.h"
 #include "base/pzCharUtils.h"
 #include "base/pzLogFile.h"
 #include "base/pzString.h"
@@ -9,22 +10,12 @@
 #include "values/pzStringOLD.h"
 
 #include <algorithm>
-#include <stdexcept>
-
-namespace {
-// A font that cannot be made leaves its creator nothing to use: the creator catches this
-// and reports the failure with its own location.
-void throwIfInError(const pzFontOLD& font) {
-    if (font.isError())
-        throw std::runtime_error("pzFontOLD could not be constructed");
-}
-} // namespace
 
 pzFontOLD::pzFontOLD(const std::wstring& name, float size, std::int16_t style) : mClassName(kClassName) {
     resetFields();
     set(name, size, style);
     mEmbedPDFFontFlag = pzFontSettings().getEmbedPDFFontFlag();
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzFontOLD");
 }
 
 pzFontOLD::pzFontOLD(const pzFontSettings* settings) : mClassName(kClassName) {
@@ -35,7 +26,7 @@ pzFontOLD::pzFontOLD(const pzFontSettings* settings) : mClassName(kClassName) {
         setSize(settings->getSize());
         setStyle(settings->getStyle());
     }
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzFontOLD");
 }
 
 pzFontOLD::pzFontOLD(pzAssign* call) : mClassName(kClassName) {
@@ -44,13 +35,13 @@ pzFontOLD::pzFontOLD(pzAssign* call) : mClassName(kClassName) {
     if (settings != nullptr)
         takeSettings(settings);
     assign(call);
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzFontOLD");
 }
 
 pzFontOLD::pzFontOLD(const pzFontOLD* other) : mClassName(kClassName) {
     resetFields();
     set(other);
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzFontOLD");
 }
 
 pzFontOLD::~pzFontOLD() = default;

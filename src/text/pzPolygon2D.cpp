@@ -1,5 +1,6 @@
 #include "text/pzPolygon2D.h"
 
+#include "graphics/pzConstruction.h"
 #include "base/pzLogFile.h"
 #include "base/pzString.h"
 #include "errors/pzError.h"
@@ -8,7 +9,6 @@
 #include "script/pzFunction.h"
 #include "values/pzPoint.h"
 
-#include <stdexcept>
 
 namespace {
 // How the script's coordinate array lists the points: all x then all y, or in pairs.
@@ -19,10 +19,6 @@ constexpr std::size_t kMinPolygonPoints = 3;
 // Extents below this are too narrow to scale.
 constexpr float kMinScalableExtent = 0.0001f;
 
-void throwIfInError(const pzPolygon2D& shape) {
-    if (shape.isError())
-        throw std::runtime_error("pzPolygon2D could not be constructed");
-}
 } // namespace
 
 pzPolygon2D::pzPolygon2D(const pzUserSettings* settings) : pzPointShape2D(settings), mClassName(kClassName) {
@@ -33,12 +29,12 @@ pzPolygon2D::pzPolygon2D(const pzUserSettings* settings) : pzPointShape2D(settin
 pzPolygon2D::pzPolygon2D(pzAssign* call) : pzPointShape2D(call->getUserSettings()), mClassName(kClassName) {
     setUserSettings(call->getUserSettings());
     assign(call);
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzPolygon2D");
 }
 
 pzPolygon2D::pzPolygon2D(const pzPolygon2D* other) : pzPointShape2D(other->getUserSettings()), mClassName(kClassName) {
     set(other);
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzPolygon2D");
 }
 
 pzPolygon2D::~pzPolygon2D() = default;

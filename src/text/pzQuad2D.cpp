@@ -1,5 +1,6 @@
 #include "text/pzQuad2D.h"
 
+#include "graphics/pzConstruction.h"
 #include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "base/pzString.h"
@@ -10,17 +11,11 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 
-#include <stdexcept>
 
 namespace {
 // Extents up to this are degenerate: setting a width or height moves the far corners.
 constexpr float kDegenerateExtent = 0.0001f;
 constexpr std::size_t kCorners = 4;
-
-void throwIfInError(const pzQuad2D& shape) {
-    if (shape.isError())
-        throw std::runtime_error("pzQuad2D could not be constructed");
-}
 
 float cornerOf(const std::vector<float>& values, std::int32_t n) {
     return n >= 0 && n < static_cast<std::int32_t>(kCorners) ? values[static_cast<std::size_t>(n)] : 0.0f;
@@ -30,22 +25,22 @@ float cornerOf(const std::vector<float>& values, std::int32_t n) {
 pzQuad2D::pzQuad2D(const pzUserSettings* settings) : pzPointShape2D(settings), mClassName(kClassName) {
     setUserSettings(settings);
     create();
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzQuad2D");
     pzQuad2D::setDefaults();
 }
 
 pzQuad2D::pzQuad2D(pzAssign* call) : pzPointShape2D(call->getUserSettings()), mClassName(kClassName) {
     setUserSettings(call->getUserSettings());
     create();
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzQuad2D");
     assign(call);
 }
 
 pzQuad2D::pzQuad2D(const pzQuad2D& other) : pzPointShape2D(other.getUserSettings()), mClassName(kClassName) {
     create();
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzQuad2D");
     set(other);
-    throwIfInError(*this);
+    pzAbandonIfError(*this, "pzQuad2D");
 }
 
 pzQuad2D::pzQuad2D(const pzQuad2D* other) : pzQuad2D(*other) {}
