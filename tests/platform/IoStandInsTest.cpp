@@ -1,0 +1,141 @@
+#include "macos/Clipboard.h"
+#include "macos/FileForks.h"
+#include "macos/MacMemory.h"
+#include "macos/Pasteboard.h"
+#include "macos/Scrap.h"
+
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+CFStringRef cfText(const char* text) {
+    return CFStringCreateWithBytes(kCFAllocatorDefault, reinterpret_cast<const UInt8*>(text),
+                                   static_cast<CFIndex>(std::strlen(text)), kCFStringEncodingUTF8, false);
+}
+
+} // namespace
+
+TEST(MemoryManagerStandIn, HandlesKeepTheirBytesWhenResizedAndReportFailures) {
+    Handle handle = nullptr;
+    ASSERT_EQ(PtrToHand("abc", &handle, 3), noErr);
+    ASSERT_EQ(GetHandleSize(handle), 3);
+    SetHandleSize(handle, 5);
+    EXPECT_EQ(MemError(), noErr);
+    EXPECT_EQ(std::string(*handle, 5), std::string("abc\0\0", 5));
+    SetHandleSize(handle, 1);
+    EXPECT_EQ(GetHandleSize(handle), 1);
+    EXPECT_EQ(**handle, 'a');
+    DisposeHandle(handle);
+
+    EXPECT_EQ(NewHandle(-1), nullptr);
+    EXPECT_EQ(MemError(), memFullErr);
+    Handle cleared = NewHandleClear(4);
+    EXPECT_EQ(MemError(), noErr);
+    EXPECT_EQ(std::string(*cleared, 4), std::string(4, '\0'));
+    DisposeHandle(cleared);
+    SetHandleSize(nullptr, 3);
+    EXPECT_EQ(MemError(), nilHandleErr);
+}
+
+TEST(ClipboardStandIn, ScrapAndPasteboardShareOneItemWithPairedTypes) {
+    ScrapRef scrap = nullptr;
+    const CFStringRef scrapName = cfText("com.apple.scrap.clipboard");
+    ASSERT_EQ(GetScrapByName(scrapName, kScrapClearNamedScrap, &scrap), noErr);
+    CFRelease(scrapName);
+    ASSERT_EQ(PutScrapFlavor(scrap, 0x504E4766 /* PNGf */, kScrapFlavorMaskNone, 3, "png"), noErr);
+    EXPECT_EQ(ClipboardGetFlavors().front().type, "public.png");
+
+    PasteboardRef pasteboard = nullptr;
+    const CFStringRef name = cfText("com.apple.pasteboard.clipboard");
+    ASSERT_EQ(PasteboardCreate(name, &pasteboard), noErr);
+    CFRelease(name);
+    const CFStringRef pdfType = cfText("com.adobe.pdf");
+    CFDataRef data = CFDataCreate(kCFAllocatorDefault, reinterpret_cast<const UInt8*>("%PDF"), 4);
+    auto* item = reinterpret_cast<PasteboardItemID>(1);
+    EXPECT_EQ(PasteboardPutItemFlavor(pasteboard, item, pdfType, data, kPasteboardFlavorNoFlags), noErr);
+    EXPECT_EQ(PasteboardPutItemFlavor(pasteboard, item, pdfType, data, kPasteboardFlavorNoFlags),
+              duplicatePasteboardFlavorErr);
+
+    ScrapRef current = nullptr;
+    ASSERT_EQ(GetCurrentScrap(&current), noErr);
+    Size size = 0;
+    ASSERT_EQ(GetScrapFlavorSize(current, 0x50444620 /* 'PDF ' */, &size), noErr);
+    EXPECT_EQ(size, 4);
+    char bytes[4] = {};
+    ASSERT_EQ(GetScrapFlavorData(current, 0x50444620, &size, bytes), noErr);
+    EXPECT_EQ(std::string(bytes, 4), "%PDF");
+    EXPECT_EQ(GetScrapFlavorFlags(current, 0x4A504547 /* JPEG */, nullptr), noTypeErr);
+
+    EXPECT_EQ(PasteboardClear(pasteboard), noErr);
+    EXPECT_EQ(PasteboardSynchronize(pasteboard) & kPasteboardModified, 0U);
+    EXPECT_TRUE(ClipboardGetFlavors().empty());
+    CFRelease(data);
+    CFRelease(pdfType);
+    CFRelease(pasteboard);
+}
+
+TEST(ClipboardStandIn, TheHostCanSaveTheClipboardToFiles) {
+    ClipboardClear();
+    ClipboardPut("public.png", reinterpret_cast<const UInt8*>("1"), 1);
+    ClipboardPut("public.utf8-plain-text", reinterpret_cast<const UInt8*>("2"), 1);
+    const auto dir = pztest::scratchDir("clipboard-files");
+    ASSERT_TRUE(ClipboardSaveToFiles(dir.string(), "clip"));
+    EXPECT_EQ(readAll(dir / "clip.png"), "1");
+    EXPECT_EQ(readAll(dir / "clip.txt"), "2");
+    ClipboardClear();
+}
+
+TEST(FileForkStandIn, ForksReadInBlocksWithEndOfFileAndMoveTheirMark) {
+    const auto dir = pztest::scratchDir("forks");
+    std::ofstream(dir / "f.txt") << "hello";
+    const std::string path = (dir / "f.txt").string();
+    FSRef ref{};
+    Boolean folder = 1;
+    ASSERT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, &folder), noErr);
+    EXPECT_EQ(folder, 0);
+    const std::string missing = (dir / "none.txt").string();
+    EXPECT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(missing.c_str()), nullptr, nullptr), fnfErr);
+    const std::string noFolder = (dir / "no" / "none.txt").string();
+    EXPECT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(noFolder.c_str()), nullptr, nullptr), dirNFErr);
+
+    SInt16 fork = 0;
+    ASSERT_EQ(FSOpenFork(&ref, 0, nullptr, fsRdPerm, &fork), noErr);
+    char buffer[8] = {};
+    ByteCount got = 0;
+    EXPECT_EQ(FSReadFork(fork, fsAtMark, 0, 3, buffer, &got), noErr);
+    EXPECT_EQ(std::string(buffer, got), "hel");
+    EXPECT_EQ(FSReadFork(fork, fsAtMark, 0, 8, buffer, &got), eofErr);
+    EXPECT_EQ(std::string(buffer, got), "lo");
+    EXPECT_EQ(FSSetForkPosition(fork, fsFromMark, -4), noErr);
+    EXPECT_EQ(FSReadFork(fork, fsAtMark, 0, 1, buffer, &got), noErr);
+    EXPECT_EQ(buffer[0], 'e');
+    EXPECT_EQ(FSCloseFork(fork), noErr);
+    EXPECT_EQ(FSCloseFork(fork), rfNumErr);
+}
+
+TEST(FileForkStandIn, SafeSavesReplaceOnlyWhenAllowedAndLeaveNoTemporaryFile) {
+    const auto dir = pztest::scratchDir("safe-save");
+    const std::string path = (dir / "a.txt").string();
+    EXPECT_EQ(FSSaveFileSafely(path.c_str(), "one", 3, false), noErr);
+    EXPECT_EQ(FSSaveFileSafely(path.c_str(), "two", 3, false), dupFNErr);
+    EXPECT_EQ(readAll(dir / "a.txt"), "one");
+    EXPECT_EQ(FSSaveFileSafely(path.c_str(), "three", 5, true), noErr);
+    EXPECT_EQ(readAll(dir / "a.txt"), "three");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    const std::string noFolder = (dir / "no" / "a.txt").string();
+    EXPECT_EQ(FSSaveFileSafely(noFolder.c_str(), "x", 1, true), dirNFErr);
+    EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+}
