@@ -3,6 +3,7 @@
 #include "devices/svg/pzSVGFormat.h"
 #include "graphics/pzDevice_OLD.h"
 #include "graphics/pzStrokeOLD.h"
+#include "text/pzTextOLD.h"
 
 #include <cmath>
 
@@ -19,8 +20,8 @@ constexpr std::int16_t kJoinMiter = pzStrokeOLD::kJoinMiter;
 constexpr std::int16_t kJoinRound = pzStrokeOLD::kJoinRound;
 constexpr std::int16_t kJoinBevel = pzStrokeOLD::kJoinBevel;
 constexpr std::int16_t kWindingEvenOdd = pzDevice_OLD::kWindingEvenOdd;
-constexpr std::int16_t kHCenter = 2;
-constexpr std::int16_t kHRight = 3;
+constexpr std::int16_t kHCenter = pzTextOLD::kHCenter;
+constexpr std::int16_t kHRight = pzTextOLD::kHRight;
 
 // Differences of single-precision settings are formed in single precision.
 bool differs(float a, float b) { return std::fabs(static_cast<double>(a - b)) > kTolerance; }
