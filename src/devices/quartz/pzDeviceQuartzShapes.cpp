@@ -1,0 +1,464 @@
+// Lines, line arrays, polygons and paths of the Quartz device, their strokes, the clip
+// operations and the selection knobs.
+#include "devices/quartz/pzDeviceQuartz_OLD.h"
+
+#include "devices/quartz/pzQuartzSupport.h"
+
+#include "errors/pzError.h"
+#include "geometry/pzRect2D.h"
+#include "graphics/pzBasicStroke.h"
+#include "graphics/pzPaintOLD.h"
+#include "graphics/pzSelectionKnobs.h"
+#include "graphics/pzShadowOLD.h"
+#include "graphics/pzStrokeOLD.h"
+#include "values/pzPoint.h"
+#include "values/pzRect.h"
+
+#include <cmath>
+
+namespace {
+
+using Trelvin::pzRect2D;
+
+// Outlines grow their mapping rectangle so that a gradient or texture covers the stroke.
+constexpr double kLineGrowth = 0.707;
+constexpr double kOutlineGrowth = 4.0;
+constexpr float kKnobHalfSize = 3.0f;
+constexpr CGFloat kKnobOutlineGray = 0.5;
+constexpr float kClipRange = 32000.0f;
+constexpr float kMinClipExtent = 1e-10f;
+
+constexpr std::int16_t kVerbClose = 1;
+constexpr std::int16_t kVerbMoveTo = 2;
+constexpr std::int16_t kVerbLineTo = 3;
+constexpr std::int16_t kVerbQuadraticTo = 4;
+constexpr std::int16_t kVerbCubicTo = 5;
+
+// The mapping rectangle of a shape: its bounds, grown by growth times the line width when
+// there are bounds; the empty rectangle without.
+pzRect2D mappingRect(const float* bounds, double growth) {
+    if (!bounds)
+        return pzRect2D(0.0, 0.0, 0.0, 0.0);
+    pzRect2D rect(bounds[0], bounds[1], static_cast<float>(bounds[2] - bounds[0]),
+                  static_cast<float>(bounds[3] - bounds[1]));
+    if (growth != 0.0)
+        rect.indent(-growth);
+    return rect;
+}
+
+std::size_t pointCount(const std::vector<float>& xs, const std::vector<float>& ys) {
+    return std::min(xs.size(), ys.size());
+}
+
+} // namespace
+
+// Paths ----------------------------------------------------------------------------------
+
+void pzDeviceQuartz_OLD::createPath() {
+    deletePath();
+    mPath = CGPathCreateMutable();
+}
+
+void pzDeviceQuartz_OLD::deletePath() {
+    if (mPath)
+        CGPathRelease(mPath);
+    mPath = nullptr;
+}
+
+// The path ends at the last verb whose points are all there.
+void pzDeviceQuartz_OLD::setUpPath(const Verbs& verbs, const Coords& xs, const Coords& ys, float dx, float dy) {
+    const std::size_t n = pointCount(xs, ys);
+    std::size_t k = 0;
+    const auto x = [&](std::size_t i) { return static_cast<CGFloat>(dx + xs[i]); };
+    const auto y = [&](std::size_t i) { return static_cast<CGFloat>(dy + ys[i]); };
+    for (const std::int16_t verb : verbs) {
+        const std::size_t needs = verb == kVerbMoveTo || verb == kVerbLineTo ? 1
+                                  : verb == kVerbQuadraticTo               ? 2
+                                  : verb == kVerbCubicTo                   ? 3
+                                                                           : 0;
+        if (k + needs > n)
+            return;
+        switch (verb) {
+        case kVerbMoveTo: CGPathMoveToPoint(mPath, nullptr, x(k), y(k)); break;
+        case kVerbLineTo: CGPathAddLineToPoint(mPath, nullptr, x(k), y(k)); break;
+        case kVerbQuadraticTo: CGPathAddQuadCurveToPoint(mPath, nullptr, x(k), y(k), x(k + 1), y(k + 1)); break;
+        case kVerbCubicTo:
+            CGPathAddCurveToPoint(mPath, nullptr, x(k), y(k), x(k + 1), y(k + 1), x(k + 2), y(k + 2));
+            break;
+        case kVerbClose: CGPathCloseSubpath(mPath); break;
+        default: break;
+        }
+        k += needs;
+    }
+}
+
+// Strokes ----------------------------------------------------------------------------------
+
+void pzDeviceQuartz_OLD::setUpStroke(const pzStrokeOLD* stroke) {
+    if (stroke->getID() == pzStrokeOLD::kBasic)
+        setUpBasicStroke(static_cast<const pzBasicStroke*>(stroke));
+    else
+        resetStroke();
+}
+
+namespace {
+
+CGLineCap toLineCap(std::int16_t cap) {
+    if (cap == pzStrokeOLD::kCapFlat)
+        return kCGLineCapButt;
+    if (cap == pzStrokeOLD::kCapRound)
+        return kCGLineCapRound;
+    return kCGLineCapSquare;
+}
+
+CGLineJoin toLineJoin(std::int16_t join) {
+    if (join == pzStrokeOLD::kJoinMiter)
+        return kCGLineJoinMiter;
+    if (join == pzStrokeOLD::kJoinRound)
+        return kCGLineJoinRound;
+    return kCGLineJoinBevel;
+}
+
+} // namespace
+
+// A dashed stroke always gets butt caps, whatever its own cap.
+void pzDeviceQuartz_OLD::setUpBasicStroke(const pzBasicStroke* stroke) {
+    CGContextSetLineWidth(mContext, stroke->getLineWidth());
+    CGContextSetLineCap(mContext, toLineCap(stroke->getLineCap()));
+    const CGLineJoin join = toLineJoin(stroke->getLineJoin());
+    CGContextSetLineJoin(mContext, join);
+    if (join == kCGLineJoinMiter)
+        CGContextSetMiterLimit(mContext, stroke->getMiterLimit());
+    if (!stroke->hasDashStyle())
+        return;
+    const std::int16_t count = stroke->getNumOfDashSegments();
+    std::vector<float> segments(static_cast<std::size_t>(std::max<std::int16_t>(count, 0)));
+    if (!segments.empty())
+        stroke->getDashPattern(segments.data());
+    const std::vector<CGFloat> lengths(segments.begin(), segments.end());
+    CGContextSetLineCap(mContext, kCGLineCapButt);
+    CGContextSetLineDash(mContext, stroke->getDashOffset(), lengths.data(), lengths.size());
+}
+
+void pzDeviceQuartz_OLD::resetStroke() {
+    CGContextSetLineWidth(mContext, pzStrokeOLD::kDefaultLineWidth);
+    CGContextSetLineCap(mContext, toLineCap(pzStrokeOLD::kDefaultLineCap));
+    CGContextSetLineJoin(mContext, toLineJoin(pzStrokeOLD::kDefaultLineJoin));
+    CGContextSetMiterLimit(mContext, pzStrokeOLD::kDefaultMiterLimit);
+    CGContextSetLineDash(mContext, 0.0, nullptr, 0);
+}
+
+// The frame of every shape ---------------------------------------------------------------------
+
+// Saves the state, builds the path, re-maps a linear gradient on the device's own copy
+// of the paint (the caller's paint is never changed), paints once and restores.
+template <class Build>
+void pzDeviceQuartz_OLD::paintShape(const pzPaintOLD* paint, const float* bounds, double growth, bool isFill,
+                                    std::int16_t winding, const Coords* gradientXs, const Coords* gradientYs,
+                                    Build build) {
+    if (!mContext || !paint)
+        return;
+    CGContextSaveGState(mContext);
+    createPath();
+    build();
+    const pzRect2D rect = mappingRect(bounds, growth);
+    std::unique_ptr<pzPaintOLD> remapped;
+    if (paint->getID() == pzPaintOLD::kLinearGradient && gradientXs && bounds) {
+        remapped = pzPaintOLD::createCopy(paint);
+        setUpGradientOffsetsFloat(remapped.get(), *gradientXs, *gradientYs, rect);
+    }
+    const pzPaintOLD* used = remapped ? remapped.get() : paint;
+    if (isFill)
+        fillPath(used, rect, winding);
+    else
+        drawPath(used, rect);
+    deletePath();
+    CGContextRestoreGState(mContext);
+}
+
+// Lines -----------------------------------------------------------------------------------------
+
+void pzDeviceQuartz_OLD::drawLine2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, float x1, float y1,
+                                    float x2, float y2, const float* bounds) {
+    if (!stroke->isVisible() || paint->isTransparent() || pzPoint::isEqual(x1, y1, x2, y2))
+        return;
+    const double growth = kLineGrowth * stroke->getLineWidth();
+    // The band the stroke covers places a linear gradient; a line without bounds skips it.
+    Coords bandXs, bandYs;
+    if (bounds) {
+        const pzRect2D r = mappingRect(bounds, growth);
+        const double diagonal = r.getDiagonal();
+        if (diagonal > 0.0) {
+            const double d = (stroke->getLineWidth() * 0.5) / diagonal;
+            const double a = d * static_cast<float>(y2 - y1);
+            const double b = d * static_cast<float>(x1 - x2);
+            bandXs = {static_cast<float>(x1 + a), static_cast<float>(x2 + a), static_cast<float>(x2 - a),
+                      static_cast<float>(x1 - a)};
+            bandYs = {static_cast<float>(y1 + b), static_cast<float>(y2 + b), static_cast<float>(y2 - b),
+                      static_cast<float>(y1 - b)};
+        }
+    }
+    const bool hasBand = !bandXs.empty();
+    paintShape(paint, bounds, growth, false, 0, hasBand ? &bandXs : nullptr, hasBand ? &bandYs : nullptr, [&] {
+        setUpStroke(stroke);
+        CGPathMoveToPoint(mPath, nullptr, x1, y1);
+        CGPathAddLineToPoint(mPath, nullptr, x2, y2);
+    });
+}
+
+void pzDeviceQuartz_OLD::drawLine2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, float x1, float y1,
+                                    float x2, float y2, const float* bounds) {
+    if (!stroke->isVisible() || !shadow->hasShadow())
+        return;
+    const float dx = shadow->getXOffset();
+    const float dy = shadow->getYOffset();
+    drawLine2D(stroke, shadow->getPaint(), x1 + dx, y1 + dy, x2 + dx, y2 + dy, bounds);
+}
+
+void pzDeviceQuartz_OLD::drawLineArray2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs,
+                                         const Coords& ys, const float* bounds) {
+    if (!stroke->isVisible() || paint->isTransparent() || pointCount(xs, ys) < 2)
+        return;
+    const std::size_t n = pointCount(xs, ys);
+    paintShape(paint, bounds, kLineGrowth * stroke->getLineWidth(), false, 0, &xs, &ys, [&] {
+        setUpStroke(stroke);
+        for (std::size_t i = 0; i + 1 < n; i += 2) {
+            if (pzPoint::isEqual(xs[i], ys[i], xs[i + 1], ys[i + 1]))
+                continue;
+            CGPathMoveToPoint(mPath, nullptr, xs[i], ys[i]);
+            CGPathAddLineToPoint(mPath, nullptr, xs[i + 1], ys[i + 1]);
+        }
+    });
+}
+
+void pzDeviceQuartz_OLD::drawLineArray2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Coords& xs,
+                                         const Coords& ys, const float* bounds) {
+    if (!stroke->isVisible() || !shadow->hasShadow() || pointCount(xs, ys) < 2)
+        return;
+    const std::size_t n = pointCount(xs, ys);
+    const float dx = shadow->getXOffset();
+    const float dy = shadow->getYOffset();
+    paintShape(shadow->getPaint(), bounds, kLineGrowth * stroke->getLineWidth(), false, 0, &xs, &ys, [&] {
+        setUpStroke(stroke);
+        for (std::size_t i = 0; i + 1 < n; i += 2) {
+            if (pzPoint::isEqual(xs[i], ys[i], xs[i + 1], ys[i + 1]))
+                continue;
+            CGPathMoveToPoint(mPath, nullptr, xs[i] + dx, ys[i] + dy);
+            CGPathAddLineToPoint(mPath, nullptr, xs[i + 1] + dx, ys[i + 1] + dy);
+        }
+    });
+}
+
+// Polygons ----------------------------------------------------------------------------------------
+
+namespace {
+
+void addPolygon(CGMutablePathRef path, const std::vector<float>& xs, const std::vector<float>& ys, float dx,
+                float dy, bool closed) {
+    const std::size_t n = std::min(xs.size(), ys.size());
+    CGPathMoveToPoint(path, nullptr, xs[0] + dx, ys[0] + dy);
+    for (std::size_t i = 1; i < n; ++i)
+        CGPathAddLineToPoint(path, nullptr, xs[i] + dx, ys[i] + dy);
+    if (closed)
+        CGPathCloseSubpath(path);
+}
+
+} // namespace
+
+void pzDeviceQuartz_OLD::drawPolygon2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs,
+                                       const Coords& ys, const float* bounds, bool closed) {
+    if (!stroke->isVisible() || paint->isTransparent() || pointCount(xs, ys) < 2)
+        return;
+    paintShape(paint, bounds, kOutlineGrowth * stroke->getLineWidth(), false, 0, &xs, &ys, [&] {
+        setUpStroke(stroke);
+        addPolygon(mPath, xs, ys, 0.0f, 0.0f, closed);
+    });
+}
+
+void pzDeviceQuartz_OLD::drawPolygon2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Coords& xs,
+                                       const Coords& ys, const float* bounds, bool closed) {
+    if (!stroke->isVisible() || !shadow->hasShadow() || pointCount(xs, ys) < 2)
+        return;
+    paintShape(shadow->getPaint(), bounds, kOutlineGrowth * stroke->getLineWidth(), false, 0, &xs, &ys, [&] {
+        setUpStroke(stroke);
+        addPolygon(mPath, xs, ys, shadow->getXOffset(), shadow->getYOffset(), closed);
+    });
+}
+
+void pzDeviceQuartz_OLD::fillPolygon2D(const pzPaintOLD* paint, const Coords& xs, const Coords& ys,
+                                       const float* bounds, std::int16_t winding) {
+    if (paint->isTransparent() || pointCount(xs, ys) < 2)
+        return;
+    paintShape(paint, bounds, 0.0, true, winding, &xs, &ys,
+               [&] { addPolygon(mPath, xs, ys, 0.0f, 0.0f, false); });
+}
+
+void pzDeviceQuartz_OLD::fillPolygon2D(const pzShadowOLD* shadow, const Coords& xs, const Coords& ys,
+                                       const float* bounds, std::int16_t winding) {
+    if (!shadow->hasShadow() || pointCount(xs, ys) < 2)
+        return;
+    paintShape(shadow->getPaint(), bounds, 0.0, true, winding, &xs, &ys,
+               [&] { addPolygon(mPath, xs, ys, shadow->getXOffset(), shadow->getYOffset(), false); });
+}
+
+// Paths --------------------------------------------------------------------------------------------
+
+void pzDeviceQuartz_OLD::drawPath2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Verbs& verbs,
+                                    const Coords& xs, const Coords& ys, const float* bounds) {
+    if (!stroke->isVisible() || paint->isTransparent())
+        return;
+    paintShape(paint, bounds, kOutlineGrowth * stroke->getLineWidth(), false, 0, &xs, &ys, [&] {
+        setUpStroke(stroke);
+        setUpPath(verbs, xs, ys, 0.0f, 0.0f);
+    });
+}
+
+void pzDeviceQuartz_OLD::drawPath2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Verbs& verbs,
+                                    const Coords& xs, const Coords& ys, const float* bounds) {
+    if (!stroke->isVisible() || !shadow->hasShadow())
+        return;
+    paintShape(shadow->getPaint(), bounds, kOutlineGrowth * stroke->getLineWidth(), false, 0, &xs, &ys, [&] {
+        setUpStroke(stroke);
+        setUpPath(verbs, xs, ys, shadow->getXOffset(), shadow->getYOffset());
+    });
+}
+
+// A fill's mapping rectangle is one unit wider and taller than its bounds.
+void pzDeviceQuartz_OLD::fillPath2D(const pzPaintOLD* paint, const Verbs& verbs, const Coords& xs,
+                                    const Coords& ys, const float* bounds, std::int16_t winding) {
+    if (paint->isTransparent())
+        return;
+    float grown[4];
+    const float* used = bounds;
+    if (bounds) {
+        grown[0] = bounds[0];
+        grown[1] = bounds[1];
+        grown[2] = bounds[2] + 1.0f;
+        grown[3] = bounds[3] + 1.0f;
+        used = grown;
+    }
+    paintShape(paint, used, 0.0, true, winding, &xs, &ys, [&] { setUpPath(verbs, xs, ys, 0.0f, 0.0f); });
+}
+
+void pzDeviceQuartz_OLD::fillPath2D(const pzShadowOLD* shadow, const Verbs& verbs, const Coords& xs,
+                                    const Coords& ys, const float* bounds, std::int16_t winding) {
+    if (!shadow->hasShadow())
+        return;
+    paintShape(shadow->getPaint(), bounds, 0.0, true, winding, &xs, &ys,
+               [&] { setUpPath(verbs, xs, ys, shadow->getXOffset(), shadow->getYOffset()); });
+}
+
+// Clipping -------------------------------------------------------------------------------------------
+
+// At most two clip levels: the first clip applied becomes the lasting base level, every
+// later one replaces the previous replaceable level.
+void pzDeviceQuartz_OLD::pushClipLevel() {
+    if (mClipStateDepth > 1) {
+        CGContextRestoreGState(mContext);
+        --mClipStateDepth;
+    }
+    CGContextSaveGState(mContext);
+    ++mClipStateDepth;
+}
+
+void pzDeviceQuartz_OLD::resetClipRegion() {
+    if (!mContext)
+        return;
+    while (mClipStateDepth > 0) {
+        CGContextRestoreGState(mContext);
+        --mClipStateDepth;
+    }
+    CGContextSaveGState(mContext);
+    mClipStateDepth = 1;
+    CGContextClipToRect(mContext, CGRectMake(0.0, 0.0, getWidth(), getHeight()));
+    mClipIsWholePage = true;
+}
+
+void pzDeviceQuartz_OLD::setClipRect(const float* rect) {
+    setClipRect(rect[0], rect[1], rect[2] - rect[0], rect[3] - rect[1], kRegionIntersection);
+}
+
+void pzDeviceQuartz_OLD::setClipRect(const float* rect, std::int16_t operation) {
+    setClipRect(rect[0], rect[1], rect[2] - rect[0], rect[3] - rect[1], operation);
+}
+
+void pzDeviceQuartz_OLD::setClipRect(float x, float y, float width, float height, std::int16_t operation) {
+    if (!mContext || pzRect::isOutOfRange(x, y, width, height) || width < kMinClipExtent ||
+        height < kMinClipExtent)
+        return;
+    if (operation != kRegionIntersection && operation != kRegionDifference && operation != kRegionUnion)
+        return;
+    createPath();
+    CGPathAddRect(mPath, nullptr, CGRectMake(x, y, width, height));
+    applyClip(operation, true);
+    deletePath();
+}
+
+void pzDeviceQuartz_OLD::setClipRegion(const Verbs& verbs, const Coords& xs, const Coords& ys, std::int16_t winding,
+                                       std::int16_t operation) {
+    if (!mContext)
+        return;
+    createPath();
+    setUpPath(verbs, xs, ys, 0.0f, 0.0f);
+    if (operation == kRegionIntersection || operation == kRegionDifference || operation == kRegionUnion)
+        applyClip(operation, winding == kWindingEvenOdd);
+    deletePath();
+}
+
+// Intersection keeps the clip inside the path; difference keeps it outside the path (the
+// page with the path cut out, even-odd); union adds the path, which the platform's clip
+// cannot do unless the clip is already the whole page: then it is a no-op, otherwise the
+// device reports it instead of clipping wrongly.
+void pzDeviceQuartz_OLD::applyClip(std::int16_t operation, bool evenOdd) {
+    if (operation == kRegionUnion) {
+        if (!mClipIsWholePage)
+            setError(pzError::kUnknownError, at(L"/setClipRegion/1"));
+        return;
+    }
+    if (operation == kRegionDifference && !evenOdd) {
+        setError(pzError::kUnknownError, at(L"/setClipRegion/2"));
+        return;
+    }
+    pushClipLevel();
+    CGContextBeginPath(mContext);
+    if (operation == kRegionDifference) {
+        const float reach = 2.0f * kClipRange;
+        CGContextAddRect(mContext, CGRectMake(-reach, -reach, 2.0f * reach, 2.0f * reach));
+    }
+    CGContextAddPath(mContext, mPath);
+    if (evenOdd)
+        CGContextEOClip(mContext);
+    else
+        CGContextClip(mContext);
+    mClipIsWholePage = false;
+}
+
+// Selection knobs ---------------------------------------------------------------------------------------
+
+void pzDeviceQuartz_OLD::drawSelectionKnobs(const pzSelectionKnobs* knobs) {
+    if (!knobs || !mContext)
+        return;
+    const std::int16_t n = knobs->getNumOfKnobs();
+    CGContextSaveGState(mContext);
+    resetStroke();
+    CGContextSetLineWidth(mContext, 1.0);
+    CGContextSetLineCap(mContext, kCGLineCapSquare);
+    CGContextSetShouldAntialias(mContext, false);
+    if (n > 3) {
+        CGContextSetRGBStrokeColor(mContext, kKnobOutlineGray, kKnobOutlineGray, kKnobOutlineGray, 1.0);
+        CGContextBeginPath(mContext);
+        CGContextMoveToPoint(mContext, knobs->getNthXKnob(0), knobs->getNthYKnob(0));
+        for (std::int16_t i = 1; i < 4; ++i)
+            CGContextAddLineToPoint(mContext, knobs->getNthXKnob(i), knobs->getNthYKnob(i));
+        CGContextClosePath(mContext);
+        CGContextStrokePath(mContext);
+    }
+    CGContextSetRGBFillColor(mContext, 0.0, 0.0, 0.0, 1.0);
+    CGContextBeginPath(mContext);
+    for (std::int16_t i = 0; i < n; ++i)
+        CGContextAddRect(mContext, CGRectMake(knobs->getNthXKnob(i) - kKnobHalfSize,
+                                              knobs->getNthYKnob(i) - kKnobHalfSize, 2 * kKnobHalfSize,
+                                              2 * kKnobHalfSize));
+    CGContextFillPath(mContext);
+    CGContextRestoreGState(mContext);
+}

@@ -1,0 +1,251 @@
+#include "devices/quartz/pzDeviceQuartz_OLD.h"
+
+#include "devices/quartz/pzQuartzSupport.h"
+
+#include "base/pzLogFile.h"
+#include "errors/pzError.h"
+#include "io/pzExternal.h"
+#include "io/pzImageOLD.h"
+#include "io/mac/pzPDFDocumentCheck.h"
+#include "io/mac/pzWriteClipboardMAC.h"
+#include "io/mac/pzWriteFileMAC.h"
+#include "io/mac/pzWriteStreamMAC.h"
+#include "settings/pzRenderingSettings.h"
+#include "settings/pzUserSettings.h"
+#include "values/pzColor.h"
+
+
+#include <cmath>
+
+namespace {
+
+using Trelvin::pzColor;
+
+CGColorSpaceRef createColorSpace(const pzUserSettings* settings) {
+    const pzRenderingSettings* rendering = settings ? settings->getRenderingSettings() : nullptr;
+    const std::int32_t type = rendering ? rendering->getColorSpaceType() : pzColor::kColorSpaceRGBStandard;
+    switch (type) {
+    case pzColor::kColorSpaceGrayGeneric: return CGColorSpaceCreateWithName(kCGColorSpaceGenericGray);
+    case pzColor::kColorSpaceRGBGeneric:
+    case pzColor::kColorSpaceRGBStandard:
+    case pzColor::kColorSpaceRGBLinear: return CGColorSpaceCreateWithName(kCGColorSpaceGenericRGB);
+    case pzColor::kColorSpaceCMYKGeneric: return CGColorSpaceCreateWithName(kCGColorSpaceGenericCMYK);
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+pzDeviceQuartz_OLD::pzDeviceQuartz_OLD(const pzUserSettings* settings)
+    : mUserSettings(settings), mColorSpace(createColorSpace(settings)) {}
+
+pzDeviceQuartz_OLD::~pzDeviceQuartz_OLD() {
+    if (mContext)
+        CGContextRelease(mContext);
+    if (mColorSpace)
+        CGColorSpaceRelease(mColorSpace);
+    deletePath();
+    if (mPDFData)
+        CFRelease(mPDFData);
+}
+
+std::wstring pzDeviceQuartz_OLD::at(const wchar_t* suffix) const { return std::wstring(kClassName) + suffix; }
+
+void pzDeviceQuartz_OLD::setInfo(std::int32_t key, const std::wstring& text) {
+    if (!text.empty())
+        mPDFInfo[key] = text;
+}
+
+const std::vector<unsigned char>* pzDeviceQuartz_OLD::getPDFData() const {
+    return mPDFData ? &mPDFData->bytes : nullptr;
+}
+
+// Targets ---------------------------------------------------------------------------------
+
+void pzDeviceQuartz_OLD::addTarget(std::int16_t kind) {
+    try {
+        if (kind == pzExternal::kClipboard)
+            mTargets.push_back(std::make_unique<pzWriteClipboardMAC>());
+        else if (kind == pzExternal::kFile)
+            mTargets.push_back(std::make_unique<pzWriteFileMAC>());
+        else
+            return;
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"/addTarget/1"));
+        return;
+    }
+    if (mTargets.back()->isError())
+        setError(mTargets.back()->getError());
+}
+
+pzWriteExternal* pzDeviceQuartz_OLD::getLastTarget() const {
+    return mTargets.empty() ? nullptr : mTargets.back().get();
+}
+
+// Every target is written, whatever happened to the ones before; the device keeps the
+// last failure.
+void pzDeviceQuartz_OLD::writeToTargets() {
+    for (std::size_t i = 0; i < mTargets.size(); ++i) {
+        const std::int16_t id = mTargets[i]->getTargetID();
+        if (id == pzExternal::kClipboard)
+            writeToClipboard(i);
+        else if (id == pzExternal::kFile)
+            writeToFile(i);
+    }
+}
+
+void pzDeviceQuartz_OLD::writeToClipboard(std::size_t index) {
+    auto& target = static_cast<pzWriteClipboardMAC&>(*mTargets[index]);
+    target.open();
+    if (!target.isError())
+        target.writeStreams(mStreams[0].get(), mStreams[1].get(), mStreams[2].get(), mStreams[3].get(),
+                            mStreams[4].get(), mStreams[5].get(), mStreams[6].get(), mStreams[7].get());
+    if (!target.isError())
+        target.close();
+    if (target.isError())
+        setError(target.getError());
+}
+
+void pzDeviceQuartz_OLD::writeToFile(std::size_t index) {
+    auto& target = static_cast<pzWriteFileMAC&>(*mTargets[index]);
+    target.prepareFileName();
+    if (!target.isError() && mPDFData) {
+        if (target.getFormatID() == pzImageOLD::kPDF) {
+            target.writePDF(mPDFData->bytes);
+        } else {
+            const pzPictureFrame frame{0.0f, 0.0f, getWidth(), getHeight()};
+            target.writeBitmap(mPDFData->bytes, frame);
+        }
+    }
+    if (target.isError())
+        setError(target.getError());
+}
+
+// Contexts ----------------------------------------------------------------------------------
+
+void pzDeviceQuartz_OLD::setUpRendering() {
+    const pzRenderingSettings* rendering = mUserSettings ? mUserSettings->getRenderingSettings() : nullptr;
+    mShapeAntialiasing = !rendering || rendering->getShapeAntialiasing() == pzRenderingSettings::kOn;
+    mTextAntialiasing = !rendering || rendering->getTextAntialiasing() == pzRenderingSettings::kOn;
+}
+
+void pzDeviceQuartz_OLD::createPDFContext() {
+    const CGRect mediaBox = CGRectMake(0.0, 0.0, getWidth(), getHeight());
+    mPDFData = CFDataCreateMutable(nullptr, 0);
+    if (!mPDFData) {
+        setError(pzError::kOutOfMemory, at(L"/createPDFContext/1"));
+        return;
+    }
+    mContext = pzQuartzSupport::createPDFContext(mPDFData, mediaBox, mPDFInfo);
+    if (!mContext)
+        setError(pzError::kOutOfMemory, at(L"/createPDFContext/3"));
+}
+
+// Buffer sizes are whole pixels counted in 64 bits and bounded, so a huge page is refused
+// instead of overflowing.
+void pzDeviceQuartz_OLD::createBitmapContext() {
+    mBitmapData.clear();
+    const float w = getWidth();
+    const float h = getHeight();
+    if (!(w >= 1.0f && h >= 1.0f && w <= kMaxPixelSide && h <= kMaxPixelSide)) {
+        setError(pzError::kOutOfMemory, at(L"/createBitmapContext/1"));
+        return;
+    }
+    const auto columns = static_cast<std::uint64_t>(w + 0.5f);
+    const auto rows = static_cast<std::uint64_t>(h);
+    const std::uint64_t bytesPerRow = 4 * columns;
+    try {
+        mBitmapData.assign(static_cast<std::size_t>(bytesPerRow * rows), 0);
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"/createBitmapContext/1"));
+        return;
+    }
+    mContext = CGBitmapContextCreate(mBitmapData.data(), static_cast<std::size_t>(w), static_cast<std::size_t>(rows),
+                                     8, static_cast<std::size_t>(bytesPerRow), mColorSpace,
+                                     kCGImageAlphaPremultipliedLast);
+    if (!mContext) {
+        mBitmapData.clear();
+        setError(pzError::kOutOfMemory, at(L"/createBitmapContext/2"));
+    }
+}
+
+// Open and close --------------------------------------------------------------------------------
+
+void pzDeviceQuartz_OLD::open() {
+    const CGRect mediaBox = CGRectMake(0.0, 0.0, getWidth(), getHeight());
+    setUpRendering();
+    if (getIsBitmap()) {
+        createBitmapContext();
+        if (isError())
+            return;
+        CGContextClearRect(mContext, mediaBox);
+    } else {
+        createPDFContext();
+        if (isError())
+            return;
+        CGContextBeginPage(mContext, &mediaBox);
+    }
+    CGContextSetShouldAntialias(mContext, mShapeAntialiasing);
+    // From here on the page's origin is its top-left corner and y grows downwards.
+    CGContextTranslateCTM(mContext, 0.0, getHeight());
+    CGContextScaleCTM(mContext, 1.0, -1.0);
+}
+
+void pzDeviceQuartz_OLD::close() {
+    if (!mContext)
+        return;
+    while (mClipStateDepth > 1) {
+        CGContextRestoreGState(mContext);
+        --mClipStateDepth;
+    }
+    if (!getIsBitmap())
+        CGContextEndPage(mContext);
+    CGContextRelease(mContext);   // completes a vector page's document
+    mContext = nullptr;
+    if (getIsBitmap()) {
+        convertBitmapToPDF();
+        if (isError()) {
+            if (mPDFData)
+                CFRelease(mPDFData);
+            mPDFData = nullptr;
+            return;
+        }
+    }
+    writeToStreams();
+    if (isError())
+        return;
+    writeToTargets();
+}
+
+// Streams ---------------------------------------------------------------------------------------
+
+std::int32_t pzDeviceQuartz_OLD::getNumOfStreams() const {
+    std::int32_t count = 0;
+    for (const bool on : kOutputStreams)
+        count += on ? 1 : 0;
+    return count;
+}
+
+pzWriteStream* pzDeviceQuartz_OLD::getNthStream(std::int32_t n) const {
+    if (n < 0)
+        return nullptr;
+    for (std::size_t slot = 0; slot < kOutputStreams.size(); ++slot) {
+        if (!kOutputStreams[slot])
+            continue;
+        if (n == 0)
+            return mStreams[slot].get();
+        --n;
+    }
+    return nullptr;
+}
+
+std::int16_t pzDeviceQuartz_OLD::verifyPDFDocument(CGPDFDocument* document) {
+    return pzPDFDocumentCheck::verifyPDFDocument(document);
+}
+
+void pzDeviceQuartz_OLD::dump(std::int16_t level, const std::wstring& path) const {
+    if (level == 0 || !pzLogFile::mDoDebug)
+        return;
+    const pzLogDumpScope scope(path, "pzDeviceQuartz_OLD");
+    pzDevice_OLD::dump(static_cast<std::int16_t>(level - 1), scope.getPath());
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "errors/pzErrorOwner.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class pzCurveFittingData;
+class pzDrawingSpecs;
+class pzLayerManager;
+class pzObjectSpecs;
+class pzOutput;
+class pzScript;
+class pzScriptChecks;
+class pzSelection;
+class pzTransform2DOLD;
+class pzUserSettings;
+class pzView;
+
+// One drawing: owns everything a run needs and runs the fixed steps that turn a script
+// into output (reset, parse, lay out, build the layers, set up the devices, write). The
+// first step that fails stops the run; its error becomes the drawing's.
+class pzDrawingOLD : public pzErrorOwner {
+public:
+    static constexpr const wchar_t* kClassName = L"pzDrawingOLD";
+
+    explicit pzDrawingOLD(pzUserSettings* settings);   // the caller tests isError()
+    ~pzDrawingOLD() override;
+    pzDrawingOLD(const pzDrawingOLD&) = delete;
+    pzDrawingOLD& operator=(const pzDrawingOLD&) = delete;
+
+    virtual void run(const std::wstring& script);
+    virtual void draw();
+    virtual void draw(const float* clipRect);
+    virtual void drawSelectionKnobs() {}
+    virtual void select(const float* frame, bool doAdd);
+    virtual bool getObjectSpecs(pzObjectSpecs* specs);
+    virtual void transform(const pzTransform2DOLD* t);
+    virtual void translate(float dx, float dy);
+    virtual void translate(float d, bool horizontal);
+    virtual void rotate(float angle, float cx, float cy);
+    virtual void rotate(float angle);
+    virtual void flip(std::int16_t kind, float cx, float cy);
+    virtual void flip(std::int16_t kind);
+    virtual const pzOutput* getOutput() const { return mOutput.get(); }
+    virtual const pzCurveFittingData* getCurveFittingData() const { return mCurveFittingData.get(); }
+    virtual void dump(std::int16_t depth, const std::wstring& path) const;
+
+    const pzView* getView() const { return mView.get(); }
+    const pzDrawingSpecs* getDrawingSpecs() const { return mDrawingSpecs.get(); }
+    const pzLayerManager* getLayerManager() const { return mLayerManager.get(); }
+
+private:
+    void init();
+    // Each create step makes its part and takes its error; false stops the construction.
+    bool createView();
+    bool createOutput();
+    bool createDrawingSpecs();
+    bool createLayerManager();
+    bool createScript();
+    bool createSelection();
+    bool createCurveFittingData();
+    void runSteps(const std::wstring& script);
+    // Takes the part's error; true when there was one.
+    template <class Part>
+    bool isPartError(const Part& part);
+
+    pzUserSettings* mUserSettings;   // not owned: the request's settings
+    std::unique_ptr<pzScriptChecks> mChecks;
+    std::unique_ptr<pzDrawingSpecs> mDrawingSpecs;
+    std::unique_ptr<pzView> mView;
+    std::unique_ptr<pzOutput> mOutput;
+    std::unique_ptr<pzSelection> mSelection;
+    std::unique_ptr<pzLayerManager> mLayerManager;
+    std::unique_ptr<pzCurveFittingData> mCurveFittingData;
+    // Declared last so it goes first: it borrows the specifications, view and output.
+    std::unique_ptr<pzScript> mScript;
+};

@@ -1,0 +1,425 @@
+#include "layers/pzLayer.h"
+
+#include "layers/pzLayerRects.h"
+
+#include "base/pzLogFile.h"
+#include "errors/pzError.h"
+#include "errors/pzErrorConstants.h"
+#include "graphics/pzClip2D.h"
+#include "graphics/pzDevice_OLD.h"
+#include "graphics/pzGObjectOLD.h"
+#include "graphics/pzLine2DOLD.h"
+#include "graphics/pzLineArray2DOLD.h"
+#include "graphics/pzObjectSpecs.h"
+#include "graphics/pzPath2DOLD.h"
+#include "script/pzAssign.h"
+#include "script/pzFunction.h"
+#include "text/pzBasicSymbol.h"
+#include "text/pzLabelArray.h"
+#include "text/pzLabelOLD.h"
+#include "text/pzPolygon2D.h"
+#include "text/pzQuad2D.h"
+#include "text/pzSymbolArray.h"
+#include "text/pzTextOLD.h"
+#include "values/pzRect.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+std::wstring at(const wchar_t* suffix) { return std::wstring(pzLayer::kClassName) + suffix; }
+
+// A copy of a drawable given only by its base, made by the copy constructor of its class;
+// none for the kinds a layer does not keep (auxiliary lines, images, symbol arrays and the
+// other symbol kinds, containers).
+std::unique_ptr<pzGObjectOLD> copyByKind(const pzGObjectOLD& object) {
+    switch (object.getID()) {
+    case pzGObjectOLD::kClip2D: return std::make_unique<pzClip2D>(static_cast<const pzClip2D*>(&object));
+    case pzGObjectOLD::kLine2D: return std::make_unique<pzLine2DOLD>(static_cast<const pzLine2DOLD*>(&object));
+    case pzGObjectOLD::kLineArray2D:
+        return std::make_unique<pzLineArray2DOLD>(static_cast<const pzLineArray2DOLD*>(&object));
+    case pzGObjectOLD::kQuad2D: return std::make_unique<pzQuad2D>(static_cast<const pzQuad2D*>(&object));
+    case pzGObjectOLD::kPolygon2D: return std::make_unique<pzPolygon2D>(static_cast<const pzPolygon2D*>(&object));
+    case pzGObjectOLD::kPath2D: return std::make_unique<pzPath2DOLD>(static_cast<const pzPath2DOLD*>(&object));
+    case pzGObjectOLD::kText: return std::make_unique<pzTextOLD>(static_cast<const pzTextOLD*>(&object));
+    case pzGObjectOLD::kLabel: return std::make_unique<pzLabelOLD>(static_cast<const pzLabelOLD*>(&object));
+    case pzGObjectOLD::kLabelArray:
+        return std::make_unique<pzLabelArray>(static_cast<const pzLabelArray*>(&object));
+    case pzGObjectOLD::kBasicSymbol:
+        return std::make_unique<pzBasicSymbol>(static_cast<const pzBasicSymbol*>(&object));
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<pzGObjectOLD> pzLayer::makeShape(pzAssign* call) {
+    switch (call->getFnIndex()) {
+    case pzFunction::kAddText: return std::make_unique<pzTextOLD>(call);
+    case pzFunction::kAddLine:
+    case pzFunction::kAddArrow: return std::make_unique<pzLine2DOLD>(call);
+    case pzFunction::kAddSymbol: return std::make_unique<pzBasicSymbol>(call);
+    case pzFunction::kAddFrame:
+    case pzFunction::kAddRect:
+    case pzFunction::kAddPicture: return std::make_unique<pzQuad2D>(call);
+    case pzFunction::kAddPolyline:
+    case pzFunction::kAddPolygon: return std::make_unique<pzPolygon2D>(call);
+    case pzFunction::kAddClipRect:
+    case pzFunction::kAddClipRoundRect:
+    case pzFunction::kAddClipOval:
+    case pzFunction::kAddClipSlice:
+    case pzFunction::kAddClipPolygon:
+    case pzFunction::kAddClipSmoothPolygon:
+    case pzFunction::kAddClipPath:
+    case pzFunction::kAddClipReset: return std::make_unique<pzClip2D>(call);
+    default: return std::make_unique<pzPath2DOLD>(call);
+    }
+}
+
+namespace {
+
+// The first position in [from, to) that holds the value, or -1.
+std::int32_t findEntry(const std::vector<std::int32_t>& order, std::int32_t value, std::size_t from, std::size_t to) {
+    for (std::size_t p = from; p < to && p < order.size(); ++p)
+        if (order[p] == value)
+            return static_cast<std::int32_t>(p);
+    return -1;
+}
+
+} // namespace
+
+pzLayer::pzLayer(std::int32_t typeID, const float* clipRect) : pzLayer(typeID, -1, clipRect) {}
+
+pzLayer::pzLayer(std::int32_t typeID, std::int32_t subTypeID, const float* clipRect) {
+    if (isError())
+        throw std::bad_alloc();
+    initFields(typeID, subTypeID, clipRect);
+}
+
+pzLayer::pzLayer(const pzLayer& other) : pzErrorOwner() {
+    if (isError())
+        throw std::bad_alloc();
+    initFields(-1, -1, nullptr);
+    set(other);
+    if (isError())
+        throw std::runtime_error("pzLayer: copy failed");
+}
+
+pzLayer::~pzLayer() = default;
+
+void pzLayer::initFields(std::int32_t typeID, std::int32_t subTypeID, const float* clipRect) {
+    mIsVisible = true;
+    mIsLocked = false;
+    mObjectIndex = pzGObjectOLD::kUndefined;
+    mTypeID = typeID;
+    mSubTypeID = subTypeID;
+    pzLayerRects::setEmpty(mBounds.data());
+    if (clipRect)
+        std::copy(clipRect, clipRect + 4, mClipRect.begin());
+    else
+        pzLayerRects::setUnbounded(mClipRect.data());
+    mUseFractionalMetricsFlag = kUndefined;
+}
+
+void pzLayer::getClipRect(float* out) const { std::copy(mClipRect.begin(), mClipRect.end(), out); }
+
+void pzLayer::setClipRect(const float* rect) { std::copy(rect, rect + 4, mClipRect.begin()); }
+
+void pzLayer::resetClipRect() { pzLayerRects::setUnbounded(mClipRect.data()); }
+
+const pzGObjectOLD* pzLayer::getNthShape(std::int32_t n) const {
+    if (n < 0 || n >= getNumOfShapes())
+        return nullptr;
+    return mShapes[static_cast<std::size_t>(n)].get();
+}
+
+// Drawing --------------------------------------------------------------------------------
+
+void pzLayer::draw(pzDevice_OLD* device) {
+    if (!mIsVisible)
+        return;
+    device->setClipRect(mClipRect.data());
+    // The walks count the drawing order's entries, which may be fewer than the shapes
+    // after a removal; they never read past its end.
+    for (const std::int32_t index : mDrawingIndices) {
+        if (index < 0 || index >= getNumOfShapes())
+            continue;
+        mShapes[static_cast<std::size_t>(index)]->draw(device);
+        if (isShapeError(index))
+            return;
+    }
+}
+
+bool pzLayer::isShapeError(std::int32_t index) {
+    const pzGObjectOLD* shape = getNthShape(index);
+    if (!shape || !shape->isError())
+        return false;
+    setError(shape->getError());
+    return true;
+}
+
+bool pzLayer::getSpecs(pzObjectSpecs* specs) const {
+    for (auto it = mDrawingIndices.rbegin(); it != mDrawingIndices.rend(); ++it) {
+        if (*it < 0 || *it >= getNumOfShapes())
+            continue;
+        if (mShapes[static_cast<std::size_t>(*it)]->getSpecs(specs))
+            return true;
+    }
+    return false;
+}
+
+// Geometry, handed on to every shape -------------------------------------------------------
+
+void pzLayer::transform(const pzTransform2DOLD* t) {
+    for (auto& shape : mShapes)
+        shape->transform(t);
+}
+
+void pzLayer::translate(float dx, float dy) {
+    for (auto& shape : mShapes)
+        shape->translate(dx, dy);
+}
+
+void pzLayer::translate(float d, bool isHorizontal) {
+    for (auto& shape : mShapes)
+        shape->translate(d, isHorizontal);
+}
+
+void pzLayer::rotate(float angle, float cx, float cy) {
+    for (auto& shape : mShapes)
+        shape->rotate(angle, cx, cy);
+}
+
+void pzLayer::rotate(float angle) {
+    for (auto& shape : mShapes)
+        shape->rotate(angle);
+}
+
+void pzLayer::flip(std::int16_t kind, float cx, float cy) {
+    for (auto& shape : mShapes)
+        shape->flip(kind, cx, cy);
+}
+
+void pzLayer::flip(std::int16_t kind) {
+    for (auto& shape : mShapes)
+        shape->flip(kind);
+}
+
+void pzLayer::calculateBounds() {
+    pzLayerRects::setEmpty(mBounds.data());
+    for (const auto& shape : mShapes) {
+        float box[4];
+        shape->getBounds(box);
+        pzRect::unionRect(mBounds.data(), box, mBounds.data());
+    }
+}
+
+// Copying -----------------------------------------------------------------------------------
+
+void pzLayer::setDefaults() {
+    deleteAllShapes();
+    initFields(-1, -1, nullptr);
+}
+
+void pzLayer::set(const pzLayer& other) {
+    if (&other == this)
+        return;
+    setDefaults();
+    setError(other.getError());
+    if (isError())
+        return;
+    mIsVisible = other.mIsVisible;
+    mIsLocked = other.mIsLocked;
+    mObjectIndex = other.mObjectIndex;
+    mTypeID = other.mTypeID;
+    mSubTypeID = other.mSubTypeID;
+    mBounds = other.mBounds;
+    mClipRect = other.mClipRect;
+    mUseFractionalMetricsFlag = other.mUseFractionalMetricsFlag;
+    try {
+        std::vector<std::unique_ptr<pzGObjectOLD>> shapes;
+        shapes.reserve(other.mShapes.size());
+        for (const auto& shape : other.mShapes)
+            shapes.push_back(copyByKind(*shape));
+        mShapes = std::move(shapes);
+        mDrawingIndices = other.mDrawingIndices;
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"/set/1"));
+    }
+}
+
+// Adding --------------------------------------------------------------------------------------
+
+void pzLayer::append(std::unique_ptr<pzGObjectOLD> shape) {
+    mShapes.reserve(mShapes.size() + 1);
+    mDrawingIndices.reserve(mDrawingIndices.size() + 1);
+    mDrawingIndices.push_back(static_cast<std::int32_t>(mDrawingIndices.size()));
+    mShapes.push_back(std::move(shape));
+}
+
+void pzLayer::addShape(const pzGObjectOLD* object) {
+    if (!object)
+        return;
+    try {
+        auto copy = copyByKind(*object);
+        if (copy)
+            append(std::move(copy));
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"/addShape/1"));
+    }
+}
+
+void pzLayer::addShape(pzAssign* call) {
+    try {
+        auto shape = makeShape(call);
+        const pzGObjectOLD* stored = shape.get();
+        append(std::move(shape));
+        if (stored->isError())
+            setError(stored->getError());
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"/add/2"));
+    }
+}
+
+template <class Object, class Make>
+void pzLayer::addChecked(const Object& object, const wchar_t* location, Make make) {
+    if (object.isError()) {
+        setError(object.getError());
+        return;
+    }
+    try {
+        append(make());
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(location));
+    }
+}
+
+void pzLayer::addLine(const pzLine2DOLD& line) {
+    addChecked(line, L"/addLine/1", [&] { return std::make_unique<pzLine2DOLD>(&line); });
+}
+
+void pzLayer::addLineArray(const pzLineArray2DOLD& lines) {
+    addChecked(lines, L"/addLineArray/1", [&] { return std::make_unique<pzLineArray2DOLD>(&lines); });
+}
+
+// A quad is kept as a closed path through its corners with its stroke, paints and shadow.
+void pzLayer::addQuad(const pzQuad2D& quad) {
+    addChecked(quad, L"/addQuad/1", [&] {
+        auto path = std::make_unique<pzPath2DOLD>(quad.getUserSettings());
+        path->setBorderStroke(quad.getBorderStroke());
+        path->setBorderPaint(quad.getBorderPaint());
+        path->setFillPaint(quad.getFillPaint());
+        path->setShadow(quad.getShadow());
+        path->moveTo(quad.getX1(), quad.getY1());
+        path->lineTo(quad.getX2(), quad.getY2());
+        path->lineTo(quad.getX3(), quad.getY3());
+        path->lineTo(quad.getX4(), quad.getY4());
+        path->close();
+        return path;
+    });
+}
+
+void pzLayer::addPath(const pzPath2DOLD& path) {
+    addChecked(path, L"/addPath/1", [&] { return std::make_unique<pzPath2DOLD>(&path); });
+}
+
+void pzLayer::addSymbol(const pzBasicSymbol& symbol) {
+    addChecked(symbol, L"/addBasicSymbol/1", [&] { return std::make_unique<pzBasicSymbol>(&symbol); });
+}
+
+void pzLayer::addSymbolArray(const pzSymbolArray& symbols) {
+    addChecked(symbols, L"/addSymbolArray/1", [&] { return std::make_unique<pzSymbolArray>(&symbols); });
+}
+
+void pzLayer::addText(const pzTextOLD& text) {
+    addChecked(text, L"/addText/1", [&] { return std::make_unique<pzTextOLD>(&text); });
+}
+
+void pzLayer::addLabel(const pzLabelOLD& label) {
+    addChecked(label, L"/addLabel/1", [&] { return std::make_unique<pzLabelOLD>(&label); });
+}
+
+void pzLayer::addLabelArray(const pzLabelArray& labels) {
+    addChecked(labels, L"/addLabelArray/1", [&] { return std::make_unique<pzLabelArray>(&labels); });
+}
+
+// Removing and reordering ----------------------------------------------------------------------
+
+void pzLayer::deleteAllShapes() {
+    mShapes.clear();
+    mDrawingIndices.clear();
+    mDrawingIndices.shrink_to_fit();
+}
+
+// Removes the shape's entry and the shape itself, and lowers the higher entries, so the
+// drawing order keeps one entry per shape.
+void pzLayer::deleteNthShape(std::int32_t n) {
+    const std::int32_t p = findEntry(mDrawingIndices, n, 0, mDrawingIndices.size());
+    if (p < 0 || n >= getNumOfShapes())
+        return;
+    mDrawingIndices.erase(mDrawingIndices.begin() + p);
+    for (std::int32_t& entry : mDrawingIndices)
+        if (entry > n)
+            --entry;
+    mShapes.erase(mShapes.begin() + n);
+    trimDrawingOrder();
+}
+
+void pzLayer::bringShapeToFront(std::int32_t n) {
+    if (mDrawingIndices.size() < 2)
+        return;
+    const std::int32_t p = findEntry(mDrawingIndices, n, 0, mDrawingIndices.size() - 1);
+    if (p < 0)
+        return;
+    mDrawingIndices.erase(mDrawingIndices.begin() + p);
+    mDrawingIndices.push_back(n);
+    trimDrawingOrder();
+}
+
+void pzLayer::sendShapeToBack(std::int32_t n) {
+    if (mDrawingIndices.size() < 2)
+        return;
+    const std::int32_t p = findEntry(mDrawingIndices, n, 1, mDrawingIndices.size());
+    if (p < 0)
+        return;
+    mDrawingIndices.erase(mDrawingIndices.begin() + p);
+    mDrawingIndices.insert(mDrawingIndices.begin(), n);
+    trimDrawingOrder();
+}
+
+void pzLayer::bringShapeForward(std::int32_t n) {
+    if (mDrawingIndices.size() < 2)
+        return;
+    const std::int32_t p = findEntry(mDrawingIndices, n, 0, mDrawingIndices.size() - 1);
+    if (p >= 0)
+        std::swap(mDrawingIndices[static_cast<std::size_t>(p)], mDrawingIndices[static_cast<std::size_t>(p) + 1]);
+}
+
+void pzLayer::sendShapeBackward(std::int32_t n) {
+    if (mDrawingIndices.size() < 2)
+        return;
+    const std::int32_t p = findEntry(mDrawingIndices, n, 1, mDrawingIndices.size());
+    if (p >= 0)
+        std::swap(mDrawingIndices[static_cast<std::size_t>(p)], mDrawingIndices[static_cast<std::size_t>(p) - 1]);
+}
+
+void pzLayer::trimDrawingOrder() { mDrawingIndices.shrink_to_fit(); }
+
+// Debug dump ------------------------------------------------------------------------------------
+
+void pzLayer::dump(std::int16_t depth, const std::wstring& path) const {
+    if (depth == 0 || !pzLogFile::mDoDebug)
+        return;
+    const pzLogDumpScope scope(path, "pzLayer");
+    pzLogFile::write("bool  isVisible:   ", mIsVisible);
+    pzLogFile::write("bool  isLocked:    ", mIsLocked);
+    pzLogFile::write("long  typeID:      ", mTypeID);
+    pzLogFile::write("long  subTypeID:   ", mSubTypeID);
+    pzLogFile::write("float clipRect[4]: ", mClipRect[0], mClipRect[1], mClipRect[2], mClipRect[3]);
+    pzLogFile::write("vector<long> drawingIndices: ", mDrawingIndices);
+    pzLogFile::write("Num of shapes: ", getNumOfShapes());
+    for (const auto& shape : mShapes)
+        shape->dump(static_cast<std::int16_t>(depth - 1), scope.getPath());
+}
