@@ -142,7 +142,10 @@ void pzImageOLD::set(const pzImageOLD* other) {
     for (const auto& filter : other->mFilters) {
         std::unique_ptr<pzImageFilter> copy = filter->clone();
         if (copy == nullptr || filter->isError()) {
-            setError(filter->getError());
+            if (filter->getError() != nullptr && filter->getError()->isError())
+                setError(filter->getError());
+            else
+                setError(pzError::kOutOfMemory, at(L"/set/1"));
             return;
         }
         mFilters.push_back(std::move(copy));

@@ -1,4 +1,5 @@
 #include "io/pzImageOLD.h"
+#include "io/pzImage.h"
 #include "errors/pzError.h"
 #include "io/mac/pzReadResourceMAC.h"
 #include "io/pzImageMapping.h"
@@ -82,4 +83,14 @@ TEST(ImageObject, FromUserSettingsAndCopies) {
     EXPECT_EQ(copy.getSource()->getInfo(), original.getSource()->getInfo());
     EXPECT_EQ(copy.getMapping()->getAdjustment(), pzImageMapping::kTile);
     EXPECT_TRUE(copy.doTransform());
+}
+
+TEST(ImageValue, AnEmptyShellThatSerializesItsHeadingOnly) {
+    const Trelvin::pzImage a;
+    const Trelvin::pzImage b;
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(a != b);
+    EXPECT_TRUE(a.serialize(1, 3, 0, 0, Trelvin::pzString(L"image")).isEmpty());
+    const Trelvin::pzString text = a.serialize(1, 3, 1, 0, Trelvin::pzString(L"image"));
+    EXPECT_FALSE(text.isEmpty());
 }
