@@ -4,6 +4,7 @@
 #include "errors/pzError.h"
 #include "io/mac/pzClipboardTypes.h"
 #include "io/mac/pzPDFDocumentCheck.h"
+#include "io/mac/pzPictureCells.h"
 #include "io/mac/pzQuartzRefs.h"
 #include "io/pzImageOLD.h"
 
@@ -30,38 +31,6 @@ std::int16_t preferredFormat() {
             return format;
     }
     return pzImageOLD::kUnknown;
-}
-
-// The grid of copies: origin and counts from the mapping, and the anchor's size.
-struct Cells {
-    float origin[2];
-    std::int32_t counts[2];
-    float width, height;
-};
-
-// Draws every cell, the picture's own box (w x h from 0, 0) scaled to fill it upright;
-// stops at the first cell that fails and returns its status.
-template <typename DrawPicture>
-OSStatus drawCells(CGContext* context, const Cells& cells, float pictureWidth, float pictureHeight,
-                   DrawPicture drawPicture) {
-    const float scaleX = cells.width / pictureWidth;
-    const float scaleY = -(cells.height / pictureHeight);
-    float y = cells.origin[1];
-    for (std::int32_t r = 0; r < cells.counts[0]; ++r) {
-        y += cells.height;
-        float x = cells.origin[0];
-        for (std::int32_t c = 0; c < cells.counts[1]; ++c) {
-            CGContextSaveGState(context);
-            CGContextTranslateCTM(context, x, y);
-            CGContextScaleCTM(context, scaleX, scaleY);
-            const OSStatus status = drawPicture();
-            CGContextRestoreGState(context);
-            if (status != noErr)
-                return status;
-            x += cells.width;
-        }
-    }
-    return noErr;
 }
 
 } // namespace
@@ -231,8 +200,10 @@ void pzReadClipboardMAC::draw(CGContext* context, const float* destination, cons
 
 void pzReadClipboardMAC::drawPDF(CGContext* context, const float* destination, const float* anchor) {
     try {
-        Cells cells{{0, 0}, {0, 0}, anchor[2] - anchor[0], anchor[3] - anchor[1]};
-        prepareMapping(destination, anchor, cells.origin, cells.counts);
+        float origin[2];
+        std::int32_t counts[2];
+        prepareMapping(destination, anchor, origin, counts);
+        const pzPictureCells cells = pzAdjoiningCells(origin, counts, anchor);
         const auto bytes = readFlavour(pzImageOLD::kPDF, L"drawPDF");
         if (bytes == nullptr)
             return;
@@ -255,9 +226,9 @@ void pzReadClipboardMAC::drawPDF(CGContext* context, const float* destination, c
         if (page == nullptr)
             return;   // a document without pages shows nothing
         const CGRect box = CGPDFPageGetBoxRect(page, kCGPDFMediaBox);
-        drawCells(context, cells, box.size.width, box.size.height, [&] {
+        pzDrawPictureCells(context, cells, box.size.width, box.size.height, [&] {
             CGContextDrawPDFPage(context, page);
-            return static_cast<OSStatus>(noErr);
+            return 0L;
         });
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"drawPDF", 10));
@@ -266,8 +237,10 @@ void pzReadClipboardMAC::drawPDF(CGContext* context, const float* destination, c
 
 void pzReadClipboardMAC::drawPict(CGContext* context, const float* destination, const float* anchor) {
     try {
-        Cells cells{{0, 0}, {0, 0}, anchor[2] - anchor[0], anchor[3] - anchor[1]};
-        prepareMapping(destination, anchor, cells.origin, cells.counts);
+        float origin[2];
+        std::int32_t counts[2];
+        prepareMapping(destination, anchor, origin, counts);
+        const pzPictureCells cells = pzAdjoiningCells(origin, counts, anchor);
         const auto bytes = readFlavour(pzImageOLD::kPCT, L"drawPict");
         if (bytes == nullptr)
             return;
@@ -286,9 +259,9 @@ void pzReadClipboardMAC::drawPict(CGContext* context, const float* destination, 
             setError(pzError::kClipboardError, at(L"drawPict", 9));
             return;
         }
-        const OSStatus status = drawCells(context, cells, bounds.size.width, bounds.size.height, [&] {
-            return QDPictDrawToCGContext(context, CGRectMake(0.0F, 0.0F, bounds.size.width, bounds.size.height),
-                                         picture.get());
+        const long status = pzDrawPictureCells(context, cells, bounds.size.width, bounds.size.height, [&] {
+            return static_cast<long>(QDPictDrawToCGContext(
+                context, CGRectMake(0.0F, 0.0F, bounds.size.width, bounds.size.height), picture.get()));
         });
         if (status != noErr)
             setError(pzError::kUnknownError, static_cast<std::int16_t>(status), at(L"drawPict", 10));
@@ -299,8 +272,10 @@ void pzReadClipboardMAC::drawPict(CGContext* context, const float* destination, 
 
 void pzReadClipboardMAC::drawImage(CGContext* context, const float* destination, const float* anchor) {
     try {
-        Cells cells{{0, 0}, {0, 0}, anchor[2] - anchor[0], anchor[3] - anchor[1]};
-        prepareMapping(destination, anchor, cells.origin, cells.counts);
+        float origin[2];
+        std::int32_t counts[2];
+        prepareMapping(destination, anchor, origin, counts);
+        const pzPictureCells cells = pzAdjoiningCells(origin, counts, anchor);
         const auto bytes = readFlavour(pzImageOLD::kJPG, L"drawImage");
         if (bytes == nullptr)
             return;
@@ -321,9 +296,9 @@ void pzReadClipboardMAC::drawImage(CGContext* context, const float* destination,
             setError(pzError::kClipboardError, at(L"drawImage", 9));
             return;
         }
-        drawCells(context, cells, width, height, [&] {
+        pzDrawPictureCells(context, cells, width, height, [&] {
             CGContextDrawImage(context, CGRectMake(0.0F, 0.0F, width, height), image.get());
-            return static_cast<OSStatus>(noErr);
+            return 0L;
         });
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"drawImage", 10));

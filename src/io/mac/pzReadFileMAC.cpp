@@ -2,12 +2,12 @@
 
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
+#include "io/mac/pzQuickTimeChecks.h"
 #include "io/pzFile.h"
 #include "io/pzImageOLD.h"
 #include "values/pzStringOLD.h"
 
 #include "macos/FileForks.h"
-#include "macos/Gestalt.h"
 
 #include <new>
 #include <vector>
@@ -186,18 +186,11 @@ std::wstring pzReadFileMAC::readLine(wchar_t separator) {
 }
 
 void pzReadFileMAC::verifyQuickTimeComponents() {
-    SInt32 response = 0;
-    if (const OSErr result = Gestalt(0x7174696D /* 'qtim' */, &response); result != noErr) {
-        setError(pzError::kQuickTimeNotAvailable, result, at(L"/verifyQuickTimeComponents/1"));
-        return;
-    }
-    if (const OSErr result = Gestalt(0x69636D70 /* 'icmp' */, &response); result != noErr)
-        setError(pzError::kImageCompNotAvailable, result, at(L"/verifyQuickTimeComponents/2"));
+    pzVerifyQuickTimeComponents(*this, kClassName);
 }
 
 bool pzReadFileMAC::isQuickTimeVersion64orHigher() const {
-    SInt32 version = 0;
-    return Gestalt(0x7174696D /* 'qtim' */, &version) == noErr && static_cast<std::uint32_t>(version) >= 0x06408000U;
+    return pzIsQuickTimeVersion64orHigher();
 }
 
 void pzReadFileMAC::copy(const pzBitmap*) {}

@@ -4,6 +4,7 @@
 
 #include "errors/pzError.h"
 #include "io/mac/pzPDFDocumentCheck.h"
+#include "io/mac/pzPictureCells.h"
 #include "io/mac/pzQuartzRefs.h"
 #include "io/pzFile.h"
 #include "io/pzImageOLD.h"
@@ -24,27 +25,12 @@ struct URLReleaser {
 };
 using OwnedURL = std::unique_ptr<const CFURLObject, URLReleaser>;
 
-struct CellGrid {
-    float originX, originY;
-    std::int32_t rows, columns;
-};
 
 bool isImageFormat(std::int16_t format) {
     return format == pzImageOLD::kPNG || format == pzImageOLD::kJPG || format == pzImageOLD::kGIF ||
            format == pzImageOLD::kTIF || format == pzImageOLD::kBMP;
 }
 
-// Draws one copy: the picture's own box (origin 0, 0, size w x h) fills the cell whose
-// left and lower edges are given, upright in the device's downward y.
-template <typename DrawPicture>
-void drawCell(CGContext* context, float left, float lower, float cellWidth, float cellHeight, float pictureWidth,
-              float pictureHeight, DrawPicture drawPicture) {
-    CGContextSaveGState(context);
-    CGContextTranslateCTM(context, left, lower);
-    CGContextScaleCTM(context, cellWidth / pictureWidth, -(cellHeight / pictureHeight));
-    drawPicture();
-    CGContextRestoreGState(context);
-}
 
 } // namespace
 
@@ -221,20 +207,17 @@ void pzReadFileMAC::drawCGImageRef(CGContext* context, const float* destination,
             setError(pzError::kDivisionByZero, at(L"drawCGImageRef", 1));
             return;
         }
-        const float w = anchor[2] - anchor[0];
-        const float h = anchor[3] - anchor[1];
-        // Several copies overlap by one unit, so no seam shows between them.
-        const float cellHeight = counts[0] > 1 ? h - 1.0F : h;
-        const float cellWidth = counts[1] > 1 ? w - 1.0F : w;
-        for (std::int32_t r = 0; r < counts[0]; ++r) {
-            const float lower = origin[1] + h + static_cast<float>(r) * cellHeight;
-            for (std::int32_t c = 0; c < counts[1]; ++c) {
-                const float left = origin[0] + static_cast<float>(c) * cellWidth;
-                drawCell(context, left, lower, cellWidth, cellHeight, imageWidth, imageHeight, [&] {
-                    CGContextDrawImage(context, CGRectMake(0.0F, 0.0F, imageWidth, imageHeight), image.get());
-                });
-            }
-        }
+        // Several copies overlap by one unit, so no seam shows between them; the first
+        // row's lower edge stays a whole anchor height down.
+        pzPictureCells cells = pzAdjoiningCells(origin, counts, anchor);
+        if (cells.rows > 1)
+            cells.cellHeight = cells.stepY = cells.cellHeight - 1.0F;
+        if (cells.columns > 1)
+            cells.cellWidth = cells.stepX = cells.cellWidth - 1.0F;
+        pzDrawPictureCells(context, cells, imageWidth, imageHeight, [&] {
+            CGContextDrawImage(context, CGRectMake(0.0F, 0.0F, imageWidth, imageHeight), image.get());
+            return 0L;
+        });
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"drawCGImageRef", 2));
     }
@@ -250,16 +233,10 @@ void pzReadFileMAC::drawCGPDFDocumentRef(CGContext* context, const float* destin
             return;
         CGPDFPage* page = CGPDFDocumentGetPage(document.get(), 1);
         const CGRect box = CGPDFPageGetBoxRect(page, kCGPDFMediaBox);
-        const float w = anchor[2] - anchor[0];
-        const float h = anchor[3] - anchor[1];
-        for (std::int32_t r = 0; r < counts[0]; ++r) {
-            const float lower = origin[1] + static_cast<float>(r + 1) * h;
-            for (std::int32_t c = 0; c < counts[1]; ++c) {
-                const float left = origin[0] + static_cast<float>(c) * w;
-                drawCell(context, left, lower, w, h, box.size.width, box.size.height,
-                         [&] { CGContextDrawPDFPage(context, page); });
-            }
-        }
+        pzDrawPictureCells(context, pzAdjoiningCells(origin, counts, anchor), box.size.width, box.size.height, [&] {
+            CGContextDrawPDFPage(context, page);
+            return 0L;
+        });
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"drawCGPDFDocument", 1));
     }
@@ -282,21 +259,12 @@ void pzReadFileMAC::drawQDPictRef(CGContext* context, const float* destination, 
             setError(pzError::kDivisionByZero, at(L"drawQDPictRef", 1));
             return;
         }
-        const float w = anchor[2] - anchor[0];
-        const float h = anchor[3] - anchor[1];
-        for (std::int32_t r = 0; r < counts[0]; ++r) {
-            for (std::int32_t c = 0; c < counts[1]; ++c) {
-                OSStatus status = noErr;
-                drawCell(context, origin[0] + static_cast<float>(c) * w, origin[1] + static_cast<float>(r + 1) * h, w,
-                         h, bounds.size.width, bounds.size.height,
-                         [&] { status = QDPictDrawToCGContext(context, bounds, picture.get()); });
-                // A picture that cannot be drawn is reported, not left out silently.
-                if (status != noErr) {
-                    setError(pzError::kFileFormatError, static_cast<std::int16_t>(status), at(L"drawQDPictRef", 2));
-                    return;
-                }
-            }
-        }
+        const long status = pzDrawPictureCells(
+            context, pzAdjoiningCells(origin, counts, anchor), bounds.size.width, bounds.size.height,
+            [&] { return static_cast<long>(QDPictDrawToCGContext(context, bounds, picture.get())); });
+        // A picture that cannot be drawn is reported, not left out silently.
+        if (status != 0)
+            setError(pzError::kFileFormatError, static_cast<std::int16_t>(status), at(L"drawQDPictRef", 2));
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"drawQDPictRef", 3));
     }

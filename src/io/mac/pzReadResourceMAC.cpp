@@ -3,6 +3,7 @@
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "io/mac/pzBuiltInPictures.h"
+#include "io/mac/pzPictureCells.h"
 #include "io/mac/pzQuartzRefs.h"
 #include "io/pzBitmap.h"
 #include "io/pzImageOLD.h"
@@ -95,8 +96,6 @@ void pzReadResourceMAC::draw(CGContext* context, const float* rect) {
 
 void pzReadResourceMAC::draw(CGContext* context, const float* destination, const float* anchor) {
     try {
-        const float tileWidth = anchor[2] - anchor[0];
-        const float tileHeight = anchor[3] - anchor[1];
         float start[2];
         std::int32_t counts[2];
         prepareMapping(destination, anchor, start, counts);
@@ -109,16 +108,10 @@ void pzReadResourceMAC::draw(CGContext* context, const float* destination, const
             setError(pzError::kDivisionByZero, at(L"/draw/1"));
             return;
         }
-        for (std::int32_t r = 0; r < counts[0]; ++r) {
-            for (std::int32_t c = 0; c < counts[1]; ++c) {
-                CGContextSaveGState(context);
-                CGContextTranslateCTM(context, start[0] + static_cast<float>(c) * tileWidth,
-                                      start[1] + static_cast<float>(r + 1) * tileHeight);
-                CGContextScaleCTM(context, tileWidth / imageWidth, -(tileHeight / imageHeight));
-                CGContextDrawImage(context, CGRectMake(0.0F, 0.0F, imageWidth, imageHeight), image.get());
-                CGContextRestoreGState(context);
-            }
-        }
+        pzDrawPictureCells(context, pzAdjoiningCells(start, counts, anchor), imageWidth, imageHeight, [&] {
+            CGContextDrawImage(context, CGRectMake(0.0F, 0.0F, imageWidth, imageHeight), image.get());
+            return 0L;
+        });
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"/draw/2"));
     }

@@ -3,14 +3,14 @@
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "io/mac/pzClipboardTypes.h"
-#include "io/mac/pzQuartzRefs.h"
+#include "io/mac/pzPixelGrid.h"
+#include "io/mac/pzQuickTimeChecks.h"
 #include "io/mac/pzWriteStreamMAC.h"
 #include "io/pzImageOLD.h"
 #include "settings/pzSystemSettings.h"
 #include "values/pzStringOLD.h"
 
 #include "macos/CGPDFContext.h"
-#include "macos/Gestalt.h"
 #include "macos/Pasteboard.h"
 #include "macos/Scrap.h"
 
@@ -38,22 +38,6 @@ struct Clipboard {
     OwnedPasteboard pasteboard;
     ScrapRef scrap = nullptr;
 };
-
-struct PixelGrid {
-    std::size_t width, height, rowBytes;
-};
-
-PixelGrid gridOf(const pzPictureFrame& frame) {
-    const auto whole = [](float value) { return value > 0.0F ? static_cast<std::size_t>(value) : std::size_t{0}; };
-    return {whole(frame.width), whole(frame.height), whole(frame.width * 4.0F)};
-}
-
-pzQuartz::Image imageOf(const PixelGrid& grid, const pzQuartz::Provider& provider) {
-    const pzQuartz::ColorSpace space(CGColorSpaceCreateDeviceRGB());
-    return pzQuartz::Image(CGImageCreate(grid.width, grid.height, 8, 32, grid.rowBytes, space.get(),
-                                         kCGImageAlphaPremultipliedLast, provider.get(), nullptr, true,
-                                         kCGRenderingIntentDefault));
-}
 
 // The streams' fixed flavours, in the device's order, with their failure locations.
 struct StreamFlavour {
@@ -101,17 +85,7 @@ std::string pzWriteClipboardMAC::getExportFormatUTI() const {
 }
 
 std::int16_t pzWriteClipboardMAC::compressionQualityToCodecQ(std::int16_t quality) const {
-    if (quality == kLossLessQuality)
-        return 1024;
-    if (quality <= 20)
-        return 0;
-    if (quality <= 40)
-        return 256;
-    if (quality <= 60)
-        return 512;
-    if (quality <= 80)
-        return 768;
-    return 1023;
+    return pzCompressionQualityToCodecQ(quality);
 }
 
 void pzWriteClipboardMAC::deletePDFData() {
@@ -277,16 +251,13 @@ std::unique_ptr<pzWriteClipboardMAC::Bytes> pzWriteClipboardMAC::convertCGImage(
 
 void pzWriteClipboardMAC::writeBitmap(const unsigned char* pixels, std::size_t count, const pzPictureFrame& frame) {
     try {
-        const PixelGrid grid = gridOf(frame);
-        // Fewer bytes than the frame needs would be read past their end.
-        const pzQuartz::Provider provider(pixels != nullptr && count >= grid.rowBytes * grid.height
-                                              ? CGDataProviderCreateWithData(nullptr, pixels, count, nullptr)
-                                              : nullptr);
+        const pzPixelGrid grid = pzPixelGridOf(frame);
+        const pzQuartz::Provider provider = pzProviderOverPixels(pixels, count, grid);
         if (provider == nullptr) {
             setError(pzError::kOutOfMemory, at(L"writeBitmap", 21));
             return;
         }
-        const pzQuartz::Image image = imageOf(grid, provider);
+        const pzQuartz::Image image = pzImageOfPixels(grid, provider);
         if (image == nullptr) {
             setError(pzError::kOutOfMemory, at(L"writeBitmap", 22));
             return;
@@ -301,13 +272,10 @@ void pzWriteClipboardMAC::writeBitmap(const unsigned char* pixels, std::size_t c
 
 void pzWriteClipboardMAC::writeBitmap(const Bytes& document, const pzPictureFrame& frame) {
     try {
-        const PixelGrid grid = gridOf(frame);
-        std::vector<unsigned char> pixels(grid.rowBytes * grid.height, 0);
+        const pzPixelGrid grid = pzPixelGridOf(frame);
+        std::vector<unsigned char> pixels(grid.byteCount(), 0);
         {
-            const pzQuartz::ColorSpace space(CGColorSpaceCreateDeviceRGB());
-            const pzQuartz::Context context(CGBitmapContextCreate(pixels.data(), grid.width, grid.height, 8,
-                                                                  grid.rowBytes, space.get(),
-                                                                  kCGImageAlphaPremultipliedLast));
+            const pzQuartz::Context context = pzBitmapContextOver(pixels, grid);
             if (context == nullptr) {
                 setError(pzError::kOutOfMemory, at(L"writeBitmap", 12));
                 return;
@@ -333,7 +301,7 @@ void pzWriteClipboardMAC::writeBitmap(const Bytes& document, const pzPictureFram
             setError(pzError::kOutOfMemory, at(L"writeBitmap", 15));
             return;
         }
-        const pzQuartz::Image image = imageOf(grid, pixelProvider);
+        const pzQuartz::Image image = pzImageOfPixels(grid, pixelProvider);
         if (image == nullptr) {
             setError(pzError::kOutOfMemory, at(L"writeBitmap", 16));
             return;
@@ -348,7 +316,7 @@ void pzWriteClipboardMAC::writeBitmap(const Bytes& document, const pzPictureFram
 
 void pzWriteClipboardMAC::writePDF(const unsigned char* pixels, std::size_t count, const pzPictureFrame& frame) {
     try {
-        const PixelGrid grid = gridOf(frame);
+        const pzPixelGrid grid = pzPixelGridOf(frame);
         std::unique_ptr<CFDataObject, CFReleaser> document(CFDataCreateMutable(kCFAllocatorDefault, 0));
         if (document == nullptr) {
             setError(pzError::kOutOfMemory, at(L"writePDF", 31));
@@ -366,14 +334,12 @@ void pzWriteClipboardMAC::writePDF(const unsigned char* pixels, std::size_t coun
             setError(pzError::kOutOfMemory, at(L"writePDF", 33));
             return;
         }
-        const pzQuartz::Provider provider(pixels != nullptr && count >= grid.rowBytes * grid.height
-                                              ? CGDataProviderCreateWithData(nullptr, pixels, count, nullptr)
-                                              : nullptr);
+        const pzQuartz::Provider provider = pzProviderOverPixels(pixels, count, grid);
         if (provider == nullptr) {
             setError(pzError::kOutOfMemory, at(L"writePDF", 34));
             return;
         }
-        const pzQuartz::Image image = imageOf(grid, provider);
+        const pzQuartz::Image image = pzImageOfPixels(grid, provider);
         if (image == nullptr) {
             setError(pzError::kOutOfMemory, at(L"writePDF", 35));
             return;
@@ -391,13 +357,7 @@ void pzWriteClipboardMAC::writePDF(const unsigned char* pixels, std::size_t coun
 }
 
 void pzWriteClipboardMAC::verifyQuickTimeComponents() {
-    SInt32 response = 0;
-    if (const OSErr result = Gestalt(0x7174696D /* 'qtim' */, &response); result != noErr) {
-        setError(pzError::kQuickTimeNotAvailable, result, at(L"verifyQuickTimeComponents", 1));
-        return;
-    }
-    if (const OSErr result = Gestalt(0x69636D70 /* 'icmp' */, &response); result != noErr)
-        setError(pzError::kImageCompNotAvailable, result, at(L"verifyQuickTimeComponents", 2));
+    pzVerifyQuickTimeComponents(*this, kClassName);
 }
 
 void pzWriteClipboardMAC::dump(std::int16_t level, const std::wstring& path) const {

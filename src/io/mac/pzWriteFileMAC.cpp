@@ -2,12 +2,12 @@
 
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
+#include "io/mac/pzQuickTimeChecks.h"
 #include "io/pzFile.h"
 #include "io/pzImageOLD.h"
 #include "values/pzStringOLD.h"
 
 #include "macos/FileForks.h"
-#include "macos/Gestalt.h"
 
 #include <utility>
 
@@ -257,33 +257,15 @@ void pzWriteFileMAC::writePDF(const std::vector<unsigned char>& document) {
 }
 
 std::int16_t pzWriteFileMAC::compressionQualityToCodecQ(std::int16_t quality) const {
-    if (quality == kLossLessQuality)
-        return 1024;
-    if (quality <= 20)
-        return 0;
-    if (quality <= 40)
-        return 256;
-    if (quality <= 60)
-        return 512;
-    if (quality <= 80)
-        return 768;
-    return 1023;
+    return pzCompressionQualityToCodecQ(quality);
 }
 
 void pzWriteFileMAC::verifyQuickTimeComponents() {
-    SInt32 response = 0;
-    if (const OSErr result = Gestalt(0x7174696D /* 'qtim' */, &response); result != noErr) {
-        setError(pzError::kQuickTimeNotAvailable, result, at(L"/verifyQuickTimeComponents/1"));
-        return;
-    }
-    if (const OSErr result = Gestalt(0x69636D70 /* 'icmp' */, &response); result != noErr)
-        setError(pzError::kImageCompNotAvailable, result, at(L"/verifyQuickTimeComponents/2"));
+    pzVerifyQuickTimeComponents(*this, kClassName);
 }
 
 bool pzWriteFileMAC::isQuickTimeVersion64orHigher() const {
-    SInt32 version = 0;
-    return Gestalt(0x7174696D /* 'qtim' */, &version) == noErr &&
-           static_cast<std::uint32_t>(version) > 0x06407FFFU;
+    return pzIsQuickTimeVersion64orHigher();
 }
 
 void pzWriteFileMAC::dump(std::int16_t level, const std::wstring& path) const {

@@ -4,7 +4,7 @@
 
 #include "base/pzStreamString.h"
 #include "errors/pzError.h"
-#include "io/mac/pzQuartzRefs.h"
+#include "io/mac/pzPixelGrid.h"
 #include "io/pzImageOLD.h"
 
 #include "macos/CGPDFContext.h"
@@ -20,31 +20,6 @@ std::wstring at(const std::wstring& location) {
 
 std::wstring numbered(const wchar_t* operation, int number) {
     return std::wstring(operation) + L"/" + std::to_wstring(number);
-}
-
-// A picture of the frame: whole pixels, rows of width x 4 bytes cut to a whole number.
-struct PixelGrid {
-    std::size_t width;
-    std::size_t height;
-    std::size_t rowBytes;
-    std::size_t byteCount() const { return rowBytes * height; }
-};
-
-PixelGrid gridOf(const pzPictureFrame& frame) {
-    const auto whole = [](float value) { return value > 0.0F ? static_cast<std::size_t>(value) : std::size_t{0}; };
-    return {whole(frame.width), whole(frame.height), whole(frame.width * 4.0F)};
-}
-
-CGRect rectOf(const pzPictureFrame& frame) {
-    return CGRectMake(frame.x, frame.y, frame.width, frame.height);
-}
-
-// An image of the provider's premultiplied RGBA pixels, or none.
-pzQuartz::Image imageOfPixels(const PixelGrid& grid, pzQuartz::Provider& provider) {
-    pzQuartz::ColorSpace space(CGColorSpaceCreateDeviceRGB());
-    return pzQuartz::Image(CGImageCreate(grid.width, grid.height, 8, 32, grid.rowBytes, space.get(),
-                                         kCGImageAlphaPremultipliedLast, provider.get(), nullptr, true,
-                                         kCGRenderingIntentDefault));
 }
 
 bool isOpaqueFormat(std::int16_t formatID) {
@@ -76,19 +51,14 @@ void pzWriteFileMAC::writeStream(const Trelvin::pzStreamString& stream) {
 
 void pzWriteFileMAC::writeBitmap(const std::vector<unsigned char>& document, const pzPictureFrame& frame) {
     try {
-        const PixelGrid grid = gridOf(frame);
+        const pzPixelGrid grid = pzPixelGridOf(frame);
         std::vector<unsigned char> pixels(grid.byteCount(), 0);
-        pzQuartz::Context context;
-        {
-            pzQuartz::ColorSpace space(CGColorSpaceCreateDeviceRGB());
-            context.reset(CGBitmapContextCreate(pixels.data(), grid.width, grid.height, 8, grid.rowBytes, space.get(),
-                                                kCGImageAlphaPremultipliedLast));
-        }
+        pzQuartz::Context context = pzBitmapContextOver(pixels, grid);
         if (context == nullptr) {
             setError(pzError::kOutOfMemory, at(L"/writeBitmap/12"));
             return;
         }
-        paintBackground(context.get(), rectOf(frame), isOpaqueFormat(getFormatID()));
+        paintBackground(context.get(), pzRectOf(frame), isOpaqueFormat(getFormatID()));
         pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, document.data(), document.size(), nullptr));
         if (provider == nullptr) {
             setError(pzError::kOutOfMemory, at(L"/writeBitmap/13"));
@@ -100,7 +70,7 @@ void pzWriteFileMAC::writeBitmap(const std::vector<unsigned char>& document, con
             setError(pzError::kOutOfMemory, at(L"/writeBitmap/14"));
             return;
         }
-        CGContextDrawPDFDocument(context.get(), rectOf(frame), pdf.get(), 1);
+        CGContextDrawPDFDocument(context.get(), pzRectOf(frame), pdf.get(), 1);
         pdf.reset();
         context.reset();
         pzQuartz::Provider pixelProvider(CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr));
@@ -108,7 +78,7 @@ void pzWriteFileMAC::writeBitmap(const std::vector<unsigned char>& document, con
             setError(pzError::kOutOfMemory, at(L"/writeBitmap/15"));
             return;
         }
-        pzQuartz::Image image = imageOfPixels(grid, pixelProvider);
+        pzQuartz::Image image = pzImageOfPixels(grid, pixelProvider);
         if (image == nullptr) {
             setError(pzError::kOutOfMemory, at(L"/writeBitmap/16"));
             return;
@@ -128,31 +98,23 @@ void pzWriteFileMAC::writeBitmap(const unsigned char* pixels, std::size_t count,
 
 void pzWriteFileMAC::writeOpaqueBitmap(const unsigned char* pixels, std::size_t count, const pzPictureFrame& frame) {
     try {
-        const PixelGrid grid = gridOf(frame);
-        // Fewer bytes than the frame needs would be read past their end.
-        pzQuartz::Provider provider(pixels != nullptr && count >= grid.byteCount()
-                                        ? CGDataProviderCreateWithData(nullptr, pixels, count, nullptr)
-                                        : nullptr);
+        const pzPixelGrid grid = pzPixelGridOf(frame);
+        pzQuartz::Provider provider = pzProviderOverPixels(pixels, count, grid);
         if (provider == nullptr) {
             setError(pzError::kOutOfMemory, at(L"/writeOpaqueBitmap/1"));
             return;
         }
         std::vector<unsigned char> buffer(grid.byteCount(), 0);
-        pzQuartz::Context context;
-        {
-            pzQuartz::ColorSpace space(CGColorSpaceCreateDeviceRGB());
-            context.reset(CGBitmapContextCreate(buffer.data(), grid.width, grid.height, 8, grid.rowBytes, space.get(),
-                                                kCGImageAlphaPremultipliedLast));
-        }
+        pzQuartz::Context context = pzBitmapContextOver(buffer, grid);
         if (context == nullptr) {
             setError(pzError::kOutOfMemory, at(L"/writeOpaqueBitmap/3"));
             return;
         }
-        paintBackground(context.get(), rectOf(frame), true);
+        paintBackground(context.get(), pzRectOf(frame), true);
         {
-            pzQuartz::Image source = imageOfPixels(grid, provider);
+            pzQuartz::Image source = pzImageOfPixels(grid, provider);
             if (source != nullptr)
-                CGContextDrawImage(context.get(), rectOf(frame), source.get());
+                CGContextDrawImage(context.get(), pzRectOf(frame), source.get());
         }
         provider.reset();
         context.reset();
@@ -161,7 +123,7 @@ void pzWriteFileMAC::writeOpaqueBitmap(const unsigned char* pixels, std::size_t 
             setError(pzError::kOutOfMemory, at(L"/writeOpaqueBitmap/4"));
             return;
         }
-        pzQuartz::Image image = imageOfPixels(grid, bufferProvider);
+        pzQuartz::Image image = pzImageOfPixels(grid, bufferProvider);
         if (image == nullptr) {
             setError(pzError::kOutOfMemory, at(L"/writeOpaqueBitmap/5"));
             return;
@@ -175,15 +137,13 @@ void pzWriteFileMAC::writeOpaqueBitmap(const unsigned char* pixels, std::size_t 
 void pzWriteFileMAC::writeTransparentBitmap(const unsigned char* pixels, std::size_t count,
                                             const pzPictureFrame& frame) {
     try {
-        const PixelGrid grid = gridOf(frame);
-        pzQuartz::Provider provider(pixels != nullptr && count >= grid.byteCount()
-                                        ? CGDataProviderCreateWithData(nullptr, pixels, count, nullptr)
-                                        : nullptr);
+        const pzPixelGrid grid = pzPixelGridOf(frame);
+        pzQuartz::Provider provider = pzProviderOverPixels(pixels, count, grid);
         if (provider == nullptr) {
             setError(pzError::kOutOfMemory, at(L"/writeTransparentBitmap/1"));
             return;
         }
-        pzQuartz::Image image = imageOfPixels(grid, provider);
+        pzQuartz::Image image = pzImageOfPixels(grid, provider);
         if (image == nullptr) {
             setError(pzError::kOutOfMemory, at(L"/writeTransparentBitmap/2"));
             return;
@@ -196,25 +156,23 @@ void pzWriteFileMAC::writeTransparentBitmap(const unsigned char* pixels, std::si
 
 void pzWriteFileMAC::writePDF(const unsigned char* pixels, std::size_t count, const pzPictureFrame& frame) {
     try {
-        const PixelGrid grid = gridOf(frame);
+        const pzPixelGrid grid = pzPixelGridOf(frame);
         std::unique_ptr<CFDataObject, void (*)(CFDataObject*)> document(CFDataCreateMutable(kCFAllocatorDefault, 0),
                                                                         [](CFDataObject* data) { CFRelease(data); });
         pzQuartz::Consumer consumer(document != nullptr ? CGDataConsumerCreateWithCFData(document.get()) : nullptr);
-        const CGRect box = rectOf(frame);
+        const CGRect box = pzRectOf(frame);
         pzQuartz::Context context(consumer != nullptr ? CGPDFContextCreate(consumer.get(), &box, nullptr) : nullptr);
         consumer.reset();
         if (context == nullptr) {
             setError(pzError::kOutOfMemory, at(L"/writePDF/20"));
             return;
         }
-        pzQuartz::Provider provider(pixels != nullptr && count >= grid.byteCount()
-                                        ? CGDataProviderCreateWithData(nullptr, pixels, count, nullptr)
-                                        : nullptr);
+        pzQuartz::Provider provider = pzProviderOverPixels(pixels, count, grid);
         if (provider == nullptr) {
             setError(pzError::kOutOfMemory, at(L"/writePDF/21"));
             return;
         }
-        pzQuartz::Image image = imageOfPixels(grid, provider);
+        pzQuartz::Image image = pzImageOfPixels(grid, provider);
         if (image == nullptr) {
             setError(pzError::kOutOfMemory, at(L"/writePDF/22"));
             return;
