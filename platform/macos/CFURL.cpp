@@ -47,7 +47,8 @@ CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef, CFStringRef path, CFURLPa
 
 Boolean CFURLGetFSRef(CFURLRef url, FSRef* reference) {
     struct stat status {};
-    if (url == nullptr || stat(url->path.c_str(), &status) != 0)
+    // A zero byte would cut the path where stat reads it: no such item.
+    if (url == nullptr || url->path.find('\0') != std::string::npos || stat(url->path.c_str(), &status) != 0)
         return false;
     if (reference != nullptr)
         *reference = FSRef{};

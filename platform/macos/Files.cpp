@@ -1,8 +1,8 @@
 #include "macos/Files.h"
 
+#include "macos/CFString.h"
 #include "macos/HFSPaths.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -27,10 +27,35 @@ bool hasOverlongPart(const std::string& path) {
     return false;
 }
 
+// The name is checked exactly as it will be written: a zero byte would cut the path where
+// the system reads it, and bytes that are no UTF-8 name no file here.
+bool isWellFormedName(const std::string& name) {
+    if (name.find('\0') != std::string::npos)
+        return false;
+    CFStringRef text = CFStringCreateWithBytes(kCFAllocatorDefault, reinterpret_cast<const UInt8*>(name.data()),
+                                               static_cast<CFIndex>(name.size()), kCFStringEncodingUTF8, false);
+    if (text == nullptr)
+        return false;
+    CFRelease(text);
+    return true;
+}
+
+// The first bytes of a UTF-8 text, at most `limit`, never cutting a character in two.
+std::size_t utf8Prefix(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit)
+        return text.size();
+    std::size_t length = limit;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0u) == 0x80u)
+        --length;
+    return length;
+}
+
 } // namespace
 
 OSErr FSMakeFSSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FSSpec* spec) {
     const std::string hfs(reinterpret_cast<const char*>(fileName + 1), fileName[0]);
+    if (!isWellFormedName(hfs))
+        return bdNamErr;
     // No name: the default folder itself.
     const std::string path = hfs.empty() ? std::string(1, '.') : HFSPathToPOSIX(hfs);
     if (hasOverlongPart(path))
@@ -38,7 +63,7 @@ OSErr FSMakeFSSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FSSp
     if (spec != nullptr) {
         const std::size_t slash = path.find_last_of('/');
         const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        const std::size_t length = std::min<std::size_t>(name.size(), 63);
+        const std::size_t length = utf8Prefix(name, 63);
         spec->vRefNum = vRefNum;
         spec->parID = dirID;
         spec->name[0] = static_cast<unsigned char>(length);

@@ -7,6 +7,7 @@
 #include "macos/CFURL.h"
 #include "macos/Files.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -91,9 +92,24 @@ bool pzFileUtils::doesFileExist(const std::wstring& path) {
     }
 }
 
+// The file system is asked about the very path that is later written, as UTF-8: a name
+// that holds U+0000, that no UTF-8 text can carry, or that does not fit the call's 255 bytes
+// is a bad name rather than a shorter or different one.
 std::int16_t pzFileUtils::verifyFileName(const std::wstring& name) {
+    const std::wstring classic = toClassicPath(name);
+    const bool representable = std::none_of(classic.begin(), classic.end(), [](wchar_t c) {
+        const auto point = static_cast<std::uint32_t>(c);
+        return point == 0 || point > 0x10FFFFu;
+    });
+    std::vector<std::uint8_t> bytes;
+    if (!representable ||
+        pzStringUtils::convertUTF16ToUTF8(classic, bytes, pzStringUtils::kUnicodeStrictConversion) !=
+            pzStringUtils::kUnicodeConversionOK ||
+        bytes.size() > 255)
+        return bdNamErr;
     Str255 buffer = {};
-    pzStringUtils::toPStr255(toClassicPath(name), buffer);
+    buffer[0] = static_cast<unsigned char>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer + 1);
     FSSpec spec{};
     return FSMakeFSSpec(0, 0, buffer, &spec);
 }

@@ -33,7 +33,8 @@ public:
     // Throws kOutOfMemory when an allocation fails.
     static bool doesFileExist(const std::wstring& path);
     // The file system's answer for the name relative to the current folder (0: acceptable,
-    // and the item exists).
+    // and the item exists; -43: only its folder exists; -37: a name that cannot be written as
+    // it stands, such as one holding U+0000 or longer than 255 bytes of UTF-8).
     static std::int16_t verifyFileName(const std::wstring& name);
 };
 

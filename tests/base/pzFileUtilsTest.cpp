@@ -63,7 +63,29 @@ TEST(FileUtils, AsksTheFileSystem) {
     EXPECT_EQ(pzFileUtils::verifyFileName(L"HD" + folder + L"/there.txt"), 0);
     EXPECT_EQ(pzFileUtils::verifyFileName(folder + L"/missing.txt"), -43);
     EXPECT_EQ(pzFileUtils::verifyFileName(folder + L"/nofolder/missing.txt"), -120);
-    EXPECT_EQ(pzFileUtils::verifyFileName(folder + L"/" + std::wstring(200, L'n')), -43);   // cut at 255
+    EXPECT_EQ(pzFileUtils::verifyFileName(folder + L"/" + std::wstring(200, L'n')), -43);   // still within 255 bytes
+}
+
+// The name checked is the name written: a character beyond the low 8 bits is neither cut to
+// them nor, as U+0100 would be, turned into a zero that ends the path early.
+TEST(FileUtils, VerifiesTheWholeNameInUTF8) {
+    const auto dir = pztest::scratchDir("fileutils-utf8");
+    std::ofstream(dir / "x") << "x";
+    std::ofstream(dir / "\xC4\x80.png") << "x";
+    const std::wstring folder = pzString(dir.string()).getWString();
+    struct Case { std::wstring name; std::int16_t answer; };
+    const Case cases[] = {
+        {folder + L"/x\u0100zzz.png", -43},                          // only x exists
+        {folder + L"/\u0100.png", 0},
+        {folder + L"/x" + std::wstring(1, L'\0') + L"zzz.png", -37},
+        {folder + L"/x\xD800.png", -37},                             // a lone surrogate
+        {folder + L"/x" + std::wstring(1, static_cast<wchar_t>(0x110000)) + L".png", -37},
+        {folder + L"/" + std::wstring(120, L'\u0100'), -37},          // 240 bytes in UTF-8 with the folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(pzString(c.name).getCStr());
+        EXPECT_EQ(pzFileUtils::verifyFileName(c.name), c.answer);
+    }
 }
 
 namespace {
