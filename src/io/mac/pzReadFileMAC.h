@@ -8,6 +8,7 @@
 struct CGContext;
 struct CGImage;
 struct CGPDFDocument;
+struct QDPict;
 class pzBitmap;
 
 // The file source's Mac back end: reads a text file line by line and counts characters,
@@ -46,6 +47,7 @@ public:
     void calculateDimension();
     CGImage* getCGImageRef();                 // new image or none; the caller releases it
     CGPDFDocument* getCGPDFDocumentRef();     // new document or none; the caller releases it
+    QDPict* getQDPictRef();                   // new picture or none; the caller releases it
     void drawCGImageRef(CGContext* context, const float* destination, const float* anchor);
     void drawCGPDFDocumentRef(CGContext* context, const float* destination, const float* anchor);
     void drawQDPictRef(CGContext* context, const float* destination, const float* anchor);

@@ -124,6 +124,17 @@ CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
     return document.release();
 }
 
+QDPict* pzReadFileMAC::getQDPictRef() {
+    const OwnedURL url = urlOfSource(*this, L"getQDPictRef");
+    if (url == nullptr)
+        return nullptr;
+    QDPict* picture = QDPictCreateWithURL(url.get());
+    // A file without a readable picture frame is reported, not drawn as nothing.
+    if (picture == nullptr)
+        setError(pzError::kFileFormatError, at(L"getQDPictRef", 3));
+    return picture;
+}
+
 void pzReadFileMAC::calculateDimension() {
     setDimension(-1, -1);
     const std::int16_t format = getFormatID();
@@ -139,13 +150,9 @@ void pzReadFileMAC::calculateDimension() {
             setDimension(static_cast<std::int32_t>(CGImageGetWidth(image.get())),
                          static_cast<std::int32_t>(CGImageGetHeight(image.get())));
     } else if (format == pzImageOLD::kPCT) {
-        const OwnedURL url = urlOfSource(*this, L"getQDPictRef");
-        const pzQuartz::Picture picture(url != nullptr ? QDPictCreateWithURL(url.get()) : nullptr);
-        if (picture == nullptr) {
-            if (url != nullptr)
-                setError(pzError::kFileFormatError, at(L"getQDPictRef", 3));
+        const pzQuartz::Picture picture(getQDPictRef());
+        if (picture == nullptr)
             return;
-        }
         const CGRect bounds = QDPictGetBounds(picture.get());
         setDimension(static_cast<std::int32_t>(bounds.size.width), static_cast<std::int32_t>(bounds.size.height));
     }
@@ -247,13 +254,9 @@ void pzReadFileMAC::drawQDPictRef(CGContext* context, const float* destination, 
         float origin[2];
         std::int32_t counts[2];
         prepareMapping(destination, anchor, origin, counts);
-        const OwnedURL url = urlOfSource(*this, L"getQDPictRef");
-        const pzQuartz::Picture picture(url != nullptr ? QDPictCreateWithURL(url.get()) : nullptr);
-        if (picture == nullptr) {
-            if (url != nullptr)
-                setError(pzError::kFileFormatError, at(L"getQDPictRef", 3));
+        const pzQuartz::Picture picture(getQDPictRef());
+        if (picture == nullptr)
             return;
-        }
         const CGRect bounds = QDPictGetBounds(picture.get());
         if (bounds.size.width < 1.0F || bounds.size.height < 1.0F) {
             setError(pzError::kDivisionByZero, at(L"drawQDPictRef", 1));
