@@ -9,6 +9,7 @@
 #include "values/pzNumberText.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Trelvin {
 
@@ -128,8 +129,12 @@ pzString pzFormatNumberNEW::formatNumber(double value, const pzString& specifier
         return pzString();
     text::Specifier parsed;
     const text::Fault fault = text::parseSpecifier(specifier.getWString(), parsed);
-    if (fault == text::Fault::kNoLetter)
-        throw pzExceptionRuntime(pzErrorConstants::kIndexOutOfRange, __LINE__, "formatNumber", __FILE__, specifier);
+    if (fault == text::Fault::kNoLetter) {
+        // A lone precision digit has no letter: the letter is looked up before the first
+        // character, and the character access reports that position.
+        constexpr std::uint32_t kBeforeFirst = std::numeric_limits<std::uint32_t>::max();
+        static_cast<void>(specifier.getChar(kBeforeFirst));
+    }
     if (fault != text::Fault::kNone)
         throw pzExceptionRuntime(pzErrorConstants::kInvalidNumberFormat, __LINE__, "formatNumber", __FILE__, specifier);
     return pzString(text::render(value, parsed, style()));

@@ -9,8 +9,13 @@
 // rounding and sign rule, the decimal point, the thousands separators, the choice of a
 // specifier for a list of values and the aligned columns of fixed-width output.
 //
-// One rule for rounding and signs holds everywhere: values round half away from zero,
-// and a number keeps its minus exactly when its rounded text shows a non-zero digit.
+// Rounding takes two rules. The integer form ("i"), mantissas shown without decimals and
+// the fixed-width columns round half away from zero. The forms that show decimals ("f",
+// "u" and mantissas with decimals) round the exact binary value to the nearest text, so a
+// true tie, which only a value binary holds exactly can be, goes to the even digit: "f2" of
+// 0.125 gives "0.12" and "f0" of 2.5 gives "2.", while 0.15, held a little below the tie,
+// gives "0.1" with "f1". Everywhere a number keeps its minus exactly when its rounded text
+// shows a non-zero digit.
 // Every conversion is locale-independent ("." as the point, no grouping) until the
 // style puts in its own point and separators.
 namespace Trelvin::pzNumberText {

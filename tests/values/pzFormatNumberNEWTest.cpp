@@ -122,6 +122,19 @@ TEST(FormatNumberNEW, BadSpecifiersThrowFromToStringAlone) {
     }
 }
 
+TEST(FormatNumberNEW, ALoneDigitFailsWhereItsLetterIsRead) {
+    pzFormatNumberNEW f = makeFormatter();
+    f.setFormatSpecifier(pzString(L"5"));
+    try {
+        f.toString(1.0);
+        ADD_FAILURE() << "no exception";
+    } catch (const Trelvin::pzExceptionRuntime& e) {
+        EXPECT_EQ(e.getErrorCode(), pzErrorConstants::kIndexOutOfRange);
+        EXPECT_STREQ(e.getFunctionName(), "getChar");
+        EXPECT_EQ(e.getAddlInfo().getWString(), L"4294967295");   // the position before the first, unsigned
+    }
+}
+
 TEST(FormatNumberNEW, SetFormatThrowsAndKeepsParts) {
     pzFormatNumberNEW f = makeFormatter();
     f.setFormat(pzString(L"a|x|b|c"));

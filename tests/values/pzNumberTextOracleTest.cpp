@@ -117,3 +117,21 @@ TEST(NumberTextOracle, AgreesWithPythonFormatting) {
         }
     }
 }
+
+// Worked values of the two rounding rules: the forms that show decimals round the exact
+// binary value (a true tie goes to the even digit, 0.15 is a little less than a tie), the
+// integer form rounds half away from zero.
+TEST(NumberTextOracle, FixedFormRoundsTheBinaryValueAndIntegerFormHalfAway) {
+    struct Case { double value; std::int32_t decimals; const wchar_t* fixed; };
+    const Case cases[] = {
+        {0.125, 2, L"0.12"}, {0.375, 2, L"0.38"}, {-0.125, 2, L"-0.12"},
+        {2.5, 0, L"2."}, {3.5, 0, L"4."}, {0.15, 1, L"0.1"}, {0.25, 1, L"0.2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(text::realForm(c.value, c.decimals), c.fixed);
+    }
+    EXPECT_EQ(text::integerForm(2.5, 0), L"3");
+    EXPECT_EQ(text::integerForm(-2.5, 0), L"-3");
+    EXPECT_EQ(text::integerForm(0.5, 0), L"1");
+}
