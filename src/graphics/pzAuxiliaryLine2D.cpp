@@ -7,7 +7,6 @@
 #include "graphics/pzConstruction.h"
 #include "graphics/pzDevice_OLD.h"
 #include "graphics/pzLineShape.h"
-#include "graphics/pzObjectSpecs.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"
 #include "graphics/pzStrokeOLD.h"
@@ -142,37 +141,21 @@ void pzAuxiliaryLine2D::assign(pzAssign* call) {
 
 void pzAuxiliaryLine2D::calculateBounds() { mSegment.calculate(getSelectionKnobs()); }
 
-const float* pzAuxiliaryLine2D::getBounds() {
-    refreshBounds();
-    return mSegment.bounds;
-}
+const float* pzAuxiliaryLine2D::getBounds() { return mSegment.getBounds(getSelectionKnobs()); }
 
 void pzAuxiliaryLine2D::getBounds(float* out) {
-    refreshBounds();
-    std::copy(mSegment.bounds, mSegment.bounds + 4, out);
+    const float* b = getBounds();
+    std::copy(b, b + 4, out);
 }
 
-void pzAuxiliaryLine2D::getBoundsCenter(float* out) {
-    refreshBounds();
-    out[0] = (mSegment.bounds[0] + mSegment.bounds[2]) * 0.5f;
-    out[1] = (mSegment.bounds[1] + mSegment.bounds[3]) * 0.5f;
-}
+void pzAuxiliaryLine2D::getBoundsCenter(float* out) { mSegment.getBoundsCenter(getSelectionKnobs(), out); }
 
 float pzAuxiliaryLine2D::getLeft() { return getBounds()[0]; }
 float pzAuxiliaryLine2D::getTop() { return getBounds()[1]; }
-float pzAuxiliaryLine2D::getWidth() {
-    const float* b = getBounds();
-    return b[2] - b[0];
-}
-float pzAuxiliaryLine2D::getHeight() {
-    const float* b = getBounds();
-    return b[3] - b[1];
-}
+float pzAuxiliaryLine2D::getWidth() { return getBounds()[2] - getBounds()[0]; }
+float pzAuxiliaryLine2D::getHeight() { return getBounds()[3] - getBounds()[1]; }
 
-bool pzAuxiliaryLine2D::contains(const float* rect) {
-    refreshBounds();
-    return mSegment.boundsContain(rect);
-}
+bool pzAuxiliaryLine2D::contains(const float* rect) { return mSegment.boundsContain(getSelectionKnobs(), rect); }
 
 bool pzAuxiliaryLine2D::contains(float x, float y, float w, float h) {
     const float rect[4] = {x, y, x + w, y + h};
@@ -185,15 +168,7 @@ bool pzAuxiliaryLine2D::contains(float x, float y) {
     return mSegment.isOnSegment(x, y, stroke != nullptr ? stroke->getLineWidth() : 0.0f);
 }
 
-bool pzAuxiliaryLine2D::getSpecs(pzObjectSpecs* specs) {
-    if (specs == nullptr) return false;
-    refreshBounds();
-    if (!specs->contains(mSegment.bounds) || !contains(specs->getXCursor(), specs->getYCursor())) return false;
-    specs->setID(static_cast<std::int16_t>(getID()));
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
-}
+bool pzAuxiliaryLine2D::getSpecs(pzObjectSpecs* specs) { return pick(specs, getBounds()); }
 
 // ----- geometry changes: P1, P2 and the symbols; the extension points stay -----
 

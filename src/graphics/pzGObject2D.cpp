@@ -2,6 +2,7 @@
 
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
+#include "graphics/pzObjectSpecs.h"
 #include "text/pzSymbol.h"
 #include "text/pzSymbolArray.h"
 
@@ -66,4 +67,13 @@ void pzGObject2D::createSymbols() {
         symbols.reset();
         setError(pzError::kOutOfMemory, std::wstring(kClassName) + L"/createSymbols/1");
     }
+}
+
+bool pzGObject2D::pick(pzObjectSpecs* specs, const float* bounds) {
+    if (specs == nullptr || bounds == nullptr) return false;
+    if (!specs->contains(bounds) || !contains(specs->getXCursor(), specs->getYCursor())) return false;
+    specs->setID(static_cast<std::int16_t>(getID()));
+    specs->setObjectAppearance(getAppearance());
+    specs->setObjectState(getState());
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class pzObjectSpecs;
 class pzSymbol;
 class pzSymbolArray;
 class pzUserSettings;
@@ -57,6 +58,11 @@ public:
     virtual void deleteSymbols();
 
     void createSymbols();
+
+protected:
+    // The pick test of the shapes: the cursor of the specs lies in the bounds and on the
+    // shape (its own contains); then the specs take the kind, appearance and state.
+    bool pick(pzObjectSpecs* specs, const float* bounds);
 
 private:
     std::wstring className;

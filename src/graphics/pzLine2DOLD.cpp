@@ -6,7 +6,6 @@
 #include "geometry/pzTransform2DOLD.h"
 #include "graphics/pzConstruction.h"
 #include "graphics/pzDevice_OLD.h"
-#include "graphics/pzObjectSpecs.h"
 #include "graphics/pzPaintOLD.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"
@@ -165,37 +164,21 @@ void pzLine2DOLD::calculateBounds() { mSegment.calculate(getSelectionKnobs()); }
 
 void pzLine2DOLD::refreshBounds() { mSegment.refresh(getSelectionKnobs()); }
 
-const float* pzLine2DOLD::getBounds() {
-    refreshBounds();
-    return mSegment.bounds;
-}
+const float* pzLine2DOLD::getBounds() { return mSegment.getBounds(getSelectionKnobs()); }
 
 void pzLine2DOLD::getBounds(float* out) {
-    refreshBounds();
-    std::copy(mSegment.bounds, mSegment.bounds + 4, out);
+    const float* b = getBounds();
+    std::copy(b, b + 4, out);
 }
 
-void pzLine2DOLD::getBoundsCenter(float* out) {
-    refreshBounds();
-    out[0] = (mSegment.bounds[0] + mSegment.bounds[2]) * 0.5f;
-    out[1] = (mSegment.bounds[1] + mSegment.bounds[3]) * 0.5f;
-}
+void pzLine2DOLD::getBoundsCenter(float* out) { mSegment.getBoundsCenter(getSelectionKnobs(), out); }
 
 float pzLine2DOLD::getLeft() { return getBounds()[0]; }
 float pzLine2DOLD::getTop() { return getBounds()[1]; }
-float pzLine2DOLD::getWidth() {
-    const float* b = getBounds();
-    return b[2] - b[0];
-}
-float pzLine2DOLD::getHeight() {
-    const float* b = getBounds();
-    return b[3] - b[1];
-}
+float pzLine2DOLD::getWidth() { return getBounds()[2] - getBounds()[0]; }
+float pzLine2DOLD::getHeight() { return getBounds()[3] - getBounds()[1]; }
 
-bool pzLine2DOLD::contains(const float* rect) {
-    refreshBounds();
-    return mSegment.boundsContain(rect);
-}
+bool pzLine2DOLD::contains(const float* rect) { return mSegment.boundsContain(getSelectionKnobs(), rect); }
 
 bool pzLine2DOLD::contains(float x, float y, float w, float h) {
     const float rect[4] = {x, y, x + w, y + h};
@@ -220,15 +203,7 @@ double pzLine2DOLD::pointLineDistSq(float px, float py) const {
     return pzPoint::pointLineDistSq(px, py, mSegment.x1, mSegment.y1, mSegment.x2, mSegment.y2);
 }
 
-bool pzLine2DOLD::getSpecs(pzObjectSpecs* specs) {
-    if (specs == nullptr) return false;
-    refreshBounds();
-    if (!specs->contains(mSegment.bounds) || !contains(specs->getXCursor(), specs->getYCursor())) return false;
-    specs->setID(static_cast<std::int16_t>(getID()));
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
-}
+bool pzLine2DOLD::getSpecs(pzObjectSpecs* specs) { return pick(specs, getBounds()); }
 
 // ----- geometry changes -----
 

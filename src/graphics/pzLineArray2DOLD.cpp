@@ -1,11 +1,12 @@
 #include "graphics/pzLineArray2DOLD.h"
 
 #include "base/pzLogFile.h"
+#include "base/pzMath.h"
 #include "errors/pzError.h"
 #include "geometry/pzTransform2DOLD.h"
 #include "graphics/pzConstruction.h"
+#include "graphics/pzCoordinateList.h"
 #include "graphics/pzDevice_OLD.h"
-#include "graphics/pzObjectSpecs.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"
 #include "script/pzAssign.h"
@@ -15,20 +16,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace {
-
-// Below this spread a coordinate list cannot be scaled.
-constexpr float kMinExtent = 0.0001f;
-
-float minOf(const std::vector<float>& values) {
-    return values.empty() ? 0.0f : *std::min_element(values.begin(), values.end());
-}
-
-float maxOf(const std::vector<float>& values) {
-    return values.empty() ? 0.0f : *std::max_element(values.begin(), values.end());
-}
-
-}  // namespace
+using Trelvin::pzMath;
 
 template <class Step>
 void pzLineArray2DOLD::guarded(const wchar_t* site, Step step) {
@@ -244,10 +232,10 @@ void pzLineArray2DOLD::calculateBounds() {
     if (isEmpty()) {
         resetBounds();
     } else {
-        mBounds[0] = minOf(mX);
-        mBounds[1] = minOf(mY);
-        mBounds[2] = maxOf(mX);
-        mBounds[3] = maxOf(mY);
+        mBounds[0] = pzMath::min(mX);
+        mBounds[1] = pzMath::min(mY);
+        mBounds[2] = pzMath::max(mX);
+        mBounds[3] = pzMath::max(mY);
     }
     if (getSelectionKnobs() != nullptr) getSelectionKnobs()->setRect(mBounds);
     mDoRecalcBounds = false;
@@ -295,15 +283,7 @@ bool pzLineArray2DOLD::contains(const float* rect) {
     return !(rect[0] < mBounds[0] || mBounds[2] < rect[2] || rect[1] < mBounds[1] || mBounds[3] < rect[3]);
 }
 
-bool pzLineArray2DOLD::getSpecs(pzObjectSpecs* specs) {
-    if (specs == nullptr) return false;
-    refreshBounds();
-    if (!specs->contains(mBounds) || !contains(specs->getXCursor(), specs->getYCursor())) return false;
-    specs->setID(static_cast<std::int16_t>(getID()));
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
-}
+bool pzLineArray2DOLD::getSpecs(pzObjectSpecs* specs) { return pick(specs, getBounds()); }
 
 // ----- transforms -----
 
@@ -361,37 +341,21 @@ void pzLineArray2DOLD::translate(float d, bool horizontal) {
 }
 
 void pzLineArray2DOLD::setLeft(float x) {
-    const float shift = x - minOf(mX);
-    for (float& v : mX) v += shift;
+    pzCoordinateList::shiftTo(mX, x);
     mDoRecalcBounds = true;
 }
 
 void pzLineArray2DOLD::setTop(float y) {
-    const float shift = y - minOf(mY);
-    for (float& v : mY) v += shift;
+    pzCoordinateList::shiftTo(mY, y);
     mDoRecalcBounds = true;
 }
 
-namespace {
-
-// Scales about the smallest value; false for a list narrower than the tolerance.
-bool scaleList(std::vector<float>& values, float size) {
-    const float low = minOf(values);
-    const float extent = maxOf(values) - low;
-    if (extent < kMinExtent) return false;
-    const float s = size / extent;
-    for (float& v : values) v = s * v + low * (1.0f - s);
-    return true;
-}
-
-}  // namespace
-
 void pzLineArray2DOLD::setWidth(float w) {
-    if (scaleList(mX, w)) mDoRecalcBounds = true;
+    if (pzCoordinateList::scaleTo(mX, w)) mDoRecalcBounds = true;
 }
 
 void pzLineArray2DOLD::setHeight(float h) {
-    if (scaleList(mY, h)) mDoRecalcBounds = true;
+    if (pzCoordinateList::scaleTo(mY, h)) mDoRecalcBounds = true;
 }
 
 // ----- drawing -----

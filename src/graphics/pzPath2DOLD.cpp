@@ -6,8 +6,8 @@
 #include "geometry/pzRect2D.h"
 #include "geometry/pzTransform2DOLD.h"
 #include "graphics/pzConstruction.h"
+#include "graphics/pzCoordinateList.h"
 #include "graphics/pzDevice_OLD.h"
-#include "graphics/pzObjectSpecs.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"
 #include "script/pzAssign.h"
@@ -23,18 +23,7 @@ using Trelvin::pzMath;
 
 namespace {
 
-// Below this spread a coordinate list is a line or a point and cannot be scaled.
-constexpr float kMinExtent = 0.0001f;
-
 std::int32_t toCount(std::size_t n) { return static_cast<std::int32_t>(n); }
-
-float minOf(const std::vector<float>& values) {
-    return values.empty() ? 0.0f : *std::min_element(values.begin(), values.end());
-}
-
-float maxOf(const std::vector<float>& values) {
-    return values.empty() ? 0.0f : *std::max_element(values.begin(), values.end());
-}
 
 }  // namespace
 
@@ -274,10 +263,10 @@ void pzPath2DOLD::calculateBounds() {
     if (mOutline.isEmpty() || mOutline.getX().empty()) {
         resetBounds();
     } else {
-        mBounds[0] = minOf(mOutline.getX());
-        mBounds[1] = minOf(mOutline.getY());
-        mBounds[2] = maxOf(mOutline.getX());
-        mBounds[3] = maxOf(mOutline.getY());
+        mBounds[0] = pzMath::min(mOutline.getX());
+        mBounds[1] = pzMath::min(mOutline.getY());
+        mBounds[2] = pzMath::max(mOutline.getX());
+        mBounds[3] = pzMath::max(mOutline.getY());
     }
     if (getSelectionKnobs() != nullptr) getSelectionKnobs()->setRect(mBounds);
     mDoRecalcBounds = false;
@@ -345,15 +334,7 @@ bool pzPath2DOLD::intersects(const float* r) {
     return contains(r[0], r[1]) || contains(r[2], r[1]) || contains(r[2], r[3]) || contains(r[0], r[3]);
 }
 
-bool pzPath2DOLD::getSpecs(pzObjectSpecs* specs) {
-    if (specs == nullptr) return false;
-    refreshBounds();
-    if (!specs->contains(mBounds) || !contains(specs->getXCursor(), specs->getYCursor())) return false;
-    specs->setID(static_cast<std::int16_t>(getID()));
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
-}
+bool pzPath2DOLD::getSpecs(pzObjectSpecs* specs) { return pick(specs, getBounds()); }
 
 // ----- transforms -----
 
@@ -423,30 +404,22 @@ void pzPath2DOLD::translate(float d, bool horizontal) {
 }
 
 void pzPath2DOLD::setLeft(float x) {
-    const float shift = x - minOf(mOutline.getX());
-    for (float& v : mOutline.editX()) v += shift;
+    pzCoordinateList::shiftTo(mOutline.editX(), x);
     markStale();
 }
 
 void pzPath2DOLD::setTop(float y) {
-    const float shift = y - minOf(mOutline.getY());
-    for (float& v : mOutline.editY()) v += shift;
+    pzCoordinateList::shiftTo(mOutline.editY(), y);
     markStale();
 }
 
-// Scales about the smallest value so that the spread becomes the size; a list narrower than
-// the tolerance is a line or a point and stays as it is.
-void pzPath2DOLD::scaleAxis(std::vector<float>& values, float size) {
-    const float low = minOf(values);
-    const float extent = maxOf(values) - low;
-    if (extent < kMinExtent) return;
-    const float s = size / extent;
-    for (float& v : values) v = s * v + low * (1.0f - s);
-    markStale();
+void pzPath2DOLD::setWidth(float w) {
+    if (pzCoordinateList::scaleTo(mOutline.editX(), w)) markStale();
 }
 
-void pzPath2DOLD::setWidth(float w) { scaleAxis(mOutline.editX(), w); }
-void pzPath2DOLD::setHeight(float h) { scaleAxis(mOutline.editY(), h); }
+void pzPath2DOLD::setHeight(float h) {
+    if (pzCoordinateList::scaleTo(mOutline.editY(), h)) markStale();
+}
 
 // ----- drawing -----
 

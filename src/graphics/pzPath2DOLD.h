@@ -241,9 +241,15 @@ private:
         markStale();
     }
     void setOutOfMemory(const wchar_t* site);
-    void scaleAxis(std::vector<float>& values, float size);
     // Script reading helpers.
     void readPartAt(pzAssign* call, std::int32_t at, void (pzGObjectOLD::*reader)(pzAssign*));
+    // Function ids of the clip, outline and filled forms of one box figure.
+    struct BoxCalls {
+        std::int32_t clip;
+        std::int32_t outline;
+        std::int32_t filled;
+    };
+    void assignBox(pzAssign* call, const BoxCalls& calls, bool oval);
     void scaleRadialOffsets(bool fill);
     void setArcBounds(float x, float y, float w, float h);
     void addSlice(float x, float y, float w, float h, float outerW, float outerH, float start, float sweep,

@@ -99,79 +99,54 @@ void pzPath2DOLD::assign(pzAssign* call) {
 }
 
 // Rectangles and ovals given as x, y, width, height span x .. x + width - 1: the figure is
-// built one smaller than the numbers say.
-void pzPath2DOLD::assignRect(pzAssign* call) {
+// built one smaller than the numbers say. The clip form builds the figure alone; the
+// outline form installs a default border, the filled form a default fill, and both read
+// their look at the same positions. An oval's radial gradient is pulled in to the ellipse.
+void pzPath2DOLD::assignBox(pzAssign* call, const BoxCalls& calls, bool oval) {
     if (call == nullptr) return;
     const std::int32_t fn = call->getFnIndex();
     const std::int32_t o = call->getArgumentOffset();
     const std::int32_t n = call->getNumOfArguments();
-    const auto figure = [&] {
-        addRect(call->getFloat(o), call->getFloat(o + 1), call->getFloat(o + 2) - 1.0f, call->getFloat(o + 3) - 1.0f);
-    };
-    if (fn == pzFunction::kAddClipRect) {
-        figure();
-    } else if (fn == pzFunction::kAddFrame) {
+    const bool outline = fn == calls.outline;
+    const bool filled = fn == calls.filled;
+    if (fn != calls.clip && !outline && !filled) return;
+    if (outline) {
         setBorderStroke();
         setBorderPaint();
-        if (isError()) return;
-        figure();
-        if (isError()) return;
-        readPartAt(call, o + 4, kStroke);
-        if (isError()) return;
-        readPartAt(call, o + 5, kBorder);
-        if (isError()) return;
-        if (n >= 8) readPartAt(call, o + 7, kShadow);
-    } else if (fn == pzFunction::kAddRect) {
+    } else if (filled) {
         setFillPaint();
-        if (isError()) return;
-        figure();
-        if (isError()) return;
+    }
+    if (isError()) return;
+    const float x = call->getFloat(o);
+    const float y = call->getFloat(o + 1);
+    const float w = call->getFloat(o + 2) - 1.0f;
+    const float h = call->getFloat(o + 3) - 1.0f;
+    if (oval) {
+        addOval(x, y, w, h);
+    } else {
+        addRect(x, y, w, h);
+    }
+    if (fn == calls.clip || isError()) return;
+    if (filled) {
         readPartAt(call, o + 4, kFill);
         if (isError()) return;
-        readPartAt(call, o + 6, kStroke);
-        if (isError()) return;
-        readPartAt(call, o + 7, kBorder);
-        if (isError()) return;
-        if (n >= 10) readPartAt(call, o + 9, kShadow);
+        if (oval) scaleRadialOffsets(true);
     }
+    const std::int32_t strokeAt = filled ? o + 6 : o + 4;
+    readPartAt(call, strokeAt, kStroke);
+    if (isError()) return;
+    readPartAt(call, strokeAt + 1, kBorder);
+    if (isError()) return;
+    if (outline && oval) scaleRadialOffsets(false);
+    if (n >= strokeAt - o + 4) readPartAt(call, strokeAt + 3, kShadow);
+}
+
+void pzPath2DOLD::assignRect(pzAssign* call) {
+    assignBox(call, {pzFunction::kAddClipRect, pzFunction::kAddFrame, pzFunction::kAddRect}, false);
 }
 
 void pzPath2DOLD::assignOval(pzAssign* call) {
-    if (call == nullptr) return;
-    const std::int32_t fn = call->getFnIndex();
-    const std::int32_t o = call->getArgumentOffset();
-    const std::int32_t n = call->getNumOfArguments();
-    const auto figure = [&] {
-        addOval(call->getFloat(o), call->getFloat(o + 1), call->getFloat(o + 2) - 1.0f, call->getFloat(o + 3) - 1.0f);
-    };
-    if (fn == pzFunction::kAddClipOval) {
-        figure();
-    } else if (fn == pzFunction::kAddEllipse) {
-        setBorderStroke();
-        setBorderPaint();
-        if (isError()) return;
-        figure();
-        if (isError()) return;
-        readPartAt(call, o + 4, kStroke);
-        if (isError()) return;
-        readPartAt(call, o + 5, kBorder);
-        if (isError()) return;
-        scaleRadialOffsets(false);
-        if (n >= 8) readPartAt(call, o + 7, kShadow);
-    } else if (fn == pzFunction::kAddOval) {
-        setFillPaint();
-        if (isError()) return;
-        figure();
-        if (isError()) return;
-        readPartAt(call, o + 4, kFill);
-        if (isError()) return;
-        scaleRadialOffsets(true);
-        readPartAt(call, o + 6, kStroke);
-        if (isError()) return;
-        readPartAt(call, o + 7, kBorder);
-        if (isError()) return;
-        if (n >= 10) readPartAt(call, o + 9, kShadow);
-    }
+    assignBox(call, {pzFunction::kAddClipOval, pzFunction::kAddEllipse, pzFunction::kAddOval}, true);
 }
 
 // Only the clip form shrinks a round rectangle by 1: the drawn forms use the numbers as given.

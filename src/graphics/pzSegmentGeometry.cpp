@@ -72,7 +72,19 @@ void pzSegmentGeometry::calculate(pzSelectionKnobs* knobs) {
     doRecalcBounds = false;
 }
 
-bool pzSegmentGeometry::boundsContain(const float* r) const {
+const float* pzSegmentGeometry::getBounds(pzSelectionKnobs* knobs) {
+    refresh(knobs);
+    return bounds;
+}
+
+void pzSegmentGeometry::getBoundsCenter(pzSelectionKnobs* knobs, float* out) {
+    refresh(knobs);
+    out[0] = (bounds[0] + bounds[2]) * 0.5f;
+    out[1] = (bounds[1] + bounds[3]) * 0.5f;
+}
+
+bool pzSegmentGeometry::boundsContain(pzSelectionKnobs* knobs, const float* r) {
+    refresh(knobs);
     return r[0] >= bounds[0] && r[2] <= bounds[2] && r[1] >= bounds[1] && r[3] <= bounds[3];
 }
 

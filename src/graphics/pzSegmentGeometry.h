@@ -34,8 +34,11 @@ public:
     void refresh(pzSelectionKnobs* knobs);
     void calculate(pzSelectionKnobs* knobs);
 
-    // The rectangle (left, top, right, bottom) lies inside the bounds, edges included.
-    bool boundsContain(const float* r) const;
+    // The refreshed bounds, their centre, and whether the rectangle (left, top, right,
+    // bottom) lies inside them, edges included.
+    const float* getBounds(pzSelectionKnobs* knobs);
+    void getBoundsCenter(pzSelectionKnobs* knobs, float* out);
+    bool boundsContain(pzSelectionKnobs* knobs, const float* r);
     // One end point lies in the rectangle, edges included.
     bool doIntersect(const float* r) const;
     bool doIntersect(float x, float y, float w, float h) const;

@@ -15,3 +15,5 @@ list(APPEND pz_graphics_shapes
   pzClip2D.cpp)
 list(APPEND pz_graphics_shapes
   pzLineArray2DOLD.cpp)
+list(APPEND pz_graphics_shapes
+  pzCoordinateList.cpp)
