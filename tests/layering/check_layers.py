@@ -32,7 +32,22 @@ TIERS = [
     {"elements"},
 ]
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+/[^"]+)"', re.MULTILINE)
+# Both forms of an include name a header of ours: "script/pzScript.h" and <script/pzScript.h>.
+# An angle include whose first folder is none of ours is a library's or the system's.
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"/]+/[^"]+)"|<([^>/]+/[^>]+)>)', re.MULTILINE)
+PLATFORM_FOLDERS = ("macos", "windows", "fmx")
+
+
+def includes_of(path):
+    """The folder paths of the file's includes of our headers."""
+    found = []
+    for quoted, angled in INCLUDE.findall(path.read_text(errors="replace")):
+        include = quoted or angled
+        target = unit_of(include.split("/"))
+        if angled and tier_of(target) is None and target not in PLATFORM_FOLDERS:
+            continue
+        found.append(target)
+    return found
 
 
 def unit_of(parts):
@@ -51,6 +66,10 @@ def tier_of(folder):
 
 def main(root):
     src = pathlib.Path(root) / "src"
+    if not src.is_dir():
+        print(f"{root}: no src/ folder to check")
+        print("0 passed, 1 failed")
+        return 1
     problems = []
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
@@ -60,9 +79,8 @@ def main(root):
         if own is None:
             problems.append(f"{path}: folder '{folder}' has no place in the dependency order")
             continue
-        for include in INCLUDE.findall(path.read_text(errors="replace")):
-            target = unit_of(include.split("/"))
-            if target in ("macos", "windows", "fmx"):
+        for target in includes_of(path):
+            if target in PLATFORM_FOLDERS:
                 continue  # platform stand-ins sit below everything
             other = tier_of(target)
             if other is None:
@@ -73,8 +91,7 @@ def main(root):
     platform = pathlib.Path(root) / "platform"
     for path in sorted(platform.rglob("*")):
         if path.suffix in (".h", ".cpp") and path.is_file():
-            for include in INCLUDE.findall(path.read_text(errors="replace")):
-                target = unit_of(include.split("/"))
+            for target in includes_of(path):
                 if tier_of(target) is not None:
                     problems.append(f"{path}: a stand-in may not include '{target}'")
     for line in problems:
