@@ -1,3 +1,8 @@
-# list(APPEND test_graphics_shapes ...)
 list(APPEND test_graphics_shapes
-  pzPathOutlineTest.cpp)
+  pzAuxiliaryLine2DTest.cpp
+  pzClip2DTest.cpp
+  pzLine2DOLDTest.cpp
+  pzLineArray2DOLDTest.cpp
+  pzPath2DOLDTest.cpp
+  pzPathOutlineTest.cpp
+  pzTraceDevice.cpp)
