@@ -11,6 +11,7 @@
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
 #include "text/pzBasicSymbol.h"
+#include "values/pzRect.h"
 #include "text/pzSymbolArray.h"
 
 #include "pzShapeTestSupport.h"
@@ -433,4 +434,43 @@ TEST_F(Path2D, RadialGradientsOnEllipsesReachTheEllipse) {
     ASSERT_NE(ovalRadial, nullptr);
     EXPECT_NEAR(ovalRadial->getNthOffset(1), 0.7071, 1e-4);
     expectBounds(filled, 0, 0, 99, 99);   // the oval keeps its own bounds
+}
+
+TEST_F(Path2D, SettersAndCopies) {
+    pzPath2DOLD path(&settings, 64);
+    const pzRect box(10, 20, 30, 40);
+    path.set(&box);
+    EXPECT_EQ(path.getX(), (std::vector<float>{10, 40, 40, 10}));
+    const float xs[] = {0, 10, 10};
+    const float ys[] = {0, 0, 10};
+    path.set(3, xs, ys, true);
+    EXPECT_EQ(path.getVerbs(), (Verbs{M, L, L, Z}));
+    path.set(3, xs, ys);
+    EXPECT_EQ(path.getVerbs(), (Verbs{M, L, L}));
+
+    const float inside[4] = {2, 2, 20, 20};   // one corner inside the bounds
+    path.getBounds();
+    EXPECT_TRUE(path.intersects(inside));
+    const float around[4] = {-5, -5, 15, 15};
+    EXPECT_FALSE(path.intersects(around));
+    EXPECT_FALSE(path.contains(-5.0f, -5.0f, 5.0f, 5.0f));
+    const float within[4] = {1, 1, 9, 9};
+    EXPECT_TRUE(path.contains(within));
+
+    path.setWindingRule(pzGObject2D::kWindingNonZero);
+    path.addPath(path);   // onto itself: the figure twice
+    EXPECT_EQ(path.getNumOfVerbs(), 6);
+    pzPath2DOLD copy(&path);
+    EXPECT_EQ(copy.getWindingRule(), pzGObject2D::kWindingNonZero);
+    EXPECT_EQ(copy.getVerbs(), path.getVerbs());
+    copy.setWindingRule(7);
+    EXPECT_EQ(copy.getWindingRule(), pzGObject2D::kWindingEvenOdd);
+    copy.reset();
+    EXPECT_TRUE(copy.isEmpty());
+
+    // A path in error cannot be copied: construction fails and the creator records it.
+    auto broken = makeCall(&settings, pzFunction::kAddPath, {std::vector<float>{9}});
+    pzPath2DOLD failed(broken.get());
+    ASSERT_TRUE(failed.isError());
+    EXPECT_ANY_THROW(pzPath2DOLD{failed});
 }
