@@ -1,5 +1,6 @@
 #include "text/pzLabelArray.h"
 
+#include "text/pzBoundsBox.h"
 #include "base/pzLogFile.h"
 #include "base/pzString.h"
 #include "errors/pzError.h"
@@ -30,8 +31,7 @@ pzLabelArray::~pzLabelArray() = default;
 std::int32_t pzLabelArray::getID() const { return pzGObjectOLD::kLabelArray; }
 
 void pzLabelArray::resetBounds() {
-    mBounds[0] = mBounds[1] = pzLimits::kMaxFloatValue;
-    mBounds[2] = mBounds[3] = -pzLimits::kMaxFloatValue;
+    pzBoundsBox::setEmpty(mBounds);
     mDoRecalcBounds = true;
 }
 
@@ -275,20 +275,15 @@ void pzLabelArray::getBounds(float* out) {
 
 void pzLabelArray::getBoundsCenter(float* out) {
     refreshBounds();
-    out[0] = (mBounds[0] + mBounds[2]) * 0.5f;
-    out[1] = (mBounds[1] + mBounds[3]) * 0.5f;
+    pzBoundsBox::center(mBounds, out);
 }
 
 void pzLabelArray::setLeft(float x) {
-    const float d = x - mBounds[0];
-    mBounds[0] = x;
-    mBounds[2] = mBounds[2] + d;
+    pzBoundsBox::moveLeft(mBounds, x);
 }
 
 void pzLabelArray::setTop(float y) {
-    const float d = y - mBounds[1];
-    mBounds[1] = y;
-    mBounds[3] = mBounds[3] + d;
+    pzBoundsBox::moveTop(mBounds, y);
 }
 
 void pzLabelArray::setWidth(float w) { mBounds[2] = mBounds[0] + w; }
@@ -297,19 +292,17 @@ void pzLabelArray::setHeight(float h) { mBounds[3] = mBounds[1] + h; }
 
 bool pzLabelArray::contains(float x, float y) {
     refreshBounds();
-    return mBounds[0] <= x && x <= mBounds[2] && mBounds[1] <= y && y <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, x, y);
 }
 
 bool pzLabelArray::contains(const float* r) {
     refreshBounds();
-    return r[0] >= mBounds[0] && r[2] <= mBounds[2] && r[1] >= mBounds[1] && r[3] <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, r);
 }
 
 bool pzLabelArray::contains(float x, float y, float w, float h) {
     refreshBounds();
-    const float right = x + w;
-    const float bottom = y + h;
-    return x >= mBounds[0] && right <= mBounds[2] && y >= mBounds[1] && bottom <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, x, y, w, h);
 }
 
 void pzLabelArray::dump(std::int16_t indent, const std::wstring& title) const {

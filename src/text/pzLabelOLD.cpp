@@ -1,5 +1,6 @@
 #include "text/pzLabelOLD.h"
 
+#include "text/pzBoundsBox.h"
 #include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "base/pzString.h"
@@ -32,10 +33,6 @@ constexpr float kFigureBox = 100.0f;
 constexpr std::int32_t kBackgroundCapacity = 5;
 constexpr std::int16_t kColorComponents = 4;
 
-void setEmpty(float* rect) {
-    rect[0] = rect[1] = pzLimits::kMaxFloatValue;
-    rect[2] = rect[3] = -pzLimits::kMaxFloatValue;
-}
 } // namespace
 
 pzLabelOLD::pzLabelOLD(const pzUserSettings* settings) : pzGObjectOLD(settings), mClassName(kClassName) {
@@ -68,7 +65,7 @@ void pzLabelOLD::resetLabel() {
     mUseRelativeMargins = kDefaultUseRelativeMargins;
     mDoRecalcBounds = true;
     std::copy(kDefaultMargins, kDefaultMargins + 4, mMargins);
-    setEmpty(mBounds);
+    pzBoundsBox::setEmpty(mBounds);
 }
 
 void pzLabelOLD::setDefaults() {
@@ -367,16 +364,13 @@ void pzLabelOLD::getBounds(float* out) {
 
 void pzLabelOLD::getBoundsCenter(float* out) {
     refreshBounds();
-    out[0] = (mBounds[0] + mBounds[2]) * 0.5f;
-    out[1] = (mBounds[1] + mBounds[3]) * 0.5f;
+    pzBoundsBox::center(mBounds, out);
 }
 
 // The background's edge goes to x; the text sits the rounded margin and half the border
 // further in. The size stays that of the last calculation.
 void pzLabelOLD::setLeft(float x) {
-    const float d = x - mBounds[0];
-    mBounds[0] = x;
-    mBounds[2] = mBounds[2] + d;
+    pzBoundsBox::moveLeft(mBounds, x);
     float textLeft = x;
     if (mBackground != nullptr) {
         mBackground->setLeft(x);
@@ -387,9 +381,7 @@ void pzLabelOLD::setLeft(float x) {
 }
 
 void pzLabelOLD::setTop(float y) {
-    const float d = y - mBounds[1];
-    mBounds[1] = y;
-    mBounds[3] = mBounds[3] + d;
+    pzBoundsBox::moveTop(mBounds, y);
     float textTop = y;
     if (mBackground != nullptr) {
         mBackground->setTop(y);
@@ -404,19 +396,17 @@ void pzLabelOLD::setWidth(float w) { mBounds[2] = mBounds[0] + w; }
 void pzLabelOLD::setHeight(float h) { mBounds[3] = mBounds[1] + h; }
 
 bool pzLabelOLD::contains(float x, float y) {
-    return mBounds[0] <= x && x <= mBounds[2] && mBounds[1] <= y && y <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, x, y);
 }
 
 bool pzLabelOLD::contains(const float* r) {
     refreshBounds();
-    return r[0] >= mBounds[0] && r[2] <= mBounds[2] && r[1] >= mBounds[1] && r[3] <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, r);
 }
 
 bool pzLabelOLD::contains(float x, float y, float w, float h) {
     refreshBounds();
-    const float right = x + w;
-    const float bottom = y + h;
-    return x >= mBounds[0] && right <= mBounds[2] && y >= mBounds[1] && bottom <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, x, y, w, h);
 }
 
 bool pzLabelOLD::getSpecs(pzObjectSpecs* specs) {

@@ -1,11 +1,13 @@
 #include "text/pzPointShape2D.h"
 
+#include "text/pzBoundsBox.h"
 #include "base/pzMath.h"
 #include "geometry/pzTransform2DOLD.h"
 #include "graphics/pzDevice_OLD.h"
 #include "graphics/pzObjectSpecs.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"
+#include "script/pzAssign.h"
 #include "script/pzLimits.h"
 #include "text/pzSymbolArray.h"
 
@@ -16,8 +18,7 @@ pzPointShape2D::pzPointShape2D(const pzUserSettings* settings) : pzGObject2D(set
 pzPointShape2D::~pzPointShape2D() = default;
 
 void pzPointShape2D::resetBounds() {
-    mBounds[0] = mBounds[1] = pzLimits::kMaxFloatValue;
-    mBounds[2] = mBounds[3] = -pzLimits::kMaxFloatValue;
+    pzBoundsBox::setEmpty(mBounds);
     mDoRecalcBounds = true;
 }
 
@@ -97,8 +98,7 @@ void pzPointShape2D::getBounds(float* out) {
 
 void pzPointShape2D::getBoundsCenter(float* out) {
     refreshBounds();
-    out[0] = (mBounds[0] + mBounds[2]) * 0.5f;
-    out[1] = (mBounds[1] + mBounds[3]) * 0.5f;
+    pzBoundsBox::center(mBounds, out);
 }
 
 void pzPointShape2D::setLeft(float x) {
@@ -120,19 +120,17 @@ void pzPointShape2D::setTop(float y) {
 }
 
 bool pzPointShape2D::contains(float x, float y) {
-    return mBounds[0] <= x && x <= mBounds[2] && mBounds[1] <= y && y <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, x, y);
 }
 
 bool pzPointShape2D::contains(const float* r) {
     refreshBounds();
-    return !(r[0] < mBounds[0] || mBounds[2] < r[2] || r[1] < mBounds[1] || mBounds[3] < r[3]);
+    return pzBoundsBox::contains(mBounds, r);
 }
 
 bool pzPointShape2D::contains(float x, float y, float w, float h) {
     refreshBounds();
-    const float right = x + w;
-    const float bottom = y + h;
-    return !(x < mBounds[0] || mBounds[2] < right || y < mBounds[1] || mBounds[3] < bottom);
+    return pzBoundsBox::contains(mBounds, x, y, w, h);
 }
 
 bool pzPointShape2D::getSpecs(pzObjectSpecs* specs) {
@@ -142,6 +140,24 @@ bool pzPointShape2D::getSpecs(pzObjectSpecs* specs) {
     specs->setObjectAppearance(getAppearance());
     specs->setObjectState(getState());
     return true;
+}
+
+void pzPointShape2D::assignLook(pzAssign* call, bool withFill, std::int32_t argumentsBeforeShadow) {
+    if (withFill) {
+        assignFillPaint(call);
+        if (isError())
+            return;
+        call->moveArgumentOffset(2);
+    }
+    assignBorderStroke(call);
+    if (isError())
+        return;
+    call->moveArgumentOffset(1);
+    assignBorderPaint(call);
+    if (isError() || call->getNumOfArguments() <= argumentsBeforeShadow)
+        return;
+    call->moveArgumentOffset(2);
+    assignShadow(call);
 }
 
 bool pzPointShape2D::cutOutHollowSymbols() {

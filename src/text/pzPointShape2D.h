@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class pzAssign;
 class pzDevice_OLD;
 class pzObjectSpecs;
 class pzTransform2DOLD;
@@ -52,6 +53,10 @@ protected:
     virtual std::int16_t fillRule() const = 0;
     virtual bool closesOutline() const = 0;
     void markStale() { mDoRecalcBounds = true; }
+    // Reads the look from the call's current position: the fill paint (when asked; its two
+    // arguments), the border stroke, the border paint (two arguments) and, in a call of more
+    // than `argumentsBeforeShadow` arguments, the shadow; stops at the first error.
+    void assignLook(pzAssign* call, bool withFill, std::int32_t argumentsBeforeShadow);
     void resetBounds();
     void copyPointsAndBounds(const pzPointShape2D& other, std::size_t count);
     // Scales the list about its smallest value to the given extent; false (nothing done)

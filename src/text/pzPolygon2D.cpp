@@ -243,15 +243,7 @@ void pzPolygon2D::assignPolyline(pzAssign* call) {
     if (!readPoints(call, o + 1, kMinPolylinePoints))
         return;
     call->moveArgumentOffset(2);
-    assignBorderStroke(call);
-    if (isError())
-        return;
-    call->moveArgumentOffset(1);
-    assignBorderPaint(call);
-    if (isError() || call->getNumOfArguments() <= 5)
-        return;
-    call->moveArgumentOffset(2);
-    assignShadow(call);
+    assignLook(call, false, 5);
 }
 
 void pzPolygon2D::assignPolygon(pzAssign* call) {
@@ -262,19 +254,7 @@ void pzPolygon2D::assignPolygon(pzAssign* call) {
     if (!readPoints(call, o + 1, kMinPolygonPoints))
         return;
     call->moveArgumentOffset(2);
-    assignFillPaint(call);
-    if (isError())
-        return;
-    call->moveArgumentOffset(2);
-    assignBorderStroke(call);
-    if (isError())
-        return;
-    call->moveArgumentOffset(1);
-    assignBorderPaint(call);
-    if (isError() || call->getNumOfArguments() <= 7)
-        return;
-    call->moveArgumentOffset(2);
-    assignShadow(call);
+    assignLook(call, true, 7);
 }
 
 // A last point that repeats the first closes the outline instead.

@@ -206,19 +206,7 @@ void pzQuad2D::assignRect(pzAssign* call) {
     const std::int32_t o = call->getArgumentOffset();
     set(call->getFloat(o), call->getFloat(o + 1), call->getFloat(o + 2) - 1.0f, call->getFloat(o + 3) - 1.0f);
     call->moveArgumentOffset(4);
-    assignFillPaint(call);
-    if (isError())
-        return;
-    call->moveArgumentOffset(2);
-    assignBorderStroke(call);
-    if (isError())
-        return;
-    call->moveArgumentOffset(1);
-    assignBorderPaint(call);
-    if (isError() || call->getNumOfArguments() <= 9)
-        return;
-    call->moveArgumentOffset(2);
-    assignShadow(call);
+    assignLook(call, true, 9);
 }
 
 void pzQuad2D::assignFrame(pzAssign* call) {
@@ -229,15 +217,7 @@ void pzQuad2D::assignFrame(pzAssign* call) {
     const std::int32_t o = call->getArgumentOffset();
     set(call->getFloat(o), call->getFloat(o + 1), call->getFloat(o + 2) - 1.0f, call->getFloat(o + 3) - 1.0f);
     call->moveArgumentOffset(4);
-    assignBorderStroke(call);
-    if (isError())
-        return;
-    call->moveArgumentOffset(1);
-    assignBorderPaint(call);
-    if (isError() || call->getNumOfArguments() <= 7)
-        return;
-    call->moveArgumentOffset(2);
-    assignShadow(call);
+    assignLook(call, false, 7);
 }
 
 void pzQuad2D::assignPicture(pzAssign* call) {
@@ -272,21 +252,7 @@ void pzQuad2D::assignPicture(pzAssign* call) {
     setRect(x, y, size[0], size[1]);
 }
 
-void pzQuad2D::assignBackground(pzAssign* call) {
-    assignFillPaint(call);
-    if (isError())
-        return;
-    call->moveArgumentOffset(2);
-    assignBorderStroke(call);
-    if (isError())
-        return;
-    call->moveArgumentOffset(1);
-    assignBorderPaint(call);
-    if (isError() || call->getNumOfArguments() <= 5)
-        return;
-    call->moveArgumentOffset(2);
-    assignShadow(call);
-}
+void pzQuad2D::assignBackground(pzAssign* call) { assignLook(call, true, 5); }
 
 void pzQuad2D::dump(std::int16_t indent, const std::wstring& title) const {
     if (indent == 0 || !pzLogFile::mDoDebug)

@@ -1,5 +1,6 @@
 #include "text/pzSymbol.h"
 
+#include "text/pzBoundsBox.h"
 #include "base/pzLogFile.h"
 #include "base/pzString.h"
 #include "errors/pzError.h"
@@ -23,8 +24,7 @@ void pzSymbol::resetPlacement() {
     mWidth = mHeight = 0.0f;
     mXCenter = mYCenter = 0.0f;
     mXOffset = mYOffset = 0.0f;
-    mBounds[0] = mBounds[1] = pzLimits::kMaxFloatValue;
-    mBounds[2] = mBounds[3] = -pzLimits::kMaxFloatValue;
+    pzBoundsBox::setEmpty(mBounds);
 }
 
 void pzSymbol::setDefaults() {
@@ -221,8 +221,7 @@ void pzSymbol::getBounds(float* out) {
 
 void pzSymbol::getBoundsCenter(float* out) {
     refreshBounds();
-    out[0] = (mBounds[0] + mBounds[2]) * 0.5f;
-    out[1] = (mBounds[1] + mBounds[3]) * 0.5f;
+    pzBoundsBox::center(mBounds, out);
 }
 
 void pzSymbol::setLeft(float x) { setXCenter(x + mWidth * 0.5f); }
@@ -241,19 +240,17 @@ void pzSymbol::setHeight(float h) {
 
 bool pzSymbol::contains(float x, float y) {
     refreshBounds();
-    return mBounds[0] <= x && x <= mBounds[2] && mBounds[1] <= y && y <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, x, y);
 }
 
 bool pzSymbol::contains(const float* r) {
     refreshBounds();
-    return r[0] >= mBounds[0] && r[2] <= mBounds[2] && r[1] >= mBounds[1] && r[3] <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, r);
 }
 
 bool pzSymbol::contains(float x, float y, float w, float h) {
     refreshBounds();
-    const float right = x + w;
-    const float bottom = y + h;
-    return mBounds[0] <= x && right <= mBounds[2] && mBounds[1] <= y && bottom <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, x, y, w, h);
 }
 
 void pzSymbol::dump(std::int16_t indent, const std::wstring& title) const {

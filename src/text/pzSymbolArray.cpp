@@ -1,5 +1,6 @@
 #include "text/pzSymbolArray.h"
 
+#include "text/pzBoundsBox.h"
 #include "base/pzLogFile.h"
 #include "base/pzString.h"
 #include "errors/pzError.h"
@@ -51,8 +52,7 @@ std::int32_t pzSymbolArray::getID() const { return pzGObjectOLD::kSymbolArray; }
 
 void pzSymbolArray::resetBox() {
     mDoRecalcBounds = true;
-    mBounds[0] = mBounds[1] = pzLimits::kMaxFloatValue;
-    mBounds[2] = mBounds[3] = -pzLimits::kMaxFloatValue;
+    pzBoundsBox::setEmpty(mBounds);
 }
 
 void pzSymbolArray::deleteSymbols() { mSymbols.clear(); }
@@ -278,18 +278,15 @@ void pzSymbolArray::getBounds(float* out) {
 
 void pzSymbolArray::getBoundsCenter(float* out) {
     refreshBounds();
-    out[0] = (mBounds[0] + mBounds[2]) * 0.5f;
-    out[1] = (mBounds[1] + mBounds[3]) * 0.5f;
+    pzBoundsBox::center(mBounds, out);
 }
 
 void pzSymbolArray::setLeft(float x) {
-    mBounds[2] = (x - mBounds[0]) + mBounds[2];
-    mBounds[0] = x;
+    pzBoundsBox::moveLeft(mBounds, x);
 }
 
 void pzSymbolArray::setTop(float y) {
-    mBounds[3] = (y - mBounds[1]) + mBounds[3];
-    mBounds[1] = y;
+    pzBoundsBox::moveTop(mBounds, y);
 }
 
 void pzSymbolArray::setWidth(float w) { mBounds[2] = mBounds[0] + w; }
@@ -310,19 +307,17 @@ void pzSymbolArray::setBounds(float x, float y, float w, float h) {
 
 bool pzSymbolArray::contains(float x, float y) {
     refreshBounds();
-    return mBounds[0] <= x && x <= mBounds[2] && mBounds[1] <= y && y <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, x, y);
 }
 
 bool pzSymbolArray::contains(const float* r) {
     refreshBounds();
-    return r[0] >= mBounds[0] && r[2] <= mBounds[2] && r[1] >= mBounds[1] && r[3] <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, r);
 }
 
 bool pzSymbolArray::contains(float x, float y, float w, float h) {
     refreshBounds();
-    const float right = x + w;
-    const float bottom = y + h;
-    return mBounds[0] <= x && right <= mBounds[2] && mBounds[1] <= y && bottom <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, x, y, w, h);
 }
 
 void pzSymbolArray::dump(std::int16_t indent, const std::wstring& title) const {

@@ -1,5 +1,6 @@
 #include "text/pzTextOLD.h"
 
+#include "text/pzBoundsBox.h"
 #include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "base/pzString.h"
@@ -29,15 +30,6 @@ bool near(float angle, double target) {
     return std::fabs(static_cast<double>(angle) - target) < static_cast<double>(kAngleTolerance);
 }
 
-void setEmpty(float* rect) {
-    rect[0] = rect[1] = pzLimits::kMaxFloatValue;
-    rect[2] = rect[3] = -pzLimits::kMaxFloatValue;
-}
-
-void copyRect(const float* from, float* to) {
-    for (int i = 0; i < 4; ++i)
-        to[i] = from[i];
-}
 } // namespace
 
 pzTextOLD::pzTextOLD(const pzUserSettings* settings) : pzGObjectOLD(settings), mClassName(kClassName) {
@@ -117,8 +109,8 @@ void pzTextOLD::resetFields() {
     mXAnchor = mYAnchor = 0.0f;
     mMaxWidth = kNoMaxWidth;
     mMaxHeight = kNoMaxHeight;
-    setEmpty(mStringBounds);
-    setEmpty(mBounds);
+    pzBoundsBox::setEmpty(mStringBounds);
+    pzBoundsBox::setEmpty(mBounds);
     raiseAllFlags();
 }
 
@@ -146,9 +138,9 @@ void pzTextOLD::copyFields(const pzTextOLD& other) {
     mEllipsisPosition = other.mEllipsisPosition;
     mStringWidth = other.mStringWidth;
     mStringHeight = other.mStringHeight;
-    copyRect(other.mStringBounds, mStringBounds);
+    pzBoundsBox::copy(other.mStringBounds, mStringBounds);
     mDoRecalcStringDimension = other.mDoRecalcStringDimension;
-    copyRect(other.mBounds, mBounds);
+    pzBoundsBox::copy(other.mBounds, mBounds);
     mDoRecalcBounds = other.mDoRecalcBounds;
 }
 
@@ -440,7 +432,7 @@ void pzTextOLD::calculateBounds() {
         mStringBounds[3] = mStringBounds[1] + h;
         break;
     }
-    copyRect(mStringBounds, mBounds);
+    pzBoundsBox::copy(mStringBounds, mBounds);
     if (doRotate(mOrientation)) {
         // The block turns about its own centre, not about the anchor.
         pzTransform2DOLD rotation;
@@ -485,7 +477,7 @@ const float* pzTextOLD::getStringBounds() {
 
 void pzTextOLD::getStringBounds(float* out) {
     refreshBounds();
-    copyRect(mStringBounds, out);
+    pzBoundsBox::copy(mStringBounds, out);
 }
 
 const float* pzTextOLD::getBounds() {
@@ -495,13 +487,12 @@ const float* pzTextOLD::getBounds() {
 
 void pzTextOLD::getBounds(float* out) {
     refreshBounds();
-    copyRect(mBounds, out);
+    pzBoundsBox::copy(mBounds, out);
 }
 
 void pzTextOLD::getBoundsCenter(float* out) {
     refreshBounds();
-    out[0] = (mBounds[0] + mBounds[2]) * 0.5f;
-    out[1] = (mBounds[1] + mBounds[3]) * 0.5f;
+    pzBoundsBox::center(mBounds, out);
 }
 
 float pzTextOLD::getLeft() {
@@ -537,19 +528,17 @@ void pzTextOLD::setTop(float y) {
 }
 
 bool pzTextOLD::contains(float x, float y) {
-    return mBounds[0] <= x && x <= mBounds[2] && mBounds[1] <= y && y <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, x, y);
 }
 
 bool pzTextOLD::contains(const float* r) {
     refreshBounds();
-    return r[0] >= mBounds[0] && r[2] <= mBounds[2] && r[1] >= mBounds[1] && r[3] <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, r);
 }
 
 bool pzTextOLD::contains(float x, float y, float w, float h) {
     refreshBounds();
-    const float right = x + w;
-    const float bottom = y + h;
-    return mBounds[0] <= x && right <= mBounds[2] && mBounds[1] <= y && bottom <= mBounds[3];
+    return pzBoundsBox::contains(mBounds, x, y, w, h);
 }
 
 bool pzTextOLD::getSpecs(pzObjectSpecs* specs) {
