@@ -22,6 +22,18 @@ void pzPointShape2D::resetBounds() {
     mDoRecalcBounds = true;
 }
 
+bool pzPointShape2D::copyDrawableParts(const pzPointShape2D& other) {
+    setError(other.getError());
+    if (isError())
+        return false;
+    setUserSettings(other.getUserSettings());
+    setSelectionKnobs(other.getSelectionKnobs());
+    setAppearance(other.getAppearance());
+    setState(other.getState());
+    setSymbols(other.getSymbols());
+    return !isError();
+}
+
 void pzPointShape2D::copyPointsAndBounds(const pzPointShape2D& other, std::size_t count) {
     mX.clear();
     mY.clear();

@@ -58,6 +58,9 @@ protected:
     // than `argumentsBeforeShadow` arguments, the shadow; stops at the first error.
     void assignLook(pzAssign* call, bool withFill, std::int32_t argumentsBeforeShadow);
     void resetBounds();
+    // The part of a copy every point shape shares: the error first (false when it is one),
+    // then settings, knobs, appearance, state and the attached symbols.
+    bool copyDrawableParts(const pzPointShape2D& other);
     void copyPointsAndBounds(const pzPointShape2D& other, std::size_t count);
     // Scales the list about its smallest value to the given extent; false (nothing done)
     // when the list's extent is not above the threshold.

@@ -169,15 +169,7 @@ void pzPolygon2D::set(std::int32_t count, const float* xs, const float* ys) {
 void pzPolygon2D::set(const pzPolygon2D& other) {
     if (&other == this)
         return;
-    setError(other.getError());
-    if (isError())
-        return;
-    setUserSettings(other.getUserSettings());
-    setSelectionKnobs(other.getSelectionKnobs());
-    setAppearance(other.getAppearance());
-    setState(other.getState());
-    setSymbols(other.getSymbols());
-    if (isError())
+    if (!copyDrawableParts(other))
         return;
     mWindingRule = other.mWindingRule;
     mDoClose = other.mDoClose;

@@ -143,15 +143,7 @@ void pzQuad2D::set(float x1, float y1, float x2, float y2, float x3, float y3, f
 void pzQuad2D::set(const pzQuad2D& other) {
     if (&other == this)
         return;
-    setError(other.getError());
-    if (isError())
-        return;
-    setUserSettings(other.getUserSettings());
-    setSelectionKnobs(other.getSelectionKnobs());
-    setAppearance(other.getAppearance());
-    setState(other.getState());
-    setSymbols(other.getSymbols());
-    if (isError())
+    if (!copyDrawableParts(other))
         return;
     copyPointsAndBounds(other, kCorners);
 }
