@@ -20,9 +20,8 @@ void copyRGBAToARGB(const UInt8* from, std::size_t fromStride, unsigned char* to
 
 CGContextRef CGBitmapContextCreate(void* data, std::size_t width, std::size_t height, std::size_t bitsPerComponent,
                                    std::size_t bytesPerRow, CGColorSpaceRef, CGBitmapInfo bitmapInfo) {
-    constexpr std::size_t kMaxSide = 32767;   // cairo's image surfaces go no further
     if (data == nullptr || bitsPerComponent != 8 || (bitmapInfo & 0x1Fu) != kCGImageAlphaPremultipliedLast ||
-        width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || bytesPerRow < width * 4)
+        !quartzSizeFits(width, height) || bytesPerRow < width * 4)
         return nullptr;
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));

@@ -34,7 +34,7 @@ UInt32 convertPixel(const UInt8* p, std::size_t bitsPerPixel, UInt32 alphaInfo) 
 
 bool layoutFits(std::size_t width, std::size_t height, std::size_t bitsPerPixel, std::size_t bytesPerRow,
                 const CGDataProvider* provider) {
-    if (provider == nullptr || width == 0 || height == 0 || width > 32767 || height > 32767)
+    if (provider == nullptr || !quartzSizeFits(width, height))
         return false;
     const std::size_t rowBytes = (width * bitsPerPixel + 7) / 8;
     if (bytesPerRow < rowBytes)

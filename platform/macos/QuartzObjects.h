@@ -12,6 +12,15 @@
 #include <string>
 #include <vector>
 
+// The largest bitmap the stand-in makes: 32767 pixels a side and 2^28 pixels (1 GiB) in all,
+// so that sizes stay far from overflow and allocation failures stay reportable.
+inline constexpr std::size_t kQuartzMaxSide = 32767;
+inline constexpr std::size_t kQuartzMaxPixels = std::size_t{1} << 28;
+inline bool quartzSizeFits(std::size_t width, std::size_t height) {
+    return width > 0 && height > 0 && width <= kQuartzMaxSide && height <= kQuartzMaxSide &&
+           width * height <= kQuartzMaxPixels;
+}
+
 // One reference count per object: Retain adds one, Release deletes at zero.
 struct QuartzCounted {
     int references = 1;

@@ -11,6 +11,11 @@ TEST(QuartzBitmapContext, RefusesLayoutsOtherThanPremultipliedRGBA) {
     EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 10, 10, 16, 80, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
     EXPECT_EQ(CGBitmapContextCreate(nullptr, 10, 10, 8, 40, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
     EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 0, 10, 8, 40, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
+    // Sizes beyond the stand-in's limits are refused before the buffer is touched.
+    EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 40000, 1, 8, 160000, nullptr, kCGImageAlphaPremultipliedLast),
+              nullptr);
+    EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 20000, 20000, 8, 80000, nullptr, kCGImageAlphaPremultipliedLast),
+              nullptr);
 }
 
 TEST(QuartzBitmapContext, DefaultSpaceHasItsOriginAtTheBottomLeftAndTheFlipMovesItToTheTop) {

@@ -46,6 +46,17 @@ CGShadingRef makeShading(bool radial) {
     return shading;
 }
 
+void drawImageCell(void* info, CGContextRef cell) {
+    auto* image = static_cast<CGImageRef>(info);
+    CGContextDrawImage(cell, CGRectMake(0, 0, static_cast<CGFloat>(CGImageGetWidth(image)),
+                                        static_cast<CGFloat>(CGImageGetHeight(image))),
+                       image);
+}
+
+void releaseImage(void* info) { CGImageRelease(static_cast<CGImageRef>(info)); }
+
+void releaseBuffer(void*, const void* data, std::size_t) { delete[] static_cast<const unsigned char*>(data); }
+
 }  // namespace
 
 TEST(QuartzPaint, UncolouredPatternPaintsItsColourWhereTheMaskBitsAreZeroInCellsFromTheDefaultOrigin) {
@@ -172,4 +183,49 @@ TEST(QuartzPaint, ImageLayoutsThatDoNotFitTheProviderAreRefused) {
     EXPECT_NE(rgb, nullptr);
     CGImageRelease(rgb);
     CGDataProviderRelease(provider);
+}
+
+TEST(QuartzPaint, GradientRenderedOffScreenStandsUprightAsThePatternOfAShapeOnAFlippedPage) {
+    // The drawing code's way: a shading drawn into a bitmap of the shape's size, made an
+    // image, and tiled as a coloured pattern whose matrix flips it onto the page.
+    const float left = 20, top = 10, width = 40, height = 30, pageHeight = 100;
+    auto* buffer = new unsigned char[40 * 30 * 4]();
+    CGContextRef cell = CGBitmapContextCreate(buffer, 40, 30, 8, 160, nullptr, kCGImageAlphaPremultipliedLast);
+    const CGFloat domain[] = {0, 1};
+    const CGFunctionCallbacks colours{0, redToBlue, nullptr};
+    CGFunctionRef function = CGFunctionCreate(nullptr, 1, domain, 4, nullptr, &colours);
+    CGShadingRef shading = CGShadingCreateAxial(nullptr, CGPointMake(0, 0), CGPointMake(0, 30), function, true, true);
+    CGContextDrawShading(cell, shading);   // red at the bitmap's y = 0, blue at y = 30
+    CGShadingRelease(shading);
+    CGFunctionRelease(function);
+    CGContextRelease(cell);
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, buffer, 40 * 30 * 4, releaseBuffer);
+    CGImageRef image = CGImageCreate(40, 30, 8, 32, 160, nullptr, kCGImageAlphaPremultipliedLast, provider, nullptr,
+                                     false, kCGRenderingIntentDefault);
+    CGDataProviderRelease(provider);
+    ASSERT_NE(image, nullptr);
+
+    QuartzTestBitmap page(100, 100);
+    page.flip();
+    CGContextRef context = page.context();
+    CGColorSpaceRef space = CGColorSpaceCreatePattern(nullptr);
+    CGContextSetFillColorSpace(context, space);
+    CGColorSpaceRelease(space);
+    const CGAffineTransform matrix = CGAffineTransformScale(
+        CGAffineTransformMakeTranslation(left - 0.5f, pageHeight - (top + height) - 0.5f), 1, -1);
+    const CGPatternCallbacks callbacks{0, drawImageCell, releaseImage};
+    CGPatternRef pattern = CGPatternCreate(image, CGRectMake(0, 0, 40, 30), matrix, width + 1, height + 1,
+                                           kCGPatternTilingConstantSpacing, true, &callbacks);
+    const CGFloat one[] = {1};
+    CGContextSetFillPattern(context, pattern, one);
+    CGPatternRelease(pattern);
+    CGContextFillRect(context, CGRectMake(left, top, width, height));
+    // Bitmap point (x, y) lands on page point (left - 0.5 + x, top - 0.5 + y).
+    const auto nearTop = page.pixel(40, 12);
+    const auto nearBottom = page.pixel(40, 37);
+    EXPECT_GT(nearTop[0], 200);
+    EXPECT_LT(nearTop[2], 55);
+    EXPECT_GT(nearBottom[2], 200);
+    EXPECT_LT(nearBottom[0], 55);
+    EXPECT_EQ(page.pixel(40, 5)[3], 0);   // outside the shape nothing is painted
 }
