@@ -23,13 +23,9 @@ CGContextRef CGBitmapContextCreate(void* data, std::size_t width, std::size_t he
     if (data == nullptr || bitsPerComponent != 8 || (bitmapInfo & 0x1Fu) != kCGImageAlphaPremultipliedLast ||
         !quartzSizeFits(width, height) || bytesPerRow < width * 4)
         return nullptr;
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
+    cairo_surface_t* surface = quartzNewSurface(CAIRO_FORMAT_ARGB32, width, height);
+    if (surface == nullptr)
         return nullptr;
-    }
-    cairo_surface_flush(surface);
     copyRGBAToARGB(static_cast<const UInt8*>(data), bytesPerRow, cairo_image_surface_get_data(surface),
                    static_cast<std::size_t>(cairo_image_surface_get_stride(surface)), width, height);
     cairo_surface_mark_dirty(surface);

@@ -2,15 +2,9 @@
 
 namespace {
 
-CFStringObject namedSpace(const char16_t* name) {
-    CFStringObject text;
-    text.units = name;
-    return text;
-}
-
-const CFStringObject kGrayName = namedSpace(u"kCGColorSpaceGenericGray");
-const CFStringObject kRGBName = namedSpace(u"kCGColorSpaceGenericRGB");
-const CFStringObject kCMYKName = namedSpace(u"kCGColorSpaceGenericCMYK");
+const CFStringObject kGrayName = quartzConstantString(u"kCGColorSpaceGenericGray");
+const CFStringObject kRGBName = quartzConstantString(u"kCGColorSpaceGenericRGB");
+const CFStringObject kCMYKName = quartzConstantString(u"kCGColorSpaceGenericCMYK");
 
 CGColorSpace* makeSpace(CGColorSpace::Kind kind) {
     auto* space = new CGColorSpace;

@@ -197,6 +197,22 @@ QuartzPathKeeper::~QuartzPathKeeper() {
     cairo_path_destroy(mPath);
 }
 
+cairo_surface_t* quartzNewSurface(cairo_format_t format, std::size_t width, std::size_t height) {
+    cairo_surface_t* surface = cairo_image_surface_create(format, static_cast<int>(width), static_cast<int>(height));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+CFStringObject quartzConstantString(const char16_t* text) {
+    CFStringObject string;
+    string.units = text;
+    return string;
+}
+
 std::string quartzUtf8(const std::u16string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {

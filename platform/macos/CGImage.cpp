@@ -74,13 +74,9 @@ CGImageRef CGImageCreate(std::size_t width, std::size_t height, std::size_t bits
     if (!supported || decode != nullptr || alphaInfo == kCGImageAlphaOnly ||
         !layoutFits(width, height, bitsPerPixel, bytesPerRow, provider))
         return nullptr;
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
+    cairo_surface_t* surface = quartzNewSurface(CAIRO_FORMAT_ARGB32, width, height);
+    if (surface == nullptr)
         return nullptr;
-    }
-    cairo_surface_flush(surface);
     unsigned char* target = cairo_image_surface_get_data(surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
     for (std::size_t y = 0; y < height; ++y) {
@@ -99,13 +95,9 @@ CGImageRef CGImageMaskCreate(std::size_t width, std::size_t height, std::size_t 
     const bool supported = (bitsPerComponent == 1 && bitsPerPixel == 1) || (bitsPerComponent == 8 && bitsPerPixel == 8);
     if (!supported || decode != nullptr || !layoutFits(width, height, bitsPerPixel, bytesPerRow, provider))
         return nullptr;
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(width), static_cast<int>(height));
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
+    cairo_surface_t* surface = quartzNewSurface(CAIRO_FORMAT_A8, width, height);
+    if (surface == nullptr)
         return nullptr;
-    }
-    cairo_surface_flush(surface);
     unsigned char* target = cairo_image_surface_get_data(surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
     for (std::size_t y = 0; y < height; ++y) {

@@ -6,17 +6,11 @@
 
 namespace {
 
-CFStringObject keyNamed(const char16_t* name) {
-    CFStringObject text;
-    text.units = name;
-    return text;
-}
-
-const CFStringObject kTitleKey = keyNamed(u"kCGPDFContextTitle");
-const CFStringObject kAuthorKey = keyNamed(u"kCGPDFContextAuthor");
-const CFStringObject kCreatorKey = keyNamed(u"kCGPDFContextCreator");
-const CFStringObject kSubjectKey = keyNamed(u"kCGPDFContextSubject");
-const CFStringObject kKeywordsKey = keyNamed(u"kCGPDFContextKeywords");
+const CFStringObject kTitleKey = quartzConstantString(u"kCGPDFContextTitle");
+const CFStringObject kAuthorKey = quartzConstantString(u"kCGPDFContextAuthor");
+const CFStringObject kCreatorKey = quartzConstantString(u"kCGPDFContextCreator");
+const CFStringObject kSubjectKey = quartzConstantString(u"kCGPDFContextSubject");
+const CFStringObject kKeywordsKey = quartzConstantString(u"kCGPDFContextKeywords");
 
 cairo_status_t writeToConsumer(void* closure, const unsigned char* data, unsigned int length) {
     auto* consumer = static_cast<CGDataConsumer*>(closure);

@@ -21,6 +21,11 @@ inline bool quartzSizeFits(std::size_t width, std::size_t height) {
            width * height <= kQuartzMaxPixels;
 }
 
+// A new image surface ready for its pixels to be written, or null when cairo cannot make it.
+cairo_surface_t* quartzNewSurface(cairo_format_t format, std::size_t width, std::size_t height);
+// A string of the stand-in's own, for constants such as dictionary keys and space names.
+CFStringObject quartzConstantString(const char16_t* text);
+
 // One reference count per object: Retain adds one, Release deletes at zero.
 struct QuartzCounted {
     int references = 1;
