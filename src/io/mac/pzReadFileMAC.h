@@ -2,6 +2,7 @@
 
 #include "io/pzReadFile.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
