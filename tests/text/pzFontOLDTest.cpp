@@ -1,5 +1,9 @@
 #include "text/pzFontOLD.h"
 
+#include "settings/pzUserSettings.h"
+#include "text/pzFontCollection.h"
+#include "text/pzTextOLD.h"
+
 #include "errors/pzError.h"
 #include "pzFixedFont.h"
 
@@ -132,6 +136,35 @@ TEST_F(DejaVuFont, AnUnresolvableFontMeasuresMinusOneWithItsError) {
     ASSERT_TRUE(font.isError());
     EXPECT_EQ(font.getError()->getErrorCode(), pzError::kATSUError);
     EXPECT_NE(font.getError()->getLocation().find(L"/getWidth/4"), std::wstring::npos);
+}
+
+TEST_F(DejaVuFont, ATextInTheSettingsFontMeasuresThroughThePlatform) {
+    // The settings name a Mac family that is not installed; it stands for the configured
+    // family, DejaVu Sans, at the settings' 9 points.
+    pzUserSettings settings;
+    pzTextOLD text(&settings);
+    ASSERT_FALSE(text.isError());
+    text.setString(L"Hello World");
+    // 11831 font units of advance at 2048 units per em: 51.99 points; kerning may shave one.
+    EXPECT_NEAR(text.getStringWidth(), 52.0f, 1.0f);
+    EXPECT_NEAR(text.getStringHeight(), (1901.0f + 483.0f) * 9.0f / 2048.0f, 0.6f);
+    EXPECT_FALSE(text.getFont()->isError());
+}
+
+TEST(FontCollection, IsOneEmptyRegistryNamingAFontFolderOfTheMachine) {
+    Trelvin::pzFontCollection& collection = Trelvin::pzFontCollection::getInstance();
+    EXPECT_EQ(&collection, &Trelvin::pzFontCollection::getInstance());
+    const Trelvin::pzString key(L"DejaVu Sans");
+    EXPECT_FALSE(collection.isFontFamilyAvailable(key));
+    EXPECT_FALSE(collection.isFontKeyAvailable(key));
+    EXPECT_TRUE(collection.getFontFileNameWithPath(key).getText().empty());   // not the folder alone
+    const std::wstring folder = collection.getFontFilePath().getText();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), L'/');
+    bool known = false;
+    for (const std::string& f : GetFontStandInFontFolders())
+        known = known || std::wstring(f.begin(), f.end()) + (f.empty() || f.back() != '/' ? L"/" : L"") == folder;
+    EXPECT_TRUE(known);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "text/pzUserDefinedSymbol.h"
 
 #include "graphics/pzBasicPaint.h"
+#include "graphics/pzStrokeOLD.h"
 #include "pzFixedFont.h"
 #include "pzShapeTestSupport.h"
 #include "pzTraceDevice.h"
@@ -205,6 +206,24 @@ TEST_F(ArrowTest, HeadGeometryByOrientationAndShape) {
     EXPECT_EQ(drawn(arrow), (std::vector<std::string>{"drawLine2D paint 46.00 50.00 54.00 50.00 [none]"}));
     arrow.setHeadWidth(0);
     EXPECT_TRUE(drawn(arrow).empty());
+}
+
+TEST_F(ArrowTest, DrawingLeavesTheStrokeAsItWas) {
+    arrow.setHeadIsHollow(true);   // outlined, so the stroke reaches the device
+    pzBasicSymbol marker(&settings);
+    for (pzSymbol* symbol : {static_cast<pzSymbol*>(&arrow), static_cast<pzSymbol*>(&marker)}) {
+        symbol->setShadow();
+        const pzStrokeOLD* stroke = symbol->getBorderStroke();
+        ASSERT_NE(stroke, nullptr);
+        const float width = stroke->getLineWidth();
+        const std::int16_t cap = stroke->getLineCap();
+        TraceDevice device;
+        symbol->draw(&device);
+        EXPECT_EQ(device.lastStroke, stroke);   // lent, not copied or replaced
+        EXPECT_EQ(symbol->getBorderStroke(), stroke);
+        EXPECT_EQ(stroke->getLineWidth(), width);
+        EXPECT_EQ(stroke->getLineCap(), cap);
+    }
 }
 
 TEST_F(ArrowTest, ShadowPassUsesTheSamePoints) {
