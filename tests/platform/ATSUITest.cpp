@@ -229,3 +229,26 @@ TEST(ToolboxNumbers, FixedPointAndStringComparison) {
     EXPECT_FALSE(EqualString(geneva.data(), lower.data(), true, false));
     EXPECT_FALSE(EqualString(geneva.data(), pascal("Genev").data(), false, false));
 }
+
+TEST(ATSUI, TextThroughTheDrawingCodesFlipStandsUpright) {
+    // The device's text transform on its flipped page: baseline 40 down, y upwards again.
+    QuartzTestBitmap bitmap(100, 60);
+    bitmap.flip();
+    CGContextRef context = bitmap.context();
+    CGContextTranslateCTM(context, 0, 40);
+    CGContextScaleCTM(context, 1, -1);
+    ATSUStyle style = makeStyle(fontNamed(kFamily), 40);
+    {
+        Line line(u"T", style, context);
+        EXPECT_EQ(ATSUDrawText(line.layout, 0, 1, X2Fix(10), 0), noErr);
+    }
+    ATSUDisposeStyle(style);
+    // An upright T: its bar (below the cap height, about 29 units above the baseline, row 11)
+    // is wide, its stem near the baseline narrow.
+    const int bar = inkedPixels(bitmap, 100, 12, 12);
+    const int stem = inkedPixels(bitmap, 100, 37, 37);
+    EXPECT_GT(bar, 15);
+    EXPECT_GT(stem, 2);
+    EXPECT_LT(stem, bar / 2);
+    EXPECT_EQ(inkedPixels(bitmap, 100, 42, 59), 0);
+}

@@ -5,4 +5,5 @@ set(test_platform_graphics
   QuartzPDFTest.cpp
   QuickTimeCodecTest.cpp
   ATSUITest.cpp
+  CoreFoundationDataTest.cpp
 )
