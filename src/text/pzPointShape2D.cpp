@@ -3,6 +3,7 @@
 #include "text/pzBoundsBox.h"
 #include "base/pzMath.h"
 #include "geometry/pzTransform2DOLD.h"
+#include "graphics/pzCoordinateList.h"
 #include "graphics/pzDevice_OLD.h"
 #include "graphics/pzObjectSpecs.h"
 #include "graphics/pzSelectionKnobs.h"
@@ -62,20 +63,6 @@ void pzPointShape2D::calculateBounds() {
     mDoRecalcBounds = false;
 }
 
-bool pzPointShape2D::scaleAboutMinimum(std::vector<float>& values, float extent, float threshold, bool inclusive) {
-    if (values.empty())
-        return false;
-    const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    const float minimum = *low;
-    const float range = *high - minimum;
-    if (inclusive ? range <= threshold : range < threshold)
-        return false;
-    const float s = extent / range;
-    for (float& v : values)
-        v = s * v + minimum * (1.0f - s);
-    return true;
-}
-
 // ---- the box -------------------------------------------------------------------------
 
 float pzPointShape2D::getLeft() {
@@ -114,20 +101,12 @@ void pzPointShape2D::getBoundsCenter(float* out) {
 }
 
 void pzPointShape2D::setLeft(float x) {
-    if (mX.empty())
-        return;
-    const float d = x - *std::min_element(mX.begin(), mX.end());
-    for (float& v : mX)
-        v += d;
+    pzCoordinateList::shiftTo(mX, x);
     markStale();
 }
 
 void pzPointShape2D::setTop(float y) {
-    if (mY.empty())
-        return;
-    const float d = y - *std::min_element(mY.begin(), mY.end());
-    for (float& v : mY)
-        v += d;
+    pzCoordinateList::shiftTo(mY, y);
     markStale();
 }
 

@@ -62,9 +62,6 @@ protected:
     // then settings, knobs, appearance, state and the attached symbols.
     bool copyDrawableParts(const pzPointShape2D& other);
     void copyPointsAndBounds(const pzPointShape2D& other, std::size_t count);
-    // Scales the list about its smallest value to the given extent; false (nothing done)
-    // when the list's extent is not above the threshold.
-    static bool scaleAboutMinimum(std::vector<float>& values, float extent, float threshold, bool inclusive);
 
     std::vector<float> mX;
     std::vector<float> mY;

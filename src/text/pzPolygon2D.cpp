@@ -4,6 +4,7 @@
 #include "base/pzLogFile.h"
 #include "base/pzString.h"
 #include "errors/pzError.h"
+#include "graphics/pzCoordinateList.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
@@ -16,8 +17,6 @@ constexpr std::int16_t kScanDirectionXXYY = 1;
 // A polyline needs two points, a polygon three.
 constexpr std::size_t kMinPolylinePoints = 2;
 constexpr std::size_t kMinPolygonPoints = 3;
-// Extents below this are too narrow to scale.
-constexpr float kMinScalableExtent = 0.0001f;
 
 } // namespace
 
@@ -186,12 +185,12 @@ void pzPolygon2D::set(const pzPolygon2D* other) {
 }
 
 void pzPolygon2D::setWidth(float w) {
-    if (scaleAboutMinimum(mX, w, kMinScalableExtent, false))
+    if (pzCoordinateList::scaleTo(mX, w))
         markStale();
 }
 
 void pzPolygon2D::setHeight(float h) {
-    if (scaleAboutMinimum(mY, h, kMinScalableExtent, false))
+    if (pzCoordinateList::scaleTo(mY, h))
         markStale();
 }
 

@@ -5,17 +5,25 @@
 #include "base/pzMath.h"
 #include "base/pzString.h"
 #include "errors/pzError.h"
+#include "graphics/pzCoordinateList.h"
 #include "graphics/pzPaintOLD.h"
 #include "graphics/pzTexturePaintOLD.h"
 #include "io/pzImageOLD.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 
+#include <algorithm>
+
 
 namespace {
 // Extents up to this are degenerate: setting a width or height moves the far corners.
 constexpr float kDegenerateExtent = 0.0001f;
 constexpr std::size_t kCorners = 4;
+
+bool isDegenerate(const std::vector<float>& values) {
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return *high - *low <= kDegenerateExtent;
+}
 
 float cornerOf(const std::vector<float>& values, std::int32_t n) {
     return n >= 0 && n < static_cast<std::int32_t>(kCorners) ? values[static_cast<std::size_t>(n)] : 0.0f;
@@ -156,7 +164,7 @@ void pzQuad2D::set(const pzQuad2D* other) {
 }
 
 void pzQuad2D::setWidth(float w) {
-    if (!scaleAboutMinimum(mX, w, kDegenerateExtent, true)) {
+    if (isDegenerate(mX) || !pzCoordinateList::scaleTo(mX, w)) {
         mX[1] = mX[0] + w;
         mX[2] = mX[3] + w;
     }
@@ -164,7 +172,7 @@ void pzQuad2D::setWidth(float w) {
 }
 
 void pzQuad2D::setHeight(float h) {
-    if (!scaleAboutMinimum(mY, h, kDegenerateExtent, true)) {
+    if (isDegenerate(mY) || !pzCoordinateList::scaleTo(mY, h)) {
         mY[0] = mY[3] + h;
         mY[1] = mY[2] + h;
     }
