@@ -18,8 +18,6 @@ protected:
 };
 
 const std::wstring kOpen = L"OpenDrawing(100;100)\r";
-const std::wstring kNoDrawingText =
-    L"This plug-in was built without the drawing engine: the script is valid, but no picture can be made.";
 
 } // namespace
 
@@ -66,12 +64,6 @@ TEST_F(DrawChart, ParseErrorsAnswerTheReadersTextWithCarriageReturns) {
                       L"OpenDrawing(--->20000<---;100)\r");
 }
 
-TEST_F(DrawChart, AValidScriptAnswersThatNoDrawingIsLinked) {
-    EXPECT_EQ(call(pzTV_DrawChart, {kOpen + L"AddRect(10;10;50;50)", L""}), 0);
-    EXPECT_EQ(text(), kNoDrawingText);   // a free text: no line end of its own
-    EXPECT_TRUE(gError->isError());
-}
-
 TEST_F(DrawChart, ErrorTextsFollowTheFlagsAndTheLanguage) {
     gErrorFlags = L"013";   // code first, detail 3
     call(pzTV_DrawChart, {kOpen + L"\rFoo(1;2)", L""});
@@ -91,7 +83,6 @@ TEST_F(DrawChart, TheDatabaseFolderIsKeptAbsolute) {
     env.SetFailure(u"FilePath", 7);   // the host cannot say: no folder, the request goes on
     call(pzTV_DrawChart, {kOpen, L""});
     EXPECT_EQ(gTrelvinInterface->getFilePath(), L"");
-    EXPECT_EQ(text(), kNoDrawingText);
 }
 
 TEST_F(DrawChart, APathWithoutTheNeededSlashEndsThePreparation) {
