@@ -364,19 +364,23 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
     cairo_scale(cairo, 1, -1);
     cairo_scaled_font_t* font = scaledFont(*face, size, antialias);
     cairo_set_scaled_font(cairo, font);
-    cairo_glyph_path(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+    const bool clip = context->state.textMode == kCGTextClip;
+    if (clip) {
+        cairo_glyph_path(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+    } else {
+        // Shown as glyphs, so that PDF pages carry the font and real text.
+        const ATSURGBAlphaColor& c = layout->style.colour;
+        cairo_set_source_rgba(cairo, c.red, c.green, c.blue, c.alpha);
+        cairo_set_antialias(cairo, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+        cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+    }
     if (layout->style.underline && run.advance > 0) {
         const double scale = size / face->unitsPerEm;
         const double thickness = std::max(face->ft->underline_thickness * scale, 0.5);
         const double centre = -face->ft->underline_position * scale;
         cairo_rectangle(cairo, 0, centre - thickness / 2, run.advance, thickness);
-    }
-    const bool clip = context->state.textMode == kCGTextClip;
-    if (!clip) {
-        const ATSURGBAlphaColor& c = layout->style.colour;
-        cairo_set_source_rgba(cairo, c.red, c.green, c.blue, c.alpha);
-        cairo_set_antialias(cairo, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-        cairo_fill(cairo);
+        if (!clip)
+            cairo_fill(cairo);
     }
     cairo_path_t* outlines = nullptr;
     if (clip) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -251,4 +252,41 @@ TEST(ATSUI, TextThroughTheDrawingCodesFlipStandsUpright) {
     EXPECT_GT(stem, 2);
     EXPECT_LT(stem, bar / 2);
     EXPECT_EQ(inkedPixels(bitmap, 100, 42, 59), 0);
+}
+
+TEST(ATSUI, TextOnAPDFPageEmbedsItsFontAndComesBackWhenThePageIsDrawnTurned) {
+    CFMutableDataRef data = CFDataCreateMutable(kCFAllocatorDefault, 0);
+    CGDataConsumerRef consumer = CGDataConsumerCreateWithCFData(data);
+    const CGRect box = CGRectMake(0, 0, 100, 60);
+    CGContextRef pdf = CGPDFContextCreate(consumer, &box, nullptr);
+    CGDataConsumerRelease(consumer);
+    CGContextBeginPage(pdf, &box);
+    ATSUStyle style = makeStyle(fontNamed(kFamily), 40, false, {1, 0, 0, 1});
+    {
+        Line line(u"HH", style, pdf);
+        EXPECT_EQ(ATSUDrawText(line.layout, 0, 2, X2Fix(10), X2Fix(20)), noErr);
+    }
+    ATSUDisposeStyle(style);
+    CGContextEndPage(pdf);
+    CGContextRelease(pdf);
+    const auto folder = pztest::scratchDir("atsui_pdf_text");
+    const std::string path = (folder / "text.pdf").string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(CFDataGetBytePtr(data)), CFDataGetLength(data));
+    const pztest::RunResult fonts = pztest::run("pdffonts " + pztest::shellQuote(path));
+    EXPECT_NE(fonts.output.find("DejaVuSans"), std::string::npos) << fonts.output;
+    // The page turned a quarter: its 100 x 60 points become 60 x 100 pixels.
+    CGDataProviderRef provider = CGDataProviderCreateWithCFData(data);
+    CGPDFDocumentRef document = CGPDFDocumentCreateWithProvider(provider);
+    CGDataProviderRelease(provider);
+    CFRelease(data);
+    ASSERT_NE(document, nullptr);
+    QuartzTestBitmap bitmap(60, 100);
+    CGContextTranslateCTM(bitmap.context(), 60, 0);
+    CGContextRotateCTM(bitmap.context(), 1.5707963f);
+    CGContextDrawPDFPage(bitmap.context(), CGPDFDocumentGetPage(document, 1));
+    CGPDFDocumentRelease(document);
+    EXPECT_GT(inkedPixels(bitmap, 60, 0, 99), 200);
+    // Text at x 10 .. 60 of the page now lies in rows 90 .. 40 from the top.
+    EXPECT_EQ(inkedPixels(bitmap, 60, 0, 30), 0);
 }
