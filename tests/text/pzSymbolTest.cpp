@@ -251,6 +251,36 @@ TEST_F(ArrowTest, HeadSettersClampAndSizeTheBox) {
     EXPECT_EQ(arrow.getMaxSize(), 12.0f);
 }
 
+TEST_F(SymbolTest, ArrowFromALineCallStoresItsHeadUnclampedAndReturnsToItsPlace) {
+    // x1, y1, x2, y2, stroke, paint pair, placement, then length, width, inset, hollow
+    auto call = pztest::makeCall(&settings, pzFunction::kAddArrow,
+                                 {0, 0, 10, 10, pztest::Arg::empty(), pztest::Arg::empty(), pztest::Arg::empty(), 2,
+                                  20000, 6, 2, 1},
+                                 7);
+    pzArrowSymbol arrow(call.get());
+    EXPECT_EQ(arrow.getHeadLength(), 20000.0f);
+    EXPECT_EQ(arrow.getHeadWidth(), 6.0f);
+    EXPECT_EQ(arrow.getHeadInset(), 2.0f);
+    EXPECT_TRUE(arrow.getHeadIsHollow());
+    EXPECT_EQ(arrow.getWidth(), 0.0f);   // the dimension stays 0 by 0
+    EXPECT_EQ(call->getArgumentOffset(), 7);
+}
+
+TEST_F(SymbolTest, SymbolStyleSetsTheDimensionAndLeavesThePositionWhereItWas) {
+    auto call = pztest::makeCall(&settings, pzFunction::kSymbolStyle, {3, 12}, 0);
+    pzBasicSymbol symbol(&settings);
+    symbol.assign(call.get());
+    EXPECT_EQ(symbol.getType(), pzBasicSymbol::kSquare);
+    EXPECT_EQ(symbol.getSize(), 12.0f);
+    EXPECT_EQ(symbol.getWidth(), 12.0f);
+    EXPECT_EQ(call->getArgumentOffset(), 0);
+
+    auto fitting = pztest::makeCall(&settings, pzFunction::kCurveFittingSymbolStyle, {3, 12}, 0);
+    symbol.assign(fitting.get());
+    EXPECT_EQ(symbol.getWidth(), 7.0f);   // only the symbol style sizes the box
+    EXPECT_EQ(fitting->getArgumentOffset(), 3);
+}
+
 // ---- symbol list ---------------------------------------------------------------------
 
 TEST_F(SymbolTest, ListKeepsIndependentCopiesAndNullEntries) {
