@@ -183,3 +183,41 @@ TEST(QuickTimeCodecs, PictureFrameComesFromTheHeaderWithOrWithoutTheFileHeader) 
     EXPECT_EQ(QDPictCreateWithProvider(provider), nullptr);
     CGDataProviderRelease(provider);
 }
+
+TEST(QuickTimeCodecs, GIFOfMoreThan255ColoursFallsOnAColourCubeCloseToTheOriginal) {
+    // 32 x 32 pixels, every one of its own colour.
+    std::vector<unsigned char> pixels(32 * 32 * 4, 255);
+    for (std::size_t i = 0; i < 32 * 32; ++i) {
+        pixels[i * 4] = static_cast<unsigned char>(i % 32 * 8);
+        pixels[i * 4 + 1] = static_cast<unsigned char>(i / 32 * 8);
+        pixels[i * 4 + 2] = static_cast<unsigned char>(i % 7 * 36);
+    }
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
+    CGImageRef image = CGImageCreate(32, 32, 8, 32, 128, nullptr, kCGImageAlphaLast, provider, nullptr, false,
+                                     kCGRenderingIntentDefault);
+    CGDataProviderRelease(provider);
+    const std::string gif = exportToBytes(kQTFileTypeGIF, image);
+    CGImageRelease(image);
+    ASSERT_FALSE(gif.empty());
+    const auto folder = pztest::scratchDir("quicktime_gif_cube");
+    const std::string path = save(folder / "many.gif", gif);
+    EXPECT_TRUE(pztest::run("identify " + pztest::shellQuote(path)).ok());
+    CFURLObject url;
+    url.path = path;
+    Handle dataRef = nullptr;
+    OSType type = 0;
+    ASSERT_EQ(QTNewDataReferenceFromCFURL(&url, 0, &dataRef, &type), noErr);
+    ComponentInstance importer = nullptr;
+    ASSERT_EQ(GetGraphicsImporterForDataRefWithFlags(dataRef, type, &importer, 0), noErr);
+    CGImageRef back = nullptr;
+    ASSERT_EQ(GraphicsImportCreateCGImage(importer, &back, 0), noErr);
+    CloseComponent(importer);
+    DisposeHandle(dataRef);
+    QuartzTestBitmap bitmap(32, 32);
+    CGContextDrawImage(bitmap.context(), CGRectMake(0, 0, 32, 32), back);
+    CGImageRelease(back);
+    for (const std::size_t i : {0u, 100u, 555u, 1023u}) {
+        const auto pixel = bitmap.pixel(i % 32, i / 32);
+        EXPECT_TRUE(isColour(pixel, pixels[i * 4], pixels[i * 4 + 1], pixels[i * 4 + 2], 255, 26)) << i;
+    }
+}
