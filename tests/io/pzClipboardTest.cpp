@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -197,4 +198,26 @@ TEST_F(ClipboardTest, AProtectedOrPagelessPdfIsAClipboardError) {
     EXPECT_EQ(source.getWidth(), -1);
     ASSERT_TRUE(source.isError());
     EXPECT_EQ(source.getError()->getErrorCode(), pzError::kClipboardError);
+}
+
+TEST_F(ClipboardTest, AProtectedPdfIsMeasuredButNotDrawn) {
+    const auto dir = pztest::scratchDir("clipboard-protected");
+    const auto pdf = pziotest::makePDF(30, 20, [](CGContext* c) { pziotest::fillRect(c, 0, 0, 30, 20, 1, 0, 0); });
+    std::ofstream(dir / "open.pdf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
+    ASSERT_TRUE(pztest::run("qpdf --encrypt '' owner 256 --extract=n -- " +
+                            pztest::shellQuote((dir / "open.pdf").string()) + " " +
+                            pztest::shellQuote((dir / "nocopy.pdf").string()))
+                    .ok());
+    const std::vector<UInt8> bytes = fileBytes(dir / "nocopy.pdf");
+    ClipboardPut("com.adobe.pdf", bytes.data(), bytes.size());
+    pzReadClipboardMAC source;
+    EXPECT_EQ(source.getWidth(), 30);
+    EXPECT_EQ(source.getHeight(), 20);
+    pziotest::Canvas canvas(40, 30);
+    const float destination[4] = {0, 0, 30, 20};
+    source.draw(canvas.context, destination);
+    ASSERT_TRUE(source.isError());
+    EXPECT_EQ(source.getError()->getLocation(), L"pzReadClipboardMAC/invalid PDF document/9");
+    EXPECT_EQ(canvas.at(15, 10)[3], 0);
 }

@@ -179,3 +179,20 @@ TEST(PictureSources, BuiltInPicturesDrawAndANumberPastThemIsAResourceError) {
     first.draw(canvas.context, destination);
     EXPECT_GT(canvas.at(32, 1)[0], canvas.at(32, 62)[0] + 50);
 }
+
+TEST(PictureSources, AProtectedPdfIsRefusedAndItsSizeStaysUnknown) {
+    const auto dir = pztest::scratchDir("protected");
+    const auto pdf = pziotest::makePDF(20, 10, [](CGContext* c) { pziotest::fillRect(c, 0, 0, 20, 10, 1, 0, 0); });
+    std::ofstream(dir / "open.pdf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
+    const auto encrypted = pztest::run("qpdf --encrypt '' owner 256 --print=none -- " +
+                                       pztest::shellQuote((dir / "open.pdf").string()) + " " +
+                                       pztest::shellQuote((dir / "noprint.pdf").string()));
+    ASSERT_TRUE(encrypted.ok()) << encrypted.output;
+    pzReadFileMAC source;
+    source.setInfo(internalPath(dir / "noprint.pdf"));
+    EXPECT_EQ(source.getWidth(), -1);
+    ASSERT_TRUE(source.isError());
+    EXPECT_EQ(source.getError()->getErrorCode(), pzError::kFileFormatError);
+    EXPECT_EQ(source.getError()->getLocation(), L"pzReadFileMAC/invalid PDF document/5");
+}
