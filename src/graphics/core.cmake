@@ -1,1 +1,24 @@
-# list(APPEND pz_graphics_core ...)
+list(APPEND pz_graphics_core
+  pzConstruction.cpp
+  pzAppearanceOLD.cpp
+  pzPaintOLD.cpp
+  pzStrokeOLD.cpp
+  pzBasicPaint.cpp
+  pzGradientPaint.cpp
+  pzLinearGradient.cpp
+  pzRadialGradient.cpp
+  pzTexturePaintOLD.cpp
+  pzDashStyle.cpp
+  pzBasicStroke.cpp
+  pzCombinedStroke.cpp
+  pzWaveStroke.cpp
+  pzShadowOLD.cpp
+  pzLineShape.cpp
+  pzGObjectState.cpp
+  pzSelectionKnobs.cpp
+  pzGObjectGeometryOLD.cpp
+  pzGObjectAppearanceOLD.cpp
+  pzGObjectOLD.cpp
+  pzDevice_OLD.cpp
+  pzDrawingSpecs.cpp
+  pzObjectSpecs.cpp)

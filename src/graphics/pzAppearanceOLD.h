@@ -22,17 +22,17 @@ public:
     ~pzAppearanceOLD() override;
 
     virtual std::int16_t getID() const = 0;
-    virtual const pzUserSettings* getUserSettings() const { return userSettings; }
-    virtual void setUserSettings(const pzUserSettings* settings) { userSettings = settings; }
-    virtual bool isDimmed() const { return state == kDimmed; }
-    virtual bool isHilited() const { return state == kHilited; }
-    virtual std::int16_t getStateFlag() const { return state; }
+    virtual const pzUserSettings* getUserSettings() const { return mUserSettings; }
+    virtual void setUserSettings(const pzUserSettings* settings) { mUserSettings = settings; }
+    virtual bool isDimmed() const { return mState == kDimmed; }
+    virtual bool isHilited() const { return mState == kHilited; }
+    virtual std::int16_t getStateFlag() const { return mState; }
     virtual void setDefaults();                     // error reset, state kNormal
     virtual void setStateFlag(std::int16_t flag);   // 1, 2 or 3; anything else kUndefined
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
 private:
     std::wstring className;
-    const pzUserSettings* userSettings = nullptr;   // not owned; copies do not carry it
-    std::int16_t state = kNormal;
+    const pzUserSettings* mUserSettings = nullptr;   // not owned; copies do not carry it
+    std::int16_t mState = kNormal;
 };

@@ -119,17 +119,17 @@ public:
     virtual float getWidth() const;     // rounded to whole pixels on a bitmap device
     virtual float getHeight() const;
     virtual void getDimension(float* out) const;
-    virtual std::int16_t getBitDepth() const { return bitDepth; }
-    virtual std::int16_t getAntialiasing() const { return antialiasing; }
-    virtual bool getIsBitmap() const { return isBitmap; }
-    virtual bool getUseFractionalMetrics() const { return useFractionalMetrics; }
-    virtual void setWidth(float value) { width = value; }
-    virtual void setHeight(float value) { height = value; }
+    virtual std::int16_t getBitDepth() const { return mBitDepth; }
+    virtual std::int16_t getAntialiasing() const { return mAntialiasing; }
+    virtual bool getIsBitmap() const { return mIsBitmap; }
+    virtual bool getUseFractionalMetrics() const { return mUseFractionalMetrics; }
+    virtual void setWidth(float value) { mWidth = value; }
+    virtual void setHeight(float value) { mHeight = value; }
     virtual void setDimension(const float* size);
-    virtual void setBitDepth(std::int16_t value) { bitDepth = value; }
-    virtual void setAntialiasing(std::int16_t value) { antialiasing = value; }
-    virtual void setIsBitmap(bool value) { isBitmap = value; }
-    virtual void setUseFractionalMetrics(bool value) { useFractionalMetrics = value; }
+    virtual void setBitDepth(std::int16_t value) { mBitDepth = value; }
+    virtual void setAntialiasing(std::int16_t value) { mAntialiasing = value; }
+    virtual void setIsBitmap(bool value) { mIsBitmap = value; }
+    virtual void setUseFractionalMetrics(bool value) { mUseFractionalMetrics = value; }
     virtual bool doRotate(float angle) const;
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
@@ -151,10 +151,10 @@ public:
 
 private:
     std::wstring className;
-    float width = 0.0f;
-    float height = 0.0f;
-    std::int16_t bitDepth = 0;
-    std::int16_t antialiasing = 0;
-    bool isBitmap = false;
-    bool useFractionalMetrics = false;
+    float mWidth = 0.0f;
+    float mHeight = 0.0f;
+    std::int16_t mBitDepth = 0;
+    std::int16_t mAntialiasing = 0;
+    bool mIsBitmap = false;
+    bool mUseFractionalMetrics = false;
 };

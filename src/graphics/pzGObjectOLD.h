@@ -106,13 +106,13 @@ public:
     virtual bool contains(const float* rect) = 0;
     virtual bool contains(float x, float y, float w, float h) = 0;
 
-    virtual const pzUserSettings* getUserSettings() const { return userSettings; }
+    virtual const pzUserSettings* getUserSettings() const { return mUserSettings; }
     virtual const pzFormatSettings* getFormatSettings() const;
     virtual const pzFontSettings* getFontSettings() const;
     virtual const pzStyleSettings* getStyleSettings() const;
-    virtual pzGObjectState* getState() const { return state.get(); }
-    virtual pzGObjectAppearanceOLD* getAppearance() const { return appearance.get(); }
-    virtual pzSelectionKnobs* getSelectionKnobs() const { return selectionKnobs.get(); }
+    virtual pzGObjectState* getState() const { return mState.get(); }
+    virtual pzGObjectAppearanceOLD* getAppearance() const { return mAppearance.get(); }
+    virtual pzSelectionKnobs* getSelectionKnobs() const { return mSelectionKnobs.get(); }
     virtual pzStrokeOLD* getBorderStroke() const;
     virtual pzPaintOLD* getBorderPaint() const;
     virtual pzPaintOLD* getFillPaint() const;
@@ -124,19 +124,19 @@ public:
     virtual bool hasBorder() const;   // border paint present and not transparent
     virtual bool hasFill() const;
     virtual bool hasShadow() const;
-    virtual std::int32_t getIndex() const { return index; }
+    virtual std::int32_t getIndex() const { return mIndex; }
     virtual bool getIsVisible() const;
     virtual bool getIsLocked() const;
     virtual bool getIsSelected() const;
     virtual bool isDimmed() const;
     virtual bool isHilited() const;
     virtual std::int16_t getStateFlag() const;
-    virtual void setIndex(std::int32_t value) { index = value; }
+    virtual void setIndex(std::int32_t value) { mIndex = value; }
     virtual void setStateFlag(std::int16_t flag);
     virtual void setIsVisible(bool value);
     virtual void setIsLocked(bool value);
     virtual void setIsSelected(bool value);
-    virtual void setUserSettings(const pzUserSettings* settings) { userSettings = settings; }
+    virtual void setUserSettings(const pzUserSettings* settings) { mUserSettings = settings; }
     virtual void setState(const pzGObjectState* other);
     virtual void setAppearance(const pzGObjectAppearanceOLD* other);
     virtual void setSelectionKnobs(const pzSelectionKnobs* other);
@@ -167,10 +167,13 @@ public:
     bool isAppearanceError();
 
 private:
+    template <class Step>
+    void forwardToAppearance(Step step);
+
     std::wstring className;
-    const pzUserSettings* userSettings;   // not owned: the request's settings
-    std::int32_t index = 0;
-    std::unique_ptr<pzGObjectState> state;
-    std::unique_ptr<pzGObjectAppearanceOLD> appearance;
-    std::unique_ptr<pzSelectionKnobs> selectionKnobs;
+    const pzUserSettings* mUserSettings;   // not owned: the request's settings
+    std::int32_t mIndex = 0;
+    std::unique_ptr<pzGObjectState> mState;
+    std::unique_ptr<pzGObjectAppearanceOLD> mAppearance;
+    std::unique_ptr<pzSelectionKnobs> mSelectionKnobs;
 };

@@ -28,8 +28,9 @@ public:
     virtual void assign(pzAssign* call) = 0;   // at the call's current argument offset
 
     // A deep copy of the same kind (an unknown kind copies as a basic paint). None when the
-    // paint is none or the copy could not be made or carries an error; a caller that must
-    // change a paint it was lent (a device re-mapping gradient offsets) works on such a copy.
+    // paint is none or the copy could not be made; a copy of a paint in error carries that
+    // error. A caller that must change a paint it was lent (a device re-mapping gradient
+    // offsets) works on such a copy.
     static std::unique_ptr<pzPaintOLD> createCopy(const pzPaintOLD* paint);
 
 private:

@@ -43,7 +43,7 @@ public:
     virtual void assign(pzAssign* call) = 0;
 
     // A deep copy of the same kind (combined, wave, else basic); none when the stroke is
-    // none or the copy could not be made or carries an error.
+    // none or the copy could not be made; a copy of a stroke in error carries that error.
     static std::unique_ptr<pzStrokeOLD> createCopy(const pzStrokeOLD* stroke);
 
 private:

@@ -1,1 +1,5 @@
-# list(APPEND test_graphics_core ...)
+list(APPEND test_graphics_core
+  pzPaintTest.cpp
+  pzGradientTest.cpp
+  pzStrokeTest.cpp
+  pzDrawableTest.cpp)
