@@ -348,6 +348,8 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
     CGContext* context = layout->context;
     if (context == nullptr || context->cairo == nullptr || !rangeValid(layout, lineOffset, lineLength))
         return paramErr;
+    if (context->state.singular)
+        return noErr;   // a flattened space shows nothing
     const FontFace* face = faceOf(layout->style);
     if (face == nullptr)
         return kATSUInvalidFontErr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -133,9 +134,20 @@ void appendPath(cairo_t* cairo, const CGPath* path) {
 
 bool usable(CGContextRef context) { return context != nullptr && context->cairo != nullptr; }
 
+// Usable and drawing through an invertible transform.
+bool drawing(CGContextRef context) { return usable(context) && !context->state.singular; }
+
+bool finite(std::initializer_list<CGFloat> values) {
+    return std::all_of(values.begin(), values.end(), [](CGFloat v) { return std::isfinite(v); });
+}
+
 void paintPath(CGContextRef context, const QuartzPaint& paint, bool stroke, cairo_fill_rule_t rule) {
     if (!usable(context))
         return;
+    if (context->state.singular) {
+        cairo_new_path(context->cairo);
+        return;
+    }
     context->setSource(paint);
     if (stroke) {
         cairo_stroke(context->cairo);
@@ -149,6 +161,8 @@ void paintPath(CGContextRef context, const QuartzPaint& paint, bool stroke, cair
 void clipPath(CGContextRef context, cairo_fill_rule_t rule) {
     if (!usable(context))
         return;
+    if (context->state.singular)
+        cairo_new_path(context->cairo);   // an empty clip: nothing shows
     cairo_set_fill_rule(context->cairo, rule);
     cairo_clip(context->cairo);
 }
@@ -412,10 +426,12 @@ void CGContextConcatCTM(CGContextRef context, CGAffineTransform transform) {
         return;
     const CGAffineTransform next = CGAffineTransformConcat(transform, context->state.ctm);
     const double determinant = static_cast<double>(next.a) * next.d - static_cast<double>(next.b) * next.c;
-    if (determinant == 0.0 || !std::isfinite(determinant))
-        return;   // cairo cannot draw through a singular transform; the call is ignored
     context->state.ctm = next;
-    context->applyUserSpace();
+    // cairo cannot take a flattening transform: it stays ours alone while it lasts.
+    context->state.singular = determinant == 0.0 || !std::isfinite(determinant) ||
+                              !finite({next.tx, next.ty});
+    if (!context->state.singular)
+        context->applyUserSpace();
 }
 
 CGAffineTransform CGContextGetCTM(CGContextRef context) {
@@ -508,23 +524,23 @@ void CGContextBeginPath(CGContextRef context) {
 }
 
 void CGContextMoveToPoint(CGContextRef context, CGFloat x, CGFloat y) {
-    if (usable(context))
+    if (drawing(context) && finite({x, y}))
         cairo_move_to(context->cairo, x, y);
 }
 
 void CGContextAddLineToPoint(CGContextRef context, CGFloat x, CGFloat y) {
-    if (usable(context))
+    if (drawing(context) && finite({x, y}))
         cairo_line_to(context->cairo, x, y);
 }
 
 void CGContextAddCurveToPoint(CGContextRef context, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x, CGFloat cp2y,
                               CGFloat x, CGFloat y) {
-    if (usable(context))
+    if (drawing(context) && finite({cp1x, cp1y, cp2x, cp2y, x, y}))
         cairo_curve_to(context->cairo, cp1x, cp1y, cp2x, cp2y, x, y);
 }
 
 void CGContextAddQuadCurveToPoint(CGContextRef context, CGFloat cpx, CGFloat cpy, CGFloat x, CGFloat y) {
-    if (!usable(context))
+    if (!drawing(context) || !finite({cpx, cpy, x, y}))
         return;
     CGPath quad;
     quad.elements.push_back({CGPath::kQuad, {{cpx, cpy}, {x, y}, {}}});
@@ -532,20 +548,20 @@ void CGContextAddQuadCurveToPoint(CGContextRef context, CGFloat cpx, CGFloat cpy
 }
 
 void CGContextAddLines(CGContextRef context, const CGPoint* points, std::size_t count) {
-    if (!usable(context) || points == nullptr || count == 0)
+    if (!drawing(context) || points == nullptr || count == 0)
         return;
-    cairo_move_to(context->cairo, points[0].x, points[0].y);
+    CGContextMoveToPoint(context, points[0].x, points[0].y);
     for (std::size_t i = 1; i < count; ++i)
-        cairo_line_to(context->cairo, points[i].x, points[i].y);
+        CGContextAddLineToPoint(context, points[i].x, points[i].y);
 }
 
 void CGContextAddRect(CGContextRef context, CGRect rect) {
-    if (usable(context))
+    if (drawing(context) && finite({rect.origin.x, rect.origin.y, rect.size.width, rect.size.height}))
         cairo_rectangle(context->cairo, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
 }
 
 void CGContextAddPath(CGContextRef context, CGPathRef path) {
-    if (usable(context) && path != nullptr)
+    if (drawing(context) && path != nullptr)
         appendPath(context->cairo, path);
 }
 
@@ -588,7 +604,7 @@ void CGContextStrokeRect(CGContextRef context, CGRect rect) {
 }
 
 void CGContextClearRect(CGContextRef context, CGRect rect) {
-    if (!usable(context) || context->kind == CGContext::kPDF)
+    if (!drawing(context) || context->kind == CGContext::kPDF)
         return;
     QuartzPathKeeper keeper(context->cairo);
     cairo_save(context->cairo);
@@ -612,7 +628,7 @@ void CGContextClipToRect(CGContextRef context, CGRect rect) {
 }
 
 void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image) {
-    if (!usable(context) || image == nullptr || image->width == 0 || image->height == 0)
+    if (!drawing(context) || image == nullptr || image->width == 0 || image->height == 0)
         return;
     cairo_t* cairo = context->cairo;
     cairo_save(cairo);
@@ -630,7 +646,7 @@ void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image) {
 }
 
 void CGContextDrawShading(CGContextRef context, CGShadingRef shading) {
-    if (!usable(context) || shading == nullptr || shading->function == nullptr)
+    if (!drawing(context) || shading == nullptr || shading->function == nullptr)
         return;
     cairo_pattern_t* gradient =
         shading->radial ? cairo_pattern_create_radial(shading->start.x, shading->start.y, shading->startRadius,

@@ -92,7 +92,8 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
 
 // Draws the page so that its media box fills rect (bottom-left corners together).
 void drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
-    if (context == nullptr || context->cairo == nullptr || page == nullptr || page->page == nullptr)
+    if (context == nullptr || context->cairo == nullptr || context->state.singular || page == nullptr ||
+        page->page == nullptr)
         return;
     const double width = page->box.size.width;
     const double height = page->box.size.height;

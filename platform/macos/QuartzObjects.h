@@ -141,6 +141,9 @@ struct QuartzState {
     QuartzPaint stroke;
     CGTextDrawingMode textMode = kCGTextFill;
     bool antialias = true;
+    // A transform that flattens the plane: nothing is added to paths or painted, and clips
+    // leave nothing, until a restore brings an invertible transform back.
+    bool singular = false;
 };
 
 struct CGContext : QuartzCounted {

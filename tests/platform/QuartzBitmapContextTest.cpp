@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 TEST(QuartzBitmapContext, RefusesLayoutsOtherThanPremultipliedRGBA) {
     std::vector<unsigned char> buffer(40 * 10, 0);
@@ -199,4 +200,25 @@ TEST(QuartzBitmapContext, ProvidersMadeOverTheBufferSeeWhatWasDrawn) {
     EXPECT_EQ(CGImageGetWidth(image), 8u);
     CGImageRelease(image);
     CGContextRelease(context);
+}
+
+TEST(QuartzBitmapContext, AFlatteningTransformShowsNothingAndBadNumbersDoNotBreakTheContext) {
+    QuartzTestBitmap bitmap(20, 20);
+    CGContextRef context = bitmap.context();
+    CGContextSetRGBFillColor(context, 1, 0, 0, 1);
+    CGContextSaveGState(context);
+    CGContextScaleCTM(context, 0, 1);
+    CGContextFillRect(context, CGRectMake(0, 0, 20, 20));
+    CGContextClipToRect(context, CGRectMake(0, 0, 20, 20));
+    CGContextRestoreGState(context);
+    EXPECT_EQ(bitmap.pixel(10, 10)[3], 0);
+    const CGFloat nan = std::numeric_limits<CGFloat>::quiet_NaN();
+    CGContextMoveToPoint(context, 0, 0);
+    CGContextAddLineToPoint(context, nan, 5);
+    CGContextAddLineToPoint(context, 20, 0);
+    CGContextAddLineToPoint(context, 20, 20);
+    CGContextFillPath(context);
+    CGContextFillRect(context, CGRectMake(0, 0, 5, 5));
+    EXPECT_TRUE(isColour(bitmap.pixel(2, 17), 255, 0, 0, 255));
+    EXPECT_TRUE(isColour(bitmap.pixel(18, 10), 255, 0, 0, 255));
 }
