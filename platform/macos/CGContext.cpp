@@ -11,7 +11,9 @@ std::vector<CGContext*>& liveBitmapContexts() {
     return contexts;
 }
 
-double clamped(CGFloat value) { return std::clamp(static_cast<double>(value), 0.0, 1.0); }
+double clamped(CGFloat value) {
+    return std::isnan(value) ? 0.0 : std::clamp(static_cast<double>(value), 0.0, 1.0);
+}
 
 void setColour(QuartzPaint& paint, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
     quartzRelease(paint.pattern);
@@ -439,7 +441,7 @@ CGAffineTransform CGContextGetCTM(CGContextRef context) {
 }
 
 void CGContextSetLineWidth(CGContextRef context, CGFloat width) {
-    if (usable(context) && width >= 0)
+    if (usable(context) && width >= 0 && std::isfinite(width))
         cairo_set_line_width(context->cairo, width);
 }
 
@@ -460,7 +462,7 @@ void CGContextSetLineJoin(CGContextRef context, CGLineJoin join) {
 }
 
 void CGContextSetMiterLimit(CGContextRef context, CGFloat limit) {
-    if (usable(context) && limit > 0)
+    if (usable(context) && limit > 0 && std::isfinite(limit))
         cairo_set_miter_limit(context->cairo, limit);
 }
 
@@ -470,7 +472,7 @@ void CGContextSetLineDash(CGContextRef context, CGFloat phase, const CGFloat* le
     std::vector<double> dashes;
     bool anyLength = false;
     for (std::size_t i = 0; lengths != nullptr && i < count; ++i) {
-        if (!(lengths[i] >= 0))
+        if (!(lengths[i] >= 0) || !std::isfinite(lengths[i]))
             return;   // a negative length is refused; the dash stays as it was
         anyLength = anyLength || lengths[i] > 0;
         dashes.push_back(lengths[i]);
@@ -478,6 +480,8 @@ void CGContextSetLineDash(CGContextRef context, CGFloat phase, const CGFloat* le
     // All-zero lengths would put cairo into an error state for good: they mean solid here.
     if (!anyLength)
         dashes.clear();
+    if (!std::isfinite(phase))
+        phase = 0;
     cairo_set_dash(context->cairo, dashes.data(), static_cast<int>(dashes.size()), phase);
 }
 
