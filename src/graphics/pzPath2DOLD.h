@@ -250,8 +250,19 @@ private:
         std::int32_t filled;
     };
     void assignBox(pzAssign* call, const BoxCalls& calls, bool oval);
-    void scaleRadialOffsets(bool fill);
-    void setArcBounds(float x, float y, float w, float h);
+    // Where a drawn figure reads its look: the fill (none: -1) and the border stroke, the
+    // border paint and the shadow after it; which part's radial gradient is fitted to the
+    // ellipse, and for arcs the ellipse's box (x, y, width, height) to map it over.
+    struct Look {
+        enum Radial { kNone, kFill, kBorder };
+        std::int32_t fillAt = -1;
+        std::int32_t strokeAt = 0;
+        Radial radial = kNone;
+        const float* arcBox = nullptr;
+    };
+    void readLook(pzAssign* call, std::int32_t o, const Look& look);
+    void fitRadial(bool fill, const Look& look);
+    bool installDefaultLook(bool outline);
     void addSlice(float x, float y, float w, float h, float outerW, float outerH, float start, float sweep,
                   float ratio);
     bool readPoints(pzAssign* call, std::int32_t at, std::int16_t order, std::vector<float>& xs,

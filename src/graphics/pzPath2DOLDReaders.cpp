@@ -44,16 +44,46 @@ void pzPath2DOLD::readPartAt(pzAssign* call, std::int32_t at, Reader reader) {
 }
 
 // Ellipse gradients: the stops are pulled in to the ellipse.
-void pzPath2DOLD::scaleRadialOffsets(bool fill) {
+void pzPath2DOLD::fitRadial(bool fill, const Look& look) {
+    if (look.radial != (fill ? Look::kFill : Look::kBorder)) return;
     pzPaintOLD* paint = fill ? getFillPaint() : getBorderPaint();
     if (paint == nullptr || paint->getID() != pzPaintOLD::kRadialGradient) return;
     static_cast<pzGradientPaint*>(paint)->scaleOffsets(kEllipseGradientScale);
+    // An arc's gradient is mapped over the whole ellipse rather than over the arc's extent.
+    if (look.arcBox != nullptr) {
+        const float* b = look.arcBox;
+        setBounds(Trelvin::pzRect2D(b[0], b[1], pzMath::max(b[2], 0.0f), pzMath::max(b[3], 0.0f)));
+    }
 }
 
-// An arc's gradient is mapped over the whole ellipse rather than over the arc's own extent.
-void pzPath2DOLD::setArcBounds(float x, float y, float w, float h) {
-    setBounds(Trelvin::pzRect2D(x, y, pzMath::max(w, 0.0f), pzMath::max(h, 0.0f)));
+// Every drawn figure reads its look in one layout: the fill (colour and pattern) where it
+// has one, the border stroke, the border paint right after it, and the shadow two places
+// after that, only when the call reaches that far.
+void pzPath2DOLD::readLook(pzAssign* call, std::int32_t o, const Look& look) {
+    if (look.fillAt >= 0) {
+        readPartAt(call, look.fillAt, kFill);
+        if (isError()) return;
+        fitRadial(true, look);
+    }
+    readPartAt(call, look.strokeAt, kStroke);
+    if (isError()) return;
+    readPartAt(call, look.strokeAt + 1, kBorder);
+    if (isError()) return;
+    fitRadial(false, look);
+    if (call->getNumOfArguments() >= look.strokeAt - o + 4) readPartAt(call, look.strokeAt + 3, kShadow);
 }
+
+// Outlines start with the default border, filled figures with the default fill.
+bool pzPath2DOLD::installDefaultLook(bool outline) {
+    if (outline) {
+        setBorderStroke();
+        setBorderPaint();
+    } else {
+        setFillPaint();
+    }
+    return !isError();
+}
+
 
 void pzPath2DOLD::assign(pzAssign* call) {
     setDefaults();
@@ -106,17 +136,10 @@ void pzPath2DOLD::assignBox(pzAssign* call, const BoxCalls& calls, bool oval) {
     if (call == nullptr) return;
     const std::int32_t fn = call->getFnIndex();
     const std::int32_t o = call->getArgumentOffset();
-    const std::int32_t n = call->getNumOfArguments();
     const bool outline = fn == calls.outline;
     const bool filled = fn == calls.filled;
     if (fn != calls.clip && !outline && !filled) return;
-    if (outline) {
-        setBorderStroke();
-        setBorderPaint();
-    } else if (filled) {
-        setFillPaint();
-    }
-    if (isError()) return;
+    if ((outline || filled) && !installDefaultLook(outline)) return;
     const float x = call->getFloat(o);
     const float y = call->getFloat(o + 1);
     const float w = call->getFloat(o + 2) - 1.0f;
@@ -127,18 +150,11 @@ void pzPath2DOLD::assignBox(pzAssign* call, const BoxCalls& calls, bool oval) {
         addRect(x, y, w, h);
     }
     if (fn == calls.clip || isError()) return;
-    if (filled) {
-        readPartAt(call, o + 4, kFill);
-        if (isError()) return;
-        if (oval) scaleRadialOffsets(true);
-    }
-    const std::int32_t strokeAt = filled ? o + 6 : o + 4;
-    readPartAt(call, strokeAt, kStroke);
-    if (isError()) return;
-    readPartAt(call, strokeAt + 1, kBorder);
-    if (isError()) return;
-    if (outline && oval) scaleRadialOffsets(false);
-    if (n >= strokeAt - o + 4) readPartAt(call, strokeAt + 3, kShadow);
+    Look look;
+    look.fillAt = filled ? o + 4 : -1;
+    look.strokeAt = filled ? o + 6 : o + 4;
+    if (oval) look.radial = filled ? Look::kFill : Look::kBorder;
+    readLook(call, o, look);
 }
 
 void pzPath2DOLD::assignRect(pzAssign* call) {
@@ -154,7 +170,6 @@ void pzPath2DOLD::assignRoundRect(pzAssign* call) {
     if (call == nullptr) return;
     const std::int32_t fn = call->getFnIndex();
     const std::int32_t o = call->getArgumentOffset();
-    const std::int32_t n = call->getNumOfArguments();
     const float x = call->getFloat(o);
     const float y = call->getFloat(o + 1);
     const float w = call->getFloat(o + 2);
@@ -163,30 +178,17 @@ void pzPath2DOLD::assignRoundRect(pzAssign* call) {
     const float cornerHeight = call->getFloat(o + 5, kRoundRectDefaultCurvature);
     if (fn == pzFunction::kAddClipRoundRect) {
         addRoundRect(x, y, w - 1.0f, h - 1.0f, cornerWidth, cornerHeight);
-    } else if (fn == pzFunction::kAddRoundFrame) {
-        setBorderStroke();
-        setBorderPaint();
-        if (isError()) return;
-        addRoundRect(x, y, w, h, cornerWidth, cornerHeight);
-        if (isError()) return;
-        readPartAt(call, o + 6, kStroke);
-        if (isError()) return;
-        readPartAt(call, o + 7, kBorder);
-        if (isError()) return;
-        if (n >= 10) readPartAt(call, o + 9, kShadow);
-    } else if (fn == pzFunction::kAddRoundRect) {
-        setFillPaint();
-        if (isError()) return;
-        addRoundRect(x, y, w, h, cornerWidth, cornerHeight);
-        if (isError()) return;
-        readPartAt(call, o + 6, kFill);
-        if (isError()) return;
-        readPartAt(call, o + 8, kStroke);
-        if (isError()) return;
-        readPartAt(call, o + 9, kBorder);
-        if (isError()) return;
-        if (n >= 12) readPartAt(call, o + 11, kShadow);
+        return;
     }
+    const bool frame = fn == pzFunction::kAddRoundFrame;
+    if (!frame && fn != pzFunction::kAddRoundRect) return;
+    if (!installDefaultLook(frame)) return;
+    addRoundRect(x, y, w, h, cornerWidth, cornerHeight);
+    if (isError()) return;
+    Look look;
+    look.fillAt = frame ? -1 : o + 6;
+    look.strokeAt = frame ? o + 6 : o + 8;
+    readLook(call, o, look);
 }
 
 // A pie, or with an inner radius a ring segment (one closed figure) or a whole ring (the
@@ -214,48 +216,33 @@ void pzPath2DOLD::assignArc(pzAssign* call) {
     if (call == nullptr) return;
     const std::int32_t fn = call->getFnIndex();
     const std::int32_t o = call->getArgumentOffset();
-    const std::int32_t n = call->getNumOfArguments();
-    const float x = call->getFloat(o);
-    const float y = call->getFloat(o + 1);
-    const float w = call->getFloat(o + 2);
-    const float h = call->getFloat(o + 3);
+    const float box[4] = {call->getFloat(o), call->getFloat(o + 1), call->getFloat(o + 2), call->getFloat(o + 3)};
+    const float x = box[0];
+    const float y = box[1];
+    const float w = box[2];
+    const float h = box[3];
     const float start = call->getFloat(o + 4, 0.0f);
     const float sweep = call->getFloat(o + 5, static_cast<float>(pzMath::kPi050));
     const auto innerRatio = [&] { return call->getFloat(o + 6, 0.0f) * 0.01f; };
     if (fn == pzFunction::kAddClipSlice) {
         addSlice(x, y, w, h, w - 1.0f, h - 1.0f, start, sweep, innerRatio());
-    } else if (fn == pzFunction::kAddArc) {
-        setBorderStroke();
-        setBorderPaint();
-        if (isError()) return;
-        addArc(x, y, w - 1.0f, h - 1.0f, start, sweep, kArcOpen);
-        if (isError()) return;
-        readPartAt(call, o + 6, kStroke);
-        if (isError()) return;
-        readPartAt(call, o + 7, kBorder);
-        if (isError()) return;
-        if (getBorderPaint() != nullptr && getBorderPaint()->getID() == pzPaintOLD::kRadialGradient) {
-            scaleRadialOffsets(false);
-            setArcBounds(x, y, w, h);
-        }
-        if (n >= 10) readPartAt(call, o + 9, kShadow);
-    } else if (fn == pzFunction::kAddSlice) {
-        setFillPaint();
-        if (isError()) return;
-        addSlice(x, y, w, h, w, h, start, sweep, innerRatio());
-        if (isError()) return;
-        readPartAt(call, o + 7, kFill);
-        if (isError()) return;
-        if (getFillPaint() != nullptr && getFillPaint()->getID() == pzPaintOLD::kRadialGradient) {
-            scaleRadialOffsets(true);
-            setArcBounds(x, y, w, h);
-        }
-        readPartAt(call, o + 9, kStroke);
-        if (isError()) return;
-        readPartAt(call, o + 10, kBorder);
-        if (isError()) return;
-        if (n >= 13) readPartAt(call, o + 12, kShadow);
+        return;
     }
+    const bool arc = fn == pzFunction::kAddArc;
+    if (!arc && fn != pzFunction::kAddSlice) return;
+    if (!installDefaultLook(arc)) return;
+    if (arc) {
+        addArc(x, y, w - 1.0f, h - 1.0f, start, sweep, kArcOpen);
+    } else {
+        addSlice(x, y, w, h, w, h, start, sweep, innerRatio());
+    }
+    if (isError()) return;
+    Look look;
+    look.fillAt = arc ? -1 : o + 7;
+    look.strokeAt = arc ? o + 6 : o + 9;
+    look.radial = arc ? Look::kBorder : Look::kFill;
+    look.arcBox = box;
+    readLook(call, o, look);
 }
 
 // The points of a coordinate list argument in its order; false with fewer than one whole
@@ -277,7 +264,6 @@ void pzPath2DOLD::assignPolygon(pzAssign* call) {
     if (call == nullptr) return;
     const std::int32_t fn = call->getFnIndex();
     const std::int32_t o = call->getArgumentOffset();
-    const std::int32_t n = call->getNumOfArguments();
     std::vector<float> xs;
     std::vector<float> ys;
     readPoints(call, o + 1, call->getShort(o, kScanDirectionXXYY), xs, ys);
@@ -285,26 +271,13 @@ void pzPath2DOLD::assignPolygon(pzAssign* call) {
     moveTo(xs[0], ys[0]);
     for (std::size_t i = 1; i < xs.size(); ++i) lineTo(xs[i], ys[i]);
     close();
-    if (fn == pzFunction::kAddPolyline) {
-        setBorderStroke();
-        setBorderPaint();
-        if (isError()) return;
-        readPartAt(call, o + 2, kStroke);
-        if (isError()) return;
-        readPartAt(call, o + 3, kBorder);
-        if (isError()) return;
-        if (n >= 6) readPartAt(call, o + 5, kShadow);
-    } else if (fn == pzFunction::kAddPolygon) {
-        setFillPaint();
-        if (isError()) return;
-        readPartAt(call, o + 2, kFill);
-        if (isError()) return;
-        readPartAt(call, o + 4, kStroke);
-        if (isError()) return;
-        readPartAt(call, o + 5, kBorder);
-        if (isError()) return;
-        if (n >= 8) readPartAt(call, o + 7, kShadow);
-    }
+    const bool polyline = fn == pzFunction::kAddPolyline;
+    if (!polyline && fn != pzFunction::kAddPolygon) return;
+    if (!installDefaultLook(polyline)) return;
+    Look look;
+    look.fillAt = polyline ? -1 : o + 2;
+    look.strokeAt = polyline ? o + 2 : o + 4;
+    readLook(call, o, look);
 }
 
 void pzPath2DOLD::assignSmoothPolygon(pzAssign* call) {
@@ -314,13 +287,7 @@ void pzPath2DOLD::assignSmoothPolygon(pzAssign* call) {
     const bool clip = fn == pzFunction::kAddClipSmoothPolygon;
     const bool polyline = fn == pzFunction::kAddSmoothPolyline;
     if (!clip && !polyline && fn != pzFunction::kAddSmoothPolygon) return;
-    if (polyline) {
-        setBorderStroke();
-        setBorderPaint();
-    } else if (!clip) {
-        setFillPaint();
-    }
-    if (isError()) return;
+    if (!clip && !installDefaultLook(polyline)) return;
     const std::size_t minPoints = polyline ? 2 : 3;
     const float tension = call->getFloat(o + (clip ? 2 : polyline ? 8 : 10), kDefaultTension);
     const wchar_t* site = clip ? L"/addSmoothPolygon/3" : polyline ? L"/addSmoothPolygon/4" : L"/addSmoothPolygon/5";
@@ -366,7 +333,6 @@ void pzPath2DOLD::assignSmoothPolygon(pzAssign* call) {
 void pzPath2DOLD::assignPath2(pzAssign* call) {
     if (call == nullptr) return;
     const std::int32_t o = call->getArgumentOffset();
-    const std::int32_t n = call->getNumOfArguments();
     const std::int32_t items = call->getNumOfItems(o);
     const auto item = [&](std::int32_t k) { return call->getNthFloat(o, k); };
     const auto pathError = [&](const wchar_t* site) {
@@ -410,17 +376,12 @@ void pzPath2DOLD::assignPath2(pzAssign* call) {
             return pathError(L"6");
         }
     }
-    if (call->getFnIndex() != pzFunction::kAddPath) return;
-    setBorderStroke();
-    setBorderPaint();
-    if (isError()) return;
-    readPartAt(call, o + 1, kFill);
-    if (isError()) return;
-    readPartAt(call, o + 3, kStroke);
-    if (isError()) return;
-    readPartAt(call, o + 4, kBorder);
-    if (isError()) return;
-    if (n >= 7) readPartAt(call, o + 6, kShadow);
+    // A free path always has a border, and a fill only when the call gives one.
+    if (call->getFnIndex() != pzFunction::kAddPath || !installDefaultLook(true)) return;
+    Look look;
+    look.fillAt = o + 1;
+    look.strokeAt = o + 3;
+    readLook(call, o, look);
 }
 
 // The older layout: the point order at o, the points at o + 1 and the verb codes apart at
@@ -428,7 +389,6 @@ void pzPath2DOLD::assignPath2(pzAssign* call) {
 void pzPath2DOLD::assignPath(pzAssign* call) {
     if (call == nullptr) return;
     const std::int32_t o = call->getArgumentOffset();
-    const std::int32_t n = call->getNumOfArguments();
     std::vector<float> xs;
     std::vector<float> ys;
     readPoints(call, o + 1, call->getShort(o, kScanDirectionXXYY), xs, ys);
@@ -456,11 +416,8 @@ void pzPath2DOLD::assignPath(pzAssign* call) {
         p += needs;
     }
     if (call->getFnIndex() != pzFunction::kAddPath) return;
-    readPartAt(call, o + 3, kFill);
-    if (isError()) return;
-    readPartAt(call, o + 5, kStroke);
-    if (isError()) return;
-    readPartAt(call, o + 6, kBorder);
-    if (isError()) return;
-    if (n >= 9) readPartAt(call, o + 8, kShadow);
+    Look look;   // no default parts in this layout
+    look.fillAt = o + 3;
+    look.strokeAt = o + 5;
+    readLook(call, o, look);
 }

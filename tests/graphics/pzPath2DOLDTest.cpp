@@ -474,3 +474,21 @@ TEST_F(Path2D, SettersAndCopies) {
     ASSERT_TRUE(failed.isError());
     EXPECT_ANY_THROW(pzPath2DOLD{failed});
 }
+
+TEST_F(Path2D, PathReaderReadsItsShadowWhenTheCallReachesIt) {
+    const std::vector<float> square{2, 0, 0, 3, 100, 0, 3, 100, 100, 1};
+    auto six = makeCall(&settings, pzFunction::kAddPath,
+                        {square, 255, Arg::empty(), 2, Arg::empty(), Arg::empty()});
+    pzPath2DOLD plain(six.get());
+    ASSERT_FALSE(plain.isError());
+    EXPECT_TRUE(plain.hasFill());
+    EXPECT_EQ(plain.getBorderStroke()->getLineWidth(), 2);
+    EXPECT_FALSE(plain.hasShadow());
+
+    auto seven = makeCall(&settings, pzFunction::kAddPath,
+                          {square, Arg::empty(), Arg::empty(), Arg::empty(), Arg::empty(), Arg::empty(), 4});
+    pzPath2DOLD shadowed(seven.get());
+    ASSERT_FALSE(shadowed.isError());
+    EXPECT_TRUE(shadowed.hasShadow());
+    EXPECT_FLOAT_EQ(shadowed.getShadow()->getXOffset(), 4);
+}
