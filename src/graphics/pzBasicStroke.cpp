@@ -115,14 +115,7 @@ void pzBasicStroke::assign(pzAssign* call)
 
 void pzBasicStroke::set(const pzBasicStroke* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    if (other == this)
-        return;
-    setError(other->getError());
-    if (isError())
+    if (!pzStartCopy(*this, other))
         return;
     setStateFlag(other->getStateFlag());
     lineWidth = other->lineWidth;

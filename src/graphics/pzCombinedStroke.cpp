@@ -50,14 +50,7 @@ void pzCombinedStroke::assign(pzAssign*) { setDefaults(); }
 
 void pzCombinedStroke::set(const pzCombinedStroke* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    if (other == this)
-        return;
-    setError(other->getError());
-    if (isError())
+    if (!pzStartCopy(*this, other))
         return;
     setStateFlag(other->getStateFlag());
     deleteStrokes();

@@ -21,3 +21,19 @@ std::unique_ptr<T> pzTryMake(Args&&... args)
         return nullptr;
     }
 }
+
+// The start that every deep copy of the retained model shares: none gives the defaults,
+// a copy from itself changes nothing, and otherwise the other's error is taken first.
+// True when the copy goes on with the parts.
+template <class T>
+bool pzStartCopy(T& self, const T* other)
+{
+    if (other == nullptr) {
+        self.setDefaults();
+        return false;
+    }
+    if (other == &self)
+        return false;
+    self.setError(other->getError());
+    return !self.isError();
+}

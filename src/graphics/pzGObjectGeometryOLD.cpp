@@ -47,14 +47,7 @@ void pzGObjectGeometryOLD::setDefaults()
 
 void pzGObjectGeometryOLD::set(const pzGObjectGeometryOLD* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    if (other == this)
-        return;
-    setError(other->getError());
-    if (isError())
+    if (!pzStartCopy(*this, other))
         return;
     setSelectionKnobs(other->selectionKnobs.get());
     if (isError())

@@ -24,14 +24,7 @@ void pzGObjectState::setDefaults()
 
 void pzGObjectState::set(const pzGObjectState* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    if (other == this)
-        return;
-    setError(other->getError());
-    if (isError())
+    if (!pzStartCopy(*this, other))
         return;
     isVisible = other->isVisible;
     isLocked = other->isLocked;

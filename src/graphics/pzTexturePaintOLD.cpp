@@ -113,14 +113,7 @@ bool pzTexturePaintOLD::doStackImage() const
 
 void pzTexturePaintOLD::set(const pzTexturePaintOLD* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    if (other == this)
-        return;
-    setError(other->getError());
-    if (isError())
+    if (!pzStartCopy(*this, other))
         return;
     setStateFlag(other->getStateFlag());
     setImage(other->image.get());

@@ -34,11 +34,6 @@ void pzWaveStroke::assign(pzAssign*) { setDefaults(); }
 
 void pzWaveStroke::set(const pzWaveStroke* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setError(other->getError());
-    if (!isError())
+    if (pzStartCopy(*this, other))
         setStateFlag(other->getStateFlag());
 }
