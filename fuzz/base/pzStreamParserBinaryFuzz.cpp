@@ -6,17 +6,38 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// One file per process, named by its id, so parallel fuzzing jobs never share it.
-std::string scratchFile() {
-    return "/tmp/pz_fuzz_binary_" + std::to_string(::getpid()) + ".bin";
+// One file in memory per process, reached through its descriptor's path: parallel jobs
+// never share it, and no run leaves a file behind, not even one that stops at a crash.
+int scratchDescriptor() {
+    static const int descriptor = ::memfd_create("pz_fuzz_binary", 0);
+    if (descriptor < 0) {
+        std::perror("memfd_create");
+        std::abort();
+    }
+    return descriptor;
+}
+
+// Replaces the file's contents by the bytes; its path for the parser.
+std::string writeScratch(const std::uint8_t* bytes, std::size_t count) {
+    const int descriptor = scratchDescriptor();
+    if (::ftruncate(descriptor, 0) != 0)
+        std::abort();
+    for (std::size_t done = 0; done < count;) {
+        const ssize_t written = ::pwrite(descriptor, bytes + done, count - done, static_cast<off_t>(done));
+        if (written <= 0)
+            std::abort();
+        done += static_cast<std::size_t>(written);
+    }
+    return "/proc/self/fd/" + std::to_string(descriptor);
 }
 
 void step(Trelvin::pzStreamParserBinary& parser, std::uint8_t op, std::uint8_t arg) {
@@ -41,9 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::size_t kScriptLength = 16;   // 8 steps of (operation, argument)
     if (size < kScriptLength)
         return 0;
-    const std::string path = scratchFile();
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data + kScriptLength), static_cast<std::streamsize>(size - kScriptLength));
+    const std::string path = writeScratch(data + kScriptLength, size - kScriptLength);
 
     Trelvin::pzStreamParserBinary parser(Trelvin::pzString(path.c_str()), (data[0] & 1) != 0);
     if (!parser.isOpen())
