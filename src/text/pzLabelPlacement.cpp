@@ -93,6 +93,8 @@ bool isSmart(std::int16_t location) {
 } // namespace
 
 void pzLabelOLD::setPosition(std::int16_t location, const float* point, const float* offsets) {
+    if (!hasText())
+        return;   // a label whose text could not be made stays where it is
     const float w = getWidth();
     const float h = getHeight();
     const float unit = getLineHeight() * 0.01f;
@@ -115,6 +117,8 @@ void pzLabelOLD::setPosition(std::int16_t location, const float* point, const fl
 
 void pzLabelOLD::setPosition(std::int16_t location, std::int16_t direction, const float* barRect,
                              const float* plotRect, float gap, const float* depth, const float* offsets) {
+    if (!hasText())
+        return;
     const float w = getWidth();
     const float h = getHeight();
     const float unit = getLineHeight() * 0.01f;
