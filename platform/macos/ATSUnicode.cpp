@@ -483,8 +483,8 @@ OSStatus ATSUFindFontFromName(const void* name, ByteCount nameLength, FontNameCo
                               FontLanguageCode, ATSUFontID* font) {
     if (font == nullptr || (name == nullptr && nameLength > 0))
         return paramErr;
-    const FMFontFamily family =
-        fontFamilyNumberOfName(std::string(static_cast<const char*>(name), static_cast<std::size_t>(nameLength)));
-    *font = family == 0 ? kATSUInvalidFontID : fontIDOf(family, 0);
-    return family == 0 ? kATSUInvalidFontErr : noErr;
+    const std::optional<FMFontFamily> family = fontFamilyNumberOfName(
+        nameLength == 0 ? std::string() : std::string(static_cast<const char*>(name), static_cast<std::size_t>(nameLength)));
+    *font = family ? fontIDOf(*family, 0) : kATSUInvalidFontID;
+    return family ? noErr : kATSUInvalidFontErr;
 }

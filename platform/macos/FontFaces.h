@@ -22,7 +22,9 @@ std::string fontFamilyOfNumber(FMFontFamily family);
 // Font id (made by fontIDOf) -> family name and style bits; nothing for an unknown id.
 std::optional<FontFaceRequest> fontRequestOfID(UInt32 fontID);
 UInt32 fontIDOf(FMFontFamily family, Style style);
-// The family number of an installed family (canonical name registered), or 0.
-FMFontFamily fontFamilyNumberOfName(const std::string& name);
+// The family number of a name: "systemfont" 0, "applfont" 1 (any case), an installed family
+// (its canonical name registered), a system family of the drawing code's defaults that the
+// machine lacks (the configured family); nothing for any other name.
+std::optional<FMFontFamily> fontFamilyNumberOfName(const std::string& name);
 // The pattern fontconfig matches for the request (the caller destroys it), or null.
 FcPattern* fontMatchPattern(const FontFaceRequest& request);

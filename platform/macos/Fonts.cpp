@@ -86,9 +86,13 @@ std::string fontFamilyOfNumber(FMFontFamily family) {
     return found == registry().names.end() ? std::string() : found->second;
 }
 
-FMFontFamily fontFamilyNumberOfName(const std::string& name) {
+std::optional<FMFontFamily> fontFamilyNumberOfName(const std::string& name) {
     FontRegistry& fonts = registry();
     const std::string key = lowered(name);
+    if (key == "systemfont")
+        return systemFont;
+    if (key == "applfont")
+        return applFont;
     const auto known = fonts.numbers.find(key);
     if (known != fonts.numbers.end())
         return known->second;
@@ -96,7 +100,7 @@ FMFontFamily fontFamilyNumberOfName(const std::string& name) {
     if (!canonical && isMacFallbackName(name))
         canonical = installedFamily(fonts.fallback);
     if (!canonical)
-        return 0;
+        return std::nullopt;
     const auto number = static_cast<FMFontFamily>(kFirstInstalledFamily + static_cast<int>(fonts.names.size()));
     fonts.numbers.emplace(key, number);
     fonts.names.emplace(number, *canonical);
@@ -138,12 +142,11 @@ FcPattern* fontMatchPattern(const FontFaceRequest& request) {
 
 void GetFNum(ConstStr255Param name, SInt16* familyID) {
     if (familyID != nullptr)
-        *familyID = fontFamilyNumberOfName(fromPascal(name));
+        *familyID = fontFamilyNumberOfName(fromPascal(name)).value_or(0);
 }
 
 FMFontFamily FMGetFontFamilyFromName(ConstStr255Param name) {
-    const FMFontFamily family = fontFamilyNumberOfName(fromPascal(name));
-    return family == 0 ? kInvalidFontFamily : family;
+    return fontFamilyNumberOfName(fromPascal(name)).value_or(kInvalidFontFamily);
 }
 
 void GetFontName(SInt16 familyID, Str255 name) {

@@ -17,7 +17,8 @@ inline constexpr FMFontFamily kInvalidFontFamily = -1;
 inline constexpr FMFontFamily systemFont = 0;
 inline constexpr FMFontFamily applFont = 1;
 
-// The family number of an installed family, or 0 when none is installed by that name.
+// The family number of an installed family, or 0 when none is installed by that name;
+// "systemfont" answers 0 and "applfont" 1, the classic numbers of the two.
 void GetFNum(ConstStr255Param name, SInt16* familyID);
 // The family number, or kInvalidFontFamily.
 FMFontFamily FMGetFontFamilyFromName(ConstStr255Param name);

@@ -94,6 +94,10 @@ TEST(FontManager, FamiliesAreFoundByNameWithoutRegardToCaseAndTheSystemNamesFall
     EXPECT_EQ(exact, lower);
     EXPECT_EQ(missing, 0);
     EXPECT_EQ(FMGetFontFamilyFromName(pascal("No Such Family Qz").data()), kInvalidFontFamily);
+    SInt16 application = 0;
+    GetFNum(pascal("applfont").data(), &application);
+    EXPECT_EQ(application, applFont);
+    EXPECT_EQ(FMGetFontFamilyFromName(pascal("systemfont").data()), systemFont);
     Str255 name{};
     GetFontName(systemFont, name);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), kFamily);
