@@ -231,12 +231,9 @@ void pzAuxiliaryLine2D::draw(pzDevice_OLD* device) {
 void pzAuxiliaryLine2D::drawShadowOnly(pzDevice_OLD* device) {
     if (device == nullptr || !getIsVisible() || !hasShadow()) return;
     if (hasBorder() && getBorderStroke() != nullptr) {
-        refreshBounds();
         const pzShadowOLD* shadow = getShadow();
-        const float dx = shadow->getXOffset();
-        const float dy = shadow->getYOffset();
-        const float shifted[4] = {mSegment.bounds[0] + dx, mSegment.bounds[1] + dy, mSegment.bounds[2] + dx,
-                                  mSegment.bounds[3] + dy};
+        float shifted[4];
+        shadowBounds(getBounds(), shifted);
         const pzStrokeOLD* stroke = getBorderStroke();
         forEachSegment([&](float ax, float ay, float bx, float by) {
             device->drawLine2D(stroke, shadow, ax, ay, bx, by, shifted);
@@ -259,11 +256,7 @@ void pzAuxiliaryLine2D::drawWithoutShadow(pzDevice_OLD* device) {
     if (getSymbols() != nullptr) getSymbols()->drawWithoutShadow(device);
 }
 
-void pzAuxiliaryLine2D::drawSelectionKnobs(pzDevice_OLD* device) {
-    if (device == nullptr || !getIsVisible()) return;
-    refreshBounds();
-    device->drawSelectionKnobs(getSelectionKnobs());
-}
+void pzAuxiliaryLine2D::drawSelectionKnobs(pzDevice_OLD* device) { drawKnobs(device); }
 
 void pzAuxiliaryLine2D::dump(std::int16_t indent, const std::wstring& title) const {
     if (indent == 0) return;

@@ -2,7 +2,9 @@
 
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
+#include "graphics/pzDevice_OLD.h"
 #include "graphics/pzObjectSpecs.h"
+#include "graphics/pzShadowOLD.h"
 #include "text/pzSymbol.h"
 #include "text/pzSymbolArray.h"
 
@@ -76,4 +78,20 @@ bool pzGObject2D::pick(pzObjectSpecs* specs, const float* bounds) {
     specs->setObjectAppearance(getAppearance());
     specs->setObjectState(getState());
     return true;
+}
+
+void pzGObject2D::drawKnobs(pzDevice_OLD* device) {
+    if (device == nullptr || !getIsVisible()) return;
+    getBounds();
+    device->drawSelectionKnobs(getSelectionKnobs());
+}
+
+void pzGObject2D::shadowBounds(const float* bounds, float* out) const {
+    const pzShadowOLD* shadow = getShadow();
+    const float dx = shadow != nullptr ? shadow->getXOffset() : 0.0f;
+    const float dy = shadow != nullptr ? shadow->getYOffset() : 0.0f;
+    out[0] = bounds[0] + dx;
+    out[1] = bounds[1] + dy;
+    out[2] = bounds[2] + dx;
+    out[3] = bounds[3] + dy;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class pzDevice_OLD;
 class pzObjectSpecs;
 class pzSymbol;
 class pzSymbolArray;
@@ -63,6 +64,11 @@ protected:
     // The pick test of the shapes: the cursor of the specs lies in the bounds and on the
     // shape (its own contains); then the specs take the kind, appearance and state.
     bool pick(pzObjectSpecs* specs, const float* bounds);
+    // The selection knobs of a visible shape, re-placed on its refreshed bounds.
+    void drawKnobs(pzDevice_OLD* device);
+    // The bounds (left, top, right, bottom) moved by the shadow's offsets: the box over
+    // which the device maps the shadow's paint.
+    void shadowBounds(const float* bounds, float* out) const;
 
 private:
     std::wstring className;

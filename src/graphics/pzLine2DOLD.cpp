@@ -8,7 +8,6 @@
 #include "graphics/pzDevice_OLD.h"
 #include "graphics/pzPaintOLD.h"
 #include "graphics/pzSelectionKnobs.h"
-#include "graphics/pzShadowOLD.h"
 #include "graphics/pzStrokeOLD.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
@@ -381,11 +380,9 @@ void pzLine2DOLD::draw(pzDevice_OLD* device) {
 void pzLine2DOLD::drawShadowOnly(pzDevice_OLD* device) {
     if (device == nullptr || !getIsVisible() || !hasShadow()) return;
     if (hasBorder() && getBorderStroke() != nullptr) {
-        refreshBounds();
-        const pzShadowOLD* shadow = getShadow();
-        const float shifted[4] = {mSegment.bounds[0] + shadow->getXOffset(), mSegment.bounds[1] + shadow->getYOffset(),
-                                  mSegment.bounds[2] + shadow->getXOffset(), mSegment.bounds[3] + shadow->getYOffset()};
-        device->drawLine2D(getBorderStroke(), shadow, mSegment.x1, mSegment.y1, mSegment.x2, mSegment.y2, shifted);
+        float shifted[4];
+        shadowBounds(getBounds(), shifted);
+        device->drawLine2D(getBorderStroke(), getShadow(), mSegment.x1, mSegment.y1, mSegment.x2, mSegment.y2, shifted);
     }
     if (getSymbols() != nullptr) getSymbols()->drawShadowOnly(device);
 }
@@ -399,11 +396,7 @@ void pzLine2DOLD::drawWithoutShadow(pzDevice_OLD* device) {
     if (getSymbols() != nullptr) getSymbols()->drawWithoutShadow(device);
 }
 
-void pzLine2DOLD::drawSelectionKnobs(pzDevice_OLD* device) {
-    if (device == nullptr || !getIsVisible()) return;
-    refreshBounds();
-    device->drawSelectionKnobs(getSelectionKnobs());
-}
+void pzLine2DOLD::drawSelectionKnobs(pzDevice_OLD* device) { drawKnobs(device); }
 
 void pzLine2DOLD::dump(std::int16_t indent, const std::wstring& title) const {
     if (indent == 0) return;

@@ -8,7 +8,6 @@
 #include "graphics/pzCoordinateList.h"
 #include "graphics/pzDevice_OLD.h"
 #include "graphics/pzSelectionKnobs.h"
-#include "graphics/pzShadowOLD.h"
 #include "script/pzAssign.h"
 #include "script/pzLimits.h"
 #include "text/pzSymbolArray.h"
@@ -368,11 +367,9 @@ void pzLineArray2DOLD::draw(pzDevice_OLD* device) {
 void pzLineArray2DOLD::drawShadowOnly(pzDevice_OLD* device) {
     if (device == nullptr || !getIsVisible() || !hasShadow() || getNumOfLines() <= 0) return;
     if (hasBorder() && getBorderStroke() != nullptr) {
-        refreshBounds();
-        const pzShadowOLD* shadow = getShadow();
-        const float shifted[4] = {mBounds[0] + shadow->getXOffset(), mBounds[1] + shadow->getYOffset(),
-                                  mBounds[2] + shadow->getXOffset(), mBounds[3] + shadow->getYOffset()};
-        device->drawLineArray2D(getBorderStroke(), shadow, mX, mY, shifted);
+        float shifted[4];
+        shadowBounds(getBounds(), shifted);
+        device->drawLineArray2D(getBorderStroke(), getShadow(), mX, mY, shifted);
     }
     if (getSymbols() != nullptr) getSymbols()->drawShadowOnly(device);
 }
@@ -385,11 +382,7 @@ void pzLineArray2DOLD::drawWithoutShadow(pzDevice_OLD* device) {
     if (getSymbols() != nullptr) getSymbols()->drawWithoutShadow(device);
 }
 
-void pzLineArray2DOLD::drawSelectionKnobs(pzDevice_OLD* device) {
-    if (device == nullptr || !getIsVisible()) return;
-    refreshBounds();
-    device->drawSelectionKnobs(getSelectionKnobs());
-}
+void pzLineArray2DOLD::drawSelectionKnobs(pzDevice_OLD* device) { drawKnobs(device); }
 
 void pzLineArray2DOLD::dump(std::int16_t indent, const std::wstring& title) const {
     if (indent == 0) return;

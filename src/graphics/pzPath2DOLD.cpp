@@ -13,7 +13,6 @@
 #include "script/pzAssign.h"
 #include "script/pzLimits.h"
 #include "text/pzSymbolArray.h"
-#include "values/pzRect.h"
 
 #include <algorithm>
 #include <new>
@@ -430,11 +429,9 @@ void pzPath2DOLD::draw(pzDevice_OLD* device) {
 
 void pzPath2DOLD::drawShadowOnly(pzDevice_OLD* device) {
     if (device == nullptr || !getIsVisible() || !hasShadow()) return;
-    refreshBounds();
     const pzShadowOLD* shadow = getShadow();
     float shifted[4];
-    std::copy(mBounds, mBounds + 4, shifted);
-    pzRect::shiftRect(shifted, shadow->getXOffset(), shadow->getYOffset());
+    shadowBounds(getBounds(), shifted);
     if (hasFill()) {
         device->fillPath2D(shadow, mOutline.getVerbs(), mOutline.getX(), mOutline.getY(), shifted, mWindingRule);
     }
@@ -459,11 +456,7 @@ void pzPath2DOLD::drawWithoutShadow(pzDevice_OLD* device) {
     if (getSymbols() != nullptr) getSymbols()->drawWithoutShadow(device);
 }
 
-void pzPath2DOLD::drawSelectionKnobs(pzDevice_OLD* device) {
-    if (device == nullptr || !getIsVisible()) return;
-    refreshBounds();
-    device->drawSelectionKnobs(getSelectionKnobs());
-}
+void pzPath2DOLD::drawSelectionKnobs(pzDevice_OLD* device) { drawKnobs(device); }
 
 bool pzPath2DOLD::cutOutHollowSymbols() {
     pzSymbolArray* attached = getSymbols();
