@@ -92,6 +92,16 @@ bool pzDevice_OLD::doRotate(float angle) const { return std::fabs(angle) > kMinR
 
 std::int16_t pzDevice_OLD::getDefaultID() { return kQuartz; }
 
+bool pzDevice_OLD::acceptRegionOperation(std::int16_t operation, bool combinesRegions, const std::wstring& location)
+{
+    if (operation == kRegionNew || operation == kRegionIntersection)
+        return true;
+    if ((operation == kRegionDifference || operation == kRegionUnion) && combinesRegions)
+        return true;
+    setError(pzError::kPathError, location);
+    return false;
+}
+
 void pzDevice_OLD::dump(std::int16_t level, const std::wstring& path) const
 {
     if (level == 0)

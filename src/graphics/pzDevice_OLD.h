@@ -32,8 +32,8 @@ class pzWriteStream;
 // Clip regions: kRegionNew replaces the clip by the shape, kRegionIntersection keeps the
 // part of the current clip inside the shape, kRegionDifference keeps the part of the
 // current clip outside the shape, kRegionUnion adds the shape to the current clip. A device
-// that cannot do one of these exactly sets its error (kUnknownError with its location)
-// and leaves the clip as it was, rather than clip wrongly.
+// that cannot do one of these exactly sets its error and leaves the clip as it was, rather
+// than clip wrongly: acceptRegionOperation below is the one place that decides it.
 class pzDevice_OLD : public pzErrorOwner {
 public:
     static constexpr const wchar_t* kClassName = L"pzDevice_OLD";
@@ -134,6 +134,12 @@ public:
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
     static std::int16_t getDefaultID();   // kQuartz: Linux follows the Mac branch
+
+    // The front door of every clip operation. New and intersection are always accepted;
+    // difference and union only from a device that combines regions exactly. Anything
+    // else sets the error kPathError at the given location and answers false: the device
+    // then leaves its clip as it was.
+    bool acceptRegionOperation(std::int16_t operation, bool combinesRegions, const std::wstring& location);
 
     // Gradient helpers. They re-map the stop offsets of a linear gradient onto the stretch
     // of its axis that the shape's points cover; other paints are left alone. They change

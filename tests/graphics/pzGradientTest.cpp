@@ -7,6 +7,7 @@
 #include "geometry/pzPoint2D.h"
 #include "geometry/pzRect2D.h"
 #include "graphics/pzBasicPaint.h"
+#include "graphics/pzDrawingSpecs.h"
 #include "pzCoreTestSupport.h"
 #include "script/pzFunction.h"
 #include "values/pzFloatArray.h"
@@ -389,4 +390,54 @@ TEST(DeviceGradientHelpers, OvalCornersTurnWithTheGradient)
     device.setUpOvalGradientBoundsFloat(&none, fx, fy, pzRect2D(0, 0, 10, 10));
     EXPECT_FLOAT_EQ(fx[0], 3.0f);
     EXPECT_FLOAT_EQ(fy[0], 4.0f);
+}
+
+TEST(DeviceBase, PageSizeSpecsAndRotation)
+{
+    HelperDevice device;
+    pzDrawingSpecs specs;
+    specs.setDimension(100.5f, 100.49f);
+    specs.setRenderingInfo(pzDrawingSpecs::kBitmap);
+    device.setBitDepth(8);
+    device.setAntialiasing(1);
+    device.setDrawingSpecs(&specs);
+    EXPECT_FLOAT_EQ(device.getWidth(), 101.0f);
+    EXPECT_FLOAT_EQ(device.getHeight(), 100.0f);
+    EXPECT_EQ(device.getBitDepth(), 0);
+    EXPECT_EQ(device.getAntialiasing(), 0);
+    specs.setRenderingInfo(pzDrawingSpecs::kVector);
+    device.setDrawingSpecs(&specs);
+    EXPECT_FALSE(device.getIsBitmap());
+    EXPECT_FLOAT_EQ(device.getWidth(), 100.5f);
+
+    EXPECT_EQ(device.getNumOfStreams(), 0);
+    EXPECT_EQ(device.getNthStream(0), nullptr);
+    EXPECT_FALSE(device.doRotate(0.0001745f));
+    EXPECT_FALSE(device.doRotate(0.0f));
+    EXPECT_TRUE(device.doRotate(-0.0002f));
+    EXPECT_EQ(pzDevice_OLD::getDefaultID(), pzDevice_OLD::kQuartz);
+}
+
+TEST(DeviceBase, RegionOperationsADeviceCannotDoAreErrors)
+{
+    struct Case { std::int16_t operation; bool combines, accepted; };
+    const Case cases[] = {
+        {pzDevice_OLD::kRegionNew, false, true},
+        {pzDevice_OLD::kRegionIntersection, false, true},
+        {pzDevice_OLD::kRegionDifference, true, true},
+        {pzDevice_OLD::kRegionUnion, true, true},
+        {pzDevice_OLD::kRegionDifference, false, false},
+        {pzDevice_OLD::kRegionUnion, false, false},
+        {-1, true, false},
+        {4, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.operation << (c.combines ? " combining" : ""));
+        HelperDevice device;
+        EXPECT_EQ(device.acceptRegionOperation(c.operation, c.combines, L"HelperDevice/setClipRect/1"), c.accepted);
+        EXPECT_EQ(device.isError(), !c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(device.getError()->getErrorCode(), pzError::kPathError);
+        }
+    }
 }
