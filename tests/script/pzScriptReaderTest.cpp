@@ -169,11 +169,15 @@ TEST(ScriptLexer, EmptyArgumentsWhiteSpaceAndComments) {
     EXPECT_EQ(h.lastCall().arguments[1].values, (std::vector<double>{1234, 1, 2, 3, 4}));
     ASSERT_EQ(h.run(kOpen + L"OpenChart()ChartData(1 null NULL 2,5 \"7\")"), L"");
     EXPECT_EQ(h.lastCall().arguments[0].text, L"1 null null 2.5 7");
-    // Chart data keeps a lone solidus as data: any fault is the data's, not the lexer's.
-    h.run(kOpen + L"OpenChart()ChartData(1/2)");
-    if (h.script->isError()) {
-        EXPECT_EQ(h.script->getError()->getParsingError()->getFnName(), L"ChartData");
-    }
+    // Chart data keeps a lone solidus as data: a date passes whole, and 1/2, which is
+    // neither a number nor a date, is refused by the data check as the element it is, not
+    // by the lexer at the solidus as in any other call.
+    ASSERT_EQ(h.run(kOpen + L"OpenChart()ChartData(1/2/2007 3)"), L"");
+    EXPECT_EQ(h.lastCall().arguments[0].text, L"1/2/2007 3");
+    EXPECT_EQ(h.run(kOpen + L"OpenChart()ChartData(1/2)"),
+              L"Line 2: Function \"ChartData\": Argument #1: Syntax error.\rOpenChart()ChartData(--->1/2<---)\r");
+    EXPECT_EQ(h.run(kOpen + L"OpenChart()AddRect(1/2;1;1;1)"),
+              L"Line 2: Syntax error.\rOpenChart()AddRect(1--->/<---2;1;1;1)\r");
 }
 
 TEST(ScriptState, OpenAndCloseDrawing) {
