@@ -68,6 +68,12 @@ public:
     virtual void setColor(const pzColorOLD* newColor);         // the pattern index stays
     virtual void setPatternIndex(std::int16_t index) { patternIndex = index; }
 
+    // The predefined pattern a pattern index draws with: the one-bit pattern index - 1
+    // (Trelvin::pzPatternBitmap) or the colour pattern index - 65 (Trelvin::pzTexturePaint);
+    // -1 when the index selects no pattern of that kind.
+    static std::int32_t toBWPatternIndex(std::int16_t p) { return isBWPattern(p) ? p - 1 : -1; }
+    static std::int32_t toColorPatternIndex(std::int16_t p) { return isColorPattern(p) ? p - kFirstColorPattern : -1; }
+
     static bool isBWPattern(std::int16_t p) { return p >= kFirstBWPattern && p <= kNumOfBWPatterns; }
     static bool isColorPattern(std::int16_t p) { return p >= kFirstColorPattern && p <= kLastColorPattern; }
     static bool isPattern(std::int16_t p) { return p >= kFirstBWPattern && p <= kLastColorPattern; }

@@ -62,6 +62,18 @@ TEST(BasicPaint, PatternIndexesAndTransparency)
     }
 }
 
+TEST(BasicPaint, PatternIndexesSelectPredefinedPatterns)
+{
+    struct Case { std::int16_t index; std::int32_t bw, colour; };
+    const Case cases[] = {{0, -1, -1}, {1, -1, -1}, {2, -1, -1}, {3, 2, -1}, {64, 63, -1},
+                          {65, -1, 0}, {128, -1, 63}, {129, -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(pzBasicPaint::toBWPatternIndex(c.index), c.bw);
+        EXPECT_EQ(pzBasicPaint::toColorPatternIndex(c.index), c.colour);
+    }
+}
+
 TEST(BasicPaint, SettersClampAndResetThePattern)
 {
     pzBasicPaint paint(S{0}, S{0}, S{0});
