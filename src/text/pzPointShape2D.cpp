@@ -5,7 +5,6 @@
 #include "geometry/pzTransform2DOLD.h"
 #include "graphics/pzCoordinateList.h"
 #include "graphics/pzDevice_OLD.h"
-#include "graphics/pzObjectSpecs.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"
 #include "script/pzAssign.h"
@@ -124,14 +123,7 @@ bool pzPointShape2D::contains(float x, float y, float w, float h) {
     return pzBoundsBox::contains(mBounds, x, y, w, h);
 }
 
-bool pzPointShape2D::getSpecs(pzObjectSpecs* specs) {
-    if (!specs->contains(getBounds()) || !contains(specs->getXCursor(), specs->getYCursor()))
-        return false;
-    specs->setID(static_cast<std::int16_t>(getID()));
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
-}
+bool pzPointShape2D::getSpecs(pzObjectSpecs* specs) { return pick(specs, getBounds()); }
 
 void pzPointShape2D::assignLook(pzAssign* call, bool withFill, std::int32_t argumentsBeforeShadow) {
     if (withFill) {
@@ -237,12 +229,8 @@ void pzPointShape2D::drawShadowOnly(pzDevice_OLD* device) {
     if (!getIsVisible() || !hasShadow())
         return;
     float box[4];
-    getBounds(box);
+    shadowBounds(getBounds(), box);
     const pzShadowOLD* shadow = getShadow();
-    box[0] += shadow->getXOffset();
-    box[2] += shadow->getXOffset();
-    box[1] += shadow->getYOffset();
-    box[3] += shadow->getYOffset();
     if (hasFill())
         device->fillPolygon2D(shadow, mX, mY, box, fillRule());
     if (hasBorder())
@@ -263,9 +251,4 @@ void pzPointShape2D::drawWithoutShadow(pzDevice_OLD* device) {
         attached->drawWithoutShadow(device);
 }
 
-void pzPointShape2D::drawSelectionKnobs(pzDevice_OLD* device) {
-    if (!getIsVisible())
-        return;
-    refreshBounds();
-    device->drawSelectionKnobs(getSelectionKnobs());
-}
+void pzPointShape2D::drawSelectionKnobs(pzDevice_OLD* device) { drawKnobs(device); }
