@@ -303,21 +303,54 @@ void quartzStartContext(CGContext* context) {
 
 void quartzRegisterBitmapContext(CGContext* context) { liveBitmapContexts().push_back(context); }
 
+namespace {
+
+// The stencil of a mask coloured in: PDF viewers draw plain images with soft masks more
+// faithfully than stencil masks inside patterns.
+cairo_surface_t* colouredMask(CGImage* mask, const double* rgba) {
+    cairo_surface_t* coloured = quartzNewSurface(CAIRO_FORMAT_ARGB32, mask->width, mask->height);
+    if (coloured == nullptr)
+        return nullptr;
+    cairo_surface_flush(mask->surface);
+    const unsigned char* coverage = cairo_image_surface_get_data(mask->surface);
+    const auto maskStride = static_cast<std::size_t>(cairo_image_surface_get_stride(mask->surface));
+    unsigned char* target = cairo_image_surface_get_data(coloured);
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(coloured));
+    for (std::size_t y = 0; y < mask->height; ++y) {
+        auto* row = reinterpret_cast<UInt32*>(target + y * stride);
+        for (std::size_t x = 0; x < mask->width; ++x) {
+            const double alpha = rgba[3] * coverage[y * maskStride + x] / 255.0;
+            const auto channel = [&](double value) { return static_cast<UInt32>(std::lround(value * alpha * 255)); };
+            row[x] = channel(1.0) << 24 | channel(rgba[0]) << 16 | channel(rgba[1]) << 8 | channel(rgba[2]);
+        }
+    }
+    cairo_surface_mark_dirty(coloured);
+    return coloured;
+}
+
+}  // namespace
+
 void quartzPaintImage(CGContext* context, CGImage* image) {
     cairo_t* cairo = context->cairo;
-    cairo_pattern_t* pixels = cairo_pattern_create_for_surface(image->surface);
-    cairo_pattern_set_filter(pixels, image->interpolate ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-    cairo_pattern_set_extend(pixels, CAIRO_EXTEND_PAD);
+    const bool stencil = image->isMask && context->state.fill.pattern != nullptr;
+    cairo_surface_t* pixels = image->isMask && !stencil ? colouredMask(image, context->state.fill.rgba)
+                                                        : cairo_surface_reference(image->surface);
+    if (pixels == nullptr)
+        return;
+    cairo_pattern_t* source = cairo_pattern_create_for_surface(pixels);
+    cairo_surface_destroy(pixels);
+    cairo_pattern_set_filter(source, image->interpolate ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
     QuartzPathKeeper keeper(cairo);
     cairo_rectangle(cairo, 0, 0, static_cast<double>(image->width), static_cast<double>(image->height));
     cairo_clip(cairo);
-    if (image->isMask) {
-        cairo_mask(cairo, pixels);
+    if (stencil) {
+        cairo_mask(cairo, source);   // the fill pattern through the stencil
     } else {
-        cairo_set_source(cairo, pixels);
+        cairo_set_source(cairo, source);
         cairo_paint(cairo);
     }
-    cairo_pattern_destroy(pixels);
+    cairo_pattern_destroy(source);
     context->markDrawn();
 }
 

@@ -100,6 +100,60 @@ CGPDFDocumentRef documentOfFile(const std::string& path) {
     return document;
 }
 
+const unsigned char kStripes[8] = {0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0};
+
+void drawStripeCell(void* info, CGContextRef cell) {
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, info, 8, nullptr);
+    CGImageRef mask = CGImageMaskCreate(8, 8, 1, 1, 1, provider, nullptr, false);
+    CGDataProviderRelease(provider);
+    CGContextDrawImage(cell, CGRectMake(0, 0, 8, 8), mask);
+    CGImageRelease(mask);
+}
+
+void greenToBlue(void*, const CGFloat* in, CGFloat* out) {
+    out[0] = 0;
+    out[1] = 1 - in[0];
+    out[2] = in[0];
+    out[3] = 1;
+}
+
+// The same page on any context, drawn as the drawing code draws (origin top-left, y down):
+// stripes of a one-bit pattern, a clipped shading and a dashed outline.
+void drawScene(CGContextRef context, CGFloat height) {
+    CGContextTranslateCTM(context, 0, height);
+    CGContextScaleCTM(context, 1, -1);
+    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
+    CGColorSpaceRef space = CGColorSpaceCreatePattern(rgb);
+    CGContextSetFillColorSpace(context, space);
+    CGColorSpaceRelease(space);
+    CGColorSpaceRelease(rgb);
+    const CGPatternCallbacks stripes{0, drawStripeCell, nullptr};
+    CGPatternRef pattern = CGPatternCreate(const_cast<unsigned char*>(kStripes), CGRectMake(0, 0, 8, 8),
+                                           CGAffineTransformIdentity, 8, 8, kCGPatternTilingConstantSpacing, false,
+                                           &stripes);
+    const CGFloat red[] = {1, 0, 0, 1};
+    CGContextSetFillPattern(context, pattern, red);
+    CGPatternRelease(pattern);
+    CGContextFillRect(context, CGRectMake(0, 0, 64, 40));
+    CGContextSaveGState(context);
+    CGContextClipToRect(context, CGRectMake(80, 0, 100, 40));
+    const CGFloat domain[] = {0, 1};
+    const CGFunctionCallbacks colours{0, greenToBlue, nullptr};
+    CGFunctionRef function = CGFunctionCreate(nullptr, 1, domain, 4, nullptr, &colours);
+    CGShadingRef shading = CGShadingCreateAxial(nullptr, CGPointMake(80, 0), CGPointMake(180, 0), function, true, true);
+    CGContextDrawShading(context, shading);
+    CGShadingRelease(shading);
+    CGFunctionRelease(function);
+    CGContextRestoreGState(context);
+    CGContextSetRGBStrokeColor(context, 0, 0, 0, 1);
+    CGContextSetLineWidth(context, 6);
+    const CGFloat dash[] = {12, 12};
+    CGContextSetLineDash(context, 0, dash, 2);
+    CGContextMoveToPoint(context, 0, 70);
+    CGContextAddLineToPoint(context, 200, 70);
+    CGContextStrokePath(context);
+}
+
 }  // namespace
 
 TEST(QuartzPDF, DocumentPassesTheCheckersWithItsPageSizeAndInformation) {
@@ -228,4 +282,39 @@ TEST(QuartzPDF, BitmapWrappedIntoAPDFPageComesBackFromTheDocument) {
     CGPDFDocumentRelease(document);
     EXPECT_TRUE(isColour(back.pixel(10, 15), 0, 0, 255, 255, 4));
     EXPECT_EQ(back.pixel(30, 15)[3], 0);
+}
+
+TEST(QuartzPDF, PatternsShadingsAndDashesOnAPDFPageLookAsOnABitmap) {
+    QuartzTestBitmap bitmap(200, 100);
+    drawScene(bitmap.context(), 100);
+    CFMutableDataRef data = CFDataCreateMutable(kCFAllocatorDefault, 0);
+    CGDataConsumerRef consumer = CGDataConsumerCreateWithCFData(data);
+    const CGRect box = CGRectMake(0, 0, 200, 100);
+    CGContextRef pdf = CGPDFContextCreate(consumer, &box, nullptr);
+    CGDataConsumerRelease(consumer);
+    CGContextBeginPage(pdf, &box);
+    drawScene(pdf, 100);
+    CGContextEndPage(pdf);
+    CGContextRelease(pdf);
+    const auto folder = pztest::scratchDir("quartz_pdf_scene");
+    const std::string path = writeFile(folder / "scene.pdf", data);
+    CFRelease(data);
+    EXPECT_TRUE(pztest::run("qpdf --check " + pztest::shellQuote(path)).ok());
+    const std::string prefix = (folder / "scene").string();
+    ASSERT_TRUE(pztest::run("pdftoppm -r 72 -singlefile " + pztest::shellQuote(path) + " " +
+                            pztest::shellQuote(prefix)).ok());
+    const PortablePixmap tool = readPixmap(prefix + ".ppm");
+    ASSERT_EQ(tool.width, 200);
+    ASSERT_EQ(tool.height, 100);
+    // Probes well inside the stripes, the shading and the dashes; the bitmap composed over
+    // white as the tool renders.
+    const int probes[][2] = {{2, 20}, {6, 20}, {10, 20}, {14, 20}, {85, 20}, {130, 20}, {175, 20},
+                             {6, 70}, {18, 70}, {30, 70}, {100, 50}};
+    for (const auto& probe : probes) {
+        SCOPED_TRACE(std::to_string(probe[0]) + "," + std::to_string(probe[1]));
+        const auto ours = bitmap.pixel(static_cast<std::size_t>(probe[0]), static_cast<std::size_t>(probe[1]));
+        const auto theirs = tool.rgb(probe[0], probe[1]);
+        for (std::size_t c = 0; c < 3; ++c)
+            EXPECT_NEAR(ours[c] + (255 - ours[3]), theirs[c], 12);
+    }
 }
