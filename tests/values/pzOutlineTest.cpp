@@ -1,11 +1,9 @@
 #include "values/pzCubicBezier.h"
 
-#include "support/pzTestTools.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,59 +31,87 @@ Chain endpointArc(float ax, float ay, float bx, float by, float rx, float ry, fl
     return chain;
 }
 
-// The double-precision outlines of the geometry layer, written out independently in Python:
-// an oval of four segments, and an arc cut into one to four pieces by its size.
-const char* const kDoubleOutlines = R"(
-import math
-K = 0.44771525017
-def oval(x, y, w, h):
-    kx, ky = w * 0.5 * K, h * 0.5 * K
-    return [(x + w, y + h * 0.5), (x + w, y + ky), (x + w - kx, y), (x + w * 0.5, y), (x + kx, y),
-            (x, y + ky), (x, y + h * 0.5), (x, y + h - ky), (x + kx, y + h), (x + w * 0.5, y + h),
-            (x + w - kx, y + h), (x + w, y + h - ky)]
-def segment(x, y, w, h, start, arc):
-    rx, ry = w * 0.5, h * 0.5
-    cx, cy, e = x + rx, y + ry, arc * -0.5
-    m = math.fmod(start + 1.5 * math.pi + arc, 2 * math.pi) + e
-    s, c = math.sin(e), math.cos(e)
-    k = (1 - c) * 4 / 3
-    u, v = c + k, s - k * c / s
-    pts = [(c, s), (u, v), (u, -v), (c, -s)]
-    return [(cx + rx * (p * math.cos(m) - q * math.sin(m)), cy + ry * (q * math.cos(m) + p * math.sin(m)))
-            for p, q in pts]
-def arc(x, y, w, h, start, a):
-    n = 4 if abs(a) > 1.5 * math.pi else 3 if abs(a) > math.pi else 2 if abs(a) > 0.5 * math.pi else 1
-    q = a / n
-    out = []
-    for i in range(n):
-        piece = segment(x, y, w, h, start + i * q, q)
-        out += piece if i == 0 else piece[1:]
-    return out
-cases = [oval(0, 0, 100, 50), oval(-20, 30, 7, 300)]
-for start, sweep in [(0, 1.5), (0.3, 3.0), (-1, 4.5), (2, 6.2), (0, 2 * math.pi), (1, -5.9), (0.5, -0.2)]:
-    cases.append(arc(10, 20, 200, 120, start, sweep))
-for points in cases:
-    print(' '.join('%.9g %.9g' % p for p in points))
-)";
+// The oracle of the outlines is the ellipse itself. A point of a chain, mapped into the
+// ellipse's unit circle, must lie on the circle within the error of a cubic quarter arc
+// (2.7e-4 of the radius), and its angle (0 at the top, growing clockwise on the y-down
+// device) must run from the start through the sweep without turning back.
+struct Ellipse {
+    double cx, cy, rx, ry;
+};
 
-std::vector<Chain> doubleOutlines() {
-    const pztest::RunResult result = pztest::runPython(kDoubleOutlines);
-    EXPECT_TRUE(result.ok()) << result.output;
-    std::vector<Chain> chains;
-    std::istringstream lines(result.output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream values(line);
-        Chain chain;
-        float x = 0;
-        float y = 0;
-        while (values >> x >> y) {
-            chain.xs.push_back(x);
-            chain.ys.push_back(y);
-        }
-        chains.push_back(chain);
+struct Polar {
+    double radius;
+    double angle;
+};
+
+Polar polarOf(const Ellipse& e, double x, double y) {
+    const double u = (x - e.cx) / e.rx;
+    const double v = (y - e.cy) / e.ry;
+    return {std::hypot(u, v), std::atan2(u, -v)};
+}
+
+// The point at t of the cubic segment that starts at index `first` of the chain; the chain
+// may close on its first point.
+void pointAt(const Chain& chain, std::size_t first, double t, double& x, double& y) {
+    const std::size_t n = chain.xs.size();
+    const double s = 1 - t;
+    const double w[4] = {s * s * s, 3 * s * s * t, 3 * s * t * t, t * t * t};
+    x = 0;
+    y = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        x += w[k] * chain.xs[(first + k) % n];
+        y += w[k] * chain.ys[(first + k) % n];
     }
-    return chains;
+}
+
+// The angle difference brought into (-pi, pi].
+double turnBetween(double from, double to) {
+    double d = std::remainder(to - from, 2 * 3.14159265358979323846);
+    return d;
+}
+
+// Samples every segment densely; checks the radius, that the angle moves only in the
+// sweep's direction, and that it covers the sweep from the start angle.
+void expectOnEllipse(const Chain& chain, std::size_t segments, const Ellipse& e, double start, double sweep) {
+    constexpr int kSamples = 64;
+    double x = 0;
+    double y = 0;
+    pointAt(chain, 0, 0, x, y);
+    double previous = polarOf(e, x, y).angle;
+    EXPECT_NEAR(turnBetween(start, previous), 0.0, 1e-4) << "the start angle";
+    double travelled = 0;
+    double worstRadius = 0;
+    for (std::size_t segment = 0; segment < segments; ++segment) {
+        for (int i = 1; i <= kSamples; ++i) {
+            pointAt(chain, 3 * segment, static_cast<double>(i) / kSamples, x, y);
+            const Polar p = polarOf(e, x, y);
+            worstRadius = std::max(worstRadius, std::fabs(p.radius - 1));
+            const double step = turnBetween(previous, p.angle);
+            EXPECT_GE(step * (sweep < 0 ? -1 : 1), -1e-6) << "segment " << segment << " turns back at " << i;
+            travelled += step;
+            previous = p.angle;
+        }
+    }
+    EXPECT_LT(worstRadius, 3e-4);
+    EXPECT_NEAR(travelled, sweep, 1e-4);
+}
+
+// At every joint of two segments the controls on either side lie on one line with it, so
+// the outline has no corner.
+void expectSmoothJoints(const Chain& chain, std::size_t segments, bool closed) {
+    const std::size_t n = chain.xs.size();
+    for (std::size_t segment = closed ? 0 : 1; segment < segments; ++segment) {
+        const std::size_t joint = 3 * segment;
+        const std::size_t before = (joint + n - 1) % n;
+        const std::size_t after = joint + 1;
+        const double ax = chain.xs[joint] - chain.xs[before];
+        const double ay = chain.ys[joint] - chain.ys[before];
+        const double bx = chain.xs[after] - chain.xs[joint];
+        const double by = chain.ys[after] - chain.ys[joint];
+        const double cross = ax * by - ay * bx;
+        EXPECT_LT(std::fabs(cross), 1e-4 * std::hypot(ax, ay) * std::hypot(bx, by) + 1e-3) << "joint " << segment;
+        EXPECT_GT(ax * bx + ay * by, 0.0) << "joint " << segment << " reverses";
+    }
 }
 
 }  // namespace
@@ -175,22 +201,32 @@ TEST(BezierOutline, EndpointFormHonoursTheRotation) {
     }
 }
 
-TEST(BezierOutline, AgreesWithTheDoubleOutlines) {
-    const std::vector<Chain> expected = doubleOutlines();
-    ASSERT_EQ(expected.size(), 9u);
-    Chain oval{std::vector<float>(12), std::vector<float>(12)};
-    pzCubicBezier::convertOval(oval.xs.data(), oval.ys.data(), 0, 0, 100, 50);
-    expectChain(oval, expected[0].xs, expected[0].ys, 1e-4f);
-    pzCubicBezier::convertOval(oval.xs.data(), oval.ys.data(), -20, 30, 7, 300);
-    expectChain(oval, expected[1].xs, expected[1].ys, 1e-4f);
+TEST(BezierOutline, OvalsLieOnTheirEllipse) {
+    const float ovals[][4] = {{0, 0, 100, 50}, {-20, 30, 7, 300}};
+    for (const auto& o : ovals) {
+        SCOPED_TRACE(testing::Message() << "oval " << o[0] << " " << o[1] << " " << o[2] << " " << o[3]);
+        Chain oval{std::vector<float>(12), std::vector<float>(12)};
+        pzCubicBezier::convertOval(oval.xs.data(), oval.ys.data(), o[0], o[1], o[2], o[3]);
+        const Ellipse e{o[0] + o[2] / 2.0, o[1] + o[3] / 2.0, o[2] / 2.0, o[3] / 2.0};
+        // From the right end the outline runs up, over the top and round once.
+        expectOnEllipse(oval, 4, e, 3.14159265358979323846 / 2, -2 * 3.14159265358979323846);
+        expectSmoothJoints(oval, 4, true);
+    }
+}
+
+TEST(BezierOutline, ArcsLieOnTheirEllipseFromStartThroughSweep) {
+    const Ellipse e{10 + 100.0, 20 + 60.0, 100, 60};
     const float arcs[][2] = {{0, 1.5f}, {0.3f, 3.0f}, {-1, 4.5f}, {2, 6.2f}, {0, 2 * kPi}, {1, -5.9f}, {0.5f, -0.2f}};
-    for (std::size_t i = 0; i < std::size(arcs); ++i) {
-        SCOPED_TRACE(testing::Message() << "arc from " << arcs[i][0] << " through " << arcs[i][1]);
+    for (const auto& arc : arcs) {
+        SCOPED_TRACE(testing::Message() << "arc from " << arc[0] << " through " << arc[1]);
         Chain chain;
-        const std::int32_t pieces =
-            pzCubicBezier::appendArc(chain.xs, chain.ys, 10, 20, 200, 120, arcs[i][0], arcs[i][1]);
-        EXPECT_EQ(static_cast<std::size_t>(3 * pieces + 1), chain.xs.size());
-        expectChain(chain, expected[2 + i].xs, expected[2 + i].ys, 1e-3f);
+        const std::int32_t pieces = pzCubicBezier::appendArc(chain.xs, chain.ys, 10, 20, 200, 120, arc[0], arc[1]);
+        // One segment per quarter turn or part of one.
+        const auto quarters = static_cast<std::int32_t>(std::ceil(std::fabs(arc[1]) / (kPi / 2)));
+        EXPECT_EQ(pieces, quarters);
+        ASSERT_EQ(chain.xs.size(), static_cast<std::size_t>(3 * pieces + 1));
+        expectOnEllipse(chain, static_cast<std::size_t>(pieces), e, arc[0], arc[1]);
+        expectSmoothJoints(chain, static_cast<std::size_t>(pieces), false);
     }
 }
 
