@@ -40,7 +40,11 @@ bool layoutFits(std::size_t width, std::size_t height, std::size_t bitsPerPixel,
     if (bytesPerRow < rowBytes)
         return false;
     // The last row needs only its own bytes.
-    return provider->size >= bytesPerRow * (height - 1) + rowBytes;
+    if (provider->size < bytesPerRow * (height - 1) + rowBytes)
+        return false;
+    // Pixels drawn since the provider was made over a bitmap context's buffer count too.
+    quartzSynchroniseBitmapMemory(provider->data, provider->size);
+    return true;
 }
 
 }  // namespace

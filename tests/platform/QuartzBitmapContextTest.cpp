@@ -193,12 +193,20 @@ TEST(QuartzBitmapContext, ProvidersMadeOverTheBufferSeeWhatWasDrawn) {
     CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
     EXPECT_EQ(pixels[1], 255);
     EXPECT_EQ(pixels[3], 255);
+    CGContextSetRGBFillColor(context, 0, 0, 1, 1);   // drawn after the provider was made
+    CGContextFillRect(context, CGRectMake(0, 0, 8, 4));
     CGImageRef image = CGImageCreate(8, 8, 8, 32, 32, nullptr, kCGImageAlphaPremultipliedLast, provider, nullptr,
                                      false, kCGRenderingIntentDefault);
     CGDataProviderRelease(provider);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(CGImageGetWidth(image), 8u);
+    std::vector<unsigned char> copy(8 * 8 * 4, 0);
+    CGContextRef reader = CGBitmapContextCreate(copy.data(), 8, 8, 8, 32, nullptr, kCGImageAlphaPremultipliedLast);
+    CGContextDrawImage(reader, CGRectMake(0, 0, 8, 8), image);
+    CGContextRelease(reader);
     CGImageRelease(image);
+    EXPECT_EQ(copy[(7 * 8) * 4 + 2], 255);   // bottom row: blue
+    EXPECT_EQ(copy[1], 255);                 // top row: still green
     CGContextRelease(context);
 }
 
