@@ -136,6 +136,10 @@ void pzTransform2DOLD::setToShear(float shx, float shy)
 
 void pzTransform2DOLD::set(const pzTransform2DOLD* other)
 {
+    if (other == nullptr) {
+        setToIdentity();
+        return;
+    }
     m00 = other->m00;
     m10 = other->m10;
     m01 = other->m01;
@@ -147,6 +151,10 @@ void pzTransform2DOLD::set(const pzTransform2DOLD* other)
 
 void pzTransform2DOLD::set(const float* rowOrder)
 {
+    if (rowOrder == nullptr) {
+        setToIdentity();
+        return;
+    }
     set(rowOrder[0], rowOrder[3], rowOrder[1], rowOrder[4], rowOrder[2], rowOrder[5]);
 }
 
@@ -163,6 +171,8 @@ void pzTransform2DOLD::set(float n00, float n10, float n01, float n11, float n02
 
 void pzTransform2DOLD::concatenate(const pzTransform2DOLD* t)
 {
+    if (t == nullptr)
+        return;
     const pzTransform2DOLD a(this);
     m00 = a.m00 * t->m00 + a.m01 * t->m10;
     m01 = a.m00 * t->m01 + a.m01 * t->m11;
@@ -175,6 +185,8 @@ void pzTransform2DOLD::concatenate(const pzTransform2DOLD* t)
 
 void pzTransform2DOLD::preConcatenate(const pzTransform2DOLD* t)
 {
+    if (t == nullptr)
+        return;
     const pzTransform2DOLD a(this);
     m00 = t->m00 * a.m00 + t->m01 * a.m10;
     m10 = t->m10 * a.m00 + t->m11 * a.m10;

@@ -28,7 +28,7 @@ public:
     static constexpr std::int16_t kFlipBothAxes = 3;
 
     pzTransform2DOLD();
-    explicit pzTransform2DOLD(const pzTransform2DOLD* other);     // other must exist
+    explicit pzTransform2DOLD(const pzTransform2DOLD* other);     // none: the identity
     explicit pzTransform2DOLD(const float* rowOrder);             // m00 m01 m02 m10 m11 m12
     pzTransform2DOLD(float n00, float n10, float n01, float n11, float n02, float n12);
     virtual ~pzTransform2DOLD();
@@ -58,10 +58,11 @@ public:
     virtual void setToScale(float sx, float sy);
     virtual void setToShear(float shx, float shy);
 
-    virtual void set(const pzTransform2DOLD* other);              // other must exist
+    virtual void set(const pzTransform2DOLD* other);              // none: the identity
     virtual void set(const float* rowOrder);
     virtual void set(float n00, float n10, float n01, float n11, float n02, float n12);
 
+    // None changes nothing.
     virtual void concatenate(const pzTransform2DOLD* t);          // this = this x t
     virtual void preConcatenate(const pzTransform2DOLD* t);       // this = t x this
 

@@ -92,9 +92,10 @@ void pzSelectionKnobs::flip(std::int16_t kind)
         std::swap(y[0], y[1]);
 }
 
-float pzSelectionKnobs::getNthXKnob(std::int16_t n) const { return x[n]; }
+// Outside the eight knobs: 0, never a read past the arrays.
+float pzSelectionKnobs::getNthXKnob(std::int16_t n) const { return (n >= 0 && n < kMaxNumOfKnobs) ? x[n] : 0.0f; }
 
-float pzSelectionKnobs::getNthYKnob(std::int16_t n) const { return y[n]; }
+float pzSelectionKnobs::getNthYKnob(std::int16_t n) const { return (n >= 0 && n < kMaxNumOfKnobs) ? y[n] : 0.0f; }
 
 void pzSelectionKnobs::set(const pzSelectionKnobs* other)
 {

@@ -29,7 +29,7 @@ public:
     virtual void flip(std::int16_t kind);
     virtual bool getDoShowMidKnobs() const { return doShowMidKnobs; }
     virtual std::int16_t getNumOfKnobs() const { return numOfKnobs; }
-    virtual float getNthXKnob(std::int16_t n) const;   // 0 <= n < 8
+    virtual float getNthXKnob(std::int16_t n) const;   // 0 outside 0..7
     virtual float getNthYKnob(std::int16_t n) const;
     virtual const float* getXKnobs() const { return x; }
     virtual const float* getYKnobs() const { return y; }

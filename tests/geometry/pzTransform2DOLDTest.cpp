@@ -222,3 +222,16 @@ TEST(Transform2DOLD, BoundsOfARotatedSquare)
     EXPECT_NEAR(b[3], 5 + half, 1e-4f);
     EXPECT_NEAR(b[0], -2.07f, 0.01f);
 }
+
+TEST(Transform2DOLD, MissingSourcesGiveTheIdentity)
+{
+    pzTransform2DOLD t(2, 0, 0, 2, 5, 5);
+    t.concatenate(nullptr);
+    t.preConcatenate(nullptr);
+    EXPECT_EQ(t.getScaleX(), 2);
+    t.set(static_cast<const pzTransform2DOLD*>(nullptr));
+    EXPECT_TRUE(t.isIdentity());
+    EXPECT_EQ(t.getTranslateX(), 0);
+    const pzTransform2DOLD none(static_cast<const pzTransform2DOLD*>(nullptr));
+    EXPECT_EQ(none.getScaleY(), 1);
+}

@@ -99,6 +99,8 @@ TEST(SelectionKnobs, PlacementOnRectanglesAndLines)
     EXPECT_EQ(knobsOf(line), (Knobs{{10, 0}, {0, 0}, {5, 0}}));
     line.flip(4, 3, 3);
     EXPECT_EQ(knobsOf(line), (Knobs{{10, 0}, {0, 0}, {5, 0}}));
+    EXPECT_FLOAT_EQ(line.getNthXKnob(8), 0.0f);
+    EXPECT_FLOAT_EQ(line.getNthYKnob(-1), 0.0f);
 }
 
 TEST(SelectionKnobs, RotationCentres)
@@ -192,6 +194,12 @@ TEST(ObjectAppearance, PartsAreMadeAndCopiedByKind)
     appearance.setShadowPaint(&red);
     ASSERT_NE(appearance.getShadow(), nullptr);
     EXPECT_EQ(static_cast<const pzBasicPaint*>(appearance.getShadowPaint())->getRed(), 255);
+
+    EXPECT_EQ(appearance.getStateFlag(), pzAppearanceOLD::kNormal);
+    pzGObjectAppearanceOLD shadowOnly(kNoSettings);
+    shadowOnly.setShadow();
+    shadowOnly.setStateFlag(3);
+    EXPECT_EQ(shadowOnly.getStateFlag(), pzAppearanceOLD::kHilited);   // answered by the shadow's paint
 
     const pzGObjectAppearanceOLD copy(&appearance);
     EXPECT_EQ(copy.getBorderStroke()->getID(), pzStrokeOLD::kWave);
