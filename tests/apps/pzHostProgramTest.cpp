@@ -119,15 +119,34 @@ TEST_F(HostProgram, HelpGoesToStandardOutput) {
     EXPECT_EQ(o.err, "");
 }
 
-TEST_F(HostProgram, AValidScriptWritesNothingToStandardOutput) {
-    writeScript("ok.txt", "OpenDrawing(40;30)\nAddRect(5;5;20;20)\n");
-    const Outcome o = run("--out pics ok.txt");
+TEST_F(HostProgram, APictureComesBackAsFilesInTheContainersOrder) {
+    fs::create_directories(folder / "db");
+    writeScript("ok.txt", "OpenDrawing(120;80;;;\"chart.png\")\nAddRect(10;10;60;40)\nSaveAsPNGFile(rel.png)\n");
+    const Outcome o = run("--out pics --database db/base.kst ok.txt");
     EXPECT_EQ(o.out, "");
-    if (o.exitCode == 0) {
-        // A picture: its files and the manifest are in the output folder.
-        EXPECT_TRUE(fs::exists(folder / "pics" / "manifest.txt"));
-    } else {
-        EXPECT_EQ(o.exitCode, 1);
-        EXPECT_FALSE(o.err.empty());
-    }
+    if (o.exitCode == 1 && o.err.find("without the drawing engine") != std::string::npos)
+        GTEST_SKIP() << "the plug-in is linked without the drawing";
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    // The Quartz device's streams in its order, the size, and the name OpenDrawing gave.
+    const std::string manifest = readAll(folder / "pics" / "manifest.txt");
+    EXPECT_EQ(manifest.substr(0, manifest.find(' ')), "JPEG");
+    EXPECT_NE(manifest.find("\nPNGf chart.png "), std::string::npos) << manifest;
+    EXPECT_NE(manifest.find("\nSIZE 120 80\nFNAM chart.png\n"), std::string::npos) << manifest;
+    const std::string pics = (folder / "pics").string();
+    EXPECT_EQ(std::system(("pngcheck -q '" + pics + "/chart.png' > /dev/null").c_str()), 0);
+    EXPECT_EQ(std::system(("identify '" + pics + "/chart.jpg' > /dev/null 2>&1").c_str()), 0);
+    // A relative file name of the script lands in the database's folder.
+    EXPECT_TRUE(fs::exists(folder / "db" / "rel.png"));
+    EXPECT_EQ(std::system(("pngcheck -q '" + (folder / "db" / "rel.png").string() + "' > /dev/null").c_str()), 0);
+}
+
+TEST_F(HostProgram, AScriptWithoutADrawingSizeMakesNoPicture) {
+    writeScript("empty.txt", "   \n");
+    const Outcome o = run("--out pics empty.txt");
+    EXPECT_EQ(o.out, "");
+    if (o.exitCode == 1 && o.err.find("without the drawing engine") != std::string::npos)
+        GTEST_SKIP() << "the plug-in is linked without the drawing";
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.err, "kestrum-host: the script ran and made no picture\n");
+    EXPECT_FALSE(fs::exists(folder / "pics" / "manifest.txt"));
 }
