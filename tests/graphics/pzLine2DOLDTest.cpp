@@ -268,3 +268,19 @@ TEST_F(Line2D, DrawingOrder) {
     line.draw(&device);
     EXPECT_TRUE(device.lines().empty());
 }
+
+TEST_F(Line2D, HeadsAfterMirroringAndEdgeMoves) {
+    pzLine2DOLD line(&settings);
+    line.setP2(100, 0);
+    line.addArrow(pzLine2DOLD::kArrowOnTheEnd, 16, 8, 0, false);
+    line.flip(pzTransform2DOLD::kFlipHorizontal);   // the ends swap places within the bounds
+    EXPECT_EQ(line.getX2(), 0);
+    pzSymbol* head = line.getNthSymbol(1);
+    EXPECT_FLOAT_EQ(head->getXCenter(), 0);
+    expectPointsAlong(head, -1, 0);
+
+    // The edge setters move only the end points: the heads stay where they were.
+    line.setLeft(50);
+    EXPECT_EQ(line.getX2(), 50);
+    EXPECT_FLOAT_EQ(head->getXCenter(), 0);
+}
