@@ -169,6 +169,16 @@ bool readValue(ByteCount size, const void* value, T& out) {
     return true;
 }
 
+// The drawing context control holds a pointer.
+bool readContext(ByteCount size, const void* value, CGContext*& out) {
+    void* raw = nullptr;
+    if (value == nullptr || size != sizeof raw)
+        return false;
+    std::memcpy(&raw, value, sizeof raw);
+    out = static_cast<CGContext*>(raw);
+    return true;
+}
+
 bool readFlag(ByteCount size, const void* value, bool& out) {
     if (value == nullptr || size < 1 || size > 4)
         return false;
@@ -332,7 +342,7 @@ OSStatus ATSUSetLayoutControls(ATSUTextLayout layout, ItemCount count, const ATS
         if (tags[i] == kATSULineLayoutOptionsTag)
             ok = readValue(sizes[i], values[i], layout->lineOptions);
         else if (tags[i] == kATSUCGContextTag)
-            ok = readValue(sizes[i], values[i], layout->context);
+            ok = readContext(sizes[i], values[i], layout->context);
         else
             return kATSUInvalidAttributeTagErr;
         if (!ok)

@@ -210,6 +210,9 @@ std::vector<FontStandInFace> GetFontStandInInstalledFaces() {
 // fontconfig keeps blocks of its parsed configuration for the life of the process; the
 // leak checker of sanitised builds is told so rather than reporting them in every program
 // that measures text.
-extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The sanitiser runtime looks this hook up by its reserved name.
+extern "C" const char* __lsan_default_suppressions();  // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig.so\n";
+}
 #endif

@@ -9,8 +9,7 @@ UInt8 withoutMark(UInt8 byte) {
         return static_cast<UInt8>(kBase[byte - 0x80]);
     switch (byte) {
     case 0xCB: case 0xE5: case 0xE7: return 'A';
-    case 0xCC: case 0xEF: case 0xF1: case 0xF4: return 'O';
-    case 0xCD: return 'O';
+    case 0xCC: case 0xCD: case 0xEF: case 0xF1: case 0xF4: return 'O';
     case 0xD8: return 'y';
     case 0xD9: return 'Y';
     case 0xE6: case 0xE9: case 0xE8: return 'E';
