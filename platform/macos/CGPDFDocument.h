@@ -29,9 +29,11 @@ void CGPDFDocumentRelease(CGPDFDocumentRef document);
 std::size_t CGPDFDocumentGetNumberOfPages(CGPDFDocumentRef document);
 // The page (owned by the document), or null outside 1 .. number of pages.
 CGPDFPageRef CGPDFDocumentGetPage(CGPDFDocumentRef document, std::size_t pageNumber);
-// The media box of the page in points, origin (0, 0); a null rectangle for a missing page.
+// The page's box in points (see CGPDFPageGetBoxRect), origin (0, 0); a null rectangle for a
+// missing page.
 CGRect CGPDFDocumentGetMediaBox(CGPDFDocumentRef document, int page);
-// Every box is the page's media box here.
+// Every box is the page's visible box as poppler reports it (the crop box, which is the media
+// box unless the document narrows it).
 CGRect CGPDFPageGetBoxRect(CGPDFPageRef page, CGPDFBox box);
 // The version from the file's header ("%PDF-1.4" gives 1 and 4); 0 and 0 when unknown.
 void CGPDFDocumentGetVersion(CGPDFDocumentRef document, int* majorVersion, int* minorVersion);

@@ -54,7 +54,8 @@ OSErr CloseComponent(ComponentInstance instance);
 
 // Exporters. The input image is kept (retained) until the exporter closes; the output is a
 // handle or a data reference (a file); the quality matters for JPEG only
-// (codecMinQuality .. codecLosslessQuality, as libjpeg quality 1 .. 100).
+// (codecMinQuality .. codecMaxQuality spread over libjpeg's qualities 10 .. 100; lossless
+// is 100, as libjpeg has no lossless mode of its own).
 ComponentResult GraphicsExportSetInputCGImage(GraphicsExportComponent exporter, CGImageRef image);
 ComponentResult GraphicsExportSetOutputHandle(GraphicsExportComponent exporter, Handle handle);
 ComponentResult GraphicsExportSetOutputDataReference(GraphicsExportComponent exporter, Handle dataRef,
