@@ -33,11 +33,9 @@ inline constexpr OSType kQTFileTypePicture = 0x50494354;              // 'PICT'
 inline constexpr OSType URLDataHandlerSubType = 0x75726C20;           // 'url '
 inline constexpr OSType AliasDataHandlerSubType = 0x616C6973;         // 'alis'
 
-// The QuickTime this stand-in stands for, as Gestalt's 'qtim' selector reports a version:
-// 7.1.6 in its final stage (bytes 0x07, 0x16, 0x80, 0x00). The image compression manager
-// ('icmp') is present with it.
-inline constexpr OSType gestaltQuickTime = 0x7174696D;          // 'qtim'
-inline constexpr OSType gestaltCompressionMgr = 0x69636D70;     // 'icmp'
+// Not a QuickTime name: the QuickTime this stand-in stands for, as Gestalt's 'qtim' selector
+// reports a version: 7.1.6 in its final stage (bytes 0x07, 0x16, 0x80, 0x00). The image
+// compression manager ('icmp') is present with it.
 inline constexpr SInt32 kQuickTimeStandInVersion = 0x07168000;
 
 inline constexpr CodecQ codecMinQuality = 0x000;
