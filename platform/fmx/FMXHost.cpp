@@ -38,8 +38,12 @@ errcode Add(const host::RegisteredFunction& function) {
     for (const Refusal& r : state().refusedRegistrations)
         if (r.functionId == function.functionId)
             return r.code;
-    if (host::FindFunction(function.pluginId, function.functionId))
-        return kErrAlreadyRegistered;
+    for (host::RegisteredFunction& f : state().functions) {
+        if (f.pluginId == function.pluginId && f.functionId == function.functionId) {
+            f = function;   // registering again replaces: the host's calculations call the newest
+            return kNoErr;
+        }
+    }
     state().functions.push_back(function);
     return kNoErr;
 }

@@ -19,7 +19,6 @@ using unichar16 = char16_t;
 
 inline constexpr errcode kNoErr = 0;
 inline constexpr errcode kErrUnknownCalculation = 100;   // the host cannot answer the calculation
-inline constexpr errcode kErrAlreadyRegistered = 101;    // the plug-in id and function id are taken
 inline constexpr errcode kErrNotRegistered = 102;        // nothing registered under the ids
 inline constexpr errcode kErrRefused = 103;              // the host refused the call (set up for tests)
 

@@ -109,12 +109,13 @@ TEST(FMXData, TextNumberAndContainerForms) {
     EXPECT_EQ(std::string(name.begin(), name.end()), "chart.png");
 }
 
-TEST_F(FMXHost, RegistryTakesEachIdOnceAndHonoursRefusals) {
+TEST_F(FMXHost, RegistryKeepsOneFunctionPerIdAndHonoursRefusals) {
     const fmx::QuadChar id('K', 'S', 'T', 'M');
     const fmx::Text name = text(u"f");
     EXPECT_EQ(fmx::ExprEnv::RegisterExternalFunction(id, 0, name, name, 1, 1, 0xFF00, noop), 0);
-    EXPECT_EQ(fmx::ExprEnv::RegisterExternalFunction(id, 0, name, name, 1, 1, 0xFF00, noop),
-              fmx::kErrAlreadyRegistered);
+    EXPECT_EQ(fmx::ExprEnv::RegisterExternalFunction(id, 0, text(u"g"), name, 2, 2, 0xFF01, noop), 0);
+    ASSERT_EQ(fmx::host::RegisteredFunctions().size(), 1u);
+    EXPECT_EQ(fmx::host::FindFunction(id, 0)->name, u"g");   // the newest registration
     fmx::host::RefuseRegistration(1, 77);
     EXPECT_EQ(fmx::ExprEnv::RegisterExternalFunction(id, 1, name, name, 1, 1, 0xFF00, noop), 77);
     EXPECT_EQ(fmx::host::RegisteredFunctions().size(), 1u);

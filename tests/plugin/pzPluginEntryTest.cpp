@@ -91,6 +91,16 @@ TEST_F(PluginEntry, AFailedRegistrationUndoesTheOthersAndRefusesInit) {
     EXPECT_TRUE(fmx::host::RegisteredFunctions().empty());
 }
 
+TEST_F(PluginEntry, ASecondInitWithoutShutdownKeepsTheStateAndRegistersAgain) {
+    ASSERT_EQ(init(), 51);
+    gError->set(std::wstring(L"kept"));
+    gErrorFlags = L"111";
+    ASSERT_EQ(init(), 51);
+    EXPECT_EQ(fmx::host::RegisteredFunctions().size(), 3u);
+    EXPECT_TRUE(gError->isError());
+    EXPECT_EQ(gErrorFlags, L"103");   // every accepted init sets the flags
+}
+
 TEST_F(PluginEntry, ShutdownFreesTheGlobalsAndInitWorksAgain) {
     ASSERT_EQ(init(), 51);
     EXPECT_EQ(gErrorFlags, L"103");
