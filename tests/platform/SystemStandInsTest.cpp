@@ -20,6 +20,11 @@ TEST(GestaltStandIn, AnswersTheConfiguredMacOSXVersion) {
     ASSERT_EQ(Gestalt(gestaltSystemVersion, &version), noErr);
     EXPECT_GE(version, 0x1000);
     EXPECT_EQ(Gestalt(0x71746d20 /* 'qtm ' */, &version), gestaltUndefSelectorErr);
+    // QuickTime and image compression are there, at least in version 6.4 as the readers ask.
+    for (const OSType selector : {gestaltQuickTime, gestaltCompressionMgr}) {
+        ASSERT_EQ(Gestalt(selector, &version), noErr);
+        EXPECT_GT(static_cast<UInt32>(version), 0x06407FFFU);
+    }
 
     const SInt32 fixed = 0x1039;
     SetGestaltSystemVersionForTesting(&fixed);
