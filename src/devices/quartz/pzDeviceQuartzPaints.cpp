@@ -381,9 +381,8 @@ void pzDeviceQuartz_OLD::setUpLinearGradient(CGContext* context, const pzLinearG
         return;   // a gradient without stops paints nothing
     Trelvin::pzPoint2D start, end;
     gradient->map(rect, start, end);
-    const auto up = [](double v) { return pzMath::isInteger(v) ? v : pzMath::integ(v + 1.0); };
-    const CGPoint from{static_cast<float>(pzMath::integ(start.getX())), static_cast<float>(pzMath::integ(start.getY()))};
-    const CGPoint to{static_cast<float>(up(end.getX())), static_cast<float>(up(end.getY()))};
+    const CGPoint from = pzQuartzSupport::snapAxisStart(start.getX(), start.getY());
+    const CGPoint to = pzQuartzSupport::snapAxisEnd(end.getX(), end.getY());
     CGFunctionRef function = makeStopFunction(*gradient);
     CGShadingRef shading = CGShadingCreateAxial(mColorSpace, from, to, function, true, true);
     CGFunctionRelease(function);

@@ -14,6 +14,7 @@
 #include "values/pzPoint.h"
 #include "values/pzRect.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -350,12 +351,39 @@ void pzDeviceQuartz_OLD::fillPath2D(const pzShadowOLD* shadow, const Verbs& verb
 
 // Clipping -------------------------------------------------------------------------------------------
 
+namespace {
+
+using ClipBox = pzDeviceQuartz_OLD::ClipBox;
+
+bool isEmpty(const ClipBox& b) { return !(b.left < b.right && b.top < b.bottom); }
+
+std::vector<ClipBox> intersect(const std::vector<ClipBox>& boxes, const ClipBox& with) {
+    std::vector<ClipBox> out;
+    for (const ClipBox& b : boxes) {
+        const ClipBox cut{std::max(b.left, with.left), std::max(b.top, with.top), std::min(b.right, with.right),
+                          std::min(b.bottom, with.bottom)};
+        if (!isEmpty(cut))
+            out.push_back(cut);
+    }
+    return out;
+}
+
+bool covers(const std::vector<ClipBox>& boxes, const ClipBox& page) {
+    for (const ClipBox& b : boxes)
+        if (b.left <= page.left && b.top <= page.top && b.right >= page.right && b.bottom >= page.bottom)
+            return true;
+    return false;
+}
+
+} // namespace
+
 // At most two clip levels: the first clip applied becomes the lasting base level, every
 // later one replaces the previous replaceable level.
 void pzDeviceQuartz_OLD::pushClipLevel() {
     if (mClipStateDepth > 1) {
         CGContextRestoreGState(mContext);
         --mClipStateDepth;
+        mCurrentClip = mBaseClip;
     }
     CGContextSaveGState(mContext);
     ++mClipStateDepth;
@@ -371,7 +399,8 @@ void pzDeviceQuartz_OLD::resetClipRegion() {
     CGContextSaveGState(mContext);
     mClipStateDepth = 1;
     CGContextClipToRect(mContext, CGRectMake(0.0, 0.0, getWidth(), getHeight()));
-    mClipIsWholePage = true;
+    mBaseClip = std::vector<ClipBox>{{0.0f, 0.0f, getWidth(), getHeight()}};
+    mCurrentClip = mBaseClip;
 }
 
 void pzDeviceQuartz_OLD::setClipRect(const float* rect) {
@@ -388,9 +417,10 @@ void pzDeviceQuartz_OLD::setClipRect(float x, float y, float width, float height
         return;
     if (operation != kRegionIntersection && operation != kRegionDifference && operation != kRegionUnion)
         return;
+    const ClipBox box{x, y, x + width, y + height};
     createPath();
     CGPathAddRect(mPath, nullptr, CGRectMake(x, y, width, height));
-    applyClip(operation, true);
+    applyClip(operation, true, &box);
     deletePath();
 }
 
@@ -401,17 +431,22 @@ void pzDeviceQuartz_OLD::setClipRegion(const Verbs& verbs, const Coords& xs, con
     createPath();
     setUpPath(verbs, xs, ys, 0.0f, 0.0f);
     if (operation == kRegionIntersection || operation == kRegionDifference || operation == kRegionUnion)
-        applyClip(operation, winding == kWindingEvenOdd);
+        applyClip(operation, winding == kWindingEvenOdd, nullptr);
     deletePath();
 }
 
 // Intersection keeps the clip inside the path; difference keeps it outside the path (the
-// page with the path cut out, even-odd); union adds the path, which the platform's clip
-// cannot do unless the clip is already the whole page: then it is a no-op, otherwise the
-// device reports it instead of clipping wrongly.
-void pzDeviceQuartz_OLD::applyClip(std::int16_t operation, bool evenOdd) {
+// page with the path cut out, which the even-odd rule gives exactly); union adds the path,
+// done exactly when the clip and the shape are rectangles. A clip that cannot be made
+// exactly is reported and the clip stays as it was.
+void pzDeviceQuartz_OLD::applyClip(std::int16_t operation, bool evenOdd, const ClipBox* box) {
     if (operation == kRegionUnion) {
-        if (!mClipIsWholePage)
+        const ClipBox page{0.0f, 0.0f, getWidth(), getHeight()};
+        if (mClipStateDepth == 0 || (mCurrentClip && covers(*mCurrentClip, page)))
+            return;   // the whole page already
+        if (box && mCurrentClip)
+            uniteClip(*box);
+        else
             setError(pzError::kUnknownError, at(L"/setClipRegion/1"));
         return;
     }
@@ -419,6 +454,7 @@ void pzDeviceQuartz_OLD::applyClip(std::int16_t operation, bool evenOdd) {
         setError(pzError::kUnknownError, at(L"/setClipRegion/2"));
         return;
     }
+    const bool isBase = mClipStateDepth == 0;
     pushClipLevel();
     CGContextBeginPath(mContext);
     if (operation == kRegionDifference) {
@@ -430,7 +466,31 @@ void pzDeviceQuartz_OLD::applyClip(std::int16_t operation, bool evenOdd) {
         CGContextEOClip(mContext);
     else
         CGContextClip(mContext);
-    mClipIsWholePage = false;
+    const ClipBoxes under = isBase ? ClipBoxes(std::vector<ClipBox>{{0.0f, 0.0f, getWidth(), getHeight()}})
+                                   : mBaseClip;
+    mCurrentClip = (operation == kRegionIntersection && box && under) ? ClipBoxes(intersect(*under, *box))
+                                                                       : ClipBoxes();
+    if (isBase)
+        mBaseClip = mCurrentClip;
+}
+
+// The clip in force and the rectangle together become the lasting base level: the
+// rectangles, all turning the same way, fill their union by the non-zero rule.
+void pzDeviceQuartz_OLD::uniteClip(const ClipBox& box) {
+    std::vector<ClipBox> united = *mCurrentClip;
+    united.push_back(box);
+    while (mClipStateDepth > 0) {
+        CGContextRestoreGState(mContext);
+        --mClipStateDepth;
+    }
+    CGContextSaveGState(mContext);
+    mClipStateDepth = 1;
+    CGContextBeginPath(mContext);
+    for (const ClipBox& b : united)
+        CGContextAddRect(mContext, CGRectMake(b.left, b.top, b.right - b.left, b.bottom - b.top));
+    CGContextClip(mContext);
+    mBaseClip = united;
+    mCurrentClip = united;
 }
 
 // Selection knobs ---------------------------------------------------------------------------------------

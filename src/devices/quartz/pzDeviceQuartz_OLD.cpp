@@ -60,6 +60,13 @@ const std::vector<unsigned char>* pzDeviceQuartz_OLD::getPDFData() const {
     return mPDFData ? &mPDFData->bytes : nullptr;
 }
 
+const std::vector<unsigned char>& pzDeviceQuartz_OLD::getBitmapData() const {
+    // The platform may hold drawn pixels back until the buffer is read through it.
+    if (mContext && getIsBitmap())
+        CGBitmapContextGetData(mContext);
+    return mBitmapData;
+}
+
 // Targets ---------------------------------------------------------------------------------
 
 void pzDeviceQuartz_OLD::addTarget(std::int16_t kind) {

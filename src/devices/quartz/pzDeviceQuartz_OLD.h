@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,8 +128,16 @@ public:
 
     // The finished document (after close); none before.
     const std::vector<unsigned char>* getPDFData() const;
-    // The pixels of a bitmap page (premultiplied RGBA, rows from the top).
-    const std::vector<unsigned char>& getBitmapData() const { return mBitmapData; }
+    // The pixels of a bitmap page (premultiplied RGBA, rows from the top), up to date with
+    // what has been drawn so far.
+    const std::vector<unsigned char>& getBitmapData() const;
+
+    // A clip known as a union of rectangles (left, top, right, bottom), so that a union
+    // with a rectangle can be clipped exactly; none when the clip has another shape.
+    struct ClipBox {
+        float left, top, right, bottom;
+    };
+    using ClipBoxes = std::optional<std::vector<ClipBox>>;
 
 private:
     // Set-up and life (pzDeviceQuartz_OLD.cpp).
@@ -157,7 +166,8 @@ private:
     void setUpStroke(const pzStrokeOLD* stroke);
     void setUpBasicStroke(const pzBasicStroke* stroke);
     void resetStroke();
-    void applyClip(std::int16_t operation, bool evenOdd);
+    void applyClip(std::int16_t operation, bool evenOdd, const ClipBox* box);
+    void uniteClip(const ClipBox& box);
     // Clip levels saved on the context: the lasting base level and one replaceable level.
     void pushClipLevel();
     // The shared frame of an outline or fill: save, path, paint dispatch, restore.
@@ -195,6 +205,7 @@ private:
     std::int32_t mClipStateDepth = 0;
     bool mShapeAntialiasing = true;
     bool mTextAntialiasing = true;
-    // Whether the replaceable clip level is the whole page (a union then changes nothing).
-    bool mClipIsWholePage = true;
+    // The base level and the clip in force as rectangles, when they are known to be such.
+    ClipBoxes mBaseClip;
+    ClipBoxes mCurrentClip;
 };

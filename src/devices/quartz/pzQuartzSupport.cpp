@@ -1,5 +1,6 @@
 #include "devices/quartz/pzQuartzSupport.h"
 
+#include "base/pzMath.h"
 #include "base/pzStringUtils.h"
 
 #include "macos/CFDictionary.h"
@@ -52,6 +53,17 @@ CGContextRef createPDFContext(CFMutableDataRef data, const CGRect& mediaBox,
         CFRelease(dictionary);
     CGDataConsumerRelease(consumer);
     return context;
+}
+
+CGPoint snapAxisStart(double x, double y) {
+    using Trelvin::pzMath;
+    return CGPoint{static_cast<CGFloat>(pzMath::integ(x)), static_cast<CGFloat>(pzMath::integ(y))};
+}
+
+CGPoint snapAxisEnd(double x, double y) {
+    using Trelvin::pzMath;
+    const auto up = [](double v) { return pzMath::isInteger(v) ? v : pzMath::integ(v + 1.0); };
+    return CGPoint{static_cast<CGFloat>(up(x)), static_cast<CGFloat>(up(y))};
 }
 
 bool renderPDFPage(const std::vector<unsigned char>& pdf, std::size_t width, std::size_t height, bool opaque,

@@ -22,6 +22,11 @@ CGContextRef createPDFContext(CFMutableDataRef data, const CGRect& mediaBox,
 // Renders page 1 of a PDF document into premultiplied RGBA pixels of width x height (rows
 // from the top), on white when opaque is true, else on transparent black. False when the
 // document cannot be read or the size is refused.
+// The axis of a linear shading on whole device units: the start point cut to its whole
+// parts, the end point raised to the next whole number unless it is whole already.
+CGPoint snapAxisStart(double x, double y);
+CGPoint snapAxisEnd(double x, double y);
+
 bool renderPDFPage(const std::vector<unsigned char>& pdf, std::size_t width, std::size_t height, bool opaque,
                    CGColorSpaceRef space, std::vector<unsigned char>& pixels);
 
