@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::int16_t kWindingEvenOdd = pzDevice_OLD::kWindingEvenOdd;
-
 bool paints(const pzPaintOLD* paint) { return paint != nullptr && !paint->isTransparent(); }
 
 } // namespace

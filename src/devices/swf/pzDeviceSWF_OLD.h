@@ -74,6 +74,6 @@ private:
     bool takeError(const pzWriteExternal& target);
 
     std::wstring className;
-    const pzUserSettings* userSettings;   // not owned: the request's settings outlive the device
+    [[maybe_unused]] const pzUserSettings* userSettings;   // not owned; kept for the drawing this device never does
     std::vector<std::unique_ptr<pzWriteExternal>> targets;
 };
