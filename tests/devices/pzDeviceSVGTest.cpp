@@ -10,6 +10,7 @@
 #include "errors/pzError.h"
 #include "geometry/pzAlignment.h"
 #include "io/mac/pzWriteFileMAC.h"
+#include "macos/Clipboard.h"
 #include "io/pzImageMapping.h"
 #include "io/pzImageOLD.h"
 #include "io/pzReadExternal.h"
@@ -517,6 +518,22 @@ TEST(DeviceSVG, WritingStopsAtTheFirstFailingTarget) {
     EXPECT_EQ(device->getError()->getErrorCode(), pzError::kFileExistError);
     EXPECT_FALSE(std::filesystem::exists(second));
     EXPECT_EQ(device->getDocumentText().substr(0, 5), L"<?xml");   // the document survives
+}
+
+TEST(DeviceSVG, ClipboardTargetReceivesTheDocumentAsText) {
+    ClipboardClear();
+    auto device = makeDevice(10, 10);
+    device->setDescription(L"\u20ac");
+    device->addTarget(pzExternal::kClipboard);
+    device->open();
+    device->close();
+    ASSERT_FALSE(device->isError());
+    const std::vector<ClipboardFlavor>& flavors = ClipboardGetFlavors();
+    ASSERT_EQ(flavors.size(), 1u);
+    const std::string text(flavors[0].bytes.begin(), flavors[0].bytes.end());
+    EXPECT_EQ(text.substr(0, 5), "<?xml");
+    EXPECT_NE(text.find("<desc>\xE2\x82\xAC</desc>"), std::string::npos);
+    ClipboardClear();
 }
 
 } // namespace

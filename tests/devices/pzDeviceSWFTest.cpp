@@ -7,6 +7,7 @@
 #include "io/mac/pzWriteFileMAC.h"
 #include "io/pzExternal.h"
 #include "io/pzWriteFile.h"
+#include "macos/Clipboard.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,21 @@ TEST(DeviceSWF, AnExistingFileWithTheThrowFlagIsAnError) {
     std::string content;
     in >> content;
     EXPECT_EQ(content, "x");
+}
+
+TEST(DeviceSWF, TheClipboardIsLeftAsItWas) {
+    ClipboardClear();
+    const UInt8 bytes[3] = {1, 2, 3};
+    ClipboardPut("public.png", bytes, 3);
+    pzDeviceSWF_OLD device(nullptr);
+    device.addTarget(pzExternal::kClipboard);
+    device.open();
+    device.close();
+    EXPECT_FALSE(device.isError());
+    ASSERT_EQ(ClipboardGetFlavors().size(), 1u);
+    EXPECT_EQ(ClipboardGetFlavors()[0].type, "public.png");
+    EXPECT_EQ(ClipboardGetFlavors()[0].bytes.size(), 3u);
+    ClipboardClear();
 }
 
 } // namespace
