@@ -7,6 +7,10 @@
 #include "graphics/pzBasicStroke.h"
 #include "graphics/pzLinearGradient.h"
 #include "graphics/pzRadialGradient.h"
+#include "graphics/pzTexturePaintOLD.h"
+#include "io/pzExternal.h"
+#include "io/pzImageOLD.h"
+#include "io/pzReadResource.h"
 
 #include <gtest/gtest.h>
 
@@ -137,4 +141,43 @@ TEST(DeviceQuartzPaints, GradientStrokesFollowTheOutline) {
     EXPECT_GT(right[2], 200);
     EXPECT_LT(right[0], 60);
     EXPECT_EQ(pixelAt(png, 100, 10)[3], 0);
+}
+
+namespace {
+
+// A texture whose picture is a built-in linear gradient.
+std::unique_ptr<pzTexturePaintOLD> gradientTexture() {
+    auto texture = std::make_unique<pzTexturePaintOLD>();
+    pzImageOLD& image = *texture->getImage();
+    image.createSource(pzExternal::kResource);
+    image.createMapping();
+    static_cast<pzReadResource*>(image.getSource())->setResourceID(pzReadResource::kPictureResourceID + 1);
+    return texture;
+}
+
+} // namespace
+
+TEST(DeviceQuartzPaints, TextureFillsAreClippedToTheShapeAndTextureStrokesLeaveNoMark) {
+    const auto texture = gradientTexture();
+    ASSERT_NE(texture->getImage(), nullptr);
+    ASSERT_TRUE(texture->getImage()->hasSource());
+    const pzBasicStroke stroke(6.0f);
+    auto device = makeDevice(100, 100);
+    device->open();
+    const float bounds[4] = {10, 10, 90, 90};
+    // A triangle: the picture fills its box but shows only inside the triangle.
+    device->fillPolygon2D(texture.get(), {10, 90, 10}, {10, 10, 90}, bounds, pzDevice_OLD::kWindingNonZero);
+    const float lineBounds[4] = {10, 95, 90, 95};
+    device->drawLine2D(&stroke, texture.get(), 10, 95, 90, 95, lineBounds);
+    EXPECT_FALSE(device->isError());
+    device->close();
+    const PictureRGBA png = decodeStream(*device, 1);
+    EXPECT_GT(pixelAt(png, 25, 25)[3], 200);
+    EXPECT_GT(pixelAt(png, 30, 60)[3], 200);
+    EXPECT_EQ(pixelAt(png, 75, 75)[3], 0);   // in the box, outside the triangle
+    EXPECT_EQ(pixelAt(png, 50, 95)[3], 0);   // the stroke
+    // A gradient, not one colour, across or down the box.
+    EXPECT_GT(std::max(distance(pixelAt(png, 15, 15), pixelAt(png, 80, 15)),
+                       distance(pixelAt(png, 15, 15), pixelAt(png, 15, 80))),
+              20);
 }

@@ -7,6 +7,7 @@
 #include "graphics/pzBasicStroke.h"
 #include "graphics/pzDashStyle.h"
 #include "graphics/pzLinearGradient.h"
+#include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"
 #include "graphics/pzWaveStroke.h"
 
@@ -313,4 +314,44 @@ TEST(DeviceQuartzShapes, EveryOperationLeavesTheGraphicsStateBalanced) {
     });
     EXPECT_TRUE(isPainted(pixelAt(png, 25, 50)));
     EXPECT_TRUE(isClear(pixelAt(png, 75, 50)));
+}
+
+TEST(DeviceQuartzShapes, SelectionKnobsAreBlackSquaresWithAGreyOutlineThroughTheCorners) {
+    pzSelectionKnobs box(true);
+    const float rect[4] = {20, 20, 80, 60};
+    box.setRect(rect);
+    pzSelectionKnobs line(true);
+    line.setLine(10, 90, 90, 90);
+    const PictureRGBA png = drawPNG(100, 100, [&](pzDeviceQuartz_OLD& d) {
+        d.drawSelectionKnobs(&box);
+        d.drawSelectionKnobs(&line);
+    });
+    for (std::int16_t i = 0; i < box.getNumOfKnobs(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pixelAt(png, box.getNthXKnob(i), box.getNthYKnob(i)), (Pixel{0, 0, 0, 255}));
+    }
+    const Pixel outline = pixelAt(png, 35, 20);   // on the top edge, between two knobs
+    EXPECT_EQ(outline[3], 255);
+    EXPECT_NEAR(outline[0], 128, 2);
+    EXPECT_EQ(pixelAt(png, 50, 40)[3], 0);
+    EXPECT_EQ(pixelAt(png, 10, 90), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(png, 30, 90)[3], 0);   // a line's knobs have no outline
+}
+
+TEST(DeviceQuartzShapes, SymbolsFollowTheirGeometry) {
+    const pzBasicStroke stroke(2.0f);
+    const pzBasicPaint green(S{0}, S{160}, S{0});
+    const PictureRGBA png = drawPNG(100, 100, [&](pzDeviceQuartz_OLD& d) {
+        d.drawSymbol(&stroke, &kBlack, &green, 15, 14, 40, 20);   // a left bar: (26, 20) to (40, 20)
+        d.drawSymbol(&stroke, &kBlack, &green, 2, 20, 50, 60);    // a bullet
+        d.drawSymbol(&stroke, &kBlack, &green, 0, 20, 80, 80);    // none
+        d.drawSymbol(&stroke, &kBlack, &green, 19, 20, 80, 80);   // out of range
+    });
+    EXPECT_EQ(pixelAt(png, 30, 20)[3], 255);
+    EXPECT_EQ(pixelAt(png, 23, 20)[3], 0);   // flat caps, and nothing right of the centre
+    EXPECT_EQ(pixelAt(png, 43, 20)[3], 0);
+    EXPECT_EQ(pixelAt(png, 50, 60), (Pixel{0, 160, 0, 255}));
+    EXPECT_EQ(pixelAt(png, 60, 60)[0], 0);   // the ring
+    EXPECT_GT(pixelAt(png, 60, 60)[3], 200);
+    EXPECT_EQ(pixelAt(png, 80, 80)[3], 0);
 }
