@@ -8,7 +8,9 @@
 #include "graphics/pzLinearGradient.h"
 #include "io/pzExternal.h"
 #include "io/pzImageOLD.h"
+#include "io/mac/pzWriteFileMAC.h"
 #include "io/mac/pzWriteStreamMAC.h"
+#include "io/pzWriteFile.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
@@ -192,4 +194,40 @@ TEST(DeviceQuartzOutput, OnlyClipboardAndFileTargetsAreAdded) {
     EXPECT_EQ(device->getNumOfTargets(), 1);
     ASSERT_NE(device->getLastTarget(), nullptr);
     EXPECT_EQ(device->getLastTarget()->getTargetID(), pzExternal::kFile);
+}
+
+TEST(DeviceQuartzOutput, EveryFileTargetIsWrittenAndTheLastFailureStays) {
+    const std::filesystem::path dir = pztest::scratchDir("quartz-targets");
+    const struct {
+        std::filesystem::path path;
+        std::int16_t format;
+    } targets[] = {{dir / "missing" / "folder" / "a.pdf", pzImageOLD::kPDF},
+                   {dir / "page.pdf", pzImageOLD::kPDF},
+                   {dir / "page.png", pzImageOLD::kPNG}};
+    auto device = makeDevice(120, 80);
+    device->setTitle(L"Targets");
+    for (const auto& t : targets) {
+        device->addTarget(pzExternal::kFile);
+        auto* file = dynamic_cast<pzWriteFileMAC*>(device->getLastTarget());
+        ASSERT_NE(file, nullptr);
+        file->setFileName(L"Disk" + t.path.wstring());
+        file->setFileFlag(pzWriteFile::kReplace);
+        file->setFormatID(t.format);
+        file->setFileType(t.format);
+    }
+    device->open();
+    const pzBasicPaint red(S{255}, S{0}, S{0});
+    fillRect(*device, red, 10, 10, 60, 40);
+    device->close();
+    ASSERT_TRUE(device->isError());   // the first target's failure
+    const std::wstring where = device->getError()->getLocation();
+    EXPECT_EQ(where.find(L"pzDeviceQuartz_OLD"), std::wstring::npos) << std::string(where.begin(), where.end());
+    EXPECT_FALSE(std::filesystem::exists(targets[0].path));
+    const pztest::RunResult check = pztest::run("qpdf --check " + pztest::shellQuote(targets[1].path.string()));
+    EXPECT_TRUE(check.ok()) << check.output;
+    EXPECT_TRUE(std::regex_search(pdfInfo(targets[1].path), std::regex("Title: +Targets\n")));
+    const PictureRGBA png = readPNG(targets[2].path);
+    EXPECT_EQ(png.width, 120u);
+    EXPECT_EQ(png.height, 80u);
+    EXPECT_EQ(overWhite(pixelAt(png, 30, 20)), (Pixel{255, 0, 0, 255}));
 }
