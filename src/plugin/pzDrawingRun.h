@@ -51,8 +51,7 @@ public:
 };
 
 // Creates the drawing object on the settings; the caller tests isError(). Throws only
-// when memory runs out. One definition is linked: the drawing's, or a stand-in that
-// reads the script and answers that no drawing can be made.
+// when memory runs out.
 std::unique_ptr<pzDrawingRun> pzCreateDrawing(pzUserSettings* settings);
 // An empty result table of the kind the linked drawing fills.
 std::unique_ptr<pzFittingResults> pzCreateFittingResults();

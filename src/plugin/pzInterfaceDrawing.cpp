@@ -1,7 +1,5 @@
 // The request's drawing: the drawing object of the drawing folder, run on the script,
 // with its output's picture streams and its curve-fitting results handed to the driver.
-// Replaces pzInterfaceNoDrawing.cpp in this folder's source list once src/drawing
-// provides pzDrawingOLD (and the chart folder the curve-fitting table).
 #include "plugin/pzDrawingRun.h"
 
 #include "chart/overlays/pzCurveFittingData.h"

@@ -124,8 +124,6 @@ TEST_F(HostProgram, APictureComesBackAsFilesInTheContainersOrder) {
     writeScript("ok.txt", "OpenDrawing(120;80;;;\"chart.png\")\nAddRect(10;10;60;40)\nSaveAsPNGFile(rel.png)\n");
     const Outcome o = run("--out pics --database db/base.kst ok.txt");
     EXPECT_EQ(o.out, "");
-    if (o.exitCode == 1 && o.err.find("without the drawing engine") != std::string::npos)
-        GTEST_SKIP() << "the plug-in is linked without the drawing";
     ASSERT_EQ(o.exitCode, 0) << o.err;
     // The Quartz device's streams in its order, the size, and the name OpenDrawing gave.
     const std::string manifest = readAll(folder / "pics" / "manifest.txt");
@@ -144,8 +142,6 @@ TEST_F(HostProgram, AScriptWithoutADrawingSizeMakesNoPicture) {
     writeScript("empty.txt", "   \n");
     const Outcome o = run("--out pics empty.txt");
     EXPECT_EQ(o.out, "");
-    if (o.exitCode == 1 && o.err.find("without the drawing engine") != std::string::npos)
-        GTEST_SKIP() << "the plug-in is linked without the drawing";
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_EQ(o.err, "kestrum-host: the script ran and made no picture\n");
     EXPECT_FALSE(fs::exists(folder / "pics" / "manifest.txt"));

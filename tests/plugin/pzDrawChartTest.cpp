@@ -64,6 +64,32 @@ TEST_F(DrawChart, ParseErrorsAnswerTheReadersTextWithCarriageReturns) {
                       L"OpenDrawing(--->20000<---;100)\r");
 }
 
+TEST_F(DrawChart, APictureComesBackAsTheDevicesStreamsThenItsSize) {
+    EXPECT_EQ(call(pzTV_DrawChart, {L"OpenDrawing(40;30)\rAddRect(5;5;20;20)", L""}), 0);
+    const fmx::BinaryData* container = result.GetBinaryData();
+    ASSERT_NE(container, nullptr) << ascii(text());
+    ASSERT_EQ(container->GetCount(), 3);
+    EXPECT_EQ(container->GetType(0).AsString(), "JPEG");
+    EXPECT_EQ(container->GetType(1).AsString(), "PNGf");
+    EXPECT_EQ(container->GetType(2).AsString(), "SIZE");
+    std::int16_t w = 0;
+    std::int16_t h = 0;
+    ASSERT_TRUE(fmx::host::ReadSizeEntry(container->GetData(2), w, h));
+    EXPECT_EQ(w, 40);
+    EXPECT_EQ(h, 30);
+    const std::vector<std::uint8_t>& png = container->GetData(1);
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    EXPECT_FALSE(gError->isError());
+}
+
+TEST_F(DrawChart, AScriptOfBlanksIsNotMissingAndAnswersTheEmptyText) {
+    EXPECT_EQ(call(pzTV_DrawChart, {L"   ", L""}), 0);
+    EXPECT_EQ(result.GetNativeType(), fmx::Data::kDTText);
+    EXPECT_EQ(text(), L"");
+    EXPECT_FALSE(gError->isError());
+}
+
 TEST_F(DrawChart, ErrorTextsFollowTheFlagsAndTheLanguage) {
     gErrorFlags = L"013";   // code first, detail 3
     call(pzTV_DrawChart, {kOpen + L"\rFoo(1;2)", L""});
