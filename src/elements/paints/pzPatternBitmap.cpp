@@ -81,30 +81,16 @@ std::vector<std::uint8_t> cellMask(std::size_t length, IsUnpainted isUnpainted)
 
 // ---- pzPatternBitmapInfo --------------------------------------------------------------
 
-pzPatternBitmapInfo::pzPatternBitmapInfo() : mName(kDefaultName), mDescription(kDefaultDescription) {}
-
-pzPatternBitmapInfo::pzPatternBitmapInfo(const pzString& name, const pzString& description)
-    : mName(name), mDescription(description)
-{
-}
-
-pzPatternBitmapInfo::~pzPatternBitmapInfo() = default;
-
-bool pzPatternBitmapInfo::operator==(const pzPatternBitmapInfo& other) const
-{
-    return mName == other.mName && mDescription == other.mDescription;
-}
-
 pzString pzPatternBitmapInfo::getName(std::int32_t index) const
 {
     checkIndex(index, __LINE__, "getName");
-    return index == pzPatternBitmap::kUserDefined ? mName : getPredefinedName(index);
+    return index == pzPatternBitmap::kUserDefined ? getStoredName() : getPredefinedName(index);
 }
 
 pzString pzPatternBitmapInfo::getDescription(std::int32_t index) const
 {
     checkIndex(index, __LINE__, "getDescription");
-    return index == pzPatternBitmap::kUserDefined ? mDescription : getPredefinedDescription(index);
+    return index == pzPatternBitmap::kUserDefined ? getStoredDescription() : getPredefinedDescription(index);
 }
 
 pzString pzPatternBitmapInfo::getPredefinedName(std::int32_t index)
@@ -121,18 +107,9 @@ pzString pzPatternBitmapInfo::getPredefinedName(std::int32_t index)
 pzString pzPatternBitmapInfo::getPredefinedDescription(std::int32_t) { return pzString(kDefaultDescription); }
 
 pzString pzPatternBitmapInfo::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
-                                        std::int32_t indentLevel, const pzString& path) const
+                              std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerialize::serializeClass(
-        target, flags, depth, indentLevel, path, __FILE__,
-        [](const pzSerialize& out, pzStreamStringOut& s) {
-            out.addConstant(s, pzString("wchar_t"), pzString("kDefaultName       "), kDefaultName);
-            out.addConstant(s, pzString("wchar_t"), pzString("kDefaultDescription"), kDefaultDescription);
-        },
-        [this](const pzSerialize& out, pzStreamStringOut& s) {
-            out.addVariable(s, pzString("pzString"), pzString("mName       "), mName);
-            out.addVariable(s, pzString("pzString"), pzString("mDescription"), mDescription);
-        });
+    return serializeInfo(target, flags, depth, indentLevel, path, __FILE__);
 }
 
 // ---- pzPatternBitmapData --------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pzString.h"
+#include "elements/paints/pzElementInfo.h"
 #include "elements/paints/pzPatternABC.h"
 
 #include <cstdint>
@@ -10,20 +11,10 @@ namespace Trelvin {
 
 // Name and description of a one-bit pattern; the predefined patterns answer their
 // catalogue names and empty descriptions.
-class pzPatternBitmapInfo {
+class pzPatternBitmapInfo : public pzElementInfo {
 public:
-    static constexpr const wchar_t* kDefaultName = L"";
-    static constexpr const wchar_t* kDefaultDescription = L"";
+    using pzElementInfo::pzElementInfo;
 
-    pzPatternBitmapInfo();
-    pzPatternBitmapInfo(const pzString& name, const pzString& description);
-    pzPatternBitmapInfo(const pzPatternBitmapInfo&) = default;
-    pzPatternBitmapInfo& operator=(const pzPatternBitmapInfo&) = default;
-    virtual ~pzPatternBitmapInfo();
-    bool operator==(const pzPatternBitmapInfo& other) const;
-    bool operator!=(const pzPatternBitmapInfo& other) const { return !(*this == other); }
-
-    // Index: kUserDefined (the stored text) or 0..63; any other index throws.
     pzString getName(std::int32_t index) const;
     pzString getDescription(std::int32_t index) const;
     static pzString getPredefinedName(std::int32_t index);          // no range check
@@ -31,10 +22,6 @@ public:
 
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                        const pzString& path) const;
-
-private:
-    pzString mName;
-    pzString mDescription;
 };
 
 // The row bytes of a one-bit pattern, one byte per row, the high bit leftmost. A 0 bit is

@@ -92,45 +92,22 @@ void generatePattern(std::int32_t index, std::vector<std::uint8_t>& out)
 
 // ---- pzTexturePaintInfo ---------------------------------------------------------------
 
-pzTexturePaintInfo::pzTexturePaintInfo() : mName(kDefaultName), mDescription(kDefaultDescription) {}
-
-pzTexturePaintInfo::pzTexturePaintInfo(const pzString& name, const pzString& description)
-    : mName(name), mDescription(description)
-{
-}
-
-pzTexturePaintInfo::~pzTexturePaintInfo() = default;
-
-bool pzTexturePaintInfo::operator==(const pzTexturePaintInfo& other) const
-{
-    return mName == other.mName && mDescription == other.mDescription;
-}
-
 pzString pzTexturePaintInfo::getName(std::int32_t index) const
 {
     checkIndex(index, __LINE__, "getName");
-    return index == pzTexturePaint::kUserDefined ? mName : getPredefinedName(index);
+    return index == pzTexturePaint::kUserDefined ? getStoredName() : getPredefinedName(index);
 }
 
 pzString pzTexturePaintInfo::getDescription(std::int32_t index) const
 {
     checkIndex(index, __LINE__, "getDescription");
-    return index == pzTexturePaint::kUserDefined ? mDescription : getPredefinedDescription(index);
+    return index == pzTexturePaint::kUserDefined ? getStoredDescription() : getPredefinedDescription(index);
 }
 
 pzString pzTexturePaintInfo::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
-                                       std::int32_t indentLevel, const pzString& path) const
+                              std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerialize::serializeClass(
-        target, flags, depth, indentLevel, path, __FILE__,
-        [](const pzSerialize& out, pzStreamStringOut& s) {
-            out.addConstant(s, pzString("wchar_t"), pzString("kDefaultName       "), kDefaultName);
-            out.addConstant(s, pzString("wchar_t"), pzString("kDefaultDescription"), kDefaultDescription);
-        },
-        [this](const pzSerialize& out, pzStreamStringOut& s) {
-            out.addVariable(s, pzString("pzString"), pzString("mName       "), mName);
-            out.addVariable(s, pzString("pzString"), pzString("mDescription"), mDescription);
-        });
+    return serializeInfo(target, flags, depth, indentLevel, path, __FILE__);
 }
 
 // ---- pzTexturePaintData ---------------------------------------------------------------

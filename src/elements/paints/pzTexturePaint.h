@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pzString.h"
+#include "elements/paints/pzElementInfo.h"
 #include "elements/paints/pzTextureABC.h"
 
 #include <cstdint>
@@ -9,18 +10,9 @@
 namespace Trelvin {
 
 // Name and description of a colour texture; the predefined textures have neither.
-class pzTexturePaintInfo {
+class pzTexturePaintInfo : public pzElementInfo {
 public:
-    static constexpr const wchar_t* kDefaultName = L"";
-    static constexpr const wchar_t* kDefaultDescription = L"";
-
-    pzTexturePaintInfo();
-    pzTexturePaintInfo(const pzString& name, const pzString& description);
-    pzTexturePaintInfo(const pzTexturePaintInfo&) = default;
-    pzTexturePaintInfo& operator=(const pzTexturePaintInfo&) = default;
-    virtual ~pzTexturePaintInfo();
-    bool operator==(const pzTexturePaintInfo& other) const;
-    bool operator!=(const pzTexturePaintInfo& other) const { return !(*this == other); }
+    using pzElementInfo::pzElementInfo;
 
     pzString getName(std::int32_t index) const;          // kUserDefined or 0..63, else throws
     pzString getDescription(std::int32_t index) const;
@@ -29,10 +21,6 @@ public:
 
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                        const pzString& path) const;
-
-private:
-    pzString mName;
-    pzString mDescription;
 };
 
 // The pixels of a colour texture: 8-bit red, green, blue per pixel, rows from the top.
