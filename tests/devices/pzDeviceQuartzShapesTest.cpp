@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace quartztest;
 
@@ -354,4 +355,69 @@ TEST(DeviceQuartzShapes, SymbolsFollowTheirGeometry) {
     EXPECT_EQ(pixelAt(png, 60, 60)[0], 0);   // the ring
     EXPECT_GT(pixelAt(png, 60, 60)[3], 200);
     EXPECT_EQ(pixelAt(png, 80, 80)[3], 0);
+}
+
+namespace {
+
+// A clip shape's rectangle as a path (the even-odd rule lets every mode be exact).
+void clipShape(pzDeviceQuartz_OLD& d, float left, float right, S mode) {
+    d.setClipRegion({kMoveTo, kLineTo, kLineTo, kLineTo, kClose}, {left, right, right, left}, {0, 0, 100, 100},
+                    pzDevice_OLD::kWindingEvenOdd, mode);
+}
+
+} // namespace
+
+TEST(DeviceQuartzShapes, ClipShapesCombineWithTheClipInForceInsideTheLayersRectangle) {
+    const struct {
+        const char* name;
+        std::function<void(pzDeviceQuartz_OLD&)> clip;
+        std::vector<int> painted, clear;   // columns probed at y = 50
+    } cases[] = {
+        {"intersection keeps the layer's rectangle",
+         [](pzDeviceQuartz_OLD& d) { clipShape(d, 40, 100, pzDevice_OLD::kRegionIntersection); }, {45, 55}, {30, 65, 90}},
+        {"two intersections narrow further",
+         [](pzDeviceQuartz_OLD& d) {
+             clipShape(d, 40, 100, pzDevice_OLD::kRegionIntersection);
+             clipShape(d, 0, 50, pzDevice_OLD::kRegionIntersection);
+         },
+         {45}, {30, 55, 90}},
+        {"new replaces the earlier regions, inside the layer's rectangle",
+         [](pzDeviceQuartz_OLD& d) {
+             clipShape(d, 40, 100, pzDevice_OLD::kRegionIntersection);
+             clipShape(d, 20, 80, pzDevice_OLD::kRegionNew);
+         },
+         {25, 45, 55}, {10, 65, 90}},
+        {"difference cuts the shape out of the clip in force",
+         [](pzDeviceQuartz_OLD& d) { clipShape(d, 20, 40, pzDevice_OLD::kRegionDifference); }, {10, 45, 55},
+         {30, 65, 90}},
+        {"a new layer rectangle takes back the clip shapes",
+         [](pzDeviceQuartz_OLD& d) {
+             clipShape(d, 40, 100, pzDevice_OLD::kRegionIntersection);
+             d.setClipRect(0, 0, 30, 100, pzDevice_OLD::kRegionIntersection);
+         },
+         {10, 25}, {35, 45, 90}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureRGBA png = drawPNG(100, 100, [&](pzDeviceQuartz_OLD& d) {
+            d.resetClipRegion();
+            d.setClipRect(0, 0, 60, 100, pzDevice_OLD::kRegionIntersection);   // the layer's rectangle
+            c.clip(d);
+            fillPage(d, kRed);
+        });
+        for (const int x : c.painted)
+            EXPECT_TRUE(isPainted(pixelAt(png, x, 50))) << "x = " << x;
+        for (const int x : c.clear)
+            EXPECT_TRUE(isClear(pixelAt(png, x, 50))) << "x = " << x;
+    }
+}
+
+TEST(DeviceQuartzShapes, AClipShapeOnAFreshPageDoesNotBecomeTheLastingClip) {
+    const PictureRGBA png = drawPNG(100, 100, [&](pzDeviceQuartz_OLD& d) {
+        clipShape(d, 0, 30, pzDevice_OLD::kRegionNew);
+        d.setClipRect(50, 0, 40, 100, pzDevice_OLD::kRegionIntersection);
+        fillPage(d, kRed);
+    });
+    EXPECT_TRUE(isClear(pixelAt(png, 20, 50)));
+    EXPECT_TRUE(isPainted(pixelAt(png, 70, 50)));
 }

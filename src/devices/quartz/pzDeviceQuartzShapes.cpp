@@ -377,30 +377,54 @@ bool covers(const std::vector<ClipBox>& boxes, const ClipBox& page) {
 
 } // namespace
 
-// At most two clip levels: the first clip applied becomes the lasting base level, every
-// later one replaces the previous replaceable level.
-void pzDeviceQuartz_OLD::pushClipLevel() {
-    if (mClipStateDepth > 1) {
+void pzDeviceQuartz_OLD::popClipsTo(std::size_t depth) {
+    while (mClipLevels.size() > depth) {
         CGContextRestoreGState(mContext);
-        --mClipStateDepth;
-        mCurrentClip = mBaseClip;
+        mClipLevels.pop_back();
     }
+    mLayerClipDepth = std::min(mLayerClipDepth, mClipLevels.size());
+}
+
+// Saves a level and clips to the current path (outside it when outside is true: the page
+// with the path cut out, which the even-odd rule gives exactly).
+void pzDeviceQuartz_OLD::pushClip(bool evenOdd, bool outside, const ClipBoxes& result) {
     CGContextSaveGState(mContext);
-    ++mClipStateDepth;
+    CGContextBeginPath(mContext);
+    if (outside) {
+        const float reach = 2.0f * kClipRange;
+        CGContextAddRect(mContext, CGRectMake(-reach, -reach, 2.0f * reach, 2.0f * reach));
+    }
+    CGContextAddPath(mContext, mPath);
+    if (evenOdd)
+        CGContextEOClip(mContext);
+    else
+        CGContextClip(mContext);
+    mClipLevels.push_back(result);
+}
+
+pzDeviceQuartz_OLD::ClipBoxes pzDeviceQuartz_OLD::currentClip() const {
+    if (mClipLevels.empty())
+        return std::vector<ClipBox>{{0.0f, 0.0f, getWidth(), getHeight()}};
+    return mClipLevels.back();
+}
+
+bool pzDeviceQuartz_OLD::clipCoversPage() const {
+    const ClipBoxes clip = currentClip();
+    return clip && covers(*clip, ClipBox{0.0f, 0.0f, getWidth(), getHeight()});
+}
+
+void pzDeviceQuartz_OLD::pushPageClip() {
+    CGContextSaveGState(mContext);
+    CGContextClipToRect(mContext, CGRectMake(0.0, 0.0, getWidth(), getHeight()));
+    mClipLevels.push_back(currentClip());
+    mLayerClipDepth = mClipLevels.size();
 }
 
 void pzDeviceQuartz_OLD::resetClipRegion() {
     if (!mContext)
         return;
-    while (mClipStateDepth > 0) {
-        CGContextRestoreGState(mContext);
-        --mClipStateDepth;
-    }
-    CGContextSaveGState(mContext);
-    mClipStateDepth = 1;
-    CGContextClipToRect(mContext, CGRectMake(0.0, 0.0, getWidth(), getHeight()));
-    mBaseClip = std::vector<ClipBox>{{0.0f, 0.0f, getWidth(), getHeight()}};
-    mCurrentClip = mBaseClip;
+    popClipsTo(0);
+    pushPageClip();
 }
 
 void pzDeviceQuartz_OLD::setClipRect(const float* rect) {
@@ -417,10 +441,9 @@ void pzDeviceQuartz_OLD::setClipRect(float x, float y, float width, float height
         return;
     if (operation != kRegionIntersection && operation != kRegionDifference && operation != kRegionUnion)
         return;
-    const ClipBox box{x, y, x + width, y + height};
     createPath();
     CGPathAddRect(mPath, nullptr, CGRectMake(x, y, width, height));
-    applyClip(operation, true, &box);
+    clipRect(operation, ClipBox{x, y, x + width, y + height});
     deletePath();
 }
 
@@ -430,67 +453,72 @@ void pzDeviceQuartz_OLD::setClipRegion(const Verbs& verbs, const Coords& xs, con
         return;
     createPath();
     setUpPath(verbs, xs, ys, 0.0f, 0.0f);
-    if (operation == kRegionIntersection || operation == kRegionDifference || operation == kRegionUnion)
-        applyClip(operation, winding == kWindingEvenOdd, nullptr);
+    clipRegion(operation, winding == kWindingEvenOdd);
     deletePath();
 }
 
-// Intersection keeps the clip inside the path; difference keeps it outside the path (the
-// page with the path cut out, which the even-odd rule gives exactly); union adds the path,
-// done exactly when the clip and the shape are rectangles. A clip that cannot be made
-// exactly is reported and the clip stays as it was.
-void pzDeviceQuartz_OLD::applyClip(std::int16_t operation, bool evenOdd, const ClipBox* box) {
+// A clip rectangle: the first one becomes the lasting base level; every later one replaces
+// whatever lies above the base (the previous rectangle and the regions of clip shapes).
+// Difference keeps the base outside the rectangle; union adds the rectangle to the clip
+// in force, exactly, as long as that clip is known as rectangles.
+void pzDeviceQuartz_OLD::clipRect(std::int16_t operation, const ClipBox& box) {
     if (operation == kRegionUnion) {
-        const ClipBox page{0.0f, 0.0f, getWidth(), getHeight()};
-        if (mClipStateDepth == 0 || (mCurrentClip && covers(*mCurrentClip, page)))
+        if (clipCoversPage())
             return;   // the whole page already
-        if (box && mCurrentClip)
-            uniteClip(*box);
+        if (currentClip())
+            uniteClip(box);
         else
+            setError(pzError::kUnknownError, at(L"/setClipRect/1"));
+        return;
+    }
+    popClipsTo(std::min<std::size_t>(mClipLevels.size(), 1));
+    const ClipBoxes under = currentClip();
+    const ClipBoxes result =
+        operation == kRegionIntersection && under ? ClipBoxes(intersect(*under, box)) : ClipBoxes();
+    pushClip(true, operation == kRegionDifference, result);
+    mLayerClipDepth = mClipLevels.size();
+}
+
+// A clip shape's region, combined with the clip in force: new replaces the regions above
+// the layer's clip rectangle, intersection and difference narrow the clip in force, union
+// widens it. What cannot be clipped exactly is reported and the clip stays as it was.
+void pzDeviceQuartz_OLD::clipRegion(std::int16_t operation, bool evenOdd) {
+    const bool acts = operation == kRegionNew || operation == kRegionIntersection ||
+                      operation == kRegionDifference || operation == kRegionUnion;
+    if (acts && mClipLevels.empty())
+        pushPageClip();   // a clip shape's region never becomes the lasting base level
+    switch (operation) {
+    case kRegionNew:
+        popClipsTo(mLayerClipDepth);
+        pushClip(evenOdd, false, ClipBoxes());
+        break;
+    case kRegionIntersection: pushClip(evenOdd, false, ClipBoxes()); break;
+    case kRegionDifference:
+        if (!evenOdd) {
+            setError(pzError::kUnknownError, at(L"/setClipRegion/2"));
+            return;
+        }
+        pushClip(true, true, ClipBoxes());
+        break;
+    case kRegionUnion:
+        if (!clipCoversPage())
             setError(pzError::kUnknownError, at(L"/setClipRegion/1"));
-        return;
+        break;
+    default: break;
     }
-    if (operation == kRegionDifference && !evenOdd) {
-        setError(pzError::kUnknownError, at(L"/setClipRegion/2"));
-        return;
-    }
-    const bool isBase = mClipStateDepth == 0;
-    pushClipLevel();
-    CGContextBeginPath(mContext);
-    if (operation == kRegionDifference) {
-        const float reach = 2.0f * kClipRange;
-        CGContextAddRect(mContext, CGRectMake(-reach, -reach, 2.0f * reach, 2.0f * reach));
-    }
-    CGContextAddPath(mContext, mPath);
-    if (evenOdd)
-        CGContextEOClip(mContext);
-    else
-        CGContextClip(mContext);
-    const ClipBoxes under = isBase ? ClipBoxes(std::vector<ClipBox>{{0.0f, 0.0f, getWidth(), getHeight()}})
-                                   : mBaseClip;
-    mCurrentClip = (operation == kRegionIntersection && box && under) ? ClipBoxes(intersect(*under, *box))
-                                                                       : ClipBoxes();
-    if (isBase)
-        mBaseClip = mCurrentClip;
 }
 
 // The clip in force and the rectangle together become the lasting base level: the
 // rectangles, all turning the same way, fill their union by the non-zero rule.
 void pzDeviceQuartz_OLD::uniteClip(const ClipBox& box) {
-    std::vector<ClipBox> united = *mCurrentClip;
+    std::vector<ClipBox> united = *currentClip();
     united.push_back(box);
-    while (mClipStateDepth > 0) {
-        CGContextRestoreGState(mContext);
-        --mClipStateDepth;
-    }
-    CGContextSaveGState(mContext);
-    mClipStateDepth = 1;
-    CGContextBeginPath(mContext);
+    popClipsTo(0);
+    createPath();
     for (const ClipBox& b : united)
-        CGContextAddRect(mContext, CGRectMake(b.left, b.top, b.right - b.left, b.bottom - b.top));
-    CGContextClip(mContext);
-    mBaseClip = united;
-    mCurrentClip = united;
+        CGPathAddRect(mPath, nullptr, CGRectMake(b.left, b.top, b.right - b.left, b.bottom - b.top));
+    pushClip(false, false, united);
+    mLayerClipDepth = 1;
 }
 
 // Selection knobs ---------------------------------------------------------------------------------------

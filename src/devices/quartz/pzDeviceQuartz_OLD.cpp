@@ -201,10 +201,7 @@ void pzDeviceQuartz_OLD::open() {
 void pzDeviceQuartz_OLD::close() {
     if (!mContext)
         return;
-    while (mClipStateDepth > 1) {
-        CGContextRestoreGState(mContext);
-        --mClipStateDepth;
-    }
+    popClipsTo(1);
     if (!getIsBitmap())
         CGContextEndPage(mContext);
     CGContextRelease(mContext);   // completes a vector page's document

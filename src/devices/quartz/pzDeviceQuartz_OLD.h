@@ -166,10 +166,17 @@ private:
     void setUpStroke(const pzStrokeOLD* stroke);
     void setUpBasicStroke(const pzBasicStroke* stroke);
     void resetStroke();
-    void applyClip(std::int16_t operation, bool evenOdd, const ClipBox* box);
+    // Clip levels, each a graphics state saved on the context: the lasting base level, the
+    // replaceable level of setClipRect (a layer's clip rectangle) and the regions of clip
+    // shapes above it.
+    void clipRect(std::int16_t operation, const ClipBox& box);
+    void clipRegion(std::int16_t operation, bool evenOdd);
+    void pushClip(bool evenOdd, bool outside, const ClipBoxes& result);
+    void popClipsTo(std::size_t depth);
+    void pushPageClip();
     void uniteClip(const ClipBox& box);
-    // Clip levels saved on the context: the lasting base level and one replaceable level.
-    void pushClipLevel();
+    ClipBoxes currentClip() const;
+    bool clipCoversPage() const;
     // The shared frame of an outline or fill: save, path, paint dispatch, restore.
     template <class Build>
     void paintShape(const pzPaintOLD* paint, const float* bounds, double growth, bool isFill, std::int16_t winding,
@@ -202,10 +209,11 @@ private:
     CGContext* mContext = nullptr;      // owned between open and close
     CGColorSpace* mColorSpace = nullptr;   // owned
     CGPath* mPath = nullptr;            // owned during one drawing operation
-    std::int32_t mClipStateDepth = 0;
     bool mShapeAntialiasing = true;
     bool mTextAntialiasing = true;
-    // The base level and the clip in force as rectangles, when they are known to be such.
-    ClipBoxes mBaseClip;
-    ClipBoxes mCurrentClip;
+    // The clip in force at every saved level, as rectangles when it is known to be such;
+    // its size is the number of levels (the clip state depth).
+    std::vector<ClipBoxes> mClipLevels;
+    // The levels up to the replaceable one of setClipRect (the layer's clip).
+    std::size_t mLayerClipDepth = 0;
 };
