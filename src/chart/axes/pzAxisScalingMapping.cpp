@@ -1,0 +1,163 @@
+#include "chart/axes/pzAxisScaling.h"
+
+#include "base/pzMath.h"
+#include "base/pzMathUtils.h"
+#include "values/pzDateTime.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Trelvin::pzMath;
+using Trelvin::pzMathUtils;
+
+namespace {
+// The nearest a probability axis comes to 0 % and 100 %, where the quantile is infinite.
+constexpr double kProbabilityClamp = 1e-12;
+
+// The device position of a scaled value, in float as devices take it.
+struct Placement {
+    float minDC;
+    float maxDC;
+    double factor;
+    double scaledStart;   // factor times the scaled lower limit
+    bool reversed;
+    float at(double scaled) const {
+        const double offset = factor * scaled - scaledStart;
+        return static_cast<float>(reversed ? maxDC - offset : minDC + offset);
+    }
+};
+
+Placement placementOf(const pzAxisScaling& scaling, double scaledStart) {
+    const double f = scaling.getFactor();
+    return {scaling.getMinDC(), scaling.getMaxDC(), f, f * scaledStart, scaling.getDoReverseScaling()};
+}
+} // namespace
+
+double pzAxisScaling::probabilityQuantile(double percent) {
+    const double p = std::clamp(percent / 100.0, kProbabilityClamp, 1.0 - kProbabilityClamp);
+    // errorFn(x) is the normal distribution at x * sqrt 2, so its inverse scaled back is the quantile.
+    return pzMathUtils::invErrorFn(p) * pzMath::kSqrt2;
+}
+
+double pzAxisScaling::mapValueToPercent(double v) const {
+    const double a = mMinDataUC;
+    const double b = mMaxDataUC;
+    double p = 0.0;
+    if (a >= 0.0)
+        p = (v - a) * 100.0 / (b - a);
+    else if (b <= 0.0)
+        p = (v - b) * 100.0 / (b - a);
+    else if (b >= std::fabs(a))
+        p = v * 100.0 / b;
+    else
+        p = v * -100.0 / a;
+    return static_cast<float>(p);
+}
+
+double pzAxisScaling::mapValue(double v) const {
+    switch (mType) {
+    case kLinear: return mapLinear(v);
+    case kPercent: return mapPercent(v);
+    case kLogarithmic: return mapLogarithmic(v);
+    case kExponential: return mapExponential(v);
+    case kPower: return mapPower(v);
+    case kProbability: return mapProbability(v);
+    default: return static_cast<float>(v);
+    }
+}
+
+void pzAxisScaling::mapValues(const std::vector<double>& in, std::vector<float>& out) const {
+    switch (mType) {
+    case kLinear: return mapLinear(in, out);
+    case kPercent: return mapPercent(in, out);
+    case kLogarithmic: return mapLogarithmic(in, out);
+    case kExponential: return mapExponential(in, out);
+    case kPower: return mapPower(in, out);
+    case kProbability: return mapProbability(in, out);
+    default: return;
+    }
+}
+
+namespace {
+// Maps every element through `scale` into the caller's vector, which the caller has sized.
+template <class Scale>
+void mapAll(const std::vector<double>& in, std::vector<float>& out, const Placement& place, Scale scale) {
+    const std::size_t n = std::min(in.size(), out.size());
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = place.at(scale(in[i]));
+}
+} // namespace
+
+double pzAxisScaling::mapLinear(double v) const {
+    const double s = isDateTimeScaling() ? pzDateTime::toDecimal(v) : v;
+    return placementOf(*this, mMinUC).at(s);
+}
+
+void pzAxisScaling::mapLinear(const std::vector<double>& in, std::vector<float>& out) const {
+    const Placement place = placementOf(*this, mMinUC);
+    if (isDateTimeScaling())
+        mapAll(in, out, place, [](double v) { return pzDateTime::toDecimal(v); });
+    else
+        mapAll(in, out, place, [](double v) { return v; });
+}
+
+double pzAxisScaling::mapPercent(double v) const { return placementOf(*this, mMinUC).at(mapValueToPercent(v)); }
+
+void pzAxisScaling::mapPercent(const std::vector<double>& in, std::vector<float>& out) const {
+    mapAll(in, out, placementOf(*this, mMinUC), [this](double v) { return mapValueToPercent(v); });
+}
+
+double pzAxisScaling::mapLogarithmic(double v) const {
+    const double lnBase = std::log(mBase);
+    const Placement place = placementOf(*this, std::log(mMinUC) / lnBase);
+    // A value without a logarithm sits at the lower end of the axis.
+    if (v <= 0.0)
+        return place.at(std::log(mMinUC) / lnBase);
+    const double x = isDateTimeScaling() ? pzDateTime::toDecimal(v) : v;
+    return place.at(std::log(x) / lnBase);
+}
+
+void pzAxisScaling::mapLogarithmic(const std::vector<double>& in, std::vector<float>& out) const {
+    const double lnBase = std::log(mBase);
+    const double s0 = std::log(mMinUC) / lnBase;
+    const Placement place = placementOf(*this, s0);
+    const bool isDateTime = isDateTimeScaling();
+    mapAll(in, out, place, [=](double v) {
+        if (v <= 0.0)
+            return s0;
+        return std::log(isDateTime ? pzDateTime::toDecimal(v) : v) / lnBase;
+    });
+}
+
+double pzAxisScaling::mapExponential(double v) const {
+    return placementOf(*this, std::pow(mBase, mMinUC)).at(std::pow(mBase, v));
+}
+
+void pzAxisScaling::mapExponential(const std::vector<double>& in, std::vector<float>& out) const {
+    const double base = mBase;
+    mapAll(in, out, placementOf(*this, std::pow(mBase, mMinUC)), [base](double v) { return std::pow(base, v); });
+}
+
+double pzAxisScaling::mapPower(double v) const { return placementOf(*this, std::pow(mMinUC, mPower)).at(std::pow(v, mPower)); }
+
+void pzAxisScaling::mapPower(const std::vector<double>& in, std::vector<float>& out) const {
+    const double power = mPower;
+    mapAll(in, out, placementOf(*this, std::pow(mMinUC, mPower)), [power](double v) { return std::pow(v, power); });
+}
+
+double pzAxisScaling::mapProbability(double v) const {
+    return placementOf(*this, probabilityQuantile(mMinUC)).at(probabilityQuantile(v));
+}
+
+void pzAxisScaling::mapProbability(const std::vector<double>& in, std::vector<float>& out) const {
+    mapAll(in, out, placementOf(*this, probabilityQuantile(mMinUC)), [](double v) { return probabilityQuantile(v); });
+}
+
+bool pzAxisScaling::isWithinRange(double v) {
+    double p = v;
+    if (mType == kPercent)
+        p = mapValueToPercent(v);
+    else if (isDateTimeScaling())
+        p = pzDateTime::toDecimal(v);
+    return mMinUC - pzMath::kEpsilon <= p && p <= mMaxUC + pzMath::kEpsilon;
+}

@@ -1,0 +1,7 @@
+# The axes of a chart: scalings with their nice intervals, value mapping and date-time units.
+target_sources(pz_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisScaling.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisScalingDateTime.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisScalingIntervals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisScalingMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisScalingTypes.cpp)
