@@ -1,7 +1,6 @@
 #include "chart/axes/pzAxisScaling.h"
 
 #include "base/pzMath.h"
-#include "chart/data/pzDataConstants.h"
 #include "errors/pzError.h"
 #include "script/pzAssign.h"
 #include "values/pzDateTime.h"
@@ -11,10 +10,13 @@
 #include <new>
 #include <stdexcept>
 
-using Trelvin::pzDataConstants;
 using Trelvin::pzMath;
 
 namespace {
+// The data types of the chart data layer (Trelvin::pzDataConstants::kUndefined and kDateTime).
+constexpr std::int16_t kUndefinedDataType = 0;
+constexpr std::int16_t kDateTimeDataType = 3;
+
 // A value counts as positive only when it clears the rounding noise of its own magnitude.
 bool isNotPositive(double x) { return x < pzMath::relEpsilon(x); }
 } // namespace
@@ -66,7 +68,7 @@ void pzAxisScaling::setDefaults() {
     mDoSuppressZeroLabel = kDefaultDoSuppressZeroLabel;
     mUseEquidistantLogScaling = kDefaultUseEquidistantLogScaling;
     mFactor = 0.0;
-    mDataType = pzDataConstants::kUndefined;
+    mDataType = kUndefinedDataType;
     mMajorScalingBase = mMinorScalingBase = kNumberDecimal;
     mHasDateComponents = mHasTimeComponents = false;
     mYearIncrement = 1;
@@ -197,7 +199,7 @@ void pzAxisScaling::setUp(std::int16_t chartKind, std::int16_t dataType) {
         if (mHasPredefinedMaxUC)
             mMaxUC = pzMath::integ(mMaxUC);
     }
-    if (dataType != pzDataConstants::kDateTime) {
+    if (dataType != kDateTimeDataType) {
         verifyScalingLimits();
         if (isError())
             return;
@@ -240,7 +242,7 @@ void pzAxisScaling::verifyScalingLimits() {
     if (!mHasPredefinedMinUC && !mHasPredefinedMaxUC) {
         const double span = mMaxDataUC - mMinDataUC;
         if (std::fabs(span) < pzMath::relEpsilon(span)) {
-            if (mDataType == pzDataConstants::kDateTime)
+            if (mDataType == kDateTimeDataType)
                 findDefaultDateTimeScalingLimits();
             else
                 findDefaultScalingLimits();
