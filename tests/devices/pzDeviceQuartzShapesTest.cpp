@@ -10,6 +10,9 @@
 #include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"
 #include "graphics/pzWaveStroke.h"
+#include "settings/pzRenderingSettings.h"
+#include "settings/pzUserSettings.h"
+#include "text/pzFontOLD.h"
 
 #include <gtest/gtest.h>
 
@@ -420,4 +423,36 @@ TEST(DeviceQuartzShapes, AClipShapeOnAFreshPageDoesNotBecomeTheLastingClip) {
     });
     EXPECT_TRUE(isClear(pixelAt(png, 20, 50)));
     EXPECT_TRUE(isPainted(pixelAt(png, 70, 50)));
+}
+
+TEST(DeviceQuartzShapes, RenderingSettingsTurnShapeAntialiasingOff) {
+    // The number of partly covered pixels along a triangle's slanted edge, on a bitmap page
+    // (a PDF page carries no antialiasing of its own: its renderer decides).
+    const auto partial = [](const pzUserSettings* settings, bool withText) {
+        pzDeviceQuartz_OLD device(settings);
+        device.setIsBitmap(true);
+        device.setWidth(100);
+        device.setHeight(100);
+        device.open();
+        if (withText) {
+            pzFontOLD font(L"DejaVu Sans", 12.0f, 0);
+            const float box[4] = {0, 80, 100, 100};
+            device.drawText2D(L"x", &font, &kBlack, box, 1, 1, 0.0f);
+        }
+        device.fillPolygon2D(&kRed, {10, 90, 10}, {10, 10, 70}, nullptr, pzDevice_OLD::kWindingNonZero);
+        const std::vector<unsigned char>& pixels = device.getBitmapData();
+        int count = 0;
+        for (std::size_t i = 0; i < 75 * 400; i += 4)
+            count += pixels[i + 3] > 0 && pixels[i + 3] < 255 ? 1 : 0;
+        device.close();
+        return count;
+    };
+    pzUserSettings off;
+    off.getRenderingSettings()->setShapeAntialiasing(pzRenderingSettings::kOff);
+    EXPECT_EQ(partial(&off, false), 0);
+    EXPECT_GT(partial(nullptr, false), 20);
+    // Text drawn without antialiasing leaves the shapes after it antialiased.
+    pzUserSettings textOff;
+    textOff.getRenderingSettings()->setTextAntialiasing(pzRenderingSettings::kOff);
+    EXPECT_GT(partial(&textOff, true), 20);
 }
