@@ -11,6 +11,9 @@
 #include "io/pzExternal.h"
 #include "io/pzImageOLD.h"
 #include "io/pzReadResource.h"
+#include "settings/pzRenderingSettings.h"
+#include "settings/pzUserSettings.h"
+#include "values/pzColor.h"
 
 #include <gtest/gtest.h>
 
@@ -180,4 +183,35 @@ TEST(DeviceQuartzPaints, TextureFillsAreClippedToTheShapeAndTextureStrokesLeaveN
     EXPECT_GT(std::max(distance(pixelAt(png, 15, 15), pixelAt(png, 80, 15)),
                        distance(pixelAt(png, 15, 15), pixelAt(png, 15, 80))),
               20);
+}
+
+TEST(DeviceQuartzPaints, EveryColourSpaceSettingGivesPictures) {
+    pzLinearGradient gradient(0.0, false);
+    gradient.addColor(255, 0, 0, 255, 0.0f);
+    gradient.addColor(0, 0, 255, 255, 1.0f);
+    // Grey and CMYK pages are drawn in RGB by this platform: the colours stay as given.
+    for (const std::int32_t space : {Trelvin::pzColor::kColorSpaceGrayGeneric, Trelvin::pzColor::kColorSpaceRGBLinear,
+                                     Trelvin::pzColor::kColorSpaceCMYKGeneric, Trelvin::pzColor::kColorSpaceUndefined}) {
+        SCOPED_TRACE(space);
+        pzUserSettings settings;
+        settings.getRenderingSettings()->setColorSpaceType(space);
+        for (const bool bitmap : {false, true}) {
+            SCOPED_TRACE(bitmap);
+            pzDeviceQuartz_OLD device(&settings);
+            device.setIsBitmap(bitmap);
+            device.setWidth(100);
+            device.setHeight(50);
+            device.open();
+            fillRect(device, gradient, 0, 0, 100, 50);
+            EXPECT_FALSE(device.isError());
+            device.close();
+            EXPECT_FALSE(device.isError());
+            const PictureRGBA png = decodeStream(device, 1);
+            ASSERT_EQ(png.width, 100u);
+            const Pixel left = pixelAt(png, 5, 25);
+            const Pixel right = pixelAt(png, 95, 25);
+            EXPECT_GT(left[0], 200);
+            EXPECT_GT(right[2], 200);
+        }
+    }
 }
