@@ -231,3 +231,17 @@ TEST(DeviceQuartzOutput, EveryFileTargetIsWrittenAndTheLastFailureStays) {
     EXPECT_EQ(png.height, 80u);
     EXPECT_EQ(overWhite(pixelAt(png, 30, 20)), (Pixel{255, 0, 0, 255}));
 }
+
+TEST(DeviceQuartzOutput, AVectorPageTooLargeForPixelsKeepsItsPDFButMakesNoPictureStreams) {
+    auto device = makeDevice(40000.0f, 10.0f);
+    device->open();
+    ASSERT_FALSE(device->isError());
+    device->close();
+    ASSERT_TRUE(device->isError());
+    EXPECT_EQ(device->getError()->getErrorCode(), pzError::kOutOfMemory);
+    EXPECT_EQ(device->getError()->getLocation(), L"pzDeviceQuartz_OLD/convertPDFToImageData/1");
+    EXPECT_EQ(device->getNthStream(0), nullptr);
+    EXPECT_EQ(device->getNthStream(1), nullptr);
+    ASSERT_NE(device->getPDFData(), nullptr);
+    EXPECT_FALSE(device->getPDFData()->empty());
+}
