@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/pzString.h"
+
+#include <cstdint>
+#include <map>
+
+namespace Trelvin {
+
+// A PDF font encoding. This holds the part that orders a font's widths by code: the code-page
+// map id and the map from one-byte codes to glyph names that the id's table fills.
+class pzPDFFontEncoding {
+public:
+    using EncodingMap = std::map<std::int32_t, pzString>;
+
+    // Code-page map ids. Every other value selects code page 1252.
+    static constexpr std::int32_t kEncoding_CP874 = 874;
+    static constexpr std::int32_t kEncoding_CP1250 = 1250;
+    static constexpr std::int32_t kEncoding_CP1251 = 1251;
+    static constexpr std::int32_t kEncoding_CP1252 = 1252;
+    static constexpr std::int32_t kEncoding_CP1253 = 1253;
+    static constexpr std::int32_t kEncoding_CP1254 = 1254;
+    static constexpr std::int32_t kEncoding_CP1255 = 1255;
+    static constexpr std::int32_t kEncoding_CP1257 = 1257;
+    static constexpr std::int32_t kEncoding_CP1258 = 1258;
+    static constexpr std::int32_t kEncoding_ISO_8859_1 = 88591;
+    static constexpr std::int32_t kEncoding_ISO_8859_2 = 88592;
+    static constexpr std::int32_t kEncoding_ISO_8859_4 = 88594;
+    static constexpr std::int32_t kEncoding_ISO_8859_5 = 88595;
+    static constexpr std::int32_t kEncoding_ISO_8859_7 = 88597;
+    static constexpr std::int32_t kEncoding_ISO_8859_9 = 88599;
+    static constexpr std::int32_t kEncoding_ISO_8859_11 = 885911;
+    static constexpr std::int32_t kEncoding_ISO_8859_15 = 885915;
+    static constexpr std::int32_t kEncoding_ISO_8859_16 = 885916;
+    static constexpr std::int32_t kEncoding_KOI8_R = 81;
+    static constexpr std::int32_t kEncoding_KOI8_U = 82;
+
+    static constexpr std::int32_t kUndefinedObjectID = -1;
+    static constexpr std::int32_t kImplicitBaseEncoding = -1;
+
+    pzPDFFontEncoding();
+    explicit pzPDFFontEncoding(std::int32_t baseEncoding);
+    pzPDFFontEncoding(std::int32_t baseEncoding, std::int32_t encodingMapID);
+    pzPDFFontEncoding(const pzPDFFontEncoding&) = default;
+    pzPDFFontEncoding& operator=(const pzPDFFontEncoding&) = default;
+    ~pzPDFFontEncoding() = default;
+
+    // Re-points the encoding and writes the new table over the present map without clearing
+    // it: codes the new table leaves absent keep what they held.
+    void setEncodingMap(std::int32_t encodingMapID);
+    // Replaces the map as a whole; the table of the id is not written.
+    void setEncodingMap(std::int32_t encodingMapID, const EncodingMap& encodingMap);
+
+    const EncodingMap& getEncodingMap() const { return mEncodingMap; }
+    std::int32_t getEncodingMapID() const { return mEncodingMapID; }
+    std::int32_t getBaseEncoding() const { return mBaseEncoding; }
+
+private:
+    // Writes the table that mEncodingMapID selects into mEncodingMap, code by code (inserting
+    // or overwriting, never removing).
+    void setUpEncodingMap();
+
+    std::int32_t mObjectID = kUndefinedObjectID;
+    std::int32_t mBaseEncoding = kImplicitBaseEncoding;
+    std::int32_t mEncodingMapID = kEncoding_CP1252;
+    EncodingMap mEncodingMap;
+};
+
+} // namespace Trelvin
