@@ -25,6 +25,7 @@ TIERS = [
     # they draw through lives with them, since its gradient helpers read their paints.
     {"graphics", "text"},
     {"devices"},
+    {"pdf"},
     {"layers"},
     {"chart"},
     {"drawing"},
