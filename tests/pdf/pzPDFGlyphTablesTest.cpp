@@ -196,3 +196,21 @@ TEST(PDFGlyphTablesTest, ThaiNamesFollowTheUnicodeNames) {
 }
 
 } // namespace
+
+namespace {
+
+// The checked-in tables are the generator's output (the generator also checks itself against
+// the names and counts the tables must have).
+TEST(PDFGlyphTablesTest, CheckedInTablesMatchTheGenerator) {
+    const std::string root = PZ_SOURCE_DIR;
+    const auto out = pztest::scratchDir("pdf_glyph_generator") / "tables.cpp";
+    auto result = pztest::run(std::string(pztest::python3()) + " " +
+                              pztest::shellQuote(root + "/scripts/pdf/make_glyph_tables.py") +
+                              " /usr/share/aglfn > " + pztest::shellQuote(out.string()));
+    ASSERT_TRUE(result.ok()) << result.output;
+    auto same = pztest::run("cmp " + pztest::shellQuote(out.string()) + " " +
+                            pztest::shellQuote(root + "/src/pdf/encodings/pzPDFGlyphTables.cpp"));
+    EXPECT_TRUE(same.ok()) << same.output;
+}
+
+} // namespace
