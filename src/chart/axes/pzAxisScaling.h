@@ -113,6 +113,14 @@ public:
     void setUpDateTimeScaling();
     void findDefaultDateTimeScalingLimits();
     void verifyDateTimeScales(std::int32_t majorUnit, std::int32_t minorUnit);
+    void findMajorDateTimeScale();
+    void findMinorDateTimeScale();
+    void findYearIncrement(std::int16_t firstYear, std::int16_t lastYear);
+    void clipDateTimeScaling();
+    void setUpMajorDateTimeScalingValues();
+    void setUpMinorDateTimeScalingValues();
+    virtual bool doShiftMinorDateTimeLabels() const;
+    virtual bool hasMixedDateTimeScaling() const { return mMajorScalingBase >= kDay && mMinorScalingBase < kDay; }
 
     virtual std::int16_t getType() const { return mType; }
     virtual double getBase() const { return mBase; }
@@ -196,6 +204,7 @@ private:
     static double probabilityQuantile(double percent);
     void setScalingError(const wchar_t* method, int number);
     void setMemoryError(const wchar_t* method, int number);
+    std::int16_t weekStartIndex() const;
 
     const pzUserSettings* mUserSettings = nullptr;   // not owned: the request's settings
     std::int16_t mType = kDefaultType;
