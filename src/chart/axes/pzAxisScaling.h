@@ -92,6 +92,9 @@ public:
                            std::int32_t numOfScales, const std::vector<double>& intervals,
                            const std::vector<std::int32_t>& bestNums, std::vector<std::int16_t>& valid) const;
     std::int32_t calculateNumOfIntervals(double lo, double hi, double interval) const;
+    // The first tick: lo moved down to a multiple of the length (a remainder within the
+    // tolerance of a whole length counts as none).
+    static double alignStart(double lo, double length, double tolerance);
     void findPossibleIntervals(double lo, double hi, std::vector<double>& intervals,
                                std::vector<double>& extensions) const;
     double findBestInterval(double lo, double hi, const std::vector<double>& intervals,
@@ -198,6 +201,8 @@ private:
     // One stepped scaling over [lo, hi]; `who` names the set-up in error locations.
     void setUpSteppedScaling(double lo, double hi, const wchar_t* who, bool isLinear);
     void buildLinearMinorValues();
+    // Sets the limits from the major values and divides each major interval evenly.
+    void finishWithLinearMinors(const wchar_t* who);
     double lowerLimit() const { return mHasPredefinedMinUC ? mMinUC : mMinDataUC; }
     double upperLimit() const { return mHasPredefinedMaxUC ? mMaxUC : mMaxDataUC; }
     // The standard normal quantile of a cumulative percentage, kept finite at 0 and 100.

@@ -10,10 +10,7 @@
 
 using Trelvin::pzMath;
 
-namespace {
-// The start of the ticks: lo moved down to a multiple of the length (a remainder within the
-// tolerance of a whole length counts as none).
-double alignedStart(double lo, double length, double tolerance) {
+double pzAxisScaling::alignStart(double lo, double length, double tolerance) {
     double r = std::fmod(lo, length);
     if (std::fabs(std::fabs(r) - length) < tolerance)
         r = 0.0;
@@ -22,6 +19,7 @@ double alignedStart(double lo, double length, double tolerance) {
     return lo - r;
 }
 
+namespace {
 // How many characters a default-formatted stream writes for x: at most six significant
 // digits in general notation. Plain snprintf of "%g" writes the same text.
 std::size_t shortestTextLength(double x) {
@@ -43,7 +41,7 @@ void makeCandidates(double lo, double hi, std::int32_t minNum, std::int32_t maxN
         for (std::int32_t j = 0; j < numOfScales; ++j) {
             const double s = scales[j];
             const double length = s * std::pow(10.0, std::ceil(std::log10(d) - std::log10(s)));
-            const double start = alignedStart(lo, length, pzMath::kEpsilon);
+            const double start = pzAxisScaling::alignStart(lo, length, pzMath::kEpsilon);
             const double k = std::ceil((hi - start) / length);
             const double extension = std::max(0.0, (length * k + start) + (lo - start) - hi);
             table.push_back({length, extension});
@@ -225,7 +223,7 @@ std::int32_t pzAxisScaling::calculateNumOfIntervals(double lo, double hi, double
         return mNumOfMajorIntervals;
     if (!(interval > 0.0) || !std::isfinite(interval))
         return 0;
-    double x = alignedStart(lo, interval, pzMath::kEpsilon);
+    double x = alignStart(lo, interval, pzMath::kEpsilon);
     std::int32_t count = 0;
     while (x < hi - pzMath::kEpsilon) {
         x += interval;

@@ -15,15 +15,6 @@ namespace {
 // stepping would never end or fill memory.
 constexpr double kMaxNumOfIntervals = 100000.0;
 
-double alignedStart(double lo, double length, double tolerance) {
-    double r = std::fmod(lo, length);
-    if (std::fabs(std::fabs(r) - length) < tolerance)
-        r = 0.0;
-    else if (r < 0.0)
-        r += length;
-    return lo - r;
-}
-
 bool isUsableLength(double length, double lo, double hi) {
     return std::isfinite(length) && length > 0.0 && std::isfinite(lo) && std::isfinite(hi) &&
            (hi - lo) / length <= kMaxNumOfIntervals;
@@ -56,7 +47,7 @@ void pzAxisScaling::setUpSteppedScaling(double lo, double hi, const wchar_t* who
     const double tolerance = isLinear ? d * std::max(std::fabs(lo), std::fabs(hi)) + d : pzMath::kEpsilon;
     try {
         std::vector<double> values(static_cast<std::size_t>(n) + 1);
-        values[0] = mHasPredefinedMinUC ? lo : alignedStart(lo, length, tolerance);
+        values[0] = mHasPredefinedMinUC ? lo : alignStart(lo, length, tolerance);
         for (std::size_t i = 1; i < values.size(); ++i)
             values[i] = values[i - 1] + length;
         if (mHasPredefinedMaxUC)
@@ -119,14 +110,7 @@ void pzAxisScaling::setUpLogarithmicScaling() {
         } catch (const std::bad_alloc&) {
             return setMemoryError(L"setUpLogarithmicScaling", 1);
         }
-        mMinUC = mMajorValuesUC.front();
-        mMaxUC = mMajorValuesUC.back();
-        try {
-            buildLinearMinorValues();
-        } catch (const std::bad_alloc&) {
-            setMemoryError(L"setUpLogarithmicScaling", 2);
-        }
-        return;
+        return finishWithLinearMinors(L"setUpLogarithmicScaling");
     }
     const double length = calculateIntervalLength(lo, hi);
     if (isError())
@@ -137,7 +121,7 @@ void pzAxisScaling::setUpLogarithmicScaling() {
     mNumOfMajorIntervals = n;
     try {
         std::vector<double> values(static_cast<std::size_t>(n) + 1);
-        values[0] = mHasPredefinedMinUC ? lo : alignedStart(lo, length, pzMath::kEpsilon);
+        values[0] = mHasPredefinedMinUC ? lo : alignStart(lo, length, pzMath::kEpsilon);
         for (std::size_t i = 1; i < values.size(); ++i)
             values[i] = values[i - 1] + length;
         if (mHasPredefinedMaxUC)
@@ -251,11 +235,15 @@ void pzAxisScaling::setUpProbabilityScaling() {
     } catch (const std::bad_alloc&) {
         return setMemoryError(L"setUpProbabilityScaling", 1);
     }
+    finishWithLinearMinors(L"setUpProbabilityScaling");
+}
+
+void pzAxisScaling::finishWithLinearMinors(const wchar_t* who) {
     mMinUC = mMajorValuesUC.front();
     mMaxUC = mMajorValuesUC.back();
     try {
         buildLinearMinorValues();
     } catch (const std::bad_alloc&) {
-        setMemoryError(L"setUpProbabilityScaling", 2);
+        setMemoryError(who, 2);
     }
 }
