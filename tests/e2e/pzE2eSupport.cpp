@@ -1,0 +1,86 @@
+#include "pzE2eSupport.h"
+
+#include "support/pzTestTools.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace pze2e {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::string exampleScript(const std::string& name) {
+    return readText(fs::path(PZ_EXAMPLES_DIR) / name);
+}
+
+HostRun runScript(const std::string& caseName, const std::string& script) {
+    HostRun run;
+    const fs::path folder = pztest::scratchDir(caseName);
+    run.out = folder / "out";
+    run.database = folder / "db";
+    fs::create_directories(run.database);
+    std::ofstream(folder / "script.txt", std::ios::binary) << script;
+    // The font stand-in's process-wide caches are no leak of a request.
+    const std::string command = "cd " + pztest::shellQuote(folder.string()) +
+                                " && LSAN_OPTIONS=suppressions=" PZ_LSAN_SUPPRESSIONS " '" PZ_HOST_PROGRAM
+                                "' --out out --database db/base.kst script.txt > stdout.txt 2> stderr.txt";
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readText(folder / "stderr.txt");
+    return run;
+}
+
+Pixels decode(const fs::path& picture, int width, int height) {
+    const fs::path raw = picture.string() + ".rgb";
+    Pixels pixels;
+    const pztest::RunResult r = pztest::run("convert " + pztest::shellQuote(picture.string() + "[0]") +
+                                            " -alpha off -depth 8 " + pztest::shellQuote("rgb:" + raw.string()));
+    if (!r.ok())
+        return pixels;
+    const std::string bytes = readText(raw);
+    if (bytes.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
+        return pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.rgb.assign(bytes.begin(), bytes.end());
+    return pixels;
+}
+
+double differingShare(const Pixels& a, const Pixels& b, int tolerance, int inset) {
+    if (a.empty() || a.width != b.width || a.height != b.height)
+        return 1.0;
+    std::size_t differing = 0;
+    std::size_t compared = 0;
+    for (int y = inset; y < a.height - inset; ++y) {
+        for (int x = inset; x < a.width - inset; ++x) {
+            ++compared;
+            for (int c = 0; c < 3; ++c) {
+                if (std::abs(int(a.channel(x, y, c)) - int(b.channel(x, y, c))) > tolerance) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    return compared == 0 ? 1.0 : double(differing) / double(compared);
+}
+
+bool near(const Pixels& p, int x, int y, int r, int g, int b, int tolerance) {
+    if (p.empty())
+        return false;
+    return std::abs(p.channel(x, y, 0) - r) <= tolerance && std::abs(p.channel(x, y, 1) - g) <= tolerance &&
+           std::abs(p.channel(x, y, 2) - b) <= tolerance;
+}
+
+} // namespace pze2e

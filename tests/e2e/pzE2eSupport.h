@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Runs scripts through the command-line host and reads the pictures it leaves behind.
+namespace pze2e {
+
+struct HostRun {
+    int exitCode = -1;
+    std::string err;                 // what the host printed on standard error
+    std::filesystem::path out;       // --out folder: container entries and manifest.txt
+    std::filesystem::path database;  // the database's folder: files the script names land here
+};
+
+// Runs the host on the script text in a fresh folder named after the case.
+HostRun runScript(const std::string& caseName, const std::string& script);
+
+// The text of an example script from examples/.
+std::string exampleScript(const std::string& name);
+
+std::string readText(const std::filesystem::path& path);
+
+// Decoded pixels of any picture file ImageMagick reads, as 8-bit RGB rows.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+    bool empty() const { return rgb.empty(); }
+    std::uint8_t channel(int x, int y, int c) const {
+        return rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3 +
+                   static_cast<std::size_t>(c)];
+    }
+};
+Pixels decode(const std::filesystem::path& picture, int width, int height);
+
+// The share of pixels (0 to 1) whose largest channel difference exceeds the tolerance,
+// leaving out a margin of inset pixels along the edges.
+double differingShare(const Pixels& a, const Pixels& b, int tolerance, int inset = 0);
+
+// True when the pixel is within the tolerance of the colour on every channel.
+bool near(const Pixels& p, int x, int y, int r, int g, int b, int tolerance);
+
+} // namespace pze2e
