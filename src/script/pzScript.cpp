@@ -16,6 +16,7 @@
 #include "values/pzStringOLD.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <new>
 
 namespace {
@@ -95,11 +96,19 @@ void pzScript::setText(const pzStringOLD* text) {
     setText(text ? text->getString() : std::wstring());
 }
 
-// The text always ends with one line separator, so every reader finds a line end.
-template <class MakeText>
-void pzScript::assignText(MakeText makeText, const wchar_t* site) {
+// The text always ends with one line separator, so every reader finds a line end. A reader
+// that reads one script after another keeps its text's buffer when the new text fits it, so
+// a new script costs no fresh memory; a buffer far too large for the new text is given back.
+template <class Fill>
+void pzScript::assignText(std::size_t count, Fill fill, const wchar_t* site) {
     try {
-        mSrcString = makeText();
+        const std::size_t needed = count + 1;
+        if (mSrcString.capacity() < needed || mSrcString.capacity() / 4 > needed + 4096) {
+            std::wstring().swap(mSrcString);   // the old text goes before the new one is taken
+            mSrcString.reserve(needed);
+        }
+        mSrcString.clear();
+        fill(mSrcString);
         mSrcString.push_back(kLineSeparator);
     } catch (const std::bad_alloc&) {
         mSrcString.assign(1, kLineSeparator);
@@ -109,17 +118,18 @@ void pzScript::assignText(MakeText makeText, const wchar_t* site) {
 }
 
 void pzScript::setText(const std::wstring& text) {
-    assignText([&] { return text; }, L"/setText/1");
+    assignText(text.size(), [&](std::wstring& out) { out.append(text); }, L"/setText/1");
 }
 
 void pzScript::setText(const wchar_t* text) {
-    assignText([&] { return text ? std::wstring(text) : std::wstring(); }, L"/setText/2");
+    const std::size_t count = text ? std::wcslen(text) : 0;
+    assignText(count, [&](std::wstring& out) { out.append(text ? text : L"", count); }, L"/setText/2");
 }
 
 void pzScript::setText(std::int32_t count, const unsigned char* bytes) {
     // Each byte is the character of the same code.
-    assignText([&] { return bytes && count > 0 ? std::wstring(bytes, bytes + count) : std::wstring(); },
-               L"/setText/3");
+    const std::size_t n = bytes && count > 0 ? static_cast<std::size_t>(count) : 0;
+    assignText(n, [&](std::wstring& out) { out.append(bytes, bytes + n); }, L"/setText/3");
 }
 
 // ---- errors ----

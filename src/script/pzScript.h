@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class pzAssign;
@@ -114,8 +115,8 @@ private:
     enum class NumberKind { kShort, kLong, kFloat, kDouble, kAngle };
 
     void init();
-    template <class MakeText>
-    void assignText(MakeText makeText, const wchar_t* site);
+    template <class Fill>
+    void assignText(std::size_t count, Fill fill, const wchar_t* site);
     void createAssign(const pzUserSettings* userSettings);
     void createFunctions();
     bool isAssignError();
@@ -127,6 +128,7 @@ private:
     void extractFunctionName();
     void extractArguments();
     void extractSingleArgument();
+    void recycleArguments();
     void extractString();
     void extractSpecialCharacter();
     void setSyntaxError(std::int16_t code, std::int32_t from, std::int32_t to);
@@ -183,12 +185,18 @@ private:
     void evaluateScalar(NumberKind kind);
     void evaluateList(NumberKind kind);
     void appendConstantScalar(NumberKind kind, const std::wstring& value);
-    bool readNumberList(NumberKind kind, const std::wstring& text, std::vector<double>& values);
+    // Reads the elements of a list (separated by runs of spaces) in one scan of the text;
+    // T is double, or float for the float and angle kinds, whose values floats hold exactly.
+    template <class T>
+    bool readNumberList(NumberKind kind, std::wstring_view text, std::vector<T>& values);
     static std::vector<std::wstring> splitElements(const std::wstring& text);
-    static std::int16_t readNumber(NumberKind kind, std::wstring text, double& value);
+    std::int16_t readNumber(NumberKind kind, std::wstring_view text, double& value);
     void currentBounds(NumberKind kind, double& low, double& high) const;
     void appendNumber(NumberKind kind, double value);
+    template <class T>
+    void evaluateListOf(NumberKind kind);
     void appendNumberList(NumberKind kind, const std::vector<double>& values);
+    void appendNumberList(NumberKind kind, std::vector<float>& values);
 
     // Strings, names, data items and date-times.
     void evaluateString();
@@ -198,6 +206,7 @@ private:
     void evaluateTargetName();
     void evaluateDataItem();
     void evaluateDataArray();
+    bool readPlainDataList(const std::wstring& text, std::wstring& result);
     bool resolvePathName(std::wstring& name);
     template <class IsUsable>
     std::wstring placeInFolder(const std::wstring& name, IsUsable isUsable) const;
@@ -218,6 +227,7 @@ private:
     bool verifyGradient(const std::vector<double>& values);
     bool verifyLineShape(const std::vector<double>& values);
     void appendFloatList(const std::vector<double>& values);
+    void appendFloatList(const std::vector<float>& values);
 
     std::wstring mClassName;
     pzUserSettings* mUserSettings;              // not owned
@@ -234,7 +244,9 @@ private:
     std::wstring mFnName;
     std::wstring mArgument;
     std::vector<std::wstring> mArguments;
+    std::vector<std::wstring> mSpareTexts;      // emptied argument buffers, kept for reuse
     std::vector<std::int32_t> mCharPositions;
+    std::string mNumberText;                    // the number being read, narrowed to ASCII
     bool mIsDrawingOpened = false;
     bool mIsDrawingClosed = false;
     std::int32_t mMaxCharIndex = 0;

@@ -78,8 +78,11 @@ bool readHexCode(const std::wstring& text, std::vector<double>& components) {
 } // namespace
 
 void pzScript::appendFloatList(const std::vector<double>& values) {
-    std::vector<float> items(values.begin(), values.end());
-    mAssign->addFloatArray(static_cast<std::int32_t>(items.size()), items.data());
+    appendFloatList(std::vector<float>(values.begin(), values.end()));
+}
+
+void pzScript::appendFloatList(const std::vector<float>& values) {
+    mAssign->addFloatArray(static_cast<std::int32_t>(values.size()), values.data());
     isAssignError();
 }
 
@@ -241,7 +244,7 @@ bool pzScript::verifyLineShape(const std::vector<double>& values) {
 void pzScript::evaluatePolygon() {
     if (handleEmptyArgument())
         return;
-    std::vector<double> values;
+    std::vector<float> values;   // floats hold the float kind's values exactly
     if (readNumberList(NumberKind::kFloat, currentText(), values))
         appendFloatList(values);
 }

@@ -11,10 +11,14 @@
 #include "values/pzDouble.h"
 #include "values/pzFloat.h"
 #include "values/pzLong.h"
+#include "values/pzScalar.h"
 #include "values/pzShort.h"
 #include "values/pzStringOLD.h"
 #include "values/pzValueConversions.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 using Trelvin::pzMath;
@@ -24,13 +28,45 @@ namespace {
 using pzValueConversions::ReadStatus;
 
 template <class T>
-std::int16_t readChecked(const std::wstring& text, double& value) {
+std::int16_t readChecked(std::string_view text, double& value) {
     T number{};
     // A number beyond the type is out of range rather than its nearest limit.
-    if (pzValueConversions::readLeading<T>(text, number) == ReadStatus::kOutOfRange)
+    if (pzValueConversions::readChecked<T>(text, number) == ReadStatus::kOutOfRange)
         return pzError::kOutOfRange;
     value = static_cast<double>(number);
     return pzError::kNoError;
+}
+
+// The script's digits, signs, points and exponent letters are ASCII: the element narrowed
+// to bytes, its first comma a point where the kind takes decimals ("2,5" is 2.5). False
+// for a character beyond ASCII, which no number syntax takes.
+bool narrowNumber(std::wstring_view text, bool commaIsPoint, std::string& out) {
+    out.clear();
+    bool commaSeen = !commaIsPoint;
+    for (const wchar_t c : text) {
+        if (c < 0 || c > 0x7F)
+            return false;
+        char unit = static_cast<char>(c);
+        if (unit == ',' && !commaSeen) {
+            unit = '.';
+            commaSeen = true;
+        }
+        out.push_back(unit);
+    }
+    return true;
+}
+
+// The number of elements of a list separated by runs of spaces.
+std::size_t countElements(std::wstring_view text) {
+    std::size_t count = 0;
+    bool inElement = false;
+    for (const wchar_t c : text) {
+        const bool separator = c == pzScript::kElementSeparator;
+        if (!separator && !inElement)
+            ++count;
+        inElement = !separator;
+    }
+    return count;
 }
 
 } // namespace
@@ -150,24 +186,26 @@ bool pzScript::readConstantValue(std::wstring& value) {
 
 // ---- numbers ----
 
-std::int16_t pzScript::readNumber(NumberKind kind, std::wstring text, double& value) {
+std::int16_t pzScript::readNumber(NumberKind kind, std::wstring_view text, double& value) {
+    const bool decimals = kind != NumberKind::kShort && kind != NumberKind::kLong;
+    if (!narrowNumber(text, decimals, mNumberText))
+        return pzError::kValueError;   // as the syntax check answers
+    const std::string_view number = mNumberText;
     std::int16_t code = pzError::kNoError;
     switch (kind) {
     case NumberKind::kShort:
-        code = pzShort::verifySyntax(text);
-        return code != pzError::kNoError ? code : readChecked<std::int16_t>(text, value);
+        code = pzNumberSyntax::integer(number);
+        return code != pzError::kNoError ? code : readChecked<std::int16_t>(number, value);
     case NumberKind::kLong:
-        code = pzLong::verifySyntax(text);
-        return code != pzError::kNoError ? code : readChecked<std::int32_t>(text, value);
+        code = pzNumberSyntax::integer(number);
+        return code != pzError::kNoError ? code : readChecked<std::int32_t>(number, value);
     case NumberKind::kDouble:
-        pzStringOLD::commaToPoint(text);   // "2,5" is 2.5
-        code = pzDouble::verifySyntax(text);
-        return code != pzError::kNoError ? code : readChecked<double>(text, value);
+        code = pzNumberSyntax::real(number);
+        return code != pzError::kNoError ? code : readChecked<double>(number, value);
     case NumberKind::kFloat:
     case NumberKind::kAngle:
-        pzStringOLD::commaToPoint(text);
-        code = pzFloat::verifySyntax(text);
-        return code != pzError::kNoError ? code : readChecked<float>(text, value);
+        code = pzNumberSyntax::fixedPoint(number);
+        return code != pzError::kNoError ? code : readChecked<float>(number, value);
     }
     return pzError::kValueError;
 }
@@ -214,16 +252,21 @@ void pzScript::appendNumberList(NumberKind kind, const std::vector<double>& valu
         break;
     case NumberKind::kFloat:
     case NumberKind::kAngle: {
+        std::vector<float> items(values.begin(), values.end());
+        return appendNumberList(kind, items);
+    }
+    }
+    isAssignError();
+}
+
+void pzScript::appendNumberList(NumberKind kind, std::vector<float>& values) {
+    if (kind == NumberKind::kAngle) {
         // Angles become radians by one factor, the degree-to-radian ratio as a float.
-        const float factor = kind == NumberKind::kAngle ? static_cast<float>(pzMath::degToRad(1.0)) : 1.0F;
-        std::vector<float> items;
-        for (double value : values)
-            items.push_back(kind == NumberKind::kAngle ? static_cast<float>(value) * factor + 0.0F
-                                                       : static_cast<float>(value));
-        mAssign->addFloatArray(count, items.data());
-        break;
+        const auto factor = static_cast<float>(pzMath::degToRad(1.0));
+        for (float& value : values)
+            value = value * factor + 0.0F;
     }
-    }
+    mAssign->addFloatArray(static_cast<std::int32_t>(values.size()), values.data());
     isAssignError();
 }
 
@@ -269,28 +312,36 @@ void pzScript::evaluateScalar(NumberKind kind) {
     appendNumber(kind, value);
 }
 
-bool pzScript::readNumberList(NumberKind kind, const std::wstring& text, std::vector<double>& values) {
-    const std::vector<std::wstring> elements = splitElements(text);
+template <class T>
+bool pzScript::readNumberList(NumberKind kind, std::wstring_view text, std::vector<T>& values) {
     values.clear();
-    for (std::size_t i = 0; i < elements.size(); ++i) {
+    values.reserve(countElements(text));
+    std::int32_t element = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == kElementSeparator) {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(text.find(kElementSeparator, i), text.size());
         double value = 0.0;
-        const std::int16_t code = readNumber(kind, elements[i], value);
+        const std::int16_t code = readNumber(kind, text.substr(i, end - i), value);
         if (code != pzError::kNoError) {
-            setElementError(code, static_cast<std::int32_t>(i));
+            setElementError(code, element);
             return false;
         }
-        values.push_back(value);
+        values.push_back(static_cast<T>(value));
+        ++element;
+        i = end;
     }
     return true;
 }
 
-void pzScript::evaluateList(NumberKind kind) {
-    if (handleEmptyArgument())
-        return;
-    // A single constant stands for the list as one scalar of the element type.
-    if (evaluateNamed([&](const std::wstring& value) { appendConstantScalar(kind, value); }))
-        return;
-    std::vector<double> values;
+template bool pzScript::readNumberList(NumberKind, std::wstring_view, std::vector<double>&);
+template bool pzScript::readNumberList(NumberKind, std::wstring_view, std::vector<float>&);
+
+template <class T>
+void pzScript::evaluateListOf(NumberKind kind) {
+    std::vector<T> values;
     if (!readNumberList(kind, currentText(), values))
         return;
     double low = 0.0;
@@ -300,6 +351,18 @@ void pzScript::evaluateList(NumberKind kind) {
         if (values[i] < low || values[i] > high)
             return setElementError(pzError::kOutOfRange, static_cast<std::int32_t>(i));
     appendNumberList(kind, values);
+}
+
+void pzScript::evaluateList(NumberKind kind) {
+    if (handleEmptyArgument())
+        return;
+    // A single constant stands for the list as one scalar of the element type.
+    if (evaluateNamed([&](const std::wstring& value) { appendConstantScalar(kind, value); }))
+        return;
+    if (kind == NumberKind::kFloat || kind == NumberKind::kAngle)
+        evaluateListOf<float>(kind);
+    else
+        evaluateListOf<double>(kind);
 }
 
 void pzScript::evaluateShort() { evaluateScalar(NumberKind::kShort); }

@@ -19,6 +19,28 @@ bool isDoublableQuote(wchar_t c) {
            c == L'\x201E';
 }
 
+// A character that only adds itself to an argument: no separator, bracket, quote, solidus
+// or blank.
+bool isPlainArgumentCharacter(wchar_t c) {
+    switch (c) {
+    case pzScript::kArgumentSeparator:
+    case pzScript::kFunctionCloseChar:
+    case pzScript::kCommentSpecifier:
+    case pzScript::kLineSeparator:
+    case L' ':
+    case L'\t':
+    case L'\v':
+    case L'\x0022':
+    case L'\x2018':
+    case L'\x201C':
+    case L'\x201D':
+    case L'\x201E':
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool areHexDigits(const std::wstring& text, std::int32_t first, std::int32_t count) {
     for (std::int32_t i = first; i < first + count; ++i)
         if (!pzCharacter::isHexDigit(text[static_cast<std::size_t>(i)]))
@@ -212,7 +234,7 @@ void pzScript::extractFunctionName() {
 void pzScript::extractArguments() {
     const std::int32_t callStart = mCharPositions.empty() ? mCharIndex : mCharPositions.back();
     mCharPositions.clear();
-    mArguments.clear();
+    recycleArguments();
     mArgIndex = 0;
     while (mCharIndex <= mMaxCharIndex) {
         const wchar_t c = mSrcString[static_cast<std::size_t>(mCharIndex)];
@@ -239,7 +261,21 @@ void pzScript::extractArguments() {
     setError(pzError::kInvalidString, mLineNumber, mFnName, extractErrScriptPart(callStart, mMaxCharIndex));
 }
 
+// The last call's argument texts keep their buffers for the next call's arguments, so a
+// reader that reads many calls, or one script after another, reuses its memory.
+void pzScript::recycleArguments() {
+    constexpr std::size_t kWorthKeeping = 64;   // shorter texts live inside the string object
+    for (std::wstring& text : mArguments)
+        if (text.capacity() >= kWorthKeeping)
+            mSpareTexts.push_back(std::move(text));
+    mArguments.clear();
+}
+
 void pzScript::extractSingleArgument() {
+    if (!mSpareTexts.empty() && mSpareTexts.back().capacity() > mArgument.capacity()) {
+        mArgument.swap(mSpareTexts.back());
+        mSpareTexts.pop_back();
+    }
     mArgument.clear();
     bool quoted = false;
     const std::int32_t argStart = mCharPositions.back();
@@ -274,17 +310,21 @@ void pzScript::extractSingleArgument() {
         } else {
             if (quoted)
                 return fail(mCharIndex);
-            mArgument.push_back(c);
-            ++mCharIndex;
+            // A run of plain characters is taken at once.
+            std::int32_t end = mCharIndex + 1;
+            while (end <= mMaxCharIndex && isPlainArgumentCharacter(mSrcString[static_cast<std::size_t>(end)]))
+                ++end;
+            mArgument.append(mSrcString, static_cast<std::size_t>(mCharIndex), static_cast<std::size_t>(end - mCharIndex));
+            mCharIndex = end;
         }
     }
     if (mArgument.empty()) {
-        mArguments.push_back(mArgument);
+        mArguments.emplace_back();
         return;
     }
     const std::size_t last = mArgument.find_last_not_of(kElementSeparator);
     mArgument.erase(last == std::wstring::npos ? 1 : last + 1);
-    mArguments.push_back(mArgument);
+    mArguments.push_back(std::move(mArgument));
     mCharPositions.push_back(mCharIndex);
 }
 

@@ -2,6 +2,7 @@
 // chart data items and chart data lists.
 #include "script/pzScript.h"
 
+#include "base/pzCharUtils.h"
 #include "base/pzMath.h"
 #include "errors/pzError.h"
 #include "script/pzAssign.h"
@@ -15,10 +16,13 @@
 #include "values/pzFormatDateTime.h"
 #include "values/pzShort.h"
 #include "values/pzStringOLD.h"
+#include "values/pzScalar.h"
 #include "values/pzTokenizer.h"
 #include "values/pzValueConversions.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -34,6 +38,21 @@ const wchar_t* const kMissingToken = L"null";
 constexpr std::int16_t kUndefinedDateTimeID = -1;
 // Joins the date and the time of one date-time element of a data list.
 constexpr wchar_t kDateTimeJoiner = L'&';
+
+bool pzCharUtilsIsWhiteSpace(wchar_t c) {
+    return Trelvin::pzCharUtils::isWhiteSpace(c);
+}
+
+// A data element narrowed to ASCII for the number check; false beyond ASCII.
+bool narrowDataNumber(std::wstring_view text, std::string& out) {
+    out.clear();
+    for (const wchar_t c : text) {
+        if (c < 0 || c > 0x7F)
+            return false;
+        out.push_back(static_cast<char>(c));
+    }
+    return true;
+}
 
 bool isQuoted(const std::wstring& text) {
     return !text.empty() && text.front() == pzScript::kStringSpecifier && text.back() == pzScript::kStringSpecifier;
@@ -279,6 +298,60 @@ void pzScript::evaluateDataItem() {
     isAssignError();
 }
 
+// Chart data without quotes, read in one scan by index: elements are the runs between white
+// space, each checked and written once into the result, which is sized once.
+bool pzScript::readPlainDataList(const std::wstring& text, std::wstring& result) {
+    std::wstring order = L"???";   // shared: the first date narrows it for the rest
+    result.reserve(text.size());
+    std::int32_t element = 0;
+    const auto isDelimiter = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; };
+    for (std::size_t i = 0; i < text.size();) {
+        if (isDelimiter(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && !isDelimiter(text[end]))
+            ++end;
+        std::size_t first = i;
+        std::size_t last = end;
+        i = end;
+        while (first < last && pzCharUtilsIsWhiteSpace(text[first]))
+            ++first;
+        while (last > first && pzCharUtilsIsWhiteSpace(text[last - 1]))
+            --last;
+        const std::wstring_view token(text.data() + first, last - first);
+        const std::size_t start = result.size();
+        if (start > 0)
+            result += kElementSeparator;
+        const std::size_t at = result.size();
+        result.append(token);
+        const std::size_t comma = result.find(L',', at);
+        if (comma != std::wstring::npos)
+            result[comma] = L'.';   // "2,5" is 2.5
+        bool valid = false;
+        if (!token.empty() && (token.front() == L'n' || token.front() == L'N')) {
+            const std::wstring lower = pzStringOLD::toLowercaseAsCopy(result.substr(at));
+            valid = lower == kMissingToken;
+            result.replace(at, std::wstring::npos, lower);
+        } else if (narrowDataNumber(std::wstring_view(result).substr(at), mNumberText) &&
+                   pzNumberSyntax::real(mNumberText) == pzError::kNoError) {
+            valid = true;
+        } else {
+            std::wstring dateText = result.substr(at);
+            pzStringOLD::quotesToColons(dateText);
+            std::int16_t ids[3] = {kUndefinedDateTimeID, kUndefinedDateTimeID, kUndefinedDateTimeID};
+            valid = pzDateTime::verifySyntax(dateText, order, ids) == pzError::kNoError;
+        }
+        if (!valid) {
+            setElementError(pzError::kSyntaxError, element);
+            return false;
+        }
+        ++element;
+    }
+    return true;
+}
+
 void pzScript::evaluateDataArray() {
     const std::wstring& text = currentText();
     if (text.empty()) {
@@ -286,6 +359,14 @@ void pzScript::evaluateDataArray() {
             return setArgumentError(pzError::kNotEnoughData);
         mAssign->addString(kMissingToken);
         isAssignError();
+        return;
+    }
+    if (text.find(kStringSpecifier) == std::wstring::npos) {
+        std::wstring result;
+        if (readPlainDataList(text, result)) {
+            mAssign->addString(result);
+            isAssignError();
+        }
         return;
     }
     pzTokenizer tokenizer(text, pzTokenizer::kDelimiterWhiteSpaces);

@@ -4,14 +4,19 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 // The syntax checks of number texts, shared by the scalar values and the number arrays.
 // Each answers pzError::kNoError or pzError::kValueError; no blanks, no grouping, no comma.
+// The narrow forms check a text already narrowed to ASCII by a reader.
 namespace pzNumberSyntax {
-std::int16_t integer(const std::wstring& text);      // optional sign, digits
-std::int16_t fixedPoint(const std::wstring& text);   // optional sign, digits, at most one point
-std::int16_t real(const std::wstring& text);         // as fixedPoint, then an optional exponent
+std::int16_t integer(std::wstring_view text);      // optional sign, digits
+std::int16_t fixedPoint(std::wstring_view text);   // optional sign, digits, at most one point
+std::int16_t real(std::wstring_view text);         // as fixedPoint, then an optional exponent
+std::int16_t integer(std::string_view text);
+std::int16_t fixedPoint(std::string_view text);
+std::int16_t real(std::string_view text);
 } // namespace pzNumberSyntax
 
 // One typed number value: the common body of pzShort, pzLong, pzFloat and pzDouble.

@@ -1,6 +1,8 @@
 #include "values/pzValueConversions.h"
 
+#include <charconv>
 #include <cwctype>
+#include <system_error>
 #include <locale>
 #include <sstream>
 
@@ -13,8 +15,8 @@ bool isStreamSpace(wchar_t c) {
 
 // Integers are read digit by digit, so that "12.7" gives 12 as a stream would, and a
 // number of any length saturates instead of wrapping.
-template <class T>
-ReadStatus readInteger(const std::wstring& text, T& value) {
+template <class Text, class T>
+ReadStatus readInteger(const Text& text, T& value) {
     std::size_t i = 0;
     while (i < text.size() && isStreamSpace(text[i]))
         ++i;
@@ -64,7 +66,87 @@ ReadStatus readReal(const std::wstring& text, T& value) {
     return ReadStatus::kNone;
 }
 
+// Whether a checked real text is below one in magnitude: the place of its first non-zero
+// digit against the point, moved by the exponent (which may be of any length).
+bool isBelowOne(std::string_view text) {
+    std::int64_t order = 0;   // digits before the point from the first non-zero one, or minus the zeros after it
+    bool significant = false;
+    bool afterPoint = false;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            if (!significant && c != '0')
+                significant = true;
+            if (significant && !afterPoint)
+                ++order;
+            else if (!significant && afterPoint)
+                --order;
+        }
+    }
+    if (!significant)
+        return true;
+    std::int64_t exponent = 0;
+    bool negative = false;
+    constexpr std::int64_t kCap = std::int64_t{1} << 40;
+    for (++i; i < text.size(); ++i) {
+        if (text[i] == '-')
+            negative = true;
+        else if (text[i] >= '0' && text[i] <= '9' && exponent < kCap)
+            exponent = exponent * 10 + (text[i] - '0');
+    }
+    return order + (negative ? -exponent : exponent) <= 0;
+}
+
+template <class T>
+ReadStatus readCheckedReal(std::string_view text, T& value) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);   // the only form of the sign that the conversion does not take
+    T read{};
+    const char* end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, read);
+    if (result.ec == std::errc() && result.ptr == end) {
+        value = read;
+        return ReadStatus::kFits;
+    }
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small for the type reads as zero, as the wide reader gives it; too large is
+        // out of range at the nearest limit.
+        if (isBelowOne(text)) {
+            value = negative ? -T{0} : T{0};
+            return ReadStatus::kFits;
+        }
+        value = negative ? -std::numeric_limits<T>::max() : std::numeric_limits<T>::max();
+        return ReadStatus::kOutOfRange;
+    }
+    value = 0;
+    return ReadStatus::kNone;
+}
+
 } // namespace
+
+template <>
+ReadStatus readChecked<std::int16_t>(std::string_view text, std::int16_t& value) {
+    return readInteger(text, value);
+}
+
+template <>
+ReadStatus readChecked<std::int32_t>(std::string_view text, std::int32_t& value) {
+    return readInteger(text, value);
+}
+
+template <>
+ReadStatus readChecked<float>(std::string_view text, float& value) {
+    return readCheckedReal(text, value);
+}
+
+template <>
+ReadStatus readChecked<double>(std::string_view text, double& value) {
+    return readCheckedReal(text, value);
+}
 
 template <>
 ReadStatus readLeading<std::int16_t>(const std::wstring& text, std::int16_t& value) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 // The conversions between the number kinds of the typed values, shared by the scalars
 // and the arrays, and the reading of a number from the start of a text in the classic
@@ -66,6 +67,22 @@ template <>
 ReadStatus readLeading<float>(const std::wstring& text, float& value);
 template <>
 ReadStatus readLeading<double>(const std::wstring& text, double& value);
+
+// Reads a number text narrowed to ASCII that has passed its kind's syntax check (sign,
+// digits, one point, for doubles an exponent), to the value the wide reader gives for it:
+// the nearest value of the type, a text beyond the type out of range with the nearest
+// limit, a text too small for the type zero. No stream and no locale are involved.
+template <class T>
+ReadStatus readChecked(std::string_view text, T& value);
+
+template <>
+ReadStatus readChecked<std::int16_t>(std::string_view text, std::int16_t& value);
+template <>
+ReadStatus readChecked<std::int32_t>(std::string_view text, std::int32_t& value);
+template <>
+ReadStatus readChecked<float>(std::string_view text, float& value);
+template <>
+ReadStatus readChecked<double>(std::string_view text, double& value);
 
 // The value alone, 0 when there is no number.
 template <class T>
