@@ -78,13 +78,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 1; i + 1 < size; i += 2)
             text.push_back(static_cast<wchar_t>(data[i] | (data[i + 1] << 8)));
     }
-    pzUserSettings settings;
+    // One reader per process, as a host keeps one: building its function table for every
+    // input would cost far more than reading most inputs. Each input starts from default
+    // settings and without the last input's error.
+    static pzUserSettings settings;
+    static AcceptingView view;
+    static AcceptingOutput output;
+    static NullSpecs specs;
+    static TextChecks checks;
+    static pzScript script(&settings, &specs, &view, &output, &checks);
+    settings.setDefaults();
     settings.setFilePath(L"/data");
-    AcceptingView view;
-    AcceptingOutput output;
-    NullSpecs specs;
-    TextChecks checks;
-    pzScript script(&settings, &specs, &view, &output, &checks);
+    script.setViewRef(&view);
+    script.resetError();
     script.tokenize(text);
     if (script.isError()) {
         const pzError* error = script.getError();
