@@ -8,13 +8,10 @@
 
 using Trelvin::pzPDFFontEncoding;
 using Trelvin::pzString;
+using pztest::fresh;
 using pztest::glyphAt;
 
 namespace {
-
-pzPDFFontEncoding fresh(std::int32_t id) {
-    return pzPDFFontEncoding(pzPDFFontEncoding::kImplicitBaseEncoding, id);
-}
 
 TEST(PDFFontEncodingTest, FreshEncodingHoldsExactlyItsTableCount) {
     const struct {

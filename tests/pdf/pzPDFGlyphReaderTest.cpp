@@ -189,7 +189,7 @@ TEST(PDFGlyphReaderTest, EveryTableRoundTripsThroughAReader) {
     ASSERT_FALSE(list.empty()) << "the aglfn package provides the glyph list (scripts/setup)";
     for (const auto& page : pztest::codePages()) {
         SCOPED_TRACE(page.codec);
-        pzPDFFontEncoding encoding(pzPDFFontEncoding::kImplicitBaseEncoding, page.id);
+        const pzPDFFontEncoding encoding = pztest::fresh(page.id);
         const auto file = dir / (std::string(page.codec) + ".pdf");
         std::ofstream(file, std::ios::binary) << testDocument(encoding);
         const std::string quoted = pztest::shellQuote(file.string());

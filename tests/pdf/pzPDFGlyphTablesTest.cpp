@@ -13,13 +13,10 @@
 
 using Trelvin::pzPDFFontEncoding;
 using Trelvin::pzPDFGlyphRowFor;
+using pztest::fresh;
 using pztest::glyphAt;
 
 namespace {
-
-pzPDFFontEncoding fresh(std::int32_t id) {
-    return pzPDFFontEncoding(pzPDFFontEncoding::kImplicitBaseEncoding, id);
-}
 
 TEST(PDFGlyphTablesTest, SharedHalfAndControlRanges) {
     for (const auto& page : pztest::codePages()) {

@@ -34,6 +34,11 @@ inline const std::vector<CodePage>& codePages() {
     return pages;
 }
 
+// An encoding fresh from the constructor with a map id.
+inline Trelvin::pzPDFFontEncoding fresh(std::int32_t id) {
+    return Trelvin::pzPDFFontEncoding(Trelvin::pzPDFFontEncoding::kImplicitBaseEncoding, id);
+}
+
 // The name at a code, or "" where the map has no entry.
 inline std::string glyphAt(const Trelvin::pzPDFFontEncoding& encoding, std::int32_t code) {
     const auto& map = encoding.getEncodingMap();
