@@ -1,0 +1,140 @@
+#include "pzChartTestData.h"
+
+#include "chart/data/pzDataConstants.h"
+#include "errors/pzError.h"
+#include "script/pzAssign.h"
+#include "script/pzFunction.h"
+#include "script/pzScript.h"
+#include "script/pzScriptTargets.h"
+#include "settings/pzUserSettings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace pzcharttest {
+
+namespace {
+
+std::filesystem::path systemPath(const std::wstring& internal) {
+    return std::filesystem::path(internal.rfind(L"Disk", 0) == 0 ? internal.substr(4) : internal);
+}
+
+// Hands every call of the data group to the manager; the rest is ignored.
+class DataView : public pzScriptView {
+public:
+    explicit DataView(pzDataManager* manager) : mManager(manager) {}
+    pzScriptView* assign(pzAssign* call) override {
+        if (call->getGroupIndex() == pzFunction::kGroupData)
+            mManager->assign(call);
+        return this;
+    }
+    bool isError() const override { return mManager->isError(); }
+    const pzError* getError() const override { return mManager->getError(); }
+
+private:
+    pzDataManager* mManager;
+};
+
+class NoOutput : public pzScriptOutput {
+public:
+    void assign(pzAssign*) override {}
+    bool isError() const override { return false; }
+    const pzError* getError() const override { return &mError; }
+    pzError mError;
+};
+
+class NoSpecs : public pzScriptDrawingSpecs {
+public:
+    void setDimension(float, float) override {}
+    void setRenderingInfo(std::int16_t) override {}
+};
+
+class FileChecks : public pzScriptChecks {
+public:
+    bool isFontAvailable(const std::wstring&) const override { return true; }
+    // Every name passes, so the data file reader meets missing files itself.
+    bool doesFileExist(const std::wstring&) const override { return true; }
+    std::int32_t verifyFileName(const std::wstring& path) const override {
+        const std::filesystem::path p = systemPath(path);
+        if (std::filesystem::exists(p))
+            return kFileExists;
+        return std::filesystem::exists(p.parent_path()) ? kFileNotFoundInFolder : -120;
+    }
+    bool hasClipboardPicture() const override { return false; }
+    bool verifyPictureIndex(std::int16_t) const override { return true; }
+    bool verifyGradient(const std::vector<float>&, std::int32_t*) const override { return true; }
+};
+
+std::wstring hostMessage(const pzError* error) {
+    if (error == nullptr || !error->isError())
+        return std::wstring();
+    std::wstring text = error->getErrorMessage(1, L"03");
+    std::replace(text.begin(), text.end(), L'\n', L'\r');
+    return text;
+}
+
+} // namespace
+
+void makeLineChart(pzBaseChartParameters& p) {
+    p.setCoordinateSystem(Trelvin::pzDataConstants::kCartesian);
+    p.setNumOfDimensions(1);
+    p.setNumOfIntervalAxes(1);
+    p.setMinNumOfDataSeries(1);
+    p.setNumOfSubValues(1);
+}
+
+void makeXYChart(pzBaseChartParameters& p) {
+    p.setCoordinateSystem(Trelvin::pzDataConstants::kCartesian);
+    p.setNumOfDimensions(2);
+    p.setNumOfIntervalAxes(0);
+    p.setMinNumOfDataSeries(2);
+    p.setNumOfSubValues(1);
+}
+
+std::wstring internalPath(const std::filesystem::path& path) {
+    return L"Disk" + path.wstring();
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+DataChart::DataChart()
+    : settings(std::make_unique<pzUserSettings>()), manager(std::make_unique<pzDataManager>(settings.get())) {}
+
+DataChart::~DataChart() = default;
+
+std::wstring DataChart::read(const std::wstring& calls) {
+    DataView view(manager.get());
+    NoOutput output;
+    NoSpecs specs;
+    FileChecks checks;
+    pzScript script(settings.get(), &specs, &view, &output, &checks);
+    script.tokenize(L"OpenDrawing(100;100)\rOpenChart()" + calls);
+    return hostMessage(script.getError());
+}
+
+std::wstring DataChart::setUp(const pzBaseChartParameters& p) {
+    manager->setUpRawInput(&p);
+    if (!manager->isError())
+        manager->writeRawData(&p);
+    if (!manager->isError())
+        manager->setUpChartSeries(&p);
+    if (!manager->isError())
+        manager->setUp(&p);
+    if (!manager->isError())
+        manager->writeChartData(&p);
+    return message();
+}
+
+std::wstring DataChart::message() const {
+    return hostMessage(manager->getError());
+}
+
+} // namespace pzcharttest

@@ -1,0 +1,42 @@
+#pragma once
+
+// Drives a chart's data manager the way a chart does: data calls read by the real script
+// reader, then the set-up steps in the chart's order.
+
+#include "chart/data/pzDataManager.h"
+#include "chart/types/pzBaseChartParameters.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class pzUserSettings;
+
+namespace pzcharttest {
+
+// The parameters of a chart type with one interval axis (a line chart) or of an x/y chart.
+void makeLineChart(pzBaseChartParameters& p);
+void makeXYChart(pzBaseChartParameters& p);
+
+// The internal form of a file-system path ("Disk/tmp/x" names /tmp/x).
+std::wstring internalPath(const std::filesystem::path& path);
+std::string readBytes(const std::filesystem::path& path);
+void writeBytes(const std::filesystem::path& path, const std::string& bytes);
+
+class DataChart {
+public:
+    DataChart();
+    ~DataChart();
+
+    // Reads the calls (without OpenDrawing/OpenChart) and hands the data calls to the
+    // manager; answers the error message as the host gets it, empty when all went well.
+    std::wstring read(const std::wstring& calls);
+    // The chart's data set-up in its order; the manager's error message or empty.
+    std::wstring setUp(const pzBaseChartParameters& p);
+    std::wstring message() const;
+
+    std::unique_ptr<pzUserSettings> settings;
+    std::unique_ptr<pzDataManager> manager;
+};
+
+} // namespace pzcharttest
