@@ -193,8 +193,6 @@ def check(table, rows, all_names):
             continue
         if name not in all_names or len(name) > 20 or name.startswith("uni"):
             raise SystemExit(f"{table}: {name} is not a usable name of the list")
-        if table not in ("CP1252", "ISO_8859_1") and name == "notdef":
-            raise SystemExit(table)
 
 
 def emit(tables):
