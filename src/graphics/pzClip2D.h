@@ -31,7 +31,7 @@ class pzUserSettings;
 //                            resetClipRegion(), which takes back every clip of clip shapes.
 // A device never uses the opposite winding rule to stand in for difference or union, and
 // never treats them as intersection or as a replacement. A device that cannot produce one
-// of these regions exactly sets its error (pzError::kUnknownError with its own location)
+// of these regions exactly sets its error (pzError::kPathError with its own location)
 // and leaves its clip as it was, rather than clip wrongly.
 class pzClip2D : public pzGObject2D {
 public:

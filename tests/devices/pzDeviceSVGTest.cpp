@@ -247,6 +247,22 @@ TEST(DeviceSVG, ClipIdsAreNumberedOverTheDeviceLife) {
               std::wstring::npos);
 }
 
+// The document holds one clip at a time: cutting a shape out of it or adding one to it
+// cannot be written, so those operations are refused and the clip in force stays.
+TEST(DeviceSVG, DifferenceAndUnionClipsAreRefusedNotDrawnAsIntersections) {
+    for (const std::int16_t operation : {pzDevice_OLD::kRegionDifference, pzDevice_OLD::kRegionUnion}) {
+        SCOPED_TRACE(operation);
+        auto device = makeDevice(100, 100);
+        device->setClipRect(0, 0, 50, 50, operation);
+        ASSERT_TRUE(device->isError());
+        EXPECT_EQ(device->getError()->getErrorCode(), pzError::kPathError);
+        device->resetError();
+        device->setClipRegion({M, L, L, Z}, {0, 10, 10}, {0, 0, 10}, 1, operation);
+        EXPECT_TRUE(device->isError());
+        EXPECT_EQ(device->getDocumentText().find(L"clipPath"), std::wstring::npos);
+    }
+}
+
 TEST(DeviceSVG, StrokeStylesFromRealStrokes) {
     auto device = makeDevice(100, 100);
     const pzBasicPaint black(S{0}, S{0}, S{0});

@@ -73,15 +73,19 @@ void pzDeviceSVG_OLD::setClipRect(const float* rect, std::int16_t operation) {
     setClipRect(rect[0], rect[1], rect[2] - rect[0], rect[3] - rect[1], operation);
 }
 
-// One clip at a time: a new rectangle replaces the clip in force, whatever the operation.
-void pzDeviceSVG_OLD::setClipRect(float x, float y, float w, float h, std::int16_t) {
-    if (pzRect::isOutOfRange(x, y, w, h))
+// One clip at a time: a new rectangle replaces the clip in force. The document cannot
+// cut a shape out of the clip or add one to it, so difference and union are refused with
+// an error instead of clipping wrongly.
+void pzDeviceSVG_OLD::setClipRect(float x, float y, float w, float h, std::int16_t operation) {
+    if (pzRect::isOutOfRange(x, y, w, h) || !acceptRegionOperation(operation, false, std::wstring(kClassName) + L"/setClipRect/1"))
         return;
     defineClipRect(x, y, w, h);
 }
 
 void pzDeviceSVG_OLD::setClipRegion(const Verbs& verbs, const Coords& xs, const Coords& ys, std::int16_t,
-                                    std::int16_t) {
+                                    std::int16_t operation) {
+    if (!acceptRegionOperation(operation, false, std::wstring(kClassName) + L"/setClipRegion/1"))
+        return;
     defineClipPath(verbs, xs, ys);
 }
 
