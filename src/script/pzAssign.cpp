@@ -30,10 +30,13 @@ void pzAssign::deleteArguments() {
     mArguments.clear();
 }
 
+// A new call starts without the previous call's arguments and auxiliary texts, so a text
+// of one call never reaches the reader of the next.
 void pzAssign::init(std::int32_t fnIndex) {
     mFnIndex = fnIndex;
     mArgumentOffset = 0;
     deleteArguments();
+    mAuxData.clear();
 }
 
 // Builds the value first and appends it only when both steps worked; a failure leaves the

@@ -61,7 +61,7 @@ TEST(Assign, ArraysScalarsAndOffsets) {
     call.init(pzFunction::kAddRect);
     EXPECT_EQ(call.getArgumentOffset(), 0);
     EXPECT_TRUE(call.isEmpty());
-    EXPECT_EQ(call.getAuxData(1), L"24:00");   // kept across calls
+    EXPECT_EQ(call.getAuxData(1), L"");   // a new call starts without the old texts
     EXPECT_EQ(call.getAuxData(2), L"");
 }
 
