@@ -33,10 +33,43 @@ Placement placementOf(const pzAxisScaling& scaling, double scaledStart) {
 }
 } // namespace
 
+namespace {
+// A rational first guess of the normal quantile (relative error about 1e-9), so that one
+// correction step against the distribution function reaches full precision. The library's
+// inverse searches by bisection, far too slow for mapping a whole series.
+double quantileGuess(double p) {
+    static constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02, -2.759285104469687e+02,
+                                   1.383577518672690e+02,  -3.066479806614716e+01, 2.506628277459239e+00};
+    static constexpr double b[] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
+                                   6.680131188771972e+01,  -1.328068155288572e+01};
+    static constexpr double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
+                                   -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
+    static constexpr double d[] = {7.784695709101556e-03, 3.224671290700398e-01, 2.445134137142996e+00,
+                                   3.754408661907416e+00};
+    constexpr double kTail = 0.02425;
+    const auto tail = [&](double q) {
+        return (((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
+               ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1.0);
+    };
+    if (p < kTail)
+        return tail(std::sqrt(-2.0 * std::log(p)));
+    if (p > 1.0 - kTail)
+        return -tail(std::sqrt(-2.0 * std::log(1.0 - p)));
+    const double q = p - 0.5;
+    const double r = q * q;
+    return (((((a[0] * r + a[1]) * r + a[2]) * r + a[3]) * r + a[4]) * r + a[5]) * q /
+           (((((b[0] * r + b[1]) * r + b[2]) * r + b[3]) * r + b[4]) * r + 1.0);
+}
+} // namespace
+
 double pzAxisScaling::probabilityQuantile(double percent) {
     const double p = std::clamp(percent / 100.0, kProbabilityClamp, 1.0 - kProbabilityClamp);
-    // errorFn(x) is the normal distribution at x * sqrt 2, so its inverse scaled back is the quantile.
-    return pzMathUtils::invErrorFn(p) * pzMath::kSqrt2;
+    const double x = quantileGuess(p);
+    // One Halley step on errorFn, which is the normal distribution at x / sqrt 2 scaled by sqrt 2.
+    constexpr double kSqrt2Pi = 2.5066282746310002;
+    const double e = pzMathUtils::errorFn(x / pzMath::kSqrt2) - p;
+    const double u = e * kSqrt2Pi * std::exp(x * x / 2.0);
+    return x - u / (1.0 + x * u / 2.0);
 }
 
 double pzAxisScaling::mapValueToPercent(double v) const {

@@ -133,7 +133,7 @@ TEST(AxisScalingMapping, ProbabilityFollowsTheNormalQuantile) {
     for (double v : values) {
         double expected = 0;
         ASSERT_TRUE(lines >> expected);
-        EXPECT_NEAR(s->mapValue(v), expected, 1e-3) << v;
+        EXPECT_NEAR(s->mapValue(v), expected, 1e-4) << v;
     }
     expectVectorMatchesScalar(*s, values);
     EXPECT_EQ(s->mapValue(0.1), 0.0);
