@@ -80,14 +80,6 @@ std::unique_ptr<pzGObjectOLD> pzLayer::makeShape(pzAssign* call) {
 
 namespace {
 
-// The first position in [from, to) that holds the value, or -1.
-std::int32_t findEntry(const std::vector<std::int32_t>& order, std::int32_t value, std::size_t from, std::size_t to) {
-    for (std::size_t p = from; p < to && p < order.size(); ++p)
-        if (order[p] == value)
-            return static_cast<std::int32_t>(p);
-    return -1;
-}
-
 } // namespace
 
 pzLayer::pzLayer(std::int32_t typeID, const float* clipRect) : pzLayer(typeID, -1, clipRect) {}
@@ -143,7 +135,7 @@ void pzLayer::draw(pzDevice_OLD* device) {
     device->setClipRect(mClipRect.data());
     // The walks count the drawing order's entries, which may be fewer than the shapes
     // after a removal; they never read past its end.
-    for (const std::int32_t index : mDrawingIndices) {
+    for (const std::int32_t index : mDrawingOrder.entries()) {
         if (index < 0 || index >= getNumOfShapes())
             continue;
         mShapes[static_cast<std::size_t>(index)]->draw(device);
@@ -161,7 +153,8 @@ bool pzLayer::isShapeError(std::int32_t index) {
 }
 
 bool pzLayer::getSpecs(pzObjectSpecs* specs) const {
-    for (auto it = mDrawingIndices.rbegin(); it != mDrawingIndices.rend(); ++it) {
+    const auto& order = mDrawingOrder.entries();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (*it < 0 || *it >= getNumOfShapes())
             continue;
         if (mShapes[static_cast<std::size_t>(*it)]->getSpecs(specs))
@@ -172,39 +165,38 @@ bool pzLayer::getSpecs(pzObjectSpecs* specs) const {
 
 // Geometry, handed on to every shape -------------------------------------------------------
 
-void pzLayer::transform(const pzTransform2DOLD* t) {
+template <class Change>
+void pzLayer::forEachShape(Change change) {
     for (auto& shape : mShapes)
-        shape->transform(t);
+        change(*shape);
+}
+
+void pzLayer::transform(const pzTransform2DOLD* t) {
+    forEachShape([t](pzGObjectOLD& o) { o.transform(t); });
 }
 
 void pzLayer::translate(float dx, float dy) {
-    for (auto& shape : mShapes)
-        shape->translate(dx, dy);
+    forEachShape([dx, dy](pzGObjectOLD& o) { o.translate(dx, dy); });
 }
 
 void pzLayer::translate(float d, bool isHorizontal) {
-    for (auto& shape : mShapes)
-        shape->translate(d, isHorizontal);
+    forEachShape([d, isHorizontal](pzGObjectOLD& o) { o.translate(d, isHorizontal); });
 }
 
 void pzLayer::rotate(float angle, float cx, float cy) {
-    for (auto& shape : mShapes)
-        shape->rotate(angle, cx, cy);
+    forEachShape([angle, cx, cy](pzGObjectOLD& o) { o.rotate(angle, cx, cy); });
 }
 
 void pzLayer::rotate(float angle) {
-    for (auto& shape : mShapes)
-        shape->rotate(angle);
+    forEachShape([angle](pzGObjectOLD& o) { o.rotate(angle); });
 }
 
 void pzLayer::flip(std::int16_t kind, float cx, float cy) {
-    for (auto& shape : mShapes)
-        shape->flip(kind, cx, cy);
+    forEachShape([kind, cx, cy](pzGObjectOLD& o) { o.flip(kind, cx, cy); });
 }
 
 void pzLayer::flip(std::int16_t kind) {
-    for (auto& shape : mShapes)
-        shape->flip(kind);
+    forEachShape([kind](pzGObjectOLD& o) { o.flip(kind); });
 }
 
 void pzLayer::calculateBounds() {
@@ -244,7 +236,7 @@ void pzLayer::set(const pzLayer& other) {
         for (const auto& shape : other.mShapes)
             shapes.push_back(copyByKind(*shape));
         mShapes = std::move(shapes);
-        mDrawingIndices = other.mDrawingIndices;
+        mDrawingOrder.assign(other.mDrawingOrder);
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"/set/1"));
     }
@@ -254,8 +246,8 @@ void pzLayer::set(const pzLayer& other) {
 
 void pzLayer::append(std::unique_ptr<pzGObjectOLD> shape) {
     mShapes.reserve(mShapes.size() + 1);
-    mDrawingIndices.reserve(mDrawingIndices.size() + 1);
-    mDrawingIndices.push_back(static_cast<std::int32_t>(mDrawingIndices.size()));
+    mDrawingOrder.reserveOneMore();
+    mDrawingOrder.append();
     mShapes.push_back(std::move(shape));
 }
 
@@ -349,63 +341,19 @@ void pzLayer::addLabelArray(const pzLabelArray& labels) {
 
 void pzLayer::deleteAllShapes() {
     mShapes.clear();
-    mDrawingIndices.clear();
-    mDrawingIndices.shrink_to_fit();
+    mDrawingOrder.clear();
 }
 
-// Removes the shape's entry and the shape itself, and lowers the higher entries, so the
-// drawing order keeps one entry per shape.
+// Removes the shape itself too, so the drawing order keeps one entry per shape.
 void pzLayer::deleteNthShape(std::int32_t n) {
-    const std::int32_t p = findEntry(mDrawingIndices, n, 0, mDrawingIndices.size());
-    if (p < 0 || n >= getNumOfShapes())
-        return;
-    mDrawingIndices.erase(mDrawingIndices.begin() + p);
-    for (std::int32_t& entry : mDrawingIndices)
-        if (entry > n)
-            --entry;
-    mShapes.erase(mShapes.begin() + n);
-    trimDrawingOrder();
+    if (n >= 0 && n < getNumOfShapes() && mDrawingOrder.remove(n))
+        mShapes.erase(mShapes.begin() + n);
 }
 
-void pzLayer::bringShapeToFront(std::int32_t n) {
-    if (mDrawingIndices.size() < 2)
-        return;
-    const std::int32_t p = findEntry(mDrawingIndices, n, 0, mDrawingIndices.size() - 1);
-    if (p < 0)
-        return;
-    mDrawingIndices.erase(mDrawingIndices.begin() + p);
-    mDrawingIndices.push_back(n);
-    trimDrawingOrder();
-}
-
-void pzLayer::sendShapeToBack(std::int32_t n) {
-    if (mDrawingIndices.size() < 2)
-        return;
-    const std::int32_t p = findEntry(mDrawingIndices, n, 1, mDrawingIndices.size());
-    if (p < 0)
-        return;
-    mDrawingIndices.erase(mDrawingIndices.begin() + p);
-    mDrawingIndices.insert(mDrawingIndices.begin(), n);
-    trimDrawingOrder();
-}
-
-void pzLayer::bringShapeForward(std::int32_t n) {
-    if (mDrawingIndices.size() < 2)
-        return;
-    const std::int32_t p = findEntry(mDrawingIndices, n, 0, mDrawingIndices.size() - 1);
-    if (p >= 0)
-        std::swap(mDrawingIndices[static_cast<std::size_t>(p)], mDrawingIndices[static_cast<std::size_t>(p) + 1]);
-}
-
-void pzLayer::sendShapeBackward(std::int32_t n) {
-    if (mDrawingIndices.size() < 2)
-        return;
-    const std::int32_t p = findEntry(mDrawingIndices, n, 1, mDrawingIndices.size());
-    if (p >= 0)
-        std::swap(mDrawingIndices[static_cast<std::size_t>(p)], mDrawingIndices[static_cast<std::size_t>(p) - 1]);
-}
-
-void pzLayer::trimDrawingOrder() { mDrawingIndices.shrink_to_fit(); }
+void pzLayer::bringShapeToFront(std::int32_t n) { mDrawingOrder.bringToFront(n); }
+void pzLayer::sendShapeToBack(std::int32_t n) { mDrawingOrder.sendToBack(n); }
+void pzLayer::bringShapeForward(std::int32_t n) { mDrawingOrder.bringForward(n); }
+void pzLayer::sendShapeBackward(std::int32_t n) { mDrawingOrder.sendBackward(n); }
 
 // Debug dump ------------------------------------------------------------------------------------
 
@@ -418,7 +366,7 @@ void pzLayer::dump(std::int16_t depth, const std::wstring& path) const {
     pzLogFile::write("long  typeID:      ", mTypeID);
     pzLogFile::write("long  subTypeID:   ", mSubTypeID);
     pzLogFile::write("float clipRect[4]: ", mClipRect[0], mClipRect[1], mClipRect[2], mClipRect[3]);
-    pzLogFile::write("vector<long> drawingIndices: ", mDrawingIndices);
+    pzLogFile::write("vector<long> drawingIndices: ", mDrawingOrder.entries());
     pzLogFile::write("Num of shapes: ", getNumOfShapes());
     for (const auto& shape : mShapes)
         shape->dump(static_cast<std::int16_t>(depth - 1), scope.getPath());

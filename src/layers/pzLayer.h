@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors/pzErrorOwner.h"
+#include "layers/pzDrawingOrder.h"
 
 #include <array>
 #include <cstdint>
@@ -141,7 +142,7 @@ public:
     virtual void dump(std::int16_t depth, const std::wstring& path) const;
 
     // The drawing order: entry p is the index of the shape drawn p-th.
-    const std::vector<std::int32_t>& getDrawingIndices() const { return mDrawingIndices; }
+    const std::vector<std::int32_t>& getDrawingIndices() const { return mDrawingOrder.entries(); }
     std::int32_t getNumOfShapes() const { return static_cast<std::int32_t>(mShapes.size()); }
     const pzGObjectOLD* getNthShape(std::int32_t n) const;
 
@@ -155,7 +156,9 @@ private:
     // Builds a copy with make() unless the object is in error, whose error is taken instead.
     template <class Object, class Make>
     void addChecked(const Object& object, const wchar_t* location, Make make);
-    void trimDrawingOrder();
+    // Hands one operation to every shape, in the order of shapes.
+    template <class Change>
+    void forEachShape(Change change);
 
     bool mIsVisible = true;
     bool mIsLocked = false;
@@ -165,6 +168,6 @@ private:
     std::array<float, 4> mBounds{};
     std::array<float, 4> mClipRect{};
     std::int16_t mUseFractionalMetricsFlag = kUndefined;
-    std::vector<std::int32_t> mDrawingIndices;
+    pzDrawingOrder mDrawingOrder;
     std::vector<std::unique_ptr<pzGObjectOLD>> mShapes;   // owned copies, in the order added
 };

@@ -16,13 +16,6 @@ namespace {
 
 std::wstring at(const wchar_t* suffix) { return std::wstring(pzLayerManager::kClassName) + suffix; }
 
-std::int32_t findEntry(const std::vector<std::int32_t>& order, std::int32_t value, std::size_t from, std::size_t to) {
-    for (std::size_t p = from; p < to && p < order.size(); ++p)
-        if (order[p] == value)
-            return static_cast<std::int32_t>(p);
-    return -1;
-}
-
 } // namespace
 
 pzLayerManager::pzLayerManager(const pzUserSettings* settings) : mUserSettings(settings) {
@@ -54,7 +47,8 @@ void pzLayerManager::addLayer(const pzLayer& layer) {
         auto copy = std::make_unique<pzLayer>(layer);
         copy->setObjectIndex(mCurrentObjectIndex);
         mLayers.reserve(mLayers.size() + 1);
-        mDrawingIndices.push_back(static_cast<std::int32_t>(mDrawingIndices.size()));
+        mDrawingOrder.reserveOneMore();
+        mDrawingOrder.append();
         mLayers.push_back(std::move(copy));
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"/addLayer/1"));
@@ -75,7 +69,7 @@ void pzLayerManager::set(const pzLayerManager* other) {
         for (const auto& layer : other->mLayers)
             layers.push_back(std::make_unique<pzLayer>(*layer));
         mLayers = std::move(layers);
-        mDrawingIndices = other->mDrawingIndices;
+        mDrawingOrder.assign(other->mDrawingOrder);
         mCurrentObjectIndex = other->mCurrentObjectIndex;
         mCurrentClipRect = other->mCurrentClipRect;
         mUserSettings = other->mUserSettings;
@@ -95,7 +89,7 @@ void pzLayerManager::resetCurrentClipRect() { pzLayerRects::setUnbounded(mCurren
 // Drawing -----------------------------------------------------------------------------------
 
 void pzLayerManager::draw(pzDevice_OLD* device) {
-    for (const std::int32_t i : mDrawingIndices) {
+    for (const std::int32_t i : mDrawingOrder.entries()) {
         if (i < 0 || i >= getNumOfLayers())
             continue;
         pzLayer& layer = *mLayers[static_cast<std::size_t>(i)];
@@ -128,39 +122,38 @@ bool pzLayerManager::getSpecs(pzObjectSpecs* specs) const {
     return false;
 }
 
-void pzLayerManager::transform(const pzTransform2DOLD* t) {
+template <class Change>
+void pzLayerManager::forEachLayer(Change change) {
     for (auto& layer : mLayers)
-        layer->transform(t);
+        change(*layer);
+}
+
+void pzLayerManager::transform(const pzTransform2DOLD* t) {
+    forEachLayer([t](pzLayer& l) { l.transform(t); });
 }
 
 void pzLayerManager::translate(float dx, float dy) {
-    for (auto& layer : mLayers)
-        layer->translate(dx, dy);
+    forEachLayer([dx, dy](pzLayer& l) { l.translate(dx, dy); });
 }
 
 void pzLayerManager::translate(float d, bool isHorizontal) {
-    for (auto& layer : mLayers)
-        layer->translate(d, isHorizontal);
+    forEachLayer([d, isHorizontal](pzLayer& l) { l.translate(d, isHorizontal); });
 }
 
 void pzLayerManager::rotate(float angle, float cx, float cy) {
-    for (auto& layer : mLayers)
-        layer->rotate(angle, cx, cy);
+    forEachLayer([angle, cx, cy](pzLayer& l) { l.rotate(angle, cx, cy); });
 }
 
 void pzLayerManager::rotate(float angle) {
-    for (auto& layer : mLayers)
-        layer->rotate(angle);
+    forEachLayer([angle](pzLayer& l) { l.rotate(angle); });
 }
 
 void pzLayerManager::flip(std::int16_t kind, float cx, float cy) {
-    for (auto& layer : mLayers)
-        layer->flip(kind, cx, cy);
+    forEachLayer([kind, cx, cy](pzLayer& l) { l.flip(kind, cx, cy); });
 }
 
 void pzLayerManager::flip(std::int16_t kind) {
-    for (auto& layer : mLayers)
-        layer->flip(kind);
+    forEachLayer([kind](pzLayer& l) { l.flip(kind); });
 }
 
 // Queries ------------------------------------------------------------------------------------
@@ -192,75 +185,17 @@ std::int32_t pzLayerManager::findLayerIndexByID(std::int32_t objectIndex, std::i
 
 // Reordering ---------------------------------------------------------------------------------
 
-std::int32_t pzLayerManager::moveLayer(std::int32_t i, std::int32_t j) {
-    const std::size_t count = mDrawingIndices.size();
-    const std::int32_t p = findEntry(mDrawingIndices, i, 0, count);
-    if (p < 0)
-        return 1;
-    const std::int32_t q = findEntry(mDrawingIndices, j, 0, count);
-    if (q < 0)
-        return 2;
-    if (i == j)
-        return 0;
-    mDrawingIndices.insert(mDrawingIndices.begin() + q + 1, i);
-    mDrawingIndices.erase(mDrawingIndices.begin() + (q <= p ? p + 1 : p));
-    trimDrawingOrder();
-    return 0;
-}
+std::int32_t pzLayerManager::moveLayer(std::int32_t i, std::int32_t j) { return mDrawingOrder.moveAfter(i, j); }
+void pzLayerManager::bringLayerToFront(std::int32_t i) { mDrawingOrder.bringToFront(i); }
+void pzLayerManager::sendLayerToBack(std::int32_t i) { mDrawingOrder.sendToBack(i); }
+void pzLayerManager::bringLayerForward(std::int32_t i) { mDrawingOrder.bringForward(i); }
+void pzLayerManager::sendLayerBackward(std::int32_t i) { mDrawingOrder.sendBackward(i); }
 
-void pzLayerManager::bringLayerToFront(std::int32_t i) {
-    if (mDrawingIndices.size() < 2)
-        return;
-    const std::int32_t p = findEntry(mDrawingIndices, i, 0, mDrawingIndices.size() - 1);
-    if (p < 0)
-        return;
-    mDrawingIndices.erase(mDrawingIndices.begin() + p);
-    mDrawingIndices.push_back(i);
-    trimDrawingOrder();
-}
-
-void pzLayerManager::sendLayerToBack(std::int32_t i) {
-    if (mDrawingIndices.size() < 2)
-        return;
-    const std::int32_t p = findEntry(mDrawingIndices, i, 1, mDrawingIndices.size());
-    if (p < 0)
-        return;
-    mDrawingIndices.erase(mDrawingIndices.begin() + p);
-    mDrawingIndices.insert(mDrawingIndices.begin(), i);
-    trimDrawingOrder();
-}
-
-void pzLayerManager::bringLayerForward(std::int32_t i) {
-    if (mDrawingIndices.size() < 2)
-        return;
-    const std::int32_t p = findEntry(mDrawingIndices, i, 0, mDrawingIndices.size() - 1);
-    if (p >= 0)
-        std::swap(mDrawingIndices[static_cast<std::size_t>(p)], mDrawingIndices[static_cast<std::size_t>(p) + 1]);
-}
-
-void pzLayerManager::sendLayerBackward(std::int32_t i) {
-    if (mDrawingIndices.size() < 2)
-        return;
-    const std::int32_t p = findEntry(mDrawingIndices, i, 1, mDrawingIndices.size());
-    if (p >= 0)
-        std::swap(mDrawingIndices[static_cast<std::size_t>(p)], mDrawingIndices[static_cast<std::size_t>(p) - 1]);
-}
-
-// Removes the layer and its entry and lowers the higher entries, so storage and drawing
-// order stay in step.
+// Removes the layer itself too, so storage and drawing order stay in step.
 void pzLayerManager::deleteNthLayer(std::int32_t i) {
-    const std::int32_t p = findEntry(mDrawingIndices, i, 0, mDrawingIndices.size());
-    if (p < 0 || i >= getNumOfLayers())
-        return;
-    mDrawingIndices.erase(mDrawingIndices.begin() + p);
-    for (std::int32_t& entry : mDrawingIndices)
-        if (entry > i)
-            --entry;
-    mLayers.erase(mLayers.begin() + i);
-    trimDrawingOrder();
+    if (i >= 0 && i < getNumOfLayers() && mDrawingOrder.remove(i))
+        mLayers.erase(mLayers.begin() + i);
 }
-
-void pzLayerManager::trimDrawingOrder() { mDrawingIndices.shrink_to_fit(); }
 
 void pzLayerManager::dump(std::int16_t depth, const std::wstring& path) const {
     if (depth == 0 || !pzLogFile::mDoDebug)
@@ -269,7 +204,7 @@ void pzLayerManager::dump(std::int16_t depth, const std::wstring& path) const {
     pzLogFile::write("long  currentObjectIndex:    ", mCurrentObjectIndex);
     pzLogFile::write("float currentClipRect[4]:    ", mCurrentClipRect[0], mCurrentClipRect[1],
                      mCurrentClipRect[2], mCurrentClipRect[3]);
-    pzLogFile::write("vector<long> drawingIndices: ", mDrawingIndices);
+    pzLogFile::write("vector<long> drawingIndices: ", mDrawingOrder.entries());
     pzLogFile::write("Num of layers: ", getNumOfLayers());
     const auto childDepth = static_cast<std::int16_t>(depth - 1);
     for (const auto& layer : mLayers)

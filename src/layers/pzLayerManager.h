@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors/pzErrorOwner.h"
+#include "layers/pzDrawingOrder.h"
 
 #include <array>
 #include <cstdint>
@@ -64,15 +65,16 @@ public:
 
     virtual void dump(std::int16_t depth, const std::wstring& path) const;
 
-    const std::vector<std::int32_t>& getDrawingIndices() const { return mDrawingIndices; }
+    const std::vector<std::int32_t>& getDrawingIndices() const { return mDrawingOrder.entries(); }
     const pzLayer* getNthLayer(std::int32_t i) const;
     bool isLayerError(std::int32_t i);
 
 private:
-    void trimDrawingOrder();
+    template <class Change>
+    void forEachLayer(Change change);
 
     const pzUserSettings* mUserSettings;   // not owned: the request's settings outlive the drawing
-    std::vector<std::int32_t> mDrawingIndices;
+    pzDrawingOrder mDrawingOrder;
     std::vector<std::unique_ptr<pzLayer>> mLayers;   // owned copies, in the order added
     std::int32_t mCurrentObjectIndex = -1;
     std::array<float, 4> mCurrentClipRect{};
