@@ -309,6 +309,19 @@ double pzDataValueSeries::cached(Stat s, Calculate calculate) {
     return mStat[s];
 }
 
+template <class Term>
+void pzDataValueSeries::storeAverage(Stat s, Term term) {
+    const std::int32_t n = numOfValid();
+    if (n <= 0)
+        return;
+    double sum = 0.0;
+    for (double v : mValues)
+        if (isValidNumber(v))
+            sum += term(v);
+    mStat[s] = sum / n;
+    mHas[s] = true;
+}
+
 void pzDataValueSeries::calculateSums() {
     double sum = 0.0;
     double absolute = 0.0;
@@ -463,15 +476,9 @@ double pzDataValueSeries::getHarmonicMean() {
 
 double pzDataValueSeries::getRootMeanSquare() {
     return cached(kRootMeanSquare, [this] {
-        const std::int32_t n = numOfValid();
-        if (n <= 0)
-            return;
-        double squares = 0.0;
-        for (double v : mValues)
-            if (isValidNumber(v))
-                squares += v * v;
-        mStat[kRootMeanSquare] = std::sqrt(squares / n);
-        mHas[kRootMeanSquare] = true;
+        storeAverage(kRootMeanSquare, [](double v) { return v * v; });
+        if (mHas[kRootMeanSquare])
+            mStat[kRootMeanSquare] = std::sqrt(mStat[kRootMeanSquare]);
     });
 }
 
@@ -509,46 +516,29 @@ double pzDataValueSeries::getMedian() {
 
 double pzDataValueSeries::getMeanDeviation() {
     return cached(kMeanDeviation, [this] {
-        const std::int32_t n = numOfValid();
-        if (n <= 0)
+        if (numOfValid() <= 0)
             return;
         const double mean = getMean();
-        double sum = 0.0;
-        for (double v : mValues)
-            if (isValidNumber(v))
-                sum += pzMath::abs(v - mean);
-        mStat[kMeanDeviation] = sum / n;
-        mHas[kMeanDeviation] = true;
+        storeAverage(kMeanDeviation, [mean](double v) { return pzMath::abs(v - mean); });
     });
 }
 
 double pzDataValueSeries::getMedianDeviation() {
     return cached(kMedianDeviation, [this] {
-        const std::int32_t n = numOfValid();
-        if (n <= 0)
+        if (numOfValid() <= 0)
             return;
         const double median = getMedian();
-        double sum = 0.0;
-        for (double v : mValues)
-            if (isValidNumber(v))
-                sum += pzMath::abs(v - median);
-        mStat[kMedianDeviation] = sum / n;
-        mHas[kMedianDeviation] = true;
+        storeAverage(kMedianDeviation, [median](double v) { return pzMath::abs(v - median); });
     });
 }
 
 double pzDataValueSeries::getStandardDeviation() {
     return cached(kStandardDeviation, [this] {
-        const std::int32_t n = numOfValid();
-        if (n <= 0)
+        if (numOfValid() <= 0)
             return;
         const double mean = getMean();
-        double sum = 0.0;
-        for (double v : mValues)
-            if (isValidNumber(v))
-                sum += (v - mean) * (v - mean);
-        mStat[kStandardDeviation] = std::sqrt(sum / n);
-        mHas[kStandardDeviation] = true;
+        storeAverage(kStandardDeviation, [mean](double v) { return (v - mean) * (v - mean); });
+        mStat[kStandardDeviation] = std::sqrt(mStat[kStandardDeviation]);
     });
 }
 

@@ -113,6 +113,9 @@ private:
     void sortForOrderStatistics();
     template <class Calculate>
     double cached(Stat s, Calculate calculate);
+    // Stores the average of term(v) over the valid values; nothing without a valid value.
+    template <class Term>
+    void storeAverage(Stat s, Term term);
     void calculateSums();
     void calculateExtremes();
     void calculateMinDifference();
