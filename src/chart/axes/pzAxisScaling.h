@@ -201,6 +201,8 @@ private:
     // One stepped scaling over [lo, hi]; `who` names the set-up in error locations.
     void setUpSteppedScaling(double lo, double hi, const wchar_t* who, bool isLinear);
     void buildLinearMinorValues();
+    // The nice length and count over [lo, hi] and the major values stepped by it; false after an error.
+    bool stepMajorValues(double lo, double hi, double tolerance, double& length, std::vector<double>& values);
     // Sets the limits from the major values and divides each major interval evenly.
     void finishWithLinearMinors(const wchar_t* who);
     double lowerLimit() const { return mHasPredefinedMinUC ? mMinUC : mMinDataUC; }

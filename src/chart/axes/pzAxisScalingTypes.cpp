@@ -33,25 +33,33 @@ void pzAxisScaling::setUpPercentScaling() {
     setUpSteppedScaling(lo, hi, L"setUpPercentScaling", false);
 }
 
-void pzAxisScaling::setUpSteppedScaling(double lo, double hi, const wchar_t* who, bool isLinear) {
-    const double length = calculateIntervalLength(lo, hi);
+bool pzAxisScaling::stepMajorValues(double lo, double hi, double tolerance, double& length, std::vector<double>& values) {
+    length = calculateIntervalLength(lo, hi);
     if (isError())
-        return;
-    if (!isUsableLength(length, lo, hi))
-        return setScalingError(L"calculateIntervalLength", 2);
-    const std::int32_t n = calculateNumOfIntervals(lo, hi, length);
-    if (n < 0 || n > kMaxNumOfIntervals)
-        return setScalingError(L"calculateIntervalLength", 2);
+        return false;
+    const std::int32_t n = isUsableLength(length, lo, hi) ? calculateNumOfIntervals(lo, hi, length) : -1;
+    if (n < 0 || n > kMaxNumOfIntervals) {
+        setScalingError(L"calculateIntervalLength", 2);
+        return false;
+    }
     mNumOfMajorIntervals = n;
+    values.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    values[0] = mHasPredefinedMinUC ? lo : alignStart(lo, length, tolerance);
+    for (std::size_t i = 1; i < values.size(); ++i)
+        values[i] = values[i - 1] + length;
+    if (mHasPredefinedMaxUC)
+        values.back() = hi;
+    return true;
+}
+
+void pzAxisScaling::setUpSteppedScaling(double lo, double hi, const wchar_t* who, bool isLinear) {
     const double d = pzLimits::kDoubleEpsilon;
     const double tolerance = isLinear ? d * std::max(std::fabs(lo), std::fabs(hi)) + d : pzMath::kEpsilon;
     try {
-        std::vector<double> values(static_cast<std::size_t>(n) + 1);
-        values[0] = mHasPredefinedMinUC ? lo : alignStart(lo, length, tolerance);
-        for (std::size_t i = 1; i < values.size(); ++i)
-            values[i] = values[i - 1] + length;
-        if (mHasPredefinedMaxUC)
-            values.back() = hi;
+        double length = 0.0;
+        std::vector<double> values;
+        if (!stepMajorValues(lo, hi, tolerance, length, values))
+            return;
         mMajorValuesUC = std::move(values);
     } catch (const std::bad_alloc&) {
         return setMemoryError(who, 1);
@@ -112,20 +120,11 @@ void pzAxisScaling::setUpLogarithmicScaling() {
         }
         return finishWithLinearMinors(L"setUpLogarithmicScaling");
     }
-    const double length = calculateIntervalLength(lo, hi);
-    if (isError())
-        return;
-    if (!isUsableLength(length, lo, hi))
-        return setScalingError(L"calculateIntervalLength", 2);
-    const std::int32_t n = calculateNumOfIntervals(lo, hi, length);
-    mNumOfMajorIntervals = n;
+    double length = 0.0;
     try {
-        std::vector<double> values(static_cast<std::size_t>(n) + 1);
-        values[0] = mHasPredefinedMinUC ? lo : alignStart(lo, length, pzMath::kEpsilon);
-        for (std::size_t i = 1; i < values.size(); ++i)
-            values[i] = values[i - 1] + length;
-        if (mHasPredefinedMaxUC)
-            values.back() = hi;
+        std::vector<double> values;
+        if (!stepMajorValues(lo, hi, pzMath::kEpsilon, length, values))
+            return;
         if (values[0] <= 0.0) {
             // A logarithm has no place for zero: start at a nice value below the data.
             values[0] = findLogStartValue(mMinDataUC, length);
