@@ -1,6 +1,8 @@
 #include "chart/axes/pzAxisScaling.h"
 
 #include "base/pzMath.h"
+#include "chart/data/pzDataConstants.h"
+#include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "script/pzAssign.h"
 #include "values/pzDateTime.h"
@@ -13,10 +15,6 @@
 using Trelvin::pzMath;
 
 namespace {
-// The data types of the chart data layer (Trelvin::pzDataConstants::kUndefined and kDateTime).
-constexpr std::int16_t kUndefinedDataType = 0;
-constexpr std::int16_t kDateTimeDataType = 3;
-
 // A value counts as positive only when it clears the rounding noise of its own magnitude.
 bool isNotPositive(double x) { return x < pzMath::relEpsilon(x); }
 } // namespace
@@ -68,7 +66,7 @@ void pzAxisScaling::setDefaults() {
     mDoSuppressZeroLabel = kDefaultDoSuppressZeroLabel;
     mUseEquidistantLogScaling = kDefaultUseEquidistantLogScaling;
     mFactor = 0.0;
-    mDataType = kUndefinedDataType;
+    mDataType = Trelvin::pzDataConstants::kUndefined;
     mMajorScalingBase = mMinorScalingBase = kNumberDecimal;
     mHasDateComponents = mHasTimeComponents = false;
     mYearIncrement = 1;
@@ -199,7 +197,7 @@ void pzAxisScaling::setUp(std::int16_t chartKind, std::int16_t dataType) {
         if (mHasPredefinedMaxUC)
             mMaxUC = pzMath::integ(mMaxUC);
     }
-    if (dataType != kDateTimeDataType) {
+    if (dataType != Trelvin::pzDataConstants::kDateTime) {
         verifyScalingLimits();
         if (isError())
             return;
@@ -242,7 +240,7 @@ void pzAxisScaling::verifyScalingLimits() {
     if (!mHasPredefinedMinUC && !mHasPredefinedMaxUC) {
         const double span = mMaxDataUC - mMinDataUC;
         if (std::fabs(span) < pzMath::relEpsilon(span)) {
-            if (mDataType == kDateTimeDataType)
+            if (mDataType == Trelvin::pzDataConstants::kDateTime)
                 findDefaultDateTimeScalingLimits();
             else
                 findDefaultScalingLimits();
@@ -379,4 +377,51 @@ void pzAxisScaling::setScalingError(const wchar_t* method, int number) {
 
 void pzAxisScaling::setMemoryError(const wchar_t* method, int number) {
     setError(pzError::kOutOfMemory, std::wstring(kClassName) + L"/" + method + L"/" + std::to_wstring(number));
+}
+
+void pzAxisScaling::dump(std::int16_t level, const std::wstring& path) const {
+    if (level == 0 || !pzLogFile::mDoDebug)
+        return;
+    const pzLogDumpScope scope(path, "pzAxisScaling");
+    pzLogFile::write("type: ", mType);
+    pzLogFile::write("base: ", mBase);
+    pzLogFile::write("power: ", mPower);
+    pzLogFile::write("maxNumOfMajorIntervals: ", mMaxNumOfMajorIntervals);
+    pzLogFile::write("maxNumOfMinorIntervals: ", mMaxNumOfMinorIntervals);
+    pzLogFile::write("numOfMajorIntervals: ", mNumOfMajorIntervals);
+    pzLogFile::write("numOfMinorIntervals: ", mNumOfMinorIntervals);
+    pzLogFile::write("majorValuesUC: ", mMajorValuesUC);
+    pzLogFile::write("minorValuesUC: ", mMinorValuesUC);
+    pzLogFile::write("minDataUC: ", mMinDataUC);
+    pzLogFile::write("maxDataUC: ", mMaxDataUC);
+    pzLogFile::write("minDataExtFactor: ", mMinDataExtFactor);
+    pzLogFile::write("maxDataExtFactor: ", mMaxDataExtFactor);
+    pzLogFile::write("minUC: ", mMinUC);
+    pzLogFile::write("maxUC: ", mMaxUC);
+    pzLogFile::write("minDC: ", mMinDC);
+    pzLogFile::write("maxDC: ", mMaxDC);
+    pzLogFile::write("hasPredefinedMinUC: ", mHasPredefinedMinUC);
+    pzLogFile::write("hasPredefinedMaxUC: ", mHasPredefinedMaxUC);
+    pzLogFile::write("doReverseScaling: ", mDoReverseScaling);
+    pzLogFile::write("useIntegersOnly: ", mUseIntegersOnly);
+    pzLogFile::write("doSuppressZeroLabel: ", mDoSuppressZeroLabel);
+    pzLogFile::write("useEquidistantLogScaling: ", mUseEquidistantLogScaling);
+    pzLogFile::write("factor: ", mFactor);
+    pzLogFile::write("majorScalingBase: ", mMajorScalingBase);
+    pzLogFile::write("minorScalingBase: ", mMinorScalingBase);
+    pzLogFile::write("hasDateComponents: ", mHasDateComponents);
+    pzLogFile::write("hasTimeComponents: ", mHasTimeComponents);
+    pzLogFile::write("yearIncrement: ", mYearIncrement);
+    pzLogFile::write("numOfMinorDateTimeIntervals: ", mNumOfMinorDateTimeIntervals);
+    pzLogFile::write("isBarOrAreaDateTimeChart: ", mIsBarOrAreaDateTimeChart);
+    pzLogFile::write("origNumOfMajorIntervals: ", mOrigNumOfMajorIntervals);
+    pzLogFile::write("origNumOfMinorIntervals: ", mOrigNumOfMinorIntervals);
+    pzLogFile::write("origMajorScalingBase: ", mOrigMajorScalingBase);
+    pzLogFile::write("origMinorScalingBase: ", mOrigMinorScalingBase);
+    pzLogFile::write("origHasPredefinedMinUC: ", mOrigHasPredefinedMinUC);
+    pzLogFile::write("origHasPredefinedMaxUC: ", mOrigHasPredefinedMaxUC);
+    pzLogFile::write("origMinUC: ", mOrigMinUC);
+    pzLogFile::write("origMaxUC: ", mOrigMaxUC);
+    if (getError() != nullptr)
+        getError()->dump(static_cast<std::int16_t>(level - 1), scope.getPath());
 }

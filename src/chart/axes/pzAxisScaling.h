@@ -197,6 +197,9 @@ public:
     virtual void setUseEquidistantLogScaling(bool on) { mUseEquidistantLogScaling = on; }
     void setFactor(double f) { mFactor = f; }
 
+    // Writes every field from the type to the script's maximum into the debug log.
+    virtual void dump(std::int16_t level, const std::wstring& path) const;
+
 private:
     // One stepped scaling over [lo, hi]; `who` names the set-up in error locations.
     void setUpSteppedScaling(double lo, double hi, const wchar_t* who, bool isLinear);
