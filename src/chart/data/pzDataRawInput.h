@@ -71,6 +71,10 @@ private:
     bool isXYXY() const;
     // The elements of a text, runs of separators skipped.
     std::vector<std::wstring> elementsOf(const std::wstring& text) const;
+    const std::wstring& rawText(std::int32_t n) const;   // the empty text outside
+    // Hands the elements to visit in order until it answers true; true when it did.
+    template <class Visit>
+    bool forEachElement(const std::wstring& text, Visit visit) const;
     // Element n of a row by the separator count, or false when the row has none.
     bool elementOfRow(const std::wstring& row, std::int32_t n, std::wstring& element) const;
     std::int16_t& typeSlot(std::int32_t n);

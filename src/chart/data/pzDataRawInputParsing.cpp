@@ -68,6 +68,23 @@ std::vector<std::wstring> pzDataRawInput::elementsOf(const std::wstring& text) c
     return elements;
 }
 
+template <class Visit>
+bool pzDataRawInput::forEachElement(const std::wstring& text, Visit visit) const {
+    std::size_t start = text.find_first_not_of(mElementSeparator);
+    while (start != std::wstring::npos) {
+        const std::size_t end = text.find(mElementSeparator, start);
+        if (visit(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start)))
+            return true;
+        start = end == std::wstring::npos ? end : text.find_first_not_of(mElementSeparator, end);
+    }
+    return false;
+}
+
+const std::wstring& pzDataRawInput::rawText(std::int32_t n) const {
+    static const std::wstring kNone;
+    return n < 0 || n >= getNumOfRawDataSeries() ? kNone : mRawDataSeries[static_cast<std::size_t>(n)];
+}
+
 bool pzDataRawInput::elementOfRow(const std::wstring& row, std::int32_t n, std::wstring& element) const {
     if (n < 0 || pzStringOLD::countPattern(row, mElementSeparator) < n)
         return false;
@@ -103,9 +120,7 @@ void pzDataRawInput::determineDataType(std::int32_t n, std::wstring& order) {
     if (!isXYXY()) {
         if (type != pzDataConstants::kUndefined)
             return;
-        for (const std::wstring& element : elementsOf(getNthRawDataSeries(n)))
-            if (decide(element))
-                return;
+        forEachElement(rawText(n), decide);
         return;
     }
     std::wstring element;
@@ -117,17 +132,17 @@ void pzDataRawInput::determineDataType(std::int32_t n, std::wstring& order) {
 void pzDataRawInput::determineDateOrder(std::int32_t n, std::wstring& order, std::int16_t* ids) {
     if (!isXYXY()) {
         std::int32_t e = 0;
-        for (std::wstring element : elementsOf(getNthRawDataSeries(n))) {
+        forEachElement(rawText(n), [&](std::wstring element) {
             ++e;
             if (isMissing(element))
-                continue;
+                return false;
             pzStringOLD::commaToPoint(element);
-            if (!isDateTime(element, order, ids)) {
-                setError(pzError::kInvalidChartData, std::wstring(), elementMessage(n + 1, e, element),
-                         at(L"/determineDateOrder/2"));
-                return;
-            }
-        }
+            if (isDateTime(element, order, ids))
+                return false;
+            setError(pzError::kInvalidChartData, std::wstring(), elementMessage(n + 1, e, element),
+                     at(L"/determineDateOrder/2"));
+            return true;
+        });
         return;
     }
     std::wstring element;
@@ -148,10 +163,7 @@ bool pzDataRawInput::hasDateComponent(std::int32_t n) const {
         return !isMissing(element) && pzDateTime::hasDateComponent(element);
     };
     if (!isXYXY()) {
-        for (const std::wstring& element : elementsOf(getNthRawDataSeries(n)))
-            if (dated(element))
-                return true;
-        return false;
+        return forEachElement(rawText(n), dated);
     }
     std::wstring element;
     for (const std::wstring& row : mRawDataSeries)
@@ -190,14 +202,14 @@ void pzDataRawInput::extractData(std::vector<double>& values, std::int32_t n, st
     std::int16_t formats[3];
     resetFormats(formats);
     if (!isXYXY()) {
-        std::vector<std::wstring> elements = elementsOf(getNthRawDataSeries(n));
-        values.reserve(values.size() + elements.size());
-        for (std::size_t e = 0; e < elements.size(); ++e) {
-            const double v = toValue(elements[e], order, n, static_cast<std::int32_t>(e), formats);
+        std::int32_t e = 0;
+        forEachElement(rawText(n), [&](std::wstring element) {
+            const double v = toValue(element, order, n, e++, formats);
             if (isError())
-                return;
+                return true;
             values.push_back(v);
-        }
+            return false;
+        });
         return;
     }
     std::size_t first = mRawDataSeries.size();
