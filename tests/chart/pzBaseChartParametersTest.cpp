@@ -1,3 +1,4 @@
+#include "chart/types/pzBaseChartDepthInfo.h"
 #include "chart/types/pzBaseChartParameters.h"
 
 #include "script/pzAssign.h"
@@ -60,4 +61,33 @@ TEST(BaseChartParameters, AppearanceFlagsFollowTheBitsAndTheFilter) {
     p.filterAppearance(histogram);
     EXPECT_TRUE(p.getIsStacked());
     EXPECT_FALSE(p.getIsProportional());
+}
+
+TEST(BaseChartDepthInfo, DepthAngleTiltAndBarCorners) {
+    pzBaseChartDepthInfo depth;
+    depth.setDepth(3.0f, 4.0f);
+    EXPECT_FLOAT_EQ(depth.getDepth(), 5.0f);
+    EXPECT_NEAR(depth.getDepthAngle(), 4.068888f, 1e-5f);
+    EXPECT_TRUE(depth.hasDepth());
+    depth.setDepth(0.05f, 0.05f);
+    EXPECT_FALSE(depth.hasDepth());
+    EXPECT_FLOAT_EQ(depth.getDepthAngle(), 0.0f);
+
+    pzAssign call(nullptr, 0);
+    const float one[] = {6.0f};
+    call.addFloatArray(1, one);
+    depth.assign(&call);
+    EXPECT_FLOAT_EQ(depth.getXDepth(), 6.0f);
+    EXPECT_FLOAT_EQ(depth.getYDepth(), 6.0f);
+
+    depth.setDepth(2.0f, 3.0f);
+    const float rect[] = {10.0f, 20.0f, 30.0f, 60.0f};
+    float xs[8], ys[8];
+    depth.calculateBarBounds(rect, 1.0f, 2.0f, xs, ys);
+    const float ex[] = {9, 29, 29, 9, 7, 27, 27, 7};
+    const float ey[] = {62, 62, 22, 22, 65, 65, 25, 25};
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_FLOAT_EQ(xs[k], ex[k]) << k;
+        EXPECT_FLOAT_EQ(ys[k], ey[k]) << k;
+    }
 }
