@@ -54,6 +54,7 @@ public:
     const EncodingMap& getEncodingMap() const { return mEncodingMap; }
     std::int32_t getEncodingMapID() const { return mEncodingMapID; }
     std::int32_t getBaseEncoding() const { return mBaseEncoding; }
+    std::int32_t getObjectID() const { return mObjectID; }   // the PDF object, once the writer gives one
 
 private:
     // Writes the table that mEncodingMapID selects into mEncodingMap, code by code (inserting
