@@ -100,6 +100,28 @@ void pzDeviceQuartz_OLD::setUpBitmapStream(std::int16_t format) {
     }
 }
 
+// A bitmap page holds the very pixels its one-page PDF shows at one pixel per unit, so the
+// streams take them directly instead of rendering the PDF back (the same picture, without
+// the round trip); composed over white for the formats without transparency.
+bool pzDeviceQuartz_OLD::pagePixels(std::size_t width, std::size_t height, bool opaque,
+                                   std::vector<unsigned char>& pixels) const {
+    if (!getIsBitmap())
+        return false;
+    const std::vector<unsigned char>& page = getBitmapData();
+    if (page.size() != 4 * width * height)
+        return false;
+    pixels = page;
+    if (opaque) {
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            const int uncovered = 255 - pixels[i + 3];
+            for (std::size_t c = 0; c < 3; ++c)
+                pixels[i + c] = static_cast<unsigned char>(pixels[i + c] + uncovered);
+            pixels[i + 3] = 255;
+        }
+    }
+    return true;
+}
+
 // The page rendered at one pixel per unit, sizes rounded half away from zero and bounded,
 // then encoded by the format's exporter (raw: the premultiplied pixels themselves).
 bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, std::vector<unsigned char>& out) {
@@ -114,7 +136,9 @@ bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, std::vector<
     const auto h = static_cast<std::size_t>(hf);
     std::vector<unsigned char> pixels;
     try {
-        if (!mPDFData || !pzQuartzSupport::renderPDFPage(mPDFData->bytes, w, h, entry->opaque, mColorSpace, pixels)) {
+        const bool fromPage = pagePixels(w, h, entry->opaque, pixels);
+        if (!fromPage &&
+            (!mPDFData || !pzQuartzSupport::renderPDFPage(mPDFData->bytes, w, h, entry->opaque, mColorSpace, pixels))) {
             setError(pzError::kOutOfMemory, at(L"/convertPDFToImageData/4"));
             return false;
         }

@@ -156,6 +156,7 @@ private:
     void setUpPDFStream();
     void setUpBitmapStream(std::int16_t format);
     bool convertPDFToImageData(std::int16_t format, std::vector<unsigned char>& out);
+    bool pagePixels(std::size_t width, std::size_t height, bool opaque, std::vector<unsigned char>& pixels) const;
     void convertBitmapToPDF();
     void deleteStreams();
 
