@@ -34,6 +34,7 @@ public:
     // Splits a file's text into series texts, as read() does after reading the file.
     void readData(const std::wstring& text, std::vector<std::wstring>& texts);
     void readTransposedData(const std::wstring& text, std::vector<std::wstring>& texts);
+    const pzUserSettings* getUserSettings() const { return mUserSettings; }
 
 private:
     void createInputFile();
