@@ -63,7 +63,12 @@ TEST(FileUtils, AsksTheFileSystem) {
     EXPECT_EQ(pzFileUtils::verifyFileName(L"HD" + folder + L"/there.txt"), 0);
     EXPECT_EQ(pzFileUtils::verifyFileName(folder + L"/missing.txt"), -43);
     EXPECT_EQ(pzFileUtils::verifyFileName(folder + L"/nofolder/missing.txt"), -120);
-    EXPECT_EQ(pzFileUtils::verifyFileName(folder + L"/" + std::wstring(200, L'n')), -43);   // still within 255 bytes
+    // A path of 255 bytes is still a name; one byte more is refused (the scratch folder's
+    // length depends on where the tree lies, so the names fill up to the limit).
+    const std::size_t used = folder.size() + 1;   // an ASCII folder and the separator
+    ASSERT_LT(used, 255U);
+    EXPECT_EQ(pzFileUtils::verifyFileName(folder + L"/" + std::wstring(255 - used, L'n')), -43);
+    EXPECT_EQ(pzFileUtils::verifyFileName(folder + L"/" + std::wstring(256 - used, L'n')), -37);
 }
 
 // The name checked is the name written: a character beyond the low 8 bits is neither cut to
