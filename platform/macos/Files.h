@@ -7,7 +7,7 @@
 // folder is missing and bdNamErr for a part longer than 255 bytes and for a name that is not
 // well-formed UTF-8 or holds a zero byte; classic paths are read as HFSPaths.h says, relative
 // to the current folder for volume 0 and folder 0. The bytes of the Pascal name are UTF-8
-// here, so the path checked is exactly the path that is later written; the spec's name is
+// here, so the path checked is exactly the path that is later written; the FSSpec's name is
 // cut to 63 bytes at a character boundary.
 struct FSRef {
     UInt8 hidden[80];
