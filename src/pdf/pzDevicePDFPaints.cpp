@@ -1,0 +1,389 @@
+// Colours, transparency and strokes; fill and border paints; gradients as shadings; the
+// pictures behind patterns, gradients of varying alpha and textures.
+#include "pdf/pzDevicePDF_OLD.h"
+
+#include "base/pzMath.h"
+#include "elements/paints/pzPatternBitmap.h"
+#include "elements/paints/pzTexturePaint.h"
+#include "geometry/pzPoint2D.h"
+#include "geometry/pzRect2D.h"
+#include "graphics/pzBasicPaint.h"
+#include "graphics/pzBasicStroke.h"
+#include "graphics/pzDashStyle.h"
+#include "graphics/pzLinearGradient.h"
+#include "graphics/pzRadialGradient.h"
+#include "graphics/pzTexturePaintOLD.h"
+#include "pdf/pzPDFFormat.h"
+#include "values/pzColorOLD.h"
+
+#include <cmath>
+
+using Trelvin::pzMath;
+using Trelvin::pzPatternBitmap;
+using Trelvin::pzTexturePaint;
+using Trelvin::pzPDFColorSpaceABC;
+using Trelvin::pzPDFFormat;
+using Trelvin::pzPDFStream;
+using Trelvin::pzPDFTilingPattern;
+using Trelvin::pzPDFXObjectImage;
+using Trelvin::pzRect2D;
+
+namespace {
+
+// Line width and miter limit are written only where they differ from PDF's initial values
+// by more than this (taken in single precision).
+constexpr double kStyleThreshold = static_cast<double>(0.001f);
+constexpr double kInitialLineWidth = 1.0;
+constexpr double kInitialMiterLimit = 10.0;
+// Gradients: a first or last stop this far inside the axis gets a copy at the end, so that
+// its colour fills the rest of the axis.
+constexpr double kLinearStopThreshold = 0.001;
+constexpr double kRadialStopThreshold = 0.01;
+// The radial shading's circle never shrinks below this (in the unit square of the shape),
+// and the focal point stays this far inside it.
+constexpr double kMinRadius = 0.01;
+constexpr double kUnscaledRadiusFactor = 0.707;
+// A picture larger than this many pixels is not rasterised: the shape keeps its colour.
+constexpr double kMaxPicturePixels = 16.0 * 1024 * 1024;
+
+std::string colorText(const pzColorOLD* color, const char* grayOperator, const char* rgbOperator) {
+    if (color == nullptr)
+        return "";
+    if (color->isGray())
+        return pzPDFFormat::toString(color->getRedFactor()) + grayOperator;
+    return pzPDFFormat::toString(color->getRedFactor()) + " " + pzPDFFormat::toString(color->getGreenFactor()) + " " +
+           pzPDFFormat::toString(color->getBlueFactor()) + " " + rgbOperator;
+}
+
+void appendStop(std::vector<double>& stops, double offset, const pzColorOLD* color) {
+    stops.push_back(offset);
+    stops.push_back(color->getRedFactor());
+    stops.push_back(color->getGreenFactor());
+    stops.push_back(color->getBlueFactor());
+    stops.push_back(color->getAlphaFactor());
+}
+
+// Five values per stop; the first and last stop copied to the ends of the axis when they lie
+// inside it by more than the threshold. Empty for a gradient without stops.
+std::vector<double> stopData(const pzGradientPaint* gradient, double threshold) {
+    std::vector<double> stops;
+    const std::int32_t count = gradient->getNumOfColors();
+    if (count < 1)
+        return stops;
+    const double first = gradient->getFirstOffset();
+    const double last = gradient->getLastOffset();
+    if (first > threshold)
+        appendStop(stops, first, gradient->getFirstColor());
+    for (std::int32_t k = 0; k < count; ++k)
+        appendStop(stops, gradient->getNthOffset(k), gradient->getNthColor(k));
+    if (last < 1.0 - threshold)
+        appendStop(stops, last, gradient->getLastColor());
+    return stops;
+}
+
+std::string rectMatrix(const pzRect2D& rect) {
+    return pzPDFFormat::toString(rect.getWidth()) + " 0 0 " + pzPDFFormat::toString(rect.getHeight()) + " " +
+           pzPDFFormat::toString(rect.getLeft()) + " " + pzPDFFormat::toString(rect.getTop()) + " cm ";
+}
+
+double firstAlpha(const pzGradientPaint* gradient) {
+    const pzColorOLD* first = gradient->getFirstColor();
+    return first != nullptr ? first->getAlphaFactor() : 1.0;
+}
+
+} // namespace
+
+std::string pzDevicePDF_OLD::getStrokeColor(const pzBasicPaint* paint) const {
+    return paint != nullptr ? colorText(paint->getColor(), " G ", "RG ") : "";
+}
+
+std::string pzDevicePDF_OLD::getFillColor(const pzBasicPaint* paint) const {
+    return paint != nullptr ? colorText(paint->getColor(), " g ", "rg ") : "";
+}
+
+std::string pzDevicePDF_OLD::addStrokeAlpha(double alpha) {
+    return mResources.add(Trelvin::pzPDFExtGState("/CA", pzPDFFormat::toString(alpha)));
+}
+
+std::string pzDevicePDF_OLD::addFillAlpha(double alpha) {
+    return mResources.add(Trelvin::pzPDFExtGState("/ca", pzPDFFormat::toString(alpha)));
+}
+
+void pzDevicePDF_OLD::setUpBasicStroke(const pzBasicStroke* stroke, bool flatCap) {
+    if (stroke == nullptr)
+        return;
+    std::string text;
+    const double width = stroke->getLineWidth();
+    if (std::fabs(width - kInitialLineWidth) > kStyleThreshold)
+        text += pzPDFFormat::toString(width) + " w ";
+    // Dashes are drawn with butt ends, whatever the cap, so the gaps stay as long as given.
+    if (stroke->hasDashStyle())
+        text += "0 J ";
+    else if (!flatCap && stroke->getLineCap() == pzStrokeOLD::kCapRound)
+        text += "1 J ";
+    else if (!flatCap && stroke->getLineCap() == pzStrokeOLD::kCapSquare)
+        text += "2 J ";
+    const std::int16_t join = stroke->getLineJoin();
+    if (join == pzStrokeOLD::kJoinRound || join == pzStrokeOLD::kJoinBevel)
+        text += std::to_string(join - 1) + " j ";
+    const double limit = stroke->getMiterLimit();
+    if (std::fabs(limit - kInitialMiterLimit) > kStyleThreshold)
+        text += pzPDFFormat::toString(limit) + " M ";
+    if (stroke->hasDashStyle()) {
+        const std::vector<float>& pattern = stroke->getDashStyle()->getPattern();
+        text += pzPDFFormat::toArray(std::vector<double>(pattern.begin(), pattern.end())) + " " +
+                pzPDFFormat::toString(stroke->getDashOffset()) + " d ";
+    }
+    mPage.write(text);
+}
+
+void pzDevicePDF_OLD::setUpStroke(const pzStrokeOLD* stroke, bool flatCap) {
+    if (stroke != nullptr && stroke->getID() == pzStrokeOLD::kBasic)
+        setUpBasicStroke(static_cast<const pzBasicStroke*>(stroke), flatCap);
+}
+
+bool pzDevicePDF_OLD::doOutlineStroke(const pzPaintOLD* paint) const {
+    if (paint == nullptr)
+        return false;
+    const std::int16_t id = paint->getID();
+    return id == pzPaintOLD::kLinearGradient || id == pzPaintOLD::kRadialGradient || id == pzPaintOLD::kTexture;
+}
+
+bool pzDevicePDF_OLD::doDrawWhiteBackground(const pzPaintOLD* paint) const {
+    return paint != nullptr && paint->getID() == pzPaintOLD::kBasic &&
+           static_cast<const pzBasicPaint*>(paint)->hasBWPattern();
+}
+
+void pzDevicePDF_OLD::setUpBasicPaint(const pzBasicPaint* basic, bool stroke) {
+    // The pattern space is added before the pattern's image and the pattern itself.
+    if (basic->hasBWPattern()) {
+        const std::string patternSpace = addColorSpace(pzPDFColorSpaceABC::kPattern);
+        // An uncoloured pattern takes its colour from these components.
+        mPage.write(patternSpace + (stroke ? " CS " : " cs ") + pzPDFFormat::toString(basic->getRedFactor()) + " " +
+                    pzPDFFormat::toString(basic->getGreenFactor()) + " " +
+                    pzPDFFormat::toString(basic->getBlueFactor()) + " ");
+        mPage.write(addBWPattern(static_cast<std::uint32_t>(basic->getPatternIndex())) + (stroke ? " SCN " : " scn "));
+    } else if (basic->hasColorPattern()) {
+        const std::string patternSpace = addColorSpace(pzPDFColorSpaceABC::kPattern);
+        mPage.write(patternSpace + (stroke ? " CS " : " cs "));
+        const auto number = static_cast<std::uint32_t>(basic->getPatternIndex() - pzBasicPaint::kNumOfBWPatterns);
+        mPage.write(addColorPattern(number) + (stroke ? " SCN " : " scn "));
+    } else
+        mPage.write(stroke ? getStrokeColor(basic) : getFillColor(basic));
+    if (!basic->isOpaque())
+        mPage.write((stroke ? addStrokeAlpha(basic->getAlphaFactor()) : addFillAlpha(basic->getAlphaFactor())) + " gs ");
+}
+
+void pzDevicePDF_OLD::setUpFillPaint(const pzPaintOLD* paint, const pzRect2D& rect) {
+    if (paint == nullptr)
+        return;
+    switch (paint->getID()) {
+    case pzPaintOLD::kBasic:
+        setUpBasicPaint(static_cast<const pzBasicPaint*>(paint), false);
+        return;
+    case pzPaintOLD::kLinearGradient:
+    case pzPaintOLD::kRadialGradient: {
+        const auto* gradient = static_cast<const pzGradientPaint*>(paint);
+        if (!gradient->hasConstantAlpha())
+            break;   // the picture route below
+        const bool linear = paint->getID() == pzPaintOLD::kLinearGradient;
+        const std::string shading = linear ? setUpLinearGradient(static_cast<const pzLinearGradient*>(paint), rect)
+                                           : setUpRadialGradient(static_cast<const pzRadialGradient*>(paint), rect);
+        if (shading.empty())
+            return;
+        std::string text = linear ? "h W n " : "h W n " + rectMatrix(rect);
+        if (!paint->isOpaque())
+            text += addFillAlpha(firstAlpha(gradient)) + " gs ";
+        mPage.write(text + shading + " sh ");
+        return;
+    }
+    case pzPaintOLD::kTexture:
+        // The picture is placed by the texture's image mapping, which the rasteriser sets up
+        // on its own copy.
+        break;
+    default:
+        return;
+    }
+    const std::string pattern = setUpPattern(paint, rect);
+    if (pattern.empty())
+        return;
+    const std::string patternSpace = addColorSpace(pzPDFColorSpaceABC::kPattern);
+    mPage.write(patternSpace + " cs " + pattern + " scn ");
+}
+
+void pzDevicePDF_OLD::setUpBorderPaint(const pzPaintOLD* paint, const pzRect2D& rect) {
+    if (paint == nullptr)
+        return;
+    if (paint->getID() == pzPaintOLD::kBasic) {
+        setUpBasicPaint(static_cast<const pzBasicPaint*>(paint), true);
+        return;
+    }
+    if (!doOutlineStroke(paint))
+        return;
+    const std::string pattern = setUpPattern(paint, rect);
+    if (pattern.empty())
+        return;
+    const std::string patternSpace = addColorSpace(pzPDFColorSpaceABC::kPattern);
+    mPage.write(patternSpace + " CS " + pattern + " SCN ");
+}
+
+std::string pzDevicePDF_OLD::setUpTextGradient(const pzPaintOLD* paint, const pzRect2D& rect) {
+    if (paint == nullptr ||
+        (paint->getID() != pzPaintOLD::kLinearGradient && paint->getID() != pzPaintOLD::kRadialGradient))
+        return "";
+    const auto* gradient = static_cast<const pzGradientPaint*>(paint);
+    if (!gradient->hasConstantAlpha()) {
+        const std::string pattern = setUpPattern(paint, rect);
+        if (pattern.empty())
+            return "";
+        return addColorSpace(pzPDFColorSpaceABC::kPattern) + " cs " + pattern + " scn ";
+    }
+    const bool linear = paint->getID() == pzPaintOLD::kLinearGradient;
+    const std::string shading = linear ? setUpLinearGradient(static_cast<const pzLinearGradient*>(paint), rect)
+                                       : setUpRadialGradient(static_cast<const pzRadialGradient*>(paint), rect);
+    if (shading.empty())
+        return "";
+    std::string text = linear ? "W n " : "W n " + rectMatrix(rect);
+    if (!paint->isOpaque())
+        text += addFillAlpha(firstAlpha(gradient)) + " gs ";
+    return text + shading + " sh ";
+}
+
+std::string pzDevicePDF_OLD::setUpLinearGradient(const pzLinearGradient* gradient, const pzRect2D& rect) {
+    if (gradient == nullptr)
+        return "";
+    const std::vector<double> stops = stopData(gradient, kLinearStopThreshold);
+    if (stops.empty())
+        return "";   // a gradient without stops paints nothing
+    Trelvin::pzPoint2D start;
+    Trelvin::pzPoint2D end;
+    gradient->map(rect, start, end);
+    const std::string space = addColorSpace(pzPDFColorSpaceABC::kDeviceRGB);
+    Trelvin::pzPDFShadingPattern shading(Trelvin::pzPDFShadingPattern::kTypeAxialShading,
+                                         {start.getX(), start.getY(), end.getX(), end.getY()}, stops, space);
+    shading.setDoExtendStartColor(true);
+    shading.setDoExtendEndColor(true);
+    return mResources.add(shading);
+}
+
+std::string pzDevicePDF_OLD::setUpRadialGradient(const pzRadialGradient* gradient, const pzRect2D&) {
+    if (gradient == nullptr)
+        return "";
+    const std::vector<double> stops = stopData(gradient, kRadialStopThreshold);
+    if (stops.empty())
+        return "";
+    const Trelvin::pzPoint2D& c = gradient->getCenterPoint();
+    double fx = gradient->getFocalPoint().getX();
+    double fy = gradient->getFocalPoint().getY();
+    double r = gradient->getIsRadiusScalable() ? gradient->getScaledRadius(1.0, 1.0)
+                                               : gradient->getRadius() * kUnscaledRadiusFactor;
+    double inner = r - kMinRadius;
+    if (r < kMinRadius) {
+        r = kMinRadius;
+        inner = 0.0;
+    }
+    const double d = std::sqrt((fx - c.getX()) * (fx - c.getX()) + (fy - c.getY()) * (fy - c.getY()));
+    if (d > inner) {
+        fx = c.getX() + r * (fx - c.getX()) / (d + kMinRadius);
+        fy = c.getY() + r * (fy - c.getY()) / (d + kMinRadius);
+    }
+    const std::string space = addColorSpace(pzPDFColorSpaceABC::kDeviceRGB);
+    Trelvin::pzPDFShadingPattern shading(Trelvin::pzPDFShadingPattern::kTypeRadialShading,
+                                         {c.getX(), c.getY(), 0.0, fx, fy, r}, stops, space);
+    shading.setDoExtendStartColor(true);
+    shading.setDoExtendEndColor(true);
+    return mResources.add(shading);
+}
+
+std::string pzDevicePDF_OLD::addImagePattern(const pzPDFXObjectImage& image, std::int32_t paintType,
+                                             std::int32_t tilingType, const std::vector<double>& matrix) {
+    const std::string imageName = mResources.add(image);
+    pzPDFTilingPattern pattern(imageName, paintType, tilingType, pzRect2D(0.0, 0.0, 1.0, 1.0), 1.0, 1.0);
+    pattern.setMatrix(matrix);
+    return mResources.add(pattern);
+}
+
+std::string pzDevicePDF_OLD::addBWPattern(std::uint32_t index) {
+    const pzPatternBitmap bitmap(static_cast<std::int32_t>(index) - 1);
+    std::vector<std::uint8_t> data;
+    bitmap.getData(data);
+    const auto w = static_cast<std::uint32_t>(bitmap.getWidth());
+    const auto h = static_cast<std::uint32_t>(bitmap.getHeight());
+    const pzPDFXObjectImage image(w, h, static_cast<std::uint32_t>(bitmap.getBitsPerComponent()), 1, 0, 0, 0,
+                                  pzPDFXObjectImage::kPDFColorTypeUndefined, pzPDFXObjectImage::kPDFMaskNone,
+                                  pzPDFStream::kFilterASCIIHex, data, {});
+    return addImagePattern(image, pzPDFTilingPattern::kUncolored, pzPDFTilingPattern::kConstantSpacing,
+                           {double(w), 0.0, 0.0, double(h), 0.0, 0.0});
+}
+
+std::string pzDevicePDF_OLD::addColorPattern(std::uint32_t index) {
+    const pzTexturePaint texture(static_cast<std::int32_t>(index) - 1);
+    std::vector<std::uint8_t> data;
+    texture.getData(data);
+    const auto w = static_cast<std::uint32_t>(texture.getWidth());
+    const auto h = static_cast<std::uint32_t>(texture.getHeight());
+    const pzPDFXObjectImage image(w, h, static_cast<std::uint32_t>(texture.getBitsPerComponent()), 3, 0, 0, 0,
+                                  pzPDFXObjectImage::kPDFColorTypeRGB, pzPDFXObjectImage::kPDFMaskNone,
+                                  pzPDFStream::kFilterFlate, data, {});
+    return addImagePattern(image, pzPDFTilingPattern::kColored, pzPDFTilingPattern::kConstantSpacing,
+                           {double(w), 0.0, 0.0, double(h), 0.0, 0.0});
+}
+
+std::string pzDevicePDF_OLD::setUpPattern(const pzPaintOLD* paint, const pzRect2D& rect) {
+    std::vector<std::uint8_t> data;
+    const std::int16_t id = paint->getID();
+    if (id == pzPaintOLD::kLinearGradient || id == pzPaintOLD::kRadialGradient)
+        setUpGradientImageData(paint, data, rect);
+    else if (id == pzPaintOLD::kTexture)
+        setUpTextureImageData(paint, data, rect);
+    if (data.empty())
+        return "";
+    const auto w = static_cast<std::uint32_t>(pzMath::ceil(rect.getWidth()));
+    const auto h = static_cast<std::uint32_t>(pzMath::ceil(rect.getHeight()));
+    const pzPDFXObjectImage image(w, h, 8, 3, 1, 0, 3, pzPDFXObjectImage::kPDFColorTypeRGBWithAlpha,
+                                  pzPDFXObjectImage::kPDFSoftMaskAlphaChannel, pzPDFStream::kFilterFlate, data, {});
+    // The pattern space has y upwards: the unit cell lies one shape height above the rect,
+    // so the cell below it covers the rect exactly and the picture shows once, upright.
+    return addImagePattern(image, pzPDFTilingPattern::kColored, pzPDFTilingPattern::kConstantSpacingWithFasterTiling,
+                           {rect.getWidth(), 0.0, 0.0, rect.getHeight(), rect.getLeft(),
+                            getHeight() - rect.getTop()});
+}
+
+void pzDevicePDF_OLD::setUpGradientImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
+                                             const pzRect2D& rect) {
+    data.clear();
+    const std::int16_t id = paint->getID();
+    if (id != pzPaintOLD::kLinearGradient && id != pzPaintOLD::kRadialGradient)
+        return;
+    const double width = pzMath::ceil(rect.getWidth());
+    const double height = pzMath::ceil(rect.getHeight());
+    if (!(width >= 1.0 && height >= 1.0) || width * height > kMaxPicturePixels)
+        return;
+    const auto w = static_cast<std::size_t>(width);
+    const auto h = static_cast<std::size_t>(height);
+    const pzRect2D area(0.0, 0.0, width, height);
+    data.resize(w * h * 4);
+    // Each pixel takes the gradient's colour at its centre, straight (not premultiplied), so
+    // that the soft mask made of the alpha bytes applies the alpha once.
+    for (std::size_t y = 0; y < h; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            const Trelvin::pzPoint2D centre(static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5);
+            const pzColorOLD colour = id == pzPaintOLD::kLinearGradient
+                                          ? static_cast<const pzLinearGradient*>(paint)->getColor(area, centre)
+                                          : static_cast<const pzRadialGradient*>(paint)->getColor(area, centre);
+            std::uint8_t* pixel = &data[(y * w + x) * 4];
+            pixel[0] = static_cast<std::uint8_t>(colour.getRed());
+            pixel[1] = static_cast<std::uint8_t>(colour.getGreen());
+            pixel[2] = static_cast<std::uint8_t>(colour.getBlue());
+            pixel[3] = static_cast<std::uint8_t>(colour.getAlpha());
+        }
+    }
+}
+
+void pzDevicePDF_OLD::setUpTextureImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
+                                            const pzRect2D&) {
+    // Textures from files and built-in pictures need the picture readers' drawing, which this
+    // device does not have: the shape keeps the colour in force instead.
+    (void)paint;
+    data.clear();
+}
