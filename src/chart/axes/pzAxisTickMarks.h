@@ -143,5 +143,5 @@ private:
     std::vector<float> mXDC;
     std::vector<float> mYDC;
     bool mDoRecalcBounds = true;
-    float mBounds[4];
+    float mBounds[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -5,3 +5,9 @@ target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisScalingIntervals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisScalingMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisScalingTypes.cpp)
+# Tick marks of an axis and their labels: texts, formats, histogram classes and positions.
+target_sources(pz_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisTickMarks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisTickMarkLabels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisTickMarkLabelsPositions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisTickMarkLabelsTexts.cpp)
