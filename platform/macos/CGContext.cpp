@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -213,10 +217,91 @@ QuartzPathKeeper::~QuartzPathKeeper() {
     cairo_path_destroy(mPath);
 }
 
+namespace {
+
+// Pixel buffers of finished surfaces are kept for the next surface of the same size: a
+// request makes several page-sized surfaces one after another (the page, the images of its
+// streams), and fresh memory costs more in first-touch page faults than clearing warm memory.
+class SurfaceMemory {
+public:
+    struct Buffer {
+        std::size_t size = 0;
+        unsigned char* bytes = nullptr;
+    };
+
+    static SurfaceMemory& shared() {
+        static SurfaceMemory memory;
+        return memory;
+    }
+
+    ~SurfaceMemory() {
+        for (const Buffer& buffer : mKept)
+            std::free(buffer.bytes);
+    }
+
+    // A cleared buffer of the size, or none when memory is short.
+    Buffer* take(std::size_t size) {
+        auto* buffer = new (std::nothrow) Buffer{size, nullptr};
+        if (buffer == nullptr)
+            return nullptr;
+        {
+            const std::lock_guard<std::mutex> guard(mLock);
+            const auto kept = std::find_if(mKept.begin(), mKept.end(), [size](const Buffer& b) { return b.size == size; });
+            if (kept != mKept.end()) {
+                buffer->bytes = kept->bytes;
+                mKept.erase(kept);
+            }
+        }
+        if (buffer->bytes != nullptr)
+            std::memset(buffer->bytes, 0, size);
+        else
+            buffer->bytes = static_cast<unsigned char*>(std::calloc(size, 1));
+        if (buffer->bytes == nullptr) {
+            delete buffer;
+            return nullptr;
+        }
+        return buffer;
+    }
+
+    void giveBack(Buffer* buffer) {
+        {
+            const std::lock_guard<std::mutex> guard(mLock);
+            mKept.push_back(*buffer);
+            if (mKept.size() > kKeptBuffers) {
+                std::free(mKept.front().bytes);
+                mKept.erase(mKept.begin());
+            }
+        }
+        delete buffer;
+    }
+
+private:
+    static constexpr std::size_t kKeptBuffers = 3;
+    std::mutex mLock;
+    std::vector<Buffer> mKept;
+};
+
+cairo_user_data_key_t gSurfaceMemoryKey;
+
+void giveBackSurfaceMemory(void* buffer) {
+    SurfaceMemory::shared().giveBack(static_cast<SurfaceMemory::Buffer*>(buffer));
+}
+
+}  // namespace
+
 cairo_surface_t* quartzNewSurface(cairo_format_t format, std::size_t width, std::size_t height) {
-    cairo_surface_t* surface = cairo_image_surface_create(format, static_cast<int>(width), static_cast<int>(height));
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    const int stride = cairo_format_stride_for_width(format, static_cast<int>(width));
+    if (stride <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
+        return nullptr;
+    SurfaceMemory::Buffer* buffer = SurfaceMemory::shared().take(static_cast<std::size_t>(stride) * std::max<std::size_t>(height, 1));
+    if (buffer == nullptr)
+        return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(buffer->bytes, format, static_cast<int>(width),
+                                                                   static_cast<int>(height), stride);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &gSurfaceMemoryKey, buffer, giveBackSurfaceMemory) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
+        SurfaceMemory::shared().giveBack(buffer);
         return nullptr;
     }
     cairo_surface_flush(surface);

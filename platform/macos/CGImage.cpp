@@ -83,9 +83,19 @@ CGImageRef CGImageCreate(std::size_t width, std::size_t height, std::size_t bits
         return nullptr;
     unsigned char* target = cairo_image_surface_get_data(surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+    // Premultiplied RGBA, the layout of every bitmap page, only swaps its bytes.
+    const bool premultipliedRGBA = bitsPerPixel == 32 && alphaInfo == kCGImageAlphaPremultipliedLast;
     for (std::size_t y = 0; y < height; ++y) {
         const UInt8* row = provider->data + y * bytesPerRow;
         auto* out = reinterpret_cast<UInt32*>(target + y * stride);
+        if (premultipliedRGBA) {
+            for (std::size_t x = 0; x < width; ++x) {
+                const UInt8* p = row + x * 4;
+                out[x] = static_cast<UInt32>(p[3]) << 24 | static_cast<UInt32>(p[0]) << 16 |
+                         static_cast<UInt32>(p[1]) << 8 | p[2];
+            }
+            continue;
+        }
         for (std::size_t x = 0; x < width; ++x)
             out[x] = convertPixel(row + x * bitsPerPixel / 8, bitsPerPixel, alphaInfo);
     }
@@ -119,7 +129,7 @@ CGImageRef CGImageMaskCreate(std::size_t width, std::size_t height, std::size_t 
 void quartzImagePixels(CGImage* image, PictureRGBA& picture) {
     picture.width = image->width;
     picture.height = image->height;
-    picture.pixels.assign(image->width * image->height * 4, 0);
+    picture.pixels.resize(image->width * image->height * 4);   // every byte is written below
     cairo_surface_flush(image->surface);
     const unsigned char* source = cairo_image_surface_get_data(image->surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image->surface));
@@ -127,14 +137,18 @@ void quartzImagePixels(CGImage* image, PictureRGBA& picture) {
         for (std::size_t x = 0; x < image->width; ++x) {
             UInt8* pixel = &picture.pixels[(y * image->width + x) * 4];
             if (image->isMask) {
+                pixel[0] = pixel[1] = pixel[2] = 0;
                 pixel[3] = source[y * stride + x];
                 continue;
             }
             const UInt32 value = reinterpret_cast<const UInt32*>(source + y * stride)[x];
             const UInt32 alpha = value >> 24;
             const UInt32 components[3] = {(value >> 16) & 0xFFu, (value >> 8) & 0xFFu, value & 0xFFu};
+            // Opaque and empty pixels, most of a picture, need no division.
             for (std::size_t c = 0; c < 3; ++c)
-                pixel[c] = alpha == 0 ? 0 : static_cast<UInt8>(std::min<UInt32>(255, (components[c] * 255 + alpha / 2) / alpha));
+                pixel[c] = alpha == 255 ? static_cast<UInt8>(components[c])
+                           : alpha == 0 ? 0
+                                        : static_cast<UInt8>(std::min<UInt32>(255, (components[c] * 255 + alpha / 2) / alpha));
             pixel[3] = static_cast<UInt8>(alpha);
         }
     }

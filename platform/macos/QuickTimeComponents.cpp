@@ -36,7 +36,9 @@ int jpegQuality(CodecQ quality) {
 }
 
 bool encode(const ComponentInstanceRecord& exporter, std::vector<UInt8>& file) {
-    PictureRGBA picture;
+    // One picture buffer per thread, kept between exports: a fresh page-sized buffer for
+    // every stream costs more in first-touch page faults than its conversion.
+    thread_local PictureRGBA picture;
     quartzImagePixels(exporter.input, picture);
     switch (exporter.fileType) {
     case kQTFileTypePNG: return encodePNG(picture, file);

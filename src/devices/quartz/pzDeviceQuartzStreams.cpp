@@ -102,24 +102,25 @@ void pzDeviceQuartz_OLD::setUpBitmapStream(std::int16_t format) {
 
 // A bitmap page holds the very pixels its one-page PDF shows at one pixel per unit, so the
 // streams take them directly instead of rendering the PDF back (the same picture, without
-// the round trip); composed over white for the formats without transparency.
-bool pzDeviceQuartz_OLD::pagePixels(std::size_t width, std::size_t height, bool opaque,
-                                   std::vector<unsigned char>& pixels) const {
+// the round trip): as they are, or composed over white into `composed` for the formats
+// without transparency. None when the page is not a bitmap of that size.
+const std::vector<unsigned char>* pzDeviceQuartz_OLD::pagePixels(std::size_t width, std::size_t height, bool opaque,
+                                                               std::vector<unsigned char>& composed) const {
     if (!getIsBitmap())
-        return false;
+        return nullptr;
     const std::vector<unsigned char>& page = getBitmapData();
     if (page.size() != 4 * width * height)
-        return false;
-    pixels = page;
-    if (opaque) {
-        for (std::size_t i = 0; i < pixels.size(); i += 4) {
-            const int uncovered = 255 - pixels[i + 3];
-            for (std::size_t c = 0; c < 3; ++c)
-                pixels[i + c] = static_cast<unsigned char>(pixels[i + c] + uncovered);
-            pixels[i + 3] = 255;
-        }
+        return nullptr;
+    if (!opaque)
+        return &page;
+    composed = page;
+    for (std::size_t i = 0; i < composed.size(); i += 4) {
+        const int uncovered = 255 - composed[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+            composed[i + c] = static_cast<unsigned char>(composed[i + c] + uncovered);
+        composed[i + 3] = 255;
     }
-    return true;
+    return &composed;
 }
 
 // The page rendered at one pixel per unit, sizes rounded half away from zero and bounded,
@@ -134,22 +135,26 @@ bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, std::vector<
     }
     const auto w = static_cast<std::size_t>(wf);
     const auto h = static_cast<std::size_t>(hf);
-    std::vector<unsigned char> pixels;
+    std::vector<unsigned char> rendered;
+    const std::vector<unsigned char>* source = nullptr;
     try {
-        const bool fromPage = pagePixels(w, h, entry->opaque, pixels);
-        if (!fromPage &&
-            (!mPDFData || !pzQuartzSupport::renderPDFPage(mPDFData->bytes, w, h, entry->opaque, mColorSpace, pixels))) {
+        source = pagePixels(w, h, entry->opaque, rendered);
+        if (!source && mPDFData &&
+            pzQuartzSupport::renderPDFPage(mPDFData->bytes, w, h, entry->opaque, mColorSpace, rendered))
+            source = &rendered;
+        if (!source) {
             setError(pzError::kOutOfMemory, at(L"/convertPDFToImageData/4"));
             return false;
+        }
+        if (format == pzImageOLD::kRaw) {
+            out = source == &rendered ? std::move(rendered) : *source;
+            return true;
         }
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"/convertPDFToImageData/1"));
         return false;
     }
-    if (format == pzImageOLD::kRaw) {
-        out = std::move(pixels);
-        return true;
-    }
+    const std::vector<unsigned char>& pixels = *source;
     ExportResources resources;
     CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
     if (!provider) {

@@ -56,7 +56,9 @@ void pzDeviceQuartz_OLD::setInfo(std::int32_t key, const std::wstring& text) {
         mPDFInfo[key] = text;
 }
 
-const std::vector<unsigned char>* pzDeviceQuartz_OLD::getPDFData() const {
+const std::vector<unsigned char>* pzDeviceQuartz_OLD::getPDFData() {
+    if (!mContext && !makePageDocument())
+        return nullptr;
     return mPDFData ? &mPDFData->bytes : nullptr;
 }
 
@@ -116,16 +118,53 @@ void pzDeviceQuartz_OLD::writeToClipboard(std::size_t index) {
 void pzDeviceQuartz_OLD::writeToFile(std::size_t index) {
     auto& target = static_cast<pzWriteFileMAC&>(*mTargets[index]);
     target.prepareFileName();
-    if (!target.isError() && mPDFData) {
-        if (target.getFormatID() == pzImageOLD::kPDF) {
+    const pzPictureFrame frame{0.0f, 0.0f, getWidth(), getHeight()};
+    const bool pdf = target.getFormatID() == pzImageOLD::kPDF;
+    if (!target.isError() && !pdf && hasWholePixelPage())
+        target.writeBitmap(mBitmapData.data(), mBitmapData.size(), frame);
+    else if (!target.isError() && makePageDocument()) {
+        if (pdf)
             target.writePDF(mPDFData->bytes);
-        } else {
-            const pzPictureFrame frame{0.0f, 0.0f, getWidth(), getHeight()};
+        else
             target.writeBitmap(mPDFData->bytes, frame);
-        }
     }
     if (target.isError())
         setError(target.getError());
+}
+
+// A bitmap page's document costs a compression of every pixel, so it is made once and only
+// for what reads documents: PDF files, the clipboard, bitmap files of a fractional size.
+bool pzDeviceQuartz_OLD::needsPageDocument() const {
+    if (!getIsBitmap())
+        return false;
+    for (const auto& target : mTargets) {
+        const std::int16_t id = target->getTargetID();
+        if (id == pzExternal::kClipboard)
+            return true;
+        if (id == pzExternal::kFile && (target->getFormatID() == pzImageOLD::kPDF || !hasWholePixelPage()))
+            return true;
+    }
+    return false;
+}
+
+bool pzDeviceQuartz_OLD::makePageDocument() {
+    if (mPDFData || !getIsBitmap() || mBitmapData.empty())
+        return mPDFData != nullptr;
+    convertBitmapToPDF();
+    if (isError() && mPDFData) {
+        CFRelease(mPDFData);
+        mPDFData = nullptr;
+    }
+    return mPDFData != nullptr;
+}
+
+// A page of whole pixels has rows of exactly its width, as the file writers read pixels.
+bool pzDeviceQuartz_OLD::hasWholePixelPage() const {
+    const float w = getWidth();
+    const float h = getHeight();
+    return getIsBitmap() && !mBitmapData.empty() && w == static_cast<float>(static_cast<std::int32_t>(w)) &&
+           h == static_cast<float>(static_cast<std::int32_t>(h)) &&
+           mBitmapData.size() == 4 * static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
 }
 
 // Contexts ----------------------------------------------------------------------------------
@@ -206,15 +245,8 @@ void pzDeviceQuartz_OLD::close() {
         CGContextEndPage(mContext);
     CGContextRelease(mContext);   // completes a vector page's document
     mContext = nullptr;
-    if (getIsBitmap()) {
-        convertBitmapToPDF();
-        if (isError()) {
-            if (mPDFData)
-                CFRelease(mPDFData);
-            mPDFData = nullptr;
-            return;
-        }
-    }
+    if (needsPageDocument() && !makePageDocument())
+        return;
     writeToStreams();
     if (isError())
         return;

@@ -126,8 +126,9 @@ public:
     // 0 when a PDF document may be used, else the sum of its refusals (see the readers).
     static std::int16_t verifyPDFDocument(CGPDFDocument* document);
 
-    // The finished document (after close); none before.
-    const std::vector<unsigned char>* getPDFData() const;
+    // The finished document (after close); none before. A bitmap page wraps its pixels
+    // into a document only when something reads it (a PDF file, the clipboard, this call).
+    const std::vector<unsigned char>* getPDFData();
     // The pixels of a bitmap page (premultiplied RGBA, rows from the top), up to date with
     // what has been drawn so far.
     const std::vector<unsigned char>& getBitmapData() const;
@@ -156,8 +157,12 @@ private:
     void setUpPDFStream();
     void setUpBitmapStream(std::int16_t format);
     bool convertPDFToImageData(std::int16_t format, std::vector<unsigned char>& out);
-    bool pagePixels(std::size_t width, std::size_t height, bool opaque, std::vector<unsigned char>& pixels) const;
+    const std::vector<unsigned char>* pagePixels(std::size_t width, std::size_t height, bool opaque,
+                                                 std::vector<unsigned char>& composed) const;
     void convertBitmapToPDF();
+    bool makePageDocument();
+    bool needsPageDocument() const;
+    bool hasWholePixelPage() const;
     void deleteStreams();
 
     // Shapes, strokes, clips (pzDeviceQuartzShapes.cpp).
