@@ -44,7 +44,23 @@ T copyAt(const std::vector<T>& list, std::uint64_t position, const char* operati
     checkPosition(list.size(), position, operation, file, line);
     try {
         return list[static_cast<std::size_t>(position)];
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
+        throwOutOfRange(operation, file, line, detail(list.size(), position));
+    }
+}
+
+// A copy of the entry at position modulo the list's length, so positions past the end wrap
+// round to the start. An empty list, or a copy that fails, throws the two-number detail
+// with the position as asked for.
+template <class T>
+T copyWrapped(const std::vector<T>& list, std::uint64_t position, const char* operation, const char* file,
+              std::uint32_t line)
+{
+    if (list.empty())
+        throwOutOfRange(operation, file, line, detail(std::uint64_t{0}, position));
+    try {
+        return list[static_cast<std::size_t>(position % list.size())];
+    } catch (...) {
         throwOutOfRange(operation, file, line, detail(list.size(), position));
     }
 }

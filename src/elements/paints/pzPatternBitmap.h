@@ -2,6 +2,7 @@
 
 #include "base/pzString.h"
 #include "elements/paints/pzElementInfo.h"
+#include "elements/paints/pzPaintConstants.h"
 #include "elements/paints/pzPatternABC.h"
 
 #include <cstdint>
@@ -81,7 +82,7 @@ public:
     static constexpr std::int32_t kBitsPerPixel = 1;
     static constexpr std::int32_t kBytesPerRow = 1;
     // The element model's paint class id of the one-bit patterns (pzPaintConstants::kPatternBitmap).
-    static constexpr std::int32_t kClassID = 4;
+    static constexpr std::int32_t kClassID = pzPaintConstants::kPatternBitmap;
 
     explicit pzPatternBitmap(std::int32_t index);
     pzPatternBitmap(const pzPatternBitmapData& data, const pzString& name, const pzString& description);

@@ -41,14 +41,7 @@ pzStroke pzStrokeThemeData::getStroke(std::int32_t index, std::uint32_t i) const
     checkIndex(index, "getStroke", __LINE__);
     if (index != pzElementIndex::kUserDefined)
         return getPredefinedStroke(index, i);
-    const std::size_t n = mStrokes.size();
-    if (n == 0)
-        pzElementIndex::throwOutOfRange("getStroke", kDataFile, __LINE__, pzElementIndex::detail(0u, i));
-    try {
-        return mStrokes[i % n];
-    } catch (...) {
-        pzElementIndex::throwOutOfRange("getStroke", kDataFile, __LINE__, pzElementIndex::detail(n, i));
-    }
+    return pzElementIndex::copyWrapped(mStrokes, i, "getStroke", kDataFile, __LINE__);
 }
 
 std::uint32_t pzStrokeThemeData::getPredefinedNumOfStrokes(std::int32_t index)

@@ -2,6 +2,7 @@
 
 #include "base/pzString.h"
 #include "elements/paints/pzElementInfo.h"
+#include "elements/paints/pzPaintConstants.h"
 #include "elements/paints/pzTextureABC.h"
 
 #include <cstdint>
@@ -71,7 +72,7 @@ public:
     static constexpr std::int32_t kUserDefined = -1;
     static constexpr std::int32_t kNumOfPredefinedTextures = 64;
     // The element model's paint class id of textures (pzPaintConstants::kTexturePaint).
-    static constexpr std::int32_t kClassID = 7;
+    static constexpr std::int32_t kClassID = pzPaintConstants::kTexturePaint;
 
     explicit pzTexturePaint(std::int32_t index);
     pzTexturePaint(const pzTexturePaintData& data, const pzString& name, const pzString& description);

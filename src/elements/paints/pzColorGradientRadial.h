@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/pzString.h"
+#include "elements/paints/pzColorABC.h"
+#include "elements/paints/pzColorGradientKindData.h"
+#include "elements/paints/pzElementKind.h"
+#include "elements/paints/pzPaintConstants.h"
+#include "geometry/pzPoint2D.h"
+
+#include <cstdint>
+
+namespace Trelvin {
+
+struct pzColorGradientRadialTraits {
+    static const pzElementLayout kLayout;
+    static constexpr std::int32_t kCount = 10;
+    static constexpr const char* kDataFile = "pzColorGradientRadialData.cpp";
+};
+
+// Catalogue names are "RadialGradient-" and the index, for any index.
+class pzColorGradientRadialInfo : public pzKindInfo<pzColorGradientRadialTraits> {
+public:
+    using pzKindInfo::pzKindInfo;
+};
+
+// Stops and spread, then the centre, the focal point and the radius of a radial gradient.
+class pzColorGradientRadialData : public pzColorGradientKindData<pzColorGradientRadialTraits> {
+public:
+    pzColorGradientRadialData();   // black to white around (0, 0), radius 1.0
+    pzColorGradientRadialData(const pzColorGradientData& gradient, const pzPoint2D& center, const pzPoint2D& focal,
+                              double radius);
+
+    pzPoint2D getCenterPoint(std::int32_t index) const;
+    pzPoint2D getFocalPoint(std::int32_t index) const;
+    double getRadius(std::int32_t index) const;
+    static pzPoint2D getPredefinedCenterPoint(std::int32_t) { return pzPoint2D(0.0, 0.0); }
+    static pzPoint2D getPredefinedFocalPoint(std::int32_t) { return pzPoint2D(0.0, 0.0); }
+    static double getPredefinedRadius(std::int32_t) { return 1.0; }
+
+    bool operator==(const pzColorGradientRadialData& other) const;
+    bool operator!=(const pzColorGradientRadialData& other) const { return !(*this == other); }
+
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
+
+private:
+    pzPoint2D mCenterPoint;
+    pzPoint2D mFocalPoint;
+    double mRadius;
+};
+
+// A radial gradient colour: one of 10 alike catalogue entries or a user-defined one.
+class pzColorGradientRadial : public pzElementKind<pzColorGradientRadialTraits, pzColorABC,
+                                                   pzColorGradientRadialInfo, pzColorGradientRadialData> {
+public:
+    static constexpr std::int32_t kNumOfPredefinedGradients = pzColorGradientRadialTraits::kCount;
+    static constexpr std::int32_t kClassID = pzPaintConstants::kColorGradientRadial;
+
+    explicit pzColorGradientRadial(std::int32_t index) : pzElementKind(index) {}
+    pzColorGradientRadial(const pzColorGradientRadialData& data, const pzString& name, const pzString& description)
+        : pzElementKind(data, name, description)
+    {
+    }
+    pzColorGradientRadial(const pzColorGradientRadialData& data, const pzColorGradientRadialInfo& info)
+        : pzElementKind(data, info)
+    {
+    }
+
+    std::int32_t getClassID() const override { return kClassID; }
+    bool hasPaint() const override { return data().hasPaint(index()); }
+    std::uint32_t getNumOfColorStops() const { return data().getNumOfColorStops(index()); }
+    pzColor getColor(std::uint32_t n) const { return data().getColor(index(), n); }
+    double getStop(std::uint32_t n) const { return data().getStop(index(), n); }
+    std::int32_t getSpread() const { return data().getSpread(index()); }
+    pzPoint2D getCenterPoint() const { return data().getCenterPoint(index()); }
+    pzPoint2D getFocalPoint() const { return data().getFocalPoint(index()); }
+    double getRadius() const { return data().getRadius(index()); }
+};
+
+} // namespace Trelvin
