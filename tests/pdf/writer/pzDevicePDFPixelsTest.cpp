@@ -1,0 +1,149 @@
+#include "pzPDFWriterTestSupport.h"
+
+#include "elements/paints/pzPatternBitmap.h"
+#include "graphics/pzBasicPaint.h"
+#include "graphics/pzBasicStroke.h"
+#include "graphics/pzLinearGradient.h"
+#include "graphics/pzPath2DOLD.h"
+#include "graphics/pzRadialGradient.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using pdftest::documentOf;
+using pdftest::expectColor;
+using pdftest::rasterOf;
+
+namespace {
+
+using S = std::int16_t;
+constexpr std::array<int, 3> kWhite = {255, 255, 255};
+constexpr std::array<int, 3> kRed = {255, 0, 0};
+constexpr std::array<int, 3> kBlue = {0, 0, 255};
+
+pdftest::Raster render(const std::string& name, float width, float height,
+                       const std::function<void(pzDevicePDF_OLD&)>& draw) {
+    const auto path = pdftest::writeFile(name, documentOf(width, height, draw));
+    pdftest::expectValidPDF(path);
+    return rasterOf(path);
+}
+
+TEST(DevicePDFPixelsTest, SolidFillLandsWhereDrawn) {
+    const pzBasicPaint red(S{255}, S{0}, S{0});
+    const auto raster = render("square", 100, 100, [&](pzDevicePDF_OLD& d) {
+        d.fillPolygon2D(&red, {10, 40, 40, 10}, {20, 20, 50, 50}, nullptr, 1);
+    });
+    ASSERT_EQ(raster.width, 100);
+    ASSERT_EQ(raster.height, 100);
+    expectColor(raster, 25, 35, kRed, 0);
+    expectColor(raster, 25, 5, kWhite, 0);
+    expectColor(raster, 5, 35, kWhite, 0);
+    expectColor(raster, 25, 55, kWhite, 0);
+}
+
+TEST(DevicePDFPixelsTest, ClipAppliesToEachPathGroupOnly) {
+    const pzBasicPaint red(S{255}, S{0}, S{0});
+    const pzBasicPaint blue(S{0}, S{0}, S{255});
+    const auto raster = render("clip", 100, 100, [&](pzDevicePDF_OLD& d) {
+        d.setClipRect(0, 0, 50, 100, 0);
+        d.fillPolygon2D(&red, {0, 100, 100, 0}, {0, 0, 50, 50}, nullptr, 1);
+        d.resetClipRegion();
+        d.fillPolygon2D(&blue, {0, 100, 100, 0}, {50, 50, 100, 100}, nullptr, 1);
+    });
+    expectColor(raster, 25, 25, kRed, 0);
+    expectColor(raster, 75, 25, kWhite, 0);
+    expectColor(raster, 75, 75, kBlue, 0);
+}
+
+TEST(DevicePDFPixelsTest, GradientsRunFromFirstToLastColour) {
+    pzLinearGradient opaque(0.0, true);
+    opaque.addColor(255, 0, 0, 255, 0.0f);
+    opaque.addColor(0, 0, 255, 255, 1.0f);
+    // An alpha that differs from the first stop's: the picture route.
+    pzLinearGradient varying(0.0, true);
+    varying.addColor(255, 0, 0, 255, 0.0f);
+    varying.addColor(0, 0, 255, 254, 1.0f);
+    const float bounds[4] = {0, 0, 100, 40};
+    const float lower[4] = {0, 50, 100, 90};
+    const auto raster = render("gradient", 100, 100, [&](pzDevicePDF_OLD& d) {
+        d.fillPolygon2D(&opaque, {0, 100, 100, 0}, {0, 0, 40, 40}, bounds, 1);
+        d.fillPolygon2D(&varying, {0, 100, 100, 0}, {50, 50, 90, 90}, lower, 1);
+    });
+    for (const int y : {20, 70}) {
+        SCOPED_TRACE(y);
+        expectColor(raster, 2, y, kRed, 16);
+        expectColor(raster, 97, y, kBlue, 16);
+        const auto middle = raster.at(50, y);
+        EXPECT_NEAR(middle[0], 128, 20);
+        EXPECT_NEAR(middle[2], 128, 20);
+    }
+    expectColor(raster, 50, 45, kWhite, 0);
+}
+
+TEST(DevicePDFPixelsTest, HalfTransparentRedOverWhite) {
+    const pzBasicPaint half(S{255}, S{0}, S{0}, S{128});
+    const auto raster = render("alpha", 40, 40, [&](pzDevicePDF_OLD& d) {
+        d.fillPolygon2D(&half, {0, 40, 40, 0}, {0, 0, 40, 40}, nullptr, 1);
+    });
+    expectColor(raster, 20, 20, {255, 127, 127}, 2);
+}
+
+TEST(DevicePDFPixelsTest, OneBitPatternShowsThePaintWhereBitsAreZero) {
+    const S index = 10;   // shows pattern bitmap 9
+    pzBasicPaint hatched(S{0}, S{0}, S{255});
+    hatched.setPatternIndex(index);
+    const auto path = pdftest::writeFile("bwpattern", documentOf(64, 64, [&](pzDevicePDF_OLD& d) {
+        d.fillPolygon2D(&hatched, {0, 64, 64, 0}, {0, 0, 64, 64}, nullptr, 1);
+    }));
+    pdftest::expectValidPDF(path);
+    std::vector<std::uint8_t> rows;
+    Trelvin::pzPatternBitmap(index - 1).getData(rows);
+    ASSERT_EQ(rows.size(), 8U);
+    // Both renderers must show the bits exactly; poppler's tiling drops the top row of each
+    // 8-pixel cell at this scale (ghostscript does not), so poppler is checked on the others.
+    for (const bool ghostscript : {true, false}) {
+        SCOPED_TRACE(ghostscript ? "ghostscript" : "poppler");
+        const auto raster = rasterOf(path, ghostscript);
+        int wrong = 0;
+        for (int y = 16; y < 48; ++y) {
+            // The pattern's cells start at the page's lower left corner, its rows from the top.
+            const int row = 7 - ((63 - y) % 8);
+            if (!ghostscript && row == 0)
+                continue;
+            for (int x = 16; x < 48; ++x) {
+                const bool painted = ((rows[static_cast<std::size_t>(row)] >> (7 - (x % 8))) & 1) == 0;
+                const auto got = raster.at(x, y);
+                wrong += painted ? !(got[0] < 64 && got[2] > 192) : !(got[0] > 192 && got[2] > 192);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(DevicePDFPixelsTest, StrokesSymbolsAndText) {
+    const pzBasicPaint red(S{255}, S{0}, S{0});
+    const pzBasicStroke wide(6.0f, pzStrokeOLD::kCapFlat, pzStrokeOLD::kJoinMiter);
+    pdftest::FixedFont font(20, 0, 24, 5, 12);
+    const float box[4] = {0, 50, 100, 80};
+    const auto raster = render("strokes", 100, 100, [&](pzDevicePDF_OLD& d) {
+        d.drawLine2D(&wide, &red, 10, 10, 90, 10, nullptr);
+        d.drawSymbol(&wide, &red, &red, 3, 10, 50, 35);
+        d.drawText2D(L"IIII", &font, &red, box, 1, 1, 0.0f);
+    });
+    expectColor(raster, 50, 10, kRed, 0);
+    expectColor(raster, 50, 14, kWhite, 0);
+    expectColor(raster, 50, 35, kRed, 0);
+    // The text's baseline lies 19 below the box top; its glyphs are red somewhere above it.
+    bool found = false;
+    for (int y = 55; y < 69 && !found; ++y)
+        for (int x = 0; x < 40 && !found; ++x)
+            found = raster.at(x, y)[0] > 200 && raster.at(x, y)[1] < 60;
+    EXPECT_TRUE(found);
+    const pztest::RunResult text =
+        pztest::run("pdftotext " + pztest::shellQuote((pdftest::writeFile("strokes-text", documentOf(100, 100,
+            [&](pzDevicePDF_OLD& d) { d.drawText2D(L"Caf\u00E9 \u20AC", &font, &red, box, 1, 1, 0.0f); }))).string()) + " -");
+    EXPECT_NE(text.output.find("Caf\u00E9 \u20AC"), std::string::npos) << text.output;
+}
+
+} // namespace
