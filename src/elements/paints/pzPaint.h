@@ -1,9 +1,10 @@
 #pragma once
 
 #include "base/pzString.h"
+#include "elements/paints/pzElementHolder.h"
+#include "elements/paints/pzPaintABC.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace Trelvin {
 
@@ -11,7 +12,9 @@ class pzColor;
 class pzColorGradientLinear;
 class pzColorGradientRadial;
 class pzColorSolid;
-class pzPaintABC;
+class pzPaintColor;
+class pzPaintPattern;
+class pzPaintTexture;
 class pzPatternBitmap;
 class pzPatternHatching;
 class pzPatternSymbol;
@@ -50,10 +53,8 @@ public:
                        const pzString& path) const;
 
 private:
-    template <class Kind, class... Args>
-    void hold(const Args&... args);
-
-    std::unique_ptr<pzPaintABC> mPaint;
+    // The dynamic class of a paint kind is its category: colour, pattern or texture.
+    pzElementHolder<pzPaintABC, pzPaintColor, pzPaintPattern, pzPaintTexture> mPaint;
 };
 
 } // namespace Trelvin

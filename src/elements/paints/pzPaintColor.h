@@ -1,15 +1,15 @@
 #pragma once
 
 #include "base/pzString.h"
+#include "elements/paints/pzElementHolder.h"
 #include "elements/paints/pzPaintABC.h"
+#include "elements/paints/pzColorABC.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace Trelvin {
 
 class pzColor;
-class pzColorABC;
 class pzColorGradientLinear;
 class pzColorGradientRadial;
 class pzColorSolid;
@@ -40,7 +40,7 @@ public:
                        const pzString& path) const;
 
 private:
-    std::unique_ptr<pzColorABC> mColor;
+    pzElementHolder<pzColorABC, pzColorSolid, pzColorGradientLinear, pzColorGradientRadial> mColor;
 };
 
 } // namespace Trelvin

@@ -1,16 +1,11 @@
 #include "elements/paints/pzPaintPattern.h"
 
-#include "elements/paints/pzElementHolder.h"
 #include "elements/paints/pzElementWriter.h"
 #include "elements/paints/pzPatternBitmap.h"
 #include "elements/paints/pzPatternHatching.h"
 #include "elements/paints/pzPatternSymbol.h"
 
 namespace Trelvin {
-
-namespace {
-using Holder = pzElementHolder<pzPatternABC, pzPatternBitmap, pzPatternHatching, pzPatternSymbol>;
-} // namespace
 
 pzPaintPattern::pzPaintPattern(const pzPatternBitmap& pattern, const pzColor& foreground, const pzColor& background)
     : mForegroundColor(foreground), mBackgroundColor(background)
@@ -31,42 +26,23 @@ pzPaintPattern::pzPaintPattern(const pzPatternSymbol& pattern, const pzColor& fo
     copyPattern(&pattern);
 }
 
-pzPaintPattern::pzPaintPattern(const pzPaintPattern& other)
-    : pzPaintABC(other), mForegroundColor(other.mForegroundColor), mBackgroundColor(other.mBackgroundColor)
-{
-    copyPattern(other.mPattern.get());
-}
-
+// Member order puts the pattern first: a copy that fails stops before the colours change.
+pzPaintPattern::pzPaintPattern(const pzPaintPattern& other) = default;
+pzPaintPattern& pzPaintPattern::operator=(const pzPaintPattern& other) = default;
 pzPaintPattern::~pzPaintPattern() = default;
-
-pzPaintPattern& pzPaintPattern::operator=(const pzPaintPattern& other)
-{
-    if (this == &other)
-        return *this;
-    copyPattern(other.mPattern.get());
-    mForegroundColor = other.mForegroundColor;
-    mBackgroundColor = other.mBackgroundColor;
-    return *this;
-}
 
 void pzPaintPattern::deletePattern() { mPattern.reset(); }
 
-void pzPaintPattern::copyPattern(const pzPatternABC* source)
-{
-    mPattern = Holder::copy(source, "copyPattern", __FILE__, __LINE__);
-}
+void pzPaintPattern::copyPattern(const pzPatternABC* source) { mPattern.hold(source); }
 
-std::int32_t pzPaintPattern::getClassID() const
-{
-    return mPattern ? mPattern->getClassID() : pzPaintConstants::kUndefined;
-}
+std::int32_t pzPaintPattern::getClassID() const { return mPattern.getClassID(); }
 
-bool pzPaintPattern::hasPaint() const { return mPattern && mPattern->hasPaint(); }
+bool pzPaintPattern::hasPaint() const { return mPattern.get() && mPattern.get()->hasPaint(); }
 
 bool pzPaintPattern::operator==(const pzPaintPattern& other) const
 {
     return mForegroundColor == other.mForegroundColor && mBackgroundColor == other.mBackgroundColor &&
-           Holder::equal(mPattern.get(), other.mPattern.get());
+           mPattern == other.mPattern;
 }
 
 pzString pzPaintPattern::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
@@ -76,10 +52,7 @@ pzString pzPaintPattern::serialize(std::int32_t target, std::int32_t flags, std:
         if (w.doVariables()) {
             w.variable(L"pzColor", L"mForegroundColor", mForegroundColor);
             w.variable(L"pzColor", L"mBackgroundColor", mBackgroundColor);
-            if (mPattern)
-                w.nest(static_cast<const pzPatternABC&>(*mPattern));
-            else
-                w.text(L"mPattern: PZ_NULL_PTR");
+            mPattern.write(w, L"mPattern: PZ_NULL_PTR");
         }
         w.nest(static_cast<const pzPaintABC&>(*this));
     });

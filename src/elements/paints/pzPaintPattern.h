@@ -1,15 +1,15 @@
 #pragma once
 
 #include "base/pzString.h"
+#include "elements/paints/pzElementHolder.h"
 #include "elements/paints/pzPaintABC.h"
+#include "elements/paints/pzPatternABC.h"
 #include "values/pzColor.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace Trelvin {
 
-class pzPatternABC;
 class pzPatternBitmap;
 class pzPatternHatching;
 class pzPatternSymbol;
@@ -42,7 +42,7 @@ public:
                        const pzString& path) const;
 
 private:
-    std::unique_ptr<pzPatternABC> mPattern;
+    pzElementHolder<pzPatternABC, pzPatternBitmap, pzPatternHatching, pzPatternSymbol> mPattern;
     pzColor mForegroundColor;
     pzColor mBackgroundColor;
 };

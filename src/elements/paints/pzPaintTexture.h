@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/pzString.h"
+#include "elements/paints/pzElementHolder.h"
 #include "elements/paints/pzPaintABC.h"
+#include "elements/paints/pzTextureABC.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace Trelvin {
 
-class pzTextureABC;
 class pzTexturePaint;
 
 // A paint of one texture element, owned alone.
@@ -33,7 +33,7 @@ public:
                        const pzString& path) const;
 
 private:
-    std::unique_ptr<pzTextureABC> mTexture;
+    pzElementHolder<pzTextureABC, pzTexturePaint> mTexture;
 };
 
 } // namespace Trelvin

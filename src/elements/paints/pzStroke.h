@@ -1,13 +1,13 @@
 #pragma once
 
 #include "base/pzString.h"
+#include "elements/paints/pzElementHolder.h"
+#include "elements/paints/pzStrokeABC.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace Trelvin {
 
-class pzStrokeABC;
 class pzStrokeBasic;
 class pzStrokeMarker;
 class pzStrokeText;
@@ -41,7 +41,7 @@ public:
                        const pzString& path) const;
 
 private:
-    std::unique_ptr<pzStrokeABC> mStroke;
+    pzElementHolder<pzStrokeABC, pzStrokeBasic, pzStrokeWave, pzStrokeMarker, pzStrokeText> mStroke;
 };
 
 } // namespace Trelvin
