@@ -5,6 +5,14 @@ target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisScalingIntervals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisScalingMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisScalingTypes.cpp)
+target_sources(pz_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisItemAreas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisItemTickMarks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisManagerCartesian.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisManagerPolar.cpp)
 # Tick marks of an axis and their labels: texts, formats, histogram classes and positions.
 target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisTickMarks.cpp
