@@ -12,11 +12,22 @@
 #include "graphics/pzDashStyle.h"
 #include "graphics/pzLinearGradient.h"
 #include "graphics/pzRadialGradient.h"
+#include "errors/pzError.h"
 #include "graphics/pzTexturePaintOLD.h"
+#include "io/mac/pzPixelGrid.h"
+#include "io/mac/pzReadClipboardMAC.h"
+#include "io/mac/pzReadFileMAC.h"
+#include "io/pzExternal.h"
+#include "io/pzImageMapping.h"
+#include "io/pzImageOLD.h"
+#include "io/pzReadExternal.h"
+#include "io/pzReadResource.h"
 #include "pdf/pzPDFFormat.h"
 #include "values/pzColorOLD.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 using Trelvin::pzMath;
 using Trelvin::pzPatternBitmap;
@@ -197,10 +208,28 @@ void pzDevicePDF_OLD::setUpFillPaint(const pzPaintOLD* paint, const pzRect2D& re
         mPage.write(text + shading + " sh ");
         return;
     }
-    case pzPaintOLD::kTexture:
-        // The picture is placed by the texture's image mapping, which the rasteriser sets up
-        // on its own copy.
-        break;
+    case pzPaintOLD::kTexture: {
+        // The picture is placed on the shape by the texture's image mapping, set up on the
+        // device's own copy of the paint.
+        const auto* texture = static_cast<const pzTexturePaintOLD*>(paint);
+        if (texture->getImage() == nullptr || texture->getImage()->getMapping() == nullptr)
+            return;
+        const std::unique_ptr<pzPaintOLD> copy = pzPaintOLD::createCopy(paint);
+        auto* placed = static_cast<pzTexturePaintOLD*>(copy.get());
+        if (placed == nullptr || placed->getImage() == nullptr || placed->getImage()->getMapping() == nullptr)
+            return;
+        const float bounds[4] = {static_cast<float>(rect.getLeft()), static_cast<float>(rect.getTop()),
+                                 static_cast<float>(rect.getRight()), static_cast<float>(rect.getBottom())};
+        if (placed->doStackImage())
+            placed->getImage()->getMapping()->setUpDestinationRect(bounds, placed->getAnchorBounds(),
+                                                                   placed->getAlignment());
+        else
+            placed->getImage()->getMapping()->setUpDestinationRect(bounds);
+        const std::string pattern = setUpPattern(placed, rect);
+        if (!pattern.empty())
+            mPage.write(addColorSpace(pzPDFColorSpaceABC::kPattern) + " cs " + pattern + " scn ");
+        return;
+    }
     default:
         return;
     }
@@ -334,8 +363,14 @@ std::string pzDevicePDF_OLD::setUpPattern(const pzPaintOLD* paint, const pzRect2
     const std::int16_t id = paint->getID();
     if (id == pzPaintOLD::kLinearGradient || id == pzPaintOLD::kRadialGradient)
         setUpGradientImageData(paint, data, rect);
-    else if (id == pzPaintOLD::kTexture)
-        setUpTextureImageData(paint, data, rect);
+    else if (id == pzPaintOLD::kTexture) {
+        if (static_cast<const pzTexturePaintOLD*>(paint)->getImage() == nullptr)
+            return "";
+        if (static_cast<const pzTexturePaintOLD*>(paint)->useResource())
+            setUpResourceImageData(paint, data, rect);
+        else
+            setUpTextureImageData(paint, data, rect);
+    }
     if (data.empty())
         return "";
     const auto w = static_cast<std::uint32_t>(pzMath::ceil(rect.getWidth()));
@@ -380,10 +415,147 @@ void pzDevicePDF_OLD::setUpGradientImageData(const pzPaintOLD* paint, std::vecto
     }
 }
 
+namespace {
+
+// Straight colour from the premultiplied pixels a bitmap context keeps.
+void unpremultiply(std::vector<std::uint8_t>& data) {
+    for (std::size_t i = 0; i + 3 < data.size(); i += 4) {
+        const unsigned alpha = data[i + 3];
+        if (alpha == 0 || alpha == 255)
+            continue;
+        for (std::size_t k = 0; k < 3; ++k)
+            data[i + k] = static_cast<std::uint8_t>(std::min(255U, (data[i + k] * 255U + alpha / 2) / alpha));
+    }
+}
+
+// The built-in gradient picture of a resource, or none when the resource is no gradient.
+std::unique_ptr<pzGradientPaint> gradientOfResource(pzReadResource& resource) {
+    std::vector<double> v;
+    const std::int16_t kind = pzReadResource::resourceToGradient(resource.getResourceID(), v);
+    const auto addStop = [&v](pzGradientPaint& gradient, std::size_t first) {
+        const auto component = [&v](std::size_t i) { return static_cast<std::int16_t>(static_cast<std::int32_t>(v[i])); };
+        gradient.addColor(component(first + 1), component(first + 2), component(first + 3), component(first + 4),
+                          static_cast<float>(v[first]));
+    };
+    if (kind == pzPaintOLD::kLinearGradient && v.size() >= 11) {
+        auto gradient = std::make_unique<pzLinearGradient>(v[0], true);
+        addStop(*gradient, 1);
+        addStop(*gradient, 6);
+        return gradient;
+    }
+    if (kind == pzPaintOLD::kRadialGradient && v.size() >= 15) {
+        auto gradient = std::make_unique<pzRadialGradient>(Trelvin::pzPoint2D(v[0], v[1]), v[2], true);
+        gradient->setFocalPoint(Trelvin::pzPoint2D(v[3], v[4]));
+        addStop(*gradient, 5);
+        addStop(*gradient, 10);
+        return gradient;
+    }
+    return nullptr;
+}
+
+// The mapping's destination and anchor rectangles, relative to the picture's rect.
+void relativeRects(const pzImageMapping& mapping, const pzRect2D& rect, float* dest, float* anchor) {
+    mapping.getDestinationRect(dest);
+    mapping.getAnchorRect(anchor);
+    for (float* r : {dest, anchor}) {
+        r[0] -= static_cast<float>(rect.getLeft());
+        r[2] -= static_cast<float>(rect.getLeft());
+        r[1] -= static_cast<float>(rect.getTop());
+        r[3] -= static_cast<float>(rect.getTop());
+    }
+}
+
+bool pictureSize(const pzRect2D& rect, std::size_t& w, std::size_t& h) {
+    const double width = pzMath::ceil(rect.getWidth());
+    const double height = pzMath::ceil(rect.getHeight());
+    if (!(width >= 1.0 && height >= 1.0) || width * height > kMaxPicturePixels)
+        return false;
+    w = static_cast<std::size_t>(width);
+    h = static_cast<std::size_t>(height);
+    return true;
+}
+
+} // namespace
+
 void pzDevicePDF_OLD::setUpTextureImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
-                                            const pzRect2D&) {
-    // Textures from files and built-in pictures need the picture readers' drawing, which this
-    // device does not have: the shape keeps the colour in force instead.
-    (void)paint;
+                                            const pzRect2D& rect) {
     data.clear();
+    const pzImageOLD* image = static_cast<const pzTexturePaintOLD*>(paint)->getImage();
+    if (image == nullptr || image->getMapping() == nullptr || image->hasBitmap() || !image->hasSource())
+        return;
+    std::size_t w = 0;
+    std::size_t h = 0;
+    if (!pictureSize(rect, w, h))
+        return;
+    float dest[4];
+    float anchor[4];
+    relativeRects(*image->getMapping(), rect, dest, anchor);
+    std::vector<std::uint8_t> pixels(w * h * 4, 0);
+    {
+        const pzQuartz::Context context = pzBitmapContextOver(pixels, pzPixelGrid{w, h, w * 4});
+        if (context == nullptr) {
+            setError(pzError::kOutOfMemory, mClassName + L"/setUpTextureImageData/3");
+            return;
+        }
+        // The context's coordinates run from the top left corner, like the device's.
+        CGContextClearRect(context.get(), CGRectMake(0, 0, static_cast<CGFloat>(w), static_cast<CGFloat>(h)));
+        CGContextTranslateCTM(context.get(), 0, static_cast<CGFloat>(h));
+        CGContextScaleCTM(context.get(), 1, -1);
+        pzReadExternal* source = image->getSource();
+        if (source->getSourceID() == pzExternal::kClipboard)
+            static_cast<pzReadClipboardMAC*>(source)->draw(context.get(), dest, anchor);
+        else if (source->getSourceID() == pzExternal::kFile)
+            static_cast<pzReadFileMAC*>(source)->draw(context.get(), dest, anchor);
+        // other sources leave the picture transparent
+    }
+    unpremultiply(pixels);
+    data.swap(pixels);
+}
+
+void pzDevicePDF_OLD::setUpResourceImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
+                                             const pzRect2D& rect) {
+    data.clear();
+    const pzImageOLD* image = static_cast<const pzTexturePaintOLD*>(paint)->getImage();
+    if (image == nullptr || image->getMapping() == nullptr || image->getSource() == nullptr)
+        return;
+    std::size_t w = 0;
+    std::size_t h = 0;
+    if (!pictureSize(rect, w, h))
+        return;
+    float dest[4];
+    float anchor[4];
+    relativeRects(*image->getMapping(), rect, dest, anchor);
+    const double cellWidth = anchor[2] - anchor[0];
+    const double cellHeight = anchor[3] - anchor[1];
+    float start[2] = {0.0f, 0.0f};
+    std::int32_t counts[2] = {0, 0};   // rows, columns
+    image->getSource()->prepareMapping(dest, anchor, start, counts);
+    data.assign(w * h * 4, 0);   // what no cell covers stays transparent
+    pzReadExternal* source = image->getSource();
+    const std::unique_ptr<pzGradientPaint> gradient =
+        source->getSourceID() == pzExternal::kResource ? gradientOfResource(*static_cast<pzReadResource*>(source))
+                                                       : nullptr;
+    if (gradient == nullptr || !(cellWidth > 0.0 && cellHeight > 0.0))
+        return;
+    // Each pixel takes the gradient of the anchor cell it lies in, laid over that cell.
+    for (std::size_t y = 0; y < h; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            const double px = static_cast<double>(x) + 0.5;
+            const double py = static_cast<double>(y) + 0.5;
+            const double column = std::floor((px - start[0]) / cellWidth);
+            const double row = std::floor((py - start[1]) / cellHeight);
+            if (column < 0 || row < 0 || column >= counts[1] || row >= counts[0])
+                continue;
+            const pzRect2D cell(start[0] + column * cellWidth, start[1] + row * cellHeight, cellWidth, cellHeight);
+            const Trelvin::pzPoint2D centre(px, py);
+            const pzColorOLD colour = gradient->getID() == pzPaintOLD::kLinearGradient
+                                          ? static_cast<const pzLinearGradient*>(gradient.get())->getColor(cell, centre)
+                                          : static_cast<const pzRadialGradient*>(gradient.get())->getColor(cell, centre);
+            std::uint8_t* pixel = &data[(y * w + x) * 4];
+            pixel[0] = static_cast<std::uint8_t>(colour.getRed());
+            pixel[1] = static_cast<std::uint8_t>(colour.getGreen());
+            pixel[2] = static_cast<std::uint8_t>(colour.getBlue());
+            pixel[3] = static_cast<std::uint8_t>(colour.getAlpha());
+        }
+    }
 }

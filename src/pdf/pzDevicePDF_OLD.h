@@ -149,6 +149,8 @@ public:
                                 const Trelvin::pzRect2D& rect);
     void setUpTextureImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
                                const Trelvin::pzRect2D& rect);
+    void setUpResourceImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
+                                const Trelvin::pzRect2D& rect);
 
     // Text.
     std::string setUpFont(pzFontOLD* font);

@@ -6,6 +6,12 @@
 #include "graphics/pzLinearGradient.h"
 #include "graphics/pzPath2DOLD.h"
 #include "graphics/pzRadialGradient.h"
+#include "graphics/pzTexturePaintOLD.h"
+#include "io/pzExternal.h"
+#include "io/pzImageOLD.h"
+#include "io/pzReadResource.h"
+#include "script/pzAssign.h"
+#include "script/pzFunction.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +150,48 @@ TEST(DevicePDFPixelsTest, StrokesSymbolsAndText) {
         pztest::run("pdftotext " + pztest::shellQuote((pdftest::writeFile("strokes-text", documentOf(100, 100,
             [&](pzDevicePDF_OLD& d) { d.drawText2D(L"Caf\u00E9 \u20AC", &font, &red, box, 1, 1, 0.0f); }))).string()) + " -");
     EXPECT_NE(text.output.find("Caf\u00E9 \u20AC"), std::string::npos) << text.output;
+}
+
+} // namespace
+
+namespace {
+
+TEST(DevicePDFPixelsTest, TexturesShowTheirPictureOverTheShape) {
+    const auto dir = pztest::scratchDir("writer-texture");
+    const auto picture = dir / "halves.png";
+    ASSERT_TRUE(pztest::run("convert -size 20x10 xc:blue -fill red -draw 'rectangle 0,0 19,4' " +
+                            pztest::shellQuote(picture.string()))
+                    .ok());
+    pzAssign call(nullptr, pzFunction::kAddPicture);
+    call.addShort(pzExternal::kFile);
+    call.addString(L"Disk" + picture.wstring());
+    const pzImageOLD fileImage(&call);
+    ASSERT_FALSE(fileImage.isError());
+    const pzTexturePaintOLD fileTexture(&fileImage);
+
+    pzImageOLD gradientImage(static_cast<const pzUserSettings*>(nullptr));
+    gradientImage.set(pzExternal::kResource, L"11");   // built-in picture 11: white to blue, left to right
+    ASSERT_FALSE(gradientImage.isError());
+    const pzTexturePaintOLD gradientTexture(&gradientImage);
+    ASSERT_TRUE(gradientTexture.useResource());
+
+    const float upper[4] = {10, 10, 30, 20};
+    const float lower[4] = {0, 40, 100, 60};
+    const auto raster = render("texture", 100, 100, [&](pzDevicePDF_OLD& d) {
+        d.fillPolygon2D(&fileTexture, {10, 30, 30, 10}, {10, 10, 20, 20}, upper, 1);
+        d.fillPolygon2D(&gradientTexture, {0, 100, 100, 0}, {40, 40, 60, 60}, lower, 1);
+    });
+    expectColor(raster, 20, 12, kRed, 40);
+    expectColor(raster, 20, 18, kBlue, 40);
+    expectColor(raster, 5, 15, kWhite, 0);
+    // The picture's two colours at the ends of its horizontal run.
+    std::vector<double> v;
+    ASSERT_EQ(pzReadResource::resourceToGradient(pzReadResource::kPictureResourceID + 11, v),
+              pzPaintOLD::kLinearGradient);
+    ASSERT_EQ(v.size(), 11U);
+    expectColor(raster, 1, 50, {int(v[2]), int(v[3]), int(v[4])}, 8);
+    expectColor(raster, 98, 50, {int(v[7]), int(v[8]), int(v[9])}, 8);
+    expectColor(raster, 50, 35, kWhite, 0);
 }
 
 } // namespace
