@@ -1,10 +1,5 @@
 #include "elements/paints/pzPatternBitmap.h"
 
-#include "base/pzSerialize.h"
-#include "base/pzStreamStringOut.h"
-#include "errors/pzErrorConstants.h"
-#include "errors/pzExceptionRuntime.h"
-
 #include <array>
 #include <string>
 
@@ -53,16 +48,28 @@ constexpr std::int32_t kCellSize = 8;
 
 bool isPredefined(std::int32_t index) { return index >= 0 && index < pzPatternBitmap::kNumOfPredefinedPatterns; }
 
-[[noreturn]] void throwIndex(std::uint32_t line, const char* operation, const pzString& detail)
-{
-    throw pzExceptionRuntime(pzErrorConstants::kIndexOutOfRange, line, operation, __FILE__, detail);
-}
+constexpr const char* kDataFile = "pzPatternBitmapData.cpp";
 
 void checkIndex(std::int32_t index, std::uint32_t line, const char* operation)
 {
-    if (index != pzPatternBitmap::kUserDefined && !isPredefined(index))
-        throwIndex(line, operation, pzString(std::to_wstring(index)));
+    pzElementIndex::check(index, pzPatternBitmap::kNumOfPredefinedPatterns, operation, kDataFile, line);
 }
+
+pzString predefinedName(std::int32_t index)
+{
+    if (index == pzPatternBitmap::kTransparent)
+        return pzString(L"Transparent");
+    if (index == pzPatternBitmap::kBlack)
+        return pzString(L"Black");
+    if (!isPredefined(index))
+        return pzString(pzElementInfo::kDefaultName);
+    return pzString(L"Pattern " + std::to_wstring(index));
+}
+
+constexpr pzElementConstant kConstants[] = {
+    {L"kNumOfPredefinedPatterns", pzPatternBitmap::kNumOfPredefinedPatterns},
+    {L"kUserDefined", pzElementIndex::kUserDefined},
+};
 
 // Bits of one 8 x 8 cell from a repeated list: a "0" cell is left unpainted (bit set).
 template <class IsUnpainted>
@@ -79,44 +86,18 @@ std::vector<std::uint8_t> cellMask(std::size_t length, IsUnpainted isUnpainted)
 }
 } // namespace
 
-// ---- pzPatternBitmapInfo --------------------------------------------------------------
-
-pzString pzPatternBitmapInfo::getName(std::int32_t index) const
-{
-    checkIndex(index, __LINE__, "getName");
-    return index == pzPatternBitmap::kUserDefined ? getStoredName() : getPredefinedName(index);
-}
-
-pzString pzPatternBitmapInfo::getDescription(std::int32_t index) const
-{
-    checkIndex(index, __LINE__, "getDescription");
-    return index == pzPatternBitmap::kUserDefined ? getStoredDescription() : getPredefinedDescription(index);
-}
-
-pzString pzPatternBitmapInfo::getPredefinedName(std::int32_t index)
-{
-    if (index == pzPatternBitmap::kTransparent)
-        return pzString(L"Transparent");
-    if (index == pzPatternBitmap::kBlack)
-        return pzString(L"Black");
-    if (!isPredefined(index))
-        return pzString(kDefaultName);
-    return pzString(L"Pattern " + std::to_wstring(index));
-}
-
-pzString pzPatternBitmapInfo::getPredefinedDescription(std::int32_t) { return pzString(kDefaultDescription); }
-
-pzString pzPatternBitmapInfo::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
-                              std::int32_t indentLevel, const pzString& path) const
-{
-    return serializeInfo(target, flags, depth, indentLevel, path, __FILE__);
-}
+const pzElementLayout pzPatternBitmapTraits::kLayout = {
+    "pzPatternBitmap.cpp", "pzPatternBitmap", "pzPatternBitmapInfo.cpp", L"mPatternIndex",
+    pzPatternBitmap::kNumOfPredefinedPatterns, kConstants, std::size(kConstants), predefinedName, nullptr};
 
 // ---- pzPatternBitmapData --------------------------------------------------------------
 
 pzPatternBitmapData::pzPatternBitmapData() = default;
 
-pzPatternBitmapData::pzPatternBitmapData(const std::vector<std::uint8_t>& mask) : mMask(mask) {}
+pzPatternBitmapData::pzPatternBitmapData(const std::vector<std::uint8_t>& mask)
+    : mMask(pzElementIndex::storing("pzPatternBitmapData", kDataFile, __LINE__, [&mask] { return mask; }))
+{
+}
 
 pzPatternBitmapData::pzPatternBitmapData(const std::vector<std::int32_t>& cells)
     : mMask(cellMask(cells.size(), [&cells](std::size_t i) { return cells[i] == 0; }))
@@ -134,52 +115,53 @@ pzPatternBitmapData::~pzPatternBitmapData() = default;
 std::int32_t pzPatternBitmapData::getWidth(std::int32_t index) const
 {
     checkIndex(index, __LINE__, "getWidth");
-    return index == pzPatternBitmap::kUserDefined ? static_cast<std::int32_t>(mMask.size())
+    return index == pzElementIndex::kUserDefined ? static_cast<std::int32_t>(mMask.size())
                                                    : getPredefinedWidth(index);
 }
 
 std::int32_t pzPatternBitmapData::getHeight(std::int32_t index) const
 {
     checkIndex(index, __LINE__, "getHeight");
-    return index == pzPatternBitmap::kUserDefined ? static_cast<std::int32_t>(mMask.size())
+    return index == pzElementIndex::kUserDefined ? static_cast<std::int32_t>(mMask.size())
                                                    : getPredefinedHeight(index);
 }
 
 std::int32_t pzPatternBitmapData::getDataSize(std::int32_t index) const
 {
     checkIndex(index, __LINE__, "getDataSize");
-    return index == pzPatternBitmap::kUserDefined ? static_cast<std::int32_t>(mMask.size())
+    return index == pzElementIndex::kUserDefined ? static_cast<std::int32_t>(mMask.size())
                                                    : getPredefinedDataSize(index);
 }
 
 std::int32_t pzPatternBitmapData::getNumOfElements(std::int32_t index) const
 {
     checkIndex(index, __LINE__, "getNumOfElements");
-    return index == pzPatternBitmap::kUserDefined ? static_cast<std::int32_t>(mMask.size())
+    return index == pzElementIndex::kUserDefined ? static_cast<std::int32_t>(mMask.size())
                                                    : getPredefinedNumOfElements(index);
 }
 
 std::uint8_t pzPatternBitmapData::getElement(std::int32_t index, std::uint32_t n) const
 {
     checkIndex(index, __LINE__, "getElement");
-    if (index != pzPatternBitmap::kUserDefined)
+    if (index != pzElementIndex::kUserDefined)
         return getPredefinedElement(index, n);
     if (n >= mMask.size())
-        throwIndex(__LINE__, "getElement", pzString(std::to_wstring(mMask.size()) + L" " + std::to_wstring(n)));
+        pzElementIndex::throwOutOfRange("getElement", kDataFile, __LINE__, pzElementIndex::detail(mMask.size(), n));
     return mMask[n];
 }
 
 std::uint8_t pzPatternBitmapData::getPredefinedElement(std::int32_t index, std::uint32_t n)
 {
     if (n >= static_cast<std::uint32_t>(kPredefinedPatternNumOfElements) || !isPredefined(index))
-        throwIndex(__LINE__, "getPredefinedElement", pzString(std::to_wstring(n)));
+        pzElementIndex::throwOutOfRange("getPredefinedElement", kDataFile, __LINE__,
+                                        pzElementIndex::detail(std::int64_t{n}));
     return kPredefinedRows[static_cast<std::size_t>(index)][n];
 }
 
 void pzPatternBitmapData::getData(std::int32_t index, std::vector<std::uint8_t>& out) const
 {
     checkIndex(index, __LINE__, "getData");
-    if (index == pzPatternBitmap::kUserDefined) {
+    if (index == pzElementIndex::kUserDefined) {
         out = mMask;
         return;
     }
@@ -196,52 +178,15 @@ bool pzPatternBitmapData::hasPaint(std::int32_t index) const
 pzString pzPatternBitmapData::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                         std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerialize::serializeClass(
-        target, flags, depth, indentLevel, path, __FILE__,
-        [](const pzSerialize& out, pzStreamStringOut& s) {
-            out.addConstant(s, pzString("tSInt"), pzString("kPredefinedPatternNumOfElements"),
-                            kPredefinedPatternNumOfElements);
-        },
-        [this](const pzSerialize& out, pzStreamStringOut& s) {
-            out.addVariable(s, pzString("tUInt8"), pzString("mMask"), mMask);
-        });
+    return pzSerializeElement(target, flags, depth, indentLevel, path, kDataFile, [this](pzElementWriter& w) {
+        if (w.doConstants())
+            w.constant(L"tSInt", L"kPredefinedPatternNumOfElements", kPredefinedPatternNumOfElements);
+        if (w.doVariables())
+            w.variable(L"tUInt8", L"mMask", mMask);
+    });
 }
 
 // ---- pzPatternBitmap ------------------------------------------------------------------
-
-pzPatternBitmap::pzPatternBitmap(std::int32_t index) : mPatternIndex(index)
-{
-    if (!isPredefined(index))
-        throwIndex(__LINE__, "pzPatternBitmap", pzString(std::to_wstring(index)));
-}
-
-pzPatternBitmap::pzPatternBitmap(const pzPatternBitmapData& data, const pzString& name, const pzString& description)
-    : mPatternIndex(kUserDefined), mInfo(name, description), mData(data)
-{
-}
-
-pzPatternBitmap::pzPatternBitmap(const pzPatternBitmapData& data, const pzPatternBitmapInfo& info)
-    : mPatternIndex(kUserDefined), mInfo(info), mData(data)
-{
-}
-
-pzPatternBitmap::~pzPatternBitmap() = default;
-
-bool pzPatternBitmap::operator==(const pzPatternBitmap& other) const
-{
-    return pzPatternABC::operator==(other) && mPatternIndex == other.mPatternIndex && mInfo == other.mInfo &&
-           mData == other.mData;
-}
-
-bool pzPatternBitmap::hasPaint() const { return mData.hasPaint(mPatternIndex); }
-pzString pzPatternBitmap::getName() const { return mInfo.getName(mPatternIndex); }
-pzString pzPatternBitmap::getDescription() const { return mInfo.getDescription(mPatternIndex); }
-std::int32_t pzPatternBitmap::getWidth() const { return mData.getWidth(mPatternIndex); }
-std::int32_t pzPatternBitmap::getHeight() const { return mData.getHeight(mPatternIndex); }
-std::int32_t pzPatternBitmap::getDataSize() const { return mData.getDataSize(mPatternIndex); }
-std::int32_t pzPatternBitmap::getNumOfElements() const { return mData.getNumOfElements(mPatternIndex); }
-std::uint8_t pzPatternBitmap::getElement(std::uint32_t n) const { return mData.getElement(mPatternIndex, n); }
-void pzPatternBitmap::getData(std::vector<std::uint8_t>& out) const { mData.getData(mPatternIndex, out); }
 
 pzString pzPatternBitmap::getBitmapDataAsHexString() const
 {
@@ -251,29 +196,6 @@ pzString pzPatternBitmap::getBitmapDataAsHexString() const
     for (std::uint8_t b : bytes)
         text.push_back(static_cast<wchar_t>(b));
     return pzString(text);
-}
-
-pzString pzPatternBitmap::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
-                                    std::int32_t indentLevel, const pzString& path) const
-{
-    if (depth == 0)
-        return pzString();
-    pzStreamStringOut stream;
-    const pzSerialize out(target, flags, indentLevel);
-    out.addOpenClass(stream, path, __FILE__);
-    if (out.doAddConstants()) {
-        out.addConstant(stream, pzString("tSInt"), pzString("kNumOfPredefinedPatterns"), kNumOfPredefinedPatterns);
-        out.addConstant(stream, pzString("tSInt"), pzString("kUserDefined"), kUserDefined);
-    }
-    const std::int32_t inner = depth - 1;
-    if (out.doAddVariables()) {
-        out.addVariable(stream, pzString("tSInt"), pzString("mPatternIndex"), mPatternIndex);
-        stream << mInfo.serialize(target, flags, inner, indentLevel + 1, out.getNewPath(path, __FILE__));
-        stream << mData.serialize(target, flags, inner, indentLevel + 1, out.getNewPath(path, __FILE__));
-    }
-    stream << pzPatternABC::serialize(target, flags, inner, indentLevel + 1, out.getNewPath(path, __FILE__));
-    out.addCloseClass(stream);
-    return stream.getString();
 }
 
 } // namespace Trelvin

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/pzString.h"
-#include "elements/paints/pzElementInfo.h"
+#include "elements/paints/pzElementKind.h"
 #include "elements/paints/pzPaintConstants.h"
 #include "elements/paints/pzPatternABC.h"
 
@@ -10,19 +10,15 @@
 
 namespace Trelvin {
 
+struct pzPatternBitmapTraits {
+    static const pzElementLayout kLayout;
+};
+
 // Name and description of a one-bit pattern; the predefined patterns answer their
 // catalogue names and empty descriptions.
-class pzPatternBitmapInfo : public pzElementInfo {
+class pzPatternBitmapInfo : public pzKindInfo<pzPatternBitmapTraits> {
 public:
-    using pzElementInfo::pzElementInfo;
-
-    pzString getName(std::int32_t index) const;
-    pzString getDescription(std::int32_t index) const;
-    static pzString getPredefinedName(std::int32_t index);          // no range check
-    static pzString getPredefinedDescription(std::int32_t index);
-
-    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
-                       const pzString& path) const;
+    using pzKindInfo::pzKindInfo;
 };
 
 // The row bytes of a one-bit pattern, one byte per row, the high bit leftmost. A 0 bit is
@@ -69,9 +65,9 @@ private:
 // An 8 x 8 one-bit fill pattern: one of the 64 predefined patterns or a user-defined one.
 // The devices build hatched fills from it; it keeps no colours. Misuse throws
 // pzExceptionRuntime with kIndexOutOfRange.
-class pzPatternBitmap : public pzPatternABC {
+class pzPatternBitmap
+    : public pzElementKind<pzPatternBitmapTraits, pzPatternABC, pzPatternBitmapInfo, pzPatternBitmapData> {
 public:
-    static constexpr std::int32_t kUserDefined = -1;
     static constexpr std::int32_t kTransparent = 0;
     static constexpr std::int32_t kBlack = 1;
     static constexpr std::int32_t kDarkGray = 5;
@@ -81,43 +77,31 @@ public:
     static constexpr std::int32_t kBitsPerComponent = 1;
     static constexpr std::int32_t kBitsPerPixel = 1;
     static constexpr std::int32_t kBytesPerRow = 1;
-    // The element model's paint class id of the one-bit patterns (pzPaintConstants::kPatternBitmap).
+    // The element model's paint class id of the one-bit patterns.
     static constexpr std::int32_t kClassID = pzPaintConstants::kPatternBitmap;
 
-    explicit pzPatternBitmap(std::int32_t index);
-    pzPatternBitmap(const pzPatternBitmapData& data, const pzString& name, const pzString& description);
-    pzPatternBitmap(const pzPatternBitmapData& data, const pzPatternBitmapInfo& info);
-    pzPatternBitmap(const pzPatternBitmap&) = default;
-    pzPatternBitmap& operator=(const pzPatternBitmap&) = default;
-    ~pzPatternBitmap() override;
-    bool operator==(const pzPatternBitmap& other) const;
-    bool operator!=(const pzPatternBitmap& other) const { return !(*this == other); }
+    explicit pzPatternBitmap(std::int32_t index) : pzElementKind(index) {}
+    pzPatternBitmap(const pzPatternBitmapData& data, const pzString& name, const pzString& description)
+        : pzElementKind(data, name, description)
+    {
+    }
+    pzPatternBitmap(const pzPatternBitmapData& data, const pzPatternBitmapInfo& info) : pzElementKind(data, info) {}
 
     std::int32_t getClassID() const override { return kClassID; }
-    bool hasPaint() const override;
+    bool hasPaint() const override { return data().hasPaint(index()); }
 
-    std::int32_t getPatternIndex() const { return mPatternIndex; }
-    pzString getName() const;
-    pzString getDescription() const;
-    std::int32_t getWidth() const;
-    std::int32_t getHeight() const;
-    std::int32_t getDataSize() const;
-    std::int32_t getNumOfElements() const;
-    std::uint8_t getElement(std::uint32_t n) const;
-    void getData(std::vector<std::uint8_t>& out) const;
+    std::int32_t getPatternIndex() const { return index(); }
+    std::int32_t getWidth() const { return data().getWidth(index()); }
+    std::int32_t getHeight() const { return data().getHeight(index()); }
+    std::int32_t getDataSize() const { return data().getDataSize(index()); }
+    std::int32_t getNumOfElements() const { return data().getNumOfElements(index()); }
+    std::uint8_t getElement(std::uint32_t n) const { return data().getElement(index(), n); }
+    void getData(std::vector<std::uint8_t>& out) const { data().getData(index(), out); }
     std::int32_t getBitsPerComponent() const { return kBitsPerComponent; }
     std::int32_t getBitsPerPixel() const { return kBitsPerPixel; }
     std::int32_t getBytesPerRow() const { return kBytesPerRow; }
     // One character per row byte, the character code being the byte itself.
     pzString getBitmapDataAsHexString() const;
-
-    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
-                       const pzString& path) const;
-
-private:
-    std::int32_t mPatternIndex;
-    pzPatternBitmapInfo mInfo;
-    pzPatternBitmapData mData;
 };
 
 } // namespace Trelvin

@@ -1,24 +1,22 @@
 #include "elements/paints/pzTexturePaint.h"
 
-#include "base/pzSerialize.h"
-#include "base/pzStreamStringOut.h"
-#include "errors/pzErrorConstants.h"
-#include "errors/pzExceptionRuntime.h"
-
 #include <cmath>
 #include <string>
 
 namespace Trelvin {
 
 namespace {
-bool isPredefined(std::int32_t index) { return index >= 0 && index < pzTexturePaint::kNumOfPredefinedTextures; }
+constexpr const char* kDataFile = "pzTexturePaintData.cpp";
 
 void checkIndex(std::int32_t index, std::uint32_t line, const char* operation)
 {
-    if (index != pzTexturePaint::kUserDefined && !isPredefined(index))
-        throw pzExceptionRuntime(pzErrorConstants::kIndexOutOfRange, line, operation, __FILE__,
-                                 pzString(std::to_wstring(index)));
+    pzElementIndex::check(index, pzTexturePaint::kNumOfPredefinedTextures, operation, kDataFile, line);
 }
+
+constexpr pzElementConstant kConstants[] = {
+    {L"kNumOfPredefinedTextures", pzTexturePaint::kNumOfPredefinedTextures},
+    {L"kUserDefined", pzElementIndex::kUserDefined},
+};
 
 // ---- the predefined colour patterns ----
 // Pattern k combines one of eight motifs (k % 8), a cell size of 4, 8, 16 or 32 pixels
@@ -90,31 +88,18 @@ void generatePattern(std::int32_t index, std::vector<std::uint8_t>& out)
 }
 } // namespace
 
-// ---- pzTexturePaintInfo ---------------------------------------------------------------
-
-pzString pzTexturePaintInfo::getName(std::int32_t index) const
-{
-    checkIndex(index, __LINE__, "getName");
-    return index == pzTexturePaint::kUserDefined ? getStoredName() : getPredefinedName(index);
-}
-
-pzString pzTexturePaintInfo::getDescription(std::int32_t index) const
-{
-    checkIndex(index, __LINE__, "getDescription");
-    return index == pzTexturePaint::kUserDefined ? getStoredDescription() : getPredefinedDescription(index);
-}
-
-pzString pzTexturePaintInfo::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
-                              std::int32_t indentLevel, const pzString& path) const
-{
-    return serializeInfo(target, flags, depth, indentLevel, path, __FILE__);
-}
+const pzElementLayout pzTexturePaintTraits::kLayout = {
+    "pzTexturePaint.cpp", "pzTexturePaint", "pzTexturePaintInfo.cpp", L"mTextureIndex",
+    pzTexturePaint::kNumOfPredefinedTextures, kConstants, std::size(kConstants), nullptr, nullptr};
 
 // ---- pzTexturePaintData ---------------------------------------------------------------
 
 pzTexturePaintData::pzTexturePaintData() = default;
 
-pzTexturePaintData::pzTexturePaintData(const std::vector<std::uint8_t>& data) : mData(data) {}
+pzTexturePaintData::pzTexturePaintData(const std::vector<std::uint8_t>& data)
+    : mData(pzElementIndex::storing("pzTexturePaintData", kDataFile, __LINE__, [&data] { return data; }))
+{
+}
 
 pzTexturePaintData::~pzTexturePaintData() = default;
 
@@ -127,14 +112,14 @@ bool pzTexturePaintData::hasPaint(std::int32_t index) const
 std::int32_t pzTexturePaintData::getDataSize(std::int32_t index) const
 {
     checkIndex(index, __LINE__, "getDataSize");
-    return index == pzTexturePaint::kUserDefined ? static_cast<std::int32_t>(mData.size())
+    return index == pzElementIndex::kUserDefined ? static_cast<std::int32_t>(mData.size())
                                                   : getPredefinedDataSize(index);
 }
 
 std::int32_t pzTexturePaintData::getWidth(std::int32_t index) const
 {
     checkIndex(index, __LINE__, "getWidth");
-    if (index != pzTexturePaint::kUserDefined)
+    if (index != pzElementIndex::kUserDefined)
         return getPredefinedWidth(index);
     // A user texture is square: width x width pixels of three bytes.
     auto side = static_cast<std::int32_t>(std::sqrt(static_cast<double>(mData.size() / 3)));
@@ -148,7 +133,7 @@ std::int32_t pzTexturePaintData::getWidth(std::int32_t index) const
 std::int32_t pzTexturePaintData::getHeight(std::int32_t index) const
 {
     checkIndex(index, __LINE__, "getHeight");
-    return index == pzTexturePaint::kUserDefined ? getWidth(index) : getPredefinedHeight(index);
+    return index == pzElementIndex::kUserDefined ? getWidth(index) : getPredefinedHeight(index);
 }
 
 std::int32_t pzTexturePaintData::getBitsPerComponent(std::int32_t index) const
@@ -160,7 +145,7 @@ std::int32_t pzTexturePaintData::getBitsPerComponent(std::int32_t index) const
 void pzTexturePaintData::getData(std::int32_t index, std::vector<std::uint8_t>& out) const
 {
     checkIndex(index, __LINE__, "getData");
-    if (index == pzTexturePaint::kUserDefined)
+    if (index == pzElementIndex::kUserDefined)
         out = mData;
     else
         getPredefinedData(index, out);
@@ -175,77 +160,16 @@ void pzTexturePaintData::getPredefinedData(std::int32_t index, std::vector<std::
 pzString pzTexturePaintData::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                        std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerialize::serializeClass(
-        target, flags, depth, indentLevel, path, __FILE__,
-        [](const pzSerialize& out, pzStreamStringOut& s) {
-            out.addConstant(s, pzString("tSInt"), pzString("kPredefinedDataSize"), kPredefinedDataSize);
-            out.addConstant(s, pzString("tSInt"), pzString("kPredefinedTextureWidth"), kPredefinedTextureWidth);
-            out.addConstant(s, pzString("tSInt"), pzString("kPredefinedTextureHeight"), kPredefinedTextureHeight);
-            out.addConstant(s, pzString("tSInt"), pzString("kPredefinedTextureBitsPerComponent"),
-                            kPredefinedTextureBitsPerComponent);
-        },
-        [this](const pzSerialize& out, pzStreamStringOut& s) {
-            out.addVariable(s, pzString("tUInt8"), pzString("mData"), mData);
-        });
-}
-
-// ---- pzTexturePaint -------------------------------------------------------------------
-
-pzTexturePaint::pzTexturePaint(std::int32_t index) : mTextureIndex(index)
-{
-    if (!isPredefined(index))
-        throw pzExceptionRuntime(pzErrorConstants::kIndexOutOfRange, __LINE__, "pzTexturePaint", __FILE__,
-                                 pzString(std::to_wstring(index)));
-}
-
-pzTexturePaint::pzTexturePaint(const pzTexturePaintData& data, const pzString& name, const pzString& description)
-    : mTextureIndex(kUserDefined), mInfo(name, description), mData(data)
-{
-}
-
-pzTexturePaint::pzTexturePaint(const pzTexturePaintData& data, const pzTexturePaintInfo& info)
-    : mTextureIndex(kUserDefined), mInfo(info), mData(data)
-{
-}
-
-pzTexturePaint::~pzTexturePaint() = default;
-
-bool pzTexturePaint::operator==(const pzTexturePaint& other) const
-{
-    return pzTextureABC::operator==(other) && mTextureIndex == other.mTextureIndex && mInfo == other.mInfo &&
-           mData == other.mData;
-}
-
-bool pzTexturePaint::hasPaint() const { return mData.hasPaint(mTextureIndex); }
-pzString pzTexturePaint::getName() const { return mInfo.getName(mTextureIndex); }
-pzString pzTexturePaint::getDescription() const { return mInfo.getDescription(mTextureIndex); }
-void pzTexturePaint::getData(std::vector<std::uint8_t>& out) const { mData.getData(mTextureIndex, out); }
-std::int32_t pzTexturePaint::getDataSize() const { return mData.getDataSize(mTextureIndex); }
-std::int32_t pzTexturePaint::getWidth() const { return mData.getWidth(mTextureIndex); }
-std::int32_t pzTexturePaint::getHeight() const { return mData.getHeight(mTextureIndex); }
-std::int32_t pzTexturePaint::getBitsPerComponent() const { return mData.getBitsPerComponent(mTextureIndex); }
-
-pzString pzTexturePaint::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
-                                   std::int32_t indentLevel, const pzString& path) const
-{
-    if (depth == 0)
-        return pzString();
-    pzStreamStringOut stream;
-    const pzSerialize out(target, flags, indentLevel);
-    out.addOpenClass(stream, path, __FILE__);
-    if (out.doAddConstants()) {
-        out.addConstant(stream, pzString("tSInt"), pzString("kNumOfPredefinedTextures"), kNumOfPredefinedTextures);
-        out.addConstant(stream, pzString("tSInt"), pzString("kUserDefined"), kUserDefined);
-    }
-    const std::int32_t inner = depth - 1;
-    if (out.doAddVariables()) {
-        out.addVariable(stream, pzString("tSInt"), pzString("mTextureIndex"), mTextureIndex);
-        stream << mInfo.serialize(target, flags, inner, indentLevel + 1, out.getNewPath(path, __FILE__));
-        stream << mData.serialize(target, flags, inner, indentLevel + 1, out.getNewPath(path, __FILE__));
-    }
-    stream << pzTextureABC::serialize(target, flags, inner, indentLevel + 1, out.getNewPath(path, __FILE__));
-    out.addCloseClass(stream);
-    return stream.getString();
+    return pzSerializeElement(target, flags, depth, indentLevel, path, kDataFile, [this](pzElementWriter& w) {
+        if (w.doConstants()) {
+            w.constant(L"tSInt", L"kPredefinedDataSize", kPredefinedDataSize);
+            w.constant(L"tSInt", L"kPredefinedTextureWidth", kPredefinedTextureWidth);
+            w.constant(L"tSInt", L"kPredefinedTextureHeight", kPredefinedTextureHeight);
+            w.constant(L"tSInt", L"kPredefinedTextureBitsPerComponent", kPredefinedTextureBitsPerComponent);
+        }
+        if (w.doVariables())
+            w.variable(L"tUInt8", L"mData", mData);
+    });
 }
 
 } // namespace Trelvin

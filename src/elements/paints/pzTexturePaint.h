@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/pzString.h"
-#include "elements/paints/pzElementInfo.h"
+#include "elements/paints/pzElementKind.h"
 #include "elements/paints/pzPaintConstants.h"
 #include "elements/paints/pzTextureABC.h"
 
@@ -10,18 +10,14 @@
 
 namespace Trelvin {
 
+struct pzTexturePaintTraits {
+    static const pzElementLayout kLayout;
+};
+
 // Name and description of a colour texture; the predefined textures have neither.
-class pzTexturePaintInfo : public pzElementInfo {
+class pzTexturePaintInfo : public pzKindInfo<pzTexturePaintTraits> {
 public:
-    using pzElementInfo::pzElementInfo;
-
-    pzString getName(std::int32_t index) const;          // kUserDefined or 0..63, else throws
-    pzString getDescription(std::int32_t index) const;
-    static pzString getPredefinedName(std::int32_t) { return pzString(kDefaultName); }
-    static pzString getPredefinedDescription(std::int32_t) { return pzString(kDefaultDescription); }
-
-    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
-                       const pzString& path) const;
+    using pzKindInfo::pzKindInfo;
 };
 
 // The pixels of a colour texture: 8-bit red, green, blue per pixel, rows from the top.
@@ -67,43 +63,31 @@ private:
 // A small RGB picture of the value classes: one of 64 predefined 64 x 64 colour patterns
 // (the colour pattern fills of the retained paints) or a square texture with its own bytes.
 // Misuse throws pzExceptionRuntime with kIndexOutOfRange.
-class pzTexturePaint : public pzTextureABC {
+class pzTexturePaint
+    : public pzElementKind<pzTexturePaintTraits, pzTextureABC, pzTexturePaintInfo, pzTexturePaintData> {
 public:
-    static constexpr std::int32_t kUserDefined = -1;
     static constexpr std::int32_t kNumOfPredefinedTextures = 64;
-    // The element model's paint class id of textures (pzPaintConstants::kTexturePaint).
+    // The element model's paint class id of textures.
     static constexpr std::int32_t kClassID = pzPaintConstants::kTexturePaint;
 
-    explicit pzTexturePaint(std::int32_t index);
-    pzTexturePaint(const pzTexturePaintData& data, const pzString& name, const pzString& description);
-    pzTexturePaint(const pzTexturePaintData& data, const pzTexturePaintInfo& info);
-    pzTexturePaint(const pzTexturePaint&) = default;
-    pzTexturePaint& operator=(const pzTexturePaint&) = default;
-    ~pzTexturePaint() override;
-    bool operator==(const pzTexturePaint& other) const;
-    bool operator!=(const pzTexturePaint& other) const { return !(*this == other); }
+    explicit pzTexturePaint(std::int32_t index) : pzElementKind(index) {}
+    pzTexturePaint(const pzTexturePaintData& data, const pzString& name, const pzString& description)
+        : pzElementKind(data, name, description)
+    {
+    }
+    pzTexturePaint(const pzTexturePaintData& data, const pzTexturePaintInfo& info) : pzElementKind(data, info) {}
 
     std::int32_t getClassID() const override { return kClassID; }
-    bool hasPaint() const override;
+    bool hasPaint() const override { return data().hasPaint(index()); }
 
-    std::int32_t getTextureIndex() const { return mTextureIndex; }
-    pzString getName() const;
-    pzString getDescription() const;
-    void getData(std::vector<std::uint8_t>& out) const;
-    std::int32_t getDataSize() const;
-    std::int32_t getWidth() const;
-    std::int32_t getHeight() const;
-    std::int32_t getBitsPerComponent() const;
+    std::int32_t getTextureIndex() const { return index(); }
+    void getData(std::vector<std::uint8_t>& out) const { data().getData(index(), out); }
+    std::int32_t getDataSize() const { return data().getDataSize(index()); }
+    std::int32_t getWidth() const { return data().getWidth(index()); }
+    std::int32_t getHeight() const { return data().getHeight(index()); }
+    std::int32_t getBitsPerComponent() const { return data().getBitsPerComponent(index()); }
     std::int32_t getBitsPerPixel() const { return getBitsPerComponent() * 3; }
     std::int32_t getBytesPerRow() const { return getWidth() * getBitsPerComponent() * 3 / 8; }
-
-    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
-                       const pzString& path) const;
-
-private:
-    std::int32_t mTextureIndex;
-    pzTexturePaintInfo mInfo;
-    pzTexturePaintData mData;
 };
 
 } // namespace Trelvin
