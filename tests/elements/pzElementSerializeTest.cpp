@@ -222,3 +222,50 @@ TEST(ElementSerialize, EveryCatalogueEntryIsWellFormedXML)
     const auto result = pztest::run("xmllint --noout" + files);
     EXPECT_TRUE(result.ok()) << result.output;
 }
+
+TEST(ElementSerialize, InfoAndDataBlocksCarryTheirOwnNames)
+{
+    EXPECT_EQ(debug(pzStrokeBasic(pzStrokeBasicData(), pzString(L"n"), pzString(L"d")), kVariablesOnly, 2),
+              heading("pzStrokeBasic.cpp") +
+                  "   tSInt mStrokeIndex: -1\n"
+                  "   ---------------------------------------\n"
+                  "   pzStrokeBasic.cpp/pzStrokeBasicInfo.cpp\n"
+                  "   ---------------------------------------\n"
+                  "      pzString mName:        \"n\"\n"
+                  "      pzString mDescription: \"d\"\n"
+                  "   ---------------------------------------\n"
+                  "   pzStrokeBasic.cpp/pzStrokeBasicData.cpp\n"
+                  "   ---------------------------------------\n"
+                  "   ---------------------------------\n"
+                  "   pzStrokeBasic.cpp/pzStrokeABC.cpp\n"
+                  "   ---------------------------------\n");
+
+    struct Case { const char* what; std::string text; std::vector<std::string> blocks; };
+    const Case cases[] = {
+        {"bitmap", debug(pzPatternBitmap(2), kBoth, 2),
+         {"pzPatternBitmap.cpp/pzPatternBitmapInfo.cpp", "pzPatternBitmap.cpp/pzPatternBitmapData.cpp",
+          "pzPatternBitmap.cpp/pzPatternABC.cpp", "tSInt mPatternIndex: 2"}},
+        {"texture", debug(pzTexturePaint(2), kBoth, 2),
+         {"pzTexturePaint.cpp/pzTexturePaintInfo.cpp", "pzTexturePaint.cpp/pzTexturePaintData.cpp",
+          "pzTexturePaint.cpp/pzTextureABC.cpp", "tSInt mTextureIndex: 2"}},
+        {"hatching item", debug(pzPatternHatching(pzPatternHatchingData(pzPatternHatchingDataItem()), pzString(),
+                                                  pzString()),
+                                kVariablesOnly, kAllLevels),
+         {"pzPatternHatchingData.cpp/pzPatternHatchingDataItem.cpp", "tReal     mAngle:     1.5708",
+          "pzPoint2D mOffsets:   X:0.5  Y:0.5", "pzPatternHatchingDataItem.cpp/pzStrokeDashing.cpp"}},
+        {"symbol data", debug(pzPatternSymbolData(), kVariablesOnly, 2),
+         {"tReal     mLineWidth: 1", "pzPoint2D mOrigin:    X:0  Y:0", "pzPatternSymbolData.cpp/pzPath2D\n"}},
+        {"radial data", debug(pzColorGradientRadialData(), kVariablesOnly, 3),
+         {"pzPoint2D mFocalPoint:  X:0  Y:0", "tReal     mRadius:      1",
+          "pzColorGradientData.cpp/pzColorGradientStop.cpp", "tReal   mStop:  1"}},
+        {"outline", debug(pzStrokeOutline(pzPath2D(), pzStrokeEssentials::ordinary()), kVariablesOnly, 2),
+         {"tBool    mDoRecalcOutline: true", "pzStrokeOutline.cpp/pzStrokeEssentials.cpp"}},
+        {"marker data", debug(pzStrokeMarkerData(pzStrokeEssentials::ordinary(), triangle(), 2.5), kVariablesOnly, 2),
+         {"pzStrokeMarkerData.cpp/pzPath2D\n", "tReal mGap: 2.5", "pzStrokeMarkerData.cpp/pzOrientation2D\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& block : c.blocks)
+            EXPECT_NE(c.text.find(block), std::string::npos) << block << "\nin\n" << c.text;
+    }
+}
