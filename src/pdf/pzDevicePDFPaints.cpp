@@ -97,6 +97,17 @@ std::string rectMatrix(const pzRect2D& rect) {
            pzPDFFormat::toString(rect.getLeft()) + " " + pzPDFFormat::toString(rect.getTop()) + " cm ";
 }
 
+// The picture's whole pixels; false when there is none or it would be too large.
+bool pictureSize(const pzRect2D& rect, std::size_t& w, std::size_t& h) {
+    const double width = pzMath::ceil(rect.getWidth());
+    const double height = pzMath::ceil(rect.getHeight());
+    if (!(width >= 1.0 && height >= 1.0) || width * height > kMaxPicturePixels)
+        return false;
+    w = static_cast<std::size_t>(width);
+    h = static_cast<std::size_t>(height);
+    return true;
+}
+
 double firstAlpha(const pzGradientPaint* gradient) {
     const pzColorOLD* first = gradient->getFirstColor();
     return first != nullptr ? first->getAlphaFactor() : 1.0;
@@ -390,13 +401,11 @@ void pzDevicePDF_OLD::setUpGradientImageData(const pzPaintOLD* paint, std::vecto
     const std::int16_t id = paint->getID();
     if (id != pzPaintOLD::kLinearGradient && id != pzPaintOLD::kRadialGradient)
         return;
-    const double width = pzMath::ceil(rect.getWidth());
-    const double height = pzMath::ceil(rect.getHeight());
-    if (!(width >= 1.0 && height >= 1.0) || width * height > kMaxPicturePixels)
+    std::size_t w = 0;
+    std::size_t h = 0;
+    if (!pictureSize(rect, w, h))
         return;
-    const auto w = static_cast<std::size_t>(width);
-    const auto h = static_cast<std::size_t>(height);
-    const pzRect2D area(0.0, 0.0, width, height);
+    const pzRect2D area(0.0, 0.0, static_cast<double>(w), static_cast<double>(h));
     data.resize(w * h * 4);
     // Each pixel takes the gradient's colour at its centre, straight (not premultiplied), so
     // that the soft mask made of the alpha bytes applies the alpha once.
@@ -465,15 +474,6 @@ void relativeRects(const pzImageMapping& mapping, const pzRect2D& rect, float* d
     }
 }
 
-bool pictureSize(const pzRect2D& rect, std::size_t& w, std::size_t& h) {
-    const double width = pzMath::ceil(rect.getWidth());
-    const double height = pzMath::ceil(rect.getHeight());
-    if (!(width >= 1.0 && height >= 1.0) || width * height > kMaxPicturePixels)
-        return false;
-    w = static_cast<std::size_t>(width);
-    h = static_cast<std::size_t>(height);
-    return true;
-}
 
 } // namespace
 

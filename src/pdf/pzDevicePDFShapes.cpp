@@ -76,12 +76,24 @@ bool isPaintVisible(const pzPaintOLD* paint) { return paint != nullptr && !paint
 } // namespace
 
 struct pzDevicePDF_OLD::Shape {
-    const pzStrokeOLD* stroke = nullptr;
-    const pzPaintOLD* paint = nullptr;
-    std::string path;
+    // The paint to use, with the rectangle its gradient or picture covers; a linear gradient
+    // is the device's own copy, re-fitted to the shape's points.
+    Shape(const pzStrokeOLD* shapeStroke, const pzPaintOLD* shapePaint, const float* bounds, double growth)
+        : stroke(shapeStroke), copy(fittableCopy(shapePaint)), paint(copy != nullptr ? copy.get() : shapePaint),
+          rect(gradientRect(bounds, growth)) {}
+
+    const pzStrokeOLD* stroke;
+    std::unique_ptr<pzPaintOLD> copy;
+    const pzPaintOLD* paint;
     pzRect2D rect;
+    std::string path;
     const char* paintOperator = "S ";
 };
+
+void pzDevicePDF_OLD::fitGradient(Shape& shape, const Coords& xs, const Coords& ys) const {
+    if (shape.copy != nullptr)
+        setUpGradientOffsetsFloat(shape.copy.get(), xs, ys, shape.rect);
+}
 
 void pzDevicePDF_OLD::strokeOrFill(const Shape& shape, bool stroke) {
     // A one-bit pattern shows what lies beneath where its bits are 1: white, as on paper.
@@ -117,20 +129,17 @@ void pzDevicePDF_OLD::drawLine2D(const pzStrokeOLD* stroke, const pzPaintOLD* pa
                                  float y2, const float* bounds) {
     if (!isStrokeVisible(stroke) || !isPaintVisible(paint) || pzPoint::isEqual(x1, y1, x2, y2))
         return;
-    const std::unique_ptr<pzPaintOLD> copy = fittableCopy(paint);
-    Shape shape;
-    shape.stroke = stroke;
-    shape.paint = copy != nullptr ? copy.get() : paint;
-    shape.rect = gradientRect(bounds, kLineGrowth * stroke->getLineWidth());
+    Shape shape(stroke, paint, bounds, kLineGrowth * stroke->getLineWidth());
     const double diagonal = shape.rect.getDiagonal();
     // Without bounds there is no rectangle to fit the gradient to: it keeps its stops.
-    if (copy != nullptr && bounds != nullptr && diagonal > 0.0) {
+    if (shape.copy != nullptr && bounds != nullptr && diagonal > 0.0) {
+        // The corners of the stroke's outline.
         const double f = (stroke->getLineWidth() * 0.5) / diagonal;
         const double dx = f * (double(y2) - y1);
         const double dy = f * (double(x1) - x2);
         const std::vector<double> xs = {x1 + dx, x2 + dx, x2 - dx, x1 - dx};
         const std::vector<double> ys = {y1 + dy, y2 + dy, y2 - dy, y1 - dy};
-        setUpGradientOffsets(copy.get(), xs, ys, shape.rect);
+        setUpGradientOffsets(shape.copy.get(), xs, ys, shape.rect);
     }
     shape.path = lineText(x1, y1, x2, y2);
     strokeShape(shape);
@@ -149,29 +158,21 @@ void pzDevicePDF_OLD::drawLineArray2D(const pzStrokeOLD* stroke, const pzPaintOL
                                       const Coords& ys, const float* bounds) {
     if (!isStrokeVisible(stroke) || !isPaintVisible(paint) || pointCount(xs, ys) < 2)
         return;
-    const std::unique_ptr<pzPaintOLD> copy = fittableCopy(paint);
-    Shape shape;
-    shape.stroke = stroke;
-    shape.paint = copy != nullptr ? copy.get() : paint;
-    shape.rect = gradientRect(bounds, kLineGrowth * stroke->getLineWidth());
-    if (copy != nullptr)
-        setUpGradientOffsetsFloat(copy.get(), xs, ys, shape.rect);
-    shape.path = lineArrayText(xs, ys, 0.0f, 0.0f);
-    strokeShape(shape);
+    strokeLineArray(stroke, paint, xs, ys, bounds, 0.0f, 0.0f);
 }
 
 void pzDevicePDF_OLD::drawLineArray2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Coords& xs,
                                       const Coords& ys, const float* bounds) {
     if (shadow == nullptr || !shadow->hasShadow() || !isStrokeVisible(stroke) || pointCount(xs, ys) < 2)
         return;
-    const std::unique_ptr<pzPaintOLD> copy = fittableCopy(shadow->getPaint());
-    Shape shape;
-    shape.stroke = stroke;
-    shape.paint = copy != nullptr ? copy.get() : shadow->getPaint();
-    shape.rect = gradientRect(bounds, kLineGrowth * stroke->getLineWidth());
-    if (copy != nullptr)
-        setUpGradientOffsetsFloat(copy.get(), xs, ys, shape.rect);
-    shape.path = lineArrayText(xs, ys, shadow->getXOffset(), shadow->getYOffset());
+    strokeLineArray(stroke, shadow->getPaint(), xs, ys, bounds, shadow->getXOffset(), shadow->getYOffset());
+}
+
+void pzDevicePDF_OLD::strokeLineArray(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs,
+                                      const Coords& ys, const float* bounds, float dx, float dy) {
+    Shape shape(stroke, paint, bounds, kLineGrowth * stroke->getLineWidth());
+    fitGradient(shape, xs, ys);
+    shape.path = lineArrayText(xs, ys, dx, dy);
     strokeShape(shape);
 }
 
@@ -179,30 +180,21 @@ void pzDevicePDF_OLD::drawPolygon2D(const pzStrokeOLD* stroke, const pzPaintOLD*
                                     const Coords& ys, const float* bounds, bool closed) {
     if (!isStrokeVisible(stroke) || !isPaintVisible(paint) || pointCount(xs, ys) < 2)
         return;
-    const std::unique_ptr<pzPaintOLD> copy = fittableCopy(paint);
-    Shape shape;
-    shape.stroke = stroke;
-    shape.paint = copy != nullptr ? copy.get() : paint;
-    shape.rect = gradientRect(bounds, kOutlineGrowth * stroke->getLineWidth());
-    if (copy != nullptr)
-        setUpGradientOffsetsFloat(copy.get(), xs, ys, shape.rect);
-    shape.path = polygonText(xs, ys, 0.0f, 0.0f);
-    shape.paintOperator = closed ? "s " : "S ";
-    strokeShape(shape);
+    strokePolygon(stroke, paint, xs, ys, bounds, closed, 0.0f, 0.0f);
 }
 
 void pzDevicePDF_OLD::drawPolygon2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Coords& xs,
                                     const Coords& ys, const float* bounds, bool closed) {
     if (shadow == nullptr || !shadow->hasShadow() || !isStrokeVisible(stroke) || pointCount(xs, ys) < 2)
         return;
-    const std::unique_ptr<pzPaintOLD> copy = fittableCopy(shadow->getPaint());
-    Shape shape;
-    shape.stroke = stroke;
-    shape.paint = copy != nullptr ? copy.get() : shadow->getPaint();
-    shape.rect = gradientRect(bounds, kOutlineGrowth * stroke->getLineWidth());
-    if (copy != nullptr)
-        setUpGradientOffsetsFloat(copy.get(), xs, ys, shape.rect);
-    shape.path = polygonText(xs, ys, shadow->getXOffset(), shadow->getYOffset());
+    strokePolygon(stroke, shadow->getPaint(), xs, ys, bounds, closed, shadow->getXOffset(), shadow->getYOffset());
+}
+
+void pzDevicePDF_OLD::strokePolygon(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs,
+                                    const Coords& ys, const float* bounds, bool closed, float dx, float dy) {
+    Shape shape(stroke, paint, bounds, kOutlineGrowth * stroke->getLineWidth());
+    fitGradient(shape, xs, ys);
+    shape.path = polygonText(xs, ys, dx, dy);
     shape.paintOperator = closed ? "s " : "S ";
     strokeShape(shape);
 }
@@ -211,12 +203,8 @@ void pzDevicePDF_OLD::fillPolygon2D(const pzPaintOLD* paint, const Coords& xs, c
                                     std::int16_t winding) {
     if (!isPaintVisible(paint) || pointCount(xs, ys) < 2)
         return;
-    const std::unique_ptr<pzPaintOLD> copy = fittableCopy(paint);
-    Shape shape;
-    shape.paint = copy != nullptr ? copy.get() : paint;
-    shape.rect = gradientRect(bounds, 0.0);
-    if (copy != nullptr)
-        setUpGradientOffsetsFloat(copy.get(), xs, ys, shape.rect);
+    Shape shape(nullptr, paint, bounds, 0.0);
+    fitGradient(shape, xs, ys);
     shape.path = polygonText(xs, ys, 0.0f, 0.0f);
     shape.paintOperator = winding == kWindingEvenOdd ? "f* " : "f ";
     fillShape(shape);
@@ -226,12 +214,8 @@ void pzDevicePDF_OLD::fillPolygon2D(const pzShadowOLD* shadow, const Coords& xs,
                                     const float* bounds, std::int16_t winding) {
     if (shadow == nullptr || !shadow->hasShadow() || pointCount(xs, ys) < 2)
         return;
-    const std::unique_ptr<pzPaintOLD> copy = fittableCopy(shadow->getPaint());
-    Shape shape;
-    shape.paint = copy != nullptr ? copy.get() : shadow->getPaint();
-    shape.rect = gradientRect(bounds, 0.0);
-    if (copy != nullptr)
-        setUpGradientOffsetsFloat(copy.get(), xs, ys, shape.rect);
+    Shape shape(nullptr, shadow->getPaint(), bounds, 0.0);
+    fitGradient(shape, xs, ys);
     shape.path = polygonText(xs, ys, shadow->getXOffset(), shadow->getYOffset());
     shape.paintOperator = winding == kWindingEvenOdd ? "f* " : "f ";
     fillShape(shape);
@@ -241,15 +225,7 @@ void pzDevicePDF_OLD::drawPath2D(const pzStrokeOLD* stroke, const pzPaintOLD* pa
                                  const Coords& xs, const Coords& ys, const float* bounds) {
     if (!isStrokeVisible(stroke) || !isPaintVisible(paint))
         return;
-    const std::unique_ptr<pzPaintOLD> copy = fittableCopy(paint);
-    Shape shape;
-    shape.stroke = stroke;
-    shape.paint = copy != nullptr ? copy.get() : paint;
-    shape.rect = gradientRect(bounds, kOutlineGrowth * stroke->getLineWidth());
-    if (copy != nullptr)
-        setUpGradientOffsetsFloat(copy.get(), xs, ys, shape.rect);
-    shape.path = toPDFPath(verbs, xs, ys, 0.0f, 0.0f);
-    strokeShape(shape);
+    strokePath(stroke, paint, verbs, xs, ys, bounds, 0.0f, 0.0f);
 }
 
 void pzDevicePDF_OLD::drawPath2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Verbs& verbs,
@@ -257,14 +233,14 @@ void pzDevicePDF_OLD::drawPath2D(const pzStrokeOLD* stroke, const pzShadowOLD* s
     // Shadows in gradients and textures too stroke the moved path with the border set-up.
     if (shadow == nullptr || !shadow->hasShadow() || !isStrokeVisible(stroke))
         return;
-    const std::unique_ptr<pzPaintOLD> copy = fittableCopy(shadow->getPaint());
-    Shape shape;
-    shape.stroke = stroke;
-    shape.paint = copy != nullptr ? copy.get() : shadow->getPaint();
-    shape.rect = gradientRect(bounds, kOutlineGrowth * stroke->getLineWidth());
-    if (copy != nullptr)
-        setUpGradientOffsetsFloat(copy.get(), xs, ys, shape.rect);
-    shape.path = toPDFPath(verbs, xs, ys, shadow->getXOffset(), shadow->getYOffset());
+    strokePath(stroke, shadow->getPaint(), verbs, xs, ys, bounds, shadow->getXOffset(), shadow->getYOffset());
+}
+
+void pzDevicePDF_OLD::strokePath(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Verbs& verbs,
+                                 const Coords& xs, const Coords& ys, const float* bounds, float dx, float dy) {
+    Shape shape(stroke, paint, bounds, kOutlineGrowth * stroke->getLineWidth());
+    fitGradient(shape, xs, ys);
+    shape.path = toPDFPath(verbs, xs, ys, dx, dy);
     strokeShape(shape);
 }
 
@@ -272,15 +248,11 @@ void pzDevicePDF_OLD::fillPath2D(const pzPaintOLD* paint, const Verbs& verbs, co
                                  const float* bounds, std::int16_t winding) {
     if (!isPaintVisible(paint))
         return;
-    const std::unique_ptr<pzPaintOLD> copy = fittableCopy(paint);
-    Shape shape;
-    shape.paint = copy != nullptr ? copy.get() : paint;
-    shape.rect = gradientRect(bounds, 0.0);
+    Shape shape(nullptr, paint, bounds, 0.0);
     if (bounds != nullptr)
         shape.rect.set(shape.rect.getLeft(), shape.rect.getTop(), shape.rect.getWidth() + kFillPathExtra,
                        shape.rect.getHeight() + kFillPathExtra);
-    if (copy != nullptr)
-        setUpGradientOffsetsFloat(copy.get(), xs, ys, shape.rect);
+    fitGradient(shape, xs, ys);
     shape.path = toPDFPath(verbs, xs, ys, 0.0f, 0.0f);
     shape.paintOperator = winding == kWindingEvenOdd ? "f* " : "f ";
     fillShape(shape);
@@ -290,12 +262,8 @@ void pzDevicePDF_OLD::fillPath2D(const pzShadowOLD* shadow, const Verbs& verbs, 
                                  const float* bounds, std::int16_t winding) {
     if (shadow == nullptr || !shadow->hasShadow())
         return;
-    const std::unique_ptr<pzPaintOLD> copy = fittableCopy(shadow->getPaint());
-    Shape shape;
-    shape.paint = copy != nullptr ? copy.get() : shadow->getPaint();
-    shape.rect = gradientRect(bounds, 0.0);
-    if (copy != nullptr)
-        setUpGradientOffsetsFloat(copy.get(), xs, ys, shape.rect);
+    Shape shape(nullptr, shadow->getPaint(), bounds, 0.0);
+    fitGradient(shape, xs, ys);
     shape.path = toPDFPath(verbs, xs, ys, shadow->getXOffset(), shadow->getYOffset());
     shape.paintOperator = winding == kWindingEvenOdd ? "f* " : "f ";
     fillShape(shape);

@@ -176,6 +176,13 @@ private:
     void strokeShape(const Shape& shape);
     void fillShape(const Shape& shape);
     void strokeOrFill(const Shape& shape, bool stroke);
+    void fitGradient(Shape& shape, const Coords& xs, const Coords& ys) const;
+    void strokeLineArray(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs, const Coords& ys,
+                         const float* bounds, float dx, float dy);
+    void strokePolygon(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs, const Coords& ys,
+                       const float* bounds, bool closed, float dx, float dy);
+    void strokePath(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Verbs& verbs, const Coords& xs,
+                    const Coords& ys, const float* bounds, float dx, float dy);
     void writeSymbolBlocks(const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint, const pzPaintOLD* fillPaint,
                            std::int16_t type, float size, float x, float y);
     std::string addImagePattern(const Trelvin::pzPDFXObjectImage& image, std::int32_t paintType, std::int32_t tilingType,
