@@ -170,6 +170,34 @@ std::int32_t pzGridItem::interpolateArc(const float* rect, float startAngle, flo
     return pzPoint::arcToPoints(rect, startAngle, static_cast<float>(sweep), count, selection, xs, ys);
 }
 
+std::int32_t pzGridItem::getNumOfSectors() const {
+    const std::int32_t n = getNumOfAxes();
+    return isWedge() ? n - 1 : n;
+}
+
+float pzGridItem::getSectorStep(float from, float to, bool clockwise, std::int32_t parts) {
+    // The difference of the two angles is taken in float, the rest in double.
+    const double span = clockwise ? std::fmod(static_cast<double>(to - from) + pzMath::kPi200, pzMath::kPi200)
+                                  : -std::fmod(static_cast<double>(from - to) + pzMath::kPi200, pzMath::kPi200);
+    return static_cast<float>(span / static_cast<double>(parts));
+}
+
+std::int32_t pzGridItem::getBuilderIndex(std::int16_t gridShape) const {
+    std::int32_t shape = -1;
+    if (gridShape == pzGridIds::kShapeRect)
+        shape = 0;
+    else if (gridShape == pzGridIds::kShapePolygonal)
+        shape = 1;
+    else if (gridShape == pzGridIds::kShapeOval)
+        shape = 2;
+    const std::int16_t direction = getGridDirection();
+    const bool major = isMajor();
+    if (shape < 0 || (direction != pzGridIds::kDirection1 && direction != pzGridIds::kDirection2) ||
+        (!major && !isMinor()))
+        return -1;
+    return shape * 4 + direction * 2 + (major ? 0 : 1);
+}
+
 bool pzGridItem::isLayerError(const pzLayer& layer) {
     if (!layer.isError())
         return false;

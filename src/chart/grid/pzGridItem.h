@@ -89,6 +89,15 @@ public:
                                         std::int16_t selection, std::vector<float>& xs,
                                         std::vector<float>& ys) const;
 
+    // Sectors between neighbouring spokes: a wedge leaves the last spoke unjoined to the first.
+    std::int32_t getNumOfSectors() const;
+    // The signed angle of one of `parts` equal parts of the sector from one spoke angle to the
+    // next, clockwise or not.
+    static float getSectorStep(float from, float to, bool clockwise, std::int32_t parts);
+    // Which of the twelve builders (rectangles, polygons, ovals; radial major and minor, then
+    // tangential major and minor) draws the element for a grid shape; -1 for none.
+    std::int32_t getBuilderIndex(std::int16_t gridShape) const;
+
     // Copies a layer's error into the item; true when there was one.
     virtual bool isLayerError(const pzLayer& layer);
 

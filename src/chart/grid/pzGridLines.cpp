@@ -2,6 +2,7 @@
 
 #include "base/pzLogFile.h"
 #include "chart/grid/pzGridAttributes.h"
+#include "chart/grid/pzGridBuilders.h"
 #include "chart/grid/pzGridGeometry.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicStroke.h"
@@ -180,37 +181,7 @@ bool pzGridLines::addLine(pzLayer& layer, pzLine2DOLD& line, std::int32_t n, con
     return !isLayerError(layer);
 }
 
-void pzGridLines::setUpLayer(pzLayer& layer, std::int16_t gridShape) {
-    const std::int16_t direction = getGridDirection();
-    if (direction != pzGridIds::kDirection1 && direction != pzGridIds::kDirection2)
-        return;
-    const bool radial = direction == pzGridIds::kDirection1;
-    const bool major = isMajor();
-    if (!major && !isMinor())
-        return;
-    switch (gridShape) {
-    case pzGridIds::kShapeRect:
-        if (radial)
-            major ? setUpRadialMajorRects(layer) : setUpRadialMinorRects(layer);
-        else
-            major ? setUpTangentialMajorRects(layer) : setUpTangentialMinorRects(layer);
-        break;
-    case pzGridIds::kShapeOval:
-        if (radial)
-            major ? setUpRadialMajorOvals(layer) : setUpRadialMinorOvals(layer);
-        else
-            major ? setUpTangentialMajorOvals(layer) : setUpTangentialMinorOvals(layer);
-        break;
-    case pzGridIds::kShapePolygonal:
-        if (radial)
-            major ? setUpRadialMajorPolygons(layer) : setUpRadialMinorPolygons(layer);
-        else
-            major ? setUpTangentialMajorPolygons(layer) : setUpTangentialMinorPolygons(layer);
-        break;
-    default:
-        break;
-    }
-}
+void pzGridLines::setUpLayer(pzLayer& layer, std::int16_t gridShape) { pzRunGridBuilder(*this, layer, gridShape); }
 
 // Rectangular planes: each line is the reference line of the plane moved onto a tick mark.
 

@@ -92,6 +92,7 @@ private:
         }
     }
     void drawRectLines(pzLayer& layer, bool major, bool radial);
+    void drawSpokes(pzLayer& layer);
     void drawRadialOvalMinor(pzLayer& layer);
     void drawOvalRings(pzLayer& layer, bool major);
     void drawPolygonRings(pzLayer& layer, bool major);

@@ -1,6 +1,5 @@
 #include "chart/grid/pzGridLines.h"
 
-#include "base/pzMath.h"
 #include "graphics/pzLine2DOLD.h"
 #include "graphics/pzLineShape.h"
 #include "graphics/pzPath2DOLD.h"
@@ -9,56 +8,29 @@
 
 #include <vector>
 
-using Trelvin::pzMath;
-
 // Spokes and rings of polar (oval) and radar (polygonal) planes. Axis positions wrap
 // around, so axis numAxes is axis 0 again and a full turn closes on the first spoke.
 
-namespace {
-
-// Sectors between neighbouring spokes: a wedge leaves the last spoke unjoined to the first.
-std::int32_t numOfSectors(const pzGridItem& item) {
-    const std::int32_t n = item.getNumOfAxes();
-    return item.isWedge() ? n - 1 : n;
+void pzGridLines::drawSpokes(pzLayer& layer) {
+    pzLine2DOLD line(getUserSettings());
+    const std::int32_t numAxes = getNumOfAxes();
+    for (std::int32_t k = 0; k < numAxes; ++k) {
+        float s[2];
+        float e[2];
+        getAxisStartPointDC(k, s);
+        getAxisEndPointDC(k, e);
+        if (!addLine(layer, line, k, s, e))
+            return;
+    }
 }
 
-// The signed angular step of one of `parts` equal parts of the sector between two spokes.
-float sectorStep(float a1, float a2, bool clockwise, std::int32_t parts) {
-    const double span = clockwise ? pzMath::mod(static_cast<double>(a2 - a1) + pzMath::kPi200, pzMath::kPi200)
-                                  : -pzMath::mod(static_cast<double>(a1 - a2) + pzMath::kPi200, pzMath::kPi200);
-    return static_cast<float>(span / static_cast<double>(parts));
-}
-
-}  // namespace
-
+// Major spokes are the axis lines themselves, on polar and radar planes alike.
 void pzGridLines::setUpRadialMajorOvals(pzLayer& layer) {
-    build(L"/setUpRadialMajorOvals/1", [&] {
-        pzLine2DOLD line(getUserSettings());
-        const std::int32_t numAxes = getNumOfAxes();
-        for (std::int32_t k = 0; k < numAxes; ++k) {
-            float s[2];
-            float e[2];
-            getAxisStartPointDC(k, s);
-            getAxisEndPointDC(k, e);
-            if (!addLine(layer, line, k, s, e))
-                return;
-        }
-    });
+    build(L"/setUpRadialMajorOvals/1", [&] { drawSpokes(layer); });
 }
 
 void pzGridLines::setUpRadialMajorPolygons(pzLayer& layer) {
-    build(L"/setUpRadialMajorPolygons/1", [&] {
-        pzLine2DOLD line(getUserSettings());
-        const std::int32_t numAxes = getNumOfAxes();
-        for (std::int32_t k = 0; k < numAxes; ++k) {
-            float s[2];
-            float e[2];
-            getAxisStartPointDC(k, s);
-            getAxisEndPointDC(k, e);
-            if (!addLine(layer, line, k, s, e))
-                return;
-        }
-    });
+    build(L"/setUpRadialMajorPolygons/1", [&] { drawSpokes(layer); });
 }
 
 void pzGridLines::setUpRadialMinorOvals(pzLayer& layer) {
@@ -81,9 +53,9 @@ void pzGridLines::drawRadialOvalMinor(pzLayer& layer) {
     const bool clockwise = goClockwise();
     pzLine2DOLD line(getUserSettings());
     std::int32_t m = 0;
-    const std::int32_t nSeg = numOfSectors(*this);
+    const std::int32_t nSeg = getNumOfSectors();
     for (std::int32_t k = 0; k < nSeg; ++k) {
-        const float step = sectorStep(getAxisAngle(k), getAxisAngle(k + 1), clockwise, nInt);
+        const float step = getSectorStep(getAxisAngle(k), getAxisAngle(k + 1), clockwise, nInt);
         float a = getAxisAngle(k);
         for (std::int32_t j = 1; j < nInt; ++j) {
             a += step;
@@ -148,7 +120,7 @@ void pzGridLines::drawOvalRings(pzLayer& layer, bool major) {
     const bool interpolate = doInterpolate();
     const bool wedge = isWedge();
     const bool clockwise = goClockwise();
-    const std::int32_t nSeg = numOfSectors(*this);
+    const std::int32_t nSeg = getNumOfSectors();
     for (std::int32_t t = first; t < count; ++t) {
         std::vector<float> xs;
         std::vector<float> ys;

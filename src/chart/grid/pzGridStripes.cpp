@@ -2,6 +2,7 @@
 
 #include "base/pzLogFile.h"
 #include "chart/grid/pzGridAttributes.h"
+#include "chart/grid/pzGridBuilders.h"
 #include "chart/grid/pzGridGeometry.h"
 #include "graphics/pzPaintOLD.h"
 #include "graphics/pzPath2DOLD.h"
@@ -165,37 +166,7 @@ bool pzGridStripes::addBand(pzLayer& layer, pzPath2DOLD& band, std::int32_t k) {
     return !isLayerError(layer);
 }
 
-void pzGridStripes::setUpLayer(pzLayer& layer, std::int16_t gridShape) {
-    const std::int16_t direction = getGridDirection();
-    if (direction != pzGridIds::kDirection1 && direction != pzGridIds::kDirection2)
-        return;
-    const bool radial = direction == pzGridIds::kDirection1;
-    const bool major = isMajor();
-    if (!major && !isMinor())
-        return;
-    switch (gridShape) {
-    case pzGridIds::kShapeRect:
-        if (radial)
-            major ? setUpRadialMajorRects(layer) : setUpRadialMinorRects(layer);
-        else
-            major ? setUpTangentialMajorRects(layer) : setUpTangentialMinorRects(layer);
-        break;
-    case pzGridIds::kShapePolygonal:
-        if (radial)
-            major ? setUpRadialMajorPolygons(layer) : setUpRadialMinorPolygons(layer);
-        else
-            major ? setUpTangentialMajorPolygons(layer) : setUpTangentialMinorPolygons(layer);
-        break;
-    case pzGridIds::kShapeOval:
-        if (radial)
-            major ? setUpRadialMajorOvals(layer) : setUpRadialMinorOvals(layer);
-        else
-            major ? setUpTangentialMajorOvals(layer) : setUpTangentialMinorOvals(layer);
-        break;
-    default:
-        break;
-    }
-}
+void pzGridStripes::setUpLayer(pzLayer& layer, std::int16_t gridShape) { pzRunGridBuilder(*this, layer, gridShape); }
 
 void pzGridStripes::drawRectBands(pzLayer& layer, bool major, bool radial) {
     const geo::RectPlan plan = radial ? geo::radialPlan(*this) : geo::tangentialPlan(*this);

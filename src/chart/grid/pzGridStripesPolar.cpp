@@ -1,6 +1,5 @@
 #include "chart/grid/pzGridStripes.h"
 
-#include "base/pzMath.h"
 #include "graphics/pzLineShape.h"
 #include "graphics/pzPath2DOLD.h"
 #include "layers/pzLayer.h"
@@ -8,17 +7,10 @@
 
 #include <vector>
 
-using Trelvin::pzMath;
-
 // Sectors and rings of radar (polygonal) and polar (oval) planes. Axis positions wrap
 // around, so spoke numAxes is spoke 0 again and a full turn closes on the first spoke.
 
 namespace {
-
-std::int32_t numOfSectors(const pzGridItem& item) {
-    const std::int32_t n = item.getNumOfAxes();
-    return item.isWedge() ? n - 1 : n;
-}
 
 struct Points {
     std::vector<float> xs;
@@ -45,7 +37,7 @@ void lerp(const float* a, const float* b, float w, float* out) {
 
 void pzGridStripes::setUpRadialMajorPolygons(pzLayer& layer) {
     build(L"/setUpRadialMajorPolygons/1", [&] {
-        const std::int32_t n = numOfSectors(*this);
+        const std::int32_t n = getNumOfSectors();
         const bool hole = getIsDoughnut();
         for (std::int32_t i = 0; i < n; ++i) {
             float s0[2], e0[2], s1[2], e1[2];
@@ -70,7 +62,7 @@ void pzGridStripes::setUpRadialMinorPolygons(pzLayer& layer) {
         const std::int32_t m = getNumOfRadialMinorIntervals(0);
         if (m <= 1)
             return;
-        const std::int32_t n = numOfSectors(*this);
+        const std::int32_t n = getNumOfSectors();
         const bool hole = getIsDoughnut();
         float c[2];
         getCenterPointDC(c);
@@ -110,7 +102,7 @@ void pzGridStripes::drawPolygonRings(pzLayer& layer, const std::vector<Boundary>
     const std::int32_t numAxes = getNumOfAxes();
     if (numAxes < 1)
         return;
-    const std::int32_t n = numOfSectors(*this);
+    const std::int32_t n = getNumOfSectors();
     const bool wedge = isWedge();
     for (std::size_t k = 0; k + 1 < rings.size(); ++k) {
         const Boundary& in = rings[k];
@@ -183,7 +175,7 @@ void pzGridStripes::setUpRadialMajorOvals(pzLayer& layer) {
         // Without a major tick mark there is no outer ring to bound the sectors.
         if (getNumOfMajorTickMarks(0) < 1)
             return;
-        const std::int32_t n = numOfSectors(*this);
+        const std::int32_t n = getNumOfSectors();
         for (std::int32_t i = 0; i < n; ++i)
             if (!addOvalSector(layer, i, getAxisAngle(i), getAxisAngle(i + 1)))
                 return;
@@ -195,15 +187,11 @@ void pzGridStripes::setUpRadialMinorOvals(pzLayer& layer) {
         const std::int32_t m = getNumOfRadialMinorIntervals(0);
         if (m <= 1 || getNumOfMajorTickMarks(0) < 1)
             return;
-        const std::int32_t n = numOfSectors(*this);
+        const std::int32_t n = getNumOfSectors();
         const bool clockwise = goClockwise();
         for (std::int32_t i = 0; i < n; ++i) {
-            const float a1 = getAxisAngle(i);
-            const float a2 = getAxisAngle(i + 1);
-            const double span = clockwise ? pzMath::mod(static_cast<double>(a2 - a1) + pzMath::kPi200, pzMath::kPi200)
-                                          : -pzMath::mod(static_cast<double>(a1 - a2) + pzMath::kPi200, pzMath::kPi200);
-            const auto h = static_cast<float>(span / static_cast<double>(m));
-            float beta = a1;
+            const float h = getSectorStep(getAxisAngle(i), getAxisAngle(i + 1), clockwise, m);
+            float beta = getAxisAngle(i);
             for (std::int32_t u = 0; u < m; ++u) {
                 const float next = beta + h;
                 if (!addOvalSector(layer, i * m + u, beta, next))
@@ -218,7 +206,7 @@ void pzGridStripes::drawOvalRings(pzLayer& layer, const std::vector<Boundary>& r
     const std::int32_t numAxes = getNumOfAxes();
     if (numAxes < 1)
         return;
-    const std::int32_t n = numOfSectors(*this);
+    const std::int32_t n = getNumOfSectors();
     const bool wedge = isWedge();
     const bool clockwise = goClockwise();
     const bool interpolate = doInterpolate();

@@ -216,6 +216,9 @@ private:
     // The footprint (with border and shadow) and the final left and top from X and Y.
     void footprint(float& w, float& h) const;
     void placeAt(float x, float y);
+    void measureCells(bool columns);
+    // A location other than the nine spots stands at the reference corner plus the offsets.
+    bool placeAtReference(const float* reference);
     template <class Visit>
     void forEachPart(Visit visit);
 

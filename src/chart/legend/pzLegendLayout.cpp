@@ -81,59 +81,48 @@ void pzLegend::setUpNumOfRowsAndColumns() {
     mNumOfColumns = columns;
 }
 
-void pzLegend::setUpColumnsWidths() {
+// Column widths (or row heights): each the largest of its items, or all the largest one, then
+// handed to every item laid out in that column (or row).
+void pzLegend::measureCells(bool columns) {
+    std::vector<float>& sizes = columns ? mColumnWidthsDC : mRowHeightsDC;
+    const std::int32_t lines = columns ? mNumOfColumns : mNumOfRows;
+    const std::int32_t across = columns ? mNumOfRows : mNumOfColumns;
     try {
-        mColumnWidthsDC.assign(static_cast<std::size_t>(mNumOfColumns), 0.0f);
+        sizes.assign(static_cast<std::size_t>(lines), 0.0f);
     } catch (const std::exception&) {
-        outOfMemory(L"/setUpColumnsWidths/1");
+        outOfMemory(columns ? L"/setUpColumnsWidths/1" : L"/setUpRowHeights/1");
         return;
     }
-    for (std::int32_t c = 0; c < mNumOfColumns; ++c) {
-        float& width = mColumnWidthsDC[static_cast<std::size_t>(c)];
-        for (std::int32_t r = 0; r < mNumOfRows; ++r) {
-            const pzLegendItem* item = itemAtPosition(positionOf(r, c));
+    for (std::int32_t line = 0; line < lines; ++line) {
+        float& size = sizes[static_cast<std::size_t>(line)];
+        for (std::int32_t a = 0; a < across; ++a) {
+            const pzLegendItem* item = itemAtPosition(columns ? positionOf(a, line) : positionOf(line, a));
             if (!item)
                 break;
-            width = pzMath::max(width, item->getWidth());
+            size = pzMath::max(size, columns ? item->getWidth() : item->getHeight());
         }
     }
-    if (mUseEquidstantColumnWidths)
-        mColumnWidthsDC.assign(mColumnWidthsDC.size(), pzMath::max(mColumnWidthsDC));
+    if (columns ? mUseEquidstantColumnWidths : mUseEquidstantRowHeights)
+        sizes.assign(sizes.size(), pzMath::max(sizes));
     const auto n = static_cast<std::int32_t>(mItems.size());
     for (std::int32_t k = 0; k < n; ++k) {
-        const std::int32_t column = mDoArrangeColumnByColumn ? k / mNumOfRows : k % mNumOfColumns;
-        if (column >= mNumOfColumns)
+        // Rows fill first when arranged column by column, columns first otherwise.
+        const bool down = mDoArrangeColumnByColumn;
+        const std::int32_t line = columns ? (down ? k / mNumOfRows : k % mNumOfColumns)
+                                          : (down ? k % mNumOfRows : k / mNumOfColumns);
+        if (line >= lines)
             break;
-        itemAtPosition(k)->setColumnWidth(mColumnWidthsDC[static_cast<std::size_t>(column)]);
+        const float value = sizes[static_cast<std::size_t>(line)];
+        if (columns)
+            itemAtPosition(k)->setColumnWidth(value);
+        else
+            itemAtPosition(k)->setRowHeight(value);
     }
 }
 
-void pzLegend::setUpRowHeights() {
-    try {
-        mRowHeightsDC.assign(static_cast<std::size_t>(mNumOfRows), 0.0f);
-    } catch (const std::exception&) {
-        outOfMemory(L"/setUpRowHeights/1");
-        return;
-    }
-    for (std::int32_t r = 0; r < mNumOfRows; ++r) {
-        float& height = mRowHeightsDC[static_cast<std::size_t>(r)];
-        for (std::int32_t c = 0; c < mNumOfColumns; ++c) {
-            const pzLegendItem* item = itemAtPosition(positionOf(r, c));
-            if (!item)
-                break;
-            height = pzMath::max(height, item->getHeight());
-        }
-    }
-    if (mUseEquidstantRowHeights)
-        mRowHeightsDC.assign(mRowHeightsDC.size(), pzMath::max(mRowHeightsDC));
-    const auto n = static_cast<std::int32_t>(mItems.size());
-    for (std::int32_t k = 0; k < n; ++k) {
-        const std::int32_t row = mDoArrangeColumnByColumn ? k % mNumOfRows : k / mNumOfColumns;
-        if (row >= mNumOfRows)
-            break;
-        itemAtPosition(k)->setRowHeight(mRowHeightsDC[static_cast<std::size_t>(row)]);
-    }
-}
+void pzLegend::setUpColumnsWidths() { measureCells(true); }
+
+void pzLegend::setUpRowHeights() { measureCells(false); }
 
 void pzLegend::setUpDimension() {
     createItems();
@@ -309,15 +298,20 @@ bool isBottom(std::int16_t l) {
 bool isKnown(std::int16_t l) { return l >= pzAlignment::kTopLeft && l <= pzAlignment::kBottomRight; }
 }  // namespace
 
+bool pzLegend::placeAtReference(const float* reference) {
+    if (isKnown(mLocation))
+        return false;
+    placeAt(reference[kLeftSide] + mXOffsetDC, reference[kTopSide] + mYOffsetDC);
+    return true;
+}
+
 void pzLegend::setUpPositionInside(const float* plot, float* free) {
+    if (placeAtReference(plot))
+        return;
     float w = 0.0f;
     float h = 0.0f;
     footprint(w, h);
     const std::int16_t l = mLocation;
-    if (!isKnown(l)) {
-        placeAt(plot[kLeftSide] + mXOffsetDC, plot[kTopSide] + mYOffsetDC);
-        return;
-    }
     const float cx = (plot[kLeftSide] + plot[kRightSide]) * 0.5f;
     const float cy = (plot[kTopSide] + plot[kBottomSide]) * 0.5f;
     // Right and bottom placements take their room first and stand at the new edge.
@@ -335,14 +329,12 @@ void pzLegend::setUpPositionInside(const float* plot, float* free) {
 }
 
 void pzLegend::setUpPositionOutside1(const float* reference, const float* gaps, float* area) {
+    if (placeAtReference(reference))
+        return;
     float w = 0.0f;
     float h = 0.0f;
     footprint(w, h);
     const std::int16_t l = mLocation;
-    if (!isKnown(l)) {
-        placeAt(reference[kLeftSide] + mXOffsetDC, reference[kTopSide] + mYOffsetDC);
-        return;
-    }
     const float cx = (area[kLeftSide] + area[kRightSide]) * 0.5f;
     const float cy = (area[kTopSide] + area[kBottomSide]) * 0.5f;
     const float x = isLeft(l) ? area[kLeftSide] : isRight(l) ? area[kRightSide] - w : cx - w * 0.5f;
@@ -359,14 +351,12 @@ void pzLegend::setUpPositionOutside1(const float* reference, const float* gaps, 
 }
 
 void pzLegend::setUpPositionOutside2(const float* center, const float* reference, float* area) {
+    if (placeAtReference(reference))
+        return;
     float w = 0.0f;
     float h = 0.0f;
     footprint(w, h);
     const std::int16_t l = mLocation;
-    if (!isKnown(l)) {
-        placeAt(reference[kLeftSide] + mXOffsetDC, reference[kTopSide] + mYOffsetDC);
-        return;
-    }
     const float cx = (center[kLeftSide] + center[kRightSide]) * 0.5f;
     const float cy = (center[kTopSide] + center[kBottomSide]) * 0.5f;
     // Left and top placements grow the area first and stand at its new edge; right and
