@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/pzString.h"
-#include "elements/paints/pzColorABC.h"
-#include "elements/paints/pzColorGradientKindData.h"
+#include "elements/paints/pzColorGradientKind.h"
 #include "elements/paints/pzElementKind.h"
 #include "elements/paints/pzPaintConstants.h"
 #include "geometry/pzPoint2D.h"
@@ -46,28 +45,19 @@ private:
 };
 
 // A linear gradient colour: one of 32 alike catalogue entries or a user-defined one.
-class pzColorGradientLinear : public pzElementKind<pzColorGradientLinearTraits, pzColorABC,
-                                                   pzColorGradientLinearInfo, pzColorGradientLinearData> {
+class pzColorGradientLinear : public pzColorGradientKind<pzColorGradientLinearTraits, pzColorGradientLinearInfo,
+                                                         pzColorGradientLinearData, pzPaintConstants::kColorGradientLinear> {
 public:
-    static constexpr std::int32_t kNumOfPredefinedGradients = pzColorGradientLinearTraits::kCount;
-    static constexpr std::int32_t kClassID = pzPaintConstants::kColorGradientLinear;
-
-    explicit pzColorGradientLinear(std::int32_t index) : pzElementKind(index) {}
+    explicit pzColorGradientLinear(std::int32_t index) : pzColorGradientKind(index) {}
     pzColorGradientLinear(const pzColorGradientLinearData& data, const pzString& name, const pzString& description)
-        : pzElementKind(data, name, description)
+        : pzColorGradientKind(data, name, description)
     {
     }
     pzColorGradientLinear(const pzColorGradientLinearData& data, const pzColorGradientLinearInfo& info)
-        : pzElementKind(data, info)
+        : pzColorGradientKind(data, info)
     {
     }
 
-    std::int32_t getClassID() const override { return kClassID; }
-    bool hasPaint() const override { return data().hasPaint(index()); }
-    std::uint32_t getNumOfColorStops() const { return data().getNumOfColorStops(index()); }
-    pzColor getColor(std::uint32_t n) const { return data().getColor(index(), n); }
-    double getStop(std::uint32_t n) const { return data().getStop(index(), n); }
-    std::int32_t getSpread() const { return data().getSpread(index()); }
     pzPoint2D getStartPoint() const { return data().getStartPoint(index()); }
     pzPoint2D getEndPoint() const { return data().getEndPoint(index()); }
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/pzString.h"
-#include "elements/paints/pzColorABC.h"
-#include "elements/paints/pzColorGradientKindData.h"
+#include "elements/paints/pzColorGradientKind.h"
 #include "elements/paints/pzElementKind.h"
 #include "elements/paints/pzPaintConstants.h"
 #include "geometry/pzPoint2D.h"
@@ -50,28 +49,19 @@ private:
 };
 
 // A radial gradient colour: one of 10 alike catalogue entries or a user-defined one.
-class pzColorGradientRadial : public pzElementKind<pzColorGradientRadialTraits, pzColorABC,
-                                                   pzColorGradientRadialInfo, pzColorGradientRadialData> {
+class pzColorGradientRadial : public pzColorGradientKind<pzColorGradientRadialTraits, pzColorGradientRadialInfo,
+                                                         pzColorGradientRadialData, pzPaintConstants::kColorGradientRadial> {
 public:
-    static constexpr std::int32_t kNumOfPredefinedGradients = pzColorGradientRadialTraits::kCount;
-    static constexpr std::int32_t kClassID = pzPaintConstants::kColorGradientRadial;
-
-    explicit pzColorGradientRadial(std::int32_t index) : pzElementKind(index) {}
+    explicit pzColorGradientRadial(std::int32_t index) : pzColorGradientKind(index) {}
     pzColorGradientRadial(const pzColorGradientRadialData& data, const pzString& name, const pzString& description)
-        : pzElementKind(data, name, description)
+        : pzColorGradientKind(data, name, description)
     {
     }
     pzColorGradientRadial(const pzColorGradientRadialData& data, const pzColorGradientRadialInfo& info)
-        : pzElementKind(data, info)
+        : pzColorGradientKind(data, info)
     {
     }
 
-    std::int32_t getClassID() const override { return kClassID; }
-    bool hasPaint() const override { return data().hasPaint(index()); }
-    std::uint32_t getNumOfColorStops() const { return data().getNumOfColorStops(index()); }
-    pzColor getColor(std::uint32_t n) const { return data().getColor(index(), n); }
-    double getStop(std::uint32_t n) const { return data().getStop(index(), n); }
-    std::int32_t getSpread() const { return data().getSpread(index()); }
     pzPoint2D getCenterPoint() const { return data().getCenterPoint(index()); }
     pzPoint2D getFocalPoint() const { return data().getFocalPoint(index()); }
     double getRadius() const { return data().getRadius(index()); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "elements/paints/pzColorABC.h"
 #include "elements/paints/pzColorGradientData.h"
+#include "elements/paints/pzElementKind.h"
 #include "elements/paints/pzElementIndex.h"
 #include "values/pzColor.h"
 
@@ -72,6 +74,27 @@ protected:
 
 private:
     pzColorGradientData mGradient;
+};
+
+// The reading side that linear and radial gradient colours share: stops, spread and
+// presence, each forwarding the stored index to the Data.
+template <class Traits, class Info, class Data, std::int32_t ClassID>
+class pzColorGradientKind : public pzElementKind<Traits, pzColorABC, Info, Data> {
+    using Kind = pzElementKind<Traits, pzColorABC, Info, Data>;
+
+public:
+    static constexpr std::int32_t kNumOfPredefinedGradients = Traits::kCount;
+    static constexpr std::int32_t kClassID = ClassID;
+
+    std::int32_t getClassID() const override { return kClassID; }
+    bool hasPaint() const override { return this->data().hasPaint(this->index()); }
+    std::uint32_t getNumOfColorStops() const { return this->data().getNumOfColorStops(this->index()); }
+    pzColor getColor(std::uint32_t n) const { return this->data().getColor(this->index(), n); }
+    double getStop(std::uint32_t n) const { return this->data().getStop(this->index(), n); }
+    std::int32_t getSpread() const { return this->data().getSpread(this->index()); }
+
+protected:
+    using Kind::Kind;
 };
 
 } // namespace Trelvin
