@@ -6,6 +6,7 @@
 #include "chart/axes/pzAxisScaling.h"
 #include "chart/axes/pzAxisTickMarks.h"
 #include "chart/data/pzDataConstants.h"
+#include "chart/types/base/pzChartKind.h"
 #include "chart/types/pzBaseChartParameters.h"
 #include "errors/pzError.h"
 #include "values/pzDateTime.h"
@@ -17,16 +18,11 @@ using pzData = Trelvin::pzDataConstants;
 
 namespace {
 
-// The chart object's kind ids that decide how date-time and category labels sit.
-constexpr std::int16_t kBarChart1D = 9;
-constexpr std::int16_t kBarChart2D = 10;
-constexpr std::int16_t kGanttChart = 11;
-constexpr std::int16_t kHighLowChart2D = 18;
-constexpr std::int16_t kCandlestickChart2D = 20;
-
+// Charts whose marks bound whole periods, so that a date label stands between two marks.
 bool drawsBarsOverTime(std::int16_t chartID) {
-    return chartID == kBarChart1D || chartID == kBarChart2D || chartID == kHighLowChart2D ||
-           chartID == kCandlestickChart2D || chartID == kGanttChart;
+    return chartID == pzChartKind::kBarChart1D || chartID == pzChartKind::kBarChart2D ||
+           chartID == pzChartKind::kHighLowChart2D || chartID == pzChartKind::kCandlestickChart2D ||
+           chartID == pzChartKind::kGanttChart;
 }
 
 std::int32_t wholeCount(double x) {
@@ -206,7 +202,7 @@ void pzAxisItem::cartesianLabelMode(const pzBaseChartParameters* parameters, std
 bool pzAxisItem::setUpCartesianSet(pzAxisTickMarks* set, const pzBaseChartParameters* parameters,
                                    const pzBaseChartDepthInfo* depthInfo) {
     const std::int16_t chartID = parameters != nullptr ? parameters->getChartID() : 0;
-    if (mAxisType == pzData::kInterval && chartID == kBarChart2D)
+    if (mAxisType == pzData::kInterval && chartID == pzChartKind::kBarChart2D)
         mScaling->setUseIntegersOnly(true);
     std::int16_t mode = 0;
     bool shift = false;
@@ -257,7 +253,7 @@ void pzAxisItem::setUpHistogramTickMarks(const pzBaseChartParameters* parameters
     std::int16_t mode = 0;
     bool shift = false;
     if (mAxisType == pzData::kDateTime) {
-        const bool gantt = parameters != nullptr && parameters->getChartID() == kGanttChart;
+        const bool gantt = parameters != nullptr && parameters->getChartID() == pzChartKind::kGanttChart;
         mode = gantt ? -1 : 0;
     } else if (mAxisType == pzData::kInterval) {
         shift = parameters != nullptr && parameters->getDoShiftIntervalValues();

@@ -12,7 +12,9 @@ target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisItemTickMarks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisManagerCartesian.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pzAxisManagerPolar.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/pzAxisManagerPolar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBackground.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBackgroundManager.cpp)
 # Tick marks of an axis and their labels: texts, formats, histogram classes and positions.
 target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisTickMarks.cpp
