@@ -195,3 +195,25 @@ TEST(DevicePDFPixelsTest, TexturesShowTheirPictureOverTheShape) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DevicePDFPixelsTest, TextWithThePlatformFontIsReadBack) {
+    // The drawing font measured by the platform, in every alignment and turned.
+    pzFontOLD font(L"Helvetica", 14, pzFontOLD::kBold + pzFontOLD::kUnderline);
+    const pzBasicPaint black(S{0}, S{0}, S{0});
+    const float box[4] = {10, 10, 190, 90};
+    const auto path = pdftest::writeFile("platform-text", documentOf(200, 100, [&](pzDevicePDF_OLD& d) {
+        d.drawText2D(L"Left\rCentre line", &font, &black, box, 1, 1, 0.0f);
+        d.drawText2D(L"Right", &font, &black, box, 3, 1, 0.0f);
+        d.drawText2D(L"Turned", &font, &black, box, 2, 1, 0.3f);
+    }));
+    pdftest::expectValidPDF(path);
+    const pztest::RunResult text = pztest::run("pdftotext -raw " + pztest::shellQuote(path.string()) + " -");
+    for (const char* word : {"Left", "Centre line", "Right", "Turned"})
+        EXPECT_NE(text.output.find(word), std::string::npos) << word << "\n" << text.output;
+    const pztest::RunResult fonts = pztest::run("pdffonts " + pztest::shellQuote(path.string()));
+    EXPECT_NE(fonts.output.find("Helvetica-Bold"), std::string::npos) << fonts.output;
+}
+
+} // namespace
