@@ -3,4 +3,5 @@ target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/styles/pzFillSymbolStyleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/styles/pzLabelStyleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/styles/pzStyleManagerTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/styles/pzStyleRecordTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/styles/pzStyleRecordTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/styles/pzStyleScriptTest.cpp)
