@@ -422,3 +422,71 @@ TEST(DevicePDFSymbolsTest, PathsBordersAndCaps) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DevicePDFShapesTest, GradientShadowsStrokeTheMovedPath) {
+    const auto gradient = redToBlue();
+    const pzShadowOLD shadow(gradient.get(), 3, 3);
+    const pzBasicStroke fresh;
+    const float bounds[4] = {0, 0, 10, 10};
+    EXPECT_EQ(contentOf(100, 100,
+                        [&](pzDevicePDF_OLD& d) { d.drawPath2D(&fresh, &shadow, {M, L}, {0, 10}, {0, 10}, bounds); }),
+              "q 2 J 3 3 m 13 13 l /Cs1 CS /Pa1 SCN S Q\r\n");
+    // A line without bounds keeps its gradient's stops: still a valid picture.
+    const std::string document =
+        documentOf(100, 100, [&](pzDevicePDF_OLD& d) { d.drawLine2D(&fresh, gradient.get(), 0, 0, 10, 10, nullptr); });
+    pdftest::expectValidPDF(pdftest::writeFile("unbounded-line", document));
+}
+
+TEST(DevicePDFShapesTest, EveryKindOfDrawingMakesAValidDocument) {
+    const auto linear = redToBlue(0.2f, 0.8f, 200);
+    pzLinearGradient varying(linear.get());
+    varying.addColor(0, 255, 0, 60, 0.5f);
+    pzRadialGradient radial(Trelvin::pzPoint2D(0.3, 0.4), 0.8, false);
+    radial.setFocalPoint(Trelvin::pzPoint2D(2, 2));
+    radial.addColor(255, 255, 0, 128, 0.0f);
+    radial.addColor(0, 128, 0, 128, 0.9f);
+    const pzLinearGradient empty(0.5, true);
+    pzBasicPaint hatched(S{200}, S{0}, S{0}, S{150});
+    hatched.setPatternIndex(20);
+    pzBasicPaint coloured(S{0}, S{0}, S{0});
+    coloured.setPatternIndex(100);
+    const pzBasicPaint half(S{0}, S{128}, S{0}, S{128});
+    const pzShadowOLD shadow(&half, 2, 2);
+    const pzShadowOLD gradientShadow(&varying, 2, 2);
+    const float dashes[3] = {4, 2, 1};
+    const pzBasicStroke dashed(1.5f, pzStrokeOLD::kCapRound, pzStrokeOLD::kJoinBevel, 3, dashes, 1.0f);
+    const pzWaveStroke wave;
+    pdftest::FixedFont font(11, pzFontOLD::kUnderline, 13, 3, 6);
+    const std::vector<const pzPaintOLD*> paints = {linear.get(), &varying, &radial, &empty, &hatched, &coloured, &half};
+    const std::string document = documentOf(300, 200, [&](pzDevicePDF_OLD& d) {
+        d.setClipRegion({M, Q, C, Z}, {0, 150, 300, 280, 250, 0}, {0, -20, 0, 100, 200, 200},
+                        pzDevice_OLD::kWindingNonZero, 0);
+        float x = 5;
+        for (const pzPaintOLD* paint : paints) {
+            const float bounds[4] = {x, 5, x + 30, 35};
+            d.fillPath2D(paint, {M, L, L, Z}, {x, x + 30, x + 15}, {5, 5, 35}, bounds, 2);
+            d.fillPath2D(&shadow, {M, L, L, Z}, {x, x + 30, x + 15}, {5, 5, 35}, bounds, 1);
+            d.drawPolygon2D(&dashed, paint, {x, x + 30, x + 30}, {40, 40, 70}, bounds, true);
+            d.drawPolygon2D(&dashed, &gradientShadow, {x, x + 30, x + 30}, {40, 40, 70}, bounds, false);
+            d.drawLineArray2D(&wave, paint, {x, x + 30, x, x + 30}, {75, 75, 80, 85}, bounds);
+            d.drawLine2D(&dashed, &shadow, x, 90, x + 30, 95, bounds);
+            const float box[4] = {x, 100, x + 40, 130};
+            d.drawText2D(L"Ab\r\u20AC", &font, paint, box, 2, 1, 0.4f);
+            for (S kind = 1; kind <= 18; ++kind) {
+                d.drawSymbol(&dashed, paint, paint, kind, 6, x + 3 + float(kind % 6) * 5, 140 + float(kind / 6) * 10);
+                d.drawSymbol(&dashed, &shadow, kind, 6, x + 3 + float(kind % 6) * 5, 140 + float(kind / 6) * 10);
+            }
+            x += 40;
+        }
+    });
+    const auto path = pdftest::writeFile("everything", document);
+    pdftest::expectValidPDF(path);
+    const auto raster = pdftest::rasterOf(path);
+    EXPECT_EQ(raster.width, 300);
+    const auto gs = pdftest::rasterOf(path, true);
+    EXPECT_EQ(gs.width, 300);
+}
+
+} // namespace
