@@ -5,4 +5,5 @@ target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/grid/pzGridItemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid/pzGridLinesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid/pzGridManagerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grid/pzGridOnAxesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid/pzGridStripesTest.cpp)

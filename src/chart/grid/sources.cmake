@@ -3,7 +3,7 @@
 target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzGrid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzGridAttributes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pzGridAxisQueriesPending.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzGridAxisQueries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzGridFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzGridGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzGridItem.cpp
