@@ -1,0 +1,135 @@
+#include "elements/paints/pzColorGradientLinear.h"
+#include "elements/paints/pzPaint.h"
+#include "elements/paints/pzPaintTheme.h"
+#include "elements/paints/pzPatternHatching.h"
+#include "elements/paints/pzStroke.h"
+#include "elements/paints/pzStrokeBasic.h"
+#include "elements/paints/pzStrokeMarker.h"
+#include "elements/paints/pzStrokeTheme.h"
+
+#include "pzElementTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+// Allocation failures on demand: while armed, the allocation after the given number of
+// successful ones fails, once (so that the exception reporting it can still be made). The
+// replacements hold for the whole test executable and pass every other allocation to malloc.
+namespace {
+long gAllocationsLeft = -1;   // -1: never fail
+
+void* allocate(std::size_t size)
+{
+    if (gAllocationsLeft == 0) {
+        gAllocationsLeft = -1;
+        throw std::bad_alloc();
+    }
+    if (gAllocationsLeft > 0)
+        --gAllocationsLeft;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+using namespace Trelvin;
+using pzelementtest::thrown;
+
+namespace {
+constexpr std::int32_t kOutOfMemory = 5000;
+
+// Arms the failure after n allocations and disarms it when it goes.
+struct FailAfter {
+    explicit FailAfter(long n) { gAllocationsLeft = n; }
+    ~FailAfter() { gAllocationsLeft = -1; }
+};
+
+pzPath2D square(double size)
+{
+    pzPath2D path;
+    path.addRect(0, 0, size, size);
+    return path;
+}
+} // namespace
+
+// Fails each allocation of `target = source` in turn: the assignment either succeeds or
+// throws kOutOfMemory and leaves the target as it was; a copy construction throws the same.
+template <class T>
+void assignUnderFailures(const T& before, const T& source)
+{
+    std::uint32_t failures = 0;
+    for (long n = 0; n < 200; ++n) {
+        SCOPED_TRACE(n);
+        T target = before;
+        std::int32_t code = 0;
+        {
+            const FailAfter fail(n);
+            code = thrown([&] { target = source; }).code;
+        }
+        if (code == 0) {
+            EXPECT_EQ(target, source);
+            break;
+        }
+        ++failures;
+        EXPECT_EQ(code, kOutOfMemory);
+        EXPECT_EQ(target, before);
+        const FailAfter fail(n);
+        EXPECT_EQ(thrown([&] { T copy(source); }).code, kOutOfMemory);
+    }
+    EXPECT_GT(failures, 0u);
+}
+
+TEST(ElementOutOfMemory, HoldersThatCannotCopyKeepWhatTheyHeld)
+{
+    const pzStroke marker(pzStrokeMarker(
+        pzStrokeMarkerData(pzStrokeEssentials::ordinary(), {square(1), square(2), square(3)}, 1.0, pzOrientation2D()),
+        pzString(L"big"), pzString()));
+    assignUnderFailures(pzStroke(pzStrokeBasic(pzStrokeBasic::kBasic)), marker);
+
+    const pzPaint gradient(pzColorGradientLinear(
+        pzColorGradientLinearData(pzColorGradientData({pzColorGradientStop(pzColor(pzColor::kRed), 0.0),
+                                                       pzColorGradientStop(pzColor(pzColor::kBlue), 0.5),
+                                                       pzColorGradientStop(pzColor(pzColor::kGreen), 1.0)},
+                                                      pzColorGradientData::kReflect),
+                                  pzPoint2D(0, 0), pzPoint2D(4, 4)),
+        pzString(L"g"), pzString()));
+    assignUnderFailures(pzPaint(pzColor(1, 2, 3, 1.0)), gradient);
+    assignUnderFailures(pzPaint(), pzPaint(pzPatternHatching(pzPatternHatching::kHatch), pzColor(), pzColor()));
+}
+
+TEST(ElementOutOfMemory, ListsThatCannotBeStoredThrowOutOfMemory)
+{
+    const std::vector<pzStroke> strokes(3, pzStroke(pzStrokeBasic(1)));
+    const auto t = thrown([&strokes] {
+        const FailAfter fail(0);
+        pzStrokeTheme theme(strokes, pzString(), pzString());
+    });
+    EXPECT_EQ(t.code, kOutOfMemory);
+    const std::vector<pzPaint> paints(2, pzPaint(pzColor(9, 9, 9, 1.0)));
+    EXPECT_EQ(thrown([&paints] {
+                  const FailAfter fail(1);
+                  pzPaintTheme theme(paints, pzString(), pzString());
+              }).code,
+              kOutOfMemory);
+}
