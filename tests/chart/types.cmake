@@ -1,0 +1,6 @@
+# Tests of the chart types: the base every chart type shares and the series chart families.
+target_sources(test_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/types/pzChartTypeTestSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/types/pzBaseChartTest.cpp)
+target_sources(test_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/types/pzLineChartTest.cpp)
