@@ -52,6 +52,8 @@ TEST(ColorSolid, NamedColoursAndUserColours)
     EXPECT_EQ(pzColorSolidData().getColor(pzColorSolid::kUserDefined), pzColor(pzColor::kBlack));
     EXPECT_EQ(thrown([] { (void)pzColorSolidData().getColor(200); }).operation, "getColor");
     EXPECT_EQ(thrown([] { (void)pzColorSolidInfo().getName(145); }).operation, "getName");
+    EXPECT_EQ(text(pzColorSolidInfo::getPredefinedName(145)), "");
+    EXPECT_EQ(text(pzColorSolidInfo::getPredefinedName(53)), "Gray");
 }
 
 TEST(ColorGradientData, StopsKeptAsGiven)

@@ -13,11 +13,25 @@ void checkIndex(std::int32_t index, const char* operation, std::uint32_t line)
 {
     pzElementIndex::check(index, pzColor::kNumOfPredefinedColors, operation, kDataFile, line);
 }
+
+// The named colours' own texts; the defaults outside their range, like every other catalogue.
+pzString predefinedName(std::int32_t index)
+{
+    return pzElementIndex::isPredefined(index, pzColor::kNumOfPredefinedColors) ? pzColor::getName(index)
+                                                                                : pzString(pzElementInfo::kDefaultName);
+}
+
+pzString predefinedDescription(std::int32_t index)
+{
+    return pzElementIndex::isPredefined(index, pzColor::kNumOfPredefinedColors)
+               ? pzColor::getDescription(index)
+               : pzString(pzElementInfo::kDefaultDescription);
+}
 } // namespace
 
 const pzElementLayout pzColorSolidTraits::kLayout = {
     "pzColorSolid.cpp", "pzColorSolid", "pzColorSolidInfo.cpp", L"mColorIndex",
-    pzColor::kNumOfPredefinedColors, kConstants, std::size(kConstants), pzColor::getName, pzColor::getDescription};
+    pzColor::kNumOfPredefinedColors, kConstants, std::size(kConstants), predefinedName, predefinedDescription};
 
 pzColorSolidData::pzColorSolidData() : mColor(pzColor::kBlack) {}
 
