@@ -72,6 +72,8 @@ TEST(DataFiles, ReaderSplitsRowsAndCells) {
     }
     EXPECT_EQ(readTexts("5\t\t6\n", L""), (Texts{L"5 6"}));
     EXPECT_EQ(readTexts("1\t2\n\t4\n", L"transposed"), (Texts{L"1", L"2 4"}));
+    // A separator opening the file opens an empty first column, as it does on any other row.
+    EXPECT_EQ(readTexts("\t2\n3\t4\n\n \n", L"transposed"), (Texts{L"3", L"2 4"}));
     EXPECT_EQ(readTexts("1\t2\n3\t4", L"transposed"), (Texts{L"1 3", L"2 4"}));
     EXPECT_EQ(readTexts("", L""), Texts{});
     EXPECT_EQ(readTexts("a\nb\nc\nd\ne\n", L"", {2, -1}), (Texts{L"", L"b", L"", L"", L"e"}));

@@ -2,10 +2,12 @@
 
 #include "chart/data/pzDataConstants.h"
 #include "errors/pzError.h"
+#include "base/pzLogFileFixture.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -194,6 +196,43 @@ TEST(DataValueSeries, StatisticsAgreeWithNumpy) {
         for (int k = 0; k < 11; ++k) {
             SCOPED_TRACE(testing::Message() << "round " << round << " statistic " << k);
             EXPECT_NEAR(got[k], expected[k], 1e-9 * (1.0 + std::fabs(expected[k])));
+        }
+    }
+}
+
+namespace {
+
+class DataValueSeriesDump : public LogFile {};
+
+} // namespace
+
+// Every field is written once, in the order of declaration, with the cached statistics and
+// their flags as the series holds them.
+TEST_F(DataValueSeriesDump, WritesEveryFieldInOrder) {
+    pzDataValueSeries s = series({2, 4, 4, 4, 5, 5, 7, 9});
+    s.getVariance();
+    startDebugging();
+    s.dump(1, L"");
+    const Lines log = lines();
+    const std::vector<std::string> labels = {
+        "short dataType:", "double lowerLimit:", "double upperLimit:", "vector<double> values:",
+        "vector<double> categories:", "long numOfInvalidValues:", "long numOfDateComponents:",
+        "long numOfTimeComponents:", "bool isAscendingSorted:", "bool isDescendingSorted:", "bool isUnique:",
+        "double sum:", "double minDifference:", "double standardDeviation:", "double standardError:",
+        "double variance:", "double[4] moment:", "double[4] momentMean:", "double momentOrigin:", "bool hasSum:",
+        "bool hasStandardError:", "bool hasVariance:", "bool[4] hasMoment:", "bool[4] hasMomentMean:"};
+    std::size_t at = 0;
+    for (const std::string& label : labels) {
+        SCOPED_TRACE(label);
+        const auto found = std::find_if(log.begin() + static_cast<std::ptrdiff_t>(at), log.end(),
+                                        [&](const std::string& line) { return line.find(label) != std::string::npos; });
+        ASSERT_NE(found, log.end());
+        at = static_cast<std::size_t>(found - log.begin());
+        if (label == "double variance:") {
+            EXPECT_NE(found->find('4'), std::string::npos);
+        }
+        if (label == "bool hasVariance:") {
+            EXPECT_NE(found->find("true"), std::string::npos) << *found;
         }
     }
 }

@@ -19,14 +19,20 @@ std::wstring at(const wchar_t* site) {
     return std::wstring(pzDataFromFile::kClassName) + site;
 }
 
-// No byte equals this character, so one line of the file source is the whole file.
-constexpr wchar_t kWholeFile = static_cast<wchar_t>(0x100);
 constexpr wchar_t kDefaultRowSeparator = L'\n';
 constexpr wchar_t kDefaultElementSeparator = L'\t';
 
-bool isLineEndSpace(wchar_t c, wchar_t elementSeparator) {
-    const bool space = c == L' ' || c == L'\t' || c == L'\v' || c == L'\n' || c == L'\r';
-    return space && c != elementSeparator;
+bool isSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\v' || c == L'\n' || c == L'\r'; }
+
+bool isLineEndSpace(wchar_t c, wchar_t elementSeparator) { return isSpace(c) && c != elementSeparator; }
+
+// Blank lines and spaces at the end of a file end its last row; at its start a separator
+// may open the first row, so the start is kept as it is.
+void dropTrailingSpaces(std::wstring& text) {
+    std::size_t end = text.size();
+    while (end > 0 && isSpace(text[end - 1]))
+        --end;
+    text.erase(end);
 }
 
 } // namespace
@@ -102,8 +108,9 @@ void pzDataFromFile::read(pzDataRawInput* raw) {
     mInputFile->setFilePointer(0, false);
     std::wstring text;
     if (!isInputFileError())
-        text = mInputFile->readLine(kWholeFile);
+        text = mInputFile->readText();
     if (!isInputFileError()) {
+        dropTrailingSpaces(text);
         try {
             if (mIsTransposed)
                 readTransposedData(text, raw->getRawDataSeries());

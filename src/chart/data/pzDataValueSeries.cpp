@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
 #include <new>
 #include <typeinfo>
 #include <unordered_set>
@@ -635,22 +636,82 @@ double pzDataValueSeries::getPercentile(double percent) {
     return value(k - 1) + (x - whole) * (value(k) - value(k - 1));
 }
 
+namespace {
+
+// "type name:" padded to the column every line of the dump shares.
+Trelvin::pzString dumpLabel(const wchar_t* type, const wchar_t* name) {
+    std::wstring label = std::wstring(type) + L" " + name + L":";
+    label.resize(std::max<std::size_t>(label.size() + 1, 27), L' ');
+    return Trelvin::pzString(label.c_str());
+}
+
+struct StatisticName {
+    pzDataValueSeries::Stat stat;
+    const wchar_t* name;
+};
+
+// In the order the fields are declared, which is not the order of the statistics' indices.
+constexpr StatisticName kStatisticNames[] = {
+    {pzDataValueSeries::kSum, L"sum"},
+    {pzDataValueSeries::kAbsoluteSum, L"absoluteSum"},
+    {pzDataValueSeries::kPositiveSum, L"positiveSum"},
+    {pzDataValueSeries::kNegativeSum, L"negativeSum"},
+    {pzDataValueSeries::kMinValue, L"minValue"},
+    {pzDataValueSeries::kMaxValue, L"maxValue"},
+    {pzDataValueSeries::kAbsoluteMinValue, L"absoluteMinValue"},
+    {pzDataValueSeries::kAbsoluteMaxValue, L"absoluteMaxValue"},
+    {pzDataValueSeries::kPositiveMinValue, L"positiveMinValue"},
+    {pzDataValueSeries::kPositiveMaxValue, L"positiveMaxValue"},
+    {pzDataValueSeries::kNegativeMinValue, L"negativeMinValue"},
+    {pzDataValueSeries::kNegativeMaxValue, L"negativeMaxValue"},
+    {pzDataValueSeries::kMinDifference, L"minDifference"},
+    {pzDataValueSeries::kMean, L"mean"},
+    {pzDataValueSeries::kGeometricMean, L"geometricMean"},
+    {pzDataValueSeries::kHarmonicMean, L"harmonicMean"},
+    {pzDataValueSeries::kRootMeanSquare, L"rootMeanSquare"},
+    {pzDataValueSeries::kMedian, L"median"},
+    {pzDataValueSeries::kMeanDeviation, L"meanDeviation"},
+    {pzDataValueSeries::kMedianDeviation, L"medianDeviation"},
+    {pzDataValueSeries::kStandardDeviation, L"standardDeviation"},
+    {pzDataValueSeries::kStandardError, L"standardError"},
+    {pzDataValueSeries::kVariance, L"variance"},
+};
+
+std::wstring hasName(const wchar_t* name) {
+    std::wstring flag = L"has" + std::wstring(name);
+    flag[3] = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(flag[3])));
+    return flag;
+}
+
+} // namespace
+
 void pzDataValueSeries::dump(std::int16_t level, const std::wstring& path) const {
     if (level == 0)
         return;
     const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
     pzLogFile::increaseIndent();
     pzLogFile::writeClassHeader(newPath, kClassName);
-    pzLogFile::write(L"short dataType:           ", mDataType);
-    pzLogFile::write(L"double lowerLimit:         ", mLowerLimit);
-    pzLogFile::write(L"double upperLimit:         ", mUpperLimit);
-    pzLogFile::write(L"vector<double> values:     ", static_cast<std::int32_t>(mValues.size()), mValues.data());
-    pzLogFile::write(L"vector<double> categories: ", static_cast<std::int32_t>(mCategories.size()),
+    pzLogFile::write(dumpLabel(L"short", L"dataType"), mDataType);
+    pzLogFile::write(dumpLabel(L"double", L"lowerLimit"), mLowerLimit);
+    pzLogFile::write(dumpLabel(L"double", L"upperLimit"), mUpperLimit);
+    pzLogFile::write(dumpLabel(L"vector<double>", L"values"), static_cast<std::int32_t>(mValues.size()), mValues.data());
+    pzLogFile::write(dumpLabel(L"vector<double>", L"categories"), static_cast<std::int32_t>(mCategories.size()),
                      mCategories.data());
-    pzLogFile::write(L"long numOfInvalidValues:   ", mNumOfInvalidValues);
-    pzLogFile::write(L"bool isAscendingSorted:    ", mIsAscendingSorted);
-    pzLogFile::write(L"bool isDescendingSorted:   ", mIsDescendingSorted);
-    pzLogFile::write(L"bool isUnique:             ", mIsUnique);
+    pzLogFile::write(dumpLabel(L"long", L"numOfInvalidValues"), mNumOfInvalidValues);
+    pzLogFile::write(dumpLabel(L"long", L"numOfDateComponents"), mNumOfDateComponents);
+    pzLogFile::write(dumpLabel(L"long", L"numOfTimeComponents"), mNumOfTimeComponents);
+    pzLogFile::write(dumpLabel(L"bool", L"isAscendingSorted"), mIsAscendingSorted);
+    pzLogFile::write(dumpLabel(L"bool", L"isDescendingSorted"), mIsDescendingSorted);
+    pzLogFile::write(dumpLabel(L"bool", L"isUnique"), mIsUnique);
+    for (const StatisticName& statistic : kStatisticNames)
+        pzLogFile::write(dumpLabel(L"double", statistic.name), mStat[statistic.stat]);
+    pzLogFile::write(dumpLabel(L"double[4]", L"moment"), 4, mMoment.data());
+    pzLogFile::write(dumpLabel(L"double[4]", L"momentMean"), 4, mMomentMean.data());
+    pzLogFile::write(dumpLabel(L"double", L"momentOrigin"), mMomentOrigin);
+    for (const StatisticName& statistic : kStatisticNames)
+        pzLogFile::write(dumpLabel(L"bool", hasName(statistic.name).c_str()), mHas[statistic.stat]);
+    pzLogFile::write(dumpLabel(L"bool[4]", L"hasMoment"), 4, mHasMoment.data());
+    pzLogFile::write(dumpLabel(L"bool[4]", L"hasMomentMean"), 4, mHasMomentMean.data());
     if (const pzError* error = getError())
         error->dump(static_cast<std::int16_t>(level - 1), newPath);
     pzLogFile::decreaseIndent();

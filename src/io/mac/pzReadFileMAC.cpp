@@ -154,21 +154,35 @@ std::int32_t pzReadFileMAC::count(wchar_t a, wchar_t b) {
 }
 
 std::wstring pzReadFileMAC::readLine(wchar_t separator) {
+    std::vector<unsigned char> line;
+    if (!readBytesUntil(separator, line))
+        return {};
+    return pzStringOLD::dropWhiteSpacesEnding(textOfBytes(line));
+}
+
+// No byte equals a character beyond one byte, so the read runs to the end of the file.
+std::wstring pzReadFileMAC::readText() {
+    std::vector<unsigned char> bytes;
+    if (!readBytesUntil(static_cast<wchar_t>(0x100), bytes))
+        return {};
+    return textOfBytes(bytes);
+}
+
+bool pzReadFileMAC::readBytesUntil(wchar_t separator, std::vector<unsigned char>& line) {
     std::vector<unsigned char> buffer;
     try {
         buffer.resize(kBlockSize);
     } catch (const std::bad_alloc&) {
         close();
         setError(pzError::kMacOSHandleError, at(L"/readLine/1"));
-        return {};
+        return false;
     }
-    std::vector<unsigned char> line;
     for (bool atEnd = false; !atEnd;) {
         std::size_t got = 0;
         if (!readBlock(buffer.data(), &got, &atEnd)) {
             close();
             setError(pzError::kFileReadError, at(L"/readLine/2"));
-            return {};
+            return false;
         }
         for (std::size_t i = 0; i < got; ++i) {
             if (static_cast<wchar_t>(buffer[i]) != separator) {
@@ -177,12 +191,10 @@ std::wstring pzReadFileMAC::readLine(wchar_t separator) {
             }
             // Back to just after the separator, for the next line.
             setFilePointer(static_cast<std::int32_t>(i + 1) - static_cast<std::int32_t>(got), true);
-            if (isError())
-                return {};
-            return pzStringOLD::dropWhiteSpacesEnding(textOfBytes(line));
+            return !isError();
         }
     }
-    return pzStringOLD::dropWhiteSpacesEnding(textOfBytes(line));
+    return true;
 }
 
 void pzReadFileMAC::verifyQuickTimeComponents() {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct CGContext;
 struct CGImage;
@@ -39,6 +40,8 @@ public:
     virtual void setFilePointer(std::int32_t offset, bool relative);
     // The bytes up to the separator (not included), white space dropped at both ends.
     virtual std::wstring readLine(wchar_t separator);
+    // The bytes from the read position to the end as text, white space kept.
+    virtual std::wstring readText();
     virtual void draw(CGContext* context, const float* destination);
     virtual void draw(CGContext* context, const float* destination, const float* anchor);
     virtual void copy(const pzBitmap* bitmap);   // no effect
@@ -56,6 +59,8 @@ public:
 private:
     // Reads the next block at the read position; false on a read failure.
     bool readBlock(unsigned char* buffer, std::size_t* count, bool* atEnd);
+    // Appends the bytes up to the separator (not included) or the end; false on a failure.
+    bool readBytesUntil(wchar_t separator, std::vector<unsigned char>& line);
     std::string systemPath() const;
 
     std::int16_t mForkRefNum = 0;
