@@ -5,6 +5,7 @@
 #include "geometry/pzAlignment.h"
 #include "graphics/pzPath2DOLD.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -188,6 +189,8 @@ void pzLegend::setLeft(float x) {
         start = getMarginDC(0) + (xl + getBorderWidth() * 0.5f) + 1.0f;
     }
     const float g = getColumnGapDC();
+    if (mColumnWidthsDC.size() != static_cast<std::size_t>(std::max(mNumOfColumns, 0)))
+        return;   // the grid has not been laid out: only the box moves
     const std::int32_t cells = mNumOfRows * mNumOfColumns;
     const bool incomplete = static_cast<std::int32_t>(mItems.size()) < cells;
     if (!mDoArrangeColumnByColumn) {
@@ -228,6 +231,8 @@ void pzLegend::setTop(float y) {
         start = getMarginDC(1) + (yt + getBorderWidth() * 0.5f);
     }
     const float g = getRowGapDC();
+    if (mRowHeightsDC.size() != static_cast<std::size_t>(std::max(mNumOfRows, 0)))
+        return;   // the grid has not been laid out: only the box moves
     const std::int32_t cells = mNumOfRows * mNumOfColumns;
     const bool incomplete = static_cast<std::int32_t>(mItems.size()) < cells;
     if (!mDoArrangeColumnByColumn) {

@@ -354,6 +354,13 @@ TEST_F(DejaVu, TheLayerHoldsTheBackgroundThenTheEntries) {
     legend->assign(background.get());
     legend->setUpLayer(&none);
     EXPECT_EQ(none.getNumOfLayers(), 0);   // no entries: no layer, background or not
+    // Placed before any layout, only the box moves.
+    legend->setLeft(20.4f);
+    legend->setTop(7.0f);
+    float box[4];
+    legend->getBackground()->getBounds(box);
+    EXPECT_FLOAT_EQ(box[0], 20.0f);
+    EXPECT_FLOAT_EQ(box[1], 7.0f);
 
     legend->setUpDimension();
     EXPECT_EQ(legend->getNthItem(5), legend->getNthItem(2));
