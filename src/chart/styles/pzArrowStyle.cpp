@@ -2,6 +2,7 @@
 
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
+#include "chart/styles/pzStylePart.h"
 #include "graphics/pzConstruction.h"
 #include "graphics/pzPaintOLD.h"
 #include "graphics/pzStrokeOLD.h"
@@ -30,22 +31,9 @@ pzArrowStyle::pzArrowStyle(pzAssign* call) : className(kClassName)
 
 pzArrowStyle::~pzArrowStyle() = default;
 
-template <class Make>
-void pzArrowStyle::build(const wchar_t* location, Make make)
-{
-    arrow.reset();
-    try {
-        arrow = make();
-    } catch (...) {
-        arrow.reset();
-    }
-    if (arrow == nullptr)
-        setError(pzError::kOutOfMemory, className + location);
-}
-
 void pzArrowStyle::createArrow()
 {
-    build(L"/createArrow/1", [this] {
+    pzBuildStylePart(*this, arrow, className + L"/createArrow/1", [this] {
         auto line = std::make_unique<pzLine2DOLD>(getUserSettings());
         line->addArrow(kDefaultLocation, pzArrowSymbol::kDefaultHeadLength, pzArrowSymbol::kDefaultHeadWidth,
                        pzArrowSymbol::kDefaultHeadInset, pzArrowSymbol::kDefaultHeadIsHollow);
@@ -57,14 +45,14 @@ void pzArrowStyle::createArrow(const pzLine2DOLD* source)
 {
     if (source == nullptr)
         return createArrow();
-    build(L"/createArrow/2", [source] { return std::make_unique<pzLine2DOLD>(source); });
+    pzBuildStylePart(*this, arrow, className + L"/createArrow/2", [source] { return std::make_unique<pzLine2DOLD>(source); });
 }
 
 void pzArrowStyle::createArrow(pzAssign* call)
 {
     if (call == nullptr)
         return createArrow();
-    build(L"/createArrow/3", [call] { return std::make_unique<pzLine2DOLD>(call); });
+    pzBuildStylePart(*this, arrow, className + L"/createArrow/3", [call] { return std::make_unique<pzLine2DOLD>(call); });
 }
 
 void pzArrowStyle::set(const pzArrowStyle* other)

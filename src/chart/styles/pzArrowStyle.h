@@ -39,9 +39,6 @@ public:
     bool isArrowError();
 
 private:
-    template <class Make>
-    void build(const wchar_t* location, Make make);
-
     std::wstring className;
     std::unique_ptr<pzLine2DOLD> arrow;
 };

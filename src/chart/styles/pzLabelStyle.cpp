@@ -1,6 +1,7 @@
 #include "chart/styles/pzLabelStyle.h"
 
 #include "base/pzLogFile.h"
+#include "chart/styles/pzStylePart.h"
 #include "errors/pzError.h"
 #include "graphics/pzConstruction.h"
 #include "script/pzAssign.h"
@@ -103,16 +104,10 @@ bool pzLabelStyle::isValidValue(double value) const { return lowerLimit <= value
 
 void pzLabelStyle::createLabels()
 {
-    labels.reset();
-    try {
-        labels = std::make_unique<pzLabelArray>(getUserSettings());
-    } catch (...) {
-        labels.reset();
-    }
-    if (labels == nullptr) {
-        setError(pzError::kOutOfMemory, className + L"/createLabels/1");
+    pzBuildStylePart(*this, labels, className + L"/createLabels/1",
+                     [this] { return std::make_unique<pzLabelArray>(getUserSettings()); });
+    if (labels == nullptr)
         return;
-    }
     labels->addLabel();
     if (isLabelError())
         return;
@@ -122,15 +117,9 @@ void pzLabelStyle::createLabels()
 void pzLabelStyle::createLabels(const pzLabelArray* source)
 {
     labels.reset();
-    if (source == nullptr)
-        return;
-    try {
-        labels = std::make_unique<pzLabelArray>(source);
-    } catch (...) {
-        labels.reset();
-    }
-    if (labels == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createLabels/2");
+    if (source != nullptr)
+        pzBuildStylePart(*this, labels, className + L"/createLabels/2",
+                         [source] { return std::make_unique<pzLabelArray>(source); });
 }
 
 void pzLabelStyle::deleteLabels() { labels.reset(); }

@@ -2,6 +2,7 @@
 
 #include "base/pzLogFile.h"
 #include "chart/styles/pzStylePaint.h"
+#include "chart/styles/pzStylePart.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzBasicStroke.h"
@@ -22,19 +23,6 @@ pzLineStyleBase::pzLineStyleBase(const wchar_t* name, bool seriesColored)
 }
 
 pzLineStyleBase::~pzLineStyleBase() = default;
-
-template <class Part, class Make>
-void pzLineStyleBase::build(std::unique_ptr<Part>& role, const wchar_t* location, Make make)
-{
-    role.reset();
-    try {
-        role = make();
-    } catch (...) {
-        role.reset();
-    }
-    if (role == nullptr)
-        setError(pzError::kOutOfMemory, className + location);
-}
 
 void pzLineStyleBase::buildDefaults()
 {
@@ -119,21 +107,21 @@ void pzLineStyleBase::setLineWidth(float width)
 
 void pzLineStyleBase::createBasicStroke()
 {
-    build(stroke, L"/createBasicStroke/1", [this] { return makeDefaultStroke(); });
+    pzBuildStylePart(*this, stroke, className + L"/createBasicStroke/1", [this] { return makeDefaultStroke(); });
 }
 
 void pzLineStyleBase::createBasicStroke(const pzBasicStroke* source)
 {
     if (source == nullptr)
         return createBasicStroke();
-    build(stroke, L"/createBasicStroke/2", [source] { return std::make_unique<pzBasicStroke>(source); });
+    pzBuildStylePart(*this, stroke, className + L"/createBasicStroke/2", [source] { return std::make_unique<pzBasicStroke>(source); });
 }
 
 void pzLineStyleBase::createBasicStroke(pzAssign* call)
 {
     if (call == nullptr)
         return createBasicStroke();
-    build(stroke, L"/createBasicStroke/3", [this, call] {
+    pzBuildStylePart(*this, stroke, className + L"/createBasicStroke/3", [this, call] {
         auto made = std::make_unique<pzBasicStroke>(call);
         finishScriptStroke(*made);
         return made;
@@ -144,28 +132,28 @@ void pzLineStyleBase::createWaveStroke(const pzWaveStroke* source)
 {
     if (source == nullptr)
         return createBasicStroke();
-    build(stroke, L"/createWaveStroke/1", [source] { return std::make_unique<pzWaveStroke>(source); });
+    pzBuildStylePart(*this, stroke, className + L"/createWaveStroke/1", [source] { return std::make_unique<pzWaveStroke>(source); });
 }
 
 void pzLineStyleBase::createWaveStroke(pzAssign* call)
 {
     if (call == nullptr)
         return createBasicStroke();
-    build(stroke, L"/createWaveStroke/2", [call] { return std::make_unique<pzWaveStroke>(call); });
+    pzBuildStylePart(*this, stroke, className + L"/createWaveStroke/2", [call] { return std::make_unique<pzWaveStroke>(call); });
 }
 
 void pzLineStyleBase::createCombinedStroke(const pzCombinedStroke* source)
 {
     if (source == nullptr)
         return createBasicStroke();
-    build(stroke, L"/createCombinedStroke/1", [source] { return std::make_unique<pzCombinedStroke>(source); });
+    pzBuildStylePart(*this, stroke, className + L"/createCombinedStroke/1", [source] { return std::make_unique<pzCombinedStroke>(source); });
 }
 
 void pzLineStyleBase::createCombinedStroke(pzAssign* call)
 {
     if (call == nullptr)
         return createBasicStroke();
-    build(stroke, L"/createCombinedStroke/2", [call] { return std::make_unique<pzCombinedStroke>(call); });
+    pzBuildStylePart(*this, stroke, className + L"/createCombinedStroke/2", [call] { return std::make_unique<pzCombinedStroke>(call); });
 }
 
 void pzLineStyleBase::createBasicPaint() { paint->createBasicPaint(); }
@@ -181,21 +169,21 @@ void pzLineStyleBase::createTexturePaint(pzAssign* call) { paint->createTextureP
 
 void pzLineStyleBase::createShape()
 {
-    build(shape, L"/createShape/1", [] { return std::make_unique<pzLineShape>(pzLineShape::kPoly); });
+    pzBuildStylePart(*this, shape, className + L"/createShape/1", [] { return std::make_unique<pzLineShape>(pzLineShape::kPoly); });
 }
 
 void pzLineStyleBase::createShape(const pzLineShape* source)
 {
     if (source == nullptr)
         return createShape();
-    build(shape, L"/createShape/2", [source] { return std::make_unique<pzLineShape>(source); });
+    pzBuildStylePart(*this, shape, className + L"/createShape/2", [source] { return std::make_unique<pzLineShape>(source); });
 }
 
 void pzLineStyleBase::createShape(pzAssign* call)
 {
     if (call == nullptr)
         return createShape();
-    build(shape, L"/createShape/3", [call] { return std::make_unique<pzLineShape>(call); });
+    pzBuildStylePart(*this, shape, className + L"/createShape/3", [call] { return std::make_unique<pzLineShape>(call); });
 }
 
 void pzLineStyleBase::deleteStroke() { stroke.reset(); }

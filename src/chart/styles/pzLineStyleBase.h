@@ -77,9 +77,6 @@ protected:
     virtual bool readsShape(const pzAssign* call) const = 0;
 
 private:
-    template <class Part, class Make>
-    void build(std::unique_ptr<Part>& role, const wchar_t* location, Make make);
-
     std::wstring className;
     std::unique_ptr<pzStrokeOLD> stroke;
     std::unique_ptr<pzStylePaint> paint;

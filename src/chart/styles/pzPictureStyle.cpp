@@ -2,6 +2,7 @@
 
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
+#include "chart/styles/pzStylePart.h"
 #include "graphics/pzConstruction.h"
 #include "io/pzImageOLD.h"
 #include "script/pzAssign.h"
@@ -28,36 +29,23 @@ pzPictureStyle::pzPictureStyle(pzAssign* call) : className(kClassName)
 
 pzPictureStyle::~pzPictureStyle() = default;
 
-template <class Make>
-void pzPictureStyle::build(const wchar_t* location, Make make)
-{
-    image.reset();
-    try {
-        image = make();
-    } catch (...) {
-        image.reset();
-    }
-    if (image == nullptr)
-        setError(pzError::kOutOfMemory, className + location);
-}
-
 void pzPictureStyle::createImage()
 {
-    build(L"/createImage/1", [this] { return std::make_unique<pzImageOLD>(getUserSettings()); });
+    pzBuildStylePart(*this, image, className + L"/createImage/1", [this] { return std::make_unique<pzImageOLD>(getUserSettings()); });
 }
 
 void pzPictureStyle::createImage(const pzImageOLD* source)
 {
     if (source == nullptr)
         return createImage();
-    build(L"/createImage/2", [source] { return std::make_unique<pzImageOLD>(source); });
+    pzBuildStylePart(*this, image, className + L"/createImage/2", [source] { return std::make_unique<pzImageOLD>(source); });
 }
 
 void pzPictureStyle::createImage(pzAssign* call)
 {
     if (call == nullptr)
         return createImage();
-    build(L"/createImage/3", [call] { return std::make_unique<pzImageOLD>(call); });
+    pzBuildStylePart(*this, image, className + L"/createImage/3", [call] { return std::make_unique<pzImageOLD>(call); });
 }
 
 void pzPictureStyle::deleteImage() { image.reset(); }

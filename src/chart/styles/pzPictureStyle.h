@@ -36,9 +36,6 @@ public:
     bool isImageError();
 
 private:
-    template <class Make>
-    void build(const wchar_t* location, Make make);
-
     std::wstring className;
     std::unique_ptr<pzImageOLD> image;
     double stackAndScaleAt = kDefaultStackAndScaleAt;

@@ -2,6 +2,7 @@
 
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
+#include "chart/styles/pzStylePart.h"
 #include "graphics/pzConstruction.h"
 #include "graphics/pzShadowOLD.h"
 #include "script/pzAssign.h"
@@ -28,36 +29,23 @@ pzShadowStyle::pzShadowStyle(pzAssign* call) : className(kClassName)
 
 pzShadowStyle::~pzShadowStyle() = default;
 
-template <class Make>
-void pzShadowStyle::build(const wchar_t* location, Make make)
-{
-    shadow.reset();
-    try {
-        shadow = make();
-    } catch (...) {
-        shadow.reset();
-    }
-    if (shadow == nullptr)
-        setError(pzError::kOutOfMemory, className + location);
-}
-
 void pzShadowStyle::createShadow()
 {
-    build(L"/createShadow/1", [] { return std::make_unique<pzShadowOLD>(); });
+    pzBuildStylePart(*this, shadow, className + L"/createShadow/1", [] { return std::make_unique<pzShadowOLD>(); });
 }
 
 void pzShadowStyle::createShadow(const pzShadowOLD* source)
 {
     if (source == nullptr)
         return createShadow();
-    build(L"/createShadow/2", [source] { return std::make_unique<pzShadowOLD>(source); });
+    pzBuildStylePart(*this, shadow, className + L"/createShadow/2", [source] { return std::make_unique<pzShadowOLD>(source); });
 }
 
 void pzShadowStyle::createShadow(pzAssign* call)
 {
     if (call == nullptr)
         return createShadow();
-    build(L"/createShadow/3", [call] { return std::make_unique<pzShadowOLD>(call); });
+    pzBuildStylePart(*this, shadow, className + L"/createShadow/3", [call] { return std::make_unique<pzShadowOLD>(call); });
 }
 
 void pzShadowStyle::deleteShadow() { shadow.reset(); }

@@ -36,9 +36,6 @@ public:
     bool isShadowError();
 
 private:
-    template <class Make>
-    void build(const wchar_t* location, Make make);
-
     std::wstring className;
     std::unique_ptr<pzShadowOLD> shadow;
 };

@@ -1,6 +1,7 @@
 #include "chart/styles/pzStylePaint.h"
 
 #include "chart/styles/pzStyle.h"
+#include "chart/styles/pzStylePart.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzLinearGradient.h"
@@ -23,19 +24,6 @@ pzStylePaint::pzStylePaint(pzStyle& owner, bool seriesColored)
 
 pzStylePaint::~pzStylePaint() = default;
 
-template <class Make>
-void pzStylePaint::build(const wchar_t* location, Make make)
-{
-    paint.reset();
-    try {
-        paint = make();
-    } catch (...) {
-        paint.reset();
-    }
-    if (paint == nullptr)
-        mOwner.setError(pzError::kOutOfMemory, className + location);
-}
-
 std::unique_ptr<pzBasicPaint> pzStylePaint::makeDefault(std::int16_t pattern) const
 {
     const std::int32_t series = mOwner.getSeriesIndex();
@@ -51,68 +39,68 @@ std::unique_ptr<pzBasicPaint> pzStylePaint::makeDefault(std::int16_t pattern) co
 
 void pzStylePaint::createBasicPaint()
 {
-    build(L"/createBasicPaint/1", [this] { return makeDefault(pzBasicPaint::kNoPattern); });
+    pzBuildStylePart(mOwner, paint, className + L"/createBasicPaint/1", [this] { return makeDefault(pzBasicPaint::kNoPattern); });
 }
 
 void pzStylePaint::createBasicPaint(std::int16_t pattern)
 {
-    build(L"/createBasicPaint/2", [this, pattern] { return makeDefault(pattern); });
+    pzBuildStylePart(mOwner, paint, className + L"/createBasicPaint/2", [this, pattern] { return makeDefault(pattern); });
 }
 
 void pzStylePaint::createBasicPaint(const pzBasicPaint* source)
 {
     if (source == nullptr)
         return createBasicPaint();
-    build(L"/createBasicPaint/3", [source] { return std::make_unique<pzBasicPaint>(source); });
+    pzBuildStylePart(mOwner, paint, className + L"/createBasicPaint/3", [source] { return std::make_unique<pzBasicPaint>(source); });
 }
 
 void pzStylePaint::createBasicPaint(pzAssign* call)
 {
     if (call == nullptr)
         return createBasicPaint();
-    build(L"/createBasicPaint/4", [call] { return std::make_unique<pzBasicPaint>(call); });
+    pzBuildStylePart(mOwner, paint, className + L"/createBasicPaint/4", [call] { return std::make_unique<pzBasicPaint>(call); });
 }
 
 void pzStylePaint::createLinearGradient(const pzLinearGradient* source)
 {
     if (source == nullptr)
         return createBasicPaint();
-    build(L"/createLinearGradient/1", [source] { return std::make_unique<pzLinearGradient>(source); });
+    pzBuildStylePart(mOwner, paint, className + L"/createLinearGradient/1", [source] { return std::make_unique<pzLinearGradient>(source); });
 }
 
 void pzStylePaint::createLinearGradient(pzAssign* call)
 {
     if (call == nullptr)
         return createBasicPaint();
-    build(L"/createLinearGradient/2", [call] { return std::make_unique<pzLinearGradient>(call); });
+    pzBuildStylePart(mOwner, paint, className + L"/createLinearGradient/2", [call] { return std::make_unique<pzLinearGradient>(call); });
 }
 
 void pzStylePaint::createRadialGradient(const pzRadialGradient* source)
 {
     if (source == nullptr)
         return createBasicPaint();
-    build(L"/createRadialGradient/1", [source] { return std::make_unique<pzRadialGradient>(source); });
+    pzBuildStylePart(mOwner, paint, className + L"/createRadialGradient/1", [source] { return std::make_unique<pzRadialGradient>(source); });
 }
 
 void pzStylePaint::createRadialGradient(pzAssign* call)
 {
     if (call == nullptr)
         return createBasicPaint();
-    build(L"/createRadialGradient/2", [call] { return std::make_unique<pzRadialGradient>(call); });
+    pzBuildStylePart(mOwner, paint, className + L"/createRadialGradient/2", [call] { return std::make_unique<pzRadialGradient>(call); });
 }
 
 void pzStylePaint::createTexturePaint(const pzTexturePaintOLD* source)
 {
     if (source == nullptr)
         return createBasicPaint();
-    build(L"/createTexturePaint/1", [source] { return std::make_unique<pzTexturePaintOLD>(source); });
+    pzBuildStylePart(mOwner, paint, className + L"/createTexturePaint/1", [source] { return std::make_unique<pzTexturePaintOLD>(source); });
 }
 
 void pzStylePaint::createTexturePaint(pzAssign* call)
 {
     if (call == nullptr)
         return createBasicPaint();
-    build(L"/createTexturePaint/2", [call] { return std::make_unique<pzTexturePaintOLD>(call); });
+    pzBuildStylePart(mOwner, paint, className + L"/createTexturePaint/2", [call] { return std::make_unique<pzTexturePaintOLD>(call); });
     // A picture that cannot be read is the script's error, not a silent blank paint.
     if (paint != nullptr && paint->isError())
         mOwner.setError(paint->getError());

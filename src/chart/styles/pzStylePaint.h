@@ -46,8 +46,6 @@ public:
     void deletePaint() { paint.reset(); }
 
 private:
-    template <class Make>
-    void build(const wchar_t* location, Make make);
     std::unique_ptr<pzBasicPaint> makeDefault(std::int16_t pattern) const;
 
     pzStyle& mOwner;   // not owned: the record that holds this paint

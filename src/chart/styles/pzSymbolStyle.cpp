@@ -3,6 +3,7 @@
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicStroke.h"
+#include "chart/styles/pzStylePart.h"
 #include "graphics/pzConstruction.h"
 #include "script/pzAssign.h"
 #include "text/pzArrowSymbol.h"
@@ -33,24 +34,11 @@ pzSymbolStyle::pzSymbolStyle(pzAssign* call) : className(kClassName)
 
 pzSymbolStyle::~pzSymbolStyle() = default;
 
-template <class Make>
-void pzSymbolStyle::build(const wchar_t* location, Make make)
-{
-    symbol.reset();
-    try {
-        symbol = make();
-    } catch (...) {
-        symbol.reset();
-    }
-    if (symbol == nullptr)
-        setError(pzError::kOutOfMemory, className + location);
-}
-
 // Series n: basic type ((n - 1) mod 12) + 1 in the n-th series colour, outline and fill.
 void pzSymbolStyle::createBasicSymbol()
 {
     const std::int32_t slot = defaultSlot(getSeriesIndex(), kNumOfDefaultStyles);
-    build(L"/createBasicSymbol/1", [this, slot] {
+    pzBuildStylePart(*this, symbol, className + L"/createBasicSymbol/1", [this, slot] {
         auto made = std::make_unique<pzBasicSymbol>(getUserSettings());
         made->setType(static_cast<std::int16_t>(slot + 1));
         made->setSize(kDefaultSize);
@@ -70,28 +58,28 @@ void pzSymbolStyle::createBasicSymbol(const pzBasicSymbol* source)
 {
     if (source == nullptr)
         return createBasicSymbol();
-    build(L"/createBasicSymbol/2", [source] { return std::make_unique<pzBasicSymbol>(source); });
+    pzBuildStylePart(*this, symbol, className + L"/createBasicSymbol/2", [source] { return std::make_unique<pzBasicSymbol>(source); });
 }
 
 void pzSymbolStyle::createArrowSymbol(const pzArrowSymbol* source)
 {
     if (source == nullptr)
         return createBasicSymbol();
-    build(L"/createArrowSymbol/1", [source] { return std::make_unique<pzArrowSymbol>(source); });
+    pzBuildStylePart(*this, symbol, className + L"/createArrowSymbol/1", [source] { return std::make_unique<pzArrowSymbol>(source); });
 }
 
 void pzSymbolStyle::createTextSymbol(const pzTextSymbol* source)
 {
     if (source == nullptr)
         return createBasicSymbol();
-    build(L"/createTextSymbol/1", [source] { return std::make_unique<pzTextSymbol>(source); });
+    pzBuildStylePart(*this, symbol, className + L"/createTextSymbol/1", [source] { return std::make_unique<pzTextSymbol>(source); });
 }
 
 void pzSymbolStyle::createTextureSymbol(const pzTextureSymbol* source)
 {
     if (source == nullptr)
         return createBasicSymbol();
-    build(L"/createTextureSymbol/1", [source] { return std::make_unique<pzTextureSymbol>(source); });
+    pzBuildStylePart(*this, symbol, className + L"/createTextureSymbol/1", [source] { return std::make_unique<pzTextureSymbol>(source); });
 }
 
 void pzSymbolStyle::deleteSymbol() { symbol.reset(); }

@@ -49,9 +49,6 @@ public:
     bool isSymbolError();
 
 private:
-    template <class Make>
-    void build(const wchar_t* location, Make make);
-
     std::wstring className;
     std::unique_ptr<pzSymbol> symbol;
 };

@@ -22,16 +22,10 @@
 using styletest::Empty;
 using styletest::makeCall;
 using styletest::Numbers;
-using Rgba = std::array<std::int16_t, 4>;
+using styletest::colorOf;
+using styletest::Rgba;
 
 namespace {
-Rgba colorOf(const pzPaintOLD* paint)
-{
-    const auto* basic = dynamic_cast<const pzBasicPaint*>(paint);
-    if (basic == nullptr)
-        return {-1, -1, -1, -1};
-    return {basic->getRed(), basic->getGreen(), basic->getBlue(), basic->getAlpha()};
-}
 
 class StyleManager : public testing::Test {
 protected:

@@ -22,23 +22,10 @@
 using styletest::Empty;
 using styletest::makeRecordCall;
 using styletest::Numbers;
-using Rgba = std::array<std::int16_t, 4>;
+using styletest::colorOf;
+using styletest::patternOf;
+using styletest::Rgba;
 
-namespace {
-Rgba colorOf(const pzPaintOLD* paint)
-{
-    const auto* basic = dynamic_cast<const pzBasicPaint*>(paint);
-    if (basic == nullptr)
-        return {-1, -1, -1, -1};
-    return {basic->getRed(), basic->getGreen(), basic->getBlue(), basic->getAlpha()};
-}
-
-std::int16_t patternOf(const pzPaintOLD* paint)
-{
-    const auto* basic = dynamic_cast<const pzBasicPaint*>(paint);
-    return basic != nullptr ? basic->getPatternIndex() : -1;
-}
-} // namespace
 
 TEST(StyleRecord, SeriesAndItemIndicesAreKeptAsGiven)
 {

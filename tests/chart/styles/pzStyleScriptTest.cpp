@@ -7,6 +7,7 @@
 #include "chart/styles/pzShadowStyle.h"
 #include "chart/styles/pzStyleManager.h"
 #include "chart/styles/pzSymbolStyle.h"
+#include "pzStyleTestCalls.h"
 
 #include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
@@ -29,15 +30,9 @@
 #include <memory>
 
 namespace {
-using Rgba = std::array<std::int16_t, 4>;
+using styletest::colorOf;
+using styletest::Rgba;
 
-Rgba colorOf(const pzPaintOLD* paint)
-{
-    const auto* basic = dynamic_cast<const pzBasicPaint*>(paint);
-    if (basic == nullptr)
-        return {-1, -1, -1, -1};
-    return {basic->getRed(), basic->getGreen(), basic->getBlue(), basic->getAlpha()};
-}
 
 // Hands the Styles calls to the registry, as the chart does, and counts them.
 class StylesView : public pzScriptView {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "graphics/pzBasicPaint.h"
 #include "script/pzAssign.h"
+
+#include <array>
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +58,24 @@ inline std::unique_ptr<pzAssign> makeRecordCall(std::int32_t fnIndex, const std:
     auto call = makeCall(fnIndex, {}, args);
     call->setArgumentOffset(1);
     return call;
+}
+
+using Rgba = std::array<std::int16_t, 4>;
+
+// The colour of a basic paint; -1 throughout for any other paint or none.
+inline Rgba colorOf(const pzPaintOLD* paint)
+{
+    const auto* basic = dynamic_cast<const pzBasicPaint*>(paint);
+    if (basic == nullptr)
+        return {-1, -1, -1, -1};
+    return {basic->getRed(), basic->getGreen(), basic->getBlue(), basic->getAlpha()};
+}
+
+// The pattern index of a basic paint; -1 for any other paint or none.
+inline std::int16_t patternOf(const pzPaintOLD* paint)
+{
+    const auto* basic = dynamic_cast<const pzBasicPaint*>(paint);
+    return basic != nullptr ? basic->getPatternIndex() : -1;
 }
 
 } // namespace styletest
