@@ -345,6 +345,47 @@ TEST_F(DejaVu, RelativeGapsAndMarginsArePerCentOfTheLineHeight) {
     EXPECT_FLOAT_EQ(legend.getMarginDC(0), std::round(line * 0.5f));
 }
 
+TEST_F(DejaVu, StyleCallsDefaultToPlainLeftAlignedText) {
+    pzUserSettings settings;
+    pzLegend legend(&settings);
+    legend.getReferenceText()->getFont()->setStyle(1);
+    legend.getReferenceText()->setHAlignment(3);
+    auto style = call(&settings, pzFunction::kLegendStyle, {L"DejaVu Sans", 14});
+    legend.assign(style.get());
+    ASSERT_FALSE(legend.isError());
+    EXPECT_EQ(legend.getReferenceText()->getFont()->getStyle(), 0);
+    EXPECT_EQ(legend.getReferenceText()->getHAlignment(), 1);
+    EXPECT_FLOAT_EQ(legend.getReferenceText()->getFont()->getSize(), 14.0f);
+}
+
+TEST_F(DejaVu, AShadowToTheLeftWidensTheFootprintAndMovesTheBoxRight) {
+    pzUserSettings settings;
+    float boxLeft[2] = {0, 0};
+    float areaLeft[2] = {0, 0};
+    for (int withShadow = 0; withShadow < 2; ++withShadow) {
+        SCOPED_TRACE(withShadow);
+        auto legend = legendOf(&settings, 2);
+        legend->setLocation(Trelvin::pzAlignment::kCenterLeft);
+        auto background = withShadow ? call(&settings, pzFunction::kLegendBackground,
+                                             {Arg::empty(), Arg::empty(), 1, Arg::empty(), Arg::empty(),
+                                              std::vector<float>{-3, 4}, std::vector<float>{0, 0, 0}})
+                                     : call(&settings, pzFunction::kLegendBackground, {});
+        legend->assign(background.get());
+        ASSERT_FALSE(legend->isError());
+        legend->setUpDimension();
+        const float chart[4] = {0, 0, 400, 300};
+        const float gaps[4] = {8, 8, 8, 8};
+        float area[4] = {10, 20, 390, 280};
+        legend->setUpPositionOutside1(chart, gaps, area);
+        float box[4];
+        legend->getBackground()->getBounds(box);
+        boxLeft[withShadow] = box[0];
+        areaLeft[withShadow] = area[0];
+    }
+    EXPECT_FLOAT_EQ(boxLeft[1] - boxLeft[0], 3.0f);
+    EXPECT_FLOAT_EQ(areaLeft[1] - areaLeft[0], 3.0f);
+}
+
 TEST_F(DejaVu, TheLayerHoldsTheBackgroundThenTheEntries) {
     pzUserSettings settings;
     auto legend = legendOf(&settings, 3);
