@@ -224,14 +224,14 @@ void pzAxisTickMarks::setUpTickMarkPositions(std::int16_t axisIndex, bool reloca
     try {
         if (axisIndex == kXAxisIndex) {
             mYDC.assign(mXUC.size(), y1 + dy);
+            mXDC.assign(mXUC.size(), 0.0f);   // the mapping fills the vector it is given
             scaling->mapValues(mXUC, mXDC);
-            mXDC.resize(mXUC.size());
             for (float& x : mXDC)
                 x -= dx;
         } else {
             mXDC.assign(mYUC.size(), x1 - dx);
+            mYDC.assign(mYUC.size(), 0.0f);
             scaling->mapValues(mYUC, mYDC);
-            mYDC.resize(mYUC.size());
             for (float& y : mYDC)
                 y += dy;
         }
