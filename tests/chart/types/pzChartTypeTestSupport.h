@@ -67,6 +67,7 @@ public:
 
     pzAxisScaling* getXScaling() const override { return a.x; }
     pzAxisScaling* getYScaling() const override { return a.y; }
+    pzAxisScaling* getScaling(std::int32_t p) const override { return p == 0 ? a.x : p == 1 ? a.y : nullptr; }
     float getMaxLineWidth() const override { return a.maxLineWidth; }
     float getMaxBorderWidth() const override { return a.maxBorderWidth; }
     float getMaxSymbolSize() const override { return a.maxSymbolSize; }
@@ -78,6 +79,7 @@ public:
     }
     std::wstring getLabelString(std::int32_t, std::int32_t) const override { return a.labelText; }
     const pzLabelOLD* getLabel(std::int32_t, std::int32_t) const override { return a.label.get(); }
+    bool isValidLabel(std::int32_t, double) const override { return true; }
 
     bool hasLines(std::int32_t s) const override { return a.of(s).lines; }
     bool hasFills(std::int32_t s) const override { return a.of(s).fills; }

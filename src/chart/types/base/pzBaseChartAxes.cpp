@@ -1,31 +1,50 @@
-// The axis queries that go to the axis manager. The axis manager's interface is not in the
-// tree yet: until it is, a chart type without axis manager sees no axes and no scalings, and
-// chart types (and tests) that need scalings redefine getXScaling/getYScaling/getScaling.
+// The axis queries that go to the axis manager; without one there are no axes and no
+// scalings, and every query built on them answers its neutral value.
 #include "chart/types/base/pzBaseChart.h"
 
-pzAxisItem* pzBaseChart::getAxis(std::int32_t /*position*/) const { return nullptr; }
-pzAxisItem* pzBaseChart::getXAxis() const { return nullptr; }
-pzAxisItem* pzBaseChart::getYAxis() const { return nullptr; }
-pzAxisScaling* pzBaseChart::getScaling(std::int32_t position) const {
-    if (position == 0)
-        return getXScaling();
-    if (position == 1)
-        return getYScaling();
-    return nullptr;
+#include "chart/axes/pzAxisManager.h"
+
+pzAxisItem* pzBaseChart::getAxis(std::int32_t position) const {
+    return mAxisManager ? mAxisManager->getAxis(position) : nullptr;
 }
-pzAxisScaling* pzBaseChart::getXScaling() const { return nullptr; }
-pzAxisScaling* pzBaseChart::getYScaling() const { return nullptr; }
+
+pzAxisItem* pzBaseChart::getXAxis() const {
+    return mAxisManager ? mAxisManager->getXAxis() : nullptr;
+}
+
+pzAxisItem* pzBaseChart::getYAxis() const {
+    return mAxisManager ? mAxisManager->getYAxis() : nullptr;
+}
+
+pzAxisScaling* pzBaseChart::getScaling(std::int32_t position) const {
+    return mAxisManager ? mAxisManager->getScaling(position) : nullptr;
+}
+
+pzAxisScaling* pzBaseChart::getXScaling() const {
+    return mAxisManager ? mAxisManager->getXScaling() : nullptr;
+}
+
+pzAxisScaling* pzBaseChart::getYScaling() const {
+    return mAxisManager ? mAxisManager->getYScaling() : nullptr;
+}
 
 void pzBaseChart::getCenterPointDC(float* point) const {
     point[0] = 0.0f;
     point[1] = 0.0f;
+    if (mAxisManager != nullptr)
+        mAxisManager->getCenterPointDC(point);
 }
 
-void pzBaseChart::mapPolarPoint(double /*x*/, double /*y*/, float* point) const {
+void pzBaseChart::mapPolarPoint(double x, double y, float* point) const {
     point[0] = 0.0f;
     point[1] = 0.0f;
+    if (mAxisManager != nullptr)
+        mAxisManager->mapPolarValue(x, y, point);
 }
 
 bool pzBaseChart::isAxesError() {
-    return false;
+    if (mAxisManager == nullptr || !mAxisManager->isError())
+        return false;
+    setError(mAxisManager->getError());
+    return true;
 }
