@@ -5,6 +5,7 @@
 #include "elements/paints/pzStroke.h"
 #include "elements/paints/pzStrokeBasic.h"
 #include "elements/paints/pzStrokeMarker.h"
+#include "elements/paints/pzStrokeText.h"
 #include "elements/paints/pzStrokeTheme.h"
 
 #include "pzElementTestSupport.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -132,4 +134,27 @@ TEST(ElementOutOfMemory, ListsThatCannotBeStoredThrowOutOfMemory)
                   pzPaintTheme theme(paints, pzString(), pzString());
               }).code,
               kOutOfMemory);
+}
+
+TEST(ElementOutOfMemory, KindsThatCannotStoreTheirValuesThrowOutOfMemory)
+{
+    const pzStrokeTextData data(pzStrokeEssentials::ordinary(), pzString(L"a text long enough to live on the heap"),
+                                pzFont());
+    const pzString name(L"a name long enough to live on the heap");
+    const pzString description(L"and a description to match it");
+    const std::function<void()> make = [&] { pzStrokeText stroke(data, name, description); };
+    std::uint32_t failures = 0;
+    for (long n = 0; n < 100; ++n) {
+        SCOPED_TRACE(n);
+        std::int32_t code = 0;
+        {
+            const FailAfter fail(n);
+            code = thrown(make).code;
+        }
+        if (code == 0)
+            break;
+        ++failures;
+        EXPECT_EQ(code, kOutOfMemory);
+    }
+    EXPECT_GT(failures, 0u);
 }

@@ -125,7 +125,8 @@ protected:
     {
     }
     pzElementKind(const Data& data, const pzString& name, const pzString& description)
-        : pzElementKind(data, Info(name, description))
+        : pzElementKind(data, pzElementIndex::storing(Traits::kLayout.kindName, Traits::kLayout.kindFile, __LINE__,
+                                                      [&name, &description] { return Info(name, description); }))
     {
     }
     pzElementKind(const pzElementKind&) = default;
