@@ -116,6 +116,32 @@ TEST(FillStyle, CopiesTakeIndicesAndPaintButNotSettingsAndNullGivesTheOwnDefault
     EXPECT_FALSE(copy.isTransparent());
 }
 
+namespace {
+// A paint of a kind the styles do not know.
+class OddPaint : public pzPaintOLD {
+public:
+    std::int16_t getID() const override { return 9; }
+    bool isTransparent() const override { return false; }
+    bool isTranslucent() const override { return false; }
+    bool isOpaque() const override { return true; }
+    void lighten(float) override {}
+    void darken(float) override {}
+    void assign(pzAssign*) override {}
+};
+} // namespace
+
+TEST(FillStyle, APaintOfAnUnknownKindLeavesNoPaint)
+{
+    pzFillStyle style(nullptr, 1);
+    const OddPaint odd;
+    style.setPaint(&odd);
+    EXPECT_EQ(style.getPaint(), nullptr);
+    EXPECT_FALSE(style.isTransparent());
+    EXPECT_FALSE(style.isError());
+    style.setPaint(nullptr);
+    EXPECT_EQ(colorOf(style.getPaint()), (Rgba{255, 49, 0, 255}));
+}
+
 TEST(PictureStyle, StartsWithoutPictureAndCopiesItsStackValue)
 {
     pzPictureStyle style(nullptr, 1);
