@@ -2,6 +2,7 @@
 #include "elements/paints/pzColorGradientRadial.h"
 #include "elements/paints/pzColorSolid.h"
 #include "elements/paints/pzPaintTheme.h"
+#include "elements/paints/pzPatternBitmap.h"
 #include "elements/paints/pzPatternHatching.h"
 #include "elements/paints/pzPatternSymbol.h"
 #include "elements/paints/pzStrokeBasic.h"
@@ -9,6 +10,7 @@
 #include "elements/paints/pzStrokeText.h"
 #include "elements/paints/pzStrokeTheme.h"
 #include "elements/paints/pzStrokeWave.h"
+#include "elements/paints/pzTexturePaint.h"
 
 #include "pzElementTestSupport.h"
 
@@ -56,6 +58,8 @@ TEST(ElementRange, IndexConstructorsRefuseEverythingOutsideTheirCatalogue)
         constructorCases<pzPatternHatching>("pzPatternHatching", 9),
         constructorCases<pzPatternSymbol>("pzPatternSymbol", 10),
         constructorCases<pzPaintTheme>("pzPaintTheme", 3),
+        constructorCases<pzPatternBitmap>("pzPatternBitmap", 64),
+        constructorCases<pzTexturePaint>("pzTexturePaint", 64),
     };
     for (const auto& cases : kinds)
         for (const Case& c : cases) {
