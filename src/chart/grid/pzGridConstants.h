@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/pzScalingUnits.h"
+
 #include <cstdint>
 
 // The ids the grids share with the chart and its axes: planes and axes as the script names
@@ -22,11 +24,11 @@ inline constexpr std::int32_t kZAxisIndex = 3;
 inline constexpr std::int32_t kUndefinedAxisIndex = -1;
 
 // The orders of a scaling, which are the orders of the grid elements.
-inline constexpr std::int16_t kMajor = 1;
-inline constexpr std::int16_t kMinor = 2;
+inline constexpr std::int16_t kMajor = pzScalingUnits::kMajor;
+inline constexpr std::int16_t kMinor = pzScalingUnits::kMinor;
 
 // The date-time unit of weeks: minor week values do not fall on the major values.
-inline constexpr std::int16_t kWeek = -5;
+inline constexpr std::int16_t kWeek = pzScalingUnits::kWeek;
 
 // The two directions of a plane (index of an element pair): radial runs along the first
 // axis of the plane, tangential along the second.
