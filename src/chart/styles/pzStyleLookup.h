@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // The lookups the style registry runs alike on each kind's lists of records.
@@ -84,5 +86,89 @@ float maximum(const List<Style>& scripts, const List<Style>& defaults, Value val
                 most = value(*style);
     return most;
 }
+
+// The same answers as the scans above from tables made once per change of the script
+// styles, so that asking for every item of every series stays linear in the styles and
+// items. Built lazily; a table that cannot be built leaves the caller to the scans.
+template <class Style>
+class Index {
+public:
+    void invalidate() { built = false; }
+
+    // False when the tables could not be built.
+    bool build(const List<Style>& scripts)
+    {
+        if (built)
+            return true;
+        try {
+            clear();
+            for (const auto& owned : scripts) {
+                Style* style = owned.get();
+                const std::int32_t series = style->getSeriesIndex();
+                if (!style->isItemStyle()) {
+                    firstSeries.try_emplace(series, style);
+                    lastSeries[series] = style;
+                    continue;
+                }
+                withItems.insert(series);
+                for (std::int32_t item : style->getItemIndices()) {
+                    firstMatch.try_emplace(key(series, item), style);
+                    if (series == pzStyle::kAllSeriesIndices)
+                        lastAllSeriesItem[item] = style;
+                }
+            }
+        } catch (...) {
+            clear();
+            return false;
+        }
+        built = true;
+        return true;
+    }
+
+    Style* seriesStyle(const List<Style>& defaults, std::int32_t series) const
+    {
+        const auto it = firstSeries.find(series);
+        return it != firstSeries.end() ? it->second : defaultOf(defaults, series);
+    }
+
+    bool hasItemStyle(std::int32_t series) const { return withItems.count(series) > 0; }
+
+    Style* itemStyle(const List<Style>& defaults, std::int32_t series, std::int32_t item, bool preCheck) const
+    {
+        if (preCheck && !hasItemStyle(series))
+            return seriesStyle(defaults, series);
+        if (const auto match = firstMatch.find(key(series, item)); match != firstMatch.end())
+            return match->second;
+        if (const auto own = lastSeries.find(series); own != lastSeries.end())
+            return own->second;
+        if (const auto all = lastAllSeriesItem.find(item); all != lastAllSeriesItem.end())
+            return all->second;
+        return defaultOf(defaults, series);
+    }
+
+private:
+    static std::int64_t key(std::int32_t series, std::int32_t item)
+    {
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(series)) << 32 |
+                                         static_cast<std::uint32_t>(item));
+    }
+
+    void clear()
+    {
+        built = false;
+        firstSeries.clear();
+        lastSeries.clear();
+        withItems.clear();
+        firstMatch.clear();
+        lastAllSeriesItem.clear();
+    }
+
+    bool built = false;
+    std::unordered_map<std::int32_t, Style*> firstSeries;         // first series style of a series
+    std::unordered_map<std::int32_t, Style*> lastSeries;          // last series style of a series
+    std::unordered_set<std::int32_t> withItems;                   // series with item styles
+    std::unordered_map<std::int64_t, Style*> firstMatch;          // first item style naming (series, item)
+    std::unordered_map<std::int32_t, Style*> lastAllSeriesItem;   // last all-series item style of an item
+};
 
 } // namespace pzStyleLookup

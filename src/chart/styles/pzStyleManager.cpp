@@ -19,7 +19,44 @@
 
 using namespace pzStyleLookup;
 
+struct pzStyleManager::LookupCache {
+    Index<pzBarStyle> bar;
+    Index<pzSymbolStyle> symbol;
+    Index<pzLineStyle> line;
+    Index<pzBorderStyle> border;
+    Index<pzFillStyle> fill;
+    Index<pzArrowStyle> arrow;
+    Index<pzShadowStyle> shadow;
+    Index<pzLabelStyle> label;
+};
+
 namespace {
+// The lookups through the kind's tables when they can be had, else by scanning.
+template <class Style>
+Style* findSeries(Index<Style>* index, const List<Style>& scripts, const List<Style>& defaults, std::int32_t series)
+{
+    if (index != nullptr && index->build(scripts))
+        return index->seriesStyle(defaults, series);
+    return seriesStyle(scripts, defaults, series);
+}
+
+template <class Style>
+Style* findItem(Index<Style>* index, const List<Style>& scripts, const List<Style>& defaults, std::int32_t series,
+                std::int32_t item, bool preCheck)
+{
+    if (index != nullptr && index->build(scripts))
+        return index->itemStyle(defaults, series, item, preCheck);
+    return itemStyle(scripts, defaults, series, item, preCheck);
+}
+
+template <class Style>
+bool findHasItems(Index<Style>* index, const List<Style>& scripts, std::int32_t series)
+{
+    if (index != nullptr && index->build(scripts))
+        return index->hasItemStyle(series);
+    return hasItemStyle(scripts, series);
+}
+
 // Lines and borders of shape none are never drawn: they must not widen the plot margins.
 template <class Style>
 void zeroUndrawnWidths(List<Style>& scripts, List<Style>& defaults)
@@ -42,6 +79,7 @@ void dumpList(const List<Style>& list, const wchar_t* label, std::int16_t depth,
 pzStyleManager::pzStyleManager(const pzUserSettings* settings) : className(kClassName), userSettings(settings)
 {
     pzAbandonIfError(*this, "pzStyleManager");
+    lookups = pzTryMake<LookupCache>();
     setDefaults();
     pzAbandonIfError(*this, "pzStyleManager");
 }
@@ -49,12 +87,19 @@ pzStyleManager::pzStyleManager(const pzUserSettings* settings) : className(kClas
 pzStyleManager::pzStyleManager(const pzStyleManager* other) : className(kClassName)
 {
     pzAbandonIfError(*this, "pzStyleManager");
+    lookups = pzTryMake<LookupCache>();
     if (other != nullptr)
         userSettings = other->userSettings;
 }
 
 // Members go in reverse order of declaration: the script styles, then the defaults.
 pzStyleManager::~pzStyleManager() = default;
+
+void pzStyleManager::invalidateLookups()
+{
+    if (lookups != nullptr)
+        *lookups = LookupCache();
+}
 
 void pzStyleManager::set(const pzStyleManager* other)
 {
@@ -133,16 +178,16 @@ void pzStyleManager::setUpBorderStyles() { zeroUndrawnWidths(borderStyles, defau
 
 // ----- lookups -----
 
-bool pzStyleManager::hasItemBarStyle(std::int32_t series) const { return hasItemStyle(barStyles, series); }
+bool pzStyleManager::hasItemBarStyle(std::int32_t series) const { return findHasItems(lookups != nullptr ? &lookups->bar : nullptr, barStyles, series); }
 
 const pzBarStyle* pzStyleManager::getBarStyle(std::int32_t series) const
 {
-    return seriesStyle(barStyles, defaultBarStyles, series);
+    return findSeries(lookups != nullptr ? &lookups->bar : nullptr, barStyles, defaultBarStyles, series);
 }
 
 const pzBarStyle* pzStyleManager::getBarStyle(std::int32_t series, std::int32_t item) const
 {
-    return itemStyle(barStyles, defaultBarStyles, series, item, true);
+    return findItem(lookups != nullptr ? &lookups->bar : nullptr, barStyles, defaultBarStyles, series, item, true);
 }
 
 bool pzStyleManager::hasSymbols(std::int32_t series) const
@@ -153,12 +198,12 @@ bool pzStyleManager::hasSymbols(std::int32_t series) const
 
 const pzSymbolStyle* pzStyleManager::getSymbolStyle(std::int32_t series) const
 {
-    return seriesStyle(symbolStyles, defaultSymbolStyles, series);
+    return findSeries(lookups != nullptr ? &lookups->symbol : nullptr, symbolStyles, defaultSymbolStyles, series);
 }
 
 const pzSymbolStyle* pzStyleManager::getSymbolStyle(std::int32_t series, std::int32_t item) const
 {
-    return itemStyle(symbolStyles, defaultSymbolStyles, series, item, false);
+    return findItem(lookups != nullptr ? &lookups->symbol : nullptr, symbolStyles, defaultSymbolStyles, series, item, false);
 }
 
 float pzStyleManager::getMaxSymbolSize() const
@@ -172,16 +217,16 @@ bool pzStyleManager::hasLines(std::int32_t series) const
     return style != nullptr && style->isVisible();
 }
 
-bool pzStyleManager::hasItemLineStyle(std::int32_t series) const { return hasItemStyle(lineStyles, series); }
+bool pzStyleManager::hasItemLineStyle(std::int32_t series) const { return findHasItems(lookups != nullptr ? &lookups->line : nullptr, lineStyles, series); }
 
 const pzLineStyle* pzStyleManager::getLineStyle(std::int32_t series) const
 {
-    return seriesStyle(lineStyles, defaultLineStyles, series);
+    return findSeries(lookups != nullptr ? &lookups->line : nullptr, lineStyles, defaultLineStyles, series);
 }
 
 const pzLineStyle* pzStyleManager::getLineStyle(std::int32_t series, std::int32_t item) const
 {
-    return itemStyle(lineStyles, defaultLineStyles, series, item, true);
+    return findItem(lookups != nullptr ? &lookups->line : nullptr, lineStyles, defaultLineStyles, series, item, true);
 }
 
 float pzStyleManager::getMaxLineWidth() const
@@ -195,16 +240,16 @@ bool pzStyleManager::hasBorders(std::int32_t series) const
     return style != nullptr && style->isVisible();
 }
 
-bool pzStyleManager::hasItemBorderStyle(std::int32_t series) const { return hasItemStyle(borderStyles, series); }
+bool pzStyleManager::hasItemBorderStyle(std::int32_t series) const { return findHasItems(lookups != nullptr ? &lookups->border : nullptr, borderStyles, series); }
 
 const pzBorderStyle* pzStyleManager::getBorderStyle(std::int32_t series) const
 {
-    return seriesStyle(borderStyles, defaultBorderStyles, series);
+    return findSeries(lookups != nullptr ? &lookups->border : nullptr, borderStyles, defaultBorderStyles, series);
 }
 
 const pzBorderStyle* pzStyleManager::getBorderStyle(std::int32_t series, std::int32_t item) const
 {
-    return itemStyle(borderStyles, defaultBorderStyles, series, item, true);
+    return findItem(lookups != nullptr ? &lookups->border : nullptr, borderStyles, defaultBorderStyles, series, item, true);
 }
 
 float pzStyleManager::getMaxBorderWidth() const
@@ -218,16 +263,16 @@ bool pzStyleManager::hasFills(std::int32_t series) const
     return style != nullptr && !style->isTransparent();
 }
 
-bool pzStyleManager::hasItemFillStyle(std::int32_t series) const { return hasItemStyle(fillStyles, series); }
+bool pzStyleManager::hasItemFillStyle(std::int32_t series) const { return findHasItems(lookups != nullptr ? &lookups->fill : nullptr, fillStyles, series); }
 
 const pzFillStyle* pzStyleManager::getFillStyle(std::int32_t series) const
 {
-    return seriesStyle(fillStyles, defaultFillStyles, series);
+    return findSeries(lookups != nullptr ? &lookups->fill : nullptr, fillStyles, defaultFillStyles, series);
 }
 
 const pzFillStyle* pzStyleManager::getFillStyle(std::int32_t series, std::int32_t item) const
 {
-    return itemStyle(fillStyles, defaultFillStyles, series, item, true);
+    return findItem(lookups != nullptr ? &lookups->fill : nullptr, fillStyles, defaultFillStyles, series, item, true);
 }
 
 bool pzStyleManager::hasArrows(std::int32_t series) const
@@ -236,16 +281,16 @@ bool pzStyleManager::hasArrows(std::int32_t series) const
     return style != nullptr && style->isVisible();
 }
 
-bool pzStyleManager::hasItemArrowStyle(std::int32_t series) const { return hasItemStyle(arrowStyles, series); }
+bool pzStyleManager::hasItemArrowStyle(std::int32_t series) const { return findHasItems(lookups != nullptr ? &lookups->arrow : nullptr, arrowStyles, series); }
 
 const pzArrowStyle* pzStyleManager::getArrowStyle(std::int32_t series) const
 {
-    return seriesStyle(arrowStyles, defaultArrowStyles, series);
+    return findSeries(lookups != nullptr ? &lookups->arrow : nullptr, arrowStyles, defaultArrowStyles, series);
 }
 
 const pzArrowStyle* pzStyleManager::getArrowStyle(std::int32_t series, std::int32_t item) const
 {
-    return itemStyle(arrowStyles, defaultArrowStyles, series, item, true);
+    return findItem(lookups != nullptr ? &lookups->arrow : nullptr, arrowStyles, defaultArrowStyles, series, item, true);
 }
 
 bool pzStyleManager::hasShadows(std::int32_t series) const
@@ -254,16 +299,16 @@ bool pzStyleManager::hasShadows(std::int32_t series) const
     return style != nullptr && style->hasShadow();
 }
 
-bool pzStyleManager::hasItemShadowStyle(std::int32_t series) const { return hasItemStyle(shadowStyles, series); }
+bool pzStyleManager::hasItemShadowStyle(std::int32_t series) const { return findHasItems(lookups != nullptr ? &lookups->shadow : nullptr, shadowStyles, series); }
 
 const pzShadowStyle* pzStyleManager::getShadowStyle(std::int32_t series) const
 {
-    return seriesStyle(shadowStyles, defaultShadowStyles, series);
+    return findSeries(lookups != nullptr ? &lookups->shadow : nullptr, shadowStyles, defaultShadowStyles, series);
 }
 
 const pzShadowStyle* pzStyleManager::getShadowStyle(std::int32_t series, std::int32_t item) const
 {
-    return itemStyle(shadowStyles, defaultShadowStyles, series, item, true);
+    return findItem(lookups != nullptr ? &lookups->shadow : nullptr, shadowStyles, defaultShadowStyles, series, item, true);
 }
 
 void pzStyleManager::getMaxShadowOffsets(float* offsets) const
@@ -289,18 +334,18 @@ bool pzStyleManager::hasLabelStyle(std::int32_t series) const
     return false;
 }
 
-bool pzStyleManager::hasItemLabelStyle(std::int32_t series) const { return hasItemStyle(labelStyles, series); }
+bool pzStyleManager::hasItemLabelStyle(std::int32_t series) const { return findHasItems(lookups != nullptr ? &lookups->label : nullptr, labelStyles, series); }
 
 pzLabelStyle* pzStyleManager::getLabelStyle(std::int32_t series)
 {
     if (series == pzStyle::kStackedSeriesIndex)
         return getStackedLabelStyle();
-    return seriesStyle(labelStyles, defaultLabelStyles, series);
+    return findSeries(lookups != nullptr ? &lookups->label : nullptr, labelStyles, defaultLabelStyles, series);
 }
 
 const pzLabelStyle* pzStyleManager::getLabelStyle(std::int32_t series, std::int32_t item) const
 {
-    return itemStyle(labelStyles, defaultLabelStyles, series, item, false);
+    return findItem(lookups != nullptr ? &lookups->label : nullptr, labelStyles, defaultLabelStyles, series, item, false);
 }
 
 // ----- errors of the records -----

@@ -158,6 +158,8 @@ protected:
     bool isDefaultLabelStyleError(std::int32_t index);
 
 private:
+    struct LookupCache;   // tables of the script styles for the lookups
+
     template <class Style>
     using List = std::vector<std::unique_ptr<Style>>;
     template <class Style>
@@ -169,6 +171,7 @@ private:
     void createDefaults(List<Style>& defaults, const wchar_t* location);
     template <class Style>
     bool isRecordError(const List<Style>& list, std::int32_t index);
+    void invalidateLookups();   // after any change of the script styles
 
     std::wstring className;
     const pzUserSettings* userSettings = nullptr;   // not owned: the chart's settings
@@ -191,4 +194,5 @@ private:
     List<pzShadowStyle> shadowStyles;
     List<pzLabelStyle> labelStyles;
     std::unique_ptr<pzLabelStyle> stackedLabelStyle;
+    mutable std::unique_ptr<LookupCache> lookups;   // none: the lookups scan the lists
 };

@@ -28,6 +28,8 @@ void pzStyleManager::assign(pzAssign* call)
 {
     if (call == nullptr)
         return;
+    // Whatever the call changes, the lookups read the lists afresh.
+    invalidateLookups();
     switch (call->getFnIndex()) {
     case pzFunction::kBarStyle: return assignBarStyle(call);
     case pzFunction::kSymbolStyle: return assignSymbolStyle(call);

@@ -282,6 +282,41 @@ TEST_F(StyleManager, ARecordsErrorBecomesTheRegistrysAndTheRecordStays)
     EXPECT_EQ(styles.getFillStyle(2)->getPaint()->getID(), pzPaintOLD::kTexture);
 }
 
+// Every item of many series with a style of its own, and a series style for every other
+// series: each lookup finds its own record, before and after later calls change the lists.
+TEST_F(StyleManager, ManyItemStylesAreEachFoundForTheirItem)
+{
+    const auto width = [](std::int32_t series, std::int32_t item) {
+        return static_cast<float>(series) + static_cast<float>(item) / 100.0f;
+    };
+    for (std::int32_t series = 1; series <= 40; ++series) {
+        if (series % 2 == 0) {
+            call(pzFunction::kLineStyle, {series}, {Empty{}, Numbers{static_cast<float>(series)}});
+            continue;
+        }
+        for (std::int32_t item = 1; item <= 25; ++item)
+            call(pzFunction::kLineStyle, {series, item}, {Empty{}, Numbers{width(series, item)}});
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (std::int32_t series = 1; series <= 40; ++series) {
+            for (std::int32_t item = 1; item <= 26; ++item) {
+                const float expected = series % 2 == 0 ? static_cast<float>(series)
+                                       : item <= 25    ? width(series, item)
+                                                       : 1.0f;
+                ASSERT_FLOAT_EQ(styles.getLineStyle(series, item)->getLineWidth(), expected)
+                    << series << "/" << item;
+            }
+            EXPECT_EQ(styles.hasItemLineStyle(series), series % 2 == 1);
+        }
+        // Taking item 3 of series 5 into a new style changes that item only.
+        call(pzFunction::kLineStyle, {5, 3}, {Empty{}, Numbers{width(5, 3)}});
+    }
+    call(pzFunction::kLineStyle, {}, {});
+    EXPECT_FALSE(styles.hasItemLineStyle(5));
+    EXPECT_FLOAT_EQ(styles.getLineStyle(5, 3)->getLineWidth(), 1.0f);
+}
+
 TEST(StyleManagerCopy, ACopyHoldsTheSettingsOnly)
 {
     const pzStyleManager original(styletest::kNoSettings);
