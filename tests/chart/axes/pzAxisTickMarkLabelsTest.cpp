@@ -420,3 +420,108 @@ TEST_F(TickLabels, HistogramOfSingleValuesShowsEachValue) {
     EXPECT_FALSE(labels->isError());
     EXPECT_EQ(labels->getNumOfLabels(), 0);
 }
+
+TEST_F(TickLabels, StyleAndBackgroundCallsShapeTheReferenceLabel) {
+    auto labels = make();
+    // Font name, size, style, colour; no alignment given: the labels stay centred.
+    pzAssign style(&settings, pzFunction::kAxisMajorTickLabelStyle);
+    style.addVoid();
+    style.addShort(20);
+    style.addVoid();
+    style.addVoid();
+    labels->assign(&style);
+    ASSERT_FALSE(labels->isError());
+    pzTextOLD* text = labels->getReferenceLabel()->getText();
+    EXPECT_EQ(text->getFont()->getSize(), 20.0f);
+    EXPECT_EQ(text->getHAlignment(), pzTextOLD::kHCenter);
+    // An alignment given is kept.
+    pzAssign left(&settings, pzFunction::kAxisMajorTickLabelStyle);
+    for (int i = 0; i < 4; ++i)
+        left.addVoid();
+    left.addShort(pzTextOLD::kHLeft);
+    labels->assign(&left);
+    EXPECT_EQ(labels->getReferenceLabel()->getText()->getHAlignment(), pzTextOLD::kHLeft);
+    // Each style call starts again from the settings' font.
+    const float defaultSize = pzFontOLD(settings.getFontSettings()).getSize();
+    EXPECT_EQ(labels->getReferenceLabel()->getText()->getFont()->getSize(), defaultSize);
+    style.setArgumentOffset(0);   // the text's reader moved it on
+    labels->assign(&style);
+
+    EXPECT_FALSE(labels->getReferenceLabel()->hasBackground());
+    pzAssign background(&settings, pzFunction::kAxisMajorTickLabelBackground);
+    labels->assign(&background);
+    EXPECT_TRUE(labels->getReferenceLabel()->hasBackground());
+
+    // Every label is a copy of the reference label.
+    labels->setValues({1.0, 2.0});
+    labels->setUpVisibilityFlags();
+    labels->createLabels();
+    ASSERT_EQ(labels->getNumOfLabels(), 2);
+    EXPECT_TRUE(labels->getNthLabel(1)->hasBackground());
+    EXPECT_EQ(labels->getNthLabel(1)->getText()->getFont()->getSize(), 20.0f);
+
+    // Calls of other functions are not read.
+    pzAssign other(&settings, pzFunction::kAxisMajorTicks);
+    other.addShort(1);
+    labels->assign(&other);
+    EXPECT_EQ(labels->getLocation(), pzAxisTickMarkLabels::kOut);
+}
+
+TEST_F(TickLabels, DateTimeFormatsAndShiftedLabels) {
+    const pztest::RunResult r = pztest::runPython(
+        "import datetime\nfor d in ['2009-01-15', '2009-04-10']:\n"
+        "    print(datetime.date.fromisoformat(d).toordinal() + 1721425)\n");
+    ASSERT_TRUE(r.ok()) << r.output;
+    std::istringstream lines(r.output);
+    double from = 0.0;
+    double to = 0.0;
+    lines >> from >> to;
+    auto months = std::make_unique<pzAxisScaling>(static_cast<const pzUserSettings*>(nullptr));
+    pzaxistest::assignCall(*months, ScalingCall(pzAxisScaling::kLinear, {}, {}, -3, 0));   // "month"
+    months->setHasDateComponents(true);
+    months->setMinDataUC(from);
+    months->setMaxDataUC(to);
+    months->setMaxDC(500.0f);
+    months->setUp(0, pzDataConstants::kDateTime);
+    ASSERT_FALSE(months->isError());
+    ASSERT_EQ(months->getMajorScalingBase(), pzAxisScaling::kMonth);
+    ASSERT_EQ(months->getNumOfMajorValues(), 5);   // 1 Jan .. 1 May
+
+    auto labels = make();
+    labels->storeScalingValues(months.get(), pzDataConstants::kDateTime, 0, false);
+    labels->setUpTexts(months.get(), pzDataConstants::kDateTime);
+    ASSERT_FALSE(labels->isError());
+    const auto texts = textsOf(*labels);
+    ASSERT_EQ(texts.size(), 5u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        // Each names its month of 2009 by its number, all different.
+        EXPECT_NE(texts[i].find(L"2009"), std::wstring::npos);
+        EXPECT_NE(texts[i].find(std::to_wstring(i + 1)), std::wstring::npos);
+        if (i > 0) {
+            EXPECT_NE(texts[i], texts[i - 1]);
+        }
+    }
+
+    // Labels between the marks: one fewer value, and months may stand between marks.
+    labels->storeScalingValues(months.get(), pzDataConstants::kDateTime, 1, false);
+    EXPECT_EQ(labels->getNumOfValues(), 4);
+    EXPECT_TRUE(labels->getDoShiftLabels());
+    labels->setUpTexts(months.get(), pzDataConstants::kDateTime);
+    EXPECT_LE(labels->getNumOfLabels(), 4);
+    EXPECT_TRUE(labels->doShiftDateTimeLabels(months.get(), pzDataConstants::kDateTime));
+
+    // Hours never stand between marks.
+    auto hours = std::make_unique<pzAxisScaling>(static_cast<const pzUserSettings*>(nullptr));
+    pzaxistest::assignCall(*hours, ScalingCall(pzAxisScaling::kLinear, {}, {}, -6, 0));   // "hour"
+    hours->setHasDateComponents(true);
+    hours->setHasTimeComponents(true);
+    hours->setMinDataUC(from + 0.25);
+    hours->setMaxDataUC(from + 0.5);
+    hours->setMaxDC(500.0f);
+    hours->setUp(0, pzDataConstants::kDateTime);
+    ASSERT_FALSE(hours->isError());
+    auto hourLabels = make();
+    hourLabels->storeScalingValues(hours.get(), pzDataConstants::kDateTime, 0, false);
+    EXPECT_FALSE(hourLabels->doShiftDateTimeLabels(hours.get(), pzDataConstants::kDateTime));
+}

@@ -363,6 +363,32 @@ TEST_F(TickMarks, CopiesBoundsAndLayer) {
     EXPECT_EQ(marks.getNumOfTickMarks(), 11);   // the positions stay
 }
 
+TEST_F(TickMarks, HistogramClassesLabelTheirMarks) {
+    // Four class bounds 0, 25, 50, 75 with an open last class on a 0 .. 100 axis.
+    auto s = scaling(ScalingCall(pzAxisScaling::kLinear, 0.0, 100.0, 4), 0.0, 100.0);
+    ASSERT_EQ(s->getNumOfMajorValues(), 5);
+    pzAxisTickMarks marks(&settings, kMajor);
+    marks.storeScalingValues(kX, pzDataConstants::kNumber, s.get(), 0, false);
+    marks.storeCategoryValues({0.0, 25.0, 50.0, 75.0}, false);
+    marks.setUpHistogramPositions(kX, false, s.get(), &axisLine, nullptr, {}, false, false, true);
+    marks.setUpCartesianLines(kX, false);
+    ASSERT_FALSE(marks.isError());
+    EXPECT_EQ(marks.getNumOfTickMarks(), 5);
+    EXPECT_EQ(segmentsOf(marks).size(), 5u);
+    const pzAxisTickMarkLabels* labels = marks.getTickMarkLabels();
+    ASSERT_EQ(labels->getNumOfLabels(), 4);
+    const wchar_t* expected[] = {L"[0,25)", L"[25,50)", L"[50,75)", L"[75,100)"};
+    for (std::int32_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        pzLabelOLD* label = labels->getNthLabel(k);
+        EXPECT_EQ(label->getText()->getInputString(), expected[k]);
+        float p[2];
+        marks.getTickMarkDC(k, p);   // each class label stands under the mark of its lower bound
+        EXPECT_NEAR(label->getLeft() + label->getWidth() / 2, p[0], 1e-3f);
+        EXPECT_GT(label->getTop(), 220.0f);
+    }
+}
+
 TEST_F(TickMarks, LabelErrorsReachTheSet) {
     auto s = scaling();
     pzAxisTickMarks marks(&settings, kMajor);
