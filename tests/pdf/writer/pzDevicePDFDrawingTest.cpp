@@ -485,7 +485,7 @@ TEST(DevicePDFShapesTest, EveryKindOfDrawingMakesAValidDocument) {
     pdftest::expectValidPDF(path);
     const auto raster = pdftest::rasterOf(path);
     EXPECT_EQ(raster.width, 300);
-    const auto gs = pdftest::rasterOf(path, true);
+    const auto gs = pdftest::rasterOf(path, pdftest::Renderer::ghostscript);
     EXPECT_EQ(gs.width, 300);
 }
 

@@ -37,15 +37,24 @@ pdftest::Raster render(const std::string& name, float width, float height,
 
 TEST(DevicePDFPixelsTest, SolidFillLandsWhereDrawn) {
     const pzBasicPaint red(S{255}, S{0}, S{0});
-    const auto raster = render("square", 100, 100, [&](pzDevicePDF_OLD& d) {
+    const pzBasicPaint half(S{255}, S{0}, S{0}, S{128});
+    const auto path = pdftest::writeFile("square", documentOf(100, 100, [&](pzDevicePDF_OLD& d) {
         d.fillPolygon2D(&red, {10, 40, 40, 10}, {20, 20, 50, 50}, nullptr, 1);
-    });
-    ASSERT_EQ(raster.width, 100);
-    ASSERT_EQ(raster.height, 100);
-    expectColor(raster, 25, 35, kRed, 0);
-    expectColor(raster, 25, 5, kWhite, 0);
-    expectColor(raster, 5, 35, kWhite, 0);
-    expectColor(raster, 25, 55, kWhite, 0);
+        d.fillPolygon2D(&half, {60, 90, 90, 60}, {60, 60, 90, 90}, nullptr, 1);
+    }));
+    pdftest::expectValidPDF(path);
+    for (const auto renderer : {pdftest::Renderer::poppler, pdftest::Renderer::ghostscript, pdftest::Renderer::mupdf}) {
+        SCOPED_TRACE(pdftest::nameOf(renderer));
+        const auto raster = rasterOf(path, renderer);
+        ASSERT_EQ(raster.width, 100);
+        ASSERT_EQ(raster.height, 100);
+        expectColor(raster, 25, 35, kRed, 0);
+        expectColor(raster, 25, 5, kWhite, 0);
+        expectColor(raster, 5, 35, kWhite, 0);
+        expectColor(raster, 25, 55, kWhite, 0);
+        // Half transparent red over white.
+        expectColor(raster, 75, 75, {255, 127, 127}, 2);
+    }
 }
 
 TEST(DevicePDFPixelsTest, ClipAppliesToEachPathGroupOnly) {
@@ -106,11 +115,12 @@ TEST(DevicePDFPixelsTest, OneBitPatternShowsThePaintWhereBitsAreZero) {
     std::vector<std::uint8_t> rows;
     Trelvin::pzPatternBitmap(index - 1).getData(rows);
     ASSERT_EQ(rows.size(), 8U);
-    // Both renderers must show the bits exactly; poppler's tiling drops the top row of each
-    // 8-pixel cell at this scale (ghostscript does not), so poppler is checked on the others.
-    for (const bool ghostscript : {true, false}) {
-        SCOPED_TRACE(ghostscript ? "ghostscript" : "poppler");
-        const auto raster = rasterOf(path, ghostscript);
+    // Every renderer must show the bits exactly; poppler's tiling drops the top row of each
+    // 8-pixel cell at this scale (the others do not), so poppler is checked on the others.
+    for (const auto renderer : {pdftest::Renderer::ghostscript, pdftest::Renderer::mupdf, pdftest::Renderer::poppler}) {
+        SCOPED_TRACE(pdftest::nameOf(renderer));
+        const bool ghostscript = renderer != pdftest::Renderer::poppler;
+        const auto raster = rasterOf(path, renderer);
         int wrong = 0;
         for (int y = 16; y < 48; ++y) {
             // The pattern's cells start at the page's lower left corner, its rows from the top.

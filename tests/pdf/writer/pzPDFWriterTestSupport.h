@@ -55,10 +55,15 @@ inline void expectValidPDF(const std::filesystem::path& path) {
     const pztest::RunResult check = pztest::run("qpdf --check " + file);
     EXPECT_EQ(check.status, 0) << check.output;
     EXPECT_EQ(check.output.find("WARNING"), std::string::npos) << check.output;
-    const pztest::RunResult info = pztest::run("pdfinfo " + file + " 2>&1 >/dev/null");
-    EXPECT_EQ(info.output, "") << info.output;
-    const pztest::RunResult text = pztest::run("pdftotext " + file + " - 2>&1 >/dev/null");
-    EXPECT_EQ(text.output, "") << text.output;
+    // Only what the readers say on stderr is kept: it must be nothing. mutool draws without
+    // colour management, of which the build says it has none.
+    const auto complaints = [](const std::string& command) {
+        return pztest::run("{ " + command + " >/dev/null; } 2>&1").output;
+    };
+    EXPECT_EQ(complaints("pdfinfo " + file), "");
+    EXPECT_EQ(complaints("pdftotext " + file + " -"), "");
+    const std::string drawn = pztest::shellQuote((path.parent_path() / "mutool.png").string());
+    EXPECT_EQ(complaints("mutool draw -q -N -r 72 -o " + drawn + " " + file), "");
 }
 
 // qpdf's own reading of every image XObject, one line each, in object order:
@@ -94,14 +99,24 @@ struct Raster {
     }
 };
 
-// poppler's rendering, or with ghostscript as a second, independent renderer.
-inline Raster rasterOf(const std::filesystem::path& path, bool ghostscript = false) {
-    const std::filesystem::path stem = path.parent_path() / (ghostscript ? "page-gs" : "page");
-    const std::string command =
-        ghostscript ? "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=ppmraw -r72 -sOutputFile=" +
-                          pztest::shellQuote(stem.string() + ".ppm") + " " + pztest::shellQuote(path.string())
-                    : "pdftoppm -r 72 -singlefile " + pztest::shellQuote(path.string()) + " " +
-                          pztest::shellQuote(stem.string());
+enum class Renderer { poppler, ghostscript, mupdf };
+
+inline const char* nameOf(Renderer renderer) {
+    return renderer == Renderer::poppler ? "poppler" : renderer == Renderer::ghostscript ? "ghostscript" : "mupdf";
+}
+
+// Page 1 as three independent renderers draw it.
+inline Raster rasterOf(const std::filesystem::path& path, Renderer renderer = Renderer::poppler) {
+    const std::filesystem::path stem = path.parent_path() / (std::string("page-") + nameOf(renderer));
+    const std::string file = pztest::shellQuote(path.string());
+    const std::string ppm = pztest::shellQuote(stem.string() + ".ppm");
+    std::string command;
+    if (renderer == Renderer::ghostscript)
+        command = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=ppmraw -r72 -sOutputFile=" + ppm + " " + file;
+    else if (renderer == Renderer::mupdf)
+        command = "mutool draw -q -N -r 72 -o " + ppm + " " + file + " 1";
+    else
+        command = "pdftoppm -r 72 -singlefile " + file + " " + pztest::shellQuote(stem.string());
     const pztest::RunResult run = pztest::run(command);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "") << run.output;
