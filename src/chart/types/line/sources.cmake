@@ -3,3 +3,5 @@ target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzLineChart1D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzLineChart1DLayers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzLineChartParts.cpp)
+target_sources(pz_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pzLineChart2D.cpp)
