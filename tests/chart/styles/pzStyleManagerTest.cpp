@@ -9,6 +9,7 @@
 #include "chart/styles/pzSymbolStyle.h"
 #include "pzStyleTestCalls.h"
 
+#include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
 #include "io/pzExternal.h"
@@ -18,6 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using styletest::Empty;
 using styletest::makeCall;
@@ -315,6 +322,39 @@ TEST_F(StyleManager, ManyItemStylesAreEachFoundForTheirItem)
     call(pzFunction::kLineStyle, {}, {});
     EXPECT_FALSE(styles.hasItemLineStyle(5));
     EXPECT_FLOAT_EQ(styles.getLineStyle(5, 3)->getLineWidth(), 1.0f);
+}
+
+// The debug dump lists every kind but bars, defaults first, then the script styles.
+TEST_F(StyleManager, TheDebugDumpCountsTheStylesOfEachKind)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pz-styles-dump-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const char* old = std::getenv("XDG_STATE_HOME");
+    const std::string saved = old != nullptr ? old : "";
+    setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    call(pzFunction::kLineStyle, {3}, {});
+    call(pzFunction::kLabelOptions, {-1}, {});
+    pzLogFile::initDebugging(true);
+    pzLogFile::clear();
+    styles.dump(3, L"");
+    pzLogFile::initDebugging(false);
+    std::ifstream in(folder / "Trelvin.txt");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (old != nullptr)
+        setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_STATE_HOME");
+    std::filesystem::remove_all(folder);
+
+    for (const char* line : {"numOfDefaultSymbolStyles: 12", "numOfDefaultLineStyles: 16", "numOfDefaultBorderStyles: 1",
+                             "numOfDefaultFillStyles: 16", "numOfDefaultLabelStyles: 1", "numOfLineStyles: 1",
+                             "numOfFillStyles: 0", "pzLabelStyle", "seriesIndex"}) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(log.find(line), std::string::npos);
+    }
+    EXPECT_EQ(log.find("Bar"), std::string::npos);
+    EXPECT_LT(log.find("numOfDefaultSymbolStyles"), log.find("numOfSymbolStyles"));
 }
 
 TEST(StyleManagerCopy, ACopyHoldsTheSettingsOnly)
