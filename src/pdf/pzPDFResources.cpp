@@ -30,6 +30,13 @@ std::int32_t writeObject(std::string& out, pzPDFResources::Offsets& offsets, Bod
     return number;
 }
 
+// An object whose body came out empty (a handle without its colour space) is
+// written as the null object, so that the file stays valid.
+void writeNullWhenEmpty(std::string& out, std::size_t bodyStart) {
+    if (out.size() == bodyStart)
+        out += "null";
+}
+
 // A dictionary line lists only objects that were written (a pattern without its image, or a
 // shading without its colour space, has no number and is left out).
 template <class Object>
@@ -98,7 +105,11 @@ std::string pzPDFResources::getXObjectDictionary() const {
 
 void pzPDFResources::getColorSpaceData(std::string& out, Offsets& offsets) {
     for (auto& [name, space] : mColorSpaces)
-        space.setObjectID(writeObject(out, offsets, [&space = space](std::string& o) { space.getData(o); }));
+        space.setObjectID(writeObject(out, offsets, [&space = space](std::string& o) {
+            const std::size_t before = o.size();
+            space.getData(o);
+            writeNullWhenEmpty(o, before);
+        }));
 }
 
 void pzPDFResources::getExtGStateData(std::string& out, Offsets& offsets) {
@@ -116,13 +127,11 @@ void pzPDFResources::getFontData(std::string& out, Offsets& offsets) {
         if (font.hasFontFileData())
             writeObject(out, offsets, [&font = font](std::string& o) { font.getFontFileData(o); });
     }
-    for (auto& [name, font] : mFonts)
-        font.setObjectID(writeObject(out, offsets, [&font = font](std::string& o) {
-            const std::size_t before = o.size();
-            font.getData(o);
-            if (o.size() == before)
-                o += "null";   // a handle without a font still makes a valid object
-        }));
+    // A handle without a font has nothing to write: it gets no object and no entry.
+    for (auto& [name, font] : mFonts) {
+        if (font.hasCharacterWidths())
+            font.setObjectID(writeObject(out, offsets, [&font = font](std::string& o) { font.getData(o); }));
+    }
 }
 
 void pzPDFResources::getXObjectImageData(std::string& out, Offsets& offsets) {

@@ -8,6 +8,7 @@
 #include "io/mac/pzWriteStreamMAC.h"
 #include "io/pzExternal.h"
 #include "io/pzImageOLD.h"
+#include "pdf/pzPDFCatalog.h"
 #include "pdf/pzPDFDocumentInfo.h"
 #include "pdf/pzPDFFormat.h"
 #include "pdf/pzPDFResources.h"
@@ -276,6 +277,38 @@ TEST(PDFDocumentTest, AFailingFileTargetStopsLaterTargets) {
     EXPECT_FALSE(std::filesystem::exists(dir / "later.pdf"));
     EXPECT_EQ(device.getNthStream(0), nullptr);
     EXPECT_FALSE(device.getDocument().empty());   // assembled all the same
+}
+
+} // namespace
+
+namespace {
+
+TEST(PDFDocumentTest, NoObjectHasAnEmptyBody) {
+    // A colour space handle that lost its space and a form are the null object; a font
+    // handle without a font is left out. The file stays valid.
+    pzPDFResources resources;
+    pzPDFColorSpace none;
+    none.deleteColorSpace();
+    resources.add(none);
+    resources.add(pzPDFFont());
+    resources.add(pzPDFXObjectForm());
+    pzPDFStream stream;
+    stream.writeHeader();
+    pzPDFPage page;
+    page.setMediaBox(pzRect2D(0, 0, 10, 10));
+    stream.writePages(page);
+    stream.writeResources(resources);
+    stream.writeDocumentInfo(pzPDFDocumentInfo());
+    stream.writeCatalog(pzPDFCatalog());
+    stream.writeXReference();
+    stream.writeTrailer();
+    const std::string& document = stream.getBuffer();
+    for (const char* object : {"5 0 obj\r\nnull\r\nendobj", "6 0 obj\r\nnull\r\nendobj"})
+        EXPECT_NE(document.find(object), std::string::npos) << object;
+    EXPECT_EQ(document.find("/Font"), std::string::npos);
+    EXPECT_NE(document.find("/XObject << /Fm1 6 0 R >>"), std::string::npos);
+    expectExactOffsets(document);
+    pdftest::expectValidPDF(pdftest::writeFile("null-bodies", document));
 }
 
 } // namespace
