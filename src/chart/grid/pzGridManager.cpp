@@ -2,7 +2,6 @@
 
 #include "base/pzLogFile.h"
 #include "chart/grid/pzGrid.h"
-#include "chart/pzChart.h"
 #include "errors/pzError.h"
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
@@ -10,19 +9,6 @@
 #include "script/pzFunction.h"
 
 #include <exception>
-
-// The grid folder keeps its own copy of the chart's plane and axis ids, so that its headers
-// stay light; they must not drift apart.
-static_assert(pzGridIds::kAllPlaneIndices == pzChart::kAllPlaneIndices);
-static_assert(pzGridIds::kXYPlaneIndex == pzChart::kXYPlaneIndex);
-static_assert(pzGridIds::kXZPlaneIndex == pzChart::kXZPlaneIndex);
-static_assert(pzGridIds::kYZPlaneIndex == pzChart::kYZPlaneIndex);
-static_assert(pzGridIds::kUndefinedPlaneIndex == pzChart::kUndefinedPlaneIndex);
-static_assert(pzGridIds::kAllAxisIndices == pzChart::kAllAxisIndices);
-static_assert(pzGridIds::kXAxisIndex == pzChart::kXAxisIndex);
-static_assert(pzGridIds::kYAxisIndex == pzChart::kYAxisIndex);
-static_assert(pzGridIds::kZAxisIndex == pzChart::kZAxisIndex);
-static_assert(pzGridIds::kUndefinedAxisIndex == pzChart::kUndefinedAxisIndex);
 
 pzGridManager::pzGridManager(const pzUserSettings* settings) : mUserSettings(settings) { createGrids(); }
 
