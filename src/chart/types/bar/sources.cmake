@@ -1,4 +1,0 @@
-# The bar charts: bar items (flat and solid) and the charts over categories and x values.
-target_sources(pz_chart PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/pzBarChartItem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pzBarChartItem2D.cpp)
