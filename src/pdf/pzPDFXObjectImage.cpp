@@ -59,8 +59,11 @@ pzPDFXObjectImage::pzPDFXObjectImage(std::uint32_t width, std::uint32_t height, 
       mNumOfImageBytesPerPixel(imageBytesPerPixel), mNumOfMaskBytesPerPixel(maskBytesPerPixel),
       mImageByteOffsetPerPixel(imageOffset), mMaskByteOffsetPerPixel(maskOffset), mColorType(colorType),
       mImageData(imageData), mMaskType(maskType), mMaskData(maskData), mFilterType(filter), mDoInterpolate(true) {
-    if (!maskData.empty())
-        return;
+    if (maskData.empty())
+        foldAlpha();
+}
+
+void pzPDFXObjectImage::foldAlpha() {
     if (mColorType == kPDFColorTypeRGBWithAlpha) {
         mColorType = kPDFColorTypeRGB;
         mMaskType = kPDFSoftMaskAlphaChannel;

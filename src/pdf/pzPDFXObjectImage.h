@@ -8,6 +8,7 @@
 
 namespace Trelvin {
 
+class pzPDFXObjectImageClipboard;
 class pzPDFXObjectImageFile;
 
 // One image XObject with its optional mask: the pixels (raw, or a finished Flate stream),
@@ -37,7 +38,10 @@ public:
                       std::uint32_t imageBytesPerPixel, std::uint32_t maskBytesPerPixel, std::uint32_t imageOffset,
                       std::uint32_t maskOffset, std::int32_t colorType, std::int32_t maskType, std::int32_t filter,
                       const Bytes& imageData, const Bytes& maskData);
+    // A picture read for embedding: data with an alpha channel becomes grey or RGB with a
+    // soft mask read from the alpha bytes.
     explicit pzPDFXObjectImage(const pzPDFXObjectImageFile& file);
+    explicit pzPDFXObjectImage(const pzPDFXObjectImageClipboard& clipboard);
 
     std::int32_t getObjectID() const { return mObjectID; }
     void setObjectID(std::int32_t id) { mObjectID = id; }
@@ -64,6 +68,7 @@ public:
     bool operator!=(const pzPDFXObjectImage& other) const { return !(*this == other); }
 
 private:
+    void foldAlpha();
     std::uint32_t stride() const { return mNumOfImageBytesPerPixel + mNumOfMaskBytesPerPixel; }
     bool isStencil() const;
     // The count bytes at the offset of every record; with padTo, exactly that many records.

@@ -371,13 +371,7 @@ pzPDFXObjectImage::pzPDFXObjectImage(const pzPDFXObjectImageFile& file)
       mMaskType(file.getMaskType()), mIsMaskDataCompressed(file.getIsMaskDataCompressed()),
       mMaskData(file.getMaskData()), mMatteColor(file.getMatteData()), mFilterType(pzPDFStream::kFilterFlate),
       mDecodeParms(file.getDecodeParmsData()), mDoInterpolate(true) {
-    if (mColorType == kPDFColorTypeRGBWithAlpha) {
-        mColorType = kPDFColorTypeRGB;
-        mMaskType = kPDFSoftMaskAlphaChannel;
-    } else if (mColorType == kPDFColorTypeGrayWithAlpha) {
-        mColorType = kPDFColorTypeGray;
-        mMaskType = kPDFSoftMaskAlphaChannel;
-    }
+    foldAlpha();
 }
 
 } // namespace Trelvin

@@ -10,6 +10,7 @@
 #include "pdf/pzPDFResources.h"
 #include "pdf/pzPDFStream.h"
 #include "pdf/pzPDFXObjectImage.h"
+#include "pdf/pzPDFXObjectImageClipboard.h"
 #include "pdf/pzPDFXObjectImageFile.h"
 
 #include <gtest/gtest.h>
@@ -373,6 +374,22 @@ TEST(PDFPNGTest, DamagedFilesRaiseTheirCodesAndNothingElse) {
         rejected += codeOf(png) != 0;
     }
     EXPECT_GT(rejected, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PDFPNGTest, AClipboardPictureStaysEmpty) {
+    const pzPDFXObjectImageClipboard clipboard;
+    EXPECT_TRUE(clipboard.isEmpty());
+    EXPECT_EQ(clipboard, pzPDFXObjectImageClipboard());
+    EXPECT_EQ(clipboard.getMaskType(), pzPDFXObjectImage::kPDFMaskNone);
+    // Its predictor parameters are given whether or not its data is compressed.
+    EXPECT_EQ(clipboard.getDecodeParmsData(), "<< /Predictor 15 /Colors 1 /BitsPerComponent 0 /Columns 0 >>");
+    const pzPDFXObjectImage image(clipboard);
+    EXPECT_EQ(image.getWidth(), 0U);
+    EXPECT_FALSE(image.hasMask());
 }
 
 } // namespace
