@@ -150,14 +150,16 @@ void pzAxisTickMarkLabels::setLabels(const pzLabelArray* labels) {
     isLabelsError();
 }
 
-void pzAxisTickMarkLabels::setReferenceLabel(const pzLabelOLD* label) {
+void pzAxisTickMarkLabels::setReferenceLabel(const pzLabelOLD* label) { copyReferenceLabel(label, L"setReferenceLabel", 1); }
+
+void pzAxisTickMarkLabels::copyReferenceLabel(const pzLabelOLD* label, const wchar_t* method, int number) {
     mReferenceLabel.reset();
     if (label == nullptr)
         return;
     try {
         mReferenceLabel = std::make_unique<pzLabelOLD>(label);
     } catch (...) {
-        setMemoryError(L"setReferenceLabel", 1);
+        setMemoryError(method, number);
         return;
     }
     isReferenceLabelError();
@@ -181,21 +183,21 @@ std::int32_t pzAxisTickMarkLabels::getNumOfLabels() const {
     return mLabels != nullptr ? mLabels->getNumOfLabels() : 0;
 }
 
+namespace {
+// Entry n of a list used round and round (n may be negative); `none` for an empty list.
+template <typename T> T cyclicEntry(const std::vector<T>& list, std::int32_t n, const T& none) {
+    if (list.empty())
+        return none;
+    const auto count = static_cast<std::int64_t>(list.size());
+    return list[static_cast<std::size_t>(((static_cast<std::int64_t>(n) % count) + count) % count)];
+}
+} // namespace
+
 std::wstring pzAxisTickMarkLabels::getNthFormat(std::int32_t n) const {
-    if (mFormats.empty())
-        return kDefaultFormat;
-    const auto count = static_cast<std::int64_t>(mFormats.size());
-    const std::int64_t at = ((static_cast<std::int64_t>(n) % count) + count) % count;
-    return mFormats[static_cast<std::size_t>(at)];
+    return cyclicEntry(mFormats, n, std::wstring(kDefaultFormat));
 }
 
-double pzAxisTickMarkLabels::getNthValue(std::int32_t n) const {
-    if (mValuesUC.empty())
-        return 0.0;
-    const auto count = static_cast<std::int64_t>(mValuesUC.size());
-    const std::int64_t at = ((static_cast<std::int64_t>(n) % count) + count) % count;
-    return mValuesUC[static_cast<std::size_t>(at)];
-}
+double pzAxisTickMarkLabels::getNthValue(std::int32_t n) const { return cyclicEntry(mValuesUC, n, 0.0); }
 
 pzLabelOLD* pzAxisTickMarkLabels::getNthLabel(std::int32_t n) const {
     if (mLabels == nullptr || n < 0 || n >= mLabels->getNumOfLabels())
@@ -457,16 +459,7 @@ void pzAxisTickMarkLabels::createReferenceLabel() {
 }
 
 void pzAxisTickMarkLabels::createReferenceLabel(const pzLabelOLD* label) {
-    mReferenceLabel.reset();
-    if (label == nullptr)
-        return;
-    try {
-        mReferenceLabel = std::make_unique<pzLabelOLD>(label);
-    } catch (...) {
-        setMemoryError(L"createReferenceLabel", 2);
-        return;
-    }
-    isReferenceLabelError();
+    copyReferenceLabel(label, L"createReferenceLabel", 2);
 }
 
 bool pzAxisTickMarkLabels::setLabelText(std::int32_t k, const std::wstring& text) {

@@ -468,14 +468,9 @@ TEST_F(TickLabels, StyleAndBackgroundCallsShapeTheReferenceLabel) {
 }
 
 TEST_F(TickLabels, DateTimeFormatsAndShiftedLabels) {
-    const pztest::RunResult r = pztest::runPython(
-        "import datetime\nfor d in ['2009-01-15', '2009-04-10']:\n"
-        "    print(datetime.date.fromisoformat(d).toordinal() + 1721425)\n");
-    ASSERT_TRUE(r.ok()) << r.output;
-    std::istringstream lines(r.output);
-    double from = 0.0;
-    double to = 0.0;
-    lines >> from >> to;
+    // 2009-01-15 and 2009-04-10 as Julian day numbers (Python's date ordinal + 1721425).
+    const double from = 2454847.0;
+    const double to = 2454932.0;
     auto months = std::make_unique<pzAxisScaling>(static_cast<const pzUserSettings*>(nullptr));
     pzaxistest::assignCall(*months, ScalingCall(pzAxisScaling::kLinear, {}, {}, -3, 0));   // "month"
     months->setHasDateComponents(true);
@@ -483,7 +478,7 @@ TEST_F(TickLabels, DateTimeFormatsAndShiftedLabels) {
     months->setMaxDataUC(to);
     months->setMaxDC(500.0f);
     months->setUp(0, pzDataConstants::kDateTime);
-    ASSERT_FALSE(months->isError());
+    ASSERT_FALSE(months->isError()) << pzaxistest::errorLocation(*months);
     ASSERT_EQ(months->getMajorScalingBase(), pzAxisScaling::kMonth);
     ASSERT_EQ(months->getNumOfMajorValues(), 5);   // 1 Jan .. 1 May
 
