@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace Trelvin {
 
@@ -22,9 +23,14 @@ constexpr std::array<wchar_t, 32> kWinAnsiHighControls = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// Room for the fixed form of the largest double (309 digits) with its sign and decimals.
+constexpr std::size_t kLongestNumber = 400;
+
 std::string formatDouble(double value, std::chars_format format, int precision) {
-    std::array<char, 64> buffer{};
+    std::array<char, kLongestNumber> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+    if (result.ec != std::errc())
+        return "0";
     return std::string(buffer.data(), result.ptr);
 }
 

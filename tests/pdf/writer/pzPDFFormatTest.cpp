@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -39,11 +40,19 @@ TEST(PDFFormatTest, NumbersAreShortDecimalsWithoutExponent) {
         {0.0, "0"},
         {-0.0, "0"},
         {std::nan(""), "0"},
+        {-1e20, "-100000000000000000000.000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(pzPDFFormat::toString(c.value), c.text);
     }
+}
+
+TEST(PDFFormatTest, TheLargestNumbersStayPlainDigits) {
+    const std::string text = pzPDFFormat::toString(1.7e308);
+    EXPECT_EQ(text.size(), 309U + 7U);
+    EXPECT_EQ(text.find_first_not_of("0123456789."), std::string::npos);
+    EXPECT_EQ(pzPDFFormat::toString(std::numeric_limits<double>::infinity()), "0");
 }
 
 TEST(PDFFormatTest, NumbersReadBackWithinSixDigitsWhateverTheLocale) {
