@@ -1,7 +1,6 @@
 #include "pdf/pzPDFCatalog.h"
 
-#include <charconv>
-#include <array>
+#include "pdf/pzPDFFormat.h"
 
 namespace Trelvin {
 
@@ -20,11 +19,8 @@ std::string openAction(std::int32_t zoom) {
     }
     if (zoom <= 0)
         return "";
-    // A percentage as a factor, up to six significant digits (150 gives 1.5).
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), zoom * 0.01,
-                                      std::chars_format::general, 6);
-    return " /OpenAction [3 0 R /XYZ null null " + std::string(buffer.data(), result.ptr) + "]";
+    // A percentage as a factor (150 gives 1.5), never with an exponent, which PDF lacks.
+    return " /OpenAction [3 0 R /XYZ null null " + pzPDFFormat::toString(zoom * 0.01) + "]";
 }
 
 std::string pageLayout(std::int32_t layout) {

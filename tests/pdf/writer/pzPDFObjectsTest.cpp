@@ -209,6 +209,7 @@ TEST(PDFCatalogTest, OpenActionAndLayout) {
         {pzPDFCatalog::kZoomReal, 3,
          " /Type /Catalog /Pages 1 0 R /OpenAction [3 0 R /XYZ null null 1] /PageLayout /TwoColumnLeft"},
         {150, 0, " /Type /Catalog /Pages 1 0 R /OpenAction [3 0 R /XYZ null null 1.5]"},
+        {2000000000, 0, " /Type /Catalog /Pages 1 0 R /OpenAction [3 0 R /XYZ null null 20000000.000000]"},
         {0, 4, " /Type /Catalog /Pages 1 0 R"},
     };
     for (const auto& c : cases) {
