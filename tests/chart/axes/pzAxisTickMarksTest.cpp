@@ -16,12 +16,18 @@
 #include "text/pzLabelArray.h"
 #include "text/pzLabelOLD.h"
 #include "text/pzTextOLD.h"
+#include "base/pzLogFile.h"
+#include "support/pzTestTools.h"
 #include "values/pzDateTime.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <random>
 #include <set>
@@ -454,5 +460,28 @@ TEST_F(TickMarks, RandomScalingsEndInMarksOrAnError) {
                 EXPECT_NE(marks.getError()->getErrorCode(), pzError::kNoError);
             }
         }
+    }
+}
+
+TEST_F(TickMarks, DumpWritesTheSetAndItsLabelsToTheDebugLog) {
+    const std::filesystem::path folder = pztest::scratchDir("tickdump");
+    setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    pzLogFile::initDebugging(true);
+    pzLogFile::clear();
+    auto s = scaling();
+    pzAxisTickMarks marks(&settings, kMajor);
+    marks.storeScalingValues(kX, pzDataConstants::kNumber, s.get(), 0, false);
+    marks.dump(0, L"");   // depth 0 writes nothing
+    marks.dump(3, L"");
+    pzLogFile::initDebugging(false);
+    unsetenv("XDG_STATE_HOME");
+    std::ifstream in(folder / "Trelvin.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    for (const char* line : {"short order:", "float length:", "vector<float> xUC,yUC:", "vector<double> valuesUC:",
+                             "short location:        ", "float bounds[4]:"}) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(log.find(line), std::string::npos);
     }
 }
