@@ -35,6 +35,7 @@ class pzWriteStreamMAC;
 // not clipped. Failures are reported on the device's error with a location made of the class
 // name, the operation and a number; drawing goes on and close() still delivers the document.
 // The device never changes the strokes and paints it is lent: gradients it re-fits are copies.
+// Text is written in Windows-1252 codes: a character outside that code page shows as '?'.
 class pzDevicePDF_OLD : public pzDevice_OLD {
 public:
     static constexpr const wchar_t* kClassName = L"pzDevicePDF_OLD";
