@@ -19,6 +19,7 @@
 #include "script/pzScriptTargets.h"
 #include "settings/pzUserSettings.h"
 #include "text/pzBasicSymbol.h"
+#include "text/pzFontOLD.h"
 #include "text/pzLabelArray.h"
 #include "text/pzLabelOLD.h"
 #include "text/pzTextOLD.h"
@@ -156,6 +157,21 @@ TEST_F(StyleScript, LabelCallsForTheStackedTotalsAndTexts)
     ASSERT_EQ(labels->getLabels()->getNumOfLabels(), 2);
     EXPECT_EQ(labels->getNthLabel(0)->getText()->getInputString(), L"X");
     EXPECT_EQ(labels->getNthLabel(1)->getText()->getInputString(), L"C");
+}
+
+// A font call reaches every template label of the style alike, and so does a background.
+TEST_F(StyleScript, FontAndBackgroundCallsReachEveryLabel)
+{
+    ASSERT_EQ(run(L"LabelTexts(3;\"A\";\"B\";\"C\")LabelStyle(3;;14;;0 0 222)LabelBackground(3;255 255 0)"), 0);
+    const pzLabelStyle* style = styles.getLabelStyle(3);
+    ASSERT_EQ(style->getLabels()->getNumOfLabels(), 3);
+    for (std::int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const pzLabelOLD* label = style->getNthLabel(i);
+        EXPECT_FLOAT_EQ(label->getText()->getFont()->getSize(), 14.0f);
+        EXPECT_TRUE(label->hasBackground());
+    }
+    EXPECT_EQ(style->getNthLabel(2)->getText()->getInputString(), L"C");
 }
 
 // Values out of range stop at the reader: the registry never sees the call.
