@@ -197,6 +197,7 @@ public:
 private:
     void setMemoryError(const wchar_t* method, int number);
     void setScalingRoomError(const wchar_t* method, int number);
+    bool hasCalendarLimits(double min, double max) const;
     void setUpCartesianScaling(const float* rect, double min, double max, bool countCategories,
                                bool barOrAreaDateTime, bool hasDate, bool hasTime, std::int16_t chartID,
                                bool horizontal);

@@ -25,6 +25,12 @@ bool drawsBarsOverTime(std::int16_t chartID) {
            chartID == pzChartKind::kGanttChart;
 }
 
+// Beyond this many days no year fits the calendar's fields; such limits cannot be stepped
+// through calendar units at all.
+constexpr double kMaxCalendarDays = 1.0e9;
+
+bool outsideCalendar(double days) { return !(std::fabs(days) <= kMaxCalendarDays); }
+
 std::int32_t wholeCount(double x) {
     if (!(x < 2147483646.0))
         return 2147483647;
@@ -35,6 +41,17 @@ std::int32_t wholeCount(double x) {
 
 void pzAxisItem::setScalingRoomError(const wchar_t* method, int number) {
     setError(pzError::kScalingError, std::wstring(kClassName) + L"/" + method + L"/" + std::to_wstring(number));
+}
+
+// A date-time axis takes only limits (from the data or the script) that lie in the calendar.
+bool pzAxisItem::hasCalendarLimits(double min, double max) const {
+    if (mAxisType != pzData::kDateTime)
+        return true;
+    const pzAxisScaling& s = *mScaling;
+    if (outsideCalendar(min) || outsideCalendar(max))
+        return false;
+    return !(s.getHasPredefinedMinUC() && outsideCalendar(s.getMinUC())) &&
+           !(s.getHasPredefinedMaxUC() && outsideCalendar(s.getMaxUC()));
 }
 
 // ---- cartesian scalings ----------------------------------------------------------------
@@ -56,6 +73,10 @@ void pzAxisItem::setUpCartesianScaling(const float* rect, double min, double max
     // Less than a device unit (or no number at all) leaves no room for a single interval.
     if (!(room >= 1.0f)) {
         setScalingRoomError(horizontal ? L"setUpHScaling" : L"setUpVScaling", 1);
+        return;
+    }
+    if (!hasCalendarLimits(min, max)) {
+        setScalingRoomError(horizontal ? L"setUpHScaling" : L"setUpVScaling", 2);
         return;
     }
     pzAxisScaling& s = *mScaling;
@@ -113,6 +134,10 @@ void pzAxisItem::setUpSpiderScaling(const float* centre, const float* radii, dou
 void pzAxisItem::setUpRadialScaling(const float* centre, const float* radii, double min, double max, bool hasDate,
                                     bool hasTime, std::int16_t chartID, float room, double lowestRadius,
                                     const wchar_t* method) {
+    if (!hasCalendarLimits(min, max)) {
+        setScalingRoomError(method, 3);
+        return;
+    }
     const std::int32_t n = calculateMaxNumOfIntervals(min, max, room);
     const pzAxisScaling& s = *mScaling;
     const bool fixedMin = s.getHasPredefinedMinUC();

@@ -505,3 +505,43 @@ TEST_F(AxisItemTest, ADeepAxisDrawsFrontAndBackEdgesAndAZAxisNoLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Limits far beyond any year the calendar holds cannot be stepped in calendar units.
+TEST_F(AxisItemTest, DateTimeLimitsOutsideTheCalendarAreAScalingError) {
+    const float plot[4] = {0.0f, 0.0f, 400.0f, 300.0f};
+    const float centre[2] = {200.0f, 150.0f};
+    const float radii[2] = {100.0f, 100.0f};
+    struct Case {
+        double min, max;
+        int road;   // 0 horizontal, 1 vertical, 2 polar
+        const wchar_t* location;
+    };
+    const Case cases[] = {
+        {2451545.0, 1e300, 0, L"pzAxisItem/setUpHScaling/2"},
+        {-1e12, 2451545.0, 1, L"pzAxisItem/setUpVScaling/2"},
+        {2451545.0, 1e15, 2, L"pzAxisItem/setUpPolarScaling/3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        pzAxisItem item(&settings);
+        item.setAxisType(Data::kDateTime);
+        if (c.road == 0)
+            item.setUpHScaling(plot, c.min, c.max, false, false, true, false, 6);
+        else if (c.road == 1)
+            item.setUpVScaling(plot, c.min, c.max, false, false, true, false, 6);
+        else
+            item.setUpPolarScaling(centre, radii, c.min, c.max, true, false, 14);
+        ASSERT_TRUE(item.isError());
+        EXPECT_EQ(item.getError()->getErrorCode(), pzError::kScalingError);
+        EXPECT_EQ(location(item), c.location);
+    }
+    // The same limits on a number axis are plain numbers.
+    pzAxisItem numbers(&settings);
+    numbers.setAxisType(Data::kNumber);
+    numbers.setUpHScaling(plot, 0.0, 1e15, false, false, false, false, 6);
+    EXPECT_FALSE(numbers.isError());
+}
+
+} // namespace

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -455,6 +456,77 @@ TEST_F(AxisManagerTest, ShiftedRadarTitlesStandBetweenTheSpokes) {
             else
                 EXPECT_GT(distance, 101.0);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Whatever limits, counts, units, kinds and room a script and a layout give, a layout pass
+// ends either with axes whose scalings have values that map to finite positions, or with an
+// error, never with a crash or a hang.
+TEST_F(AxisManagerTest, RandomAxisCallsAndRoomsEndInValuesOrAnError) {
+    std::mt19937 random(20261213);
+    const auto pick = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const double limits[] = {0.0, 1.0, -1.0, 1e-12, 1e300, -1e300, 2451545.0, 0.5, 100.0, -37.5};
+    const std::int16_t types[] = {Data::kInterval, Data::kNumber, Data::kDateTime, Data::kUndefined};
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        pzAxisManager m(&settings);
+        for (int calls = below(3); calls > 0; --calls) {
+            auto c = call(pzFunction::kScaling, static_cast<std::int16_t>(below(4)));
+            c->addShort(static_cast<std::int16_t>(below(8)));
+            below(2) ? c->addDouble(limits[below(10)]) : c->addVoid();
+            below(2) ? c->addDouble(limits[below(10)]) : c->addVoid();
+            c->addShort(static_cast<std::int16_t>(below(40) - 10));
+            c->addShort(static_cast<std::int16_t>(below(40) - 10));
+            m.assign(c.get());
+        }
+        const float left = static_cast<float>(pick(-50, 500));
+        const float top = static_cast<float>(pick(-50, 500));
+        const float rect[4] = {left, top, left + static_cast<float>(pick(-5, 800)),
+                               top + static_cast<float>(pick(-5, 800))};
+        const std::vector<double> lo = {limits[below(10)], limits[below(10)]};
+        std::vector<double> hi = {limits[below(10)], limits[below(10)]};
+        const std::vector<std::int16_t> kinds = {types[below(4)], types[below(4)]};
+        const std::vector<std::int16_t> flags = {static_cast<std::int16_t>(below(2)),
+                                                 static_cast<std::int16_t>(below(2))};
+        const bool polar = below(3) == 0;
+        if (polar) {
+            m.setUpPolarAxes(1 + below(8));
+            m.setDepthInfo(&depth);
+            m.setUpPolarScalings(rect, static_cast<float>(pick(-360, 360)), static_cast<float>(pick(-400, 400)), 0.0f,
+                                 lo, hi, kinds, flags, flags, 14);
+            if (!m.isError()) {
+                m.setUpPolarAxisLines();
+                m.setUpPolarTickMarks(kinds);
+            }
+            if (!m.isError())
+                m.setUpPolarAxisLabels();
+        } else {
+            m.setUpCartesianAxes(2);
+            m.setDepthInfo(&depth);
+            m.setUpCartesianScalings(rect, lo, hi, kinds, flags, flags, below(2) == 0, 8);
+            if (!m.isError()) {
+                m.setUpCartesianAxisLines(rect);
+                m.setUpCartesianTickMarks(&parameters);
+            }
+            if (!m.isError())
+                m.setUpCartesianAxisLabels(rect);
+        }
+        if (m.isError()) {
+            EXPECT_NE(m.getError()->getErrorCode(), pzError::kNoError);
+            continue;
+        }
+        float b[4];
+        m.getBounds(b);
+        const pzAxisScaling* s = m.getScaling(0);
+        if (s == nullptr || !s->hasMajorScaling())
+            continue;
+        for (const double v : s->getMajorValueUC())
+            EXPECT_TRUE(std::isfinite(s->mapValue(v))) << v;
     }
 }
 
