@@ -317,6 +317,68 @@ TEST_F(TickMarks, CalendarMinorMarksOnMajorMarksGo) {
     }
 }
 
+namespace {
+// A scaling that answers given minor values, minor unit and run lengths.
+class GivenMinors : public pzAxisScaling {
+public:
+    GivenMinors(std::vector<double> values, std::int16_t unit, std::vector<std::int32_t> runs)
+        : pzAxisScaling(static_cast<const pzUserSettings*>(nullptr)), mValues(std::move(values)), mUnit(unit),
+          mRuns(std::move(runs)) {}
+    std::int32_t getNumOfMinorValues() const override { return static_cast<std::int32_t>(mValues.size()); }
+    const std::vector<double>& getMinorValueUC() const override { return mValues; }
+    double getMinorValueUC(std::int32_t i) const override {
+        return i >= 0 && i < getNumOfMinorValues() ? mValues[static_cast<std::size_t>(i)] : 0.0;
+    }
+    std::int16_t getMinorScalingBase() const override { return mUnit; }
+    const std::vector<std::int32_t>& getNumOfMinorDateTimeIntervals() const override { return mRuns; }
+
+private:
+    std::vector<double> mValues;
+    std::int16_t mUnit;
+    std::vector<std::int32_t> mRuns;
+};
+} // namespace
+
+TEST_F(TickMarks, RepeatedMinorMarksByTheRules) {
+    struct Case {
+        std::vector<double> values;
+        std::int16_t unit;
+        std::vector<std::int32_t> runs;
+        std::vector<double> kept;
+    };
+    const Case cases[] = {
+        // Weeks: a mark goes when it repeats the value before it in the list; the first stays.
+        {{1, 2, 2, 3, 3, 3, 4}, pzAxisScaling::kWeek, {}, {1, 2, 3, 4}},
+        {{5, 5}, pzAxisScaling::kWeek, {}, {5}},
+        // Runs of 3 intervals: each run holds 4 values from major mark to major mark; both ends go.
+        {{0, 1, 2, 3, 10, 11, 12, 13}, pzAxisScaling::kDay, {3, 3}, {1, 2, 11, 12}},
+        // The mark after the last run's end is taken for the next run's start and goes too.
+        {{0, 1, 2, 3, 10, 11, 12, 13, 20}, pzAxisScaling::kMonth, {3, 3}, {1, 2, 11, 12}},
+        // A run of 2 without a second: the marks behind the first run's ends stay.
+        {{0, 1, 2, 3, 4}, pzAxisScaling::kDay, {2}, {1, 4}},
+        {{7}, pzAxisScaling::kQuarter, {1}, {}},   // a single minor value goes
+        {{0, 1, 2}, pzAxisScaling::kDay, {}, {0, 1, 2}},   // no run lengths: nothing known, nothing goes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.values.size() << " values, unit " << c.unit);
+        GivenMinors s(c.values, c.unit, c.runs);
+        pzAxisTickMarks marks(&settings, kMinor);
+        marks.storeScalingValues(kX, pzDataConstants::kNumber, &s, 0, false);
+        marks.setUpTickMarkPositions(kX, false, &s, &axisLine, nullptr);
+        ASSERT_EQ(marks.getNumOfTickMarks(), static_cast<std::int32_t>(c.values.size()));
+        marks.removeRedundantTickMarks(&s);
+        EXPECT_EQ(marks.getXUC(), c.kept);
+        EXPECT_EQ(marks.getNumOfTickMarks(), static_cast<std::int32_t>(c.kept.size()));
+        EXPECT_EQ(marks.getYDC().size(), c.kept.size());
+    }
+    // A major set never loses marks.
+    GivenMinors s({1, 1}, pzAxisScaling::kWeek, {});
+    pzAxisTickMarks major(&settings, kMajor);
+    major.setUpTickMarkPositions(kX, false, &s, &axisLine, nullptr);
+    major.removeRedundantTickMarks(&s);
+    EXPECT_TRUE(major.getXUC().empty());
+}
+
 TEST_F(TickMarks, RemovalNeedsRunLengths) {
     // A number scaling has no calendar runs: nothing is known to repeat, nothing goes.
     auto s = scaling(ScalingCall(pzAxisScaling::kLinear, 0.0, 100.0, 2, 5));
