@@ -1,5 +1,7 @@
 // Styles calls written as script text, read by the script reader and handed to the
 // registry as the chart does: the readers' argument positions meet the reader's output.
+#include "chart/styles/pzArrowStyle.h"
+#include "chart/styles/pzBarStyle.h"
 #include "chart/styles/pzBorderStyle.h"
 #include "chart/styles/pzFillStyle.h"
 #include "chart/styles/pzLabelStyle.h"
@@ -18,10 +20,12 @@
 #include "script/pzScript.h"
 #include "script/pzScriptTargets.h"
 #include "settings/pzUserSettings.h"
+#include "text/pzArrowSymbol.h"
 #include "text/pzBasicSymbol.h"
 #include "text/pzFontOLD.h"
 #include "text/pzLabelArray.h"
 #include "text/pzLabelOLD.h"
+#include "text/pzSymbolArray.h"
 #include "text/pzTextOLD.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +161,33 @@ TEST_F(StyleScript, LabelCallsForTheStackedTotalsAndTexts)
     ASSERT_EQ(labels->getLabels()->getNumOfLabels(), 2);
     EXPECT_EQ(labels->getNthLabel(0)->getText()->getInputString(), L"X");
     EXPECT_EQ(labels->getNthLabel(1)->getText()->getInputString(), L"C");
+}
+
+TEST_F(StyleScript, ArrowAndBarCalls)
+{
+    ASSERT_EQ(run(L"ArrowStyle(2;3;0 0 222;;3;20;10;;1)BarStyle(4;5;30;9;70;4;45;1)"), 0);
+    const pzArrowStyle* arrow = styles.getArrowStyle(2);
+    EXPECT_FLOAT_EQ(arrow->getStroke()->getLineWidth(), 3.0f);
+    EXPECT_EQ(colorOf(arrow->getPaint()), (Rgba{0, 0, 222, 255}));
+    const pzSymbolArray* heads = arrow->getArrow()->getSymbols();
+    ASSERT_NE(heads, nullptr);
+    for (std::int32_t i : {0, 1}) {
+        SCOPED_TRACE(i);
+        const auto* head = dynamic_cast<const pzArrowSymbol*>(heads->getNthSymbol(i));
+        ASSERT_NE(head, nullptr);
+        EXPECT_FLOAT_EQ(head->getHeadLength(), 20.0f);
+        EXPECT_FLOAT_EQ(head->getHeadWidth(), 10.0f);
+        EXPECT_TRUE(head->getHeadIsHollow());
+    }
+    const pzBarStyle* bar = styles.getBarStyle(4);
+    EXPECT_EQ(bar->getStartCapType(), pzBarStyle::kCapRound);
+    EXPECT_FLOAT_EQ(bar->getStartCapSizePercent(), 30.0f);
+    EXPECT_EQ(bar->getEndCapType(), pzBarStyle::kCapBeakDown);
+    EXPECT_FLOAT_EQ(bar->getEndCapSizePercent(), 70.0f);
+    EXPECT_EQ(bar->getProfileType(), pzBarStyle::kProfileDiamond);
+    EXPECT_FLOAT_EQ(bar->getProfileAngle(), 45.0f);
+    EXPECT_EQ(bar->getProfileFlag(), 1);
+    EXPECT_EQ(styles.getBarStyle(5), styles.getBarStyle(1));
 }
 
 // A font call reaches every template label of the style alike, and so does a background.
