@@ -20,15 +20,15 @@ public:
 
     // Each constructor throws when the record ends in error.
     pzArrowStyle(const pzUserSettings* settings, std::int32_t series);
-    explicit pzArrowStyle(const pzArrowStyle* other);   // user settings are not copied
+    explicit pzArrowStyle(const pzArrowStyle* other); // user settings are not copied
     explicit pzArrowStyle(pzAssign* call);
     ~pzArrowStyle() override;
 
     void dump(std::int16_t depth, const std::wstring& path) const override;
-    virtual void set(const pzArrowStyle* other);        // none: the default arrow
-    virtual void assign(pzAssign* call);                // stroke, colour, pattern, location, head
+    virtual void set(const pzArrowStyle* other); // none: the default arrow
+    virtual void assign(pzAssign* call);         // stroke, colour, pattern, location, head
     virtual const pzLine2DOLD* getArrow() const { return arrow.get(); }
-    virtual const pzStrokeOLD* getStroke() const;       // none without a line
+    virtual const pzStrokeOLD* getStroke() const; // none without a line
     virtual const pzPaintOLD* getPaint() const;
     virtual bool isVisible() const;
 

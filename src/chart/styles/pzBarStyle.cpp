@@ -4,28 +4,24 @@
 #include "graphics/pzConstruction.h"
 #include "script/pzAssign.h"
 
-pzBarStyle::pzBarStyle(const pzUserSettings* settings, std::int32_t series) : className(kClassName)
-{
+pzBarStyle::pzBarStyle(const pzUserSettings* settings, std::int32_t series) : className(kClassName) {
     setUserSettings(settings);
     setSeriesIndex(series);
     setDefaults();
 }
 
-pzBarStyle::pzBarStyle(const pzBarStyle* other) : className(kClassName)
-{
+pzBarStyle::pzBarStyle(const pzBarStyle* other) : className(kClassName) {
     set(other);
     pzAbandonIfError(*this, "pzBarStyle");
 }
 
-pzBarStyle::pzBarStyle(pzAssign* call) : className(kClassName)
-{
+pzBarStyle::pzBarStyle(pzAssign* call) : className(kClassName) {
     assign(call);
 }
 
 pzBarStyle::~pzBarStyle() = default;
 
-void pzBarStyle::setDefaults()
-{
+void pzBarStyle::setDefaults() {
     profileType = kDefaultProfileType;
     profileAngle = kDefaultProfileAngle;
     profileFlag = kDefaultProfileFlag;
@@ -35,8 +31,7 @@ void pzBarStyle::setDefaults()
     endCapSizePercent = kDefaultEndCapSizePercent;
 }
 
-void pzBarStyle::set(const pzBarStyle* other)
-{
+void pzBarStyle::set(const pzBarStyle* other) {
     if (other == nullptr)
         return setDefaults();
     if (other == this)
@@ -52,8 +47,7 @@ void pzBarStyle::set(const pzBarStyle* other)
     endCapSizePercent = other->endCapSizePercent;
 }
 
-void pzBarStyle::assign(pzAssign* call)
-{
+void pzBarStyle::assign(pzAssign* call) {
     if (call == nullptr)
         return setDefaults();
     const std::int32_t off = call->getArgumentOffset();
@@ -66,8 +60,7 @@ void pzBarStyle::assign(pzAssign* call)
     profileFlag = call->getShort(off + 6, kDefaultProfileFlag);
 }
 
-void pzBarStyle::dump(std::int16_t depth, const std::wstring& path) const
-{
+void pzBarStyle::dump(std::int16_t depth, const std::wstring& path) const {
     if (depth == 0)
         return;
     const std::wstring newPath = pzLogFile::getNewPath(path, "pzBarStyle");

@@ -42,13 +42,13 @@ public:
     static constexpr float kDefaultEndCapSizePercent = 50.0f;
 
     pzBarStyle(const pzUserSettings* settings, std::int32_t series);
-    explicit pzBarStyle(const pzBarStyle* other);   // user settings are not copied
+    explicit pzBarStyle(const pzBarStyle* other); // user settings are not copied
     explicit pzBarStyle(pzAssign* call);
     ~pzBarStyle() override;
 
     void dump(std::int16_t depth, const std::wstring& path) const override;
-    virtual void set(const pzBarStyle* other);      // none: the defaults
-    virtual void assign(pzAssign* call);            // overwrites all seven fields
+    virtual void set(const pzBarStyle* other); // none: the defaults
+    virtual void assign(pzAssign* call);       // overwrites all seven fields
     virtual void setDefaults();
     virtual std::int16_t getProfileType() const { return profileType; }
     virtual float getProfileAngle() const { return profileAngle; }

@@ -22,11 +22,11 @@ public:
 
     // Each constructor throws when the record ends in error.
     pzBorderStyle(const pzUserSettings* settings, std::int32_t series);
-    explicit pzBorderStyle(const pzBorderStyle* other);   // user settings are not copied
-    explicit pzBorderStyle(pzAssign* call);               // takes no user settings
+    explicit pzBorderStyle(const pzBorderStyle* other); // user settings are not copied
+    explicit pzBorderStyle(pzAssign* call);             // takes no user settings
     ~pzBorderStyle() override;
 
-    virtual void set(const pzBorderStyle* other);         // none: the default parts
+    virtual void set(const pzBorderStyle* other); // none: the default parts
 
 protected:
     std::unique_ptr<pzBasicStroke> makeDefaultStroke() const override;

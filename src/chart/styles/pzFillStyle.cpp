@@ -8,8 +8,7 @@
 #include "script/pzFunction.h"
 
 pzFillStyle::pzFillStyle(const pzUserSettings* settings, std::int32_t series)
-    : className(kClassName), paint(std::make_unique<pzStylePaint>(*this, true))
-{
+    : className(kClassName), paint(std::make_unique<pzStylePaint>(*this, true)) {
     paint->setClassName(className);
     setUserSettings(settings);
     setSeriesIndex(series);
@@ -18,15 +17,14 @@ pzFillStyle::pzFillStyle(const pzUserSettings* settings, std::int32_t series)
 }
 
 pzFillStyle::pzFillStyle(const pzFillStyle* other)
-    : className(kClassName), paint(std::make_unique<pzStylePaint>(*this, true))
-{
+    : className(kClassName), paint(std::make_unique<pzStylePaint>(*this, true)) {
     paint->setClassName(className);
     set(other);
     pzAbandonIfError(*this, "pzFillStyle");
 }
 
-pzFillStyle::pzFillStyle(pzAssign* call) : className(kClassName), paint(std::make_unique<pzStylePaint>(*this, true))
-{
+pzFillStyle::pzFillStyle(pzAssign* call)
+    : className(kClassName), paint(std::make_unique<pzStylePaint>(*this, true)) {
     paint->setClassName(className);
     assign(call);
     pzAbandonIfError(*this, "pzFillStyle");
@@ -34,8 +32,7 @@ pzFillStyle::pzFillStyle(pzAssign* call) : className(kClassName), paint(std::mak
 
 pzFillStyle::~pzFillStyle() = default;
 
-void pzFillStyle::set(const pzFillStyle* other)
-{
+void pzFillStyle::set(const pzFillStyle* other) {
     if (other == nullptr)
         return createBasicPaint();
     if (other == this)
@@ -45,8 +42,7 @@ void pzFillStyle::set(const pzFillStyle* other)
     setPaint(other->getPaint());
 }
 
-void pzFillStyle::assign(pzAssign* call)
-{
+void pzFillStyle::assign(pzAssign* call) {
     if (call == nullptr)
         return;
     const std::int32_t off = call->getArgumentOffset();
@@ -56,25 +52,52 @@ void pzFillStyle::assign(pzAssign* call)
         createTexturePaint(call);
 }
 
-void pzFillStyle::setPaint(const pzPaintOLD* source) { paint->setPaint(source); }
-const pzPaintOLD* pzFillStyle::getPaint() const { return paint->get(); }
+void pzFillStyle::setPaint(const pzPaintOLD* source) {
+    paint->setPaint(source);
+}
+const pzPaintOLD* pzFillStyle::getPaint() const {
+    return paint->get();
+}
 
-bool pzFillStyle::isTransparent() const { return paint->get() != nullptr && paint->get()->isTransparent(); }
+bool pzFillStyle::isTransparent() const {
+    return paint->get() != nullptr && paint->get()->isTransparent();
+}
 
-void pzFillStyle::createBasicPaint() { paint->createBasicPaint(); }
-void pzFillStyle::createBasicPaint(std::int16_t pattern) { paint->createBasicPaint(pattern); }
-void pzFillStyle::createBasicPaint(const pzBasicPaint* source) { paint->createBasicPaint(source); }
-void pzFillStyle::createBasicPaint(pzAssign* call) { paint->createBasicPaint(call); }
-void pzFillStyle::createLinearGradient(const pzLinearGradient* source) { paint->createLinearGradient(source); }
-void pzFillStyle::createLinearGradient(pzAssign* call) { paint->createLinearGradient(call); }
-void pzFillStyle::createRadialGradient(const pzRadialGradient* source) { paint->createRadialGradient(source); }
-void pzFillStyle::createRadialGradient(pzAssign* call) { paint->createRadialGradient(call); }
-void pzFillStyle::createTexturePaint(const pzTexturePaintOLD* source) { paint->createTexturePaint(source); }
-void pzFillStyle::createTexturePaint(pzAssign* call) { paint->createTexturePaint(call); }
-void pzFillStyle::deletePaint() { paint->deletePaint(); }
+void pzFillStyle::createBasicPaint() {
+    paint->createBasicPaint();
+}
+void pzFillStyle::createBasicPaint(std::int16_t pattern) {
+    paint->createBasicPaint(pattern);
+}
+void pzFillStyle::createBasicPaint(const pzBasicPaint* source) {
+    paint->createBasicPaint(source);
+}
+void pzFillStyle::createBasicPaint(pzAssign* call) {
+    paint->createBasicPaint(call);
+}
+void pzFillStyle::createLinearGradient(const pzLinearGradient* source) {
+    paint->createLinearGradient(source);
+}
+void pzFillStyle::createLinearGradient(pzAssign* call) {
+    paint->createLinearGradient(call);
+}
+void pzFillStyle::createRadialGradient(const pzRadialGradient* source) {
+    paint->createRadialGradient(source);
+}
+void pzFillStyle::createRadialGradient(pzAssign* call) {
+    paint->createRadialGradient(call);
+}
+void pzFillStyle::createTexturePaint(const pzTexturePaintOLD* source) {
+    paint->createTexturePaint(source);
+}
+void pzFillStyle::createTexturePaint(pzAssign* call) {
+    paint->createTexturePaint(call);
+}
+void pzFillStyle::deletePaint() {
+    paint->deletePaint();
+}
 
-bool pzFillStyle::isPaintError()
-{
+bool pzFillStyle::isPaintError() {
     const pzPaintOLD* p = paint->get();
     if (p == nullptr || !p->isError())
         return false;
@@ -82,8 +105,7 @@ bool pzFillStyle::isPaintError()
     return true;
 }
 
-void pzFillStyle::dump(std::int16_t depth, const std::wstring& path) const
-{
+void pzFillStyle::dump(std::int16_t depth, const std::wstring& path) const {
     if (depth == 0)
         return;
     const std::wstring newPath = pzLogFile::getNewPath(path, "pzFillStyle");

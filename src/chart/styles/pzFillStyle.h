@@ -25,16 +25,16 @@ public:
 
     // Each constructor throws when the record ends in error.
     pzFillStyle(const pzUserSettings* settings, std::int32_t series);
-    explicit pzFillStyle(const pzFillStyle* other);   // user settings are not copied
-    explicit pzFillStyle(pzAssign* call);             // series 1, no user settings
+    explicit pzFillStyle(const pzFillStyle* other); // user settings are not copied
+    explicit pzFillStyle(pzAssign* call);           // series 1, no user settings
     ~pzFillStyle() override;
 
     void dump(std::int16_t depth, const std::wstring& path) const override;
-    virtual void set(const pzFillStyle* other);       // none: the default paint
-    virtual void assign(pzAssign* call);              // a FillStyle or PictureStyle call
-    virtual void setPaint(const pzPaintOLD* source);  // a copy of its kind; none: the default
+    virtual void set(const pzFillStyle* other);      // none: the default paint
+    virtual void assign(pzAssign* call);             // a FillStyle or PictureStyle call
+    virtual void setPaint(const pzPaintOLD* source); // a copy of its kind; none: the default
     virtual const pzPaintOLD* getPaint() const;
-    virtual bool isTransparent() const;               // false without a paint
+    virtual bool isTransparent() const; // false without a paint
 
     void createBasicPaint();
     void createBasicPaint(std::int16_t pattern);
@@ -45,7 +45,7 @@ public:
     void createRadialGradient(const pzRadialGradient* source);
     void createRadialGradient(pzAssign* call);
     void createTexturePaint(const pzTexturePaintOLD* source);
-    void createTexturePaint(pzAssign* call);          // a picture failure becomes the record's
+    void createTexturePaint(pzAssign* call); // a picture failure becomes the record's
     void deletePaint();
     bool isPaintError();
 

@@ -12,8 +12,7 @@
 
 #include <algorithm>
 
-pzLabelStyle::pzLabelStyle(const pzUserSettings* settings, std::int32_t series) : className(kClassName)
-{
+pzLabelStyle::pzLabelStyle(const pzUserSettings* settings, std::int32_t series) : className(kClassName) {
     setUserSettings(settings);
     setSeriesIndex(series);
     createLabels();
@@ -21,14 +20,12 @@ pzLabelStyle::pzLabelStyle(const pzUserSettings* settings, std::int32_t series) 
     pzAbandonIfError(*this, "pzLabelStyle");
 }
 
-pzLabelStyle::pzLabelStyle(const pzLabelStyle* other) : className(kClassName)
-{
+pzLabelStyle::pzLabelStyle(const pzLabelStyle* other) : className(kClassName) {
     set(other);
     pzAbandonIfError(*this, "pzLabelStyle");
 }
 
-pzLabelStyle::pzLabelStyle(pzAssign* call) : className(kClassName)
-{
+pzLabelStyle::pzLabelStyle(pzAssign* call) : className(kClassName) {
     if (call != nullptr)
         setUserSettings(call->getUserSettings());
     createLabels();
@@ -43,13 +40,11 @@ pzLabelStyle::~pzLabelStyle() = default;
 
 // The stacked totals stand outside their stack unless told otherwise; series labels let
 // the chart type choose.
-std::int16_t pzLabelStyle::defaultLocation() const
-{
+std::int16_t pzLabelStyle::defaultLocation() const {
     return getSeriesIndex() == kStackedSeriesIndex ? kDefaultLocationStacked : kDefaultLocation;
 }
 
-void pzLabelStyle::resetPlacement()
-{
+void pzLabelStyle::resetPlacement() {
     location = defaultLocation();
     xOffset = kDefaultXOffset;
     yOffset = kDefaultYOffset;
@@ -57,15 +52,13 @@ void pzLabelStyle::resetPlacement()
     upperLimit = kDefaultUpperLimit;
 }
 
-void pzLabelStyle::setDefaults()
-{
+void pzLabelStyle::setDefaults() {
     createLabels();
     pzAbandonIfError(*this, "pzLabelStyle");
     resetPlacement();
 }
 
-void pzLabelStyle::set(const pzLabelStyle* other)
-{
+void pzLabelStyle::set(const pzLabelStyle* other) {
     if (other == nullptr)
         return setDefaults();
     if (other == this)
@@ -80,30 +73,28 @@ void pzLabelStyle::set(const pzLabelStyle* other)
     upperLimit = other->upperLimit;
 }
 
-pzLabelOLD* pzLabelStyle::getNthLabel(std::int32_t n) const
-{
+pzLabelOLD* pzLabelStyle::getNthLabel(std::int32_t n) const {
     if (labels == nullptr || labels->getNumOfLabels() == 0)
         return nullptr;
     const std::int32_t count = labels->getNumOfLabels();
-    return labels->getNthLabel(((n % count) + count) % count);   // cyclic both ways
+    return labels->getNthLabel(((n % count) + count) % count); // cyclic both ways
 }
 
-void pzLabelStyle::getOffsets(float* out) const
-{
+void pzLabelStyle::getOffsets(float* out) const {
     out[0] = xOffset;
     out[1] = yOffset;
 }
 
-void pzLabelStyle::getLimits(double* out) const
-{
+void pzLabelStyle::getLimits(double* out) const {
     out[0] = lowerLimit;
     out[1] = upperLimit;
 }
 
-bool pzLabelStyle::isValidValue(double value) const { return lowerLimit <= value && value <= upperLimit; }
+bool pzLabelStyle::isValidValue(double value) const {
+    return lowerLimit <= value && value <= upperLimit;
+}
 
-void pzLabelStyle::createLabels()
-{
+void pzLabelStyle::createLabels() {
     pzBuildStylePart(*this, labels, className + L"/createLabels/1",
                      [this] { return std::make_unique<pzLabelArray>(getUserSettings()); });
     if (labels == nullptr)
@@ -114,40 +105,44 @@ void pzLabelStyle::createLabels()
     labels->getNthLabel(0)->setString(kDefaultFormat);
 }
 
-void pzLabelStyle::createLabels(const pzLabelArray* source)
-{
+void pzLabelStyle::createLabels(const pzLabelArray* source) {
     labels.reset();
     if (source != nullptr)
         pzBuildStylePart(*this, labels, className + L"/createLabels/2",
                          [source] { return std::make_unique<pzLabelArray>(source); });
 }
 
-void pzLabelStyle::deleteLabels() { labels.reset(); }
+void pzLabelStyle::deleteLabels() {
+    labels.reset();
+}
 
-bool pzLabelStyle::isLabelError()
-{
+bool pzLabelStyle::isLabelError() {
     if (labels == nullptr || !labels->isError())
         return false;
     setError(labels->getError());
     return true;
 }
 
-void pzLabelStyle::assign(pzAssign* call)
-{
+void pzLabelStyle::assign(pzAssign* call) {
     if (call == nullptr)
         return;
     switch (call->getFnIndex()) {
-    case pzFunction::kLabelTexts: return assignTexts(call);
-    case pzFunction::kLabelStyle: return assignFont(call);
-    case pzFunction::kLabelBackground: return assignBackground(call);
-    case pzFunction::kLabelBackgroundOptions: return assignBackgroundOptions(call);
-    case pzFunction::kLabelOptions: return assignOptions(call);
-    default: return;
+    case pzFunction::kLabelTexts:
+        return assignTexts(call);
+    case pzFunction::kLabelStyle:
+        return assignFont(call);
+    case pzFunction::kLabelBackground:
+        return assignBackground(call);
+    case pzFunction::kLabelBackgroundOptions:
+        return assignBackgroundOptions(call);
+    case pzFunction::kLabelOptions:
+        return assignOptions(call);
+    default:
+        return;
     }
 }
 
-void pzLabelStyle::assignOptions(pzAssign* call)
-{
+void pzLabelStyle::assignOptions(pzAssign* call) {
     const std::int32_t off = call->getArgumentOffset();
     location = call->getShort(off, defaultLocation());
     xOffset = call->getFloat(off + 1, kDefaultXOffset);
@@ -158,8 +153,7 @@ void pzLabelStyle::assignOptions(pzAssign* call)
 
 // One text per argument; the labels beyond them go, but the last label always stays so
 // that a style never runs out of labels.
-void pzLabelStyle::assignTexts(pzAssign* call)
-{
+void pzLabelStyle::assignTexts(pzAssign* call) {
     if (labels == nullptr)
         return;
     const std::int32_t off = call->getArgumentOffset();
@@ -172,7 +166,7 @@ void pzLabelStyle::assignTexts(pzAssign* call)
                 return;
         }
         labels->getNthLabel(i)->setString(call->isEmpty(off + i) ? std::wstring(kDefaultFormat)
-                                                                  : call->getString(off + i));
+                                                                 : call->getString(off + i));
         if (isLabelError())
             return;
     }
@@ -180,9 +174,7 @@ void pzLabelStyle::assignTexts(pzAssign* call)
         labels->removeLabels(n, m - 1 - n);
 }
 
-template <class Read>
-void pzLabelStyle::forEachLabel(pzAssign* call, Read read)
-{
+template <class Read> void pzLabelStyle::forEachLabel(pzAssign* call, Read read) {
     if (labels == nullptr)
         return;
     const std::int32_t off = call->getArgumentOffset();
@@ -200,8 +192,7 @@ void pzLabelStyle::forEachLabel(pzAssign* call, Read read)
     }
 }
 
-void pzLabelStyle::assignFont(pzAssign* call)
-{
+void pzLabelStyle::assignFont(pzAssign* call) {
     forEachLabel(call, [call](pzLabelOLD& label) {
         if (label.getText() != nullptr)
             label.getText()->assign(call);
@@ -210,18 +201,15 @@ void pzLabelStyle::assignFont(pzAssign* call)
     });
 }
 
-void pzLabelStyle::assignBackground(pzAssign* call)
-{
+void pzLabelStyle::assignBackground(pzAssign* call) {
     forEachLabel(call, [call](pzLabelOLD& label) { label.assignBackground(call); });
 }
 
-void pzLabelStyle::assignBackgroundOptions(pzAssign* call)
-{
+void pzLabelStyle::assignBackgroundOptions(pzAssign* call) {
     forEachLabel(call, [call](pzLabelOLD& label) { label.assignBackgroundOptions(call); });
 }
 
-void pzLabelStyle::dump(std::int16_t depth, const std::wstring& path) const
-{
+void pzLabelStyle::dump(std::int16_t depth, const std::wstring& path) const {
     if (depth == 0)
         return;
     const std::wstring newPath = pzLogFile::getNewPath(path, "pzLabelStyle");

@@ -31,13 +31,13 @@ public:
 
     // Each constructor throws when the record ends in error.
     pzLabelStyle(const pzUserSettings* settings, std::int32_t series);
-    explicit pzLabelStyle(const pzLabelStyle* other);   // user settings are not copied
-    explicit pzLabelStyle(pzAssign* call);              // takes the call's user settings
+    explicit pzLabelStyle(const pzLabelStyle* other); // user settings are not copied
+    explicit pzLabelStyle(pzAssign* call);            // takes the call's user settings
     ~pzLabelStyle() override;
 
     void dump(std::int16_t depth, const std::wstring& path) const override;
     virtual const pzLabelArray* getLabels() const { return labels.get(); }
-    virtual pzLabelOLD* getNthLabel(std::int32_t n) const;   // cyclic; none without labels
+    virtual pzLabelOLD* getNthLabel(std::int32_t n) const; // cyclic; none without labels
     virtual std::int16_t getLocation() const { return location; }
     virtual float getXOffset() const { return xOffset; }
     virtual float getYOffset() const { return yOffset; }
@@ -45,10 +45,10 @@ public:
     virtual double getLowerLimit() const { return lowerLimit; }
     virtual double getUpperLimit() const { return upperLimit; }
     virtual void getLimits(double* out) const;
-    virtual bool isValidValue(double value) const;   // both limits included
-    virtual void setDefaults();                      // throws when the labels cannot be made
-    virtual void set(const pzLabelStyle* other);     // none: the defaults
-    virtual void assign(pzAssign* call);             // by the call's function
+    virtual bool isValidValue(double value) const; // both limits included
+    virtual void setDefaults();                    // throws when the labels cannot be made
+    virtual void set(const pzLabelStyle* other);   // none: the defaults
+    virtual void assign(pzAssign* call);           // by the call's function
     virtual void assignTexts(pzAssign* call);
     virtual void assignFont(pzAssign* call);
     virtual void assignBackground(pzAssign* call);
@@ -75,8 +75,7 @@ public:
 private:
     std::int16_t defaultLocation() const;
     void resetPlacement();
-    template <class Read>
-    void forEachLabel(pzAssign* call, Read read);
+    template <class Read> void forEachLabel(pzAssign* call, Read read);
 
     std::wstring className;
     std::int16_t location = kDefaultLocation;

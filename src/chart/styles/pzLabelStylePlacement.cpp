@@ -8,9 +8,9 @@
 
 namespace {
 // An angle clockwise from 12 o'clock, brought into [0, 2 pi).
-float normalAngle(float angle)
-{
-    return static_cast<float>(Trelvin::pzMath::mod(static_cast<double>(angle) + Trelvin::pzMath::kPi400, Trelvin::pzMath::kPi200));
+float normalAngle(float angle) {
+    return static_cast<float>(
+        Trelvin::pzMath::mod(static_cast<double>(angle) + Trelvin::pzMath::kPi400, Trelvin::pzMath::kPi200));
 }
 
 // The oval offset search stops when the corner's summed focal distance is this close to
@@ -19,9 +19,8 @@ constexpr float kOffsetTolerance = 0.5f;
 constexpr int kMaxOffsetSteps = 20;
 } // namespace
 
-void pzLabelStyle::calculateInnerOvalLabelPosition(float cx, float cy, float rx, float ry, float angle, float w,
-                                                   float h, float /*descent*/, float* out)
-{
+void pzLabelStyle::calculateInnerOvalLabelPosition(float cx, float cy, float rx, float ry, float angle,
+                                                   float w, float h, float /*descent*/, float* out) {
     const float t = normalAngle(angle);
     const float s = rx / ry * std::sin(t);
     const float c = std::cos(t);
@@ -48,9 +47,8 @@ void pzLabelStyle::calculateInnerOvalLabelPosition(float cx, float cy, float rx,
     out[1] = cy - k * c - h / 2.0f;
 }
 
-void pzLabelStyle::calculateOuterOvalLabelPosition(float cx, float cy, float rx, float ry, float angle, float w,
-                                                   float h, float gap, float* out)
-{
+void pzLabelStyle::calculateOuterOvalLabelPosition(float cx, float cy, float rx, float ry, float angle,
+                                                   float w, float h, float gap, float* out) {
     const float e = rx / ry;
     const float t = normalAngle(angle);
     const double td = t;
@@ -73,7 +71,8 @@ void pzLabelStyle::calculateOuterOvalLabelPosition(float cx, float cy, float rx,
     } else {
         // The corner of the box that faces the oval, from the box's centre.
         const float p = td < Trelvin::pzMath::kPi100 ? -w / 2.0f : w / 2.0f;
-        const float q = (td < Trelvin::pzMath::kPi050 || td >= Trelvin::pzMath::kPi150) ? h / 2.0f : -h / 2.0f;
+        const float q =
+            (td < Trelvin::pzMath::kPi050 || td >= Trelvin::pzMath::kPi150) ? h / 2.0f : -h / 2.0f;
         const float d = calculateLabelOffset(rx, ry, t, p, q);
         x = cx + (rx + d) * std::sin(t);
         y = cy - (ry + d / e) * std::cos(t);
@@ -101,15 +100,17 @@ void pzLabelStyle::calculateOuterOvalLabelPosition(float cx, float cy, float rx,
     out[1] = y - h / 2.0f;
 }
 
-float pzLabelStyle::calculateLabelOffset(float a, float b, float t, float p, float q)
-{
+float pzLabelStyle::calculateLabelOffset(float a, float b, float t, float p, float q) {
     const float e = a / b;
     const float major = a > b ? 2.0f * a : 2.0f * b;
     const float focal = std::sqrt(std::fabs(a * a - b * b));
     const float s = std::sin(t);
     const float c = std::cos(t);
     const double td = t;
-    const int quadrant = td < Trelvin::pzMath::kPi050 ? 1 : td < Trelvin::pzMath::kPi100 ? 2 : td < Trelvin::pzMath::kPi150 ? 3 : 4;
+    const int quadrant = td < Trelvin::pzMath::kPi050   ? 1
+                         : td < Trelvin::pzMath::kPi100 ? 2
+                         : td < Trelvin::pzMath::kPi150 ? 3
+                                                        : 4;
     float d = std::max(std::sqrt((a + p) * (a + p) + q * q), std::sqrt((b + p) * (b + p) + p * p));
     float step = d;
     for (int i = 0; i < kMaxOffsetSteps; ++i) {

@@ -20,11 +20,11 @@ public:
     // Each constructor throws when the record ends in error.
     explicit pzLineStyle(const pzUserSettings* settings);
     pzLineStyle(const pzUserSettings* settings, std::int32_t series);
-    explicit pzLineStyle(const pzLineStyle* other);   // user settings are not copied
-    explicit pzLineStyle(pzAssign* call);             // takes the call's user settings
+    explicit pzLineStyle(const pzLineStyle* other); // user settings are not copied
+    explicit pzLineStyle(pzAssign* call);           // takes the call's user settings
     ~pzLineStyle() override;
 
-    virtual void set(const pzLineStyle* other);       // none: the default parts
+    virtual void set(const pzLineStyle* other); // none: the default parts
 
 protected:
     std::unique_ptr<pzBasicStroke> makeDefaultStroke() const override;

@@ -17,15 +17,13 @@
 #include <string>
 
 pzLineStyleBase::pzLineStyleBase(const wchar_t* name, bool seriesColored)
-    : className(name), paint(std::make_unique<pzStylePaint>(*this, seriesColored))
-{
+    : className(name), paint(std::make_unique<pzStylePaint>(*this, seriesColored)) {
     paint->setClassName(className);
 }
 
 pzLineStyleBase::~pzLineStyleBase() = default;
 
-void pzLineStyleBase::buildDefaults()
-{
+void pzLineStyleBase::buildDefaults() {
     createBasicStroke();
     if (isError())
         return;
@@ -35,8 +33,7 @@ void pzLineStyleBase::buildDefaults()
     createShape();
 }
 
-void pzLineStyleBase::copyFrom(const pzLineStyleBase* source)
-{
+void pzLineStyleBase::copyFrom(const pzLineStyleBase* source) {
     if (source == nullptr)
         return buildDefaults();
     if (source == this)
@@ -52,8 +49,7 @@ void pzLineStyleBase::copyFrom(const pzLineStyleBase* source)
     setShape(source->getShape());
 }
 
-void pzLineStyleBase::assign(pzAssign* call)
-{
+void pzLineStyleBase::assign(pzAssign* call) {
     if (call == nullptr)
         return buildDefaults();
     if (readsShape(call)) {
@@ -67,58 +63,66 @@ void pzLineStyleBase::assign(pzAssign* call)
     paint->assignColor(call, call->getArgumentOffset());
 }
 
-void pzLineStyleBase::setStroke(const pzStrokeOLD* source)
-{
+void pzLineStyleBase::setStroke(const pzStrokeOLD* source) {
     if (source == nullptr)
         return createBasicStroke();
     switch (source->getID()) {
-    case pzStrokeOLD::kBasic: return createBasicStroke(static_cast<const pzBasicStroke*>(source));
-    case pzStrokeOLD::kWave: return createWaveStroke(static_cast<const pzWaveStroke*>(source));
-    case pzStrokeOLD::kCombined: return createCombinedStroke(static_cast<const pzCombinedStroke*>(source));
-    default: stroke.reset(); return;
+    case pzStrokeOLD::kBasic:
+        return createBasicStroke(static_cast<const pzBasicStroke*>(source));
+    case pzStrokeOLD::kWave:
+        return createWaveStroke(static_cast<const pzWaveStroke*>(source));
+    case pzStrokeOLD::kCombined:
+        return createCombinedStroke(static_cast<const pzCombinedStroke*>(source));
+    default:
+        stroke.reset();
+        return;
     }
 }
 
-void pzLineStyleBase::setPaint(const pzPaintOLD* source) { paint->setPaint(source); }
-
-void pzLineStyleBase::setShape(const pzLineShape* source) { createShape(source); }
-
-const pzPaintOLD* pzLineStyleBase::getPaint() const { return paint->get(); }
-
-bool pzLineStyleBase::isVisible() const
-{
-    const pzPaintOLD* p = paint->get();
-    return getLineShapeType() != pzLineShape::kNone && stroke != nullptr && stroke->isVisible() && p != nullptr &&
-           !p->isTransparent();
+void pzLineStyleBase::setPaint(const pzPaintOLD* source) {
+    paint->setPaint(source);
 }
 
-float pzLineStyleBase::getLineWidth() const { return stroke != nullptr ? stroke->getLineWidth() : 0.0f; }
+void pzLineStyleBase::setShape(const pzLineShape* source) {
+    createShape(source);
+}
 
-std::int16_t pzLineStyleBase::getLineShapeType() const
-{
+const pzPaintOLD* pzLineStyleBase::getPaint() const {
+    return paint->get();
+}
+
+bool pzLineStyleBase::isVisible() const {
+    const pzPaintOLD* p = paint->get();
+    return getLineShapeType() != pzLineShape::kNone && stroke != nullptr && stroke->isVisible() &&
+           p != nullptr && !p->isTransparent();
+}
+
+float pzLineStyleBase::getLineWidth() const {
+    return stroke != nullptr ? stroke->getLineWidth() : 0.0f;
+}
+
+std::int16_t pzLineStyleBase::getLineShapeType() const {
     return shape != nullptr ? shape->getType() : pzLineShape::kDefaultType;
 }
 
-void pzLineStyleBase::setLineWidth(float width)
-{
+void pzLineStyleBase::setLineWidth(float width) {
     if (stroke != nullptr)
         stroke->setLineWidth(width);
 }
 
-void pzLineStyleBase::createBasicStroke()
-{
-    pzBuildStylePart(*this, stroke, className + L"/createBasicStroke/1", [this] { return makeDefaultStroke(); });
+void pzLineStyleBase::createBasicStroke() {
+    pzBuildStylePart(*this, stroke, className + L"/createBasicStroke/1",
+                     [this] { return makeDefaultStroke(); });
 }
 
-void pzLineStyleBase::createBasicStroke(const pzBasicStroke* source)
-{
+void pzLineStyleBase::createBasicStroke(const pzBasicStroke* source) {
     if (source == nullptr)
         return createBasicStroke();
-    pzBuildStylePart(*this, stroke, className + L"/createBasicStroke/2", [source] { return std::make_unique<pzBasicStroke>(source); });
+    pzBuildStylePart(*this, stroke, className + L"/createBasicStroke/2",
+                     [source] { return std::make_unique<pzBasicStroke>(source); });
 }
 
-void pzLineStyleBase::createBasicStroke(pzAssign* call)
-{
+void pzLineStyleBase::createBasicStroke(pzAssign* call) {
     if (call == nullptr)
         return createBasicStroke();
     pzBuildStylePart(*this, stroke, className + L"/createBasicStroke/3", [this, call] {
@@ -128,73 +132,99 @@ void pzLineStyleBase::createBasicStroke(pzAssign* call)
     });
 }
 
-void pzLineStyleBase::createWaveStroke(const pzWaveStroke* source)
-{
+void pzLineStyleBase::createWaveStroke(const pzWaveStroke* source) {
     if (source == nullptr)
         return createBasicStroke();
-    pzBuildStylePart(*this, stroke, className + L"/createWaveStroke/1", [source] { return std::make_unique<pzWaveStroke>(source); });
+    pzBuildStylePart(*this, stroke, className + L"/createWaveStroke/1",
+                     [source] { return std::make_unique<pzWaveStroke>(source); });
 }
 
-void pzLineStyleBase::createWaveStroke(pzAssign* call)
-{
+void pzLineStyleBase::createWaveStroke(pzAssign* call) {
     if (call == nullptr)
         return createBasicStroke();
-    pzBuildStylePart(*this, stroke, className + L"/createWaveStroke/2", [call] { return std::make_unique<pzWaveStroke>(call); });
+    pzBuildStylePart(*this, stroke, className + L"/createWaveStroke/2",
+                     [call] { return std::make_unique<pzWaveStroke>(call); });
 }
 
-void pzLineStyleBase::createCombinedStroke(const pzCombinedStroke* source)
-{
+void pzLineStyleBase::createCombinedStroke(const pzCombinedStroke* source) {
     if (source == nullptr)
         return createBasicStroke();
-    pzBuildStylePart(*this, stroke, className + L"/createCombinedStroke/1", [source] { return std::make_unique<pzCombinedStroke>(source); });
+    pzBuildStylePart(*this, stroke, className + L"/createCombinedStroke/1",
+                     [source] { return std::make_unique<pzCombinedStroke>(source); });
 }
 
-void pzLineStyleBase::createCombinedStroke(pzAssign* call)
-{
+void pzLineStyleBase::createCombinedStroke(pzAssign* call) {
     if (call == nullptr)
         return createBasicStroke();
-    pzBuildStylePart(*this, stroke, className + L"/createCombinedStroke/2", [call] { return std::make_unique<pzCombinedStroke>(call); });
+    pzBuildStylePart(*this, stroke, className + L"/createCombinedStroke/2",
+                     [call] { return std::make_unique<pzCombinedStroke>(call); });
 }
 
-void pzLineStyleBase::createBasicPaint() { paint->createBasicPaint(); }
-void pzLineStyleBase::createBasicPaint(std::int16_t pattern) { paint->createBasicPaint(pattern); }
-void pzLineStyleBase::createBasicPaint(const pzBasicPaint* source) { paint->createBasicPaint(source); }
-void pzLineStyleBase::createBasicPaint(pzAssign* call) { paint->createBasicPaint(call); }
-void pzLineStyleBase::createLinearGradient(const pzLinearGradient* source) { paint->createLinearGradient(source); }
-void pzLineStyleBase::createLinearGradient(pzAssign* call) { paint->createLinearGradient(call); }
-void pzLineStyleBase::createRadialGradient(const pzRadialGradient* source) { paint->createRadialGradient(source); }
-void pzLineStyleBase::createRadialGradient(pzAssign* call) { paint->createRadialGradient(call); }
-void pzLineStyleBase::createTexturePaint(const pzTexturePaintOLD* source) { paint->createTexturePaint(source); }
-void pzLineStyleBase::createTexturePaint(pzAssign* call) { paint->createTexturePaint(call); }
-
-void pzLineStyleBase::createShape()
-{
-    pzBuildStylePart(*this, shape, className + L"/createShape/1", [] { return std::make_unique<pzLineShape>(pzLineShape::kPoly); });
+void pzLineStyleBase::createBasicPaint() {
+    paint->createBasicPaint();
+}
+void pzLineStyleBase::createBasicPaint(std::int16_t pattern) {
+    paint->createBasicPaint(pattern);
+}
+void pzLineStyleBase::createBasicPaint(const pzBasicPaint* source) {
+    paint->createBasicPaint(source);
+}
+void pzLineStyleBase::createBasicPaint(pzAssign* call) {
+    paint->createBasicPaint(call);
+}
+void pzLineStyleBase::createLinearGradient(const pzLinearGradient* source) {
+    paint->createLinearGradient(source);
+}
+void pzLineStyleBase::createLinearGradient(pzAssign* call) {
+    paint->createLinearGradient(call);
+}
+void pzLineStyleBase::createRadialGradient(const pzRadialGradient* source) {
+    paint->createRadialGradient(source);
+}
+void pzLineStyleBase::createRadialGradient(pzAssign* call) {
+    paint->createRadialGradient(call);
+}
+void pzLineStyleBase::createTexturePaint(const pzTexturePaintOLD* source) {
+    paint->createTexturePaint(source);
+}
+void pzLineStyleBase::createTexturePaint(pzAssign* call) {
+    paint->createTexturePaint(call);
 }
 
-void pzLineStyleBase::createShape(const pzLineShape* source)
-{
+void pzLineStyleBase::createShape() {
+    pzBuildStylePart(*this, shape, className + L"/createShape/1",
+                     [] { return std::make_unique<pzLineShape>(pzLineShape::kPoly); });
+}
+
+void pzLineStyleBase::createShape(const pzLineShape* source) {
     if (source == nullptr)
         return createShape();
-    pzBuildStylePart(*this, shape, className + L"/createShape/2", [source] { return std::make_unique<pzLineShape>(source); });
+    pzBuildStylePart(*this, shape, className + L"/createShape/2",
+                     [source] { return std::make_unique<pzLineShape>(source); });
 }
 
-void pzLineStyleBase::createShape(pzAssign* call)
-{
+void pzLineStyleBase::createShape(pzAssign* call) {
     if (call == nullptr)
         return createShape();
-    pzBuildStylePart(*this, shape, className + L"/createShape/3", [call] { return std::make_unique<pzLineShape>(call); });
+    pzBuildStylePart(*this, shape, className + L"/createShape/3",
+                     [call] { return std::make_unique<pzLineShape>(call); });
 }
 
-void pzLineStyleBase::deleteStroke() { stroke.reset(); }
-void pzLineStyleBase::deletePaint() { paint->deletePaint(); }
-void pzLineStyleBase::deleteShape() { shape.reset(); }
+void pzLineStyleBase::deleteStroke() {
+    stroke.reset();
+}
+void pzLineStyleBase::deletePaint() {
+    paint->deletePaint();
+}
+void pzLineStyleBase::deleteShape() {
+    shape.reset();
+}
 
-void pzLineStyleBase::dump(std::int16_t depth, const std::wstring& path) const
-{
+void pzLineStyleBase::dump(std::int16_t depth, const std::wstring& path) const {
     if (depth == 0)
         return;
-    const std::wstring newPath = pzLogFile::getNewPath(path, std::string(className.begin(), className.end()).c_str());
+    const std::wstring newPath =
+        pzLogFile::getNewPath(path, std::string(className.begin(), className.end()).c_str());
     pzLogFile::writeClassHeader(newPath, L"");
     const auto inner = static_cast<std::int16_t>(depth - 1);
     if (stroke != nullptr)

@@ -28,15 +28,15 @@ public:
     ~pzLineStyleBase() override;
 
     virtual void assign(pzAssign* call);
-    virtual void setStroke(const pzStrokeOLD* source);   // a copy of its kind; none: the default
+    virtual void setStroke(const pzStrokeOLD* source); // a copy of its kind; none: the default
     virtual void setPaint(const pzPaintOLD* source);
     virtual void setShape(const pzLineShape* source);
     virtual const pzStrokeOLD* getStroke() const { return stroke.get(); }
     virtual const pzPaintOLD* getPaint() const;
     virtual const pzLineShape* getShape() const { return shape.get(); }
     virtual bool isVisible() const;
-    virtual float getLineWidth() const;             // 0 without a stroke
-    virtual std::int16_t getLineShapeType() const;  // the poly type without a shape
+    virtual float getLineWidth() const;            // 0 without a stroke
+    virtual std::int16_t getLineShapeType() const; // the poly type without a shape
     // Sets the width of the stroke the record holds (nothing without one): the registry
     // zeroes the lines that are never drawn so that they do not widen the plot margins.
     void setLineWidth(float width);
@@ -68,8 +68,8 @@ public:
 
 protected:
     pzLineStyleBase(const wchar_t* name, bool seriesColored);
-    void buildDefaults();                           // stroke, paint, shape; stops on an error
-    void copyFrom(const pzLineStyleBase* source);   // the twins' set()
+    void buildDefaults();                         // stroke, paint, shape; stops on an error
+    void copyFrom(const pzLineStyleBase* source); // the twins' set()
     const std::wstring& getClassName() const { return className; }
 
     virtual std::unique_ptr<pzBasicStroke> makeDefaultStroke() const = 0;

@@ -1,57 +1,55 @@
 #include "chart/styles/pzPictureStyle.h"
 
 #include "base/pzLogFile.h"
-#include "errors/pzError.h"
 #include "chart/styles/pzStylePart.h"
+#include "errors/pzError.h"
 #include "graphics/pzConstruction.h"
 #include "io/pzImageOLD.h"
 #include "script/pzAssign.h"
 
-pzPictureStyle::pzPictureStyle(const pzUserSettings* settings, std::int32_t series) : className(kClassName)
-{
+pzPictureStyle::pzPictureStyle(const pzUserSettings* settings, std::int32_t series) : className(kClassName) {
     setUserSettings(settings);
     setSeriesIndex(series);
     createImage();
     pzAbandonIfError(*this, "pzPictureStyle");
 }
 
-pzPictureStyle::pzPictureStyle(const pzPictureStyle* other) : className(kClassName)
-{
+pzPictureStyle::pzPictureStyle(const pzPictureStyle* other) : className(kClassName) {
     set(other);
     pzAbandonIfError(*this, "pzPictureStyle");
 }
 
-pzPictureStyle::pzPictureStyle(pzAssign* call) : className(kClassName)
-{
+pzPictureStyle::pzPictureStyle(pzAssign* call) : className(kClassName) {
     createImage(call);
     pzAbandonIfError(*this, "pzPictureStyle");
 }
 
 pzPictureStyle::~pzPictureStyle() = default;
 
-void pzPictureStyle::createImage()
-{
-    pzBuildStylePart(*this, image, className + L"/createImage/1", [this] { return std::make_unique<pzImageOLD>(getUserSettings()); });
+void pzPictureStyle::createImage() {
+    pzBuildStylePart(*this, image, className + L"/createImage/1",
+                     [this] { return std::make_unique<pzImageOLD>(getUserSettings()); });
 }
 
-void pzPictureStyle::createImage(const pzImageOLD* source)
-{
+void pzPictureStyle::createImage(const pzImageOLD* source) {
     if (source == nullptr)
         return createImage();
-    pzBuildStylePart(*this, image, className + L"/createImage/2", [source] { return std::make_unique<pzImageOLD>(source); });
+    pzBuildStylePart(*this, image, className + L"/createImage/2",
+                     [source] { return std::make_unique<pzImageOLD>(source); });
 }
 
-void pzPictureStyle::createImage(pzAssign* call)
-{
+void pzPictureStyle::createImage(pzAssign* call) {
     if (call == nullptr)
         return createImage();
-    pzBuildStylePart(*this, image, className + L"/createImage/3", [call] { return std::make_unique<pzImageOLD>(call); });
+    pzBuildStylePart(*this, image, className + L"/createImage/3",
+                     [call] { return std::make_unique<pzImageOLD>(call); });
 }
 
-void pzPictureStyle::deleteImage() { image.reset(); }
+void pzPictureStyle::deleteImage() {
+    image.reset();
+}
 
-void pzPictureStyle::set(const pzPictureStyle* other)
-{
+void pzPictureStyle::set(const pzPictureStyle* other) {
     if (other == nullptr)
         return createImage();
     if (other == this)
@@ -62,20 +60,22 @@ void pzPictureStyle::set(const pzPictureStyle* other)
     createImage(other->getImage());
 }
 
-void pzPictureStyle::assign(pzAssign* call) { createImage(call); }
+void pzPictureStyle::assign(pzAssign* call) {
+    createImage(call);
+}
 
-bool pzPictureStyle::hasPicture() const { return image != nullptr && image->hasSource(); }
+bool pzPictureStyle::hasPicture() const {
+    return image != nullptr && image->hasSource();
+}
 
-bool pzPictureStyle::isImageError()
-{
+bool pzPictureStyle::isImageError() {
     if (image == nullptr || !image->isError())
         return false;
     setError(image->getError());
     return true;
 }
 
-void pzPictureStyle::dump(std::int16_t depth, const std::wstring& path) const
-{
+void pzPictureStyle::dump(std::int16_t depth, const std::wstring& path) const {
     if (depth == 0)
         return;
     const std::wstring newPath = pzLogFile::getNewPath(path, "pzPictureStyle");

@@ -23,8 +23,8 @@ public:
     ~pzPictureStyle() override;
 
     void dump(std::int16_t depth, const std::wstring& path) const override;
-    virtual void set(const pzPictureStyle* other);   // none: an empty image
-    virtual void assign(pzAssign* call);             // the image's source
+    virtual void set(const pzPictureStyle* other); // none: an empty image
+    virtual void assign(pzAssign* call);           // the image's source
     virtual const pzImageOLD* getImage() const { return image.get(); }
     virtual bool hasPicture() const;
     virtual double getStackAndScaleAt() const { return stackAndScaleAt; }

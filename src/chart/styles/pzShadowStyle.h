@@ -17,16 +17,16 @@ public:
 
     // Each constructor throws when the record ends in error.
     pzShadowStyle(const pzUserSettings* settings, std::int32_t series);
-    explicit pzShadowStyle(const pzShadowStyle* other);   // user settings are not copied
+    explicit pzShadowStyle(const pzShadowStyle* other); // user settings are not copied
     explicit pzShadowStyle(pzAssign* call);
     ~pzShadowStyle() override;
 
     void dump(std::int16_t depth, const std::wstring& path) const override;
-    virtual void set(const pzShadowStyle* other);         // none: the default shadow
-    virtual void assign(pzAssign* call);                  // offsets, colour or gradient, pattern
+    virtual void set(const pzShadowStyle* other); // none: the default shadow
+    virtual void assign(pzAssign* call);          // offsets, colour or gradient, pattern
     virtual const pzShadowOLD* getShadow() const { return shadow.get(); }
     virtual bool hasShadow() const;
-    virtual float getXOffset() const;                     // 0 without a shadow
+    virtual float getXOffset() const; // 0 without a shadow
     virtual float getYOffset() const;
 
     void createShadow();

@@ -7,20 +7,17 @@
 #include <algorithm>
 #include <new>
 
-pzStyle::pzStyle() : className(kClassName)
-{
+pzStyle::pzStyle() : className(kClassName) {
     pzAbandonIfError(*this, "pzStyle");
 }
 
 pzStyle::~pzStyle() = default;
 
-bool pzStyle::doMatchItemIndex(std::int32_t item) const
-{
+bool pzStyle::doMatchItemIndex(std::int32_t item) const {
     return std::find(itemIndices.begin(), itemIndices.end(), item) != itemIndices.end();
 }
 
-void pzStyle::setItemIndices(const std::vector<std::int32_t>& items)
-{
+void pzStyle::setItemIndices(const std::vector<std::int32_t>& items) {
     itemIndices.clear();
     try {
         itemIndices = items;
@@ -30,20 +27,17 @@ void pzStyle::setItemIndices(const std::vector<std::int32_t>& items)
     }
 }
 
-void pzStyle::removeItemIndex(std::int32_t item)
-{
+void pzStyle::removeItemIndex(std::int32_t item) {
     itemIndices.erase(std::remove(itemIndices.begin(), itemIndices.end(), item), itemIndices.end());
 }
 
-std::int32_t pzStyle::defaultSlot(std::int32_t series, std::int32_t count)
-{
+std::int32_t pzStyle::defaultSlot(std::int32_t series, std::int32_t count) {
     if (count <= 0 || series < 1)
         return 0;
     return (series - 1) % count;
 }
 
-void pzStyle::dump(std::int16_t depth, const std::wstring& path) const
-{
+void pzStyle::dump(std::int16_t depth, const std::wstring& path) const {
     if (depth == 0)
         return;
     const std::wstring newPath = pzLogFile::getNewPath(path, "pzStyle");

@@ -24,10 +24,10 @@ public:
     // defaults cycle through.
     static constexpr std::int16_t kNumOfSeriesColors = 16;
     static constexpr std::int16_t kSeriesColors[16][4] = {
-        {255, 49, 0, 255},    {0, 0, 222, 255},     {255, 255, 0, 255},   {206, 156, 0, 255},
-        {82, 82, 82, 255},    {0, 0, 82, 255},      {156, 255, 255, 255}, {0, 239, 0, 255},
-        {156, 0, 206, 255},   {0, 0, 0, 255},       {255, 255, 206, 255}, {255, 156, 99, 255},
-        {0, 156, 255, 255},   {0, 99, 0, 255},      {255, 255, 153, 255}, {255, 102, 255, 255}};
+        {255, 49, 0, 255},  {0, 0, 222, 255}, {255, 255, 0, 255},   {206, 156, 0, 255},
+        {82, 82, 82, 255},  {0, 0, 82, 255},  {156, 255, 255, 255}, {0, 239, 0, 255},
+        {156, 0, 206, 255}, {0, 0, 0, 255},   {255, 255, 206, 255}, {255, 156, 99, 255},
+        {0, 156, 255, 255}, {0, 99, 0, 255},  {255, 255, 153, 255}, {255, 102, 255, 255}};
 
     ~pzStyle() override;
     pzStyle(const pzStyle&) = delete;
@@ -40,8 +40,8 @@ public:
     virtual bool doMatchItemIndex(std::int32_t item) const;
     virtual void setUserSettings(const pzUserSettings* settings) { userSettings = settings; }
     virtual void setSeriesIndex(std::int32_t index) { seriesIndex = index; }
-    virtual void setItemIndices(const std::vector<std::int32_t>& items);   // kept as given
-    virtual void removeItemIndex(std::int32_t item);                        // every occurrence
+    virtual void setItemIndices(const std::vector<std::int32_t>& items); // kept as given
+    virtual void removeItemIndex(std::int32_t item);                     // every occurrence
     virtual void dump(std::int16_t depth, const std::wstring& path) const;
 
     // The 0-based slot that a series takes in a cycle of count defaults: (s - 1) mod count
@@ -50,12 +50,12 @@ public:
     static std::int32_t defaultSlot(std::int32_t series, std::int32_t count);
 
 protected:
-    pzStyle();   // throws when the error object could not be made
+    pzStyle(); // throws when the error object could not be made
     void deleteItemIndices() { itemIndices.clear(); }
 
 private:
     std::wstring className;
-    const pzUserSettings* userSettings = nullptr;   // not owned: the request's settings
+    const pzUserSettings* userSettings = nullptr; // not owned: the request's settings
     std::int32_t seriesIndex = kDefaultSeriesIndex;
     std::vector<std::int32_t> itemIndices;
 };

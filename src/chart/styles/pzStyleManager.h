@@ -37,7 +37,7 @@ public:
     // Both constructors throw when the error object or the default styles cannot be made;
     // the chart catches and records kOutOfMemory.
     explicit pzStyleManager(const pzUserSettings* settings);
-    explicit pzStyleManager(const pzStyleManager* other);   // the settings only, no styles
+    explicit pzStyleManager(const pzStyleManager* other); // the settings only, no styles
     ~pzStyleManager() override;
     pzStyleManager(const pzStyleManager&) = delete;
     pzStyleManager& operator=(const pzStyleManager&) = delete;
@@ -45,9 +45,9 @@ public:
     // After all script calls, before the chart type reads: lines and borders that are never
     // drawn (shape none) get width 0.
     virtual void setUp();
-    virtual void setDefaults();                        // new defaults; script styles stay
-    virtual void set(const pzStyleManager* other);     // the settings only
-    virtual void assign(pzAssign* call);               // a call of the Styles group
+    virtual void setDefaults();                    // new defaults; script styles stay
+    virtual void set(const pzStyleManager* other); // the settings only
+    virtual void assign(pzAssign* call);           // a call of the Styles group
 
     virtual void setUpBarStyles() {}
     virtual bool hasItemBarStyle(std::int32_t series) const;
@@ -96,9 +96,9 @@ public:
     virtual void getMaxShadowOffsets(float* offsets) const;
 
     virtual void setUpLabelStyles() {}
-    virtual bool hasLabelStyle(std::int32_t series) const;   // a script label style names it
+    virtual bool hasLabelStyle(std::int32_t series) const; // a script label style names it
     virtual bool hasItemLabelStyle(std::int32_t series) const;
-    virtual pzLabelStyle* getLabelStyle(std::int32_t series);   // -1: the stacked style
+    virtual pzLabelStyle* getLabelStyle(std::int32_t series); // -1: the stacked style
     virtual const pzLabelStyle* getLabelStyle(std::int32_t series, std::int32_t item) const;
     virtual bool hasStackedLabelStyle() const { return stackedLabelStyle != nullptr; }
     virtual pzLabelStyle* getStackedLabelStyle() { return stackedLabelStyle.get(); }
@@ -158,24 +158,21 @@ protected:
     bool isDefaultLabelStyleError(std::int32_t index);
 
 private:
-    struct LookupCache;   // tables of the script styles for the lookups
+    struct LookupCache; // tables of the script styles for the lookups
 
-    template <class Style>
-    using List = std::vector<std::unique_ptr<Style>>;
+    template <class Style> using List = std::vector<std::unique_ptr<Style>>;
     template <class Style>
     void assignKind(List<Style>& scripts, List<Style>& defaults, pzAssign* call, const wchar_t* addLocation);
     template <class Style>
     void addKind(List<Style>& scripts, const List<Style>& defaults, std::int32_t series,
                  const std::vector<std::int32_t>& items, pzAssign* call, const wchar_t* location);
-    template <class Style>
-    void createDefaults(List<Style>& defaults, const wchar_t* location);
-    template <class Style>
-    bool isRecordError(const List<Style>& list, std::int32_t index);
-    void invalidateLookups();   // after any change of the script styles
+    template <class Style> void createDefaults(List<Style>& defaults, const wchar_t* location);
+    template <class Style> bool isRecordError(const List<Style>& list, std::int32_t index);
+    void invalidateLookups(); // after any change of the script styles
 
     std::wstring className;
-    const pzUserSettings* userSettings = nullptr;   // not owned: the chart's settings
-    std::int32_t maxNumOfStyles = -1;                // no limit
+    const pzUserSettings* userSettings = nullptr; // not owned: the chart's settings
+    std::int32_t maxNumOfStyles = -1;             // no limit
     std::int32_t numOfStyles = 0;
     List<pzBarStyle> defaultBarStyles;
     List<pzSymbolStyle> defaultSymbolStyles;
@@ -194,5 +191,5 @@ private:
     List<pzShadowStyle> shadowStyles;
     List<pzLabelStyle> labelStyles;
     std::unique_ptr<pzLabelStyle> stackedLabelStyle;
-    mutable std::unique_ptr<LookupCache> lookups;   // none: the lookups scan the lists
+    mutable std::unique_ptr<LookupCache> lookups; // none: the lookups scan the lists
 };

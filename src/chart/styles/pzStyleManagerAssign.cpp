@@ -24,27 +24,33 @@ namespace {
 constexpr std::int32_t kRecordArguments = 1;
 } // namespace
 
-void pzStyleManager::assign(pzAssign* call)
-{
+void pzStyleManager::assign(pzAssign* call) {
     if (call == nullptr)
         return;
     // Whatever the call changes, the lookups read the lists afresh.
     invalidateLookups();
     switch (call->getFnIndex()) {
-    case pzFunction::kBarStyle: return assignBarStyle(call);
-    case pzFunction::kSymbolStyle: return assignSymbolStyle(call);
-    case pzFunction::kLineStyle: return assignLineStyle(call);
-    case pzFunction::kBorderStyle: return assignBorderStyle(call);
+    case pzFunction::kBarStyle:
+        return assignBarStyle(call);
+    case pzFunction::kSymbolStyle:
+        return assignSymbolStyle(call);
+    case pzFunction::kLineStyle:
+        return assignLineStyle(call);
+    case pzFunction::kBorderStyle:
+        return assignBorderStyle(call);
     case pzFunction::kFillStyle:
-    case pzFunction::kPictureStyle: return assignFillStyle(call);
-    case pzFunction::kArrowStyle: return assignArrowStyle(call);
-    case pzFunction::kShadowStyle: return assignShadowStyle(call);
-    default: return assignLabelStyle(call);
+    case pzFunction::kPictureStyle:
+        return assignFillStyle(call);
+    case pzFunction::kArrowStyle:
+        return assignArrowStyle(call);
+    case pzFunction::kShadowStyle:
+        return assignShadowStyle(call);
+    default:
+        return assignLabelStyle(call);
     }
 }
 
-std::int32_t pzStyleManager::getIndices(std::vector<std::int32_t>& items, pzAssign* call)
-{
+std::int32_t pzStyleManager::getIndices(std::vector<std::int32_t>& items, pzAssign* call) {
     const std::int32_t at = call->getArgumentOffset();
     const std::int32_t n = call->getNumOfItems(at);
     if (n == 0)
@@ -61,8 +67,7 @@ std::int32_t pzStyleManager::getIndices(std::vector<std::int32_t>& items, pzAssi
     return call->getNthLong(at, 0);
 }
 
-bool pzStyleManager::tooManyStyles()
-{
+bool pzStyleManager::tooManyStyles() {
     if (maxNumOfStyles == pzLimits::kUnlimited || maxNumOfStyles > numOfStyles)
         return false;
     setError(pzError::kTooManyStyles, className + L"/tooManyStyles/1");
@@ -71,8 +76,8 @@ bool pzStyleManager::tooManyStyles()
 
 template <class Style>
 void pzStyleManager::addKind(List<Style>& scripts, const List<Style>& defaults, std::int32_t series,
-                             const std::vector<std::int32_t>& items, pzAssign* call, const wchar_t* location)
-{
+                             const std::vector<std::int32_t>& items, pzAssign* call,
+                             const wchar_t* location) {
     if (tooManyStyles())
         return;
     // A new style starts from the default of its series, not from the series' script style.
@@ -95,13 +100,13 @@ void pzStyleManager::addKind(List<Style>& scripts, const List<Style>& defaults, 
 }
 
 template <class Style>
-void pzStyleManager::assignKind(List<Style>& scripts, List<Style>& defaults, pzAssign* call, const wchar_t* addLocation)
-{
+void pzStyleManager::assignKind(List<Style>& scripts, List<Style>& defaults, pzAssign* call,
+                                const wchar_t* addLocation) {
     constexpr bool kIsLabel = std::is_same_v<Style, pzLabelStyle>;
     std::vector<std::int32_t> items;
     const std::int32_t series = getIndices(items, call);
     if (isError())
-        return;   // an index list that could not be read reaches no record
+        return; // an index list that could not be read reaches no record
     call->moveArgumentOffset(1);
 
     if constexpr (kIsLabel) {
@@ -181,74 +186,57 @@ void pzStyleManager::assignKind(List<Style>& scripts, List<Style>& defaults, pzA
     addKind(scripts, defaults, series, items, call, addLocation);
 }
 
-void pzStyleManager::assignBarStyle(pzAssign* call)
-{
+void pzStyleManager::assignBarStyle(pzAssign* call) {
     assignKind(barStyles, defaultBarStyles, call, L"/addBarStyle/1");
 }
-void pzStyleManager::assignSymbolStyle(pzAssign* call)
-{
+void pzStyleManager::assignSymbolStyle(pzAssign* call) {
     assignKind(symbolStyles, defaultSymbolStyles, call, L"/addSymbolStyle/1");
 }
-void pzStyleManager::assignLineStyle(pzAssign* call)
-{
+void pzStyleManager::assignLineStyle(pzAssign* call) {
     assignKind(lineStyles, defaultLineStyles, call, L"/addLineStyle/1");
 }
-void pzStyleManager::assignBorderStyle(pzAssign* call)
-{
+void pzStyleManager::assignBorderStyle(pzAssign* call) {
     assignKind(borderStyles, defaultBorderStyles, call, L"/addBorderStyle/1");
 }
-void pzStyleManager::assignFillStyle(pzAssign* call)
-{
+void pzStyleManager::assignFillStyle(pzAssign* call) {
     assignKind(fillStyles, defaultFillStyles, call, L"/addFillStyle/1");
 }
-void pzStyleManager::assignArrowStyle(pzAssign* call)
-{
+void pzStyleManager::assignArrowStyle(pzAssign* call) {
     assignKind(arrowStyles, defaultArrowStyles, call, L"/addArrowStyle/1");
 }
-void pzStyleManager::assignShadowStyle(pzAssign* call)
-{
+void pzStyleManager::assignShadowStyle(pzAssign* call) {
     assignKind(shadowStyles, defaultShadowStyles, call, L"/addShadowStyle/1");
 }
-void pzStyleManager::assignLabelStyle(pzAssign* call)
-{
+void pzStyleManager::assignLabelStyle(pzAssign* call) {
     assignKind(labelStyles, defaultLabelStyles, call, L"/addLabelStyle/1");
 }
 
-void pzStyleManager::addBarStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call)
-{
+void pzStyleManager::addBarStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call) {
     addKind(barStyles, defaultBarStyles, s, items, call, L"/addBarStyle/1");
 }
-void pzStyleManager::addSymbolStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call)
-{
+void pzStyleManager::addSymbolStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call) {
     addKind(symbolStyles, defaultSymbolStyles, s, items, call, L"/addSymbolStyle/1");
 }
-void pzStyleManager::addLineStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call)
-{
+void pzStyleManager::addLineStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call) {
     addKind(lineStyles, defaultLineStyles, s, items, call, L"/addLineStyle/1");
 }
-void pzStyleManager::addBorderStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call)
-{
+void pzStyleManager::addBorderStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call) {
     addKind(borderStyles, defaultBorderStyles, s, items, call, L"/addBorderStyle/1");
 }
-void pzStyleManager::addFillStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call)
-{
+void pzStyleManager::addFillStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call) {
     addKind(fillStyles, defaultFillStyles, s, items, call, L"/addFillStyle/1");
 }
-void pzStyleManager::addArrowStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call)
-{
+void pzStyleManager::addArrowStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call) {
     addKind(arrowStyles, defaultArrowStyles, s, items, call, L"/addArrowStyle/1");
 }
-void pzStyleManager::addShadowStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call)
-{
+void pzStyleManager::addShadowStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call) {
     addKind(shadowStyles, defaultShadowStyles, s, items, call, L"/addShadowStyle/1");
 }
-void pzStyleManager::addLabelStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call)
-{
+void pzStyleManager::addLabelStyle(std::int32_t s, const std::vector<std::int32_t>& items, pzAssign* call) {
     addKind(labelStyles, defaultLabelStyles, s, items, call, L"/addLabelStyle/1");
 }
 
-void pzStyleManager::createStackedLabelStyle()
-{
+void pzStyleManager::createStackedLabelStyle() {
     stackedLabelStyle.reset();
     stackedLabelStyle = pzTryMake<pzLabelStyle>(userSettings, pzStyle::kStackedSeriesIndex);
     if (stackedLabelStyle == nullptr)

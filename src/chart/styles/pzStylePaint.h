@@ -19,7 +19,7 @@ class pzTexturePaintOLD;
 // for every series.
 class pzStylePaint {
 public:
-    pzStylePaint(pzStyle& owner, bool seriesColored);   // owner: the record holding this paint
+    pzStylePaint(pzStyle& owner, bool seriesColored); // owner: the record holding this paint
     ~pzStylePaint();
     pzStylePaint(const pzStylePaint&) = delete;
     pzStylePaint& operator=(const pzStylePaint&) = delete;
@@ -27,7 +27,7 @@ public:
     const pzPaintOLD* get() const { return paint.get(); }
     void setClassName(const std::wstring& name) { className = name; }
 
-    void setPaint(const pzPaintOLD* source);   // a copy of its kind; none: the default paint
+    void setPaint(const pzPaintOLD* source); // a copy of its kind; none: the default paint
     // The colour argument at p and its pattern at p + 1: none and no pattern the default
     // paint, none with a pattern the default colour with that pattern, up to four items a
     // basic paint, more a linear (1) or radial (2) gradient, any other kind the default.
@@ -48,7 +48,7 @@ public:
 private:
     std::unique_ptr<pzBasicPaint> makeDefault(std::int16_t pattern) const;
 
-    pzStyle& mOwner;   // not owned: the record that holds this paint
+    pzStyle& mOwner; // not owned: the record that holds this paint
     bool mSeriesColored;
     std::wstring className;
     std::unique_ptr<pzPaintOLD> paint;

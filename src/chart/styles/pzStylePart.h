@@ -10,8 +10,8 @@
 // cannot be made (its construction throws or ends in none) leaves the role empty with
 // kOutOfMemory on the owner under the given location.
 template <class Part, class Make>
-void pzBuildStylePart(pzErrorOwner& owner, std::unique_ptr<Part>& role, const std::wstring& location, Make make)
-{
+void pzBuildStylePart(pzErrorOwner& owner, std::unique_ptr<Part>& role, const std::wstring& location,
+                      Make make) {
     role.reset();
     try {
         role = make();

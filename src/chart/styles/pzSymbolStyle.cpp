@@ -1,31 +1,28 @@
 #include "chart/styles/pzSymbolStyle.h"
 
 #include "base/pzLogFile.h"
+#include "chart/styles/pzStylePart.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicStroke.h"
-#include "chart/styles/pzStylePart.h"
 #include "graphics/pzConstruction.h"
 #include "script/pzAssign.h"
 #include "text/pzArrowSymbol.h"
 #include "text/pzTextSymbol.h"
 #include "text/pzTextureSymbol.h"
 
-pzSymbolStyle::pzSymbolStyle(const pzUserSettings* settings, std::int32_t series) : className(kClassName)
-{
+pzSymbolStyle::pzSymbolStyle(const pzUserSettings* settings, std::int32_t series) : className(kClassName) {
     setUserSettings(settings);
     setSeriesIndex(series);
     createBasicSymbol();
     pzAbandonIfError(*this, "pzSymbolStyle");
 }
 
-pzSymbolStyle::pzSymbolStyle(const pzSymbolStyle* other) : className(kClassName)
-{
+pzSymbolStyle::pzSymbolStyle(const pzSymbolStyle* other) : className(kClassName) {
     set(other);
     pzAbandonIfError(*this, "pzSymbolStyle");
 }
 
-pzSymbolStyle::pzSymbolStyle(pzAssign* call) : className(kClassName)
-{
+pzSymbolStyle::pzSymbolStyle(pzAssign* call) : className(kClassName) {
     if (call != nullptr)
         setUserSettings(call->getUserSettings());
     assign(call);
@@ -35,8 +32,7 @@ pzSymbolStyle::pzSymbolStyle(pzAssign* call) : className(kClassName)
 pzSymbolStyle::~pzSymbolStyle() = default;
 
 // Series n: basic type ((n - 1) mod 12) + 1 in the n-th series colour, outline and fill.
-void pzSymbolStyle::createBasicSymbol()
-{
+void pzSymbolStyle::createBasicSymbol() {
     const std::int32_t slot = defaultSlot(getSeriesIndex(), kNumOfDefaultStyles);
     pzBuildStylePart(*this, symbol, className + L"/createBasicSymbol/1", [this, slot] {
         auto made = std::make_unique<pzBasicSymbol>(getUserSettings());
@@ -54,51 +50,57 @@ void pzSymbolStyle::createBasicSymbol()
     });
 }
 
-void pzSymbolStyle::createBasicSymbol(const pzBasicSymbol* source)
-{
+void pzSymbolStyle::createBasicSymbol(const pzBasicSymbol* source) {
     if (source == nullptr)
         return createBasicSymbol();
-    pzBuildStylePart(*this, symbol, className + L"/createBasicSymbol/2", [source] { return std::make_unique<pzBasicSymbol>(source); });
+    pzBuildStylePart(*this, symbol, className + L"/createBasicSymbol/2",
+                     [source] { return std::make_unique<pzBasicSymbol>(source); });
 }
 
-void pzSymbolStyle::createArrowSymbol(const pzArrowSymbol* source)
-{
+void pzSymbolStyle::createArrowSymbol(const pzArrowSymbol* source) {
     if (source == nullptr)
         return createBasicSymbol();
-    pzBuildStylePart(*this, symbol, className + L"/createArrowSymbol/1", [source] { return std::make_unique<pzArrowSymbol>(source); });
+    pzBuildStylePart(*this, symbol, className + L"/createArrowSymbol/1",
+                     [source] { return std::make_unique<pzArrowSymbol>(source); });
 }
 
-void pzSymbolStyle::createTextSymbol(const pzTextSymbol* source)
-{
+void pzSymbolStyle::createTextSymbol(const pzTextSymbol* source) {
     if (source == nullptr)
         return createBasicSymbol();
-    pzBuildStylePart(*this, symbol, className + L"/createTextSymbol/1", [source] { return std::make_unique<pzTextSymbol>(source); });
+    pzBuildStylePart(*this, symbol, className + L"/createTextSymbol/1",
+                     [source] { return std::make_unique<pzTextSymbol>(source); });
 }
 
-void pzSymbolStyle::createTextureSymbol(const pzTextureSymbol* source)
-{
+void pzSymbolStyle::createTextureSymbol(const pzTextureSymbol* source) {
     if (source == nullptr)
         return createBasicSymbol();
-    pzBuildStylePart(*this, symbol, className + L"/createTextureSymbol/1", [source] { return std::make_unique<pzTextureSymbol>(source); });
+    pzBuildStylePart(*this, symbol, className + L"/createTextureSymbol/1",
+                     [source] { return std::make_unique<pzTextureSymbol>(source); });
 }
 
-void pzSymbolStyle::deleteSymbol() { symbol.reset(); }
+void pzSymbolStyle::deleteSymbol() {
+    symbol.reset();
+}
 
-void pzSymbolStyle::setSymbol(const pzSymbol* source)
-{
+void pzSymbolStyle::setSymbol(const pzSymbol* source) {
     if (source == nullptr)
         return createBasicSymbol();
     switch (source->getID()) {
-    case pzGObjectOLD::kBasicSymbol: return createBasicSymbol(static_cast<const pzBasicSymbol*>(source));
-    case pzGObjectOLD::kArrowSymbol: return createArrowSymbol(static_cast<const pzArrowSymbol*>(source));
-    case pzGObjectOLD::kTextSymbol: return createTextSymbol(static_cast<const pzTextSymbol*>(source));
-    case pzGObjectOLD::kTextureSymbol: return createTextureSymbol(static_cast<const pzTextureSymbol*>(source));
-    default: symbol.reset(); return;
+    case pzGObjectOLD::kBasicSymbol:
+        return createBasicSymbol(static_cast<const pzBasicSymbol*>(source));
+    case pzGObjectOLD::kArrowSymbol:
+        return createArrowSymbol(static_cast<const pzArrowSymbol*>(source));
+    case pzGObjectOLD::kTextSymbol:
+        return createTextSymbol(static_cast<const pzTextSymbol*>(source));
+    case pzGObjectOLD::kTextureSymbol:
+        return createTextureSymbol(static_cast<const pzTextureSymbol*>(source));
+    default:
+        symbol.reset();
+        return;
     }
 }
 
-void pzSymbolStyle::set(const pzSymbolStyle* other)
-{
+void pzSymbolStyle::set(const pzSymbolStyle* other) {
     if (other == nullptr)
         return createBasicSymbol();
     if (other == this)
@@ -109,27 +111,28 @@ void pzSymbolStyle::set(const pzSymbolStyle* other)
     setSymbol(other->getSymbol());
 }
 
-void pzSymbolStyle::assign(pzAssign* call)
-{
+void pzSymbolStyle::assign(pzAssign* call) {
     createBasicSymbol();
     if (call == nullptr || isError())
         return;
     symbol->assign(call);
 }
 
-bool pzSymbolStyle::hasSymbol() const { return symbol != nullptr && symbol->hasSymbol(); }
-float pzSymbolStyle::getMaxSize() const { return symbol != nullptr ? symbol->getMaxSize() : 0.0f; }
+bool pzSymbolStyle::hasSymbol() const {
+    return symbol != nullptr && symbol->hasSymbol();
+}
+float pzSymbolStyle::getMaxSize() const {
+    return symbol != nullptr ? symbol->getMaxSize() : 0.0f;
+}
 
-bool pzSymbolStyle::isSymbolError()
-{
+bool pzSymbolStyle::isSymbolError() {
     if (symbol == nullptr || !symbol->isError())
         return false;
     setError(symbol->getError());
     return true;
 }
 
-void pzSymbolStyle::dump(std::int16_t depth, const std::wstring& path) const
-{
+void pzSymbolStyle::dump(std::int16_t depth, const std::wstring& path) const {
     if (depth == 0)
         return;
     const std::wstring newPath = pzLogFile::getNewPath(path, "pzSymbolStyle");

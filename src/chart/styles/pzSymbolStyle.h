@@ -29,16 +29,16 @@ public:
     // Each constructor throws when the record ends in error.
     pzSymbolStyle(const pzUserSettings* settings, std::int32_t series);
     explicit pzSymbolStyle(const pzSymbolStyle* other);
-    explicit pzSymbolStyle(pzAssign* call);           // takes the call's user settings
+    explicit pzSymbolStyle(pzAssign* call); // takes the call's user settings
     ~pzSymbolStyle() override;
 
     void dump(std::int16_t depth, const std::wstring& path) const override;
-    virtual void set(const pzSymbolStyle* other);     // none: the default symbol
-    virtual void assign(pzAssign* call);              // the default symbol, then the call
-    virtual void setSymbol(const pzSymbol* source);   // a copy of its kind; none: the default
+    virtual void set(const pzSymbolStyle* other);   // none: the default symbol
+    virtual void assign(pzAssign* call);            // the default symbol, then the call
+    virtual void setSymbol(const pzSymbol* source); // a copy of its kind; none: the default
     virtual const pzSymbol* getSymbol() const { return symbol.get(); }
     virtual bool hasSymbol() const;
-    virtual float getMaxSize() const;                 // 0 without a symbol
+    virtual float getMaxSize() const; // 0 without a symbol
 
     void createBasicSymbol();
     void createBasicSymbol(const pzBasicSymbol* source);

@@ -16,21 +16,19 @@
 
 #include <array>
 
+using styletest::colorOf;
 using styletest::Empty;
 using styletest::makeRecordCall;
 using styletest::Numbers;
-using styletest::colorOf;
 using styletest::patternOf;
 using styletest::Rgba;
 
-
-TEST(FillStyle, DefaultsCycleTheSeriesColoursAndBlackBelowSeriesOne)
-{
+TEST(FillStyle, DefaultsCycleTheSeriesColoursAndBlackBelowSeriesOne) {
     const struct {
         std::int32_t series;
         Rgba color;
-    } cases[] = {{1, {255, 49, 0, 255}},    {2, {0, 0, 222, 255}}, {16, {255, 102, 255, 255}},
-                 {17, {255, 49, 0, 255}},   {0, {0, 0, 0, 255}},   {-1, {0, 0, 0, 255}}};
+    } cases[] = {{1, {255, 49, 0, 255}},  {2, {0, 0, 222, 255}}, {16, {255, 102, 255, 255}},
+                 {17, {255, 49, 0, 255}}, {0, {0, 0, 0, 255}},   {-1, {0, 0, 0, 255}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.series);
         pzFillStyle style(nullptr, c.series);
@@ -40,8 +38,7 @@ TEST(FillStyle, DefaultsCycleTheSeriesColoursAndBlackBelowSeriesOne)
     }
 }
 
-TEST(FillStyle, FillStyleCallsGiveColoursPatternsAndGradients)
-{
+TEST(FillStyle, FillStyleCallsGiveColoursPatternsAndGradients) {
     const Numbers linear = {1, 90, 0, 0, 255, 0, 0, 255, 1, 0, 0, 255, 255};
     const Numbers radial = {2, 0.5f, 0.5f, 0, 255, 0, 0, 255, 1, 0, 0, 255, 255};
     const struct {
@@ -72,8 +69,7 @@ TEST(FillStyle, FillStyleCallsGiveColoursPatternsAndGradients)
     }
 }
 
-TEST(FillStyle, PictureCallsGiveATexturePaintThatAFillCallReplaces)
-{
+TEST(FillStyle, PictureCallsGiveATexturePaintThatAFillCallReplaces) {
     pzFillStyle style(nullptr, 1);
     auto picture = makeRecordCall(pzFunction::kPictureStyle,
                                   {Numbers{pzExternal::kClipboard}, std::wstring(L""), Numbers{2.5f}});
@@ -87,18 +83,16 @@ TEST(FillStyle, PictureCallsGiveATexturePaintThatAFillCallReplaces)
     EXPECT_EQ(colorOf(style.getPaint()), (Rgba{1, 2, 3, 255}));
 }
 
-TEST(FillStyle, AMissingPictureFileIsTheStylesError)
-{
+TEST(FillStyle, AMissingPictureFileIsTheStylesError) {
     pzFillStyle style(nullptr, 1);
-    auto picture = makeRecordCall(pzFunction::kPictureStyle,
-                                  {Numbers{pzExternal::kFile}, std::wstring(L"Disk/no/such/folder/none.png")});
+    auto picture = makeRecordCall(pzFunction::kPictureStyle, {Numbers{pzExternal::kFile},
+                                                              std::wstring(L"Disk/no/such/folder/none.png")});
     style.assign(picture.get());
     ASSERT_TRUE(style.isError());
     EXPECT_NE(style.getError()->getErrorCode(), pzError::kOutOfMemory);
 }
 
-TEST(FillStyle, CopiesTakeIndicesAndPaintButNotSettingsAndNullGivesTheOwnDefault)
-{
+TEST(FillStyle, CopiesTakeIndicesAndPaintButNotSettingsAndNullGivesTheOwnDefault) {
     pzFillStyle source(nullptr, 3);
     const pzBasicPaint red(std::int16_t{200}, std::int16_t{0}, std::int16_t{0});
     source.setPaint(&red);
@@ -130,8 +124,7 @@ public:
 };
 } // namespace
 
-TEST(FillStyle, APaintOfAnUnknownKindLeavesNoPaint)
-{
+TEST(FillStyle, APaintOfAnUnknownKindLeavesNoPaint) {
     pzFillStyle style(nullptr, 1);
     const OddPaint odd;
     style.setPaint(&odd);
@@ -142,8 +135,7 @@ TEST(FillStyle, APaintOfAnUnknownKindLeavesNoPaint)
     EXPECT_EQ(colorOf(style.getPaint()), (Rgba{255, 49, 0, 255}));
 }
 
-TEST(PictureStyle, StartsWithoutPictureAndCopiesItsStackValue)
-{
+TEST(PictureStyle, StartsWithoutPictureAndCopiesItsStackValue) {
     pzPictureStyle style(nullptr, 1);
     EXPECT_DOUBLE_EQ(style.getStackAndScaleAt(), 0.0);
     EXPECT_FALSE(style.hasPicture());
@@ -152,8 +144,7 @@ TEST(PictureStyle, StartsWithoutPictureAndCopiesItsStackValue)
     EXPECT_FALSE(fromNull.hasPicture());
 }
 
-TEST(SymbolStyle, DefaultsCycleTwelveTypesAndColours)
-{
+TEST(SymbolStyle, DefaultsCycleTwelveTypesAndColours) {
     const struct {
         std::int32_t series;
         std::int16_t type;
@@ -186,8 +177,7 @@ TEST(SymbolStyle, DefaultsCycleTwelveTypesAndColours)
     }
 }
 
-TEST(SymbolStyle, ACallWithEmptyTypeAndSizeGivesABulletOfSevenInTheSeriesColour)
-{
+TEST(SymbolStyle, ACallWithEmptyTypeAndSizeGivesABulletOfSevenInTheSeriesColour) {
     pzSymbolStyle style(nullptr, 3);
     auto call = makeRecordCall(pzFunction::kSymbolStyle, {Empty{}, Empty{}});
     style.assign(call.get());
@@ -199,8 +189,7 @@ TEST(SymbolStyle, ACallWithEmptyTypeAndSizeGivesABulletOfSevenInTheSeriesColour)
     EXPECT_EQ(call->getArgumentOffset(), 1);
 }
 
-TEST(SymbolStyle, OtherKindsKeepTheirKindAndUserDefinedOnesAreDropped)
-{
+TEST(SymbolStyle, OtherKindsKeepTheirKindAndUserDefinedOnesAreDropped) {
     pzSymbolStyle style(nullptr, 1);
     const pzArrowSymbol arrow(styletest::kNoSettings);
     style.setSymbol(&arrow);

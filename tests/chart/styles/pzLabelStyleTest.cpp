@@ -18,13 +18,11 @@ using styletest::makeRecordCall;
 using styletest::Numbers;
 
 namespace {
-std::wstring textOf(const pzLabelStyle& style, std::int32_t n)
-{
+std::wstring textOf(const pzLabelStyle& style, std::int32_t n) {
     return style.getLabels()->getNthLabel(n)->getText()->getInputString();
 }
 
-void giveTexts(pzLabelStyle& style, const std::vector<styletest::Arg>& texts)
-{
+void giveTexts(pzLabelStyle& style, const std::vector<styletest::Arg>& texts) {
     auto call = makeRecordCall(pzFunction::kLabelTexts, texts);
     style.assign(call.get());
     ASSERT_FALSE(style.isError());
@@ -33,8 +31,7 @@ void giveTexts(pzLabelStyle& style, const std::vector<styletest::Arg>& texts)
 constexpr float kPi = std::numbers::pi_v<float>;
 } // namespace
 
-TEST(LabelStyle, DefaultsAndTheStackedTotalsLocation)
-{
+TEST(LabelStyle, DefaultsAndTheStackedTotalsLocation) {
     const pzLabelStyle style(nullptr, 1);
     ASSERT_NE(style.getLabels(), nullptr);
     EXPECT_EQ(style.getLabels()->getNumOfLabels(), 1);
@@ -52,13 +49,12 @@ TEST(LabelStyle, DefaultsAndTheStackedTotalsLocation)
     EXPECT_EQ(stacked.getLocation(), 1);
 }
 
-TEST(LabelStyle, OptionsTakeTheirDefaultsWhenEmpty)
-{
+TEST(LabelStyle, OptionsTakeTheirDefaultsWhenEmpty) {
     for (std::int32_t series : {1, -1}) {
         SCOPED_TRACE(series);
         pzLabelStyle style(nullptr, series);
-        auto full = makeRecordCall(pzFunction::kLabelOptions, {Numbers{5}, Numbers{2}, Numbers{-3}, Numbers{0},
-                                                                Numbers{100}});
+        auto full = makeRecordCall(pzFunction::kLabelOptions,
+                                   {Numbers{5}, Numbers{2}, Numbers{-3}, Numbers{0}, Numbers{100}});
         style.assign(full.get());
         EXPECT_EQ(style.getLocation(), 5);
         EXPECT_FLOAT_EQ(style.getXOffset(), 2.0f);
@@ -76,8 +72,7 @@ TEST(LabelStyle, OptionsTakeTheirDefaultsWhenEmpty)
     }
 }
 
-TEST(LabelStyle, TextsGrowTheLabelsAndShrinkingKeepsTheLastOne)
-{
+TEST(LabelStyle, TextsGrowTheLabelsAndShrinkingKeepsTheLastOne) {
     pzLabelStyle style(nullptr, 1);
     giveTexts(style, {std::wstring(L"A"), Empty{}, std::wstring(L"C")});
     ASSERT_EQ(style.getLabels()->getNumOfLabels(), 3);
@@ -96,8 +91,7 @@ TEST(LabelStyle, TextsGrowTheLabelsAndShrinkingKeepsTheLastOne)
     EXPECT_EQ(textOf(style, 0), L"R");
 }
 
-TEST(LabelStyle, LabelsRepeatCyclicallyOverTheItems)
-{
+TEST(LabelStyle, LabelsRepeatCyclicallyOverTheItems) {
     pzLabelStyle style(nullptr, 1);
     giveTexts(style, {std::wstring(L"A"), std::wstring(L"B")});
     EXPECT_EQ(style.getNthLabel(5), style.getLabels()->getNthLabel(1));
@@ -107,12 +101,11 @@ TEST(LabelStyle, LabelsRepeatCyclicallyOverTheItems)
     EXPECT_EQ(style.getNthLabel(0), nullptr);
 }
 
-TEST(LabelStyle, FontAndBackgroundCallsReachEveryLabelAndLeaveTheOffset)
-{
+TEST(LabelStyle, FontAndBackgroundCallsReachEveryLabelAndLeaveTheOffset) {
     pzLabelStyle style(nullptr, 1);
     giveTexts(style, {std::wstring(L"A"), std::wstring(L"B"), std::wstring(L"C")});
-    for (std::int32_t fn : {pzFunction::kLabelStyle, pzFunction::kLabelBackground,
-                            pzFunction::kLabelBackgroundOptions}) {
+    for (std::int32_t fn :
+         {pzFunction::kLabelStyle, pzFunction::kLabelBackground, pzFunction::kLabelBackgroundOptions}) {
         SCOPED_TRACE(fn);
         auto call = makeRecordCall(fn, {});
         style.assign(call.get());
@@ -122,8 +115,7 @@ TEST(LabelStyle, FontAndBackgroundCallsReachEveryLabelAndLeaveTheOffset)
     EXPECT_EQ(style.getLabels()->getNumOfLabels(), 3);
 }
 
-TEST(LabelStyle, CopiesTakeLabelsAndPlacementButNotSettings)
-{
+TEST(LabelStyle, CopiesTakeLabelsAndPlacementButNotSettings) {
     pzLabelStyle source(nullptr, 4);
     giveTexts(source, {std::wstring(L"A"), std::wstring(L"B")});
     auto options = makeRecordCall(pzFunction::kLabelOptions, {Numbers{3}, Numbers{1}, Numbers{2}});
@@ -138,8 +130,7 @@ TEST(LabelStyle, CopiesTakeLabelsAndPlacementButNotSettings)
     EXPECT_FLOAT_EQ(copy.getYOffset(), 2.0f);
 }
 
-TEST(LabelPlacement, InnerBoxOnACircleAtTwelveOClock)
-{
+TEST(LabelPlacement, InnerBoxOnACircleAtTwelveOClock) {
     const float cx = 200, cy = 150, r = 80, w = 40, h = 14;
     float out[2];
     pzLabelStyle::calculateInnerOvalLabelPosition(cx, cy, r, r, 0.0f, w, h, 3.0f, out);
@@ -148,11 +139,10 @@ TEST(LabelPlacement, InnerBoxOnACircleAtTwelveOClock)
 }
 
 // Property: the corner of the box that points away from the centre lies on the oval.
-TEST(LabelPlacement, InnerBoxTouchesTheOvalWithItsOuterCorner)
-{
+TEST(LabelPlacement, InnerBoxTouchesTheOvalWithItsOuterCorner) {
     const float cx = 10, cy = -20, w = 30, h = 12;
-    for (const auto& axes : {std::array<float, 2>{100, 100}, std::array<float, 2>{100, 60},
-                             std::array<float, 2>{50, 90}}) {
+    for (const auto& axes :
+         {std::array<float, 2>{100, 100}, std::array<float, 2>{100, 60}, std::array<float, 2>{50, 90}}) {
         for (float t : {0.3f, 1.2f, 2.0f, 2.9f, 3.5f, 4.4f, 5.0f, 6.0f}) {
             SCOPED_TRACE(testing::Message() << axes[0] << "x" << axes[1] << " at " << t);
             float out[2];
@@ -166,8 +156,7 @@ TEST(LabelPlacement, InnerBoxTouchesTheOvalWithItsOuterCorner)
     }
 }
 
-TEST(LabelPlacement, OuterBoxStandsOffTheOvalByTheGap)
-{
+TEST(LabelPlacement, OuterBoxStandsOffTheOvalByTheGap) {
     const float cx = 200, cy = 150, rx = 80, ry = 50, w = 40, h = 14, g = 4;
     float out[2];
     pzLabelStyle::calculateOuterOvalLabelPosition(cx, cy, rx, ry, 0.0f, w, h, g, out);
@@ -180,8 +169,7 @@ TEST(LabelPlacement, OuterBoxStandsOffTheOvalByTheGap)
 
 // Property: on a diagonal without gap the box's facing corner lies on the oval, within the
 // search's tolerance.
-TEST(LabelPlacement, OuterBoxOnADiagonalTouchesTheOvalWithItsFacingCorner)
-{
+TEST(LabelPlacement, OuterBoxOnADiagonalTouchesTheOvalWithItsFacingCorner) {
     const float cx = 0, cy = 0, rx = 100, ry = 70, w = 30, h = 12;
     for (float t : {0.8f, 2.3f, 3.9f, 5.5f}) {
         SCOPED_TRACE(t);
@@ -189,14 +177,13 @@ TEST(LabelPlacement, OuterBoxOnADiagonalTouchesTheOvalWithItsFacingCorner)
         pzLabelStyle::calculateOuterOvalLabelPosition(cx, cy, rx, ry, t, w, h, 0.0f, out);
         const bool right = t < kPi;
         const bool up = t < kPi / 2 || t >= 3 * kPi / 2;
-        const float x = right ? out[0] : out[0] + w;   // the corner nearest the centre
+        const float x = right ? out[0] : out[0] + w; // the corner nearest the centre
         const float y = up ? out[1] + h : out[1];
         EXPECT_NEAR(x * x / (rx * rx) + y * y / (ry * ry), 1.0, 0.02);
     }
 }
 
-TEST(LabelPlacement, AnglesAreTakenModuloAFullTurn)
-{
+TEST(LabelPlacement, AnglesAreTakenModuloAFullTurn) {
     const struct {
         float given, same;
     } cases[] = {{-kPi / 2, 3 * kPi / 2}, {5 * kPi, kPi}, {2 * kPi + 0.5f, 0.5f}};

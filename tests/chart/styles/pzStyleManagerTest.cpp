@@ -1,3 +1,4 @@
+#include "chart/styles/pzStyleManager.h"
 #include "chart/styles/pzArrowStyle.h"
 #include "chart/styles/pzBarStyle.h"
 #include "chart/styles/pzBorderStyle.h"
@@ -5,7 +6,6 @@
 #include "chart/styles/pzLabelStyle.h"
 #include "chart/styles/pzLineStyle.h"
 #include "chart/styles/pzShadowStyle.h"
-#include "chart/styles/pzStyleManager.h"
 #include "chart/styles/pzSymbolStyle.h"
 #include "pzStyleTestCalls.h"
 
@@ -20,16 +20,16 @@
 
 #include <array>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
+using styletest::colorOf;
 using styletest::Empty;
 using styletest::makeCall;
 using styletest::Numbers;
-using styletest::colorOf;
 using styletest::Rgba;
 
 namespace {
@@ -37,8 +37,8 @@ namespace {
 class StyleManager : public testing::Test {
 protected:
     // One Styles call: the index specification, then the record's arguments.
-    void call(std::int32_t fn, const std::vector<std::int32_t>& indices, const std::vector<styletest::Arg>& args = {})
-    {
+    void call(std::int32_t fn, const std::vector<std::int32_t>& indices,
+              const std::vector<styletest::Arg>& args = {}) {
         auto c = makeCall(fn, indices, args);
         styles.assign(c.get());
         ASSERT_FALSE(styles.isError());
@@ -48,8 +48,7 @@ protected:
 };
 } // namespace
 
-TEST_F(StyleManager, DefaultsCycleOverTheSeries)
-{
+TEST_F(StyleManager, DefaultsCycleOverTheSeries) {
     EXPECT_EQ(styles.getLineStyle(17), styles.getLineStyle(1));
     EXPECT_NE(styles.getLineStyle(16), styles.getLineStyle(1));
     EXPECT_EQ(styles.getFillStyle(18), styles.getFillStyle(2));
@@ -80,8 +79,7 @@ TEST_F(StyleManager, DefaultsCycleOverTheSeries)
     EXPECT_EQ(colorOf(styles.getLineStyle(2)->getPaint()), (Rgba{0, 0, 222, 255}));
 }
 
-TEST_F(StyleManager, AnAllSeriesCallChangesTheDefaultsAndAddsNoScriptStyle)
-{
+TEST_F(StyleManager, AnAllSeriesCallChangesTheDefaultsAndAddsNoScriptStyle) {
     const pzLineStyle* before = styles.getLineStyle(5);
     call(pzFunction::kLineStyle, {}, {Empty{}, Numbers{3}});
     EXPECT_EQ(styles.getLineStyle(5), before);
@@ -96,8 +94,7 @@ TEST_F(StyleManager, AnAllSeriesCallChangesTheDefaultsAndAddsNoScriptStyle)
     EXPECT_EQ(styles.getLineStyle(4), styles.getLineStyle(20));
 }
 
-TEST_F(StyleManager, ASeriesStyleIsFoundAgainByLaterCalls)
-{
+TEST_F(StyleManager, ASeriesStyleIsFoundAgainByLaterCalls) {
     call(pzFunction::kLineStyle, {3}, {Empty{}, Numbers{2}});
     const pzLineStyle* first = styles.getLineStyle(3);
     ASSERT_NE(first, styles.getLineStyle(19));
@@ -109,8 +106,7 @@ TEST_F(StyleManager, ASeriesStyleIsFoundAgainByLaterCalls)
     EXPECT_EQ(colorOf(first->getPaint()), (Rgba{255, 255, 0, 255}));
 }
 
-TEST_F(StyleManager, ANewItemStyleTakesItsItemsFromEarlierOnes)
-{
+TEST_F(StyleManager, ANewItemStyleTakesItsItemsFromEarlierOnes) {
     call(pzFunction::kLineStyle, {3, 5, 6}, {Empty{}, Numbers{2}});
     call(pzFunction::kLineStyle, {3, 6}, {Empty{}, Numbers{4}});
     const pzLineStyle* five = styles.getLineStyle(3, 5);
@@ -129,8 +125,7 @@ TEST_F(StyleManager, ANewItemStyleTakesItsItemsFromEarlierOnes)
 }
 
 // Item styles style their items only: never the series, its line test or its other items.
-TEST_F(StyleManager, TheSeriesLookupSkipsItemStyles)
-{
+TEST_F(StyleManager, TheSeriesLookupSkipsItemStyles) {
     call(pzFunction::kLineStyle, {3, 5}, {Numbers{0}});
     const pzLineStyle* item = styles.getLineStyle(3, 5);
     EXPECT_EQ(item->getLineShapeType(), 0);
@@ -146,8 +141,7 @@ TEST_F(StyleManager, TheSeriesLookupSkipsItemStyles)
     EXPECT_EQ(styles.getLineStyle(3, 6), series);
 }
 
-TEST_F(StyleManager, AllSeriesItemStylesReachEveryItemOnlyForSymbolsAndLabels)
-{
+TEST_F(StyleManager, AllSeriesItemStylesReachEveryItemOnlyForSymbolsAndLabels) {
     call(pzFunction::kSymbolStyle, {0, 2}, {Numbers{3}, Numbers{11}});
     call(pzFunction::kLineStyle, {0, 2}, {Empty{}, Numbers{6}});
     const pzSymbolStyle* symbol = styles.getSymbolStyle(4, 2);
@@ -168,8 +162,7 @@ TEST_F(StyleManager, AllSeriesItemStylesReachEveryItemOnlyForSymbolsAndLabels)
     EXPECT_EQ(styles.getLineStyle(4, 2)->getSeriesIndex(), 0);
 }
 
-TEST_F(StyleManager, ItemStylesOfBarsAndBordersAreFound)
-{
+TEST_F(StyleManager, ItemStylesOfBarsAndBordersAreFound) {
     call(pzFunction::kBarStyle, {2, 1}, {Numbers{5}});
     call(pzFunction::kBorderStyle, {2, 1}, {Empty{}, Numbers{3}});
     EXPECT_TRUE(styles.hasItemBarStyle(2));
@@ -183,8 +176,7 @@ TEST_F(StyleManager, ItemStylesOfBarsAndBordersAreFound)
     EXPECT_EQ(styles.getBarStyle(7)->getEndCapType(), pzBarStyle::kCapSkewUp);
 }
 
-TEST_F(StyleManager, FillAndPictureCallsShareTheFillStyles)
-{
+TEST_F(StyleManager, FillAndPictureCallsShareTheFillStyles) {
     call(pzFunction::kFillStyle, {17}, {Empty{}, Numbers{5}});
     const pzFillStyle* fill = styles.getFillStyle(17);
     EXPECT_EQ(colorOf(fill->getPaint()), (Rgba{255, 49, 0, 255}));
@@ -198,8 +190,7 @@ TEST_F(StyleManager, FillAndPictureCallsShareTheFillStyles)
     EXPECT_EQ(colorOf(picture->getPaint()), (Rgba{1, 2, 3, 255}));
 }
 
-TEST_F(StyleManager, TheStackedLabelStyleIsMadeByTheFirstCallForIt)
-{
+TEST_F(StyleManager, TheStackedLabelStyleIsMadeByTheFirstCallForIt) {
     EXPECT_FALSE(styles.hasStackedLabelStyle());
     EXPECT_EQ(styles.getLabelStyle(-1), nullptr);
     call(pzFunction::kLabelOptions, {-1}, {Empty{}, Numbers{4}});
@@ -213,8 +204,7 @@ TEST_F(StyleManager, TheStackedLabelStyleIsMadeByTheFirstCallForIt)
     EXPECT_FALSE(styles.hasLabelStyle(-1));
 }
 
-TEST_F(StyleManager, LabelCallsForAllSeriesReachDefaultsAndScriptStyles)
-{
+TEST_F(StyleManager, LabelCallsForAllSeriesReachDefaultsAndScriptStyles) {
     call(pzFunction::kLabelOptions, {}, {Numbers{6}});
     EXPECT_FALSE(styles.hasLabelStyle(2));
     call(pzFunction::kLabelOptions, {2}, {Numbers{7}});
@@ -230,8 +220,7 @@ TEST_F(StyleManager, LabelCallsForAllSeriesReachDefaultsAndScriptStyles)
     EXPECT_FALSE(styles.hasItemLabelStyle(9));
 }
 
-TEST_F(StyleManager, SetUpZeroesLinesThatAreNeverDrawn)
-{
+TEST_F(StyleManager, SetUpZeroesLinesThatAreNeverDrawn) {
     call(pzFunction::kLineStyle, {3}, {Empty{}, Numbers{4}});
     call(pzFunction::kLineStyle, {4}, {Numbers{0}, Numbers{6}});
     call(pzFunction::kBorderStyle, {2}, {Numbers{0}, Numbers{5}});
@@ -244,8 +233,7 @@ TEST_F(StyleManager, SetUpZeroesLinesThatAreNeverDrawn)
     EXPECT_FLOAT_EQ(styles.getMaxBorderWidth(), 1.0f);
 }
 
-TEST_F(StyleManager, ShadowOffsetMaximaIncludeZero)
-{
+TEST_F(StyleManager, ShadowOffsetMaximaIncludeZero) {
     float offsets[4];
     styles.getMaxShadowOffsets(offsets);
     EXPECT_EQ((std::array<float, 4>{offsets[0], offsets[1], offsets[2], offsets[3]}),
@@ -256,8 +244,7 @@ TEST_F(StyleManager, ShadowOffsetMaximaIncludeZero)
               (std::array<float, 4>{-4, 0, 3, 5}));
 }
 
-TEST_F(StyleManager, TheLargestSymbolCountsWhateverItsSeries)
-{
+TEST_F(StyleManager, TheLargestSymbolCountsWhateverItsSeries) {
     const float before = styles.getMaxSymbolSize();
     EXPECT_GT(before, 0.0f);
     call(pzFunction::kSymbolStyle, {30, 2}, {Numbers{3}, Numbers{40}});
@@ -265,8 +252,7 @@ TEST_F(StyleManager, TheLargestSymbolCountsWhateverItsSeries)
     EXPECT_GT(styles.getMaxSymbolSize(), before);
 }
 
-TEST_F(StyleManager, NewDefaultsKeepTheScriptStylesAndDropTheStackedOne)
-{
+TEST_F(StyleManager, NewDefaultsKeepTheScriptStylesAndDropTheStackedOne) {
     call(pzFunction::kFillStyle, {}, {Numbers{1, 1, 1}});
     call(pzFunction::kFillStyle, {3}, {Numbers{9, 9, 9}});
     call(pzFunction::kLabelOptions, {-1}, {});
@@ -279,8 +265,7 @@ TEST_F(StyleManager, NewDefaultsKeepTheScriptStylesAndDropTheStackedOne)
     EXPECT_FALSE(styles.hasStackedLabelStyle());
 }
 
-TEST_F(StyleManager, ARecordsErrorBecomesTheRegistrysAndTheRecordStays)
-{
+TEST_F(StyleManager, ARecordsErrorBecomesTheRegistrysAndTheRecordStays) {
     auto c = makeCall(pzFunction::kPictureStyle, {2},
                       {Numbers{pzExternal::kFile}, std::wstring(L"Disk/no/such/folder/none.png")});
     styles.assign(c.get());
@@ -291,8 +276,7 @@ TEST_F(StyleManager, ARecordsErrorBecomesTheRegistrysAndTheRecordStays)
 
 // Every item of many series with a style of its own, and a series style for every other
 // series: each lookup finds its own record, before and after later calls change the lists.
-TEST_F(StyleManager, ManyItemStylesAreEachFoundForTheirItem)
-{
+TEST_F(StyleManager, ManyItemStylesAreEachFoundForTheirItem) {
     const auto width = [](std::int32_t series, std::int32_t item) {
         return static_cast<float>(series) + static_cast<float>(item) / 100.0f;
     };
@@ -325,8 +309,7 @@ TEST_F(StyleManager, ManyItemStylesAreEachFoundForTheirItem)
 }
 
 // The debug dump lists every kind but bars, defaults first, then the script styles.
-TEST_F(StyleManager, TheDebugDumpCountsTheStylesOfEachKind)
-{
+TEST_F(StyleManager, TheDebugDumpCountsTheStylesOfEachKind) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("pz-styles-dump-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -347,9 +330,10 @@ TEST_F(StyleManager, TheDebugDumpCountsTheStylesOfEachKind)
         unsetenv("XDG_STATE_HOME");
     std::filesystem::remove_all(folder);
 
-    for (const char* line : {"numOfDefaultSymbolStyles: 12", "numOfDefaultLineStyles: 16", "numOfDefaultBorderStyles: 1",
-                             "numOfDefaultFillStyles: 16", "numOfDefaultLabelStyles: 1", "numOfLineStyles: 1",
-                             "numOfFillStyles: 0", "pzLabelStyle", "seriesIndex"}) {
+    for (const char* line :
+         {"numOfDefaultSymbolStyles: 12", "numOfDefaultLineStyles: 16", "numOfDefaultBorderStyles: 1",
+          "numOfDefaultFillStyles: 16", "numOfDefaultLabelStyles: 1", "numOfLineStyles: 1",
+          "numOfFillStyles: 0", "pzLabelStyle", "seriesIndex"}) {
         SCOPED_TRACE(line);
         EXPECT_NE(log.find(line), std::string::npos);
     }
@@ -357,8 +341,7 @@ TEST_F(StyleManager, TheDebugDumpCountsTheStylesOfEachKind)
     EXPECT_LT(log.find("numOfDefaultSymbolStyles"), log.find("numOfSymbolStyles"));
 }
 
-TEST(StyleManagerCopy, ACopyHoldsTheSettingsOnly)
-{
+TEST(StyleManagerCopy, ACopyHoldsTheSettingsOnly) {
     const pzStyleManager original(styletest::kNoSettings);
     const pzStyleManager copy(&original);
     EXPECT_FALSE(copy.isError());

@@ -19,16 +19,14 @@
 
 #include <array>
 
+using styletest::colorOf;
 using styletest::Empty;
 using styletest::makeRecordCall;
 using styletest::Numbers;
-using styletest::colorOf;
 using styletest::patternOf;
 using styletest::Rgba;
 
-
-TEST(StyleRecord, SeriesAndItemIndicesAreKeptAsGiven)
-{
+TEST(StyleRecord, SeriesAndItemIndicesAreKeptAsGiven) {
     pzBarStyle style(nullptr, 1);
     EXPECT_EQ(style.getSeriesIndex(), 1);
     EXPECT_FALSE(style.isItemStyle());
@@ -61,23 +59,21 @@ TEST(StyleRecord, SeriesAndItemIndicesAreKeptAsGiven)
     }
 }
 
-TEST(StyleRecord, DefaultSlotsCycleFromSeriesOneAndNeverReadBeforeTheTable)
-{
-    const std::int32_t cases[][3] = {{1, 16, 0}, {16, 16, 15}, {17, 16, 0}, {13, 12, 0}, {12, 12, 11},
-                                     {0, 16, 0}, {-1, 16, 0}, {-13, 12, 0}, {5, 1, 0}};
+TEST(StyleRecord, DefaultSlotsCycleFromSeriesOneAndNeverReadBeforeTheTable) {
+    const std::int32_t cases[][3] = {{1, 16, 0}, {16, 16, 15}, {17, 16, 0},  {13, 12, 0}, {12, 12, 11},
+                                     {0, 16, 0}, {-1, 16, 0},  {-13, 12, 0}, {5, 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0]);
         EXPECT_EQ(pzStyle::defaultSlot(c[0], c[1]), c[2]);
     }
 }
 
-TEST(LineStyle, DefaultsTakeTheSeriesColourAndAPolyLine)
-{
+TEST(LineStyle, DefaultsTakeTheSeriesColourAndAPolyLine) {
     const struct {
         std::int32_t series;
         Rgba color;
-    } cases[] = {{1, {255, 49, 0, 255}}, {2, {0, 0, 222, 255}}, {17, {255, 49, 0, 255}},
-                 {16, {255, 102, 255, 255}}, {0, {0, 0, 0, 255}}, {-1, {0, 0, 0, 255}}};
+    } cases[] = {{1, {255, 49, 0, 255}},     {2, {0, 0, 222, 255}}, {17, {255, 49, 0, 255}},
+                 {16, {255, 102, 255, 255}}, {0, {0, 0, 0, 255}},   {-1, {0, 0, 0, 255}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.series);
         pzLineStyle style(nullptr, c.series);
@@ -91,8 +87,7 @@ TEST(LineStyle, DefaultsTakeTheSeriesColourAndAPolyLine)
     }
 }
 
-TEST(BorderStyle, DefaultIsBlackBevelJoinedWhateverTheSeries)
-{
+TEST(BorderStyle, DefaultIsBlackBevelJoinedWhateverTheSeries) {
     for (std::int32_t series : {1, 2, 17, 0}) {
         SCOPED_TRACE(series);
         pzBorderStyle style(nullptr, series);
@@ -105,28 +100,54 @@ TEST(BorderStyle, DefaultIsBlackBevelJoinedWhateverTheSeries)
 }
 
 // Calls read (shape, stroke, colour or gradient, pattern) after the index argument.
-TEST(LineStyle, ScriptCallsReadShapeStrokeColourAndPattern)
-{
+TEST(LineStyle, ScriptCallsReadShapeStrokeColourAndPattern) {
     const Numbers linear = {1, 90, 0, 0, 255, 0, 0, 255, 1, 0, 0, 255, 255};
     const Numbers radial = {2, 0.5f, 0.5f, 0, 255, 0, 0, 255, 1, 0, 0, 255, 255};
     const struct {
         const char* name;
         std::vector<styletest::Arg> args;
         float width;
-        Rgba color;   // -1: not a basic paint
+        Rgba color; // -1: not a basic paint
         std::int16_t pattern;
         std::int16_t paintKind;
     } cases[] = {
         {"all empty", {Empty{}, Empty{}, Empty{}, Empty{}}, 1.0f, {0, 0, 222, 255}, 0, pzPaintOLD::kBasic},
-        {"pattern only", {Empty{}, Empty{}, Empty{}, Numbers{5}}, 1.0f, {0, 0, 222, 255}, 5, pzPaintOLD::kBasic},
-        {"rgb", {Empty{}, Numbers{2.5f}, Numbers{10, 20, 30}, Empty{}}, 2.5f, {10, 20, 30, 255}, 0,
+        {"pattern only",
+         {Empty{}, Empty{}, Empty{}, Numbers{5}},
+         1.0f,
+         {0, 0, 222, 255},
+         5,
          pzPaintOLD::kBasic},
-        {"rgba", {Empty{}, Empty{}, Numbers{10, 20, 30, 40}, Numbers{7}}, 1.0f, {10, 20, 30, 40}, 7,
+        {"rgb",
+         {Empty{}, Numbers{2.5f}, Numbers{10, 20, 30}, Empty{}},
+         2.5f,
+         {10, 20, 30, 255},
+         0,
          pzPaintOLD::kBasic},
-        {"gradient kind 3", {Empty{}, Empty{}, Numbers{3, 0, 0, 0, 0, 0}, Empty{}}, 1.0f, {0, 0, 222, 255}, 0,
+        {"rgba",
+         {Empty{}, Empty{}, Numbers{10, 20, 30, 40}, Numbers{7}},
+         1.0f,
+         {10, 20, 30, 40},
+         7,
          pzPaintOLD::kBasic},
-        {"linear", {Empty{}, Empty{}, linear, Empty{}}, 1.0f, {-1, -1, -1, -1}, -1, pzPaintOLD::kLinearGradient},
-        {"radial", {Empty{}, Empty{}, radial, Empty{}}, 1.0f, {-1, -1, -1, -1}, -1, pzPaintOLD::kRadialGradient},
+        {"gradient kind 3",
+         {Empty{}, Empty{}, Numbers{3, 0, 0, 0, 0, 0}, Empty{}},
+         1.0f,
+         {0, 0, 222, 255},
+         0,
+         pzPaintOLD::kBasic},
+        {"linear",
+         {Empty{}, Empty{}, linear, Empty{}},
+         1.0f,
+         {-1, -1, -1, -1},
+         -1,
+         pzPaintOLD::kLinearGradient},
+        {"radial",
+         {Empty{}, Empty{}, radial, Empty{}},
+         1.0f,
+         {-1, -1, -1, -1},
+         -1,
+         pzPaintOLD::kRadialGradient},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,8 +162,7 @@ TEST(LineStyle, ScriptCallsReadShapeStrokeColourAndPattern)
     }
 }
 
-TEST(LineStyle, ScriptStrokeKeepsItsJoinButABorderBevelsIt)
-{
+TEST(LineStyle, ScriptStrokeKeepsItsJoinButABorderBevelsIt) {
     const auto args = std::vector<styletest::Arg>{Numbers{1}, Numbers{2.5f}, Empty{}, Empty{}};
     pzLineStyle line(nullptr, 1);
     auto lineCall = makeRecordCall(pzFunction::kLineStyle, args);
@@ -163,8 +183,7 @@ TEST(LineStyle, ScriptStrokeKeepsItsJoinButABorderBevelsIt)
 
 // A line style reached from the curve-fitting call has no shape argument: the shape goes
 // back to a poly line and the stroke is the first argument.
-TEST(LineStyle, OtherCallsResetTheShapeAndReadTheStrokeFirst)
-{
+TEST(LineStyle, OtherCallsResetTheShapeAndReadTheStrokeFirst) {
     pzLineStyle source(nullptr, 1);
     auto stepCall = makeRecordCall(pzFunction::kLineStyle, {Numbers{2}, Empty{}, Empty{}, Empty{}});
     source.assign(stepCall.get());
@@ -178,8 +197,7 @@ TEST(LineStyle, OtherCallsResetTheShapeAndReadTheStrokeFirst)
     EXPECT_EQ(colorOf(fitted.getPaint()), (Rgba{0, 0, 222, 255}));
 }
 
-TEST(LineStyle, VisibilityNeedsAShapeAStrokeWidthAndAPaint)
-{
+TEST(LineStyle, VisibilityNeedsAShapeAStrokeWidthAndAPaint) {
     pzLineStyle style(nullptr, 1);
     EXPECT_TRUE(style.isVisible());
 
@@ -206,8 +224,7 @@ TEST(LineStyle, VisibilityNeedsAShapeAStrokeWidthAndAPaint)
     EXPECT_EQ(style.getLineShapeType(), pzLineShape::kPoly);
 }
 
-TEST(LineStyle, CopiesKeepTheStrokeKindAndNullGivesDefaults)
-{
+TEST(LineStyle, CopiesKeepTheStrokeKindAndNullGivesDefaults) {
     pzLineStyle source(nullptr, 3);
     const pzWaveStroke wave;
     source.setStroke(&wave);
@@ -225,8 +242,7 @@ TEST(LineStyle, CopiesKeepTheStrokeKindAndNullGivesDefaults)
     EXPECT_EQ(colorOf(copy.getPaint()), (Rgba{255, 255, 0, 255}));
 }
 
-TEST(ArrowStyle, DefaultIsOneFilledHeadAtTheEnd)
-{
+TEST(ArrowStyle, DefaultIsOneFilledHeadAtTheEnd) {
     pzArrowStyle style(nullptr, 1);
     ASSERT_NE(style.getArrow(), nullptr);
     const pzSymbolArray* heads = style.getArrow()->getSymbols();
@@ -243,11 +259,10 @@ TEST(ArrowStyle, DefaultIsOneFilledHeadAtTheEnd)
 }
 
 // ArrowStyle reads (stroke, colour, pattern, location, length, width, inset, hollow).
-TEST(ArrowStyle, ScriptCallPlacesHollowHeadsAtBothEndsOrNone)
-{
+TEST(ArrowStyle, ScriptCallPlacesHollowHeadsAtBothEndsOrNone) {
     pzArrowStyle both(nullptr, 1);
     auto call = makeRecordCall(pzFunction::kArrowStyle, {Numbers{2}, Numbers{0, 0, 222}, Empty{}, Numbers{3},
-                                                          Numbers{20}, Numbers{10}, Empty{}, Numbers{1}});
+                                                         Numbers{20}, Numbers{10}, Empty{}, Numbers{1}});
     both.assign(call.get());
     ASSERT_FALSE(both.isError());
     const pzSymbolArray* heads = both.getArrow()->getSymbols();
@@ -266,13 +281,13 @@ TEST(ArrowStyle, ScriptCallPlacesHollowHeadsAtBothEndsOrNone)
     auto noHeads = makeRecordCall(pzFunction::kArrowStyle, {Empty{}, Empty{}, Empty{}, Numbers{0}});
     none.assign(noHeads.get());
     const pzSymbolArray* left = none.getArrow()->getSymbols();
-    const bool headless = left == nullptr || (left->getNthSymbol(0) == nullptr && left->getNthSymbol(1) == nullptr);
+    const bool headless =
+        left == nullptr || (left->getNthSymbol(0) == nullptr && left->getNthSymbol(1) == nullptr);
     EXPECT_TRUE(headless);
     EXPECT_TRUE(none.isVisible());
 }
 
-TEST(ShadowStyle, DefaultAndScriptOffsets)
-{
+TEST(ShadowStyle, DefaultAndScriptOffsets) {
     pzShadowStyle plain(nullptr, 1);
     EXPECT_FLOAT_EQ(plain.getXOffset(), 3.0f);
     EXPECT_FLOAT_EQ(plain.getYOffset(), 3.0f);
@@ -304,8 +319,7 @@ TEST(ShadowStyle, DefaultAndScriptOffsets)
     }
 }
 
-TEST(ArrowAndShadowStyle, CopiesKeepTheirSourceIndices)
-{
+TEST(ArrowAndShadowStyle, CopiesKeepTheirSourceIndices) {
     pzShadowStyle shadow(nullptr, 4);
     shadow.setItemIndices({2});
     const pzShadowStyle shadowCopy(&shadow);
@@ -319,11 +333,10 @@ TEST(ArrowAndShadowStyle, CopiesKeepTheirSourceIndices)
     EXPECT_NE(arrowCopy.getArrow(), arrow.getArrow());
 }
 
-TEST(BarStyle, DefaultsScriptValuesAndCopies)
-{
+TEST(BarStyle, DefaultsScriptValuesAndCopies) {
     pzBarStyle style(nullptr, 1);
-    auto full = makeRecordCall(pzFunction::kBarStyle, {Numbers{5}, Numbers{30}, Numbers{9}, Numbers{70}, Numbers{4},
-                                                        Numbers{45}, Numbers{1}});
+    auto full = makeRecordCall(pzFunction::kBarStyle, {Numbers{5}, Numbers{30}, Numbers{9}, Numbers{70},
+                                                       Numbers{4}, Numbers{45}, Numbers{1}});
     style.assign(full.get());
     EXPECT_EQ(style.getStartCapType(), pzBarStyle::kCapRound);
     EXPECT_FLOAT_EQ(style.getStartCapSizePercent(), 30.0f);

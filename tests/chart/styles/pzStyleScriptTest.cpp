@@ -38,13 +38,11 @@ namespace {
 using styletest::colorOf;
 using styletest::Rgba;
 
-
 // Hands the Styles calls to the registry, as the chart does, and counts them.
 class StylesView : public pzScriptView {
 public:
     explicit StylesView(pzStyleManager& registry) : styles(registry) {}
-    pzScriptView* assign(pzAssign* call) override
-    {
+    pzScriptView* assign(pzAssign* call) override {
         if (call->getGroupIndex() == pzFunction::kGroupStyles) {
             ++received;
             styles.assign(call);
@@ -54,7 +52,7 @@ public:
     bool isError() const override { return styles.isError(); }
     const pzError* getError() const override { return styles.getError(); }
 
-    pzStyleManager& styles;   // not owned
+    pzStyleManager& styles; // not owned
     int received = 0;
 };
 
@@ -79,8 +77,7 @@ public:
     std::int32_t verifyFileName(const std::wstring&) const override { return kFileExists; }
     bool hasClipboardPicture() const override { return false; }
     bool verifyPictureIndex(std::int16_t) const override { return false; }
-    bool verifyGradient(const std::vector<float>&, std::int32_t* info) const override
-    {
+    bool verifyGradient(const std::vector<float>&, std::int32_t* info) const override {
         info[0] = pzError::kNoError;
         info[1] = -1;
         return true;
@@ -90,8 +87,7 @@ public:
 class StyleScript : public testing::Test {
 protected:
     // The error code of the run; 0 when every call went through.
-    std::int16_t run(const std::wstring& calls)
-    {
+    std::int16_t run(const std::wstring& calls) {
         script.resetError();
         script.tokenize(L"OpenDrawing(100;100)\rOpenChart()\r" + calls);
         return script.isError() ? script.getError()->getErrorCode() : pzError::kNoError;
@@ -107,8 +103,7 @@ protected:
 };
 } // namespace
 
-TEST_F(StyleScript, LineAndBorderCallsReachTheirRecords)
-{
+TEST_F(StyleScript, LineAndBorderCallsReachTheirRecords) {
     ASSERT_EQ(run(L"LineStyle(;;3)LineStyle(3 5 6;step;2.5;10 20 30)BorderStyle(2;;2.5)"), 0);
     EXPECT_EQ(view.received, 3);
     const pzLineStyle* item = styles.getLineStyle(3, 5);
@@ -129,8 +124,7 @@ TEST_F(StyleScript, LineAndBorderCallsReachTheirRecords)
     EXPECT_FLOAT_EQ(styles.getLineStyle(3, 5)->getLineWidth(), 1.0f);
 }
 
-TEST_F(StyleScript, FillSymbolAndShadowCalls)
-{
+TEST_F(StyleScript, FillSymbolAndShadowCalls) {
     ASSERT_EQ(run(L"FillStyle(16;;5)SymbolStyle(2)ShadowStyle(4;5 -2 1)SymbolStyle(0 2;12;20)"), 0);
     const pzFillStyle* fill = styles.getFillStyle(16);
     EXPECT_EQ(colorOf(fill->getPaint()), (Rgba{255, 102, 255, 255}));
@@ -150,8 +144,7 @@ TEST_F(StyleScript, FillSymbolAndShadowCalls)
     EXPECT_FLOAT_EQ(item->getSize(), 20.0f);
 }
 
-TEST_F(StyleScript, LabelCallsForTheStackedTotalsAndTexts)
-{
+TEST_F(StyleScript, LabelCallsForTheStackedTotalsAndTexts) {
     ASSERT_EQ(run(L"LabelOptions(stacked;;4)LabelTexts(2;\"A\";;\"C\")LabelTexts(2;\"X\")"), 0);
     const pzLabelStyle* stacked = styles.getLabelStyle(-1);
     ASSERT_NE(stacked, nullptr);
@@ -163,8 +156,7 @@ TEST_F(StyleScript, LabelCallsForTheStackedTotalsAndTexts)
     EXPECT_EQ(labels->getNthLabel(1)->getText()->getInputString(), L"C");
 }
 
-TEST_F(StyleScript, ArrowAndBarCalls)
-{
+TEST_F(StyleScript, ArrowAndBarCalls) {
     ASSERT_EQ(run(L"ArrowStyle(2;3;0 0 222;;3;20;10;;1)BarStyle(4;5;30;9;70;4;45;1)"), 0);
     const pzArrowStyle* arrow = styles.getArrowStyle(2);
     EXPECT_FLOAT_EQ(arrow->getStroke()->getLineWidth(), 3.0f);
@@ -191,9 +183,9 @@ TEST_F(StyleScript, ArrowAndBarCalls)
 }
 
 // A font call reaches every template label of the style alike, and so does a background.
-TEST_F(StyleScript, FontAndBackgroundCallsReachEveryLabel)
-{
-    ASSERT_EQ(run(L"LabelTexts(3;\"A\";\"B\";\"C\")LabelStyle(3;;14;;0 0 222)LabelBackground(3;255 255 0)"), 0);
+TEST_F(StyleScript, FontAndBackgroundCallsReachEveryLabel) {
+    ASSERT_EQ(run(L"LabelTexts(3;\"A\";\"B\";\"C\")LabelStyle(3;;14;;0 0 222)LabelBackground(3;255 255 0)"),
+              0);
     const pzLabelStyle* style = styles.getLabelStyle(3);
     ASSERT_EQ(style->getLabels()->getNumOfLabels(), 3);
     for (std::int32_t i = 0; i < 3; ++i) {
@@ -206,8 +198,7 @@ TEST_F(StyleScript, FontAndBackgroundCallsReachEveryLabel)
 }
 
 // Values out of range stop at the reader: the registry never sees the call.
-TEST_F(StyleScript, OutOfRangeArgumentsNeverReachTheRegistry)
-{
+TEST_F(StyleScript, OutOfRangeArgumentsNeverReachTheRegistry) {
     const struct {
         const wchar_t* call;
         std::int16_t code;

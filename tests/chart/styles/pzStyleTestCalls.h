@@ -25,8 +25,7 @@ using Numbers = std::vector<float>;
 using Arg = std::variant<Empty, Numbers, std::wstring>;
 
 inline std::unique_ptr<pzAssign> makeCall(std::int32_t fnIndex, const std::vector<std::int32_t>& indices,
-                                          const std::vector<Arg>& args = {})
-{
+                                          const std::vector<Arg>& args = {}) {
     auto call = std::make_unique<pzAssign>(nullptr, fnIndex);
     if (indices.empty())
         call->addVoid();
@@ -53,8 +52,7 @@ inline std::unique_ptr<pzAssign> makeCall(std::int32_t fnIndex, const std::vecto
 }
 
 // The same call as a record reads it: from the argument after the index specification.
-inline std::unique_ptr<pzAssign> makeRecordCall(std::int32_t fnIndex, const std::vector<Arg>& args)
-{
+inline std::unique_ptr<pzAssign> makeRecordCall(std::int32_t fnIndex, const std::vector<Arg>& args) {
     auto call = makeCall(fnIndex, {}, args);
     call->setArgumentOffset(1);
     return call;
@@ -63,8 +61,7 @@ inline std::unique_ptr<pzAssign> makeRecordCall(std::int32_t fnIndex, const std:
 using Rgba = std::array<std::int16_t, 4>;
 
 // The colour of a basic paint; -1 throughout for any other paint or none.
-inline Rgba colorOf(const pzPaintOLD* paint)
-{
+inline Rgba colorOf(const pzPaintOLD* paint) {
     const auto* basic = dynamic_cast<const pzBasicPaint*>(paint);
     if (basic == nullptr)
         return {-1, -1, -1, -1};
@@ -72,8 +69,7 @@ inline Rgba colorOf(const pzPaintOLD* paint)
 }
 
 // The pattern index of a basic paint; -1 for any other paint or none.
-inline std::int16_t patternOf(const pzPaintOLD* paint)
-{
+inline std::int16_t patternOf(const pzPaintOLD* paint) {
     const auto* basic = dynamic_cast<const pzBasicPaint*>(paint);
     return basic != nullptr ? basic->getPatternIndex() : -1;
 }
