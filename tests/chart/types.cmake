@@ -10,3 +10,5 @@ target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/types/pzLineChart2DTest.cpp)
 target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/types/pzAreaChartTest.cpp)
+target_sources(test_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/types/pzHighLowChartTest.cpp)
