@@ -2,6 +2,7 @@
 
 #include "base/pzLogFile.h"
 #include "chart/axes/pzAxisLabel.h"
+#include "chart/axes/pzAxisPartError.h"
 #include "chart/axes/pzAxisScaling.h"
 #include "chart/axes/pzAxisTickMarks.h"
 #include "errors/pzError.h"
@@ -407,26 +408,14 @@ void pzAxisItem::getMinorTickMarkDC(std::int32_t i, float* point) const {
 
 // ---- errors ----------------------------------------------------------------------------
 
-namespace {
-
-template <class Part>
-bool copyPartError(pzAxisItem& item, const Part* part) {
-    if (part == nullptr || !part->isError())
-        return false;
-    item.setError(part->getError());
-    return true;
-}
-
-} // namespace
-
-bool pzAxisItem::isAxisLineError() { return copyPartError(*this, mAxisLine.get()); }
-bool pzAxisItem::isAxisLabelError() { return copyPartError(*this, mAxisLabel.get()); }
-bool pzAxisItem::isMajorTickMarksError() { return copyPartError(*this, mMajorTickMarks.get()); }
-bool pzAxisItem::isMinorTickMarksError() { return copyPartError(*this, mMinorTickMarks.get()); }
-bool pzAxisItem::isScalingError() { return copyPartError(*this, mScaling.get()); }
-bool pzAxisItem::isHScalingError() { return copyPartError(*this, mHScaling.get()); }
-bool pzAxisItem::isVScalingError() { return copyPartError(*this, mVScaling.get()); }
-bool pzAxisItem::isLayerError(const pzLayer& layer) { return copyPartError(*this, &layer); }
+bool pzAxisItem::isAxisLineError() { return takePartError(*this, mAxisLine.get()); }
+bool pzAxisItem::isAxisLabelError() { return takePartError(*this, mAxisLabel.get()); }
+bool pzAxisItem::isMajorTickMarksError() { return takePartError(*this, mMajorTickMarks.get()); }
+bool pzAxisItem::isMinorTickMarksError() { return takePartError(*this, mMinorTickMarks.get()); }
+bool pzAxisItem::isScalingError() { return takePartError(*this, mScaling.get()); }
+bool pzAxisItem::isHScalingError() { return takePartError(*this, mHScaling.get()); }
+bool pzAxisItem::isVScalingError() { return takePartError(*this, mVScaling.get()); }
+bool pzAxisItem::isLayerError(const pzLayer& layer) { return takePartError(*this, &layer); }
 
 void pzAxisItem::dump(std::int16_t level, const std::wstring& path) const {
     if (level == 0 || !pzLogFile::mDoDebug)

@@ -2,6 +2,7 @@
 
 #include "base/pzLogFile.h"
 #include "base/pzMath.h"
+#include "chart/axes/pzAxisPartError.h"
 #include "chart/styles/pzLabelStyle.h"
 #include "errors/pzError.h"
 #include "geometry/pzAlignment.h"
@@ -370,26 +371,11 @@ void pzAxisLabel::addToLayer(pzLayer& layer) {
 
 // ---- errors ----------------------------------------------------------------------------
 
-bool pzAxisLabel::isLabelError() {
-    if (mLabel == nullptr || !mLabel->isError())
-        return false;
-    setError(mLabel->getError());
-    return true;
-}
+bool pzAxisLabel::isLabelError() { return takePartError(*this, mLabel.get()); }
 
-bool pzAxisLabel::isDefaultFontError() {
-    if (mDefaultFont == nullptr || !mDefaultFont->isError())
-        return false;
-    setError(mDefaultFont->getError());
-    return true;
-}
+bool pzAxisLabel::isDefaultFontError() { return takePartError(*this, mDefaultFont.get()); }
 
-bool pzAxisLabel::isFormatNumberError(const pzFormatNumber& format) {
-    if (!format.isError())
-        return false;
-    setError(format.getError());
-    return true;
-}
+bool pzAxisLabel::isFormatNumberError(const pzFormatNumber& format) { return takePartError(*this, &format); }
 
 void pzAxisLabel::dump(std::int16_t level, const std::wstring& path) const {
     if (level == 0 || !pzLogFile::mDoDebug)

@@ -2,6 +2,7 @@
 
 #include "base/pzLogFile.h"
 #include "chart/axes/pzAxisItem.h"
+#include "chart/axes/pzAxisPartError.h"
 #include "chart/axes/pzAxisScaling.h"
 #include "chart/axes/pzAxisTickMarks.h"
 #include "chart/data/pzDataConstants.h"
@@ -395,17 +396,12 @@ void pzAxisManager::reorderLayers(pzLayerManager* layerManager) {
 // ---- errors ----------------------------------------------------------------------------
 
 bool pzAxisManager::isAxisError(std::int32_t p) {
-    if (!isValidPosition(p) || !mAxes[static_cast<std::size_t>(p)]->isError())
-        return false;
-    setError(mAxes[static_cast<std::size_t>(p)]->getError());
-    return true;
+    return takePartError(*this, isValidPosition(p) ? mAxes[static_cast<std::size_t>(p)].get() : nullptr);
 }
 
 bool pzAxisManager::isInputAxisError(std::int32_t p) {
-    if (p < 0 || p >= getNumOfInputAxes() || !mInputAxes[static_cast<std::size_t>(p)]->isError())
-        return false;
-    setError(mInputAxes[static_cast<std::size_t>(p)]->getError());
-    return true;
+    const bool valid = p >= 0 && p < getNumOfInputAxes();
+    return takePartError(*this, valid ? mInputAxes[static_cast<std::size_t>(p)].get() : nullptr);
 }
 
 bool pzAxisManager::isXAxisError() { return !mAxes.empty() && isAxisError(0); }

@@ -199,7 +199,18 @@ public:
     void setUpAxisAngles();
 
 private:
+    // The per-axis vectors of a scaling set-up, by axis position.
+    struct Limits {
+        const std::vector<double>& minima;
+        const std::vector<double>& maxima;
+        const std::vector<std::int16_t>& types;
+        const std::vector<std::int16_t>& hasDate;
+        const std::vector<std::int16_t>& hasTime;
+    };
     void setMemoryError(const wchar_t* method, int number);
+    bool buildAxesFromInputItems(std::int32_t n, std::int16_t coordinateSystem);
+    void setUpXYScalings(const float* plotRect, const Limits& limits, bool countCategories, bool barOrArea,
+                         std::int16_t chartID);
     void markBoundsStale() { mDoRecalcBounds = true; }
     bool isValidPosition(std::int32_t p) const { return p >= 0 && p < getNumOfAxes(); }
     // The polar scalings of the first axis handed to every further axis.

@@ -21,19 +21,27 @@ T entry(const std::vector<T>& v, std::size_t p) {
 
 } // namespace
 
-void pzAxisManager::setUpCartesianAxes(std::int32_t n) {
-    mCoordinateSystem = pzData::kCartesian;
+// Axis k is a copy of the input item for axis number k + 1 (the item for all axes when the
+// script never named it); false after an error.
+bool pzAxisManager::buildAxesFromInputItems(std::int32_t n, std::int16_t coordinateSystem) {
+    mCoordinateSystem = coordinateSystem;
     createAxes(n);
     if (isError())
-        return;
+        return false;
     markBoundsStale();
     for (std::int32_t k = 0; k < getNumOfAxes(); ++k) {
         pzAxisItem& axis = *mAxes[static_cast<std::size_t>(k)];
         axis.set(getInputAxis(k + 1));
         if (isAxisError(k))
-            return;
+            return false;
         axis.setAxisIndex(k + 1);
     }
+    return true;
+}
+
+void pzAxisManager::setUpCartesianAxes(std::int32_t n) {
+    if (!buildAxesFromInputItems(n, pzData::kCartesian))
+        return;
     // The scalings grow with the device coordinate; a y axis grows upwards instead.
     if (pzAxisItem* y = getYAxis())
         y->getScaling()->swapScalingDirection();
@@ -45,22 +53,7 @@ void pzAxisManager::setUpCartesianScalings(const float* plotRect, const std::vec
                                            const std::vector<std::int16_t>& hasDate,
                                            const std::vector<std::int16_t>& hasTime, bool barOrArea,
                                            std::int16_t chartID) {
-    markBoundsStale();
-    pzAxisItem* x = getXAxis();
-    pzAxisItem* y = getYAxis();
-    if (x == nullptr || y == nullptr)
-        return;
-    x->setAngle(static_cast<float>(pzMath::kPi050));
-    x->setAxisType(entry(types, 0));
-    x->setUpHScaling(plotRect, entry(minima, 0), entry(maxima, 0), false, barOrArea, entry(hasDate, 0) != 0,
-                     entry(hasTime, 0) != 0, chartID);
-    if (isXAxisError())
-        return;
-    y->setAngle(0.0f);
-    y->setAxisType(entry(types, 1));
-    y->setUpVScaling(plotRect, entry(minima, 1), entry(maxima, 1), false, barOrArea, entry(hasDate, 1) != 0,
-                     entry(hasTime, 1) != 0, chartID);
-    isYAxisError();
+    setUpXYScalings(plotRect, {minima, maxima, types, hasDate, hasTime}, false, barOrArea, chartID);
 }
 
 // An interval axis of a histogram counts one major interval per whole unit of its limits.
@@ -68,21 +61,26 @@ void pzAxisManager::setUpHistogramScalings(const float* plotRect, const std::vec
                                            const std::vector<double>& maxima, const std::vector<std::int16_t>& types,
                                            const std::vector<std::int16_t>& hasDate,
                                            const std::vector<std::int16_t>& hasTime, std::int16_t chartID) {
+    setUpXYScalings(plotRect, {minima, maxima, types, hasDate, hasTime}, true, false, chartID);
+}
+
+void pzAxisManager::setUpXYScalings(const float* plotRect, const Limits& limits, bool countCategories,
+                                    bool barOrArea, std::int16_t chartID) {
     markBoundsStale();
     pzAxisItem* x = getXAxis();
     pzAxisItem* y = getYAxis();
     if (x == nullptr || y == nullptr)
         return;
     x->setAngle(static_cast<float>(pzMath::kPi050));
-    x->setAxisType(entry(types, 0));
-    x->setUpHScaling(plotRect, entry(minima, 0), entry(maxima, 0), true, false, entry(hasDate, 0) != 0,
-                     entry(hasTime, 0) != 0, chartID);
+    x->setAxisType(entry(limits.types, 0));
+    x->setUpHScaling(plotRect, entry(limits.minima, 0), entry(limits.maxima, 0), countCategories, barOrArea,
+                     entry(limits.hasDate, 0) != 0, entry(limits.hasTime, 0) != 0, chartID);
     if (isXAxisError())
         return;
     y->setAngle(0.0f);
-    y->setAxisType(entry(types, 1));
-    y->setUpVScaling(plotRect, entry(minima, 1), entry(maxima, 1), true, false, entry(hasDate, 1) != 0,
-                     entry(hasTime, 1) != 0, chartID);
+    y->setAxisType(entry(limits.types, 1));
+    y->setUpVScaling(plotRect, entry(limits.minima, 1), entry(limits.maxima, 1), countCategories, barOrArea,
+                     entry(limits.hasDate, 1) != 0, entry(limits.hasTime, 1) != 0, chartID);
     isYAxisError();
 }
 

@@ -74,19 +74,8 @@ void pzAxisManager::setUpPolarAxes(std::int32_t n) {
 }
 
 void pzAxisManager::setUpSpiderAxes(std::int32_t n) {
-    mCoordinateSystem = pzData::kPolar;
-    createAxes(n);
-    if (isError())
-        return;
-    markBoundsStale();
-    for (std::int32_t k = 0; k < getNumOfAxes(); ++k) {
-        pzAxisItem& axis = *mAxes[static_cast<std::size_t>(k)];
-        axis.set(getInputAxis(k + 1));
-        if (isAxisError(k))
-            return;
-        axis.setAxisIndex(k + 1);
-    }
-    deleteInputAxes();
+    if (buildAxesFromInputItems(n, pzData::kPolar))
+        deleteInputAxes();
 }
 
 // ---- geometry --------------------------------------------------------------------------

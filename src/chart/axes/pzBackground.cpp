@@ -3,6 +3,7 @@
 #include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "chart/axes/pzAxisManager.h"
+#include "chart/axes/pzAxisPartError.h"
 #include "chart/grid/pzGrid.h"
 #include "chart/grid/pzGridManager.h"
 #include "chart/types/base/pzBaseChart.h"
@@ -416,26 +417,11 @@ void pzBackground::setUpLayer(pzLayerManager* layerManager) {
 
 // ---- errors ----------------------------------------------------------------------------
 
-bool pzBackground::isBackgroundError() {
-    if (mBackground == nullptr || !mBackground->isError())
-        return false;
-    setError(mBackground->getError());
-    return true;
-}
+bool pzBackground::isBackgroundError() { return takePartError(*this, mBackground.get()); }
 
-bool pzBackground::isPictureError() {
-    if (mPicture == nullptr || !mPicture->isError())
-        return false;
-    setError(mPicture->getError());
-    return true;
-}
+bool pzBackground::isPictureError() { return takePartError(*this, mPicture.get()); }
 
-bool pzBackground::isLayerError(const pzLayer& layer) {
-    if (!layer.isError())
-        return false;
-    setError(layer.getError());
-    return true;
-}
+bool pzBackground::isLayerError(const pzLayer& layer) { return takePartError(*this, &layer); }
 
 void pzBackground::dump(std::int16_t level, const std::wstring& path) const {
     if (level == 0 || !pzLogFile::mDoDebug)

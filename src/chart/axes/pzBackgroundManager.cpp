@@ -1,6 +1,7 @@
 #include "chart/axes/pzBackgroundManager.h"
 
 #include "base/pzLogFile.h"
+#include "chart/axes/pzAxisPartError.h"
 #include "chart/axes/pzBackground.h"
 #include "chart/types/base/pzBaseChart.h"
 #include "errors/pzError.h"
@@ -51,11 +52,7 @@ pzBackground* pzBackgroundManager::at(std::size_t p) const {
 }
 
 bool pzBackgroundManager::isBackgroundError(std::int32_t p) {
-    const pzBackground* wall = p >= 0 ? at(static_cast<std::size_t>(p)) : nullptr;
-    if (wall == nullptr || !wall->isError())
-        return false;
-    setError(wall->getError());
-    return true;
+    return takePartError(*this, p >= 0 ? at(static_cast<std::size_t>(p)) : nullptr);
 }
 
 bool pzBackgroundManager::isNamed(const pzBackground& wall, std::int16_t plane) {
