@@ -237,6 +237,20 @@ TEST_F(DejaVu, AnIncompleteLastRowStandsCentred) {
         const std::int32_t first = (legend->getNumOfRows() - 1) * 3;
         EXPECT_NEAR(itemLeft(*legend, first) - itemLeft(*legend, 0), c.shiftInWidths * w + c.shiftInGaps * 8.0f, 1e-3);
     }
+    // Reversed, the first row holds the entries 4, 3, 2 and the centred last row 1, 0.
+    auto legend = legendOf(&settings, 5);
+    legend->setNumOfRows(-1);
+    legend->setNumOfColumns(3);
+    legend->setUseEquidstantColumnWidths(true);
+    legend->setDoCenterIfIncomplete(true);
+    legend->setDoArrangeReversed(true);
+    legend->setUpDimension();
+    legend->setLeft(0);
+    legend->setTop(0);
+    const float w = legend->getColumnWidthsDC()[0];
+    EXPECT_NEAR(itemLeft(*legend, 1) - itemLeft(*legend, 4), 0.5f * w, 1e-3);
+    EXPECT_NEAR(itemLeft(*legend, 0) - itemLeft(*legend, 3), 0.5f * w, 1e-3);
+    EXPECT_GT(itemTop(*legend, 1), itemTop(*legend, 2));
 }
 
 TEST_F(DejaVu, OutsideAtTheRightTheGraphAreaShrinksByTheFootprintAndTheSpacing) {
