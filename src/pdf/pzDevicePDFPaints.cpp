@@ -343,30 +343,49 @@ std::string pzDevicePDF_OLD::addImagePattern(const pzPDFXObjectImage& image, std
     return mResources.add(pattern);
 }
 
-std::string pzDevicePDF_OLD::addBWPattern(std::uint32_t index) {
-    const pzPatternBitmap bitmap(static_cast<std::int32_t>(index) - 1);
+namespace {
+
+// The pixels and size of one of the built-in fill patterns.
+struct BuiltInPicture {
     std::vector<std::uint8_t> data;
-    bitmap.getData(data);
-    const auto w = static_cast<std::uint32_t>(bitmap.getWidth());
-    const auto h = static_cast<std::uint32_t>(bitmap.getHeight());
-    const pzPDFXObjectImage image(w, h, static_cast<std::uint32_t>(bitmap.getBitsPerComponent()), 1, 0, 0, 0,
-                                  pzPDFXObjectImage::kPDFColorTypeUndefined, pzPDFXObjectImage::kPDFMaskNone,
-                                  pzPDFStream::kFilterASCIIHex, data, {});
-    return addImagePattern(image, pzPDFTilingPattern::kUncolored, pzPDFTilingPattern::kConstantSpacing,
-                           {double(w), 0.0, 0.0, double(h), 0.0, 0.0});
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t bitsPerComponent = 0;
+};
+
+template <class Pattern>
+BuiltInPicture builtInPicture(const Pattern& pattern) {
+    BuiltInPicture picture;
+    pattern.getData(picture.data);
+    picture.width = static_cast<std::uint32_t>(pattern.getWidth());
+    picture.height = static_cast<std::uint32_t>(pattern.getHeight());
+    picture.bitsPerComponent = static_cast<std::uint32_t>(pattern.getBitsPerComponent());
+    return picture;
+}
+
+} // namespace
+
+std::string pzDevicePDF_OLD::addBuiltInPattern(const std::vector<std::uint8_t>& data, std::uint32_t width,
+                                               std::uint32_t height, std::uint32_t bitsPerComponent,
+                                               std::uint32_t bytesPerPixel, std::int32_t colorType,
+                                               std::int32_t filter, std::int32_t paintType) {
+    const pzPDFXObjectImage image(width, height, bitsPerComponent, bytesPerPixel, 0, 0, 0, colorType,
+                                  pzPDFXObjectImage::kPDFMaskNone, filter, data, {});
+    // One cell is the picture's size in the page's default space, whatever the shape.
+    return addImagePattern(image, paintType, pzPDFTilingPattern::kConstantSpacing,
+                           {double(width), 0.0, 0.0, double(height), 0.0, 0.0});
+}
+
+std::string pzDevicePDF_OLD::addBWPattern(std::uint32_t index) {
+    const BuiltInPicture p = builtInPicture(pzPatternBitmap(static_cast<std::int32_t>(index) - 1));
+    return addBuiltInPattern(p.data, p.width, p.height, p.bitsPerComponent, 1, pzPDFXObjectImage::kPDFColorTypeUndefined,
+                             pzPDFStream::kFilterASCIIHex, pzPDFTilingPattern::kUncolored);
 }
 
 std::string pzDevicePDF_OLD::addColorPattern(std::uint32_t index) {
-    const pzTexturePaint texture(static_cast<std::int32_t>(index) - 1);
-    std::vector<std::uint8_t> data;
-    texture.getData(data);
-    const auto w = static_cast<std::uint32_t>(texture.getWidth());
-    const auto h = static_cast<std::uint32_t>(texture.getHeight());
-    const pzPDFXObjectImage image(w, h, static_cast<std::uint32_t>(texture.getBitsPerComponent()), 3, 0, 0, 0,
-                                  pzPDFXObjectImage::kPDFColorTypeRGB, pzPDFXObjectImage::kPDFMaskNone,
-                                  pzPDFStream::kFilterFlate, data, {});
-    return addImagePattern(image, pzPDFTilingPattern::kColored, pzPDFTilingPattern::kConstantSpacing,
-                           {double(w), 0.0, 0.0, double(h), 0.0, 0.0});
+    const BuiltInPicture p = builtInPicture(pzTexturePaint(static_cast<std::int32_t>(index) - 1));
+    return addBuiltInPattern(p.data, p.width, p.height, p.bitsPerComponent, 3, pzPDFXObjectImage::kPDFColorTypeRGB,
+                             pzPDFStream::kFilterFlate, pzPDFTilingPattern::kColored);
 }
 
 std::string pzDevicePDF_OLD::setUpPattern(const pzPaintOLD* paint, const pzRect2D& rect) {

@@ -186,6 +186,9 @@ private:
                     const Coords& ys, const float* bounds, float dx, float dy);
     void writeSymbolBlocks(const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint, const pzPaintOLD* fillPaint,
                            std::int16_t type, float size, float x, float y);
+    std::string addBuiltInPattern(const std::vector<std::uint8_t>& data, std::uint32_t width, std::uint32_t height,
+                                  std::uint32_t bitsPerComponent, std::uint32_t bytesPerPixel, std::int32_t colorType,
+                                  std::int32_t filter, std::int32_t paintType);
     std::string addImagePattern(const Trelvin::pzPDFXObjectImage& image, std::int32_t paintType, std::int32_t tilingType,
                                 const std::vector<double>& matrix);
 

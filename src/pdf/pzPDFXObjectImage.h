@@ -8,6 +8,7 @@
 
 namespace Trelvin {
 
+class pzPDFPictureData;
 class pzPDFXObjectImageClipboard;
 class pzPDFXObjectImageFile;
 
@@ -68,6 +69,8 @@ public:
     bool operator!=(const pzPDFXObjectImage& other) const { return !(*this == other); }
 
 private:
+    pzPDFXObjectImage(const pzPDFPictureData& picture, std::int32_t maskType, std::int32_t filter,
+                      const std::string& decodeParms);
     void foldAlpha();
     std::uint32_t stride() const { return mNumOfImageBytesPerPixel + mNumOfMaskBytesPerPixel; }
     bool isStencil() const;

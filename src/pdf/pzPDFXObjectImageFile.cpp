@@ -92,10 +92,10 @@ private:
     std::size_t mAt = 0;
 };
 
-pzPDFXObjectImageFile::pzPDFXObjectImageFile() : mFormatID(pzImageOLD::kUnknown), mFilterType(pzPDFStream::kFilterNone) {}
+pzPDFXObjectImageFile::pzPDFXObjectImageFile() : pzPDFPictureData(pzImageOLD::kUnknown, pzPDFStream::kFilterNone) {}
 
 pzPDFXObjectImageFile::pzPDFXObjectImageFile(const std::wstring& path)
-    : mFilePath(path), mFormatID(pzImageOLD::kUnknown), mFilterType(pzPDFStream::kFilterFlate) {
+    : pzPDFPictureData(pzImageOLD::kUnknown, pzPDFStream::kFilterFlate), mFilePath(path) {
     setUpFormatID();
     parseFile();
 }
@@ -324,54 +324,9 @@ void pzPDFXObjectImageFile::unpackAlphaImage() {
     mImageData.swap(pixels);
 }
 
-std::int32_t pzPDFXObjectImageFile::getMaskType() const {
-    switch (mColorType) {
-    case pzPDFXObjectImage::kPDFColorTypeGray:
-        return mMaskData.size() >= 2 ? pzPDFXObjectImage::kPDFColorKeyMask : pzPDFXObjectImage::kPDFMaskNone;
-    case pzPDFXObjectImage::kPDFColorTypeRGB:
-        return mMaskData.size() >= 6 ? pzPDFXObjectImage::kPDFColorKeyMask : pzPDFXObjectImage::kPDFMaskNone;
-    case pzPDFXObjectImage::kPDFColorTypeIndexed:
-        return std::find(mMaskData.begin(), mMaskData.end(), 0) != mMaskData.end() ? pzPDFXObjectImage::kPDFColorKeyMask
-                                                                                   : pzPDFXObjectImage::kPDFMaskNone;
-    case pzPDFXObjectImage::kPDFColorTypeGrayWithAlpha:
-    case pzPDFXObjectImage::kPDFColorTypeRGBWithAlpha:
-        return pzPDFXObjectImage::kPDFSoftMaskImage;
-    default:
-        return pzPDFXObjectImage::kPDFMaskNone;
-    }
-}
-
-std::uint32_t pzPDFXObjectImageFile::getNumOfInterleavedColorComponents() const {
-    switch (mColorType) {
-    case pzPDFXObjectImage::kPDFColorTypeRGB:
-        return 3;
-    case pzPDFXObjectImage::kPDFColorTypeRGBWithAlpha:
-        return 4;
-    default:
-        return 1;
-    }
-}
-
-std::string pzPDFXObjectImageFile::getDecodeParmsData() const {
-    if (!mIsImageDataCompressed)
-        return "";
-    return "<< /Predictor 15 /Colors " + std::to_string(getNumOfInterleavedColorComponents()) +
-           " /BitsPerComponent " + std::to_string(mBitsPerComponent) + " /Columns " + std::to_string(mImageWidth) +
-           " >>";
-}
+std::int32_t pzPDFXObjectImageFile::getMaskType() const { return maskTypeWith(pzPDFXObjectImage::kPDFColorKeyMask); }
 
 pzPDFXObjectImage::pzPDFXObjectImage(const pzPDFXObjectImageFile& file)
-    : mWidth(file.getWidth()), mHeight(file.getHeight()), mBitsPerComponent(file.getBitsPerComponent()),
-      mNumOfImageBytesPerPixel(file.getNumOfImageBytesPerPixel()),
-      mNumOfMaskBytesPerPixel(file.getNumOfMaskBytesPerPixel()),
-      mImageByteOffsetPerPixel(file.getImageByteOffsetPerPixel()),
-      mMaskByteOffsetPerPixel(file.getMaskByteOffsetPerPixel()), mColorType(file.getColorType()),
-      mIsPaletteDataCompressed(file.getIsPaletteDataCompressed()), mPaletteData(file.getPaletteData()),
-      mIsImageDataCompressed(file.getIsImageDataCompressed()), mImageData(file.getImageData()),
-      mMaskType(file.getMaskType()), mIsMaskDataCompressed(file.getIsMaskDataCompressed()),
-      mMaskData(file.getMaskData()), mMatteColor(file.getMatteData()), mFilterType(pzPDFStream::kFilterFlate),
-      mDecodeParms(file.getDecodeParmsData()), mDoInterpolate(true) {
-    foldAlpha();
-}
+    : pzPDFXObjectImage(file, file.getMaskType(), pzPDFStream::kFilterFlate, file.getDecodeParmsData()) {}
 
 } // namespace Trelvin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdf/pzPDFPictureData.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,10 +14,8 @@ namespace Trelvin {
 // /DecodeParms; with one, the data is inflated and unfiltered into packed pixels so that the
 // alpha bytes can become a soft mask. Other formats are recognised and left empty.
 // Every rejected file raises pzExceptionRuntime with its pzErrorConstants code.
-class pzPDFXObjectImageFile {
+class pzPDFXObjectImageFile : public pzPDFPictureData {
 public:
-    using Bytes = std::vector<std::uint8_t>;
-
     // Largest width or height accepted, and largest unpacked image accepted, in bytes.
     static constexpr std::uint32_t kMaxImageSide = 230400;
     static constexpr std::uint64_t kMaxUnpackedBytes = 256ULL * 1024 * 1024;
@@ -25,31 +25,14 @@ public:
     // Reads PNG bytes already in memory (the path only names them in error details).
     static pzPDFXObjectImageFile fromPNGBytes(const Bytes& bytes, const std::wstring& name);
 
+    // Two files are the same picture when they have the same path.
     bool operator==(const pzPDFXObjectImageFile& other) const { return mFilePath == other.mFilePath; }
     bool operator!=(const pzPDFXObjectImageFile& other) const { return !(*this == other); }
 
-    bool isEmpty() const { return mImageWidth == 0 || mImageHeight == 0; }
-    std::int32_t getFormatID() const { return mFormatID; }
-    std::uint32_t getWidth() const { return mImageWidth; }
-    std::uint32_t getHeight() const { return mImageHeight; }
-    std::uint32_t getBitsPerComponent() const { return mBitsPerComponent; }
-    std::uint32_t getNumOfImageBytesPerPixel() const { return mNumOfImageBytesPerPixel; }
-    std::uint32_t getNumOfMaskBytesPerPixel() const { return mNumOfMaskBytesPerPixel; }
-    std::uint32_t getImageByteOffsetPerPixel() const { return mImageByteOffsetPerPixel; }
-    std::uint32_t getMaskByteOffsetPerPixel() const { return mMaskByteOffsetPerPixel; }
-    std::int32_t getColorType() const { return mColorType; }
-    bool getIsPaletteDataCompressed() const { return mIsPaletteDataCompressed; }
-    const Bytes& getPaletteData() const { return mPaletteData; }
-    bool getIsImageDataCompressed() const { return mIsImageDataCompressed; }
-    const Bytes& getImageData() const { return mImageData; }
-    bool getIsMaskDataCompressed() const { return mIsMaskDataCompressed; }
-    const Bytes& getMaskData() const { return mMaskData; }
-    const std::vector<double>& getMatteData() const { return mMatteData; }
-    std::int32_t getFilterType() const { return mFilterType; }
-
+    // A transparent colour is a colour key; the predictor parameters are given for the data
+    // that stays compressed.
     std::int32_t getMaskType() const;
-    std::string getDecodeParmsData() const;
-    std::uint32_t getNumOfInterleavedColorComponents() const;
+    std::string getDecodeParmsData() const { return mIsImageDataCompressed ? predictorParms() : std::string(); }
 
 private:
     class Reader;
@@ -68,27 +51,9 @@ private:
 
     std::wstring mFilePath;
     std::uint32_t mFileLength = 0;
-    std::int32_t mFormatID = 0;
-    std::uint32_t mImageWidth = 0;
-    std::uint32_t mImageHeight = 0;
-    std::uint32_t mNumOfComponents = 0;
-    std::uint32_t mBitsPerComponent = 0;
-    std::uint32_t mNumOfImageBytesPerPixel = 0;
-    std::uint32_t mNumOfMaskBytesPerPixel = 0;
-    std::uint32_t mImageByteOffsetPerPixel = 0;
-    std::uint32_t mMaskByteOffsetPerPixel = 0;
     std::uint32_t mCompressionMethod = 0;
     std::uint32_t mFilterMethod = 0;
     std::uint32_t mInterlaceMethod = 0;
-    std::int32_t mColorType = 0;
-    bool mIsPaletteDataCompressed = false;
-    Bytes mPaletteData;
-    bool mIsImageDataCompressed = false;
-    Bytes mImageData;
-    bool mIsMaskDataCompressed = false;
-    Bytes mMaskData;
-    std::vector<double> mMatteData;
-    std::int32_t mFilterType = 0;
 };
 
 } // namespace Trelvin

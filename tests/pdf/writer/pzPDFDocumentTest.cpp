@@ -292,17 +292,9 @@ TEST(PDFDocumentTest, NoObjectHasAnEmptyBody) {
     resources.add(none);
     resources.add(pzPDFFont());
     resources.add(pzPDFXObjectForm());
-    pzPDFStream stream;
-    stream.writeHeader();
     pzPDFPage page;
     page.setMediaBox(pzRect2D(0, 0, 10, 10));
-    stream.writePages(page);
-    stream.writeResources(resources);
-    stream.writeDocumentInfo(pzPDFDocumentInfo());
-    stream.writeCatalog(pzPDFCatalog());
-    stream.writeXReference();
-    stream.writeTrailer();
-    const std::string& document = stream.getBuffer();
+    const std::string document = pdftest::assembleDocument(page, resources);
     for (const char* object : {"5 0 obj\r\nnull\r\nendobj", "6 0 obj\r\nnull\r\nendobj"})
         EXPECT_NE(document.find(object), std::string::npos) << object;
     EXPECT_EQ(document.find("/Font"), std::string::npos);

@@ -313,15 +313,7 @@ TEST(PDFPNGTest, EmbeddedAlphaPictureRendersAsTheSourceOverWhite) {
     pzPDFPage page;
     page.setMediaBox(pzRect2D(0, 0, kSide, kSide));
     page.write("q 20 0 0 20 0 0 cm " + name + " Do Q");
-    pzPDFStream stream;
-    stream.writeHeader();
-    stream.writePages(page);
-    stream.writeResources(resources);
-    stream.writeDocumentInfo(pzPDFDocumentInfo());
-    stream.writeCatalog(pzPDFCatalog());
-    stream.writeXReference();
-    stream.writeTrailer();
-    const auto pdf = pdftest::writeFile("png-embedded", stream.getBuffer());
+    const auto pdf = pdftest::writeFile("png-embedded", pdftest::assembleDocument(page, resources));
     pdftest::expectValidPDF(pdf);
     const pztest::RunResult list = pztest::run("pdfimages -list " + pztest::shellQuote(pdf.string()));
     EXPECT_TRUE(std::regex_search(list.output, std::regex(" image +20 +20 +rgb +3 +8 "))) << list.output;

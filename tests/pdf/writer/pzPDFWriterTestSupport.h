@@ -4,6 +4,11 @@
 // written file with qpdf and poppler, reading pixels back from pdftoppm.
 
 #include "pdf/pzDevicePDF_OLD.h"
+#include "pdf/pzPDFCatalog.h"
+#include "pdf/pzPDFDocumentInfo.h"
+#include "pdf/pzPDFPage.h"
+#include "pdf/pzPDFResources.h"
+#include "pdf/pzPDFStream.h"
 #include "support/pzTestTools.h"
 #include "text/pzFontOLD.h"
 
@@ -41,6 +46,19 @@ inline std::string contentOf(float width, float height, const std::function<void
     const std::size_t start = device.getPageContent().size();
     draw(device);
     return device.getPageContent().substr(start);
+}
+
+// A whole file from a page and resources, written as the device's close writes it.
+inline std::string assembleDocument(Trelvin::pzPDFPage& page, Trelvin::pzPDFResources& resources) {
+    Trelvin::pzPDFStream stream;
+    stream.writeHeader();
+    stream.writePages(page);
+    stream.writeResources(resources);
+    stream.writeDocumentInfo(Trelvin::pzPDFDocumentInfo());
+    stream.writeCatalog(Trelvin::pzPDFCatalog());
+    stream.writeXReference();
+    stream.writeTrailer();
+    return stream.getBuffer();
 }
 
 inline std::filesystem::path writeFile(const std::string& name, const std::string& bytes) {
