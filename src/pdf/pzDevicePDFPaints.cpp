@@ -493,22 +493,37 @@ void relativeRects(const pzImageMapping& mapping, const pzRect2D& rect, float* d
     }
 }
 
+// Where a texture's picture goes: its image, the picture's pixels and the mapping's
+// rectangles relative to the picture. False when there is no picture to draw.
+struct TextureFrame {
+    const pzImageOLD* image = nullptr;
+    std::size_t width = 0;
+    std::size_t height = 0;
+    float dest[4] = {0, 0, 0, 0};
+    float anchor[4] = {0, 0, 0, 0};
+};
+
+bool textureFrame(const pzPaintOLD* paint, const pzRect2D& rect, TextureFrame& frame) {
+    frame.image = static_cast<const pzTexturePaintOLD*>(paint)->getImage();
+    if (frame.image == nullptr || frame.image->getMapping() == nullptr || frame.image->getSource() == nullptr)
+        return false;
+    if (!pictureSize(rect, frame.width, frame.height))
+        return false;
+    relativeRects(*frame.image->getMapping(), rect, frame.dest, frame.anchor);
+    return true;
+}
 
 } // namespace
 
 void pzDevicePDF_OLD::setUpTextureImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
                                             const pzRect2D& rect) {
     data.clear();
-    const pzImageOLD* image = static_cast<const pzTexturePaintOLD*>(paint)->getImage();
-    if (image == nullptr || image->getMapping() == nullptr || image->hasBitmap() || !image->hasSource())
+    TextureFrame frame;
+    // A picture held only as pixels has no reader to draw it.
+    if (!textureFrame(paint, rect, frame) || frame.image->hasBitmap())
         return;
-    std::size_t w = 0;
-    std::size_t h = 0;
-    if (!pictureSize(rect, w, h))
-        return;
-    float dest[4];
-    float anchor[4];
-    relativeRects(*image->getMapping(), rect, dest, anchor);
+    const std::size_t w = frame.width;
+    const std::size_t h = frame.height;
     std::vector<std::uint8_t> pixels(w * h * 4, 0);
     {
         const pzQuartz::Context context = pzBitmapContextOver(pixels, pzPixelGrid{w, h, w * 4});
@@ -520,11 +535,11 @@ void pzDevicePDF_OLD::setUpTextureImageData(const pzPaintOLD* paint, std::vector
         CGContextClearRect(context.get(), CGRectMake(0, 0, static_cast<CGFloat>(w), static_cast<CGFloat>(h)));
         CGContextTranslateCTM(context.get(), 0, static_cast<CGFloat>(h));
         CGContextScaleCTM(context.get(), 1, -1);
-        pzReadExternal* source = image->getSource();
+        pzReadExternal* source = frame.image->getSource();
         if (source->getSourceID() == pzExternal::kClipboard)
-            static_cast<pzReadClipboardMAC*>(source)->draw(context.get(), dest, anchor);
+            static_cast<pzReadClipboardMAC*>(source)->draw(context.get(), frame.dest, frame.anchor);
         else if (source->getSourceID() == pzExternal::kFile)
-            static_cast<pzReadFileMAC*>(source)->draw(context.get(), dest, anchor);
+            static_cast<pzReadFileMAC*>(source)->draw(context.get(), frame.dest, frame.anchor);
         // other sources leave the picture transparent
     }
     unpremultiply(pixels);
@@ -534,23 +549,18 @@ void pzDevicePDF_OLD::setUpTextureImageData(const pzPaintOLD* paint, std::vector
 void pzDevicePDF_OLD::setUpResourceImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
                                              const pzRect2D& rect) {
     data.clear();
-    const pzImageOLD* image = static_cast<const pzTexturePaintOLD*>(paint)->getImage();
-    if (image == nullptr || image->getMapping() == nullptr || image->getSource() == nullptr)
+    TextureFrame frame;
+    if (!textureFrame(paint, rect, frame))
         return;
-    std::size_t w = 0;
-    std::size_t h = 0;
-    if (!pictureSize(rect, w, h))
-        return;
-    float dest[4];
-    float anchor[4];
-    relativeRects(*image->getMapping(), rect, dest, anchor);
-    const double cellWidth = anchor[2] - anchor[0];
-    const double cellHeight = anchor[3] - anchor[1];
+    const std::size_t w = frame.width;
+    const std::size_t h = frame.height;
+    const double cellWidth = frame.anchor[2] - frame.anchor[0];
+    const double cellHeight = frame.anchor[3] - frame.anchor[1];
     float start[2] = {0.0f, 0.0f};
     std::int32_t counts[2] = {0, 0};   // rows, columns
-    image->getSource()->prepareMapping(dest, anchor, start, counts);
+    frame.image->getSource()->prepareMapping(frame.dest, frame.anchor, start, counts);
     data.assign(w * h * 4, 0);   // what no cell covers stays transparent
-    pzReadExternal* source = image->getSource();
+    pzReadExternal* source = frame.image->getSource();
     const std::unique_ptr<pzGradientPaint> gradient =
         source->getSourceID() == pzExternal::kResource ? gradientOfResource(*static_cast<pzReadResource*>(source))
                                                        : nullptr;
