@@ -4,6 +4,7 @@
 
 #include "base/pzMath.h"
 #include "chart/axes/pzAxisLabel.h"
+#include "chart/axes/pzAxisPartError.h"
 #include "chart/axes/pzAxisScaling.h"
 #include "chart/axes/pzAxisTickMarks.h"
 #include "chart/data/pzDataConstants.h"
@@ -340,7 +341,7 @@ void pzAxisItem::setUpLayer(pzLayerManager* layerManager) {
             if (set == nullptr)
                 continue;
             set->addToLayer(layer);
-            if (isLayerError(layer))
+            if (takePartError(*this, set) || isLayerError(layer))
                 return;
         }
         if (mAxisLabel != nullptr) {

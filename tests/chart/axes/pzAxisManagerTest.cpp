@@ -531,3 +531,62 @@ TEST_F(AxisManagerTest, RandomAxisCallsAndRoomsEndInValuesOrAnError) {
 }
 
 } // namespace
+
+namespace {
+
+// Every spoke of a polar chart carries what the script said for axis 1; the script's axis 2
+// gives only the number of radial minor intervals.
+TEST_F(AxisManagerTest, PolarSpokesCopyAxisOneAndCountTheRadialMinorsOfAxisTwo) {
+    pzAxisManager m(&settings);
+    options(m, 1, pzAxisItem::kFront);
+    options(m, 3, pzAxisItem::kNone);
+    auto scaling = call(pzFunction::kScaling, 2);
+    scaling->addShort(pzAxisScaling::kLinear);
+    scaling->addVoid();
+    scaling->addVoid();
+    scaling->addShort(0);
+    scaling->addShort(4);
+    m.assign(scaling.get());
+    m.setUpPolarAxes(5);
+    ASSERT_FALSE(m.isError());
+    EXPECT_EQ(m.getNumOfInputAxes(), 0);
+    for (std::int32_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(m.getAxis(k)->getAxisIndex(), k + 1);
+        EXPECT_EQ(m.getAxis(k)->getAxisLocation(), pzAxisItem::kFront);
+        EXPECT_EQ(m.getNumOfRadialMinorIntervals(k), 4);
+    }
+}
+
+// Spider spokes each keep their own script settings, data type and limits.
+TEST_F(AxisManagerTest, SpiderSpokesAreScaledEachByItsOwnLimits) {
+    pzAxisManager m(&settings);
+    options(m, 2, pzAxisItem::kNone);
+    m.setUpSpiderAxes(3);
+    ASSERT_FALSE(m.isError());
+    EXPECT_EQ(m.getCoordinateSystem(), Data::kPolar);
+    EXPECT_EQ(m.getAxis(1)->getAxisLocation(), pzAxisItem::kNone);
+    EXPECT_EQ(m.getAxis(2)->getAxisLocation(), pzAxisItem::kBack);
+    m.setDepthInfo(&depth);
+    const float square[4] = {100.0f, 50.0f, 300.0f, 250.0f};
+    const std::vector<std::int16_t> types(3, Data::kNumber);
+    m.setUpSpiderScalings(square, 0.0f, 360.0f, 0.0f, {0.0, 0.0, 0.0}, {10.0, 1000.0, 900.0}, types, {0, 0, 0},
+                          {0, 0, 0}, 16);
+    m.setUpPolarAxisLines();
+    m.setUpSpiderTickMarks(types);
+    m.setUpSpiderAxisLabels();
+    ASSERT_FALSE(m.isError());
+    EXPECT_LE(m.getMaxUC(0), 20.0);
+    EXPECT_GE(m.getMaxUC(1), 1000.0);
+    EXPECT_GE(m.getMaxUC(2), 900.0);
+    // Each spoke's maximum lies on the oval in its own direction.
+    for (std::int32_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        float end[2];
+        m.mapPolarValue(k, m.getHScaling(k)->getMajorValueUC(m.getHScaling(k)->getNumOfMajorIntervals()), end);
+        EXPECT_NEAR(std::hypot(end[0] - 200.0f, end[1] - 150.0f), 100.0f, 0.01f);
+        EXPECT_TRUE(m.hasMajorTickMarks(k));
+    }
+}
+
+} // namespace
