@@ -1,5 +1,8 @@
 #include "chart/axes/pzAxisManager.h"
 
+#include "base/pzLogFile.h"
+#include "chart/axes/pzBackgroundManager.h"
+
 #include "chart/axes/pzAxisItem.h"
 #include "chart/axes/pzAxisLabel.h"
 #include "chart/axes/pzAxisScaling.h"
@@ -14,12 +17,17 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzTestTools.h"
 #include "text/pzLabelOLD.h"
 #include "text/pzTextOLD.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -586,6 +594,41 @@ TEST_F(AxisManagerTest, SpiderSpokesAreScaledEachByItsOwnLimits) {
         m.mapPolarValue(k, m.getHScaling(k)->getMajorValueUC(m.getHScaling(k)->getNumOfMajorIntervals()), end);
         EXPECT_NEAR(std::hypot(end[0] - 200.0f, end[1] - 150.0f), 100.0f, 0.01f);
         EXPECT_TRUE(m.hasMajorTickMarks(k));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The debug dump of a laid-out chart's axes names every axis with its parts, in the log's
+// own file, and writes nothing while debugging is off.
+TEST_F(AxisManagerTest, TheDebugDumpListsTheAxesAndTheirParts) {
+    const std::filesystem::path folder = pztest::scratchDir("axisdump");
+    setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    pzAxisManager m(&settings);
+    auto text = call(pzFunction::kAxisLabelText, std::nullopt);
+    text->addString(L"T");
+    m.assign(text.get());
+    layOutCartesian(m);
+    ASSERT_FALSE(m.isError());
+    pzLogFile::initDebugging(false);
+    m.dump(3, L"chart");
+    pzBackgroundManager walls(&settings);
+    walls.dump(2, L"chart");
+    EXPECT_FALSE(std::filesystem::exists(folder / pzLogFile::kFileName));
+    pzLogFile::initDebugging(true);
+    m.dump(3, L"chart");
+    walls.dump(2, L"chart");
+    pzLogFile::initDebugging(false);
+    unsetenv("XDG_STATE_HOME");
+    std::ifstream in(folder / pzLogFile::kFileName);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* expected : {"long numOfAxes: 2", "long numOfInputAxes: 0", "float arcAngle:", "long  axisIndex:",
+                                 "short axisLocation:", "short location:", "long numOfBackgrounds: 6",
+                                 "short planeIndex:"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_NE(log.find(expected), std::string::npos);
     }
 }
 
