@@ -7,3 +7,5 @@ target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzBaseChartOverlays.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzBaseChartQueries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzBaseChartStyles.cpp)
+target_sources(pz_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pzUnitIntervals.cpp)

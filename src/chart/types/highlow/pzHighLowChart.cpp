@@ -5,13 +5,13 @@
 #include "chart/axes/pzAxisScaling.h"
 #include "chart/data/pzDataConstants.h"
 #include "chart/types/base/pzChartKind.h"
+#include "chart/types/base/pzUnitIntervals.h"
 #include "geometry/pzAlignment.h"
 #include "script/pzAssign.h"
 #include "values/pzRect.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <typeinfo>
 
 using Trelvin::pzAlignment;
@@ -224,33 +224,17 @@ void pzHighLowChart2D::set(const pzHighLowChart2D* other) {
 }
 
 void pzHighLowChart2D::setUpMinIntervalValues() {
-    const std::int32_t n = getNumOfChartSeries();
-    double lowest = n > 0 ? std::numeric_limits<double>::max() : 0.0;
-    for (std::int32_t s = 0; s < n; ++s)
-        lowest = std::min(lowest, getMinValue(s, 0));
-    mMinIntervalValueUC = lowest;
+    mMinIntervalValueUC = pzUnitIntervals::smallestX(*this);
     mMinIntervalDifferenceUC = 1.0;   // one interval is one x unit
 }
 
 float pzHighLowChart2D::getIntervalWidthDC() const {
-    pzAxisScaling* scaling = getIntervalScaling();
-    if (scaling == nullptr)
-        return 0.0f;
-    return static_cast<float>(std::fabs(scaling->mapValue(mMinIntervalValueUC) -
-                                        scaling->mapValue(mMinIntervalValueUC + mMinIntervalDifferenceUC)));
+    return pzUnitIntervals::widthDC(*this, mMinIntervalValueUC, mMinIntervalDifferenceUC);
 }
 
 void pzHighLowChart2D::getPointDC(std::int32_t s, std::int32_t v, std::int32_t i, float* point) const {
     pzBaseChart::getPointDC(s, v, i, point);
-    pzAxisScaling* scaling = getIntervalScaling();
-    if (scaling == nullptr || !scaling->getHasDateComponents() || scaling->getHasTimeComponents())
-        return;
-    // A date without a time stands in the middle of its day.
-    const float half = 0.5f * getIntervalWidthDC();
-    if (getIsHorizontal())
-        point[1] += getDoReverseYScaling() ? -half : half;
-    else
-        point[0] += getDoReverseXScaling() ? -half : half;
+    pzUnitIntervals::centreOnDate(*this, getIntervalWidthDC(), point);
 }
 
 void pzHighLowChart2D::dump(std::int16_t level, const std::wstring& path) const {
