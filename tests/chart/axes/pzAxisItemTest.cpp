@@ -8,6 +8,7 @@
 #include "chart/types/pzBaseChartDepthInfo.h"
 #include "chart/types/pzBaseChartParameters.h"
 #include "errors/pzError.h"
+#include "geometry/pzAlignment.h"
 #include "graphics/pzLine2DOLD.h"
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using Data = Trelvin::pzDataConstants;
+using Trelvin::pzAlignment;
 
 constexpr double kPi = 3.141592653589793;
 
@@ -542,6 +544,39 @@ TEST_F(AxisItemTest, DateTimeLimitsOutsideTheCalendarAreAScalingError) {
     numbers.setAxisType(Data::kNumber);
     numbers.setUpHScaling(plot, 0.0, 1e15, false, false, false, false, 6);
     EXPECT_FALSE(numbers.isError());
+}
+
+} // namespace
+
+namespace {
+
+// The room beside an x axis: centred marks of the default length, then a title below them
+// taking its stored gap and its height; a y axis measures the title's width instead.
+TEST_F(AxisItemTest, TheRoomBesideAnAxisAddsTheTitleToTheMarks) {
+    for (const std::int32_t axis : {1, 2, 3}) {
+        SCOPED_TRACE(axis);
+        pzAxisItem item(&settings);
+        item.setAxisIndex(axis);
+        float area[2] = {-1.0f, -1.0f};
+        item.setUpTickMarkArea(area);
+        const float half = axis == 3 ? 0.0f : pzAxisTickMarks::kDefaultMajorLength / 2.0f;
+        EXPECT_FLOAT_EQ(area[0], half);
+        EXPECT_FLOAT_EQ(area[1], half);
+        item.createAxisLabel();
+        item.getAxisLabel()->setLocation(axis == 1 ? pzAlignment::kBottomCenter : pzAlignment::kCenterLeft);
+        item.getAxisLabel()->setUpDimension();
+        const float size = axis == 1 ? item.getAxisLabel()->getHeight() : item.getAxisLabel()->getWidth();
+        item.setUpAxisLabelArea(area);
+        if (axis == 1) {   // bottom row: outside, beyond the marks
+            EXPECT_FLOAT_EQ(area[0], half);
+            EXPECT_FLOAT_EQ(area[1], 25.0f + half + size);
+        } else if (axis == 2) {   // left column: inside by the y axis's reckoning
+            EXPECT_FLOAT_EQ(area[0], size + 25.0f + half);
+            EXPECT_FLOAT_EQ(area[1], half);
+        } else {
+            EXPECT_FLOAT_EQ(area[0], 0.0f);   // no title rule for a z axis
+        }
+    }
 }
 
 } // namespace
