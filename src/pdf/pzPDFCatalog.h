@@ -5,6 +5,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 // The document catalog: the page tree, the open action (zoom) and the page layout. Every
 // document gets the defaults: fit the page's width, one continuous column.
 class pzPDFCatalog {
@@ -27,6 +29,10 @@ public:
     // Kept for callers that build other catalogs; the device never changes them.
     void setZoomMode(std::int32_t zoom) { mZoomMode = zoom; }
     void setLayoutMode(std::int32_t layout) { mLayoutMode = layout; }
+
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     std::int32_t mObjectID = -1;

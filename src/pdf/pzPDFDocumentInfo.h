@@ -6,6 +6,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 // The document information dictionary: creation and modification stamps (taken once, when
 // the object is made), the producer and the texts the output call supplies.
 class pzPDFDocumentInfo {
@@ -42,6 +44,10 @@ public:
     // A text string: Windows-1252 codes in hexadecimal when a reader's PDFDocEncoding shows
     // the same characters, otherwise UTF-16BE with its byte-order mark.
     static std::string toTextString(const std::wstring& text);
+
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     std::int32_t mObjectID = -1;

@@ -5,6 +5,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 // A graphics-state parameter dictionary holding one key and its finished value text; the
 // device uses it for stroke ("/CA") and fill ("/ca") opacity.
 class pzPDFExtGState {
@@ -20,6 +22,10 @@ public:
 
     bool operator==(const pzPDFExtGState& other) const { return mKey == other.mKey && mValue == other.mValue; }
     bool operator!=(const pzPDFExtGState& other) const { return !(*this == other); }
+
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     std::int32_t mObjectID = -1;

@@ -7,6 +7,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 // The document's single page: the content stream that every drawing operation appends its
 // operators to, the media box and the content filter (none, or Flate).
 class pzPDFPage {
@@ -33,6 +35,10 @@ public:
     // With a Flate filter, replaces the content by its compressed bytes; when compression
     // fails the content stays as it was and the filter falls back to none.
     void compress();
+
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     std::string mBuffer;

@@ -8,6 +8,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 // An axial or radial smooth shading whose colour runs through a list of stops: one linear
 // interpolation function per pair of neighbouring stops, stitched over the domain 0..1.
 // Stops are five values each: position, three colour components, and alpha (stored and
@@ -56,6 +58,10 @@ public:
 
     bool operator==(const pzPDFShadingPattern& other) const;
     bool operator!=(const pzPDFShadingPattern& other) const { return !(*this == other); }
+
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     std::int32_t mObjectID = -1;

@@ -6,6 +6,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 class pzPDFCatalog;
 class pzPDFDocumentInfo;
 class pzPDFPage;
@@ -44,6 +46,10 @@ public:
     void writeCatalog(const pzPDFCatalog& catalog);
     void writeXReference();
     void writeTrailer();
+
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     std::uint32_t position() const { return static_cast<std::uint32_t>(mBuffer.size()); }

@@ -8,6 +8,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 // A tiling pattern whose cell paints one image XObject of the resources, named by its
 // resource name; the image's object number is given when the pattern is written.
 class pzPDFTilingPattern {
@@ -34,6 +36,10 @@ public:
 
     bool operator==(const pzPDFTilingPattern& other) const;
     bool operator!=(const pzPDFTilingPattern& other) const { return !(*this == other); }
+
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     std::int32_t mObjectID = -1;

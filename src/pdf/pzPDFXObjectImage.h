@@ -8,6 +8,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 class pzPDFPictureData;
 class pzPDFXObjectImageClipboard;
 class pzPDFXObjectImageFile;
@@ -67,6 +69,10 @@ public:
 
     bool operator==(const pzPDFXObjectImage& other) const;
     bool operator!=(const pzPDFXObjectImage& other) const { return !(*this == other); }
+
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     pzPDFXObjectImage(const pzPDFPictureData& picture, std::int32_t maskType, std::int32_t filter,

@@ -8,11 +8,13 @@
 #include "pdf/pzPDFXObjectForm.h"
 #include "pdf/pzPDFXObjectImage.h"
 
+#include "base/pzString.h"
 #include "values/pzColor.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -265,6 +267,43 @@ TEST(PDFDocumentInfoTest, StampsCarryTheZoneOffset) {
     else
         unsetenv("TZ");
     tzset();
+}
+
+} // namespace
+
+namespace {
+
+TEST(PDFSerializeTest, DebugTextNamesTheFieldsAndIsEmptyAtDepthZero) {
+    pzPDFTilingPattern pattern("/Im3", pzPDFTilingPattern::kColored, pzPDFTilingPattern::kConstantSpacing,
+                               pzRect2D(0, 0, 1, 1), 1.0, 1.0);
+    pattern.setObjectID(12);
+    const pzPDFExtGState state("/ca", "0.25");
+    const pzPDFShadingPattern shading(2, {0, 0, 1, 0}, {0, 1, 0, 0, 1, 1, 0, 0, 1, 1}, "/Cs2");
+    const pzPDFXObjectImage image(1, 1, 8, 3, 0, 0, 0, pzPDFXObjectImage::kPDFColorTypeRGB, 0, 4, {1, 2, 3}, {});
+    const struct {
+        const char* name;
+        std::function<pzString(std::int32_t)> serialize;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"pattern", [&](std::int32_t d) { return pattern.serialize(2, 3, d, 0, pzString("x")); },
+         {"pzPDFTilingPattern", "mImageName", "/Im3", "mObjectID", "12", "kColored"}},
+        {"state", [&](std::int32_t d) { return state.serialize(2, 3, d, 0, pzString("x")); }, {"mKey", "/ca", "0.25"}},
+        {"shading", [&](std::int32_t d) { return shading.serialize(2, 3, d, 0, pzString("x")); },
+         {"mColorSpaceName", "/Cs2", "kTypeRadialShading"}},
+        {"image", [&](std::int32_t d) { return image.serialize(2, 3, d, 0, pzString("x")); },
+         {"mWidth", "kPDFSoftMaskAlphaChannel", "mDoInterpolate"}},
+        {"catalog", [](std::int32_t d) { return pzPDFCatalog().serialize(2, 3, d, 0, pzString("x")); },
+         {"mZoomMode", "kLayoutTwo"}},
+        {"stream", [](std::int32_t d) { return pzPDFStream().serialize(2, 3, d, 0, pzString("x")); },
+         {"mObjectOffsets", "kFilterDCT"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.serialize(0).getText().empty());
+        const std::string text = c.serialize(1).getString();
+        for (const std::string& part : c.parts)
+            EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
 }
 
 } // namespace

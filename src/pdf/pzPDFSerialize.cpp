@@ -1,0 +1,206 @@
+// Debug text of the writer's objects: their constants and fields, through pzSerialize, each
+// under its class's name.
+#include "base/pzSerialize.h"
+#include "base/pzString.h"
+#include "pdf/pzPDFCatalog.h"
+#include "pdf/pzPDFDocumentInfo.h"
+#include "pdf/pzPDFExtGState.h"
+#include "pdf/pzPDFPage.h"
+#include "pdf/pzPDFShadingPattern.h"
+#include "pdf/pzPDFStream.h"
+#include "pdf/pzPDFTilingPattern.h"
+#include "pdf/pzPDFXObjectImage.h"
+
+namespace Trelvin {
+
+namespace {
+
+pzString text(const std::string& value) { return pzString(value); }
+pzString text(const std::wstring& value) { return pzString(value); }
+pzString rectText(const pzRect2D& rect) { return rect.toString(); }
+
+} // namespace
+
+pzString pzPDFStream::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                                const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFStream",
+        [](const pzSerialize& out, pzStreamStringOut& s) {
+            const std::pair<const char*, std::int32_t> filters[] = {
+                {"kFilterNone      ", kFilterNone},     {"kFilterASCIIHex  ", kFilterASCIIHex},
+                {"kFilterASCII85   ", kFilterASCII85},  {"kFilterLZW       ", kFilterLZW},
+                {"kFilterFlate     ", kFilterFlate},    {"kFilterRunLength ", kFilterRunLength},
+                {"kFilterCCITTFax  ", kFilterCCITTFax}, {"kFilterJBIG2     ", kFilterJBIG2},
+                {"kFilterDCT       ", kFilterDCT}};
+            for (const auto& [name, value] : filters)
+                out.addConstant(s, pzString("long"), pzString(name), value);
+        },
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("pzStreamStringOut"), pzString("mBuffer          "), text(mBuffer));
+            out.addVariable(s, pzString("unsigned long"), pzString("mXReferenceOffset"), mXReferenceOffset);
+            out.addVariable(s, pzString("std::vector<unsigned long>"), pzString("mObjectOffsets   "), mObjectOffsets);
+        });
+}
+
+pzString pzPDFPage::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                              const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFPage", pzSerialize::writeNothing,
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("pzRect2D"), pzString("mMediaBox  "), rectText(mMediaBox));
+            out.addVariable(s, pzString("long"), pzString("mFilterType"), mFilterType);
+        });
+}
+
+pzString pzPDFCatalog::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                 std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFCatalog",
+        [](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addConstant(s, pzString("long"), pzString("kZoomFullPage    "), kZoomFullPage);
+            out.addConstant(s, pzString("long"), pzString("kZoomFullWidth   "), kZoomFullWidth);
+            out.addConstant(s, pzString("long"), pzString("kZoomReal        "), kZoomReal);
+            out.addConstant(s, pzString("long"), pzString("kLayoutSingle    "), kLayoutSingle);
+            out.addConstant(s, pzString("long"), pzString("kLayoutContinuous"), kLayoutContinuous);
+            out.addConstant(s, pzString("long"), pzString("kLayoutTwo       "), kLayoutTwo);
+        },
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("long"), pzString("mObjectID  "), mObjectID);
+            out.addVariable(s, pzString("long"), pzString("mZoomMode  "), mZoomMode);
+            out.addVariable(s, pzString("long"), pzString("mLayoutMode"), mLayoutMode);
+        });
+}
+
+pzString pzPDFDocumentInfo::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                      std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFDocumentInfo",
+        [](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addConstant(s, pzString("long"), pzString("kTrappedUnknown"), kTrappedUnknown);
+            out.addConstant(s, pzString("long"), pzString("kTrappedFalse  "), kTrappedFalse);
+            out.addConstant(s, pzString("long"), pzString("kTrappedTrue   "), kTrappedTrue);
+        },
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("long"), pzString("mObjectID        "), mObjectID);
+            out.addVariable(s, pzString("pzString"), pzString("mAuthor          "), text(mAuthor));
+            out.addVariable(s, pzString("pzString"), pzString("mCreator         "), text(mCreator));
+            out.addVariable(s, pzString("pzString"), pzString("mProducer        "), text(mProducer));
+            out.addVariable(s, pzString("pzString"), pzString("mTitle           "), text(mTitle));
+            out.addVariable(s, pzString("pzString"), pzString("mSubject         "), text(mSubject));
+            out.addVariable(s, pzString("pzString"), pzString("mKeywords        "), text(mKeywords));
+            out.addVariable(s, pzString("pzString"), pzString("mCreationDate    "), text(mCreationDate));
+            out.addVariable(s, pzString("pzString"), pzString("mModificationDate"), text(mModificationDate));
+        });
+}
+
+pzString pzPDFExtGState::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                   std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFExtGState", pzSerialize::writeNothing,
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("long"), pzString("mObjectID"), mObjectID);
+            out.addVariable(s, pzString("pzString"), pzString("mKey     "), text(mKey));
+            out.addVariable(s, pzString("pzString"), pzString("mValue   "), text(mValue));
+        });
+}
+
+pzString pzPDFShadingPattern::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                        std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFShadingPattern",
+        [](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addConstant(s, pzString("long"), pzString("kTypeFunctionBased       "), kTypeFunctionBased);
+            out.addConstant(s, pzString("long"), pzString("kTypeAxialShading        "), kTypeAxialShading);
+            out.addConstant(s, pzString("long"), pzString("kTypeRadialShading       "), kTypeRadialShading);
+            out.addConstant(s, pzString("long"), pzString("kTypeFreeFormGouraud     "), kTypeFreeFormGouraud);
+            out.addConstant(s, pzString("long"), pzString("kTypeLatticeFormGouraud  "), kTypeLatticeFormGouraud);
+            out.addConstant(s, pzString("long"), pzString("kTypeMeshWith12CtrlPoints"), kTypeMeshWith12CtrlPoints);
+            out.addConstant(s, pzString("long"), pzString("kTypeMeshWith16CtrlPoints"), kTypeMeshWith16CtrlPoints);
+        },
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("long"), pzString("mObjectID          "), mObjectID);
+            out.addVariable(s, pzString("long"), pzString("mType              "), mType);
+            out.addVariable(s, pzString("pzString"), pzString("mColorSpaceName    "), text(mColorSpaceName));
+            out.addVariable(s, pzString("std::vector<double>"), pzString("mGradientCoords    "), mGradientCoords);
+            out.addVariable(s, pzString("std::vector<double>"), pzString("mGradientData      "), mGradientData);
+            out.addVariable(s, pzString("std::vector<double>"), pzString("mBackground        "), mBackground);
+            out.addVariable(s, pzString("pzRect2D"), pzString("mBoundingBox       "), rectText(mBoundingBox));
+            out.addVariable(s, pzString("bool"), pzString("mDoAntialiase      "), mDoAntialiase);
+            out.addVariable(s, pzString("std::vector<double>"), pzString("mDomain            "), mDomain);
+            out.addVariable(s, pzString("bool"), pzString("mDoExtendStartColor"), mDoExtendStartColor);
+            out.addVariable(s, pzString("bool"), pzString("mDoExtendEndColor  "), mDoExtendEndColor);
+        });
+}
+
+pzString pzPDFTilingPattern::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                       std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFTilingPattern",
+        [](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addConstant(s, pzString("long"), pzString("kColored                        "), kColored);
+            out.addConstant(s, pzString("long"), pzString("kUncolored                      "), kUncolored);
+            out.addConstant(s, pzString("long"), pzString("kConstantSpacing                "), kConstantSpacing);
+            out.addConstant(s, pzString("long"), pzString("kNoDistortion                   "), kNoDistortion);
+            out.addConstant(s, pzString("long"), pzString("kConstantSpacingWithFasterTiling"),
+                            kConstantSpacingWithFasterTiling);
+        },
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("long"), pzString("mObjectID   "), mObjectID);
+            out.addVariable(s, pzString("long"), pzString("mPaintType  "), mPaintType);
+            out.addVariable(s, pzString("long"), pzString("mTilingType "), mTilingType);
+            out.addVariable(s, pzString("pzString"), pzString("mImageName  "), text(mImageName));
+            out.addVariable(s, pzString("pzRect2D"), pzString("mBoundingBox"), rectText(mBoundingBox));
+            out.addVariable(s, pzString("double"), pzString("mXStep      "), mXStep);
+            out.addVariable(s, pzString("double"), pzString("mYStep      "), mYStep);
+            out.addVariable(s, pzString("std::vector<double>"), pzString("mMatrix     "), mMatrix);
+            out.addVariable(s, pzString("std::vector<long>"), pzString("mXUID       "), mXUID);
+        });
+}
+
+pzString pzPDFXObjectImage::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                      std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFXObjectImage",
+        [](const pzSerialize& out, pzStreamStringOut& s) {
+            const std::pair<const char*, std::int32_t> constants[] = {
+                {"kPDFColorTypeUndefined    ", kPDFColorTypeUndefined},
+                {"kPDFColorTypeGray         ", kPDFColorTypeGray},
+                {"kPDFColorTypeRGB          ", kPDFColorTypeRGB},
+                {"kPDFColorTypeIndexed      ", kPDFColorTypeIndexed},
+                {"kPDFColorTypeGrayWithAlpha", kPDFColorTypeGrayWithAlpha},
+                {"kPDFColorTypeRGBWithAlpha ", kPDFColorTypeRGBWithAlpha},
+                {"kPDFMaskNone              ", kPDFMaskNone},
+                {"kPDFColorKeyMask          ", kPDFColorKeyMask},
+                {"kPDFMaskImage             ", kPDFMaskImage},
+                {"kPDFSoftMaskImage         ", kPDFSoftMaskImage},
+                {"kPDFSoftMaskAlphaChannel  ", kPDFSoftMaskAlphaChannel}};
+            for (const auto& [name, value] : constants)
+                out.addConstant(s, pzString("long"), pzString(name), value);
+        },
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("long"), pzString("mObjectID               "), mObjectID);
+            out.addVariable(s, pzString("long"), pzString("mMaskObjectID           "), mMaskObjectID);
+            out.addVariable(s, pzString("unsigned long"), pzString("mWidth                  "), mWidth);
+            out.addVariable(s, pzString("unsigned long"), pzString("mHeight                 "), mHeight);
+            out.addVariable(s, pzString("unsigned long"), pzString("mBitsPerComponent       "), mBitsPerComponent);
+            out.addVariable(s, pzString("unsigned long"), pzString("mNumOfImageBytesPerPixel"),
+                            mNumOfImageBytesPerPixel);
+            out.addVariable(s, pzString("unsigned long"), pzString("mNumOfMaskBytesPerPixel "),
+                            mNumOfMaskBytesPerPixel);
+            out.addVariable(s, pzString("unsigned long"), pzString("mImageByteOffsetPerPixel"),
+                            mImageByteOffsetPerPixel);
+            out.addVariable(s, pzString("unsigned long"), pzString("mMaskByteOffsetPerPixel "),
+                            mMaskByteOffsetPerPixel);
+            out.addVariable(s, pzString("long"), pzString("mColorType              "), mColorType);
+            out.addVariable(s, pzString("bool"), pzString("mIsImageDataCompressed  "), mIsImageDataCompressed);
+            out.addVariable(s, pzString("std::vector<unsigned char>"), pzString("mPaletteData            "),
+                            mPaletteData);
+            out.addVariable(s, pzString("long"), pzString("mMaskType               "), mMaskType);
+            out.addVariable(s, pzString("std::vector<double>"), pzString("mMatteColor             "), mMatteColor);
+            out.addVariable(s, pzString("long"), pzString("mFilterType             "), mFilterType);
+            out.addVariable(s, pzString("pzString"), pzString("mDecodeParms            "), text(mDecodeParms));
+            out.addVariable(s, pzString("bool"), pzString("mDoInterpolate          "), mDoInterpolate);
+        });
+}
+
+} // namespace Trelvin
