@@ -4,7 +4,7 @@
 
 #include "base/pzMath.h"
 #include "chart/styles/pzLabelStyle.h"
-#include "chart/types/line/pzLineChartParts.h"
+#include "chart/types/base/pzChartTypeParts.h"
 #include "errors/pzError.h"
 #include "geometry/pzAlignment.h"
 #include "layers/pzLayer.h"
@@ -114,19 +114,10 @@ void pzAreaChart1D::addNonStackedLabels(pzLayerManager* lm, std::int32_t s) {
                 return;
             if (text.empty())
                 continue;
-            label.setString(text);
-            if (isError(label))
-                return;
-            const std::int16_t where = getLabelLocation(s, i);
-            fineTuneLabelPosition(s, i, where, point);
-            float offsets[2] = {0.0f, 0.0f};
-            getLabelOffsets(s, i, offsets);
-            label.setPosition(where, point, offsets);
-            layer.addLabel(label);
-            if (isError(layer))
+            if (!pzChartTypeParts::addPlacedLabel(*this, layer, label, text, s, i, getLabelLocation(s, i), point))
                 return;
         }
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, layer);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addNonStackedLabels", 1));
     }
@@ -188,18 +179,10 @@ void pzAreaChart1D::addStackedLabels(pzLayerManager* lm, std::int32_t s) {
             const std::wstring text = formatLabelString(dataType, v, pattern);
             if (isError())
                 return;
-            label.setString(text);
-            if (isError(label))
-                return;
-            fineTuneLabelPosition(s, i, itemAlignment, point);
-            float offsets[2] = {0.0f, 0.0f};
-            getLabelOffsets(s, i, offsets);
-            label.setPosition(itemAlignment, point, offsets);
-            layer.addLabel(label);
-            if (isError(layer))
+            if (!pzChartTypeParts::addPlacedLabel(*this, layer, label, text, s, i, itemAlignment, point))
                 return;
         }
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, layer);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addStackedLabels", 1));
     }

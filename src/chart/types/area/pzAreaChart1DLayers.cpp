@@ -2,7 +2,7 @@
 // the bodies in the same order and the labels, each kind from the last series to the first.
 #include "chart/types/area/pzAreaChart1D.h"
 
-#include "chart/types/line/pzLineChartParts.h"
+#include "chart/types/base/pzChartTypeParts.h"
 #include "errors/pzError.h"
 #include "graphics/pzLineShape.h"
 #include "graphics/pzPath2DOLD.h"
@@ -196,7 +196,7 @@ void pzAreaChart1D::addPolygonLayers(pzLayerManager* lm, Part part, bool shadow)
                 path.setBorderPaint(shadow ? getShadowPaint(s) : getBorderPaint(s));
                 addSingleBorder(path, s);
             } else {
-                pzLineChartParts::preparePath(path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
+                pzChartTypeParts::preparePath(path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
                 addSingleLine(path, s);
             }
             if (isError())
@@ -207,7 +207,7 @@ void pzAreaChart1D::addPolygonLayers(pzLayerManager* lm, Part part, bool shadow)
             layer.addPath(path);
             if (isError(layer))
                 return;
-            pzLineChartParts::commitLayer(*this, lm, layer);
+            pzChartTypeParts::commitLayer(*this, lm, layer);
             if (isError())
                 return;
         }
@@ -240,14 +240,14 @@ void pzAreaChart1D::addSymbolLayers(pzLayerManager* lm, bool shadow) {
                 setUpSinglePoint(s, i, m * (s + 1), getReferenceValue(), point);
                 point[0] += offsets[0];
                 point[1] += offsets[1];
-                auto symbol = pzLineChartParts::makeSymbol(*this, s, i, point, shadow ? getShadowPaint(s) : nullptr);
+                auto symbol = pzChartTypeParts::makeSymbol(*this, s, i, point, shadow ? getShadowPaint(s) : nullptr);
                 if (!symbol)
                     break;
                 layer.addSymbol(*symbol);
                 if (isError(layer))
                     return;
             }
-            pzLineChartParts::commitLayer(*this, lm, layer);
+            pzChartTypeParts::commitLayer(*this, lm, layer);
             if (isError())
                 return;
         }

@@ -3,7 +3,7 @@
 // its outline.
 #include "chart/types/candlestick/pzCandlestickChart.h"
 
-#include "chart/types/line/pzLineChartParts.h"
+#include "chart/types/base/pzChartTypeParts.h"
 #include "errors/pzError.h"
 #include "geometry/pzAlignment.h"
 #include "graphics/pzPath2DOLD.h"
@@ -140,7 +140,7 @@ void pzCandlestickChart::addLayers(pzLayerManager* lm, bool shadow) {
                 if (isError(layer))
                     return;
             }
-            pzLineChartParts::commitLayer(*this, lm, layer);
+            pzChartTypeParts::commitLayer(*this, lm, layer);
             if (isError())
                 return;
         }

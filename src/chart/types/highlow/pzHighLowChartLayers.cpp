@@ -2,7 +2,7 @@
 // each series from the last to the first, labels on top.
 #include "chart/types/highlow/pzHighLowChart.h"
 
-#include "chart/types/line/pzLineChartParts.h"
+#include "chart/types/base/pzChartTypeParts.h"
 #include "errors/pzError.h"
 #include "geometry/pzAlignment.h"
 #include "graphics/pzLineArray2DOLD.h"
@@ -117,7 +117,7 @@ void pzHighLowChart::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shado
         layer.addLineArray(lines);
         if (isError(layer))
             return;
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, layer);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(shadow ? L"addLineAndTickMarkShadows" : L"addLineAndTickMarks", 1));
     }
@@ -148,7 +148,7 @@ void pzHighLowChart::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool sha
                 getPointDC(s, q, i, p);
                 p[0] += offsets[0];
                 p[1] += offsets[1];
-                auto symbol = pzLineChartParts::makeSymbol(*this, s, i, p, shadow ? getShadowPaint(s) : nullptr);
+                auto symbol = pzChartTypeParts::makeSymbol(*this, s, i, p, shadow ? getShadowPaint(s) : nullptr);
                 if (!symbol)
                     return;
                 layer.addSymbol(*symbol);
@@ -156,7 +156,7 @@ void pzHighLowChart::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool sha
                     return;
             }
         }
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, layer);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(shadow ? L"addSymbolShadows" : L"addSymbols", 1));
     }
@@ -189,22 +189,14 @@ void pzHighLowChart::addLabels(pzLayerManager* lm) {
                         return;
                     if (text.empty())
                         continue;
-                    label.setString(text);
-                    if (isError(label))
-                        return;
                     float point[2];
                     getPointDC(s, q, i, point);
-                    const std::int16_t where = getLabelLocation(s, i);
-                    fineTuneLabelPosition(s, i, where, point);
-                    float offsets[2] = {0.0f, 0.0f};
-                    getLabelOffsets(s, i, offsets);
-                    label.setPosition(where, point, offsets);
-                    layer.addLabel(label);
-                    if (isError(layer))
+                    if (!pzChartTypeParts::addPlacedLabel(*this, layer, label, text, s, i, getLabelLocation(s, i),
+                                                          point))
                         return;
                 }
             }
-            pzLineChartParts::commitLayer(*this, lm, layer);
+            pzChartTypeParts::commitLayer(*this, lm, layer);
             if (isError())
                 return;
         }

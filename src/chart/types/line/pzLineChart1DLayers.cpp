@@ -1,7 +1,8 @@
 // The layers of the category line chart: shadows first, then lines, overlays and symbols of
 // each series from the last to the first, labels on top.
 #include "chart/types/line/pzLineChart1D.h"
-#include "chart/types/line/pzLineChartParts.h"
+#include "chart/types/line/pzLineChartOrder.h"
+#include "chart/types/base/pzChartTypeParts.h"
 
 #include "errors/pzError.h"
 #include "graphics/pzLineShape.h"
@@ -24,45 +25,7 @@ float outdent(bool userDefined, float factor, bool shifted) {
 } // namespace
 
 bool pzLineChart1D::setUpLayers(pzLayerManager* lm) {
-    const std::int32_t n = getNumOfChartSeries();
-    setUpPlotClipRect();
-    if (isError())
-        return true;
-    if (getHasShadow()) {
-        setUpShadowClipRect();
-        addDropLineShadows(lm);
-        if (isError())
-            return true;
-        for (std::int32_t s = n - 1; s >= 0; --s) {
-            addLineShadows(lm, s);
-            if (isError()) return true;
-            addErrorBarShadows(lm, s);
-            if (isError()) return true;
-            addMovingAverageShadows(lm, s);
-            if (isError()) return true;
-            addCurveFittingShadows(lm, s);
-            if (isError()) return true;
-            addSymbolShadows(lm, s);
-            if (isError()) return true;
-        }
-    }
-    addDropLines(lm);
-    if (isError())
-        return true;
-    for (std::int32_t s = n - 1; s >= 0; --s) {
-        addLines(lm, s);
-        if (isError()) return true;
-        addErrorBars(lm, s);
-        if (isError()) return true;
-        addMovingAverages(lm, s);
-        if (isError()) return true;
-        addCurveFittings(lm, s);
-        if (isError()) return true;
-        addSymbols(lm, s);
-        if (isError()) return true;
-    }
-    addLabels(lm);
-    return isError();
+    return addLineChartLayers(*this, lm);
 }
 
 void pzLineChart1D::addSingleLine(pzPath2DOLD& path, std::int32_t s, std::int32_t start, std::int32_t count) {
@@ -128,7 +91,7 @@ void pzLineChart1D::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shadow
                 continue;
             }
             pzPath2DOLD path(getUserSettings(), k + 1);
-            pzLineChartParts::preparePath(path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
+            pzChartTypeParts::preparePath(path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
             addSingleLine(path, s, i, k);
             if (isError())
                 return;
@@ -139,7 +102,7 @@ void pzLineChart1D::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shadow
             if (isError(layer))
                 return;
         }
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, layer);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(method, 1));
     }
@@ -177,14 +140,14 @@ void pzLineChart1D::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shad
             setUpSinglePoint(s, i, m * (s + 1), getReferenceValue(), point);
             point[0] += offsets[0];
             point[1] += offsets[1];
-            auto symbol = pzLineChartParts::makeSymbol(*this, s, i, point, shadow ? getShadowPaint(s) : nullptr);
+            auto symbol = pzChartTypeParts::makeSymbol(*this, s, i, point, shadow ? getShadowPaint(s) : nullptr);
             if (!symbol)
                 return;   // the series has no symbol to draw
             layer.addSymbol(*symbol);
             if (isError(layer))
                 return;
         }
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, layer);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(method, 1));
     }
@@ -229,19 +192,10 @@ void pzLineChart1D::addNonStackedLabels(pzLayerManager* lm, std::int32_t s) {
             if (text.empty() || style == nullptr)
                 continue;
             pzLabelOLD label(style);
-            label.setString(text);
-            if (isError(label))
-                return;
-            const std::int16_t where = getLabelLocation(s, i);
-            fineTuneLabelPosition(s, i, where, point);
-            float offsets[2] = {0.0f, 0.0f};
-            getLabelOffsets(s, i, offsets);
-            label.setPosition(where, point, offsets);
-            layer.addLabel(label);
-            if (isError(layer))
+            if (!pzChartTypeParts::addPlacedLabel(*this, layer, label, text, s, i, getLabelLocation(s, i), point))
                 return;
         }
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, layer);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addNonStackedLabels", 1));
     }

@@ -1,5 +1,6 @@
 #include "chart/types/line/pzLineChart2D.h"
-#include "chart/types/line/pzLineChartParts.h"
+#include "chart/types/line/pzLineChartOrder.h"
+#include "chart/types/base/pzChartTypeParts.h"
 
 #include "base/pzLogFile.h"
 #include "chart/axes/pzAxisScaling.h"
@@ -144,45 +145,7 @@ void pzLineChart2D::addSingleLine(pzPath2DOLD& path, std::int32_t s, std::int32_
 }
 
 bool pzLineChart2D::setUpLayers(pzLayerManager* lm) {
-    const std::int32_t n = getNumOfChartSeries();
-    setUpPlotClipRect();
-    if (isError())
-        return true;
-    if (getHasShadow()) {
-        setUpShadowClipRect();
-        addDropLineShadows(lm);
-        if (isError())
-            return true;
-        for (std::int32_t s = n - 1; s >= 0; --s) {
-            addLineShadows(lm, s);
-            if (isError()) return true;
-            addErrorBarShadows(lm, s);
-            if (isError()) return true;
-            addMovingAverageShadows(lm, s);
-            if (isError()) return true;
-            addCurveFittingShadows(lm, s);
-            if (isError()) return true;
-            addSymbolShadows(lm, s);
-            if (isError()) return true;
-        }
-    }
-    addDropLines(lm);
-    if (isError())
-        return true;
-    for (std::int32_t s = n - 1; s >= 0; --s) {
-        addLines(lm, s);
-        if (isError()) return true;
-        addErrorBars(lm, s);
-        if (isError()) return true;
-        addMovingAverages(lm, s);
-        if (isError()) return true;
-        addCurveFittings(lm, s);
-        if (isError()) return true;
-        addSymbols(lm, s);
-        if (isError()) return true;
-    }
-    addLabels(lm);
-    return isError();
+    return addLineChartLayers(*this, lm);
 }
 
 void pzLineChart2D::addLines(pzLayerManager* lm, std::int32_t s) {
@@ -216,7 +179,7 @@ void pzLineChart2D::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shadow
             const std::int32_t k = getNumOfContinuousItems(s, i);
             if (k > 1) {
                 pzPath2DOLD path(getUserSettings(), k + 1);
-                pzLineChartParts::preparePath(path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
+                pzChartTypeParts::preparePath(path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
                 addSingleLine(path, s, start, k);
                 if (isError())
                     return;
@@ -231,7 +194,7 @@ void pzLineChart2D::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shadow
             }
             start += k;
         }
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, layer);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(shadow ? L"addLineShadows" : L"addLines", 1));
     }
@@ -262,14 +225,14 @@ void pzLineChart2D::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shad
             getPointDC(s, i, point);
             point[0] += offsets[0];
             point[1] += offsets[1];
-            auto symbol = pzLineChartParts::makeSymbol(*this, s, i, point, shadow ? getShadowPaint(s) : nullptr);
+            auto symbol = pzChartTypeParts::makeSymbol(*this, s, i, point, shadow ? getShadowPaint(s) : nullptr);
             if (!symbol)
                 return;
             layer.addSymbol(*symbol);
             if (isError(layer))
                 return;
         }
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, layer);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(shadow ? L"addSymbolShadows" : L"addSymbols", 1));
     }
@@ -305,21 +268,12 @@ void pzLineChart2D::addSeriesLabels(pzLayerManager* lm, std::int32_t s) {
             if (text.empty() || style == nullptr)
                 continue;
             pzLabelOLD label(style);
-            label.setString(text);
-            if (isError(label))
-                return;
             float point[2];
             getPointDC(s, i, point);
-            const std::int16_t where = getLabelLocation(s, i);
-            fineTuneLabelPosition(s, i, where, point);
-            float offsets[2] = {0.0f, 0.0f};
-            getLabelOffsets(s, i, offsets);
-            label.setPosition(where, point, offsets);
-            layer.addLabel(label);
-            if (isError(layer))
+            if (!pzChartTypeParts::addPlacedLabel(*this, layer, label, text, s, i, getLabelLocation(s, i), point))
                 return;
         }
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, layer);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addLabels", 1));
     }

@@ -1,7 +1,6 @@
 # The line charts: over categories and over x values, with their lines, symbols, shadows and labels.
 target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzLineChart1D.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pzLineChart1DLayers.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pzLineChartParts.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/pzLineChart1DLayers.cpp)
 target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzLineChart2D.cpp)

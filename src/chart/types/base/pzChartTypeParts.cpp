@@ -1,4 +1,4 @@
-#include "chart/types/line/pzLineChartParts.h"
+#include "chart/types/base/pzChartTypeParts.h"
 
 #include "chart/types/base/pzBaseChart.h"
 #include "graphics/pzPath2DOLD.h"
@@ -6,8 +6,9 @@
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
 #include "text/pzBasicSymbol.h"
+#include "text/pzLabelOLD.h"
 
-namespace pzLineChartParts {
+namespace pzChartTypeParts {
 
 void preparePath(pzPath2DOLD& path, const pzStrokeOLD* stroke, const pzPaintOLD* paint) {
     if (stroke != nullptr)
@@ -32,6 +33,19 @@ std::unique_ptr<pzBasicSymbol> makeSymbol(const pzBaseChart& chart, std::int32_t
     return symbol;
 }
 
+bool addPlacedLabel(pzBaseChart& chart, pzLayer& layer, pzLabelOLD& label, const std::wstring& text,
+                    std::int32_t s, std::int32_t i, std::int16_t location, float* point) {
+    label.setString(text);
+    if (chart.isError(label))
+        return false;
+    chart.fineTuneLabelPosition(s, i, location, point);
+    float offsets[2] = {0.0f, 0.0f};
+    chart.getLabelOffsets(s, i, offsets);
+    label.setPosition(location, point, offsets);
+    layer.addLabel(label);
+    return !chart.isError(layer);
+}
+
 void commitLayer(pzBaseChart& chart, pzLayerManager* lm, const pzLayer& layer) {
     if (lm == nullptr || layer.isEmpty())
         return;
@@ -39,4 +53,4 @@ void commitLayer(pzBaseChart& chart, pzLayerManager* lm, const pzLayer& layer) {
     chart.isError(lm);
 }
 
-} // namespace pzLineChartParts
+} // namespace pzChartTypeParts
