@@ -324,6 +324,7 @@ TEST_F(AxisItemTest, ACartesianAxisSetsUpItsMarksAndDropsAMinorSetItNoLongerHas)
     EXPECT_EQ(item.getMajorTickMarks()->getNumOfTickMarks(), n);
     float p[2];
     item.getMajorTickMarkDC(1, p);
+    EXPECT_NEAR(p[0], item.getScaling()->mapValue(item.getScaling()->getMajorValueUC(1)), 1e-3);
     EXPECT_EQ(p[1], 100.0f);   // on the bottom edge
     EXPECT_EQ(item.hasMinorTickMarks(), item.getScaling()->hasMinorScaling());
     if (!item.getScaling()->hasMinorScaling()) {

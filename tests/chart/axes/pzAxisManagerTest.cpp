@@ -223,7 +223,8 @@ TEST_F(AxisManagerTest, ACartesianPassMapsTheDataOntoThePlotAndBoundsCoverTheAxe
     EXPECT_EQ(m.getNumOfMajorIntervals(0), m.getNumOfMajorTickMarks(0) - 1);
     float tick[2];
     m.getMajorTickMarkDC(1, 0, tick);
-    EXPECT_EQ(tick[0], 40.0f);   // on the y axis's line
+    EXPECT_EQ(tick[0], 40.0f);   // on the y axis's line, at the scaling's first value
+    EXPECT_NEAR(tick[1], m.mapYValue(m.getYScaling()->getMajorValueUC(0)), 1e-3);
     float b[4];
     m.getBounds(b);
     EXPECT_LE(b[0], 40.0f);
