@@ -1,6 +1,7 @@
 #include "pzChartTypeTestSupport.h"
 #include "../pzChartTestData.h"
 
+#include "chart/styles/pzLabelStyle.h"
 #include "chart/types/area/pzAreaChart1D.h"
 #include "chart/types/base/pzChartKind.h"
 #include "graphics/pzPath2DOLD.h"
@@ -10,10 +11,13 @@
 #include "script/pzFunction.h"
 #include "geometry/pzAlignment.h"
 #include "settings/pzUserSettings.h"
+#include "text/pzLabelOLD.h"
+#include "text/pzTextOLD.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -198,4 +202,62 @@ TEST(AreaChart, ChartCall) {
     EXPECT_EQ(chart.getDefaultLegendMarkerType(), pzBaseChart::kMarkerTypeArea + pzBaseChart::kMarkerTypeSymbol);
     Area copy(answers, &chart);
     EXPECT_FALSE(copy.isError());
+}
+
+namespace {
+// A stacked area chart whose registry holds a stacked-total label style.
+class TotalsArea : public Area {
+public:
+    TotalsArea(const Answers& answers, pzAssign* call, const pzLabelStyle* totals)
+        : Area(answers, call), mTotals(totals) {}
+    const pzLabelStyle* getStackedLabelStyle() const override { return mTotals; }
+    bool hasStackedLabelStyle() const override { return true; }
+
+private:
+    const pzLabelStyle* mTotals;
+};
+} // namespace
+
+TEST(AreaChart, TotalsOnlyOnEachStacksLastSeries) {
+    pzUserSettings settings;
+    Answers answers(&settings);
+    auto x = fixedScaling(pzAxisScaling::kLinear, 0, 5, 0, 500);
+    auto y = fixedScaling(pzAxisScaling::kLinear, -10, 10, 300, 0);
+    answers.x = x.get();
+    answers.y = y.get();
+    const pzLabelStyle totals(&settings, -1);   // the stacked totals' style: outside the stack
+    pzAssign call(&settings, pzFunction::kAreaChart1D);
+    call.addShort(16 + 2);
+    TotalsArea chart(answers, &call, &totals);
+    // Item 0: 3, -4, 2 (positive stack ends with series 2, negative with 1);
+    // item 1: -2, 5, -1 (positive ends with series 1, negative with 2).
+    pzcharttest::DataChart data;
+    ASSERT_EQ(data.read(L"ChartData(3 -2;-4 5;2 -1)"), L"");
+    ASSERT_EQ(data.setUp(*chart.getBasicParameters()), L"");
+    chart.setReferences(data.manager.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const float plot[4] = {0, 0, 500, 300};
+    chart.setPlotBounds(plot);
+    chart.setPlotClipRect(plot);
+    chart.setViewClipRect(plot);
+    chart.setUp();
+    pzLayerManager lm(&settings);
+    EXPECT_FALSE(chart.setUpLayers(&lm));
+
+    // Value labels have no text here; the totals' layers carry no series.
+    std::vector<std::wstring> texts;
+    std::vector<std::array<float, 2>> anchors;
+    for (std::int32_t k = 0; k < lm.getNumOfLayers(); ++k) {
+        const pzLayer* layer = lm.getNthLayer(k);
+        if (layer->getTypeID() != pzLayer::kSeriesLabels)
+            continue;
+        EXPECT_EQ(layer->getSubTypeID(), -1);
+        for (std::int32_t n = 0; n < layer->getNumOfShapes(); ++n) {
+            const auto* label = dynamic_cast<const pzLabelOLD*>(layer->getNthShape(n));
+            ASSERT_NE(label, nullptr);
+            texts.push_back(label->getText()->getInputString());
+        }
+    }
+    // Series 2 ends item 0's positive stack (5) and item 1's negative one (-3); series 1 ends
+    // item 0's negative stack (-4) and item 1's positive one (5); series 0 ends none.
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"5", L"-3", L"-4", L"5"}));
 }
