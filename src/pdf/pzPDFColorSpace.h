@@ -7,6 +7,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 // The colour spaces the writer names in its resources and images: the three device spaces,
 // a palette over one of them, and the pattern space. Each writes its PDF text with getData
 // and is compared by value (the alpha flag records whether the data that uses the space
@@ -158,6 +160,10 @@ public:
     // By value; the object number takes no part.
     bool operator==(const pzPDFColorSpace& other) const;
     bool operator!=(const pzPDFColorSpace& other) const { return !(*this == other); }
+
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     std::int32_t mObjectID = -1;

@@ -15,6 +15,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 // Everything the page's operators name, each distinct value held once under its running
 // name ("/Cs1", "/Gs2", "/F1", "/Im1", "/Fm1", "/Ps1", "/Pa1", "/Sh1"). At close the resources
 // write their objects into the document, kind after kind and in name order within a kind
@@ -68,6 +70,10 @@ public:
     std::size_t getNumOfImages() const { return mXObjectImages.size(); }
     std::size_t getNumOfTilingPatterns() const { return mTilingPatterns.size(); }
     std::size_t getNumOfShadings() const { return mShadingPatterns.size(); }
+
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     std::vector<std::string> mProcSets;

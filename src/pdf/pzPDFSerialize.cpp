@@ -3,13 +3,16 @@
 #include "base/pzSerialize.h"
 #include "base/pzString.h"
 #include "pdf/pzPDFCatalog.h"
+#include "pdf/pzPDFColorSpace.h"
 #include "pdf/pzPDFDocumentInfo.h"
 #include "pdf/pzPDFExtGState.h"
 #include "pdf/pzPDFPage.h"
+#include "pdf/pzPDFResources.h"
 #include "pdf/pzPDFShadingPattern.h"
 #include "pdf/pzPDFStream.h"
 #include "pdf/pzPDFTilingPattern.h"
 #include "pdf/pzPDFXObjectImage.h"
+#include "pdf/pzPDFXObjectImageFile.h"
 
 namespace Trelvin {
 
@@ -200,6 +203,71 @@ pzString pzPDFXObjectImage::serialize(std::int32_t target, std::int32_t flags, s
             out.addVariable(s, pzString("long"), pzString("mFilterType             "), mFilterType);
             out.addVariable(s, pzString("pzString"), pzString("mDecodeParms            "), text(mDecodeParms));
             out.addVariable(s, pzString("bool"), pzString("mDoInterpolate          "), mDoInterpolate);
+        });
+}
+
+pzString pzPDFColorSpace::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                    std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFColorSpace", pzSerialize::writeNothing,
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            std::string data;
+            getData(data);
+            out.addVariable(s, pzString("long"), pzString("mObjectID  "), mObjectID);
+            out.addVariable(s, pzString("long"), pzString("mClassID   "), getClassID());
+            out.addVariable(s, pzString("pzString"), pzString("mColorSpace"), text(data));
+        });
+}
+
+pzString pzPDFResources::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                   std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFResources",
+        [](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addConstant(s, pzString("long"), pzString("kProcSetPDF   "), kProcSetPDF);
+            out.addConstant(s, pzString("long"), pzString("kProcSetText  "), kProcSetText);
+            out.addConstant(s, pzString("long"), pzString("kProcSetImageB"), kProcSetImageB);
+            out.addConstant(s, pzString("long"), pzString("kProcSetImageC"), kProcSetImageC);
+            out.addConstant(s, pzString("long"), pzString("kProcSetImageI"), kProcSetImageI);
+        },
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            std::vector<pzString> procSets(mProcSets.begin(), mProcSets.end());
+            out.addVariable(s, pzString("std::vector<pzString>"), pzString("mProcSets"), procSets);
+            // The names held of each kind, in the order they are written.
+            const auto names = [](const auto& held) {
+                std::vector<pzString> list;
+                for (const auto& entry : held)
+                    list.emplace_back(entry.first);
+                return list;
+            };
+            out.addVariable(s, pzString("std::map"), pzString("mColorSpaces       "), names(mColorSpaces));
+            out.addVariable(s, pzString("std::map"), pzString("mExtGStates        "), names(mExtGStates));
+            out.addVariable(s, pzString("std::map"), pzString("mFonts             "), names(mFonts));
+            out.addVariable(s, pzString("std::map"), pzString("mXObjectImages     "), names(mXObjectImages));
+            out.addVariable(s, pzString("std::map"), pzString("mXObjectForms      "), names(mXObjectForms));
+            out.addVariable(s, pzString("std::map"), pzString("mXObjectPostScripts"), names(mXObjectPostScripts));
+            out.addVariable(s, pzString("std::map"), pzString("mTilingPatterns    "), names(mTilingPatterns));
+            out.addVariable(s, pzString("std::map"), pzString("mShadingPatterns   "), names(mShadingPatterns));
+        });
+}
+
+pzString pzPDFXObjectImageFile::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                          std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFXObjectImageFile", pzSerialize::writeNothing,
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("pzString"), pzString("mFilePath              "), text(mFilePath));
+            out.addVariable(s, pzString("unsigned long"), pzString("mFileLength            "), mFileLength);
+            out.addVariable(s, pzString("long"), pzString("mFormatID              "), mFormatID);
+            out.addVariable(s, pzString("unsigned long"), pzString("mImageWidth            "), mImageWidth);
+            out.addVariable(s, pzString("unsigned long"), pzString("mImageHeight           "), mImageHeight);
+            out.addVariable(s, pzString("unsigned long"), pzString("mBitsPerComponent      "), mBitsPerComponent);
+            out.addVariable(s, pzString("long"), pzString("mColorType             "), mColorType);
+            out.addVariable(s, pzString("long"), pzString("mFilterType            "), mFilterType);
+            out.addVariable(s, pzString("bool"), pzString("mIsImageDataCompressed "), mIsImageDataCompressed);
+            out.addVariable(s, pzString("std::vector<unsigned char>"), pzString("mPaletteData           "),
+                            mPaletteData);
+            out.addVariable(s, pzString("std::vector<unsigned char>"), pzString("mMaskData              "), mMaskData);
         });
 }
 

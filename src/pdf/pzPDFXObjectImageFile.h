@@ -8,6 +8,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 // A picture file read for embedding as an image XObject. The format comes from the name's
 // extension; PNG files are read chunk by chunk into what the image object needs. Without an
 // alpha channel the zlib data stays as stored and the PNG prediction is declared through
@@ -33,6 +35,10 @@ public:
     // that stays compressed.
     std::int32_t getMaskType() const;
     std::string getDecodeParmsData() const { return mIsImageDataCompressed ? predictorParms() : std::string(); }
+
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     class Reader;

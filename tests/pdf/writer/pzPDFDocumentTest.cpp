@@ -1,5 +1,6 @@
 #include "pzPDFWriterTestSupport.h"
 
+#include "base/pzString.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzBasicStroke.h"
@@ -135,6 +136,9 @@ TEST(PDFDocumentTest, ResourcesAreNumberedKindAfterKind) {
                             "/WinAnsiEncoding >>"),
               std::string::npos);
     EXPECT_EQ(document.find("/Pattern <<"), std::string::npos);
+    const std::string debug = resources.serialize(2, 3, 1, 0, pzString("x")).getString();
+    for (const char* part : {"/ImageC", "/Cs2", "/Gs1", "/F1", "/Im1", "kProcSetImageI"})
+        EXPECT_NE(debug.find(part), std::string::npos) << part << "\n" << debug;
 }
 
 TEST(PDFDocumentTest, ElevenColourSpacesAreWrittenInNameOrder) {

@@ -296,6 +296,8 @@ TEST(PDFSerializeTest, DebugTextNamesTheFieldsAndIsEmptyAtDepthZero) {
          {"mZoomMode", "kLayoutTwo"}},
         {"stream", [](std::int32_t d) { return pzPDFStream().serialize(2, 3, d, 0, pzString("x")); },
          {"mObjectOffsets", "kFilterDCT"}},
+        {"colour space", [](std::int32_t d) { return pzPDFColorSpace(pzPDFColorSpacePattern()).serialize(2, 3, d, 0, pzString("x")); },
+         {"pzPDFColorSpace", "[/Pattern/DeviceRGB]"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

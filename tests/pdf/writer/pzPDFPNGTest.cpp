@@ -1,6 +1,7 @@
 #include "pzPDFWriterTestSupport.h"
 
 #include "base/pzEncodeFlate.h"
+#include "base/pzString.h"
 #include "errors/pzErrorConstants.h"
 #include "errors/pzExceptionRuntime.h"
 #include "io/pzImageOLD.h"
@@ -112,6 +113,7 @@ TEST(PDFPNGTest, NamesChooseTheFormat) {
         EXPECT_EQ(file.getFormatID(), pzImageOLD::kPNG);
         EXPECT_EQ(file.getWidth(), 2U);
         EXPECT_EQ(file.getDecodeParmsData(), "<< /Predictor 15 /Colors 3 /BitsPerComponent 8 /Columns 2 >>");
+        EXPECT_NE(file.serialize(2, 3, 1, 0, Trelvin::pzString("x")).getString().find(name), std::string::npos);
     }
     const pzPDFXObjectImageFile gif(L"/no/such/folder/chart.gif");   // recognised, not read
     EXPECT_EQ(gif.getFormatID(), pzImageOLD::kGIF);
