@@ -258,11 +258,8 @@ void pzAxisTickMarkLabels::assignTexts(pzAssign* call) {
 }
 
 void pzAxisTickMarkLabels::assignStyle(pzAssign* call) {
-    if (mReferenceLabel == nullptr) {
-        createReferenceLabel();
-        if (isError())
-            return;
-    }
+    if (!hasReferenceLabel())
+        return;
     const std::int32_t o = call->getArgumentOffset();
     try {
         const pzFontSettings* fontSettings = mUserSettings != nullptr ? mUserSettings->getFontSettings() : nullptr;
@@ -287,22 +284,23 @@ void pzAxisTickMarkLabels::assignStyle(pzAssign* call) {
     mReferenceLabel->calculateBounds();
 }
 
-void pzAxisTickMarkLabels::assignBackground(pzAssign* call) {
-    if (mReferenceLabel == nullptr) {
+// The script calls shape the reference label; one is made again if a copy left none.
+bool pzAxisTickMarkLabels::hasReferenceLabel() {
+    if (mReferenceLabel == nullptr)
         createReferenceLabel();
-        if (isError())
-            return;
-    }
+    return !isError() && mReferenceLabel != nullptr;
+}
+
+void pzAxisTickMarkLabels::assignBackground(pzAssign* call) {
+    if (!hasReferenceLabel())
+        return;
     mReferenceLabel->assignBackground(call);
     isReferenceLabelError();
 }
 
 void pzAxisTickMarkLabels::assignBackgroundOptions(pzAssign* call) {
-    if (mReferenceLabel == nullptr) {
-        createReferenceLabel();
-        if (isError())
-            return;
-    }
+    if (!hasReferenceLabel())
+        return;
     mReferenceLabel->assignBackgroundOptions(call);
     isReferenceLabelError();
 }

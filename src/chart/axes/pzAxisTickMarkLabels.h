@@ -158,6 +158,7 @@ private:
     void assignBackgroundOptions(pzAssign* call);
     void assignOptions(pzAssign* call);
     void setMemoryError(const wchar_t* method, int number);
+    bool hasReferenceLabel();
     void copyReferenceLabel(const pzLabelOLD* label, const wchar_t* method, int number);
     std::wstring chooseFormat(const pzAxisScaling* scaling, std::int16_t dataType) const;
     void deleteVisibilityVectors() { mVisibilityIntervals.clear(); mVisibilityFlags.clear(); }
