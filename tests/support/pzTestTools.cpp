@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace pztest {
 
@@ -43,10 +45,12 @@ RunResult runPython(const std::string& code) {
 
 std::filesystem::path scratchDir(const std::string& name) {
     const char* binary = std::getenv("PZ_BINARY_DIR");
-    const std::filesystem::path root =
-        binary != nullptr ? std::filesystem::path(binary) / "test-output" : std::filesystem::temp_directory_path() / "pztest";
-    // Test executables run in parallel: each gets its own folder, so equal names never collide.
-    const std::filesystem::path dir = root / program_invocation_short_name / name;
+    // Test executables run in parallel: under CTest each has its own folder in its build
+    // tree; run by hand, from any number of build trees at once, each process has its own.
+    const std::filesystem::path dir =
+        binary != nullptr ? std::filesystem::path(binary) / "test-output" / program_invocation_short_name / name
+                          : std::filesystem::temp_directory_path() / "pztest" /
+                                (std::string(program_invocation_short_name) + "." + std::to_string(getpid())) / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
