@@ -159,14 +159,8 @@ void pzAreaChart2D::addPolygonLayers(pzLayerManager* lm, Part part, bool shadow)
                 return;
             if (mXDC.empty())
                 continue;
-            if (shadow) {
-                float offsets[2] = {0.0f, 0.0f};
-                getShadowOffsets(s, offsets);
-                for (float& x : mXDC)
-                    x += offsets[0];
-                for (float& y : mYDC)
-                    y += offsets[1];
-            }
+            if (shadow)
+                pzChartTypeParts::shiftByShadow(*this, s, mXDC, mYDC);
             pzPath2DOLD path(getUserSettings(), static_cast<std::int32_t>(mXDC.size()) + 1);
             if (part == Part::kFill) {
                 path.setFillPaint(shadow ? getShadowPaint(s) : getFillPaint(s));
@@ -201,31 +195,12 @@ void pzAreaChart2D::addSymbolShadows(pzLayerManager* lm) { addSymbolLayers(lm, t
 
 void pzAreaChart2D::addSymbolLayers(pzLayerManager* lm, bool shadow) {
     try {
-        for (std::int32_t s = getNumOfChartSeries() - 1; s >= 0; --s) {
+        for (std::int32_t s = getNumOfChartSeries() - 1; s >= 0 && !isError(); --s) {
             if (!(shadow ? hasSymbolShadows(s) : hasSymbols(s)))
                 continue;
-            float offsets[2] = {0.0f, 0.0f};
-            if (shadow)
-                getShadowOffsets(s, offsets);
-            pzLayer layer(shadow ? pzLayer::kSeriesSymbolShadows : pzLayer::kSeriesSymbols, s,
-                          shadow ? getShadowClipRect() : getPlotClipRect());
-            for (std::int32_t i = 0; i < getNumOfItems(s); ++i) {
-                if (!doShowItem(s, i))
-                    continue;
-                float point[2];
-                getPointDC(s, i, point);
-                point[0] += offsets[0];
-                point[1] += offsets[1];
-                auto symbol = pzChartTypeParts::makeSymbol(*this, s, i, point, shadow ? getShadowPaint(s) : nullptr);
-                if (!symbol)
-                    break;
-                layer.addSymbol(*symbol);
-                if (isError(layer))
-                    return;
-            }
-            pzChartTypeParts::commitLayer(*this, lm, layer);
-            if (isError())
-                return;
+            pzChartTypeParts::addSymbolLayer(
+                *this, lm, s, shadow, [&](std::int32_t i) { return doShowItem(s, i); },
+                [&](std::int32_t i, float* point) { getPointDC(s, i, point); });
         }
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(shadow ? L"addSymbolShadows" : L"addSymbols", 1));

@@ -46,6 +46,41 @@ bool addPlacedLabel(pzBaseChart& chart, pzLayer& layer, pzLabelOLD& label, const
     return !chart.isError(layer);
 }
 
+void addSymbolLayer(pzBaseChart& chart, pzLayerManager* lm, std::int32_t s, bool shadow,
+                    const std::function<bool(std::int32_t)>& show,
+                    const std::function<void(std::int32_t, float*)>& anchor) {
+    float offsets[2] = {0.0f, 0.0f};
+    if (shadow)
+        chart.getShadowOffsets(s, offsets);
+    pzLayer layer(shadow ? pzLayer::kSeriesSymbolShadows : pzLayer::kSeriesSymbols, s,
+                  shadow ? chart.getShadowClipRect() : chart.getPlotClipRect());
+    const pzPaintOLD* shadowPaint = shadow ? chart.getShadowPaint(s) : nullptr;
+    for (std::int32_t i = 0; i < chart.getNumOfItems(s); ++i) {
+        if (!show(i))
+            continue;
+        float point[2];
+        anchor(i, point);
+        point[0] += offsets[0];
+        point[1] += offsets[1];
+        auto symbol = makeSymbol(chart, s, i, point, shadowPaint);
+        if (!symbol)
+            continue;
+        layer.addSymbol(*symbol);
+        if (chart.isError(layer))
+            return;
+    }
+    commitLayer(chart, lm, layer);
+}
+
+void shiftByShadow(const pzBaseChart& chart, std::int32_t s, std::vector<float>& xs, std::vector<float>& ys) {
+    float offsets[2] = {0.0f, 0.0f};
+    chart.getShadowOffsets(s, offsets);
+    for (float& x : xs)
+        x += offsets[0];
+    for (float& y : ys)
+        y += offsets[1];
+}
+
 void commitLayer(pzBaseChart& chart, pzLayerManager* lm, const pzLayer& layer) {
     if (lm == nullptr || layer.isEmpty())
         return;

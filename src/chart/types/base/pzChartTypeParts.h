@@ -4,8 +4,10 @@
 // at a point, a value label placed at its anchor, and handing a finished layer on.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class pzBaseChart;
 class pzBasicSymbol;
@@ -29,6 +31,15 @@ std::unique_ptr<pzBasicSymbol> makeSymbol(const pzBaseChart& chart, std::int32_t
 // label or the layer took an error, which the chart then holds.
 bool addPlacedLabel(pzBaseChart& chart, pzLayer& layer, pzLabelOLD& label, const std::wstring& text,
                     std::int32_t s, std::int32_t i, std::int16_t location, float* point);
+// One symbol layer of series s (a shadow layer when asked): a copy of the item's symbol at
+// the anchor of every item that `show` accepts, moved by the series' shadow offsets and
+// painted in its shadow paint for a shadow layer; items without a symbol are skipped.
+// Allocation failures reach the caller as exceptions.
+void addSymbolLayer(pzBaseChart& chart, pzLayerManager* lm, std::int32_t s, bool shadow,
+                    const std::function<bool(std::int32_t)>& show,
+                    const std::function<void(std::int32_t, float*)>& anchor);
+// Moves every point by the series' shadow offsets.
+void shiftByShadow(const pzBaseChart& chart, std::int32_t s, std::vector<float>& xs, std::vector<float>& ys);
 // Hands a non-empty layer to the layer manager and takes over its error.
 void commitLayer(pzBaseChart& chart, pzLayerManager* lm, const pzLayer& layer);
 

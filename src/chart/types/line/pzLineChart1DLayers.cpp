@@ -73,14 +73,8 @@ void pzLineChart1D::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shadow
         setUpSeriesPolygon(s);
         if (isError())
             return;
-        if (shadow) {
-            float offsets[2] = {0.0f, 0.0f};
-            getShadowOffsets(s, offsets);
-            for (float& x : mXDC)
-                x += offsets[0];
-            for (float& y : mYDC)
-                y += offsets[1];
-        }
+        if (shadow)
+            pzChartTypeParts::shiftByShadow(*this, s, mXDC, mYDC);
         pzLayer layer(shadow ? pzLayer::kSeriesLineShadows : pzLayer::kSeriesLines, s,
                       shadow ? getShadowClipRect() : getPlotClipRect());
         const std::int32_t items = getNumOfItems(s);
@@ -121,35 +115,16 @@ void pzLineChart1D::addSymbolShadows(pzLayerManager* lm, std::int32_t s) {
 }
 
 void pzLineChart1D::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shadow) {
-    const wchar_t* method = shadow ? L"addSymbolShadows" : L"addSymbols";
     try {
         setUpSeriesPolygon(s);
         if (isError())
             return;
-        float offsets[2] = {0.0f, 0.0f};
-        if (shadow)
-            getShadowOffsets(s, offsets);
-        pzLayer layer(shadow ? pzLayer::kSeriesSymbolShadows : pzLayer::kSeriesSymbols, s,
-                      shadow ? getShadowClipRect() : getPlotClipRect());
-        const std::int32_t m = getMaxNumOfItems();
-        const std::int32_t items = getNumOfItems(s);
-        for (std::int32_t i = 0; i < items; ++i) {
-            if (!doShowItem(s, i))
-                continue;
-            float point[2];
-            setUpSinglePoint(s, i, m * (s + 1), getReferenceValue(), point);
-            point[0] += offsets[0];
-            point[1] += offsets[1];
-            auto symbol = pzChartTypeParts::makeSymbol(*this, s, i, point, shadow ? getShadowPaint(s) : nullptr);
-            if (!symbol)
-                return;   // the series has no symbol to draw
-            layer.addSymbol(*symbol);
-            if (isError(layer))
-                return;
-        }
-        pzChartTypeParts::commitLayer(*this, lm, layer);
+        const std::int32_t row = getMaxNumOfItems() * (s + 1);
+        pzChartTypeParts::addSymbolLayer(
+            *this, lm, s, shadow, [&](std::int32_t i) { return doShowItem(s, i); },
+            [&](std::int32_t i, float* point) { setUpSinglePoint(s, i, row, getReferenceValue(), point); });
     } catch (const std::exception&) {
-        setError(pzError::kOutOfMemory, location(method, 1));
+        setError(pzError::kOutOfMemory, location(shadow ? L"addSymbolShadows" : L"addSymbols", 1));
     }
 }
 

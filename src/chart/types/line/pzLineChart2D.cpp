@@ -163,14 +163,8 @@ void pzLineChart2D::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shadow
         setUpSeriesPolygon(s);
         if (isError())
             return;
-        if (shadow) {
-            float offsets[2] = {0.0f, 0.0f};
-            getShadowOffsets(s, offsets);
-            for (float& x : mXDC)
-                x += offsets[0];
-            for (float& y : mYDC)
-                y += offsets[1];
-        }
+        if (shadow)
+            pzChartTypeParts::shiftByShadow(*this, s, mXDC, mYDC);
         pzLayer layer(shadow ? pzLayer::kSeriesLineShadows : pzLayer::kSeriesLines, s,
                       shadow ? getShadowClipRect() : getPlotClipRect());
         const std::int32_t items = getNumOfItems(s);
@@ -212,27 +206,9 @@ void pzLineChart2D::addSymbolShadows(pzLayerManager* lm, std::int32_t s) {
 
 void pzLineChart2D::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shadow) {
     try {
-        float offsets[2] = {0.0f, 0.0f};
-        if (shadow)
-            getShadowOffsets(s, offsets);
-        pzLayer layer(shadow ? pzLayer::kSeriesSymbolShadows : pzLayer::kSeriesSymbols, s,
-                      shadow ? getShadowClipRect() : getPlotClipRect());
-        const std::int32_t items = getNumOfItems(s);
-        for (std::int32_t i = 0; i < items; ++i) {
-            if (!doShowItem(s, i))
-                continue;
-            float point[2];
-            getPointDC(s, i, point);
-            point[0] += offsets[0];
-            point[1] += offsets[1];
-            auto symbol = pzChartTypeParts::makeSymbol(*this, s, i, point, shadow ? getShadowPaint(s) : nullptr);
-            if (!symbol)
-                return;
-            layer.addSymbol(*symbol);
-            if (isError(layer))
-                return;
-        }
-        pzChartTypeParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::addSymbolLayer(
+            *this, lm, s, shadow, [&](std::int32_t i) { return doShowItem(s, i); },
+            [&](std::int32_t i, float* point) { getPointDC(s, i, point); });
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(shadow ? L"addSymbolShadows" : L"addSymbols", 1));
     }
