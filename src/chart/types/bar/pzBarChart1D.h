@@ -1,0 +1,150 @@
+#pragma once
+
+#include "chart/types/base/pzBaseChart.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class pzAssign;
+class pzBarChartItem;
+class pzLayer;
+class pzLayerManager;
+
+// The category bar chart ("barchart"): every chart series is a row of bars over the category
+// axis, side by side within a category, stacked or stacked to 100 percent, vertical or
+// horizontal. Set-up computes the bar width and gaps from the axis length, places one bar per
+// valid value in its cell (series s, item i at s * m + i, m the longest series) and makes one
+// bar item per cell; the layer steps hand the items to layers in a fixed painting order.
+//
+// Rectangles of cells are not normalised: the edge named by the bar direction holds the
+// value end, the opposite edge the base (the reference value or the previous stacked piece).
+class pzBarChart1D : public pzBaseChart {
+public:
+    static constexpr const wchar_t* kClassName = L"pzBarChart1D";
+    static constexpr float kDefaultCategoryGapPercent = 100.0f;
+    static constexpr float kDefaultSeriesGapPercent = 0.0f;
+    static constexpr float kDefaultStackedSeriesGapPercent = -100.0f;
+    static constexpr float kDefaultDepthPercent = 0.0f;
+    static constexpr double kDefaultReferenceValue = 0.0;
+    static constexpr bool kDefaultDoForceIntegerBarWidth = false;
+    static constexpr bool kDefaultUseRelativeDepth = true;
+    static constexpr bool kDefaultShowConnectingLines = false;
+    static constexpr bool kDefaultDoSplitColors = false;
+    // Shadow, label, symbol, horizontal, stacked and proportional are kept; never oval.
+    static constexpr bool kAppearanceFlagFilter[7] = {true, true, true, true, true, true, false};
+
+    explicit pzBarChart1D(pzAssign* call);
+    explicit pzBarChart1D(const pzBarChart1D* other);   // keeps any error of the copy
+    ~pzBarChart1D() override;
+
+    std::int16_t getID() const override;
+    bool getSpecs(pzObjectSpecs* specs) override;
+    void setUp() override;
+    bool setUpLayers(pzLayerManager* lm) override;
+    void assignOptions(pzAssign* call) override;
+    void setDefaults() override;
+    void setUpRelativeDepth(const float* plotBounds) override;
+    bool getUseRelativeDepth() const override { return useRelativeDepth; }
+    void dump(std::int16_t level, const std::wstring& path) const override;
+
+    virtual void set(const pzBarChart1D* other);
+    virtual bool getDoForceIntegerBarWidth() const { return doForceIntegerBarWidth; }
+    virtual bool getShowConnectingLines() const { return showConnectingLines; }
+    virtual bool getDoSplitColors() const { return doSplitColors; }
+    virtual void setDoForceIntegerBarWidth(bool on) { doForceIntegerBarWidth = on; }
+    virtual void setUseRelativeDepth(bool on) { useRelativeDepth = on; }
+    virtual void setShowConnectingLines(bool on) { showConnectingLines = on; }
+    virtual void setDoSplitColors(bool on) { doSplitColors = on; }
+
+    // Queries.
+    virtual float getIntervalOffsetDC(std::int32_t s, std::int32_t i) const;
+    float getXDepthOffsetDC(std::int32_t, std::int32_t) const { return 0.0f; }
+    float getYDepthOffsetDC(std::int32_t, std::int32_t) const { return 0.0f; }
+    bool isValidBarValue(std::int32_t s, std::int32_t i) const;
+    bool isVisibleBarValue(std::int32_t, std::int32_t) const { return true; }
+    std::int16_t getBarDirection(std::int32_t s, std::int32_t i) const;
+    std::int16_t calculateMetricsFlag() const;
+    std::int16_t getDrawingFlag(std::int32_t k) const;
+    float getDefaultSeriesGapPercent() const;
+
+    float getCategoryGapPercent() const { return categoryGapPercent; }
+    float getSeriesGapPercent() const { return seriesGapPercent; }
+    float getDepthPercent() const { return depthPercent; }
+    float getBarWidthDC() const { return barWidthDC; }
+    float getCategoryGapDC() const { return categoryGapDC; }
+    float getSeriesGapDC() const { return seriesGapDC; }
+    // The cell of series s and item i: its item (none where no bar) and its four edges.
+    const pzBarChartItem* getBarItem(std::int32_t s, std::int32_t i) const;
+    std::array<float, 4> getBarRect(std::int32_t s, std::int32_t i) const;
+
+    // Set-up steps.
+    virtual void setUpBarDimensions();
+    void setUpBarItems();
+    void setUpStackedBarItems();
+    void calculateImageStackValueDC(std::int32_t s, std::int32_t i);
+    void createBarVectors();
+    void createItems();
+    void deleteBarVectors();
+    void deleteItems();
+    void forceIntegerBarWidth() {}   // the flag is kept for the options; widths stay as computed
+
+    // Layer steps.
+    void addBars(pzLayerManager* lm);
+    void addNonStacked2DBars(pzLayerManager* lm);
+    void addStacked2DBars(pzLayerManager* lm);
+    void addBarShadows(pzLayerManager* lm, std::int32_t s);
+    void addNonStacked3DBars(pzLayerManager* lm);
+    void addStacked3DBars(pzLayerManager* lm);
+    // Solid bars are painted far to near in one layer: categories (and series) ascending or
+    // descending, and within a stack the part below or at-or-above the reference first.
+    void addNonStacked3DBarsOrdered(pzLayer& layer, bool reversed);
+    void addStacked3DBarsOrdered(pzLayer& layer, bool categoriesDescending, bool belowFirst);
+
+protected:
+    // The cell offset formula for a category slot k of series s.
+    float slotOffsetDC(std::int32_t s, double k) const;
+    // Where the interval axis starts for the offsets: the interval value 0.
+    virtual double getIntervalStartUC() const { return 0.0; }
+    // Bar width, gaps and depth for c categories of the interval axis; units that come to
+    // nothing fail at the numbered location.
+    void applyBarDimensions(double c, int errorNumber);
+    // The style index of a value: its series, or with split colours 2s / 2s + 1 by the
+    // value's side of the reference value.
+    std::int32_t styleIndex(std::int32_t s, double v) const;
+    // A value that paints a bar: in the series, valid and not within epsilon of 0.
+    bool isPaintedValue(std::int32_t s, std::int32_t i) const;
+    // Places one cell: category edges from the interval offset, value end and base on the
+    // value axis by the side of w against the reference; stores edges and makes the item.
+    void placeCell(std::int32_t s, std::int32_t i, float start, float valueDC, float baseDC, double w);
+    // One flat-bar layer of series s; true when the step must end (error).
+    bool addSeries2DBars(pzLayerManager* lm, std::int32_t s, std::int16_t flag, const wchar_t* method);
+    // Hands a filled layer to the manager unless it is empty or in error; true on error.
+    bool handOver(pzLayerManager* lm, const pzLayer& layer);
+    // The fill call of one painted value; true when the item ends in error.
+    bool addCell(pzLayer& layer, std::int32_t s, std::int32_t i);
+    // Copies an item's error into the chart; true when there was one.
+    bool isItemError(const pzBarChartItem& item);
+    std::size_t cell(std::int32_t s, std::int32_t i) const;
+
+private:
+    void resetFields();
+
+    std::vector<std::unique_ptr<pzBarChartItem>> barItems;
+    float categoryGapPercent = kDefaultCategoryGapPercent;
+    float seriesGapPercent = kDefaultSeriesGapPercent;
+    float depthPercent = kDefaultDepthPercent;
+    float barWidthDC = 0.0f;
+    float categoryGapDC = 0.0f;
+    float seriesGapDC = 0.0f;
+    std::vector<float> barLeftDC;
+    std::vector<float> barTopDC;
+    std::vector<float> barRightDC;
+    std::vector<float> barBottomDC;
+    bool doForceIntegerBarWidth = kDefaultDoForceIntegerBarWidth;
+    bool useRelativeDepth = kDefaultUseRelativeDepth;
+    bool showConnectingLines = kDefaultShowConnectingLines;
+    bool doSplitColors = kDefaultDoSplitColors;
+};

@@ -1,0 +1,189 @@
+// The layers of the category bar chart: shadows first (last series lowest), then drop lines,
+// the bars of each series from the last to the first with their overlays, labels on top.
+#include "chart/types/bar/pzBarChart1D.h"
+#include "chart/types/bar/pzBarChartItem.h"
+
+#include "errors/pzError.h"
+#include "layers/pzLayer.h"
+#include "layers/pzLayerManager.h"
+
+#include <exception>
+
+bool pzBarChart1D::setUpLayers(pzLayerManager* lm) {
+    const std::int32_t n = getNumOfChartSeries();
+    setUpPlotClipRect();
+    if (isError()) return true;
+    if (getHasShadow()) {
+        setUpShadowClipRect();
+        addDropLineShadows(lm);
+        if (isError()) return true;
+        for (std::int32_t s = n - 1; s >= 0; --s) {
+            addBarShadows(lm, s);
+            if (isError()) return true;
+            addErrorBarShadows(lm, s);
+            if (isError()) return true;
+            addMovingAverageShadows(lm, s);
+            if (isError()) return true;
+            addCurveFittingShadows(lm, s);
+            if (isError()) return true;
+        }
+    }
+    addDropLines(lm);
+    if (isError()) return true;
+    addBars(lm);
+    return isError();
+}
+
+void pzBarChart1D::addBars(pzLayerManager* lm) {
+    if (getIsStacked()) {
+        if (hasDepth())
+            addStacked3DBars(lm);
+        else
+            addStacked2DBars(lm);
+    } else {
+        if (hasDepth())
+            addNonStacked3DBars(lm);
+        else
+            addNonStacked2DBars(lm);
+    }
+}
+
+bool pzBarChart1D::addCell(pzLayer& layer, std::int32_t s, std::int32_t i) {
+    pzBarChartItem* item = barItems[cell(s, i)].get();
+    if (item == nullptr) return false;
+    const std::int32_t k = styleIndex(s, getValue(s, 1, i));
+    item->addToLayer(layer, getBorderStroke(k, i), getBorderPaint(k, i), getFillPaint(k, i), getDrawingFlag(k));
+    return isItemError(*item);
+}
+
+void pzBarChart1D::addNonStacked3DBarsOrdered(pzLayer& layer, bool reversed) {
+    const std::int32_t n = getNumOfChartSeries();
+    const std::int32_t m = getMaxNumOfItems();
+    for (std::int32_t a = 0; a < m; ++a) {
+        const std::int32_t i = reversed ? m - 1 - a : a;
+        for (std::int32_t b = 0; b < n; ++b) {
+            const std::int32_t s = reversed ? n - 1 - b : b;
+            if (isPaintedValue(s, i) && addCell(layer, s, i)) return;
+        }
+    }
+}
+
+void pzBarChart1D::addStacked3DBarsOrdered(pzLayer& layer, bool categoriesDescending, bool belowFirst) {
+    const std::int32_t n = getNumOfChartSeries();
+    const std::int32_t m = getMaxNumOfItems();
+    const double ref = getReferenceValue();
+    for (std::int32_t a = 0; a < m; ++a) {
+        const std::int32_t i = categoriesDescending ? m - 1 - a : a;
+        // First pass outward-in from the last series, second pass from series 0 outward.
+        for (std::int32_t s = n - 1; s >= 0; --s)
+            if (isPaintedValue(s, i) && (getValue(s, 1, i) < ref) == belowFirst && addCell(layer, s, i)) return;
+        for (std::int32_t s = 0; s < n; ++s)
+            if (isPaintedValue(s, i) && (getValue(s, 1, i) < ref) != belowFirst && addCell(layer, s, i)) return;
+    }
+}
+
+void pzBarChart1D::addNonStacked3DBars(pzLayerManager* lm) {
+    try {
+        pzLayer layer(pzLayer::kSeriesBars, 0, getPlotClipRect());
+        layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
+        const bool horizontal = getIsHorizontal();
+        const bool reversed = horizontal ? !getDoReverseYScaling() : getDoReverseXScaling();
+        addNonStacked3DBarsOrdered(layer, reversed);
+        if (!isError()) handOver(lm, layer);
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(L"addNonStacked3DBars", 1));
+    }
+}
+
+void pzBarChart1D::addStacked3DBars(pzLayerManager* lm) {
+    try {
+        pzLayer layer(pzLayer::kSeriesBars, 0, getPlotClipRect());
+        layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
+        const bool rx = getDoReverseXScaling();
+        const bool ry = getDoReverseYScaling();
+        // Paint each stack from its bottom (vertical) or left (horizontal) end, categories
+        // from left to right or bottom to top, whichever way the scalings run.
+        const bool descending = getIsHorizontal() ? !ry : rx;
+        const bool belowFirst = getIsHorizontal() ? !rx : ry;
+        addStacked3DBarsOrdered(layer, descending, belowFirst);
+        if (!isError()) handOver(lm, layer);
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(L"addStacked3DBars", 1));
+    }
+}
+
+bool pzBarChart1D::isItemError(const pzBarChartItem& item) {
+    if (!item.isError()) return false;
+    if (item.getError() != nullptr)
+        setError(item.getError());
+    else
+        setError(pzError::kOutOfMemory, location(L"addBars", 1));
+    return true;
+}
+
+bool pzBarChart1D::handOver(pzLayerManager* lm, const pzLayer& layer) {
+    if (layer.isEmpty()) return false;
+    // A layer in error would be copied in half: its error becomes the chart's instead.
+    if (isError(layer)) return true;
+    lm->addLayer(layer);
+    return isError(lm);
+}
+
+bool pzBarChart1D::addSeries2DBars(pzLayerManager* lm, std::int32_t s, std::int16_t flag, const wchar_t* method) {
+    try {
+        pzLayer layer(pzLayer::kSeriesBars, s, getPlotBounds());
+        layer.setUseFractionalMetricsFlag(flag);
+        for (std::int32_t i = 0; i < getNumOfItems(s); ++i) {
+            if (!isPaintedValue(s, i)) continue;
+            pzBarChartItem* item = barItems[cell(s, i)].get();
+            if (item == nullptr) continue;
+            const std::int32_t k = styleIndex(s, getValue(s, 1, i));
+            item->addToLayer(layer, getBorderStroke(k, i), getBorderPaint(k, i), getFillPaint(k, i),
+                             getDrawingFlag(k));
+            if (isItemError(*item)) return true;
+        }
+        return handOver(lm, layer);
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(method, 1));
+        return true;
+    }
+}
+
+void pzBarChart1D::addNonStacked2DBars(pzLayerManager* lm) {
+    const std::int16_t flag = calculateMetricsFlag();
+    for (std::int32_t s = getNumOfChartSeries() - 1; s >= 0; --s) {
+        const std::int32_t before = lm->getNumOfLayers();
+        if (addSeries2DBars(lm, s, flag, L"addNonStacked2DBars")) return;
+        // A series without a layer of bars has nothing to carry its overlays.
+        if (lm->getNumOfLayers() == before) continue;
+        addErrorBars(lm, s);
+        if (isError()) return;
+        addMovingAverages(lm, s);
+        if (isError()) return;
+        addCurveFittings(lm, s);
+        if (isError()) return;
+    }
+}
+
+void pzBarChart1D::addStacked2DBars(pzLayerManager* lm) {
+    const std::int16_t flag = calculateMetricsFlag();
+    for (std::int32_t s = getNumOfChartSeries() - 1; s >= 0; --s)
+        if (addSeries2DBars(lm, s, flag, L"addStacked2DBars")) return;
+}
+
+void pzBarChart1D::addBarShadows(pzLayerManager* lm, std::int32_t s) {
+    try {
+        pzLayer layer(pzLayer::kSeriesBarShadows, s, getShadowClipRect());
+        layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
+        for (std::int32_t i = 0; i < getNumOfItems(s); ++i) {
+            if (!isPaintedValue(s, i)) continue;
+            pzBarChartItem* item = barItems[cell(s, i)].get();
+            if (item == nullptr) continue;
+            item->addToLayer(layer, getBorderStroke(s, i), getShadow(s, i), getDrawingFlag(s));
+            if (isItemError(*item)) return;
+        }
+        handOver(lm, layer);
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(L"addBarShadows", 1));
+    }
+}

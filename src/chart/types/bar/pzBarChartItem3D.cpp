@@ -1,0 +1,348 @@
+#include "chart/types/bar/pzBarChartItem3D.h"
+
+#include "base/pzMath.h"
+#include "chart/styles/pzBarStyle.h"
+#include "chart/types/pzBaseChartDepthInfo.h"
+#include "errors/pzError.h"
+#include "graphics/pzBasicPaint.h"
+#include "graphics/pzGradientPaint.h"
+#include "graphics/pzLinearGradient.h"
+#include "graphics/pzPath2DOLD.h"
+#include "graphics/pzShadowOLD.h"
+#include "graphics/pzStrokeOLD.h"
+#include "layers/pzLayer.h"
+
+#include <cmath>
+#include <exception>
+
+using Trelvin::pzMath;
+
+namespace {
+
+constexpr int kCorners[6][4] = {
+    {4, 5, 6, 7},   // front
+    {0, 1, 2, 3},   // back
+    {7, 6, 2, 3},   // top
+    {4, 5, 1, 0},   // bottom
+    {4, 0, 3, 7},   // left
+    {5, 1, 2, 6},   // right
+};
+
+constexpr float kFactors[6] = {
+    pzBarChartItem3D::kFrontBrightnessFactor, pzBarChartItem3D::kBackBrightnessFactor,
+    pzBarChartItem3D::kTopBrightnessFactor,   pzBarChartItem3D::kBottomBrightnessFactor,
+    pzBarChartItem3D::kLeftBrightnessFactor,  pzBarChartItem3D::kRightBrightnessFactor,
+};
+
+const wchar_t* const kFaceSites[6] = {L"/addRectFront/1", L"/addRectBack/1", L"/addRectTop/1",
+                                      L"/addRectBottom/1", L"/addRectLeft/1", L"/addRectRight/1"};
+
+std::unique_ptr<pzPaintOLD> solid(const pzColorOLD* colour) {
+    // A gradient without stops has no colour to give: the face paints nothing.
+    if (colour == nullptr) return nullptr;
+    return std::make_unique<pzBasicPaint>(colour);
+}
+
+std::unique_ptr<pzPaintOLD> whole(const pzLinearGradient& g, double angle) {
+    auto copy = std::make_unique<pzLinearGradient>(&g);
+    copy->setIsAngleScalable(false);
+    copy->setAngle(angle);
+    return copy;
+}
+
+bool near(double a, double b) { return pzMath::isEqual01(a - b); }
+
+// Keeps the stretch [lo, hi] of the stops, one end of which is 0 or 1, spread over 0..1.
+std::unique_ptr<pzPaintOLD> stretch(const pzLinearGradient& g, bool fromZero, double r, bool reversed) {
+    const double span = fromZero ? r : 1.0 - r;
+    if (!(span > 0.0)) return solid(g.getFirstColor());   // a face with no extent to spread over
+    auto copy = std::make_unique<pzLinearGradient>(&g);
+    if (fromZero) {
+        copy->clipColorStops(0.0, r);
+        if (reversed) {
+            copy->shiftOffsets(-r);
+            copy->scaleOffsets(-1.0 / r);
+            copy->reverseColorStopList();
+        } else {
+            copy->scaleOffsets(1.0 / r);
+        }
+    } else {
+        copy->clipColorStops(r, 1.0);
+        if (reversed) {
+            copy->shiftOffsets(-1.0);
+            copy->scaleOffsets(1.0 / (r - 1.0));
+            copy->reverseColorStopList();
+        } else {
+            copy->shiftOffsets(-r);
+            copy->scaleOffsets(1.0 / (1.0 - r));
+        }
+    }
+    copy->setIsAngleScalable(false);
+    copy->setAngle(pzMath::kPi025);
+    return copy;
+}
+
+void roundStroke(pzPath2DOLD& path) {
+    if (pzStrokeOLD* s = path.getBorderStroke()) {
+        s->setLineJoin(pzStrokeOLD::kJoinRound);
+        s->setLineCap(pzStrokeOLD::kCapRound);
+    }
+}
+
+}  // namespace
+
+pzBarChartItem3D::pzBarChartItem3D(const pzUserSettings* settings, const float* rect, std::int16_t direction,
+                                   const pzBarStyle* style, const pzBaseChartDepthInfo* depth, float xOffset,
+                                   float yOffset)
+    : mDepthInfo(depth) {
+    setUserSettings(settings);
+    setBarDirection(direction);
+    setBarStyle(style);
+    if (mDepthInfo != nullptr) {
+        mDepthInfo->calculateBarBounds(rect, xOffset, yOffset, xDC.data(), yDC.data());
+    } else {
+        const float flat[4] = {rect[0], rect[1], rect[2], rect[3]};
+        xDC = {flat[0], flat[2], flat[2], flat[0], flat[0], flat[2], flat[2], flat[0]};
+        yDC = {flat[3], flat[3], flat[1], flat[1], flat[3], flat[3], flat[1], flat[1]};
+    }
+}
+
+pzBarChartItem3D::~pzBarChartItem3D() = default;
+
+void pzBarChartItem3D::dump(std::int16_t level, const std::wstring& path) const { pzBarChartItem::dump(level, path); }
+
+void pzBarChartItem3D::outline(pzPath2DOLD& path, Face face) const {
+    const int* c = kCorners[face];
+    path.moveTo(getX(c[0]), getY(c[0]));
+    for (int k = 1; k < 4; ++k)
+        path.lineTo(getX(c[k]), getY(c[k]));
+    path.close();
+}
+
+bool pzBarChartItem3D::addChecked(pzLayer& layer, const pzPath2DOLD& path) {
+    if (isError(static_cast<const pzGObjectOLD&>(path))) return true;
+    layer.addPath(path);
+    return isError(layer);
+}
+
+void pzBarChartItem3D::addToLayer(pzLayer& layer, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
+                                  const pzPaintOLD* fillPaint, std::int16_t mode) {
+    if (mode == 0) return;
+    switch (getBarProfileType()) {
+    case pzBarStyle::kProfileRect: addRectBar(layer, stroke, borderPaint, fillPaint, mode); break;
+    case pzBarStyle::kProfileOval: addOvalBar(layer, stroke, borderPaint, fillPaint, mode); break;
+    case pzBarStyle::kProfilePlate: addEmpty(layer, stroke, borderPaint, fillPaint, 0, L"/addPlateBar/1"); break;
+    default: addEmpty(layer, stroke, borderPaint, fillPaint, 0, L"/addMultigonBar/1"); break;
+    }
+}
+
+void pzBarChartItem3D::addToLayer(pzLayer& layer, const pzStrokeOLD* stroke, const pzShadowOLD* shadow,
+                                  std::int16_t mode) {
+    if (shadow == nullptr || mode == 0) return;
+    switch (getBarProfileType()) {
+    case pzBarStyle::kProfileRect: addRectBarShadow(layer, stroke, shadow, mode); break;
+    case pzBarStyle::kProfileOval:
+        addEmpty(layer, stroke, shadow->getPaint(), shadow->getPaint(), mode, L"/addOvalBarShadow/1");
+        break;
+    case pzBarStyle::kProfilePlate:
+        addEmpty(layer, stroke, shadow->getPaint(), shadow->getPaint(), mode, L"/addPlateBarShadow/1");
+        break;
+    default:
+        addEmpty(layer, stroke, shadow->getPaint(), shadow->getPaint(), mode, L"/addMultigonBarShadow/1");
+        break;
+    }
+}
+
+void pzBarChartItem3D::addRectBar(pzLayer& layer, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
+                                  const pzPaintOLD* fillPaint, std::int16_t mode) {
+    // Without a fill to hide them, every face shows; a missing fill hides nothing.
+    if (fillPaint == nullptr || !fillPaint->isOpaque()) {
+        for (Face face : {kBack, kLeft, kBottom, kRight, kTop, kFront})
+            addFace(layer, face, stroke, borderPaint, fillPaint, mode);
+        return;
+    }
+    const double angle = mDepthInfo != nullptr ? mDepthInfo->getDepthAngle() : 0.0;
+    const bool right = angle >= pzMath::kPi050 && angle <= pzMath::kPi150;
+    addFace(layer, right ? kRight : kLeft, stroke, borderPaint, fillPaint, mode);
+    addFace(layer, kTop, stroke, borderPaint, fillPaint, mode);
+    addFace(layer, kFront, stroke, borderPaint, fillPaint, mode);
+}
+
+void pzBarChartItem3D::addFace(pzLayer& layer, Face face, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
+                               const pzPaintOLD* fillPaint, std::int16_t mode, bool adapt) {
+    try {
+        pzPath2DOLD path(getUserSettings());
+        outline(path, face);
+        if (hasFill(mode) && fillPaint != nullptr) setFacePaint(path, face, *fillPaint, adapt, true);
+        if (hasBorder(mode)) {
+            path.setBorderStroke(stroke);
+            roundStroke(path);
+            if (borderPaint != nullptr) setFacePaint(path, face, *borderPaint, adapt, false);
+        }
+        addChecked(layer, path);
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, className + (adapt ? kFaceSites[face] : L"/addOvalBack/1"));
+    }
+}
+
+void pzBarChartItem3D::setFacePaint(pzPath2DOLD& path, Face face, const pzPaintOLD& paint, bool adapt,
+                                    bool fill) const {
+    FacePaint rule = adapt ? facePaint(face, paint) : FacePaint{};
+    const pzPaintOLD* use = rule.keep ? &paint : rule.made.get();
+    if (use == nullptr) return;
+    if (fill)
+        path.setFillPaint(use);
+    else
+        path.setBorderPaint(use);
+    // The path holds its own copy: darkening it leaves the style's paint as it is.
+    pzPaintOLD* copy = fill ? path.getFillPaint() : path.getBorderPaint();
+    if (copy != nullptr) copy->darken(kFactors[face]);
+}
+
+pzBarChartItem3D::FacePaint pzBarChartItem3D::facePaint(Face face, const pzPaintOLD& paint) const {
+    FacePaint rule;
+    if (face == kFront) return rule;
+    if (paint.getID() == pzPaintOLD::kRadialGradient) {
+        rule.keep = false;
+        rule.made = solid(static_cast<const pzGradientPaint&>(paint).getLastColor());
+        return rule;
+    }
+    if (face == kBack || paint.getID() != pzPaintOLD::kLinearGradient) return rule;
+    const auto* g = dynamic_cast<const pzLinearGradient*>(&paint);
+    if (g == nullptr) return rule;
+    rule.keep = false;
+    rule.made = adaptLinear(face, *g);
+    return rule;
+}
+
+std::unique_ptr<pzPaintOLD> pzBarChartItem3D::adaptLinear(Face face, const pzLinearGradient& g) const {
+    if (g.getFirstColor() == nullptr) return nullptr;
+    const double w = std::fabs(getX(7) - getX(6));
+    const double h = std::fabs(getY(5) - getY(6));
+    const double theta = g.getIsAngleScalable() ? g.getScaledAngle(w, h) : g.getAngle();
+    const bool vertical = face == kLeft || face == kRight;
+    // A ramp along the shared edge is laid over the face diagonally; a ramp across it gives
+    // the face the edge's one colour.
+    if (near(theta, 0.0) || near(theta, pzMath::kPi100) || near(theta, pzMath::kPi200)) {
+        const bool backwards = near(theta, pzMath::kPi100);
+        if (!vertical) return whole(g, backwards ? pzMath::kPi125 : pzMath::kPi025);
+        const bool first = (face == kLeft) != backwards;
+        return solid(first ? g.getFirstColor() : g.getLastColor());
+    }
+    if (near(theta, pzMath::kPi050) || near(theta, pzMath::kPi150)) {
+        const bool backwards = near(theta, pzMath::kPi150);
+        if (vertical) return whole(g, backwards ? pzMath::kPi125 : pzMath::kPi025);
+        const bool first = (face == kTop) != backwards;
+        return solid(first ? g.getFirstColor() : g.getLastColor());
+    }
+    const double c = std::fabs(std::cos(theta));
+    const double sn = std::fabs(std::sin(theta));
+    const double length = w * c + h * sn;
+    if (!(length > 0.0)) return solid(g.getFirstColor());
+    const double wr = w * c / length;
+    const double hr = h * sn / length;
+    const int quadrant = theta <= pzMath::kPi050 ? 0 : theta <= pzMath::kPi100 ? 1 : theta <= pzMath::kPi150 ? 2 : 3;
+    // Per face and quadrant: from zero?, the end r (W or H), reversed?
+    struct Stretch {
+        bool fromZero;
+        bool useW;
+        bool reversed;
+    };
+    static constexpr Stretch kTable[4][4] = {
+        // top
+        {{true, true, false}, {true, true, true}, {false, false, true}, {false, false, false}},
+        // bottom
+        {{false, false, false}, {false, false, true}, {true, true, true}, {true, true, false}},
+        // left
+        {{true, false, false}, {false, true, false}, {false, true, true}, {true, false, true}},
+        // right
+        {{false, true, false}, {true, false, false}, {true, false, true}, {false, true, true}},
+    };
+    const Stretch& st = kTable[face - kTop][quadrant];
+    return stretch(g, st.fromZero, st.useW ? wr : hr, st.reversed);
+}
+
+void pzBarChartItem3D::addRectBarShadow(pzLayer& layer, const pzStrokeOLD* stroke, const pzShadowOLD* shadow,
+                                        std::int16_t mode) {
+    try {
+        pzPath2DOLD path(getUserSettings());
+        outline(path, kBack);
+        path.translate(shadow->getXOffset(), shadow->getYOffset());
+        if (hasFill(mode)) path.setFillPaint(shadow->getPaint());
+        if (hasBorder(mode)) {
+            path.setBorderStroke(stroke);
+            roundStroke(path);
+            path.setBorderPaint(shadow->getPaint());
+        }
+        addChecked(layer, path);
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, className + L"/addRectBarShadow/1");
+    }
+}
+
+void pzBarChartItem3D::addEmpty(pzLayer& layer, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
+                                const pzPaintOLD* fillPaint, std::int16_t mode, const wchar_t* site) {
+    try {
+        pzPath2DOLD path(getUserSettings());
+        if (hasFill(mode)) path.setFillPaint(fillPaint);
+        if (hasBorder(mode)) {
+            path.setBorderStroke(stroke);
+            path.setBorderPaint(borderPaint);
+        }
+        addChecked(layer, path);
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, className + site);
+    }
+}
+
+void pzBarChartItem3D::addOvalBar(pzLayer& layer, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
+                                  const pzPaintOLD* fillPaint, std::int16_t mode) {
+    if (fillPaint == nullptr || !fillPaint->isOpaque())
+        addFace(layer, kBack, stroke, borderPaint, fillPaint, mode, false);
+    addOvalTop(layer, stroke, borderPaint, fillPaint, mode);
+    addEmpty(layer, stroke, borderPaint, fillPaint, 0, L"/addOvalBar/1");
+}
+
+void pzBarChartItem3D::addOvalTop(pzLayer& layer, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
+                                  const pzPaintOLD* fillPaint, std::int16_t mode) {
+    try {
+        pzPath2DOLD ellipse(getUserSettings());
+        ellipse.addOval(getX(3), getY(2), getX(6) - getX(7), getY(6) - getY(2));
+        if (hasFill(mode) && fillPaint != nullptr) {
+            std::unique_ptr<pzPaintOLD> made;
+            const pzPaintOLD* use = fillPaint;
+            const auto* linear = dynamic_cast<const pzLinearGradient*>(fillPaint);
+            if (fillPaint->getID() == pzPaintOLD::kLinearGradient && linear != nullptr) {
+                if (linear->getAngle() <= pzMath::kPi050 - 0.01) {
+                    // A shallow ramp shows on the flat top face under an unfilled ellipse.
+                    pzPath2DOLD top(getUserSettings());
+                    outline(top, kTop);
+                    top.setFillPaint(fillPaint);
+                    if (pzPaintOLD* p = top.getFillPaint()) p->darken(kTopBrightnessFactor);
+                    layer.addPath(top);
+                    if (isError(layer)) return;
+                    use = nullptr;
+                } else {
+                    made = solid(linear->getFirstColor());
+                    use = made.get();
+                }
+            } else if (fillPaint->getID() == pzPaintOLD::kRadialGradient) {
+                made = solid(static_cast<const pzGradientPaint*>(fillPaint)->getLastColor());
+                use = made.get();
+            }
+            if (use != nullptr) {
+                ellipse.setFillPaint(use);
+                if (pzPaintOLD* p = ellipse.getFillPaint()) p->darken(kTopBrightnessFactor);
+            }
+        }
+        if (hasBorder(mode)) {
+            ellipse.setBorderStroke(stroke);
+            roundStroke(ellipse);
+            ellipse.setBorderPaint(borderPaint);
+            if (pzPaintOLD* p = ellipse.getBorderPaint()) p->darken(kTopBrightnessFactor);
+        }
+        addChecked(layer, ellipse);
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, className + L"/addOvalTop/1");
+    }
+}
