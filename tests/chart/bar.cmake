@@ -5,3 +5,5 @@ target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bar/pzBarChart1DTest.cpp)
 target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bar/pzBarChart2DTest.cpp)
+target_sources(test_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/bar/pzBarChartItem3DTest.cpp)

@@ -3,6 +3,7 @@
 
 #include "chart/types/bar/pzBarChart1D.h"
 #include "chart/types/bar/pzBarChartItem.h"
+#include "chart/types/bar/pzBarChartItem3D.h"
 #include "chart/types/base/pzChartKind.h"
 #include "errors/pzError.h"
 #include "geometry/pzAlignment.h"
@@ -51,13 +52,16 @@ struct BarFixture {
     pzLayerManager lm{&settings};
 
     BarFixture(const std::wstring& chartData, std::int16_t appearance, double xMax, float length, double yMin = 0,
-               double yMax = 10) {
+               double yMax = 10, float depthPercent = 0) {
         x = fixedScaling(pzAxisScaling::kLinear, 0, xMax, 0, length);
         y = fixedScaling(pzAxisScaling::kLinear, yMin, yMax, 0, 300);
         answers.x = x.get();
         answers.y = y.get();
         pzAssign call(&settings, pzFunction::kBarChart1D);
         call.addShort(appearance);
+        call.addFloat(100);
+        call.addFloat(appearance & 48 ? -100.0f : 0.0f);
+        call.addFloat(depthPercent);
         chart = std::make_unique<Bars>(answers, &call);
         EXPECT_EQ(data.read(chartData), L"");
         EXPECT_EQ(data.setUp(*chart->getBasicParameters()), L"");
@@ -247,6 +251,20 @@ TEST(BarChart1D, SplitColoursPickAStylePerSideOfTheReference) {
     EXPECT_FALSE(f.chart->setUpLayers(&f.lm));
     // Series 1 first: -1 takes 2*1+1, 3 takes 2; then series 0 takes 0 twice.
     EXPECT_EQ(f.chart->fillAsks, (std::vector<std::int32_t>{3, 2, 0, 0}));
+}
+
+TEST(BarChart1D, SolidStacksPaintFromTheirBottomEnd) {
+    // Category 0: series 0 = 2, series 1 = 3; category 1: -1 and -2. No scaling reversed:
+    // at-or-above parts from the outer end inward, then below parts from series 0 outward.
+    BarFixture f(L"ChartData(2 -1;3 -2)", 16, 2, 200, -10, 10, 50);
+    f.setUp();
+    ASSERT_TRUE(f.chart->hasDepth());
+    ASSERT_NE(dynamic_cast<const pzBarChartItem3D*>(f.chart->getBarItem(0, 0)), nullptr);
+    f.chart->fillAsks.clear();
+    EXPECT_FALSE(f.chart->setUpLayers(&f.lm));
+    EXPECT_EQ(f.chart->fillAsks, (std::vector<std::int32_t>{1, 0, 0, 1}));
+    ASSERT_EQ(f.lm.getNumOfLayers(), 1);   // one layer of solid bars for all series
+    EXPECT_EQ(f.lm.getNthLayer(0)->getSubTypeID(), 0);
 }
 
 TEST(BarChart1D, CopyKeepsGeometryButMakesNoItems) {
