@@ -97,9 +97,9 @@ public:
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                        const pzString& path) const
     {
-        const pzElementLayout& l = Traits::kLayout;
-        return pzSerializeElement(target, flags, depth, indentLevel, path, l.kindFile,
-                                  [this, &l](pzElementWriter& w) {
+        return pzSerializeElement(target, flags, depth, indentLevel, path, Traits::kLayout.kindFile,
+                                  [this](pzElementWriter& w) {
+            const pzElementLayout& l = Traits::kLayout;
             if (w.doConstants())
                 for (std::size_t i = 0; i < l.numOfConstants; ++i)
                     w.constant(L"tSInt", l.constants[i].name, l.constants[i].value);
