@@ -13,6 +13,7 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "text/pzBasicSymbol.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,30 @@ TEST(BarChart1D, SolidStacksPaintFromTheirBottomEnd) {
     EXPECT_EQ(f.chart->fillAsks, (std::vector<std::int32_t>{1, 0, 0, 1}));
     ASSERT_EQ(f.lm.getNumOfLayers(), 1);   // one layer of solid bars for all series
     EXPECT_EQ(f.lm.getNthLayer(0)->getSubTypeID(), 0);
+}
+
+TEST(BarChart1D, SymbolsSitOnTheValueEndsOverTheirSeries) {
+    // Values -10..10 across 0..300: 15 units per value, the reference 0 at 150.
+    BarFixture f(L"ChartData(1 -3;2 4)", 4, 2, 200, -10, 10);
+    f.draw();
+    using L = pzLayer;
+    std::vector<std::pair<std::int32_t, std::int32_t>> ids;
+    for (std::int32_t k = 0; k < f.lm.getNumOfLayers(); ++k)
+        ids.emplace_back(f.lm.getTypeID(k), f.lm.getNthLayer(k)->getSubTypeID());
+    EXPECT_EQ(ids, (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                       {L::kSeriesBars, 1}, {L::kSeriesSymbols, 1}, {L::kSeriesBars, 0}, {L::kSeriesSymbols, 0}}));
+    const pzLayer* symbols = f.lm.getNthLayer(3);
+    ASSERT_EQ(symbols->getNumOfShapes(), 2);
+    const std::array<float, 2> values{1, -3};
+    for (std::int32_t i = 0; i < 2; ++i) {
+        const auto* symbol = dynamic_cast<const pzBasicSymbol*>(symbols->getNthShape(i));
+        ASSERT_NE(symbol, nullptr);
+        float c[2];
+        symbol->getCenter(c);
+        const std::array<float, 4> r = f.chart->getBarRect(0, i);
+        EXPECT_FLOAT_EQ(c[0], (r[0] + r[2]) / 2);
+        EXPECT_FLOAT_EQ(c[1], 150 + 15 * values[static_cast<std::size_t>(i)]);
+    }
 }
 
 TEST(BarChart1D, CopyKeepsGeometryButMakesNoItems) {

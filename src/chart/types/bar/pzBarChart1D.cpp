@@ -204,6 +204,7 @@ void pzBarChart1D::setUp() {
     if (isError()) return;
     setUpComponents();
     if (isError()) return;
+    setUpIntervalValues();
     setUpBarDimensions();
     if (isError()) return;
     if (getIsStacked())
@@ -217,6 +218,7 @@ void pzBarChart1D::setUpRelativeDepth(const float* plotBounds) {
     setPlotBounds(plotBounds);
     setUpBasics();
     if (isError()) return;
+    setUpIntervalValues();
     setUpBarDimensions();
 }
 

@@ -96,6 +96,10 @@ public:
     void addNonStacked2DBars(pzLayerManager* lm);
     void addStacked2DBars(pzLayerManager* lm);
     void addBarShadows(pzLayerManager* lm, std::int32_t s);
+    // A symbol at the middle of each painted bar's value end, over its series' bars.
+    void addBarSymbols(pzLayerManager* lm, std::int32_t s);
+    void addBarSymbolShadows(pzLayerManager* lm, std::int32_t s);
+    void getBarSymbolCentre(std::int32_t s, std::int32_t i, float* point) const;
     void addNonStacked3DBars(pzLayerManager* lm);
     void addStacked3DBars(pzLayerManager* lm);
     // Solid bars are painted far to near in one layer: categories (and series) ascending or
@@ -106,6 +110,8 @@ public:
 protected:
     // The cell offset formula for a category slot k of series s.
     float slotOffsetDC(std::int32_t s, double k) const;
+    // What the bar dimensions read of the data before they are computed; nothing here.
+    virtual void setUpIntervalValues() {}
     // Where the interval axis starts for the offsets: the interval value 0.
     virtual double getIntervalStartUC() const { return 0.0; }
     // Bar width, gaps and depth for c categories of the interval axis; units that come to

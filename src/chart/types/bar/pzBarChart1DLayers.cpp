@@ -3,6 +3,7 @@
 #include "chart/types/bar/pzBarChart1D.h"
 #include "chart/types/bar/pzBarChartItem.h"
 
+#include "chart/types/base/pzChartTypeParts.h"
 #include "errors/pzError.h"
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
@@ -26,6 +27,8 @@ bool pzBarChart1D::setUpLayers(pzLayerManager* lm) {
             if (isError()) return true;
             addCurveFittingShadows(lm, s);
             if (isError()) return true;
+            addBarSymbolShadows(lm, s);
+            if (isError()) return true;
         }
     }
     addDropLines(lm);
@@ -36,10 +39,13 @@ bool pzBarChart1D::setUpLayers(pzLayerManager* lm) {
 
 void pzBarChart1D::addBars(pzLayerManager* lm) {
     if (getIsStacked()) {
-        if (hasDepth())
+        if (hasDepth()) {
             addStacked3DBars(lm);
-        else
-            addStacked2DBars(lm);
+            return;
+        }
+        addStacked2DBars(lm);
+        for (std::int32_t s = getNumOfChartSeries() - 1; s >= 0 && !isError(); --s)
+            addBarSymbols(lm, s);
     } else {
         if (hasDepth())
             addNonStacked3DBars(lm);
@@ -162,6 +168,8 @@ void pzBarChart1D::addNonStacked2DBars(pzLayerManager* lm) {
         if (isError()) return;
         addCurveFittings(lm, s);
         if (isError()) return;
+        addBarSymbols(lm, s);
+        if (isError()) return;
     }
 }
 
@@ -185,5 +193,42 @@ void pzBarChart1D::addBarShadows(pzLayerManager* lm, std::int32_t s) {
         handOver(lm, layer);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addBarShadows", 1));
+    }
+}
+
+void pzBarChart1D::getBarSymbolCentre(std::int32_t s, std::int32_t i, float* point) const {
+    const std::array<float, 4> r = getBarRect(s, i);
+    const bool horizontal = getIsHorizontal();
+    const bool reversed = horizontal ? getDoReverseXScaling() : getDoReverseYScaling();
+    // The value end: the edge the bar's direction names.
+    const bool far = (getValue(s, 1, i) >= getReferenceValue()) != reversed;
+    if (horizontal) {
+        point[0] = far ? r[2] : r[0];
+        point[1] = (r[1] + r[3]) / 2.0f;
+    } else {
+        point[0] = (r[0] + r[2]) / 2.0f;
+        point[1] = far ? r[3] : r[1];
+    }
+}
+
+void pzBarChart1D::addBarSymbols(pzLayerManager* lm, std::int32_t s) {
+    if (!hasSymbols(s)) return;
+    try {
+        pzChartTypeParts::addSymbolLayer(
+            *this, lm, s, false, [&](std::int32_t i) { return isPaintedValue(s, i); },
+            [&](std::int32_t i, float* point) { getBarSymbolCentre(s, i, point); });
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(L"addBarSymbols", 1));
+    }
+}
+
+void pzBarChart1D::addBarSymbolShadows(pzLayerManager* lm, std::int32_t s) {
+    if (!hasSymbolShadows(s)) return;
+    try {
+        pzChartTypeParts::addSymbolLayer(
+            *this, lm, s, true, [&](std::int32_t i) { return isPaintedValue(s, i); },
+            [&](std::int32_t i, float* point) { getBarSymbolCentre(s, i, point); });
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(L"addBarSymbolShadows", 1));
     }
 }

@@ -44,29 +44,6 @@ void pzBarChart2D::set(const pzBarChart2D* other) {
     mMinIntervalValueUC = other->mMinIntervalValueUC;
 }
 
-void pzBarChart2D::setUp() {
-    setUpBasics();
-    if (isError()) return;
-    setUpComponents();
-    if (isError()) return;
-    setUpMinIntervalValues();
-    setUpBarDimensions();
-    if (isError()) return;
-    if (getIsStacked())
-        setUpStackedBarItems();
-    else
-        setUpBarItems();
-}
-
-void pzBarChart2D::setUpRelativeDepth(const float* plotBounds) {
-    if (!getUseRelativeDepth()) return;
-    setPlotBounds(plotBounds);
-    setUpBasics();
-    if (isError()) return;
-    setUpMinIntervalValues();
-    setUpBarDimensions();
-}
-
 void pzBarChart2D::setUpMinIntervalValues() {
     mMinIntervalValueUC = getMinValue(0, 0);
     for (std::int32_t s = 1; s < getNumOfChartSeries(); ++s)

@@ -18,9 +18,7 @@ public:
     ~pzBarChart2D() override;
 
     std::int16_t getID() const override;
-    void setUp() override;
     void setDefaults() override;
-    void setUpRelativeDepth(const float* plotBounds) override;
     virtual void set(const pzBarChart2D* other);
 
     // The device length of one x unit at the smallest x value.
@@ -33,6 +31,7 @@ public:
     double getMinIntervalValueUC() const { return mMinIntervalValueUC; }
 
 protected:
+    void setUpIntervalValues() override { setUpMinIntervalValues(); }
     double getIntervalStartUC() const override { return mMinIntervalValueUC; }
 
 private:
