@@ -5,6 +5,7 @@
 #include "base/pzMath.h"
 #include "elements/paints/pzPatternBitmap.h"
 #include "elements/paints/pzTexturePaint.h"
+#include "errors/pzError.h"
 #include "geometry/pzPoint2D.h"
 #include "geometry/pzRect2D.h"
 #include "graphics/pzBasicPaint.h"
@@ -12,7 +13,6 @@
 #include "graphics/pzDashStyle.h"
 #include "graphics/pzLinearGradient.h"
 #include "graphics/pzRadialGradient.h"
-#include "errors/pzError.h"
 #include "graphics/pzTexturePaintOLD.h"
 #include "io/mac/pzPixelGrid.h"
 #include "io/mac/pzReadClipboardMAC.h"
@@ -31,13 +31,13 @@
 
 using Trelvin::pzMath;
 using Trelvin::pzPatternBitmap;
-using Trelvin::pzTexturePaint;
 using Trelvin::pzPDFColorSpaceABC;
 using Trelvin::pzPDFFormat;
 using Trelvin::pzPDFStream;
 using Trelvin::pzPDFTilingPattern;
 using Trelvin::pzPDFXObjectImage;
 using Trelvin::pzRect2D;
+using Trelvin::pzTexturePaint;
 
 namespace {
 
@@ -62,7 +62,8 @@ std::string colorText(const pzColorOLD* color, const char* grayOperator, const c
         return "";
     if (color->isGray())
         return pzPDFFormat::toString(color->getRedFactor()) + grayOperator;
-    return pzPDFFormat::toString(color->getRedFactor()) + " " + pzPDFFormat::toString(color->getGreenFactor()) + " " +
+    return pzPDFFormat::toString(color->getRedFactor()) + " " +
+           pzPDFFormat::toString(color->getGreenFactor()) + " " +
            pzPDFFormat::toString(color->getBlueFactor()) + " " + rgbOperator;
 }
 
@@ -168,7 +169,8 @@ bool pzDevicePDF_OLD::doOutlineStroke(const pzPaintOLD* paint) const {
     if (paint == nullptr)
         return false;
     const std::int16_t id = paint->getID();
-    return id == pzPaintOLD::kLinearGradient || id == pzPaintOLD::kRadialGradient || id == pzPaintOLD::kTexture;
+    return id == pzPaintOLD::kLinearGradient || id == pzPaintOLD::kRadialGradient ||
+           id == pzPaintOLD::kTexture;
 }
 
 bool pzDevicePDF_OLD::doDrawWhiteBackground(const pzPaintOLD* paint) const {
@@ -181,19 +183,23 @@ void pzDevicePDF_OLD::setUpBasicPaint(const pzBasicPaint* basic, bool stroke) {
     if (basic->hasBWPattern()) {
         const std::string patternSpace = addColorSpace(pzPDFColorSpaceABC::kPattern);
         // An uncoloured pattern takes its colour from these components.
-        mPage.write(patternSpace + (stroke ? " CS " : " cs ") + pzPDFFormat::toString(basic->getRedFactor()) + " " +
-                    pzPDFFormat::toString(basic->getGreenFactor()) + " " +
+        mPage.write(patternSpace + (stroke ? " CS " : " cs ") + pzPDFFormat::toString(basic->getRedFactor()) +
+                    " " + pzPDFFormat::toString(basic->getGreenFactor()) + " " +
                     pzPDFFormat::toString(basic->getBlueFactor()) + " ");
-        mPage.write(addBWPattern(static_cast<std::uint32_t>(basic->getPatternIndex())) + (stroke ? " SCN " : " scn "));
+        mPage.write(addBWPattern(static_cast<std::uint32_t>(basic->getPatternIndex())) +
+                    (stroke ? " SCN " : " scn "));
     } else if (basic->hasColorPattern()) {
         const std::string patternSpace = addColorSpace(pzPDFColorSpaceABC::kPattern);
         mPage.write(patternSpace + (stroke ? " CS " : " cs "));
-        const auto number = static_cast<std::uint32_t>(basic->getPatternIndex() - pzBasicPaint::kNumOfBWPatterns);
+        const auto number =
+            static_cast<std::uint32_t>(basic->getPatternIndex() - pzBasicPaint::kNumOfBWPatterns);
         mPage.write(addColorPattern(number) + (stroke ? " SCN " : " scn "));
     } else
         mPage.write(stroke ? getStrokeColor(basic) : getFillColor(basic));
     if (!basic->isOpaque())
-        mPage.write((stroke ? addStrokeAlpha(basic->getAlphaFactor()) : addFillAlpha(basic->getAlphaFactor())) + " gs ");
+        mPage.write(
+            (stroke ? addStrokeAlpha(basic->getAlphaFactor()) : addFillAlpha(basic->getAlphaFactor())) +
+            " gs ");
 }
 
 void pzDevicePDF_OLD::setUpFillPaint(const pzPaintOLD* paint, const pzRect2D& rect) {
@@ -207,10 +213,11 @@ void pzDevicePDF_OLD::setUpFillPaint(const pzPaintOLD* paint, const pzRect2D& re
     case pzPaintOLD::kRadialGradient: {
         const auto* gradient = static_cast<const pzGradientPaint*>(paint);
         if (!gradient->hasConstantAlpha())
-            break;   // the picture route below
+            break; // the picture route below
         const bool linear = paint->getID() == pzPaintOLD::kLinearGradient;
-        const std::string shading = linear ? setUpLinearGradient(static_cast<const pzLinearGradient*>(paint), rect)
-                                           : setUpRadialGradient(static_cast<const pzRadialGradient*>(paint), rect);
+        const std::string shading =
+            linear ? setUpLinearGradient(static_cast<const pzLinearGradient*>(paint), rect)
+                   : setUpRadialGradient(static_cast<const pzRadialGradient*>(paint), rect);
         if (shading.empty())
             return;
         std::string text = linear ? "h W n " : "h W n " + rectMatrix(rect);
@@ -279,8 +286,9 @@ std::string pzDevicePDF_OLD::setUpTextGradient(const pzPaintOLD* paint, const pz
         return addColorSpace(pzPDFColorSpaceABC::kPattern) + " cs " + pattern + " scn ";
     }
     const bool linear = paint->getID() == pzPaintOLD::kLinearGradient;
-    const std::string shading = linear ? setUpLinearGradient(static_cast<const pzLinearGradient*>(paint), rect)
-                                       : setUpRadialGradient(static_cast<const pzRadialGradient*>(paint), rect);
+    const std::string shading = linear
+                                    ? setUpLinearGradient(static_cast<const pzLinearGradient*>(paint), rect)
+                                    : setUpRadialGradient(static_cast<const pzRadialGradient*>(paint), rect);
     if (shading.empty())
         return "";
     std::string text = linear ? "W n " : "W n " + rectMatrix(rect);
@@ -294,7 +302,7 @@ std::string pzDevicePDF_OLD::setUpLinearGradient(const pzLinearGradient* gradien
         return "";
     const std::vector<double> stops = stopData(gradient, kLinearStopThreshold);
     if (stops.empty())
-        return "";   // a gradient without stops paints nothing
+        return ""; // a gradient without stops paints nothing
     Trelvin::pzPoint2D start;
     Trelvin::pzPoint2D end;
     gradient->map(rect, start, end);
@@ -353,8 +361,7 @@ struct BuiltInPicture {
     std::uint32_t bitsPerComponent = 0;
 };
 
-template <class Pattern>
-BuiltInPicture builtInPicture(const Pattern& pattern) {
+template <class Pattern> BuiltInPicture builtInPicture(const Pattern& pattern) {
     BuiltInPicture picture;
     pattern.getData(picture.data);
     picture.width = static_cast<std::uint32_t>(pattern.getWidth());
@@ -378,14 +385,16 @@ std::string pzDevicePDF_OLD::addBuiltInPattern(const std::vector<std::uint8_t>& 
 
 std::string pzDevicePDF_OLD::addBWPattern(std::uint32_t index) {
     const BuiltInPicture p = builtInPicture(pzPatternBitmap(static_cast<std::int32_t>(index) - 1));
-    return addBuiltInPattern(p.data, p.width, p.height, p.bitsPerComponent, 1, pzPDFXObjectImage::kPDFColorTypeUndefined,
-                             pzPDFStream::kFilterASCIIHex, pzPDFTilingPattern::kUncolored);
+    return addBuiltInPattern(p.data, p.width, p.height, p.bitsPerComponent, 1,
+                             pzPDFXObjectImage::kPDFColorTypeUndefined, pzPDFStream::kFilterASCIIHex,
+                             pzPDFTilingPattern::kUncolored);
 }
 
 std::string pzDevicePDF_OLD::addColorPattern(std::uint32_t index) {
     const BuiltInPicture p = builtInPicture(pzTexturePaint(static_cast<std::int32_t>(index) - 1));
-    return addBuiltInPattern(p.data, p.width, p.height, p.bitsPerComponent, 3, pzPDFXObjectImage::kPDFColorTypeRGB,
-                             pzPDFStream::kFilterFlate, pzPDFTilingPattern::kColored);
+    return addBuiltInPattern(p.data, p.width, p.height, p.bitsPerComponent, 3,
+                             pzPDFXObjectImage::kPDFColorTypeRGB, pzPDFStream::kFilterFlate,
+                             pzPDFTilingPattern::kColored);
 }
 
 std::string pzDevicePDF_OLD::setUpPattern(const pzPaintOLD* paint, const pzRect2D& rect) {
@@ -406,12 +415,13 @@ std::string pzDevicePDF_OLD::setUpPattern(const pzPaintOLD* paint, const pzRect2
     const auto w = static_cast<std::uint32_t>(pzMath::ceil(rect.getWidth()));
     const auto h = static_cast<std::uint32_t>(pzMath::ceil(rect.getHeight()));
     const pzPDFXObjectImage image(w, h, 8, 3, 1, 0, 3, pzPDFXObjectImage::kPDFColorTypeRGBWithAlpha,
-                                  pzPDFXObjectImage::kPDFSoftMaskAlphaChannel, pzPDFStream::kFilterFlate, data, {});
+                                  pzPDFXObjectImage::kPDFSoftMaskAlphaChannel, pzPDFStream::kFilterFlate,
+                                  data, {});
     // The pattern space has y upwards: the unit cell lies one shape height above the rect,
     // so the cell below it covers the rect exactly and the picture shows once, upright.
-    return addImagePattern(image, pzPDFTilingPattern::kColored, pzPDFTilingPattern::kConstantSpacingWithFasterTiling,
-                           {rect.getWidth(), 0.0, 0.0, rect.getHeight(), rect.getLeft(),
-                            getHeight() - rect.getTop()});
+    return addImagePattern(
+        image, pzPDFTilingPattern::kColored, pzPDFTilingPattern::kConstantSpacingWithFasterTiling,
+        {rect.getWidth(), 0.0, 0.0, rect.getHeight(), rect.getLeft(), getHeight() - rect.getTop()});
 }
 
 void pzDevicePDF_OLD::setUpGradientImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
@@ -431,9 +441,10 @@ void pzDevicePDF_OLD::setUpGradientImageData(const pzPaintOLD* paint, std::vecto
     for (std::size_t y = 0; y < h; ++y) {
         for (std::size_t x = 0; x < w; ++x) {
             const Trelvin::pzPoint2D centre(static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5);
-            const pzColorOLD colour = id == pzPaintOLD::kLinearGradient
-                                          ? static_cast<const pzLinearGradient*>(paint)->getColor(area, centre)
-                                          : static_cast<const pzRadialGradient*>(paint)->getColor(area, centre);
+            const pzColorOLD colour =
+                id == pzPaintOLD::kLinearGradient
+                    ? static_cast<const pzLinearGradient*>(paint)->getColor(area, centre)
+                    : static_cast<const pzRadialGradient*>(paint)->getColor(area, centre);
             std::uint8_t* pixel = &data[(y * w + x) * 4];
             pixel[0] = static_cast<std::uint8_t>(colour.getRed());
             pixel[1] = static_cast<std::uint8_t>(colour.getGreen());
@@ -461,9 +472,11 @@ std::unique_ptr<pzGradientPaint> gradientOfResource(pzReadResource& resource) {
     std::vector<double> v;
     const std::int16_t kind = pzReadResource::resourceToGradient(resource.getResourceID(), v);
     const auto addStop = [&v](pzGradientPaint& gradient, std::size_t first) {
-        const auto component = [&v](std::size_t i) { return static_cast<std::int16_t>(static_cast<std::int32_t>(v[i])); };
-        gradient.addColor(component(first + 1), component(first + 2), component(first + 3), component(first + 4),
-                          static_cast<float>(v[first]));
+        const auto component = [&v](std::size_t i) {
+            return static_cast<std::int16_t>(static_cast<std::int32_t>(v[i]));
+        };
+        gradient.addColor(component(first + 1), component(first + 2), component(first + 3),
+                          component(first + 4), static_cast<float>(v[first]));
     };
     if (kind == pzPaintOLD::kLinearGradient && v.size() >= 11) {
         auto gradient = std::make_unique<pzLinearGradient>(v[0], true);
@@ -557,13 +570,14 @@ void pzDevicePDF_OLD::setUpResourceImageData(const pzPaintOLD* paint, std::vecto
     const double cellWidth = frame.anchor[2] - frame.anchor[0];
     const double cellHeight = frame.anchor[3] - frame.anchor[1];
     float start[2] = {0.0f, 0.0f};
-    std::int32_t counts[2] = {0, 0};   // rows, columns
+    std::int32_t counts[2] = {0, 0}; // rows, columns
     frame.image->getSource()->prepareMapping(frame.dest, frame.anchor, start, counts);
-    data.assign(w * h * 4, 0);   // what no cell covers stays transparent
+    data.assign(w * h * 4, 0); // what no cell covers stays transparent
     pzReadExternal* source = frame.image->getSource();
     const std::unique_ptr<pzGradientPaint> gradient =
-        source->getSourceID() == pzExternal::kResource ? gradientOfResource(*static_cast<pzReadResource*>(source))
-                                                       : nullptr;
+        source->getSourceID() == pzExternal::kResource
+            ? gradientOfResource(*static_cast<pzReadResource*>(source))
+            : nullptr;
     if (gradient == nullptr || !(cellWidth > 0.0 && cellHeight > 0.0))
         return;
     // Each pixel takes the gradient of the anchor cell it lies in, laid over that cell.
@@ -575,11 +589,13 @@ void pzDevicePDF_OLD::setUpResourceImageData(const pzPaintOLD* paint, std::vecto
             const double row = std::floor((py - start[1]) / cellHeight);
             if (column < 0 || row < 0 || column >= counts[1] || row >= counts[0])
                 continue;
-            const pzRect2D cell(start[0] + column * cellWidth, start[1] + row * cellHeight, cellWidth, cellHeight);
+            const pzRect2D cell(start[0] + column * cellWidth, start[1] + row * cellHeight, cellWidth,
+                                cellHeight);
             const Trelvin::pzPoint2D centre(px, py);
-            const pzColorOLD colour = gradient->getID() == pzPaintOLD::kLinearGradient
-                                          ? static_cast<const pzLinearGradient*>(gradient.get())->getColor(cell, centre)
-                                          : static_cast<const pzRadialGradient*>(gradient.get())->getColor(cell, centre);
+            const pzColorOLD colour =
+                gradient->getID() == pzPaintOLD::kLinearGradient
+                    ? static_cast<const pzLinearGradient*>(gradient.get())->getColor(cell, centre)
+                    : static_cast<const pzRadialGradient*>(gradient.get())->getColor(cell, centre);
             std::uint8_t* pixel = &data[(y * w + x) * 4];
             pixel[0] = static_cast<std::uint8_t>(colour.getRed());
             pixel[1] = static_cast<std::uint8_t>(colour.getGreen());

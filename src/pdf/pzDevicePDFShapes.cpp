@@ -50,7 +50,8 @@ std::string polygonText(const pzDevice_OLD::Coords& xs, const pzDevice_OLD::Coor
     return text;
 }
 
-std::string lineArrayText(const pzDevice_OLD::Coords& xs, const pzDevice_OLD::Coords& ys, float dx, float dy) {
+std::string lineArrayText(const pzDevice_OLD::Coords& xs, const pzDevice_OLD::Coords& ys, float dx,
+                          float dy) {
     const std::size_t n = pointCount(xs, ys);
     std::string text;
     // Whole pairs only: a trailing point without its partner draws nothing.
@@ -69,9 +70,13 @@ std::unique_ptr<pzPaintOLD> fittableCopy(const pzPaintOLD* paint) {
     return pzPaintOLD::createCopy(paint);
 }
 
-bool isStrokeVisible(const pzStrokeOLD* stroke) { return stroke != nullptr && stroke->isVisible(); }
+bool isStrokeVisible(const pzStrokeOLD* stroke) {
+    return stroke != nullptr && stroke->isVisible();
+}
 
-bool isPaintVisible(const pzPaintOLD* paint) { return paint != nullptr && !paint->isTransparent(); }
+bool isPaintVisible(const pzPaintOLD* paint) {
+    return paint != nullptr && !paint->isTransparent();
+}
 
 } // namespace
 
@@ -79,8 +84,8 @@ struct pzDevicePDF_OLD::Shape {
     // The paint to use, with the rectangle its gradient or picture covers; a linear gradient
     // is the device's own copy, re-fitted to the shape's points.
     Shape(const pzStrokeOLD* shapeStroke, const pzPaintOLD* shapePaint, const float* bounds, double growth)
-        : stroke(shapeStroke), copy(fittableCopy(shapePaint)), paint(copy != nullptr ? copy.get() : shapePaint),
-          rect(gradientRect(bounds, growth)) {}
+        : stroke(shapeStroke), copy(fittableCopy(shapePaint)),
+          paint(copy != nullptr ? copy.get() : shapePaint), rect(gradientRect(bounds, growth)) {}
 
     const pzStrokeOLD* stroke;
     std::unique_ptr<pzPaintOLD> copy;
@@ -121,12 +126,16 @@ void pzDevicePDF_OLD::strokeOrFill(const Shape& shape, bool stroke) {
     mPage.writeRestoreGraphicsState();
 }
 
-void pzDevicePDF_OLD::strokeShape(const Shape& shape) { strokeOrFill(shape, true); }
+void pzDevicePDF_OLD::strokeShape(const Shape& shape) {
+    strokeOrFill(shape, true);
+}
 
-void pzDevicePDF_OLD::fillShape(const Shape& shape) { strokeOrFill(shape, false); }
+void pzDevicePDF_OLD::fillShape(const Shape& shape) {
+    strokeOrFill(shape, false);
+}
 
-void pzDevicePDF_OLD::drawLine2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, float x1, float y1, float x2,
-                                 float y2, const float* bounds) {
+void pzDevicePDF_OLD::drawLine2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, float x1, float y1,
+                                 float x2, float y2, const float* bounds) {
     if (!isStrokeVisible(stroke) || !isPaintVisible(paint) || pzPoint::isEqual(x1, y1, x2, y2))
         return;
     Shape shape(stroke, paint, bounds, kLineGrowth * stroke->getLineWidth());
@@ -187,7 +196,8 @@ void pzDevicePDF_OLD::drawPolygon2D(const pzStrokeOLD* stroke, const pzShadowOLD
                                     const Coords& ys, const float* bounds, bool closed) {
     if (shadow == nullptr || !shadow->hasShadow() || !isStrokeVisible(stroke) || pointCount(xs, ys) < 2)
         return;
-    strokePolygon(stroke, shadow->getPaint(), xs, ys, bounds, closed, shadow->getXOffset(), shadow->getYOffset());
+    strokePolygon(stroke, shadow->getPaint(), xs, ys, bounds, closed, shadow->getXOffset(),
+                  shadow->getYOffset());
 }
 
 void pzDevicePDF_OLD::strokePolygon(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs,
@@ -199,8 +209,8 @@ void pzDevicePDF_OLD::strokePolygon(const pzStrokeOLD* stroke, const pzPaintOLD*
     strokeShape(shape);
 }
 
-void pzDevicePDF_OLD::fillPolygon2D(const pzPaintOLD* paint, const Coords& xs, const Coords& ys, const float* bounds,
-                                    std::int16_t winding) {
+void pzDevicePDF_OLD::fillPolygon2D(const pzPaintOLD* paint, const Coords& xs, const Coords& ys,
+                                    const float* bounds, std::int16_t winding) {
     if (!isPaintVisible(paint) || pointCount(xs, ys) < 2)
         return;
     Shape shape(nullptr, paint, bounds, 0.0);
@@ -237,15 +247,16 @@ void pzDevicePDF_OLD::drawPath2D(const pzStrokeOLD* stroke, const pzShadowOLD* s
 }
 
 void pzDevicePDF_OLD::strokePath(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Verbs& verbs,
-                                 const Coords& xs, const Coords& ys, const float* bounds, float dx, float dy) {
+                                 const Coords& xs, const Coords& ys, const float* bounds, float dx,
+                                 float dy) {
     Shape shape(stroke, paint, bounds, kOutlineGrowth * stroke->getLineWidth());
     fitGradient(shape, xs, ys);
     shape.path = toPDFPath(verbs, xs, ys, dx, dy);
     strokeShape(shape);
 }
 
-void pzDevicePDF_OLD::fillPath2D(const pzPaintOLD* paint, const Verbs& verbs, const Coords& xs, const Coords& ys,
-                                 const float* bounds, std::int16_t winding) {
+void pzDevicePDF_OLD::fillPath2D(const pzPaintOLD* paint, const Verbs& verbs, const Coords& xs,
+                                 const Coords& ys, const float* bounds, std::int16_t winding) {
     if (!isPaintVisible(paint))
         return;
     Shape shape(nullptr, paint, bounds, 0.0);
@@ -258,8 +269,8 @@ void pzDevicePDF_OLD::fillPath2D(const pzPaintOLD* paint, const Verbs& verbs, co
     fillShape(shape);
 }
 
-void pzDevicePDF_OLD::fillPath2D(const pzShadowOLD* shadow, const Verbs& verbs, const Coords& xs, const Coords& ys,
-                                 const float* bounds, std::int16_t winding) {
+void pzDevicePDF_OLD::fillPath2D(const pzShadowOLD* shadow, const Verbs& verbs, const Coords& xs,
+                                 const Coords& ys, const float* bounds, std::int16_t winding) {
     if (shadow == nullptr || !shadow->hasShadow())
         return;
     Shape shape(nullptr, shadow->getPaint(), bounds, 0.0);

@@ -27,14 +27,31 @@ using Trelvin::pzRect2D;
 namespace {
 
 constexpr wchar_t kLineBreak = 0x000D;
-constexpr double kWidthScale = 0.001;   // font units are thousandths of the em
+constexpr double kWidthScale = 0.001; // font units are thousandths of the em
 constexpr double kCentring = -0.5;
 constexpr std::int16_t kHLeft = 1;
 constexpr std::int16_t kHRight = 3;
 // Symbol kinds.
 enum : std::int16_t {
-    kNone = 0, kCross, kBullet, kSquare, kDiamond, kDownTriangle, kUpTriangle, kPlus, kCircle, kHollowSquare,
-    kHollowDiamond, kHollowDownTriangle, kHollowUpTriangle, kHBar, kVBar, kLeftBar, kRightBar, kTopBar, kBottomBar
+    kNone = 0,
+    kCross,
+    kBullet,
+    kSquare,
+    kDiamond,
+    kDownTriangle,
+    kUpTriangle,
+    kPlus,
+    kCircle,
+    kHollowSquare,
+    kHollowDiamond,
+    kHollowDownTriangle,
+    kHollowUpTriangle,
+    kHBar,
+    kVBar,
+    kLeftBar,
+    kRightBar,
+    kTopBar,
+    kBottomBar
 };
 
 pzRect2D boxRect(const float* box) {
@@ -92,15 +109,21 @@ std::unique_ptr<pzPaintOLD> fittableCopy(const pzPaintOLD* paint) {
     return pzPaintOLD::createCopy(paint);
 }
 
-bool isUsable(const pzPaintOLD* paint) { return paint != nullptr && !paint->isTransparent(); }
+bool isUsable(const pzPaintOLD* paint) {
+    return paint != nullptr && !paint->isTransparent();
+}
 
-bool isFilledKind(std::int16_t kind) { return kind >= kBullet && kind <= kUpTriangle; }
+bool isFilledKind(std::int16_t kind) {
+    return kind >= kBullet && kind <= kUpTriangle;
+}
 
 bool hasFlatCap(std::int16_t kind) {
     return kind == kCross || kind == kBullet || kind == kPlus || kind == kCircle || kind >= kHBar;
 }
 
-std::string pointText(double x, double y) { return pzPDFFormat::toString(x, y); }
+std::string pointText(double x, double y) {
+    return pzPDFFormat::toString(x, y);
+}
 
 std::string ovalPath(const pzRect2D& square) {
     Trelvin::pzBezierCubic2D oval;
@@ -110,8 +133,8 @@ std::string ovalPath(const pzRect2D& square) {
         return "";
     std::string text = pzPDFFormat::toString(oval.getPoint(0)) + " m ";
     for (std::uint32_t i = 1; i + 2 < points; i += 3)
-        text += pzPDFFormat::toString(oval.getPoint(i)) + " " + pzPDFFormat::toString(oval.getPoint(i + 1)) + " " +
-                pzPDFFormat::toString(oval.getPoint(i + 2)) + " c ";
+        text += pzPDFFormat::toString(oval.getPoint(i)) + " " + pzPDFFormat::toString(oval.getPoint(i + 1)) +
+                " " + pzPDFFormat::toString(oval.getPoint(i + 2)) + " c ";
     return text;
 }
 
@@ -123,7 +146,8 @@ std::string pzDevicePDF_OLD::setUpFont(pzFontOLD* font) {
     return mResources.add(handle);
 }
 
-float pzDevicePDF_OLD::getPDFStringWidth(const std::wstring& text, const std::string& fontName, float size) const {
+float pzDevicePDF_OLD::getPDFStringWidth(const std::wstring& text, const std::string& fontName,
+                                         float size) const {
     if (text.empty())
         return 0.0f;
     const Trelvin::pzPDFFont* font = mResources.getFont(fontName);
@@ -151,20 +175,25 @@ std::string pzDevicePDF_OLD::underlineText(const std::wstring& line, pzFontOLD* 
 }
 
 std::string pzDevicePDF_OLD::underlineBarPath(const std::wstring& line, pzFontOLD* font, double x, double y,
-                                              const std::string& fontName, const std::array<double, 6>& m) const {
+                                              const std::string& fontName,
+                                              const std::array<double, 6>& m) const {
     const Trelvin::pzPDFFont* handle = mResources.getFont(fontName);
     const float size = font->getSize();
     const double k = size * kWidthScale;
-    const double thickness = k * (handle != nullptr ? handle->getUnderlineThickness() : Trelvin::pzPDFConstants::kDefaultUnderlineThickness);
-    const double top = k * (handle != nullptr ? handle->getUnderlinePosition() : Trelvin::pzPDFConstants::kDefaultUnderlinePosition) + y;
-    const double width = handle != nullptr && handle->hasCharacterWidths() ? getPDFStringWidth(line, fontName, size)
-                                                                           : font->getWidth(line);
+    const double thickness = k * (handle != nullptr ? handle->getUnderlineThickness()
+                                                    : Trelvin::pzPDFConstants::kDefaultUnderlineThickness);
+    const double top = k * (handle != nullptr ? handle->getUnderlinePosition()
+                                              : Trelvin::pzPDFConstants::kDefaultUnderlinePosition) +
+                       y;
+    const double width = handle != nullptr && handle->hasCharacterWidths()
+                             ? getPDFStringWidth(line, fontName, size)
+                             : font->getWidth(line);
     // The bar's corners in text space, carried to the page by the line's text matrix.
     const auto corner = [&m](double u, double v) {
         return pzPDFFormat::toString(m[0] * u + m[2] * v + m[4], m[1] * u + m[3] * v + m[5]);
     };
-    return corner(x, top) + " m " + corner(x + width, top) + " l " + corner(x + width, top - thickness) + " l " +
-           corner(x, top - thickness) + " l h ";
+    return corner(x, top) + " m " + corner(x + width, top) + " l " + corner(x + width, top - thickness) +
+           " l " + corner(x, top - thickness) + " l h ";
 }
 
 void pzDevicePDF_OLD::drawText2D(const std::wstring& text, pzFontOLD* font, const pzPaintOLD* paint,
@@ -191,7 +220,7 @@ void pzDevicePDF_OLD::drawText2D(const std::wstring& text, pzFontOLD* font, cons
         if (!basic->isOpaque())
             mPage.write(addStrokeAlpha(basic->getAlphaFactor()) + " gs ");
     } else
-        mPage.write("0 g 0 G ");   // a texture has no colour to read: its text is black
+        mPage.write("0 g 0 G "); // a texture has no colour to read: its text is black
     std::string lines;
     double y = 0.0;
     for (const std::wstring& line : splitLines(text)) {
@@ -200,7 +229,8 @@ void pzDevicePDF_OLD::drawText2D(const std::wstring& text, pzFontOLD* font, cons
             lines += "BT " + matrix + "Tm " + fontName + " " + pzPDFFormat::toString(size) + " Tf " +
                      pzPDFFormat::toString(x, y) + " Td " + pzPDFFormat::toHexCode(line) + " Tj ET ";
             if (font->isUnderline())
-                lines += underlineText(line, font, static_cast<float>(x), static_cast<float>(y), fontName, matrix);
+                lines +=
+                    underlineText(line, font, static_cast<float>(x), static_cast<float>(y), fontName, matrix);
         }
         y -= lineHeight;
     }
@@ -251,9 +281,9 @@ void pzDevicePDF_OLD::drawGradientText2D(const std::wstring& text, pzFontOLD* fo
         } else
             gradientText = setUpTextGradient(paint, rect);
     }
-    const std::string boxPath = pzPDFFormat::toString(corners[0]) + " m " + pzPDFFormat::toString(corners[1]) +
-                                " l " + pzPDFFormat::toString(corners[2]) + " l " +
-                                pzPDFFormat::toString(corners[3]) + " l h ";
+    const std::string boxPath =
+        pzPDFFormat::toString(corners[0]) + " m " + pzPDFFormat::toString(corners[1]) + " l " +
+        pzPDFFormat::toString(corners[2]) + " l " + pzPDFFormat::toString(corners[3]) + " l h ";
     double y = 0.0;
     for (const std::wstring& line : splitLines(text)) {
         if (!line.empty()) {
@@ -278,7 +308,8 @@ void pzDevicePDF_OLD::drawGradientText2D(const std::wstring& text, pzFontOLD* fo
 }
 
 void pzDevicePDF_OLD::drawSymbol(const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
-                                 const pzPaintOLD* fillPaint, std::int16_t type, float size, float x, float y) {
+                                 const pzPaintOLD* fillPaint, std::int16_t type, float size, float x,
+                                 float y) {
     if (stroke == nullptr || !stroke->isVisible() || type < kCross || type > kBottomBar)
         return;
     writeSymbolBlocks(stroke, borderPaint, fillPaint, type, size, x, y);
@@ -329,8 +360,8 @@ void pzDevicePDF_OLD::writeSymbolBlocks(const pzStrokeOLD* stroke, const pzPaint
         break;
     case kSquare:
     case kHollowSquare:
-        path = pzPDFFormat::toString(L) + " " + pzPDFFormat::toString(T) + " " + pzPDFFormat::toString(size) + " " +
-               pzPDFFormat::toString(size) + " re ";
+        path = pzPDFFormat::toString(L) + " " + pzPDFFormat::toString(T) + " " + pzPDFFormat::toString(size) +
+               " " + pzPDFFormat::toString(size) + " re ";
         border.indent(-w * 0.5);
         break;
     case kDiamond:

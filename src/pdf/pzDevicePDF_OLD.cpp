@@ -57,15 +57,25 @@ void pzDevicePDF_OLD::addTarget(std::int16_t kind) {
         setError(mTargets.back()->getError());
 }
 
-std::int32_t pzDevicePDF_OLD::getNumOfTargets() const { return static_cast<std::int32_t>(mTargets.size()); }
+std::int32_t pzDevicePDF_OLD::getNumOfTargets() const {
+    return static_cast<std::int32_t>(mTargets.size());
+}
 
-pzWriteExternal* pzDevicePDF_OLD::getLastTarget() const { return mTargets.empty() ? nullptr : mTargets.back().get(); }
+pzWriteExternal* pzDevicePDF_OLD::getLastTarget() const {
+    return mTargets.empty() ? nullptr : mTargets.back().get();
+}
 
-pzWriteStream* pzDevicePDF_OLD::getNthStream(std::int32_t) const { return mStream.get(); }
+pzWriteStream* pzDevicePDF_OLD::getNthStream(std::int32_t) const {
+    return mStream.get();
+}
 
-void pzDevicePDF_OLD::deleteTargets() { mTargets.clear(); }
+void pzDevicePDF_OLD::deleteTargets() {
+    mTargets.clear();
+}
 
-void pzDevicePDF_OLD::deleteStream() { mStream.reset(); }
+void pzDevicePDF_OLD::deleteStream() {
+    mStream.reset();
+}
 
 void pzDevicePDF_OLD::open() {
     if (mIsOpen) {
@@ -161,7 +171,9 @@ void pzDevicePDF_OLD::writeToStream() {
     }
 }
 
-void pzDevicePDF_OLD::setClipRect(const float* rect) { setClipRect(rect, kRegionIntersection); }
+void pzDevicePDF_OLD::setClipRect(const float* rect) {
+    setClipRect(rect, kRegionIntersection);
+}
 
 void pzDevicePDF_OLD::setClipRect(const float* rect, std::int16_t operation) {
     if (rect == nullptr)
@@ -176,8 +188,8 @@ void pzDevicePDF_OLD::setClipRect(float x, float y, float width, float height, s
                 pzPDFFormat::toString(right, y) + " l " + pzPDFFormat::toString(x, y) + " l h W* n ";
 }
 
-void pzDevicePDF_OLD::setClipRegion(const Verbs& verbs, const Coords& xs, const Coords& ys, std::int16_t winding,
-                                    std::int16_t) {
+void pzDevicePDF_OLD::setClipRegion(const Verbs& verbs, const Coords& xs, const Coords& ys,
+                                    std::int16_t winding, std::int16_t) {
     mClipPath = toPDFPath(verbs, xs, ys, 0.0f, 0.0f) + (winding == kWindingEvenOdd ? "h W* n " : "h W n ");
 }
 
@@ -204,7 +216,7 @@ std::string pzDevicePDF_OLD::toPDFPath(const Verbs& verbs, const Coords& xs, con
         case pzPath2DOLD::kVerbMoveTo:
         case pzPath2DOLD::kVerbLineTo:
             if (j + 1 > count)
-                return out;   // a verb without its points ends the path
+                return out; // a verb without its points ends the path
             point(j++, p);
             out += text(p) + (verb == pzPath2DOLD::kVerbMoveTo ? " m " : " l ");
             current[0] = p[0];
@@ -242,7 +254,7 @@ std::string pzDevicePDF_OLD::toPDFPath(const Verbs& verbs, const Coords& xs, con
             break;
         }
         default:
-            break;   // done, arcs and unknown verbs write nothing and take no points
+            break; // done, arcs and unknown verbs write nothing and take no points
         }
     }
     return out;

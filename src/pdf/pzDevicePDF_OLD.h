@@ -49,7 +49,7 @@ public:
     pzDevicePDF_OLD& operator=(const pzDevicePDF_OLD&) = delete;
 
     std::int16_t getID() const override { return kPDF; }
-    void addTarget(std::int16_t kind) override;   // clipboard, file or stream
+    void addTarget(std::int16_t kind) override; // clipboard, file or stream
     std::int32_t getNumOfTargets() const override;
     pzWriteExternal* getLastTarget() const override;
     // A second open() or close() is refused with an error: the page and the document are
@@ -65,26 +65,26 @@ public:
     void setClipRegion(const Verbs& verbs, const Coords& xs, const Coords& ys, std::int16_t winding,
                        std::int16_t operation) override;
 
-    void drawLine2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, float x1, float y1, float x2, float y2,
-                    const float* bounds) override;
-    void drawLine2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, float x1, float y1, float x2, float y2,
-                    const float* bounds) override;
-    void drawLineArray2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs, const Coords& ys,
-                         const float* bounds) override;
-    void drawLineArray2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Coords& xs, const Coords& ys,
-                         const float* bounds) override;
+    void drawLine2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, float x1, float y1, float x2,
+                    float y2, const float* bounds) override;
+    void drawLine2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, float x1, float y1, float x2,
+                    float y2, const float* bounds) override;
+    void drawLineArray2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs,
+                         const Coords& ys, const float* bounds) override;
+    void drawLineArray2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Coords& xs,
+                         const Coords& ys, const float* bounds) override;
     void drawPolygon2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs, const Coords& ys,
                        const float* bounds, bool closed) override;
-    void drawPolygon2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Coords& xs, const Coords& ys,
-                       const float* bounds, bool closed) override;
+    void drawPolygon2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Coords& xs,
+                       const Coords& ys, const float* bounds, bool closed) override;
     void fillPolygon2D(const pzPaintOLD* paint, const Coords& xs, const Coords& ys, const float* bounds,
                        std::int16_t winding) override;
     void fillPolygon2D(const pzShadowOLD* shadow, const Coords& xs, const Coords& ys, const float* bounds,
                        std::int16_t winding) override;
     void drawPath2D(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Verbs& verbs, const Coords& xs,
                     const Coords& ys, const float* bounds) override;
-    void drawPath2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Verbs& verbs, const Coords& xs,
-                    const Coords& ys, const float* bounds) override;
+    void drawPath2D(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, const Verbs& verbs,
+                    const Coords& xs, const Coords& ys, const float* bounds) override;
     void fillPath2D(const pzPaintOLD* paint, const Verbs& verbs, const Coords& xs, const Coords& ys,
                     const float* bounds, std::int16_t winding) override;
     void fillPath2D(const pzShadowOLD* shadow, const Verbs& verbs, const Coords& xs, const Coords& ys,
@@ -92,12 +92,12 @@ public:
     void drawText2D(const std::wstring& text, pzFontOLD* font, const pzPaintOLD* paint, const float* box,
                     std::int16_t hAlign, std::int16_t vAlign, float orientation) override;
     // Text has no shadow in PDF output.
-    void drawText2D(const std::wstring&, pzFontOLD*, const pzShadowOLD*, const float*, std::int16_t, std::int16_t,
-                    float) override {}
+    void drawText2D(const std::wstring&, pzFontOLD*, const pzShadowOLD*, const float*, std::int16_t,
+                    std::int16_t, float) override {}
     void drawSymbol(const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint, const pzPaintOLD* fillPaint,
                     std::int16_t type, float size, float x, float y) override;
-    void drawSymbol(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, std::int16_t type, float size, float x,
-                    float y) override;
+    void drawSymbol(const pzStrokeOLD* stroke, const pzShadowOLD* shadow, std::int16_t type, float size,
+                    float x, float y) override;
     void drawImage(pzImageOLD*) override {}
     void drawSelectionKnobs(const pzSelectionKnobs*) override {}
     std::int32_t getNumOfStreams() const override { return 1; }
@@ -155,8 +155,8 @@ public:
 
     // Text.
     std::string setUpFont(pzFontOLD* font);
-    void drawGradientText2D(const std::wstring& text, pzFontOLD* font, const pzPaintOLD* paint, const float* box,
-                            std::int16_t hAlign, float orientation);
+    void drawGradientText2D(const std::wstring& text, pzFontOLD* font, const pzPaintOLD* paint,
+                            const float* box, std::int16_t hAlign, float orientation);
     std::string underlineText(const std::wstring& line, pzFontOLD* font, float x, float y,
                               const std::string& fontName, const std::string& matrix) const;
     float getPDFStringWidth(const std::wstring& text, const std::string& fontName, float size) const;
@@ -178,22 +178,23 @@ private:
     void fillShape(const Shape& shape);
     void strokeOrFill(const Shape& shape, bool stroke);
     void fitGradient(Shape& shape, const Coords& xs, const Coords& ys) const;
-    void strokeLineArray(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs, const Coords& ys,
-                         const float* bounds, float dx, float dy);
+    void strokeLineArray(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs,
+                         const Coords& ys, const float* bounds, float dx, float dy);
     void strokePolygon(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Coords& xs, const Coords& ys,
                        const float* bounds, bool closed, float dx, float dy);
     void strokePath(const pzStrokeOLD* stroke, const pzPaintOLD* paint, const Verbs& verbs, const Coords& xs,
                     const Coords& ys, const float* bounds, float dx, float dy);
-    void writeSymbolBlocks(const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint, const pzPaintOLD* fillPaint,
-                           std::int16_t type, float size, float x, float y);
-    std::string addBuiltInPattern(const std::vector<std::uint8_t>& data, std::uint32_t width, std::uint32_t height,
-                                  std::uint32_t bitsPerComponent, std::uint32_t bytesPerPixel, std::int32_t colorType,
-                                  std::int32_t filter, std::int32_t paintType);
-    std::string addImagePattern(const Trelvin::pzPDFXObjectImage& image, std::int32_t paintType, std::int32_t tilingType,
-                                const std::vector<double>& matrix);
+    void writeSymbolBlocks(const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
+                           const pzPaintOLD* fillPaint, std::int16_t type, float size, float x, float y);
+    std::string addBuiltInPattern(const std::vector<std::uint8_t>& data, std::uint32_t width,
+                                  std::uint32_t height, std::uint32_t bitsPerComponent,
+                                  std::uint32_t bytesPerPixel, std::int32_t colorType, std::int32_t filter,
+                                  std::int32_t paintType);
+    std::string addImagePattern(const Trelvin::pzPDFXObjectImage& image, std::int32_t paintType,
+                                std::int32_t tilingType, const std::vector<double>& matrix);
 
     std::wstring mClassName;
-    const pzUserSettings* mUserSettings;   // not owned: the request's settings outlive the device
+    const pzUserSettings* mUserSettings; // not owned: the request's settings outlive the device
     std::vector<std::unique_ptr<pzWriteExternal>> mTargets;
     std::string mClipPath;
     std::unique_ptr<pzWriteStreamMAC> mStream;

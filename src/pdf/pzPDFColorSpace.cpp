@@ -7,8 +7,7 @@ namespace Trelvin {
 
 namespace {
 
-template <class Space>
-bool sameValue(const Space& self, const pzPDFColorSpaceABC& other) {
+template <class Space> bool sameValue(const Space& self, const pzPDFColorSpaceABC& other) {
     const auto* same = dynamic_cast<const Space*>(&other);
     return same != nullptr && self == *same;
 }
@@ -28,17 +27,23 @@ bool pzPDFColorSpaceABC::areEqual(const pzPDFColorSpaceABC* a, const pzPDFColorS
 std::unique_ptr<pzPDFColorSpaceABC> pzPDFColorSpaceDeviceGray::clone() const {
     return std::make_unique<pzPDFColorSpaceDeviceGray>(*this);
 }
-bool pzPDFColorSpaceDeviceGray::isEqual(const pzPDFColorSpaceABC& other) const { return sameValue(*this, other); }
+bool pzPDFColorSpaceDeviceGray::isEqual(const pzPDFColorSpaceABC& other) const {
+    return sameValue(*this, other);
+}
 
 std::unique_ptr<pzPDFColorSpaceABC> pzPDFColorSpaceDeviceRGB::clone() const {
     return std::make_unique<pzPDFColorSpaceDeviceRGB>(*this);
 }
-bool pzPDFColorSpaceDeviceRGB::isEqual(const pzPDFColorSpaceABC& other) const { return sameValue(*this, other); }
+bool pzPDFColorSpaceDeviceRGB::isEqual(const pzPDFColorSpaceABC& other) const {
+    return sameValue(*this, other);
+}
 
 std::unique_ptr<pzPDFColorSpaceABC> pzPDFColorSpaceDeviceCMYK::clone() const {
     return std::make_unique<pzPDFColorSpaceDeviceCMYK>(*this);
 }
-bool pzPDFColorSpaceDeviceCMYK::isEqual(const pzPDFColorSpaceABC& other) const { return sameValue(*this, other); }
+bool pzPDFColorSpaceDeviceCMYK::isEqual(const pzPDFColorSpaceABC& other) const {
+    return sameValue(*this, other);
+}
 
 pzPDFColorSpaceIndexed::pzPDFColorSpaceIndexed()
     : mBaseColorSpace(std::make_unique<pzPDFColorSpaceDeviceRGB>(false)) {}
@@ -93,7 +98,9 @@ std::unique_ptr<pzPDFColorSpaceABC> pzPDFColorSpaceIndexed::clone() const {
     return std::make_unique<pzPDFColorSpaceIndexed>(*this);
 }
 
-bool pzPDFColorSpaceIndexed::isEqual(const pzPDFColorSpaceABC& other) const { return sameValue(*this, other); }
+bool pzPDFColorSpaceIndexed::isEqual(const pzPDFColorSpaceABC& other) const {
+    return sameValue(*this, other);
+}
 
 bool pzPDFColorSpaceIndexed::operator==(const pzPDFColorSpaceIndexed& other) const {
     return mColorTableData == other.mColorTableData &&
@@ -144,7 +151,9 @@ std::unique_ptr<pzPDFColorSpaceABC> pzPDFColorSpacePattern::clone() const {
     return std::make_unique<pzPDFColorSpacePattern>(*this);
 }
 
-bool pzPDFColorSpacePattern::isEqual(const pzPDFColorSpaceABC& other) const { return sameValue(*this, other); }
+bool pzPDFColorSpacePattern::isEqual(const pzPDFColorSpaceABC& other) const {
+    return sameValue(*this, other);
+}
 
 bool pzPDFColorSpacePattern::operator==(const pzPDFColorSpacePattern& other) const {
     return mHasAlpha == other.mHasAlpha && areEqual(mBaseColorSpace.get(), other.mBaseColorSpace.get());
@@ -189,7 +198,9 @@ void pzPDFColorSpace::getData(std::string& out) const {
         mColorSpace->getData(out);
 }
 
-bool pzPDFColorSpace::getHasAlpha() const { return mColorSpace != nullptr && mColorSpace->getHasAlpha(); }
+bool pzPDFColorSpace::getHasAlpha() const {
+    return mColorSpace != nullptr && mColorSpace->getHasAlpha();
+}
 
 bool pzPDFColorSpace::operator==(const pzPDFColorSpace& other) const {
     return this == &other || pzPDFColorSpaceABC::areEqual(mColorSpace.get(), other.mColorSpace.get());

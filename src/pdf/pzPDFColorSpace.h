@@ -90,7 +90,7 @@ private:
 // A palette over a device space: as many table bytes per entry as the base has components.
 class pzPDFColorSpaceIndexed : public pzPDFColorSpaceABC {
 public:
-    pzPDFColorSpaceIndexed();   // DeviceRGB, empty table
+    pzPDFColorSpaceIndexed(); // DeviceRGB, empty table
     pzPDFColorSpaceIndexed(const pzPDFColorSpaceDeviceGray& base, const std::vector<std::uint8_t>& table);
     pzPDFColorSpaceIndexed(const pzPDFColorSpaceDeviceRGB& base, const std::vector<std::uint8_t>& table);
     pzPDFColorSpaceIndexed(const pzPDFColorSpaceDeviceCMYK& base, const std::vector<std::uint8_t>& table);
@@ -114,7 +114,7 @@ private:
 
 class pzPDFColorSpacePattern : public pzPDFColorSpaceABC {
 public:
-    pzPDFColorSpacePattern();   // over DeviceRGB
+    pzPDFColorSpacePattern(); // over DeviceRGB
     pzPDFColorSpacePattern(const pzPDFColorSpaceDeviceGray& base, bool hasAlpha);
     pzPDFColorSpacePattern(const pzPDFColorSpaceDeviceRGB& base, bool hasAlpha);
     pzPDFColorSpacePattern(const pzPDFColorSpaceDeviceCMYK& base, bool hasAlpha);
@@ -139,7 +139,7 @@ private:
 // A value handle owning one colour space, as the resources keep, compare and number them.
 class pzPDFColorSpace {
 public:
-    pzPDFColorSpace();   // DeviceRGB without alpha
+    pzPDFColorSpace(); // DeviceRGB without alpha
     // From a drawing's colour-space id (pzColor::kColorSpace*): grey, CMYK, otherwise RGB.
     explicit pzPDFColorSpace(std::int32_t colorSpaceType);
     explicit pzPDFColorSpace(const pzPDFColorSpaceABC& space);

@@ -10,7 +10,9 @@ namespace Trelvin {
 
 namespace {
 
-std::time_t systemNow() { return std::time(nullptr); }
+std::time_t systemNow() {
+    return std::time(nullptr);
+}
 
 pzPDFDocumentInfo::Clock gClock = &systemNow;
 
@@ -35,16 +37,22 @@ void appendUnit(std::string& out, unsigned unit) {
 
 } // namespace
 
-void pzPDFDocumentInfo::setClock(Clock clock) { gClock = clock != nullptr ? clock : &systemNow; }
+void pzPDFDocumentInfo::setClock(Clock clock) {
+    gClock = clock != nullptr ? clock : &systemNow;
+}
 
-void pzPDFDocumentInfo::resetClock() { gClock = &systemNow; }
+void pzPDFDocumentInfo::resetClock() {
+    gClock = &systemNow;
+}
 
 pzPDFDocumentInfo::pzPDFDocumentInfo() : mProducer(pzPDFConstants::kProducer) {
     mCreationDate = getTimeStamp();
     mModificationDate = mCreationDate;
 }
 
-std::string pzPDFDocumentInfo::getTimeStamp() { return toTimeStamp(gClock()); }
+std::string pzPDFDocumentInfo::getTimeStamp() {
+    return toTimeStamp(gClock());
+}
 
 std::string pzPDFDocumentInfo::toTimeStamp(std::time_t instant) {
     std::tm local{};
@@ -56,9 +64,10 @@ std::string pzPDFDocumentInfo::toTimeStamp(std::time_t instant) {
     const long magnitude = std::labs(offsetMinutes);
     char year[16];
     std::snprintf(year, sizeof year, "%d", local.tm_year + 1900);
-    return std::string(year) + twoDigits(local.tm_mon + 1) + twoDigits(local.tm_mday) + twoDigits(local.tm_hour) +
-           twoDigits(local.tm_min) + twoDigits(local.tm_sec) + (offsetMinutes >= 0 ? "+" : "-") +
-           twoDigits(magnitude / 60) + "'" + twoDigits(magnitude % 60) + "'";
+    return std::string(year) + twoDigits(local.tm_mon + 1) + twoDigits(local.tm_mday) +
+           twoDigits(local.tm_hour) + twoDigits(local.tm_min) + twoDigits(local.tm_sec) +
+           (offsetMinutes >= 0 ? "+" : "-") + twoDigits(magnitude / 60) + "'" + twoDigits(magnitude % 60) +
+           "'";
 }
 
 std::string pzPDFDocumentInfo::toTextString(const std::wstring& text) {
@@ -87,9 +96,11 @@ void pzPDFDocumentInfo::getData(std::string& out) const {
     out += " /CreationDate (D:" + mCreationDate + ")";
     out += " /ModDate (D:" + mModificationDate + ")";
     out += " /Producer " + toTextString(mProducer);
-    const std::pair<const char*, const std::wstring*> optional[] = {
-        {" /Title ", &mTitle}, {" /Subject ", &mSubject}, {" /Author ", &mAuthor},
-        {" /Creator ", &mCreator}, {" /Keywords ", &mKeywords}};
+    const std::pair<const char*, const std::wstring*> optional[] = {{" /Title ", &mTitle},
+                                                                    {" /Subject ", &mSubject},
+                                                                    {" /Author ", &mAuthor},
+                                                                    {" /Creator ", &mCreator},
+                                                                    {" /Keywords ", &mKeywords}};
     for (const auto& [key, value] : optional) {
         if (!value->empty())
             out += key + toTextString(*value);

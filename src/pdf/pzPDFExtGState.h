@@ -20,7 +20,9 @@ public:
 
     void getData(std::string& out, bool withType) const;
 
-    bool operator==(const pzPDFExtGState& other) const { return mKey == other.mKey && mValue == other.mValue; }
+    bool operator==(const pzPDFExtGState& other) const {
+        return mKey == other.mKey && mValue == other.mValue;
+    }
     bool operator!=(const pzPDFExtGState& other) const { return !(*this == other); }
 
     // Debug text of the object's fields (empty for depth 0).

@@ -12,6 +12,8 @@ namespace {
 // Advance widths of Helvetica and Helvetica-Bold by Windows-1252 code, in thousandths of the
 // em, from the published metrics of the two faces; codes below 32 take the space's width and
 // unassigned codes the bullet's. The oblique faces share the upright widths.
+// clang-format off
+// Sixteen codes a row, from code 0.
 constexpr std::array<std::int16_t, 256> kHelveticaWidths = {
     278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278,
     278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278, 278,
@@ -49,6 +51,7 @@ constexpr std::array<std::int16_t, 256> kHelveticaBoldWidths = {
     556, 556, 556, 556, 556, 556, 889, 556, 556, 556, 556, 556, 278, 278, 278, 278,
     611, 611, 611, 611, 611, 611, 611, 584, 611, 611, 611, 611, 611, 556, 611, 556,
 };
+// clang-format on
 
 // Published underline metrics of Helvetica, in thousandths of the em.
 constexpr double kHelveticaUnderlinePosition = -100.0;

@@ -15,7 +15,7 @@ namespace Trelvin {
 // families replace the inside of this class and keep its interface.
 class pzPDFFont {
 public:
-    pzPDFFont();   // no font: width 0, default underline, writes nothing
+    pzPDFFont(); // no font: width 0, default underline, writes nothing
     pzPDFFont(const std::wstring& family, bool bold, bool italic, std::int32_t embedPolicy);
 
     std::int32_t getObjectID() const { return mObjectID; }

@@ -42,8 +42,7 @@ int winAnsiHighIndex(wchar_t c) {
     return -1;
 }
 
-template <class Items, class Format>
-std::string joinArray(const Items& items, Format format) {
+template <class Items, class Format> std::string joinArray(const Items& items, Format format) {
     if (items.empty())
         return "[]";
     std::string out = "[";
@@ -62,7 +61,7 @@ std::string joinArray(const Items& items, Format format) {
 
 std::string pzPDFFormat::toString(double value) {
     if (!(std::fabs(value) >= kZeroBelow))
-        return "0";   // NaN too: a PDF number must never read "nan"
+        return "0"; // NaN too: a PDF number must never read "nan"
     if (!std::isfinite(value))
         return "0";
     std::string text = formatDouble(value, std::chars_format::general, 6);
@@ -71,9 +70,13 @@ std::string pzPDFFormat::toString(double value) {
     return text;
 }
 
-std::string pzPDFFormat::toString(double a, double b) { return toString(a) + " " + toString(b); }
+std::string pzPDFFormat::toString(double a, double b) {
+    return toString(a) + " " + toString(b);
+}
 
-std::string pzPDFFormat::toString(const pzPoint2D& point) { return toString(point.getX(), point.getY()); }
+std::string pzPDFFormat::toString(const pzPoint2D& point) {
+    return toString(point.getX(), point.getY());
+}
 
 std::string pzPDFFormat::toPDFString(const std::wstring& text) {
     std::string out = "(";
@@ -139,7 +142,9 @@ void pzPDFFormat::appendHexByte(std::string& out, std::uint8_t byte) {
     out += kHexDigits[byte & 0xF];
 }
 
-std::string pzPDFFormat::toStream(const std::string& data) { return "stream\r\n" + data + "\r\nendstream"; }
+std::string pzPDFFormat::toStream(const std::string& data) {
+    return "stream\r\n" + data + "\r\nendstream";
+}
 
 std::string pzPDFFormat::toHexStream(const std::vector<std::uint8_t>& bytes) {
     std::string data;
@@ -177,8 +182,8 @@ std::string pzPDFFormat::toHexStream(const std::vector<std::uint8_t>& bytes, std
 }
 
 std::string pzPDFFormat::toArray(const pzRect2D& rect) {
-    return "[" + toString(rect.getLeft()) + " " + toString(rect.getTop()) + " " + toString(rect.getRight()) + " " +
-           toString(rect.getBottom()) + "]";
+    return "[" + toString(rect.getLeft()) + " " + toString(rect.getTop()) + " " + toString(rect.getRight()) +
+           " " + toString(rect.getBottom()) + "]";
 }
 
 std::string pzPDFFormat::toArray(const std::vector<std::string>& items) {
@@ -198,7 +203,8 @@ std::string pzPDFFormat::toArray(const std::vector<double>& items) {
 }
 
 std::string pzPDFFormat::toArray(const std::map<std::int32_t, std::string>& items) {
-    return joinArray(items, [](const auto& entry) { return std::to_string(entry.first) + " " + entry.second; });
+    return joinArray(items,
+                     [](const auto& entry) { return std::to_string(entry.first) + " " + entry.second; });
 }
 
 std::string pzPDFFormat::toDictionary(const std::vector<std::string>& items) {

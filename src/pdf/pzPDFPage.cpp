@@ -12,9 +12,13 @@ pzPDFPage::pzPDFPage() : mFilterType(pzPDFStream::kFilterNone) {}
 
 pzPDFPage::pzPDFPage(std::int32_t filter) : mFilterType(filter) {}
 
-std::string pzPDFPage::getMediaBoxAsArray() const { return pzPDFFormat::toArray(mMediaBox); }
+std::string pzPDFPage::getMediaBoxAsArray() const {
+    return pzPDFFormat::toArray(mMediaBox);
+}
 
-std::string pzPDFPage::getFilter() const { return pzPDFFormat::toFilter(mFilterType); }
+std::string pzPDFPage::getFilter() const {
+    return pzPDFFormat::toFilter(mFilterType);
+}
 
 void pzPDFPage::compress() {
     if (mFilterType != pzPDFStream::kFilterFlate)

@@ -30,8 +30,9 @@ std::int32_t pzPDFPictureData::maskTypeWith(std::int32_t transparentColourMask) 
     case pzPDFXObjectImage::kPDFColorTypeRGB:
         return mMaskData.size() >= 6 ? transparentColourMask : pzPDFXObjectImage::kPDFMaskNone;
     case pzPDFXObjectImage::kPDFColorTypeIndexed:
-        return std::find(mMaskData.begin(), mMaskData.end(), 0) != mMaskData.end() ? transparentColourMask
-                                                                                   : pzPDFXObjectImage::kPDFMaskNone;
+        return std::find(mMaskData.begin(), mMaskData.end(), 0) != mMaskData.end()
+                   ? transparentColourMask
+                   : pzPDFXObjectImage::kPDFMaskNone;
     case pzPDFXObjectImage::kPDFColorTypeGrayWithAlpha:
     case pzPDFXObjectImage::kPDFColorTypeRGBWithAlpha:
         return pzPDFXObjectImage::kPDFSoftMaskImage;
@@ -53,13 +54,14 @@ std::uint32_t pzPDFPictureData::getNumOfInterleavedColorComponents() const {
 
 std::string pzPDFPictureData::predictorParms() const {
     return "<< /Predictor 15 /Colors " + std::to_string(getNumOfInterleavedColorComponents()) +
-           " /BitsPerComponent " + std::to_string(mBitsPerComponent) + " /Columns " + std::to_string(mImageWidth) +
-           " >>";
+           " /BitsPerComponent " + std::to_string(mBitsPerComponent) + " /Columns " +
+           std::to_string(mImageWidth) + " >>";
 }
 
-pzPDFXObjectImage::pzPDFXObjectImage(const pzPDFPictureData& picture, std::int32_t maskType, std::int32_t filter,
-                                     const std::string& decodeParms)
-    : mWidth(picture.getWidth()), mHeight(picture.getHeight()), mBitsPerComponent(picture.getBitsPerComponent()),
+pzPDFXObjectImage::pzPDFXObjectImage(const pzPDFPictureData& picture, std::int32_t maskType,
+                                     std::int32_t filter, const std::string& decodeParms)
+    : mWidth(picture.getWidth()), mHeight(picture.getHeight()),
+      mBitsPerComponent(picture.getBitsPerComponent()),
       mNumOfImageBytesPerPixel(picture.getNumOfImageBytesPerPixel()),
       mNumOfMaskBytesPerPixel(picture.getNumOfMaskBytesPerPixel()),
       mImageByteOffsetPerPixel(picture.getImageByteOffsetPerPixel()),

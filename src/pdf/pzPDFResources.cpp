@@ -39,8 +39,7 @@ void writeNullWhenEmpty(std::string& out, std::size_t bodyStart) {
 
 // A dictionary line lists only objects that were written (a pattern without its image, or a
 // shading without its colour space, has no number and is left out).
-template <class Object>
-void appendEntries(std::string& line, const std::map<std::string, Object>& held) {
+template <class Object> void appendEntries(std::string& line, const std::map<std::string, Object>& held) {
     for (const auto& [name, object] : held) {
         if (object.getObjectID() > 0)
             line += " " + name + " " + std::to_string(object.getObjectID()) + " 0 R";
@@ -56,15 +55,27 @@ std::string dictionaryLine(const char* key, const std::map<std::string, Object>&
 
 } // namespace
 
-std::string pzPDFResources::add(const pzPDFColorSpace& object) { return addTo(mColorSpaces, object, "/Cs"); }
-std::string pzPDFResources::add(const pzPDFExtGState& object) { return addTo(mExtGStates, object, "/Gs"); }
-std::string pzPDFResources::add(const pzPDFFont& object) { return addTo(mFonts, object, "/F"); }
-std::string pzPDFResources::add(const pzPDFXObjectImage& object) { return addTo(mXObjectImages, object, "/Im"); }
-std::string pzPDFResources::add(const pzPDFXObjectForm& object) { return addTo(mXObjectForms, object, "/Fm"); }
+std::string pzPDFResources::add(const pzPDFColorSpace& object) {
+    return addTo(mColorSpaces, object, "/Cs");
+}
+std::string pzPDFResources::add(const pzPDFExtGState& object) {
+    return addTo(mExtGStates, object, "/Gs");
+}
+std::string pzPDFResources::add(const pzPDFFont& object) {
+    return addTo(mFonts, object, "/F");
+}
+std::string pzPDFResources::add(const pzPDFXObjectImage& object) {
+    return addTo(mXObjectImages, object, "/Im");
+}
+std::string pzPDFResources::add(const pzPDFXObjectForm& object) {
+    return addTo(mXObjectForms, object, "/Fm");
+}
 std::string pzPDFResources::add(const pzPDFXObjectPostScript& object) {
     return addTo(mXObjectPostScripts, object, "/Ps");
 }
-std::string pzPDFResources::add(const pzPDFTilingPattern& object) { return addTo(mTilingPatterns, object, "/Pa"); }
+std::string pzPDFResources::add(const pzPDFTilingPattern& object) {
+    return addTo(mTilingPatterns, object, "/Pa");
+}
 std::string pzPDFResources::add(const pzPDFShadingPattern& object) {
     return addTo(mShadingPatterns, object, "/Sh");
 }
@@ -76,9 +87,11 @@ const pzPDFFont* pzPDFResources::getFont(const std::string& name) const {
 
 void pzPDFResources::setProcSets(std::int32_t flags) {
     mProcSets.clear();
-    static const std::pair<std::int32_t, const char*> kSets[] = {
-        {kProcSetPDF, "/PDF"}, {kProcSetText, "/Text"}, {kProcSetImageB, "/ImageB"},
-        {kProcSetImageC, "/ImageC"}, {kProcSetImageI, "/ImageI"}};
+    static const std::pair<std::int32_t, const char*> kSets[] = {{kProcSetPDF, "/PDF"},
+                                                                 {kProcSetText, "/Text"},
+                                                                 {kProcSetImageB, "/ImageB"},
+                                                                 {kProcSetImageC, "/ImageC"},
+                                                                 {kProcSetImageI, "/ImageI"}};
     for (const auto& [flag, name] : kSets) {
         if ((flags & flag) != 0)
             mProcSets.emplace_back(name);
@@ -89,11 +102,21 @@ std::string pzPDFResources::getProcSetArray() const {
     return mProcSets.empty() ? std::string() : "/ProcSet " + pzPDFFormat::toArray(mProcSets) + "\r\n";
 }
 
-std::string pzPDFResources::getColorSpaceDictionary() const { return dictionaryLine("/ColorSpace", mColorSpaces); }
-std::string pzPDFResources::getExtGStateDictionary() const { return dictionaryLine("/ExtGState", mExtGStates); }
-std::string pzPDFResources::getFontDictionary() const { return dictionaryLine("/Font", mFonts); }
-std::string pzPDFResources::getPatternDictionary() const { return dictionaryLine("/Pattern", mTilingPatterns); }
-std::string pzPDFResources::getShadingDictionary() const { return dictionaryLine("/Shading", mShadingPatterns); }
+std::string pzPDFResources::getColorSpaceDictionary() const {
+    return dictionaryLine("/ColorSpace", mColorSpaces);
+}
+std::string pzPDFResources::getExtGStateDictionary() const {
+    return dictionaryLine("/ExtGState", mExtGStates);
+}
+std::string pzPDFResources::getFontDictionary() const {
+    return dictionaryLine("/Font", mFonts);
+}
+std::string pzPDFResources::getPatternDictionary() const {
+    return dictionaryLine("/Pattern", mTilingPatterns);
+}
+std::string pzPDFResources::getShadingDictionary() const {
+    return dictionaryLine("/Shading", mShadingPatterns);
+}
 
 std::string pzPDFResources::getXObjectDictionary() const {
     std::string entries;
@@ -114,7 +137,8 @@ void pzPDFResources::getColorSpaceData(std::string& out, Offsets& offsets) {
 
 void pzPDFResources::getExtGStateData(std::string& out, Offsets& offsets) {
     for (auto& [name, state] : mExtGStates)
-        state.setObjectID(writeObject(out, offsets, [&state = state](std::string& o) { state.getData(o, true); }));
+        state.setObjectID(
+            writeObject(out, offsets, [&state = state](std::string& o) { state.getData(o, true); }));
 }
 
 void pzPDFResources::getFontData(std::string& out, Offsets& offsets) {
@@ -137,7 +161,8 @@ void pzPDFResources::getFontData(std::string& out, Offsets& offsets) {
 void pzPDFResources::getXObjectImageData(std::string& out, Offsets& offsets) {
     for (auto& [name, image] : mXObjectImages) {
         if (image.hasMask())
-            image.setMaskObjectID(writeObject(out, offsets, [&image = image](std::string& o) { image.getMaskData(o); }));
+            image.setMaskObjectID(
+                writeObject(out, offsets, [&image = image](std::string& o) { image.getMaskData(o); }));
     }
     for (auto& [name, image] : mXObjectImages)
         image.setObjectID(writeObject(out, offsets, [&image = image](std::string& o) { image.getData(o); }));
@@ -159,8 +184,9 @@ void pzPDFResources::getTilingPatternData(std::string& out, Offsets& offsets) {
         if (image == mXObjectImages.end() || image->second.getObjectID() <= 0)
             continue;
         const std::int32_t imageNumber = image->second.getObjectID();
-        pattern.setObjectID(writeObject(
-            out, offsets, [&pattern = pattern, imageNumber](std::string& o) { pattern.getData(o, imageNumber); }));
+        pattern.setObjectID(writeObject(out, offsets, [&pattern = pattern, imageNumber](std::string& o) {
+            pattern.getData(o, imageNumber);
+        }));
     }
 }
 
@@ -170,8 +196,9 @@ void pzPDFResources::getShadingPatternData(std::string& out, Offsets& offsets) {
         if (space == mColorSpaces.end() || space->second.getObjectID() <= 0)
             continue;
         const std::int32_t spaceNumber = space->second.getObjectID();
-        shading.setObjectID(writeObject(
-            out, offsets, [&shading = shading, spaceNumber](std::string& o) { shading.getData(o, spaceNumber); }));
+        shading.setObjectID(writeObject(out, offsets, [&shading = shading, spaceNumber](std::string& o) {
+            shading.getData(o, spaceNumber);
+        }));
     }
 }
 

@@ -18,14 +18,20 @@ namespace Trelvin {
 
 namespace {
 
-pzString text(const std::string& value) { return pzString(value); }
-pzString text(const std::wstring& value) { return pzString(value); }
-pzString rectText(const pzRect2D& rect) { return rect.toString(); }
+pzString text(const std::string& value) {
+    return pzString(value);
+}
+pzString text(const std::wstring& value) {
+    return pzString(value);
+}
+pzString rectText(const pzRect2D& rect) {
+    return rect.toString();
+}
 
 } // namespace
 
-pzString pzPDFStream::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
-                                const pzString& path) const {
+pzString pzPDFStream::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                std::int32_t indentLevel, const pzString& path) const {
     return pzSerialize::serializeClass(
         target, flags, depth, indentLevel, path, "pzPDFStream",
         [](const pzSerialize& out, pzStreamStringOut& s) {
@@ -41,12 +47,13 @@ pzString pzPDFStream::serialize(std::int32_t target, std::int32_t flags, std::in
         [this](const pzSerialize& out, pzStreamStringOut& s) {
             out.addVariable(s, pzString("pzStreamStringOut"), pzString("mBuffer          "), text(mBuffer));
             out.addVariable(s, pzString("unsigned long"), pzString("mXReferenceOffset"), mXReferenceOffset);
-            out.addVariable(s, pzString("std::vector<unsigned long>"), pzString("mObjectOffsets   "), mObjectOffsets);
+            out.addVariable(s, pzString("std::vector<unsigned long>"), pzString("mObjectOffsets   "),
+                            mObjectOffsets);
         });
 }
 
-pzString pzPDFPage::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
-                              const pzString& path) const {
+pzString pzPDFPage::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                              std::int32_t indentLevel, const pzString& path) const {
     return pzSerialize::serializeClass(
         target, flags, depth, indentLevel, path, "pzPDFPage", pzSerialize::writeNothing,
         [this](const pzSerialize& out, pzStreamStringOut& s) {
@@ -116,16 +123,21 @@ pzString pzPDFShadingPattern::serialize(std::int32_t target, std::int32_t flags,
             out.addConstant(s, pzString("long"), pzString("kTypeAxialShading        "), kTypeAxialShading);
             out.addConstant(s, pzString("long"), pzString("kTypeRadialShading       "), kTypeRadialShading);
             out.addConstant(s, pzString("long"), pzString("kTypeFreeFormGouraud     "), kTypeFreeFormGouraud);
-            out.addConstant(s, pzString("long"), pzString("kTypeLatticeFormGouraud  "), kTypeLatticeFormGouraud);
-            out.addConstant(s, pzString("long"), pzString("kTypeMeshWith12CtrlPoints"), kTypeMeshWith12CtrlPoints);
-            out.addConstant(s, pzString("long"), pzString("kTypeMeshWith16CtrlPoints"), kTypeMeshWith16CtrlPoints);
+            out.addConstant(s, pzString("long"), pzString("kTypeLatticeFormGouraud  "),
+                            kTypeLatticeFormGouraud);
+            out.addConstant(s, pzString("long"), pzString("kTypeMeshWith12CtrlPoints"),
+                            kTypeMeshWith12CtrlPoints);
+            out.addConstant(s, pzString("long"), pzString("kTypeMeshWith16CtrlPoints"),
+                            kTypeMeshWith16CtrlPoints);
         },
         [this](const pzSerialize& out, pzStreamStringOut& s) {
             out.addVariable(s, pzString("long"), pzString("mObjectID          "), mObjectID);
             out.addVariable(s, pzString("long"), pzString("mType              "), mType);
             out.addVariable(s, pzString("pzString"), pzString("mColorSpaceName    "), text(mColorSpaceName));
-            out.addVariable(s, pzString("std::vector<double>"), pzString("mGradientCoords    "), mGradientCoords);
-            out.addVariable(s, pzString("std::vector<double>"), pzString("mGradientData      "), mGradientData);
+            out.addVariable(s, pzString("std::vector<double>"), pzString("mGradientCoords    "),
+                            mGradientCoords);
+            out.addVariable(s, pzString("std::vector<double>"), pzString("mGradientData      "),
+                            mGradientData);
             out.addVariable(s, pzString("std::vector<double>"), pzString("mBackground        "), mBackground);
             out.addVariable(s, pzString("pzRect2D"), pzString("mBoundingBox       "), rectText(mBoundingBox));
             out.addVariable(s, pzString("bool"), pzString("mDoAntialiase      "), mDoAntialiase);
@@ -142,7 +154,8 @@ pzString pzPDFTilingPattern::serialize(std::int32_t target, std::int32_t flags, 
         [](const pzSerialize& out, pzStreamStringOut& s) {
             out.addConstant(s, pzString("long"), pzString("kColored                        "), kColored);
             out.addConstant(s, pzString("long"), pzString("kUncolored                      "), kUncolored);
-            out.addConstant(s, pzString("long"), pzString("kConstantSpacing                "), kConstantSpacing);
+            out.addConstant(s, pzString("long"), pzString("kConstantSpacing                "),
+                            kConstantSpacing);
             out.addConstant(s, pzString("long"), pzString("kNoDistortion                   "), kNoDistortion);
             out.addConstant(s, pzString("long"), pzString("kConstantSpacingWithFasterTiling"),
                             kConstantSpacingWithFasterTiling);
@@ -185,7 +198,8 @@ pzString pzPDFXObjectImage::serialize(std::int32_t target, std::int32_t flags, s
             out.addVariable(s, pzString("long"), pzString("mMaskObjectID           "), mMaskObjectID);
             out.addVariable(s, pzString("unsigned long"), pzString("mWidth                  "), mWidth);
             out.addVariable(s, pzString("unsigned long"), pzString("mHeight                 "), mHeight);
-            out.addVariable(s, pzString("unsigned long"), pzString("mBitsPerComponent       "), mBitsPerComponent);
+            out.addVariable(s, pzString("unsigned long"), pzString("mBitsPerComponent       "),
+                            mBitsPerComponent);
             out.addVariable(s, pzString("unsigned long"), pzString("mNumOfImageBytesPerPixel"),
                             mNumOfImageBytesPerPixel);
             out.addVariable(s, pzString("unsigned long"), pzString("mNumOfMaskBytesPerPixel "),
@@ -195,13 +209,16 @@ pzString pzPDFXObjectImage::serialize(std::int32_t target, std::int32_t flags, s
             out.addVariable(s, pzString("unsigned long"), pzString("mMaskByteOffsetPerPixel "),
                             mMaskByteOffsetPerPixel);
             out.addVariable(s, pzString("long"), pzString("mColorType              "), mColorType);
-            out.addVariable(s, pzString("bool"), pzString("mIsImageDataCompressed  "), mIsImageDataCompressed);
+            out.addVariable(s, pzString("bool"), pzString("mIsImageDataCompressed  "),
+                            mIsImageDataCompressed);
             out.addVariable(s, pzString("std::vector<unsigned char>"), pzString("mPaletteData            "),
                             mPaletteData);
             out.addVariable(s, pzString("long"), pzString("mMaskType               "), mMaskType);
-            out.addVariable(s, pzString("std::vector<double>"), pzString("mMatteColor             "), mMatteColor);
+            out.addVariable(s, pzString("std::vector<double>"), pzString("mMatteColor             "),
+                            mMatteColor);
             out.addVariable(s, pzString("long"), pzString("mFilterType             "), mFilterType);
-            out.addVariable(s, pzString("pzString"), pzString("mDecodeParms            "), text(mDecodeParms));
+            out.addVariable(s, pzString("pzString"), pzString("mDecodeParms            "),
+                            text(mDecodeParms));
             out.addVariable(s, pzString("bool"), pzString("mDoInterpolate          "), mDoInterpolate);
         });
 }
@@ -245,9 +262,11 @@ pzString pzPDFResources::serialize(std::int32_t target, std::int32_t flags, std:
             out.addVariable(s, pzString("std::map"), pzString("mFonts             "), names(mFonts));
             out.addVariable(s, pzString("std::map"), pzString("mXObjectImages     "), names(mXObjectImages));
             out.addVariable(s, pzString("std::map"), pzString("mXObjectForms      "), names(mXObjectForms));
-            out.addVariable(s, pzString("std::map"), pzString("mXObjectPostScripts"), names(mXObjectPostScripts));
+            out.addVariable(s, pzString("std::map"), pzString("mXObjectPostScripts"),
+                            names(mXObjectPostScripts));
             out.addVariable(s, pzString("std::map"), pzString("mTilingPatterns    "), names(mTilingPatterns));
-            out.addVariable(s, pzString("std::map"), pzString("mShadingPatterns   "), names(mShadingPatterns));
+            out.addVariable(s, pzString("std::map"), pzString("mShadingPatterns   "),
+                            names(mShadingPatterns));
         });
 }
 
@@ -261,13 +280,15 @@ pzString pzPDFXObjectImageFile::serialize(std::int32_t target, std::int32_t flag
             out.addVariable(s, pzString("long"), pzString("mFormatID              "), mFormatID);
             out.addVariable(s, pzString("unsigned long"), pzString("mImageWidth            "), mImageWidth);
             out.addVariable(s, pzString("unsigned long"), pzString("mImageHeight           "), mImageHeight);
-            out.addVariable(s, pzString("unsigned long"), pzString("mBitsPerComponent      "), mBitsPerComponent);
+            out.addVariable(s, pzString("unsigned long"), pzString("mBitsPerComponent      "),
+                            mBitsPerComponent);
             out.addVariable(s, pzString("long"), pzString("mColorType             "), mColorType);
             out.addVariable(s, pzString("long"), pzString("mFilterType            "), mFilterType);
             out.addVariable(s, pzString("bool"), pzString("mIsImageDataCompressed "), mIsImageDataCompressed);
             out.addVariable(s, pzString("std::vector<unsigned char>"), pzString("mPaletteData           "),
                             mPaletteData);
-            out.addVariable(s, pzString("std::vector<unsigned char>"), pzString("mMaskData              "), mMaskData);
+            out.addVariable(s, pzString("std::vector<unsigned char>"), pzString("mMaskData              "),
+                            mMaskData);
         });
 }
 

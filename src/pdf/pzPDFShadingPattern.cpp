@@ -8,11 +8,13 @@ pzPDFShadingPattern::pzPDFShadingPattern(std::int32_t type, const std::vector<do
                                          const std::vector<double>& stops, const std::string& colorSpaceName)
     : mType(type), mGradientCoords(coords), mGradientData(stops), mColorSpaceName(colorSpaceName) {}
 
-std::string pzPDFShadingPattern::getCoordData() const { return pzPDFFormat::toArray(mGradientCoords); }
+std::string pzPDFShadingPattern::getCoordData() const {
+    return pzPDFFormat::toArray(mGradientCoords);
+}
 
 std::string pzPDFShadingPattern::getExtendData() const {
-    return std::string("[") + (mDoExtendStartColor ? "true" : "false") + " " + (mDoExtendEndColor ? "true" : "false") +
-           "]";
+    return std::string("[") + (mDoExtendStartColor ? "true" : "false") + " " +
+           (mDoExtendEndColor ? "true" : "false") + "]";
 }
 
 bool pzPDFShadingPattern::hasBoundingBox() const {
@@ -22,8 +24,9 @@ bool pzPDFShadingPattern::hasBoundingBox() const {
 std::string pzPDFShadingPattern::getColorStopAsArray(std::size_t index) const {
     if (index + 3 >= mGradientData.size())
         return "[]";
-    return "[" + pzPDFFormat::toString(mGradientData[index + 1]) + " " + pzPDFFormat::toString(mGradientData[index + 2]) +
-           " " + pzPDFFormat::toString(mGradientData[index + 3]) + "]";
+    return "[" + pzPDFFormat::toString(mGradientData[index + 1]) + " " +
+           pzPDFFormat::toString(mGradientData[index + 2]) + " " +
+           pzPDFFormat::toString(mGradientData[index + 3]) + "]";
 }
 
 std::string pzPDFShadingPattern::getSubFunctionsAsArray() const {
@@ -58,8 +61,8 @@ std::string pzPDFShadingPattern::getBoundsAsArray() const {
 }
 
 std::string pzPDFShadingPattern::getFunctionData() const {
-    return "<< /FunctionType 3 /Domain [0 1] /Encode " + getEncodeAsArray() + " /Bounds " + getBoundsAsArray() +
-           " /Functions " + getSubFunctionsAsArray() + " >>";
+    return "<< /FunctionType 3 /Domain [0 1] /Encode " + getEncodeAsArray() + " /Bounds " +
+           getBoundsAsArray() + " /Functions " + getSubFunctionsAsArray() + " >>";
 }
 
 void pzPDFShadingPattern::getData(std::string& out, std::int32_t colorSpaceObjectNumber) const {
@@ -81,9 +84,10 @@ void pzPDFShadingPattern::getData(std::string& out, std::int32_t colorSpaceObjec
 }
 
 bool pzPDFShadingPattern::operator==(const pzPDFShadingPattern& other) const {
-    return mType == other.mType && mGradientCoords == other.mGradientCoords && mGradientData == other.mGradientData &&
-           mColorSpaceName == other.mColorSpaceName && mBackground == other.mBackground &&
-           mBoundingBox == other.mBoundingBox && mDoAntialiase == other.mDoAntialiase && mDomain == other.mDomain &&
+    return mType == other.mType && mGradientCoords == other.mGradientCoords &&
+           mGradientData == other.mGradientData && mColorSpaceName == other.mColorSpaceName &&
+           mBackground == other.mBackground && mBoundingBox == other.mBoundingBox &&
+           mDoAntialiase == other.mDoAntialiase && mDomain == other.mDomain &&
            mDoExtendStartColor == other.mDoExtendStartColor && mDoExtendEndColor == other.mDoExtendEndColor;
 }
 

@@ -25,8 +25,8 @@ public:
     static constexpr std::int32_t kTypeMeshWith16CtrlPoints = 7;
 
     pzPDFShadingPattern() = default;
-    pzPDFShadingPattern(std::int32_t type, const std::vector<double>& coords, const std::vector<double>& stops,
-                        const std::string& colorSpaceName);
+    pzPDFShadingPattern(std::int32_t type, const std::vector<double>& coords,
+                        const std::vector<double>& stops, const std::string& colorSpaceName);
 
     std::int32_t getObjectID() const { return mObjectID; }
     void setObjectID(std::int32_t id) { mObjectID = id; }
@@ -37,7 +37,9 @@ public:
     void setDomain(const std::vector<double>& domain) { mDomain = domain; }
     void setBackground(const std::vector<double>& background) { mBackground = background; }
 
-    std::int32_t getShadingType() const { return mType == kTypeRadialShading ? kTypeRadialShading : kTypeAxialShading; }
+    std::int32_t getShadingType() const {
+        return mType == kTypeRadialShading ? kTypeRadialShading : kTypeAxialShading;
+    }
     std::string getCoordData() const;
     const std::string& getColorSpaceName() const { return mColorSpaceName; }
     std::size_t getNumOfStops() const { return mGradientData.size() / 5; }

@@ -17,7 +17,9 @@ void pzPDFStream::openNewObject() {
     mBuffer += std::to_string(mObjectOffsets.size()) + " 0 obj\r\n";
 }
 
-void pzPDFStream::closeObject() { mBuffer += "\r\nendobj\r\n"; }
+void pzPDFStream::closeObject() {
+    mBuffer += "\r\nendobj\r\n";
+}
 
 void pzPDFStream::writeHeader() {
     mBuffer += "%PDF-" + std::to_string(pzPDFConstants::kPDFMajorVersion) + "." +
@@ -50,7 +52,7 @@ void pzPDFStream::writeResources(pzPDFResources& resources) {
     resources.getXObjectPostScriptData(mBuffer, mObjectOffsets);
     resources.getTilingPatternData(mBuffer, mObjectOffsets);
     resources.getShadingPatternData(mBuffer, mObjectOffsets);
-    mObjectOffsets.pop_back();   // where the next object would begin: it belongs to none
+    mObjectOffsets.pop_back(); // where the next object would begin: it belongs to none
     mObjectOffsets[1] = position();
     mBuffer += "2 0 obj\r\n<<\r\n";
     mBuffer += resources.getProcSetArray();

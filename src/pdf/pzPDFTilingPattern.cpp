@@ -6,11 +6,14 @@
 namespace Trelvin {
 
 pzPDFTilingPattern::pzPDFTilingPattern(const std::string& imageName, std::int32_t paintType,
-                                       std::int32_t tilingType, const pzRect2D& cell, double xStep, double yStep)
-    : mPaintType(paintType), mTilingType(tilingType), mImageName(imageName), mBoundingBox(cell), mXStep(xStep),
-      mYStep(yStep) {}
+                                       std::int32_t tilingType, const pzRect2D& cell, double xStep,
+                                       double yStep)
+    : mPaintType(paintType), mTilingType(tilingType), mImageName(imageName), mBoundingBox(cell),
+      mXStep(xStep), mYStep(yStep) {}
 
-std::string pzPDFTilingPattern::getDataForPatternPainting() const { return "q " + mImageName + " Do Q"; }
+std::string pzPDFTilingPattern::getDataForPatternPainting() const {
+    return "q " + mImageName + " Do Q";
+}
 
 std::string pzPDFTilingPattern::getResourcesData(std::int32_t imageObjectNumber) const {
     return "<< /ProcSet [/PDF /ImageB /ImageC /ImageI]  /XObject << " + mImageName + " " +
@@ -36,9 +39,10 @@ void pzPDFTilingPattern::getData(std::string& out, std::int32_t imageObjectNumbe
 
 bool pzPDFTilingPattern::operator==(const pzPDFTilingPattern& other) const {
     const double eps = pzMath::max(pzMath::relEpsilon(mXStep), pzMath::relEpsilon(mYStep));
-    return mPaintType == other.mPaintType && mTilingType == other.mTilingType && mImageName == other.mImageName &&
-           mBoundingBox == other.mBoundingBox && pzMath::abs(mXStep - other.mXStep) < eps &&
-           pzMath::abs(mYStep - other.mYStep) < eps && mMatrix == other.mMatrix && mXUID == other.mXUID;
+    return mPaintType == other.mPaintType && mTilingType == other.mTilingType &&
+           mImageName == other.mImageName && mBoundingBox == other.mBoundingBox &&
+           pzMath::abs(mXStep - other.mXStep) < eps && pzMath::abs(mYStep - other.mYStep) < eps &&
+           mMatrix == other.mMatrix && mXUID == other.mXUID;
 }
 
 } // namespace Trelvin

@@ -1,9 +1,9 @@
 #include "pdf/pzPDFXObjectImage.h"
 
 #include "base/pzEncodeFlate.h"
+#include "base/pzString.h"
 #include "errors/pzErrorConstants.h"
 #include "errors/pzExceptionRuntime.h"
-#include "base/pzString.h"
 #include "pdf/pzPDFColorSpace.h"
 #include "pdf/pzPDFFormat.h"
 #include "pdf/pzPDFStream.h"
@@ -50,15 +50,16 @@ void appendImageHead(std::string& out, std::uint32_t width, std::uint32_t height
 
 pzPDFXObjectImage::pzPDFXObjectImage() = default;
 
-pzPDFXObjectImage::pzPDFXObjectImage(std::uint32_t width, std::uint32_t height, std::uint32_t bitsPerComponent,
-                                     std::uint32_t imageBytesPerPixel, std::uint32_t maskBytesPerPixel,
-                                     std::uint32_t imageOffset, std::uint32_t maskOffset, std::int32_t colorType,
-                                     std::int32_t maskType, std::int32_t filter, const Bytes& imageData,
-                                     const Bytes& maskData)
+pzPDFXObjectImage::pzPDFXObjectImage(std::uint32_t width, std::uint32_t height,
+                                     std::uint32_t bitsPerComponent, std::uint32_t imageBytesPerPixel,
+                                     std::uint32_t maskBytesPerPixel, std::uint32_t imageOffset,
+                                     std::uint32_t maskOffset, std::int32_t colorType, std::int32_t maskType,
+                                     std::int32_t filter, const Bytes& imageData, const Bytes& maskData)
     : mWidth(width), mHeight(height), mBitsPerComponent(bitsPerComponent),
       mNumOfImageBytesPerPixel(imageBytesPerPixel), mNumOfMaskBytesPerPixel(maskBytesPerPixel),
       mImageByteOffsetPerPixel(imageOffset), mMaskByteOffsetPerPixel(maskOffset), mColorType(colorType),
-      mImageData(imageData), mMaskType(maskType), mMaskData(maskData), mFilterType(filter), mDoInterpolate(true) {
+      mImageData(imageData), mMaskType(maskType), mMaskData(maskData), mFilterType(filter),
+      mDoInterpolate(true) {
     if (maskData.empty())
         foldAlpha();
 }
@@ -79,8 +80,8 @@ bool pzPDFXObjectImage::isStencil() const {
     return mBitsPerComponent == 1 && mMaskType == kPDFMaskNone && mColorType == kPDFColorTypeUndefined;
 }
 
-pzPDFXObjectImage::Bytes pzPDFXObjectImage::pick(const Bytes& source, std::uint32_t count, std::uint32_t offset,
-                                                 std::size_t padTo) const {
+pzPDFXObjectImage::Bytes pzPDFXObjectImage::pick(const Bytes& source, std::uint32_t count,
+                                                 std::uint32_t offset, std::size_t padTo) const {
     const std::uint32_t step = stride();
     Bytes out;
     if (step == 0)
@@ -90,7 +91,7 @@ pzPDFXObjectImage::Bytes pzPDFXObjectImage::pick(const Bytes& source, std::uint3
     for (std::size_t r = 0; r < records; ++r) {
         for (std::uint32_t k = 0; k < count; ++k) {
             const std::size_t at = r * step + offset + k;
-            out.push_back(at < source.size() ? source[at] : 0);   // missing pixels read as 0
+            out.push_back(at < source.size() ? source[at] : 0); // missing pixels read as 0
         }
     }
     return out;
@@ -120,8 +121,8 @@ void pzPDFXObjectImage::getData(std::string& out) const {
     }
     const std::size_t pixels =
         mFilterType == pzPDFStream::kFilterNone ? static_cast<std::size_t>(mWidth) * mHeight : 0;
-    appendStream(out, mFilterType, pick(mImageData, mNumOfImageBytesPerPixel, mImageByteOffsetPerPixel, pixels),
-                 mDecodeParms);
+    appendStream(out, mFilterType,
+                 pick(mImageData, mNumOfImageBytesPerPixel, mImageByteOffsetPerPixel, pixels), mDecodeParms);
 }
 
 void pzPDFXObjectImage::getMaskData(std::string& out) const {
@@ -227,12 +228,14 @@ std::string pzPDFXObjectImage::getMatteColor() const {
                                  pzString(std::to_string(mMatteColor.size())));
     if (needed == 0)
         return "[]";
-    std::vector<double> values(mMatteColor.begin(), mMatteColor.begin() + static_cast<std::ptrdiff_t>(needed));
+    std::vector<double> values(mMatteColor.begin(),
+                               mMatteColor.begin() + static_cast<std::ptrdiff_t>(needed));
     return pzPDFFormat::toArray(values);
 }
 
 bool pzPDFXObjectImage::operator==(const pzPDFXObjectImage& other) const {
-    return mWidth == other.mWidth && mHeight == other.mHeight && mBitsPerComponent == other.mBitsPerComponent &&
+    return mWidth == other.mWidth && mHeight == other.mHeight &&
+           mBitsPerComponent == other.mBitsPerComponent &&
            mNumOfImageBytesPerPixel == other.mNumOfImageBytesPerPixel &&
            mNumOfMaskBytesPerPixel == other.mNumOfMaskBytesPerPixel &&
            mImageByteOffsetPerPixel == other.mImageByteOffsetPerPixel &&
@@ -240,11 +243,12 @@ bool pzPDFXObjectImage::operator==(const pzPDFXObjectImage& other) const {
            mIsPaletteDataCompressed == other.mIsPaletteDataCompressed && mPaletteData == other.mPaletteData &&
            mIsImageDataCompressed == other.mIsImageDataCompressed && mImageData == other.mImageData &&
            mMaskType == other.mMaskType && mIsMaskDataCompressed == other.mIsMaskDataCompressed &&
-           mMaskData == other.mMaskData && mMatteColor == other.mMatteColor && mFilterType == other.mFilterType &&
-           mDecodeParms == other.mDecodeParms && mRenderingIntent == other.mRenderingIntent &&
-           mDecodeArray == other.mDecodeArray && mDoInterpolate == other.mDoInterpolate &&
-           mAlternates == other.mAlternates && mStructParent == other.mStructParent &&
-           mWebCaptureID == other.mWebCaptureID && mOPI == other.mOPI && mMetaData == other.mMetaData;
+           mMaskData == other.mMaskData && mMatteColor == other.mMatteColor &&
+           mFilterType == other.mFilterType && mDecodeParms == other.mDecodeParms &&
+           mRenderingIntent == other.mRenderingIntent && mDecodeArray == other.mDecodeArray &&
+           mDoInterpolate == other.mDoInterpolate && mAlternates == other.mAlternates &&
+           mStructParent == other.mStructParent && mWebCaptureID == other.mWebCaptureID &&
+           mOPI == other.mOPI && mMetaData == other.mMetaData;
 }
 
 } // namespace Trelvin

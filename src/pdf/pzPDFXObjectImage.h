@@ -38,9 +38,10 @@ public:
     // With empty mask data, RGB-with-alpha and grey-with-alpha data become RGB or grey with a
     // soft mask read from the alpha bytes of each pixel.
     pzPDFXObjectImage(std::uint32_t width, std::uint32_t height, std::uint32_t bitsPerComponent,
-                      std::uint32_t imageBytesPerPixel, std::uint32_t maskBytesPerPixel, std::uint32_t imageOffset,
-                      std::uint32_t maskOffset, std::int32_t colorType, std::int32_t maskType, std::int32_t filter,
-                      const Bytes& imageData, const Bytes& maskData);
+                      std::uint32_t imageBytesPerPixel, std::uint32_t maskBytesPerPixel,
+                      std::uint32_t imageOffset, std::uint32_t maskOffset, std::int32_t colorType,
+                      std::int32_t maskType, std::int32_t filter, const Bytes& imageData,
+                      const Bytes& maskData);
     // A picture read for embedding: data with an alpha channel becomes grey or RGB with a
     // soft mask read from the alpha bytes.
     explicit pzPDFXObjectImage(const pzPDFXObjectImageFile& file);

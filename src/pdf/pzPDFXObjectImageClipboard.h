@@ -14,7 +14,9 @@ class pzPDFXObjectImageClipboard : public pzPDFPictureData {
 public:
     pzPDFXObjectImageClipboard();
 
-    bool operator==(const pzPDFXObjectImageClipboard& other) const { return pzPDFPictureData::operator==(other); }
+    bool operator==(const pzPDFXObjectImageClipboard& other) const {
+        return pzPDFPictureData::operator==(other);
+    }
     bool operator!=(const pzPDFXObjectImageClipboard& other) const { return !(*this == other); }
 
     // A transparent colour is a mask image; the predictor parameters are always given.

@@ -23,12 +23,12 @@ constexpr std::uint8_t kSignature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A
 
 std::int32_t formatOfExtension(const std::wstring& extension) {
     static const std::map<std::wstring, std::int32_t> kFormats = {
-        {L"dfont", pzImageOLD::kDFT}, {L"otf", pzImageOLD::kOTF},  {L"ttf", pzImageOLD::kTTF},
-        {L"txt", pzImageOLD::kTXT},   {L"gif", pzImageOLD::kGIF},  {L"jpg", pzImageOLD::kJPG},
-        {L"jpeg", pzImageOLD::kJPG},  {L"tif", pzImageOLD::kTIF},  {L"tiff", pzImageOLD::kTIF},
-        {L"png", pzImageOLD::kPNG},   {L"bmp", pzImageOLD::kBMP},  {L"pct", pzImageOLD::kPCT},
-        {L"pict", pzImageOLD::kPCT},  {L"wmf", pzImageOLD::kEMF},  {L"emf", pzImageOLD::kEMF},
-        {L"pdf", pzImageOLD::kPDF},   {L"svg", pzImageOLD::kSVG},  {L"swf", pzImageOLD::kSWF},
+        {L"dfont", pzImageOLD::kDFT}, {L"otf", pzImageOLD::kOTF}, {L"ttf", pzImageOLD::kTTF},
+        {L"txt", pzImageOLD::kTXT},   {L"gif", pzImageOLD::kGIF}, {L"jpg", pzImageOLD::kJPG},
+        {L"jpeg", pzImageOLD::kJPG},  {L"tif", pzImageOLD::kTIF}, {L"tiff", pzImageOLD::kTIF},
+        {L"png", pzImageOLD::kPNG},   {L"bmp", pzImageOLD::kBMP}, {L"pct", pzImageOLD::kPCT},
+        {L"pict", pzImageOLD::kPCT},  {L"wmf", pzImageOLD::kEMF}, {L"emf", pzImageOLD::kEMF},
+        {L"pdf", pzImageOLD::kPDF},   {L"svg", pzImageOLD::kSVG}, {L"swf", pzImageOLD::kSWF},
         {L"dwg", pzImageOLD::kDWG}};
     const auto found = kFormats.find(extension);
     return found != kFormats.end() ? found->second : pzImageOLD::kUnknown;
@@ -63,7 +63,8 @@ public:
     }
     std::uint32_t u32(const char* method) {
         need(4, method);
-        const std::uint32_t value = (std::uint32_t{mBytes[mAt]} << 24) | (std::uint32_t{mBytes[mAt + 1]} << 16) |
+        const std::uint32_t value = (std::uint32_t{mBytes[mAt]} << 24) |
+                                    (std::uint32_t{mBytes[mAt + 1]} << 16) |
                                     (std::uint32_t{mBytes[mAt + 2]} << 8) | std::uint32_t{mBytes[mAt + 3]};
         mAt += 4;
         return value;
@@ -92,7 +93,8 @@ private:
     std::size_t mAt = 0;
 };
 
-pzPDFXObjectImageFile::pzPDFXObjectImageFile() : pzPDFPictureData(pzImageOLD::kUnknown, pzPDFStream::kFilterNone) {}
+pzPDFXObjectImageFile::pzPDFXObjectImageFile()
+    : pzPDFPictureData(pzImageOLD::kUnknown, pzPDFStream::kFilterNone) {}
 
 pzPDFXObjectImageFile::pzPDFXObjectImageFile(const std::wstring& path)
     : pzPDFPictureData(pzImageOLD::kUnknown, pzPDFStream::kFilterFlate), mFilePath(path) {
@@ -109,7 +111,9 @@ pzPDFXObjectImageFile pzPDFXObjectImageFile::fromPNGBytes(const Bytes& bytes, co
     return file;
 }
 
-std::string pzPDFXObjectImageFile::pathText() const { return pzString(mFilePath).getString(); }
+std::string pzPDFXObjectImageFile::pathText() const {
+    return pzString(mFilePath).getString();
+}
 
 void pzPDFXObjectImageFile::fail(std::int32_t code, const char* method, const std::string& detail) const {
     throw pzExceptionRuntime(code, __LINE__, method, __FILE__, pzString(detail));
@@ -130,7 +134,7 @@ void pzPDFXObjectImageFile::setUpFormatID() {
 
 void pzPDFXObjectImageFile::parseFile() {
     if (mFormatID != pzImageOLD::kPNG)
-        return;   // recognised, not embedded
+        return; // recognised, not embedded
     std::ifstream file(pathText(), std::ios::binary);
     if (!file.is_open())
         fail(pzErrorConstants::kFileOpenError, "parsePNGFile", pathText());
@@ -172,8 +176,9 @@ void pzPDFXObjectImageFile::parseHeader(Reader& reader) {
     mInterlaceMethod = reader.u8("parseInterlaceMethod");
     // Interlaced rows are not what the PDF predictors describe: such files are refused.
     if (mInterlaceMethod != 0)
-        fail(pzErrorConstants::kPNGInvalidInterlaceMethod, "parseInterlaceMethod", std::to_string(mInterlaceMethod));
-    reader.skip(4, "parseChunks");   // the header's CRC
+        fail(pzErrorConstants::kPNGInvalidInterlaceMethod, "parseInterlaceMethod",
+             std::to_string(mInterlaceMethod));
+    reader.skip(4, "parseChunks"); // the header's CRC
 }
 
 void pzPDFXObjectImageFile::parseColorType(std::uint8_t type) {
@@ -226,7 +231,8 @@ void pzPDFXObjectImageFile::parseColorType(std::uint8_t type) {
              pathText() + " (" + std::to_string(type) + ")");
     }
     if (!depthOK)
-        fail(pzErrorConstants::kPNGInvalidBitDepth, "parseColorType", pathText() + " (" + std::to_string(depth) + ")");
+        fail(pzErrorConstants::kPNGInvalidBitDepth, "parseColorType",
+             pathText() + " (" + std::to_string(depth) + ")");
 }
 
 void pzPDFXObjectImageFile::parseChunks(Reader& reader) {
@@ -249,7 +255,7 @@ void pzPDFXObjectImageFile::parseChunks(Reader& reader) {
             reader.append(mImageData, length, "readImageData");
         else
             reader.skip(length, "parseChunks");
-        reader.skip(4, "parseChunks");   // CRC, not tested
+        reader.skip(4, "parseChunks"); // CRC, not tested
     }
     if (mColorType == pzPDFXObjectImage::kPDFColorTypeIndexed && mPaletteData.empty())
         fail(pzErrorConstants::kPNGMissingColorPalette, "parseChunks", pathText());
@@ -274,7 +280,7 @@ void pzPDFXObjectImageFile::readTransparencyData(Reader& reader, std::uint32_t l
     Bytes values;
     reader.append(values, length, "readTransparencyData");
     for (std::size_t i = 0; i + 1 < values.size(); i += 2)
-        mMaskData.push_back(values[i]);   // the high byte of each 16-bit value
+        mMaskData.push_back(values[i]); // the high byte of each 16-bit value
 }
 
 void pzPDFXObjectImageFile::unpackAlphaImage() {
@@ -286,7 +292,8 @@ void pzPDFXObjectImageFile::unpackAlphaImage() {
         fail(pzErrorConstants::kPNGInvalidImageSize, "parseChunks", pathText());
     Bytes inflated;
     pzEncodeFlate decoder;
-    if (!decoder.decode(inflated, static_cast<std::uint32_t>(expected), mImageData) || inflated.size() != expected)
+    if (!decoder.decode(inflated, static_cast<std::uint32_t>(expected), mImageData) ||
+        inflated.size() != expected)
         fail(pzErrorConstants::kPNGInvalidFile, "parseChunks", pathText());
     Bytes pixels(static_cast<std::size_t>(rowBytes * mImageHeight));
     const std::size_t row = static_cast<std::size_t>(rowBytes);
@@ -324,7 +331,9 @@ void pzPDFXObjectImageFile::unpackAlphaImage() {
     mImageData.swap(pixels);
 }
 
-std::int32_t pzPDFXObjectImageFile::getMaskType() const { return maskTypeWith(pzPDFXObjectImage::kPDFColorKeyMask); }
+std::int32_t pzPDFXObjectImageFile::getMaskType() const {
+    return maskTypeWith(pzPDFXObjectImage::kPDFColorKeyMask);
+}
 
 pzPDFXObjectImage::pzPDFXObjectImage(const pzPDFXObjectImageFile& file)
     : pzPDFXObjectImage(file, file.getMaskType(), pzPDFStream::kFilterFlate, file.getDecodeParmsData()) {}

@@ -34,7 +34,9 @@ public:
     // A transparent colour is a colour key; the predictor parameters are given for the data
     // that stays compressed.
     std::int32_t getMaskType() const;
-    std::string getDecodeParmsData() const { return mIsImageDataCompressed ? predictorParms() : std::string(); }
+    std::string getDecodeParmsData() const {
+        return mIsImageDataCompressed ? predictorParms() : std::string();
+    }
 
     // Debug text of the object's fields (empty for depth 0).
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 namespace Trelvin {
 
@@ -36,11 +37,22 @@ public:
     static constexpr std::int32_t kEncoding_KOI8_U = 82;
 
     static constexpr std::int32_t kUndefinedObjectID = -1;
+
+    // Base encodings a font dictionary can name. The implicit one leaves the font's built-in
+    // encoding in force and, without differences, writes no /Encoding entry at all.
     static constexpr std::int32_t kImplicitBaseEncoding = -1;
+    static constexpr std::int32_t kStandardEncoding = 0;
+    static constexpr std::int32_t kWinAnsiEncoding = 1;
+    static constexpr std::int32_t kMacRomanEncoding = 2;
+    static constexpr std::int32_t kMacExpertEncoding = 3;
+
+    // Entries of a /Differences array: code to a PDF name with its leading slash.
+    using Differences = std::map<std::int32_t, pzString>;
 
     pzPDFFontEncoding();
     explicit pzPDFFontEncoding(std::int32_t baseEncoding);
     pzPDFFontEncoding(std::int32_t baseEncoding, std::int32_t encodingMapID);
+    pzPDFFontEncoding(std::int32_t baseEncoding, std::int32_t encodingMapID, const Differences& differences);
     pzPDFFontEncoding(const pzPDFFontEncoding&) = default;
     pzPDFFontEncoding& operator=(const pzPDFFontEncoding&) = default;
     ~pzPDFFontEncoding() = default;
@@ -55,6 +67,27 @@ public:
     std::int32_t getEncodingMapID() const { return mEncodingMapID; }
     std::int32_t getBaseEncoding() const { return mBaseEncoding; }
     std::int32_t getObjectID() const { return mObjectID; }   // the PDF object, once the writer gives one
+    void setObjectID(std::int32_t id) { mObjectID = id; }
+
+    // The base encoding's PDF name ("/WinAnsiEncoding"); unknown ids and the implicit one
+    // answer "/StandardEncoding".
+    pzString getBaseEncodingName() const;
+    void setBaseEncoding(std::int32_t baseEncoding) { mBaseEncoding = baseEncoding; }
+    bool hasBaseEncoding() const { return mBaseEncoding != kImplicitBaseEncoding; }
+
+    const Differences& getDifferences() const { return mDifferences; }
+    void setDifferences(const Differences& differences) { mDifferences = differences; }
+    bool hasDifferences() const { return !mDifferences.empty(); }
+
+    // True when a font dictionary needs no /Encoding entry for this encoding.
+    bool isEmpty() const { return !hasBaseEncoding() && !hasDifferences(); }
+    // The /Encoding value: the base encoding's name, or an encoding dictionary when
+    // differences exist.
+    std::string getData() const;
+
+    // The object number takes no part: equal encodings share one font resource.
+    bool operator==(const pzPDFFontEncoding& other) const;
+    bool operator!=(const pzPDFFontEncoding& other) const { return !(*this == other); }
 
 private:
     // Writes the table that mEncodingMapID selects into mEncodingMap, code by code (inserting
@@ -65,6 +98,7 @@ private:
     std::int32_t mBaseEncoding = kImplicitBaseEncoding;
     std::int32_t mEncodingMapID = kEncoding_CP1252;
     EncodingMap mEncodingMap;
+    Differences mDifferences;
 };
 
 } // namespace Trelvin

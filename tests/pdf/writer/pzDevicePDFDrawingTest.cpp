@@ -62,7 +62,11 @@ TEST(DevicePDFFrameTest, ClipsAndPathTexts) {
         const char* text;
     } cases[] = {
         {{M, Q}, {0, 30, 30}, {0, 0, 30}, 0, "0 0 m 20 0 30 10 30 30 c "},
-        {{M, L, C, Z}, {10, 30, 40, 40, 30}, {20, 20, 20, 30, 40}, 0, "10 20 m 30 20 l 40 20 40 30 30 40 c h "},
+        {{M, L, C, Z},
+         {10, 30, 40, 40, 30},
+         {20, 20, 20, 30, 40},
+         0,
+         "10 20 m 30 20 l 40 20 40 30 30 40 c h "},
         // After a close the quadratic starts from the subpath's move.
         {{M, L, Z, Q}, {0, 10, 30, 30}, {0, 0, 0, 30}, 0, "0 0 m 10 0 l h 20 0 30 10 30 30 c "},
         // Arcs and "done" take no points; a verb without its points ends the path.
@@ -82,13 +86,17 @@ TEST(DevicePDFShapesTest, BlocksOfTheShapeOperations) {
     const pzBasicPaint red(S{255}, S{0}, S{0});
     const pzBasicPaint black(S{0}, S{0}, S{0});
     const pzBasicStroke fresh;
+    EXPECT_EQ(
+        contentOf(
+            100, 100,
+            [&](pzDevicePDF_OLD& d) {
+                d.fillPath2D(&red, {M, L, C, Z}, {10, 30, 40, 40, 30}, {20, 20, 20, 30, 40}, nullptr, 1);
+            }),
+        "q 10 20 m 30 20 l 40 20 40 30 30 40 c h 1 0 0 rg f* Q\r\n");
     EXPECT_EQ(contentOf(100, 100,
                         [&](pzDevicePDF_OLD& d) {
-                            d.fillPath2D(&red, {M, L, C, Z}, {10, 30, 40, 40, 30}, {20, 20, 20, 30, 40}, nullptr, 1);
+                            d.drawPolygon2D(&fresh, &black, {0, 10, 10}, {0, 0, 10}, nullptr, true);
                         }),
-              "q 10 20 m 30 20 l 40 20 40 30 30 40 c h 1 0 0 rg f* Q\r\n");
-    EXPECT_EQ(contentOf(100, 100,
-                        [&](pzDevicePDF_OLD& d) { d.drawPolygon2D(&fresh, &black, {0, 10, 10}, {0, 0, 10}, nullptr, true); }),
               "q 2 J 0 0 m 10 0 l 10 10 l 0 G s Q\r\n");
     EXPECT_EQ(contentOf(100, 100,
                         [&](pzDevicePDF_OLD& d) {
@@ -129,8 +137,9 @@ TEST(DevicePDFShapesTest, ShadowsMoveThePathAndKeepTheRectangle) {
                         }),
               "q 3 3 m 13 3 l 13 13 l h 0.533333 g f Q\r\n");
     const pzBasicStroke fresh;
-    EXPECT_EQ(contentOf(100, 100, [&](pzDevicePDF_OLD& d) { d.drawLine2D(&fresh, &shadow, 0, 0, 10, 0, nullptr); }),
-              "q 2 J 3 3 m 13 3 l 0.533333 G S Q\r\n");
+    EXPECT_EQ(
+        contentOf(100, 100, [&](pzDevicePDF_OLD& d) { d.drawLine2D(&fresh, &shadow, 0, 0, 10, 0, nullptr); }),
+        "q 2 J 3 3 m 13 3 l 0.533333 G S Q\r\n");
     // The rectangle handed to the paint: a gradient's picture shows where it was placed.
     const auto translucent = redToBlue(0.0f, 1.0f, 255);
     pzLinearGradient varying(translucent.get());
@@ -141,14 +150,25 @@ TEST(DevicePDFShapesTest, ShadowsMoveThePathAndKeepTheRectangle) {
         std::function<void(pzDevicePDF_OLD&)> draw;
         const char* matrix;
     } cases[] = {
-        {"fill path +1", [&](pzDevicePDF_OLD& d) { d.fillPath2D(&varying, {M, L, L}, {0, 10, 10}, {0, 0, 10}, bounds, 1); },
+        {"fill path +1",
+         [&](pzDevicePDF_OLD& d) {
+             d.fillPath2D(&varying, {M, L, L}, {0, 10, 10}, {0, 0, 10}, bounds, 1);
+         },
          "/Matrix [11 0 0 11 0 100]"},
-        {"fill polygon", [&](pzDevicePDF_OLD& d) { d.fillPolygon2D(&varying, {0, 10, 10}, {0, 0, 10}, bounds, 1); },
+        {"fill polygon",
+         [&](pzDevicePDF_OLD& d) {
+             d.fillPolygon2D(&varying, {0, 10, 10}, {0, 0, 10}, bounds, 1);
+         },
          "/Matrix [10 0 0 10 0 100]"},
-        {"outline -4w", [&](pzDevicePDF_OLD& d) { d.drawPolygon2D(&fresh, &varying, {0, 10, 10}, {0, 0, 10}, bounds, 1); },
+        {"outline -4w",
+         [&](pzDevicePDF_OLD& d) {
+             d.drawPolygon2D(&fresh, &varying, {0, 10, 10}, {0, 0, 10}, bounds, 1);
+         },
          "/Matrix [18 0 0 18 -4 104]"},
         {"line array -0.707w",
-         [&](pzDevicePDF_OLD& d) { d.drawLineArray2D(&fresh, translucent.get(), {0, 10}, {0, 10}, bounds); },
+         [&](pzDevicePDF_OLD& d) {
+             d.drawLineArray2D(&fresh, translucent.get(), {0, 10}, {0, 10}, bounds);
+         },
          "/Matrix [11.414 0 0 11.414 -0.707 100.707]"},
     };
     for (const auto& c : cases) {
@@ -204,7 +224,8 @@ TEST(DevicePDFPaintsTest, FillAndBorderSetUps) {
     const std::string content = contentOf(100, 100, [&](pzDevicePDF_OLD& d) {
         d.fillPolygon2D(&hatched, {0, 10, 10}, {0, 0, 10}, nullptr, 1);
     });
-    EXPECT_EQ(content, "q 0 0 m 10 0 l 10 10 l 1 g f* Q\r\nq 0 0 m 10 0 l 10 10 l /Cs1 cs 1 0 0 /Pa1 scn f* Q\r\n");
+    EXPECT_EQ(content,
+              "q 0 0 m 10 0 l 10 10 l 1 g f* Q\r\nq 0 0 m 10 0 l 10 10 l /Cs1 cs 1 0 0 /Pa1 scn f* Q\r\n");
 
     const auto half = redToBlue(0.0f, 1.0f, 128);
     const pzRadialGradient radial(Trelvin::pzPoint2D(0.5, 0.5), 1.0, false);
@@ -215,7 +236,7 @@ TEST(DevicePDFPaintsTest, FillAndBorderSetUps) {
     device.setHeight(100);
     device.setUpFillPaint(half.get(), Trelvin::pzRect2D(0, 0, 10, 10));
     EXPECT_EQ(device.getPageContent(), "h W n /Gs1 gs /Sh1 sh ");
-    EXPECT_EQ(device.getResources().getNumOfColorSpaces(), 1U);   // the shading's DeviceRGB
+    EXPECT_EQ(device.getResources().getNumOfColorSpaces(), 1U); // the shading's DeviceRGB
     pzDevicePDF_OLD second(nullptr);
     second.setUpFillPaint(&radialStops, Trelvin::pzRect2D(10, 20, 100, 50));
     second.setUpFillPaint(&radialStops, Trelvin::pzRect2D(0, 0, 5, 5));
@@ -241,7 +262,8 @@ TEST(DevicePDFPaintsTest, ShadingsStopsAndRadius) {
         float first;
         float last;
         std::size_t values;
-    } linear[] = {{0.0f, 1.0f, 10}, {0.2f, 0.8f, 20}, {0.0005f, 0.9995f, 10}, {0.002f, 0.998f, 20}, {0.001f, 1.0f, 15}};
+    } linear[] = {
+        {0.0f, 1.0f, 10}, {0.2f, 0.8f, 20}, {0.0005f, 0.9995f, 10}, {0.002f, 0.998f, 20}, {0.001f, 1.0f, 15}};
     for (const auto& c : linear) {
         SCOPED_TRACE(c.first);
         pzDevicePDF_OLD device(nullptr);
@@ -294,10 +316,12 @@ TEST(DevicePDFPaintsTest, PatternsAndPictures) {
     EXPECT_EQ(device.setUpPattern(varying.get(), Trelvin::pzRect2D(10, 20, 10.2, 5)), "/Pa3");
     device.close();
     const std::string& document = device.getDocument();
-    EXPECT_NE(document.find("/Width 8 /Height 8 /BitsPerComponent 1 /ImageMask true /Interpolate true /Filter "
-                            "/ASCIIHexDecode /Length 16 >>"),
+    EXPECT_NE(
+        document.find("/Width 8 /Height 8 /BitsPerComponent 1 /ImageMask true /Interpolate true /Filter "
+                      "/ASCIIHexDecode /Length 16 >>"),
+        std::string::npos);
+    EXPECT_NE(document.find("/PaintType 2 /TilingType 1 /BBox [0 0 1 1] /XStep 1 /YStep 1"),
               std::string::npos);
-    EXPECT_NE(document.find("/PaintType 2 /TilingType 1 /BBox [0 0 1 1] /XStep 1 /YStep 1"), std::string::npos);
     EXPECT_NE(document.find("/Matrix [8 0 0 8 0 0]"), std::string::npos);
     EXPECT_NE(document.find("/Matrix [64 0 0 64 0 0]"), std::string::npos);
     EXPECT_NE(document.find("/Matrix [10.2 0 0 5 10 80]"), std::string::npos);
@@ -315,25 +339,30 @@ TEST(DevicePDFTextTest, SolidTextLinesExactly) {
     pdftest::FixedFont font(12, 0, 14, 3, 6);
     const pzBasicPaint black(S{0}, S{0}, S{0});
     const float box[4] = {10, 20, 110, 60};
-    EXPECT_EQ(contentOf(200, 100,
-                        [&](pzDevicePDF_OLD& d) { d.drawText2D(L"12\r3", &font, &black, box, 1, 3, 0.0f); }),
-              "q 0 g 0 G BT 1 0 0 -1 0 31 Tm /F1 12 Tf 10 0 Td <3132> Tj ET BT 1 0 0 -1 0 31 Tm /F1 12 Tf 10 -14 "
-              "Td <33> Tj ET Q\r\n");
+    EXPECT_EQ(
+        contentOf(200, 100,
+                  [&](pzDevicePDF_OLD& d) { d.drawText2D(L"12\r3", &font, &black, box, 1, 3, 0.0f); }),
+        "q 0 g 0 G BT 1 0 0 -1 0 31 Tm /F1 12 Tf 10 0 Td <3132> Tj ET BT 1 0 0 -1 0 31 Tm /F1 12 Tf 10 -14 "
+        "Td <33> Tj ET Q\r\n");
     // Right and centred lines measure with the drawing font; empty lines take their place.
-    EXPECT_EQ(contentOf(200, 100,
-                        [&](pzDevicePDF_OLD& d) { d.drawText2D(L"ab\r\rc\r", &font, &black, box, 3, 1, 0.0001f); }),
-              "q 0 g 0 G BT 1 0 0 -1 0 31 Tm /F1 12 Tf 98 0 Td <6162> Tj ET BT 1 0 0 -1 0 31 Tm /F1 12 Tf 104 -28 "
-              "Td <63> Tj ET Q\r\n");
-    EXPECT_EQ(contentOf(200, 100, [&](pzDevicePDF_OLD& d) { d.drawText2D(L"\r", &font, &black, box, 2, 1, 0.0f); }),
-              "q 0 g 0 G Q\r\n");
-    const std::string turned =
-        contentOf(200, 100, [&](pzDevicePDF_OLD& d) { d.drawText2D(L"a", &font, &black, box, 1, 1, 0.0002f); });
+    EXPECT_EQ(
+        contentOf(200, 100,
+                  [&](pzDevicePDF_OLD& d) { d.drawText2D(L"ab\r\rc\r", &font, &black, box, 3, 1, 0.0001f); }),
+        "q 0 g 0 G BT 1 0 0 -1 0 31 Tm /F1 12 Tf 98 0 Td <6162> Tj ET BT 1 0 0 -1 0 31 Tm /F1 12 Tf 104 -28 "
+        "Td <63> Tj ET Q\r\n");
+    EXPECT_EQ(
+        contentOf(200, 100, [&](pzDevicePDF_OLD& d) { d.drawText2D(L"\r", &font, &black, box, 2, 1, 0.0f); }),
+        "q 0 g 0 G Q\r\n");
+    const std::string turned = contentOf(
+        200, 100, [&](pzDevicePDF_OLD& d) { d.drawText2D(L"a", &font, &black, box, 1, 1, 0.0002f); });
     EXPECT_EQ(turned.find("1 0 0 -1 0 "), std::string::npos) << turned;
-    EXPECT_TRUE(std::regex_search(turned, std::regex("BT 1 0.0002 0.0002 -1 [-0-9.]+ [-0-9.]+ Tm "))) << turned;
+    EXPECT_TRUE(std::regex_search(turned, std::regex("BT 1 0.0002 0.0002 -1 [-0-9.]+ [-0-9.]+ Tm ")))
+        << turned;
     // Translucent text: one graphics state for the fill, one for the stroke.
     const pzBasicPaint half(S{255}, S{0}, S{0}, S{128});
-    EXPECT_EQ(contentOf(200, 100, [&](pzDevicePDF_OLD& d) { d.drawText2D(L"", &font, &half, box, 1, 1, 0.0f); }),
-              "q 1 0 0 rg /Gs1 gs 1 0 0 RG /Gs2 gs Q\r\n");
+    EXPECT_EQ(
+        contentOf(200, 100, [&](pzDevicePDF_OLD& d) { d.drawText2D(L"", &font, &half, box, 1, 1, 0.0f); }),
+        "q 1 0 0 rg /Gs1 gs 1 0 0 RG /Gs2 gs Q\r\n");
     // Equal fonts share one resource; the shadow form draws nothing.
     pzDevicePDF_OLD device(nullptr);
     pdftest::FixedFont same(12, 0, 14, 3, 6);
@@ -350,23 +379,25 @@ TEST(DevicePDFTextTest, UnderlinedAndGradientText) {
     pdftest::FixedFont underlined(10, pzFontOLD::kUnderline, 12, 2, 5);
     const pzBasicPaint black(S{0}, S{0}, S{0});
     const float box[4] = {0, 0, 100, 20};
-    const std::string solid =
-        contentOf(200, 100, [&](pzDevicePDF_OLD& d) { d.drawText2D(L"Hi", &underlined, &black, box, 1, 1, 0.0f); });
+    const std::string solid = contentOf(
+        200, 100, [&](pzDevicePDF_OLD& d) { d.drawText2D(L"Hi", &underlined, &black, box, 1, 1, 0.0f); });
     // Helvetica: H 722 + i 222 at 10 points; position -100 and thickness 50 thousandths.
     EXPECT_NE(solid.find("ET q 1 0 0 -1 0 10 cm 0 -1 9.44 -0.5 re f Q "), std::string::npos) << solid;
 
     const auto gradient = redToBlue();
     const std::string document = documentOf(200, 100, [&](pzDevicePDF_OLD& d) {
         d.drawText2D(L"Hi", &underlined, gradient.get(), box, 1, 1, 0.0f);
-        d.drawText2D(L"\r\r", &underlined, gradient.get(), box, 1, 1, 0.0f);   // nothing at all
+        d.drawText2D(L"\r\r", &underlined, gradient.get(), box, 1, 1, 0.0f); // nothing at all
     });
     const std::size_t start = document.find("stream\r\n") + 8;
     const std::string content = document.substr(start, document.find("\r\nendstream") - start);
-    EXPECT_NE(content.find("BT 1 0 0 -1 0 10 Tm 7 Tr /F1 10 Tf 0 0 Td <48> Tj <69> Tj ET "), std::string::npos)
+    EXPECT_NE(content.find("BT 1 0 0 -1 0 10 Tm 7 Tr /F1 10 Tf 0 0 Td <48> Tj <69> Tj ET "),
+              std::string::npos)
         << content;
     EXPECT_NE(content.find("h W n /Sh1 sh f* Q\r\n"), std::string::npos) << content;
     // The bar keeps its place, filled with the gradient in its own group.
-    EXPECT_NE(content.find("q 0 11 m 9.44 11 l 9.44 11.5 l 0 11.5 l h W n /Sh1 sh f* Q\r\n"), std::string::npos)
+    EXPECT_NE(content.find("q 0 11 m 9.44 11 l 9.44 11.5 l 0 11.5 l h W n /Sh1 sh f* Q\r\n"),
+              std::string::npos)
         << content;
     EXPECT_EQ(countOf(content, "q "), 2U);
     pdftest::expectValidPDF(pdftest::writeFile("gradient-text", document));
@@ -376,14 +407,16 @@ TEST(DevicePDFSymbolsTest, PathsBordersAndCaps) {
     const pzBasicPaint black(S{0}, S{0}, S{0});
     const pzBasicStroke thin(1.0f);
     const pzBasicStroke thick(2.0f);
-    EXPECT_EQ(contentOf(100, 100, [&](pzDevicePDF_OLD& d) { d.drawSymbol(&thin, &black, nullptr, 1, 4, 10, 10); }),
-              "q 8 8 m 12 12 l 12 8 m 8 12 l 0 G S Q\r\n");
-    EXPECT_EQ(contentOf(100, 100, [&](pzDevicePDF_OLD& d) { d.drawSymbol(&thick, &black, &black, 3, 4, 10, 10); }),
-              "q 8 8 4 4 re 0 g f Q\r\nq 8 8 4 4 re 2 w 2 J 0 G S Q\r\n");
+    EXPECT_EQ(
+        contentOf(100, 100, [&](pzDevicePDF_OLD& d) { d.drawSymbol(&thin, &black, nullptr, 1, 4, 10, 10); }),
+        "q 8 8 m 12 12 l 12 8 m 8 12 l 0 G S Q\r\n");
+    EXPECT_EQ(
+        contentOf(100, 100, [&](pzDevicePDF_OLD& d) { d.drawSymbol(&thick, &black, &black, 3, 4, 10, 10); }),
+        "q 8 8 4 4 re 0 g f Q\r\nq 8 8 4 4 re 2 w 2 J 0 G S Q\r\n");
     // The border's rectangle: where a gradient border's picture is placed.
     const auto gradient = redToBlue();
-    const std::string document =
-        documentOf(100, 100, [&](pzDevicePDF_OLD& d) { d.drawSymbol(&thick, gradient.get(), nullptr, 3, 4, 10, 10); });
+    const std::string document = documentOf(
+        100, 100, [&](pzDevicePDF_OLD& d) { d.drawSymbol(&thick, gradient.get(), nullptr, 3, 4, 10, 10); });
     EXPECT_NE(document.find("/Matrix [6 0 0 6 7 93]"), std::string::npos);
     // A bullet's fill square is one unit larger, from its top-left corner.
     const std::string bullet =
@@ -393,16 +426,21 @@ TEST(DevicePDFSymbolsTest, PathsBordersAndCaps) {
         S kind;
         const char* path;
     } kinds[] = {
-        {4, "10 8 m 12 10 l 10 12 l 8 10 l h "},  {5, "8 8 m 12 8 l 10 12 l h "},
-        {6, "10 8 m 12 12 l 8 12 l h "},          {7, "10 8 m 10 12 l 8 10 m 12 10 l "},
-        {13, "8 10 m 12 10 l "},                  {14, "10 8 m 10 12 l "},
-        {15, "6 10 m 10 10 l "},                  {16, "10 10 m 14 10 l "},
-        {17, "10 6 m 10 10 l "},                  {18, "10 10 m 10 14 l "},
+        {4, "10 8 m 12 10 l 10 12 l 8 10 l h "},
+        {5, "8 8 m 12 8 l 10 12 l h "},
+        {6, "10 8 m 12 12 l 8 12 l h "},
+        {7, "10 8 m 10 12 l 8 10 m 12 10 l "},
+        {13, "8 10 m 12 10 l "},
+        {14, "10 8 m 10 12 l "},
+        {15, "6 10 m 10 10 l "},
+        {16, "10 10 m 14 10 l "},
+        {17, "10 6 m 10 10 l "},
+        {18, "10 10 m 10 14 l "},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
-        const std::string text =
-            contentOf(100, 100, [&](pzDevicePDF_OLD& d) { d.drawSymbol(&thin, &black, nullptr, k.kind, 4, 10, 10); });
+        const std::string text = contentOf(
+            100, 100, [&](pzDevicePDF_OLD& d) { d.drawSymbol(&thin, &black, nullptr, k.kind, 4, 10, 10); });
         EXPECT_EQ(text.find(std::string("q ") + k.path), 0U) << text;
         // Open marks end flat: the square cap of the stroke is not written.
         EXPECT_EQ(text.find("2 J") != std::string::npos, k.kind < 7) << text;
@@ -431,11 +469,13 @@ TEST(DevicePDFShapesTest, GradientShadowsStrokeTheMovedPath) {
     const pzBasicStroke fresh;
     const float bounds[4] = {0, 0, 10, 10};
     EXPECT_EQ(contentOf(100, 100,
-                        [&](pzDevicePDF_OLD& d) { d.drawPath2D(&fresh, &shadow, {M, L}, {0, 10}, {0, 10}, bounds); }),
+                        [&](pzDevicePDF_OLD& d) {
+                            d.drawPath2D(&fresh, &shadow, {M, L}, {0, 10}, {0, 10}, bounds);
+                        }),
               "q 2 J 3 3 m 13 13 l /Cs1 CS /Pa1 SCN S Q\r\n");
     // A line without bounds keeps its gradient's stops: still a valid picture.
-    const std::string document =
-        documentOf(100, 100, [&](pzDevicePDF_OLD& d) { d.drawLine2D(&fresh, gradient.get(), 0, 0, 10, 10, nullptr); });
+    const std::string document = documentOf(
+        100, 100, [&](pzDevicePDF_OLD& d) { d.drawLine2D(&fresh, gradient.get(), 0, 0, 10, 10, nullptr); });
     pdftest::expectValidPDF(pdftest::writeFile("unbounded-line", document));
 }
 
@@ -459,7 +499,8 @@ TEST(DevicePDFShapesTest, EveryKindOfDrawingMakesAValidDocument) {
     const pzBasicStroke dashed(1.5f, pzStrokeOLD::kCapRound, pzStrokeOLD::kJoinBevel, 3, dashes, 1.0f);
     const pzWaveStroke wave;
     pdftest::FixedFont font(11, pzFontOLD::kUnderline, 13, 3, 6);
-    const std::vector<const pzPaintOLD*> paints = {linear.get(), &varying, &radial, &empty, &hatched, &coloured, &half};
+    const std::vector<const pzPaintOLD*> paints = {linear.get(), &varying,  &radial, &empty,
+                                                   &hatched,     &coloured, &half};
     const std::string document = documentOf(300, 200, [&](pzDevicePDF_OLD& d) {
         d.setClipRegion({M, Q, C, Z}, {0, 150, 300, 280, 250, 0}, {0, -20, 0, 100, 200, 200},
                         pzDevice_OLD::kWindingNonZero, 0);
@@ -475,8 +516,10 @@ TEST(DevicePDFShapesTest, EveryKindOfDrawingMakesAValidDocument) {
             const float box[4] = {x, 100, x + 40, 130};
             d.drawText2D(L"Ab\r\u20AC", &font, paint, box, 2, 1, 0.4f);
             for (S kind = 1; kind <= 18; ++kind) {
-                d.drawSymbol(&dashed, paint, paint, kind, 6, x + 3 + float(kind % 6) * 5, 140 + float(kind / 6) * 10);
-                d.drawSymbol(&dashed, &shadow, kind, 6, x + 3 + float(kind % 6) * 5, 140 + float(kind / 6) * 10);
+                d.drawSymbol(&dashed, paint, paint, kind, 6, x + 3 + float(kind % 6) * 5,
+                             140 + float(kind / 6) * 10);
+                d.drawSymbol(&dashed, &shadow, kind, 6, x + 3 + float(kind % 6) * 5,
+                             140 + float(kind / 6) * 10);
             }
             x += 40;
         }

@@ -38,12 +38,14 @@ pdftest::Raster render(const std::string& name, float width, float height,
 TEST(DevicePDFPixelsTest, SolidFillLandsWhereDrawn) {
     const pzBasicPaint red(S{255}, S{0}, S{0});
     const pzBasicPaint half(S{255}, S{0}, S{0}, S{128});
-    const auto path = pdftest::writeFile("square", documentOf(100, 100, [&](pzDevicePDF_OLD& d) {
-        d.fillPolygon2D(&red, {10, 40, 40, 10}, {20, 20, 50, 50}, nullptr, 1);
-        d.fillPolygon2D(&half, {60, 90, 90, 60}, {60, 60, 90, 90}, nullptr, 1);
-    }));
+    const auto path =
+        pdftest::writeFile("square", documentOf(100, 100, [&](pzDevicePDF_OLD& d) {
+                               d.fillPolygon2D(&red, {10, 40, 40, 10}, {20, 20, 50, 50}, nullptr, 1);
+                               d.fillPolygon2D(&half, {60, 90, 90, 60}, {60, 60, 90, 90}, nullptr, 1);
+                           }));
     pdftest::expectValidPDF(path);
-    for (const auto renderer : {pdftest::Renderer::poppler, pdftest::Renderer::ghostscript, pdftest::Renderer::mupdf}) {
+    for (const auto renderer :
+         {pdftest::Renderer::poppler, pdftest::Renderer::ghostscript, pdftest::Renderer::mupdf}) {
         SCOPED_TRACE(pdftest::nameOf(renderer));
         const auto raster = rasterOf(path, renderer);
         ASSERT_EQ(raster.width, 100);
@@ -105,19 +107,21 @@ TEST(DevicePDFPixelsTest, HalfTransparentRedOverWhite) {
 }
 
 TEST(DevicePDFPixelsTest, OneBitPatternShowsThePaintWhereBitsAreZero) {
-    const S index = 10;   // shows pattern bitmap 9
+    const S index = 10; // shows pattern bitmap 9
     pzBasicPaint hatched(S{0}, S{0}, S{255});
     hatched.setPatternIndex(index);
-    const auto path = pdftest::writeFile("bwpattern", documentOf(64, 64, [&](pzDevicePDF_OLD& d) {
-        d.fillPolygon2D(&hatched, {0, 64, 64, 0}, {0, 0, 64, 64}, nullptr, 1);
-    }));
+    const auto path =
+        pdftest::writeFile("bwpattern", documentOf(64, 64, [&](pzDevicePDF_OLD& d) {
+                               d.fillPolygon2D(&hatched, {0, 64, 64, 0}, {0, 0, 64, 64}, nullptr, 1);
+                           }));
     pdftest::expectValidPDF(path);
     std::vector<std::uint8_t> rows;
     Trelvin::pzPatternBitmap(index - 1).getData(rows);
     ASSERT_EQ(rows.size(), 8U);
     // Every renderer must show the bits exactly; poppler's tiling drops the top row of each
     // 8-pixel cell at this scale (the others do not), so poppler is checked on the others.
-    for (const auto renderer : {pdftest::Renderer::ghostscript, pdftest::Renderer::mupdf, pdftest::Renderer::poppler}) {
+    for (const auto renderer :
+         {pdftest::Renderer::ghostscript, pdftest::Renderer::mupdf, pdftest::Renderer::poppler}) {
         SCOPED_TRACE(pdftest::nameOf(renderer));
         const bool ghostscript = renderer != pdftest::Renderer::poppler;
         const auto raster = rasterOf(path, renderer);
@@ -156,9 +160,16 @@ TEST(DevicePDFPixelsTest, StrokesSymbolsAndText) {
         for (int x = 0; x < 40 && !found; ++x)
             found = raster.at(x, y)[0] > 200 && raster.at(x, y)[1] < 60;
     EXPECT_TRUE(found);
-    const pztest::RunResult text =
-        pztest::run("pdftotext " + pztest::shellQuote((pdftest::writeFile("strokes-text", documentOf(100, 100,
-            [&](pzDevicePDF_OLD& d) { d.drawText2D(L"Caf\u00E9 \u20AC", &font, &red, box, 1, 1, 0.0f); }))).string()) + " -");
+    const pztest::RunResult text = pztest::run(
+        "pdftotext " +
+        pztest::shellQuote((pdftest::writeFile("strokes-text", documentOf(100, 100,
+                                                                          [&](pzDevicePDF_OLD& d) {
+                                                                              d.drawText2D(
+                                                                                  L"Caf\u00E9 \u20AC", &font,
+                                                                                  &red, box, 1, 1, 0.0f);
+                                                                          })))
+                               .string()) +
+        " -");
     EXPECT_NE(text.output.find("Caf\u00E9 \u20AC"), std::string::npos) << text.output;
 }
 
@@ -180,7 +191,7 @@ TEST(DevicePDFPixelsTest, TexturesShowTheirPictureOverTheShape) {
     const pzTexturePaintOLD fileTexture(&fileImage);
 
     pzImageOLD gradientImage(static_cast<const pzUserSettings*>(nullptr));
-    gradientImage.set(pzExternal::kResource, L"11");   // built-in picture 11: white to blue, left to right
+    gradientImage.set(pzExternal::kResource, L"11"); // built-in picture 11: white to blue, left to right
     ASSERT_FALSE(gradientImage.isError());
     const pzTexturePaintOLD gradientTexture(&gradientImage);
     ASSERT_TRUE(gradientTexture.useResource());
@@ -213,11 +224,12 @@ TEST(DevicePDFPixelsTest, TextWithThePlatformFontIsReadBack) {
     pzFontOLD font(L"Helvetica", 14, pzFontOLD::kBold + pzFontOLD::kUnderline);
     const pzBasicPaint black(S{0}, S{0}, S{0});
     const float box[4] = {10, 10, 190, 90};
-    const auto path = pdftest::writeFile("platform-text", documentOf(200, 100, [&](pzDevicePDF_OLD& d) {
-        d.drawText2D(L"Left\rCentre line", &font, &black, box, 1, 1, 0.0f);
-        d.drawText2D(L"Right", &font, &black, box, 3, 1, 0.0f);
-        d.drawText2D(L"Turned", &font, &black, box, 2, 1, 0.3f);
-    }));
+    const auto path =
+        pdftest::writeFile("platform-text", documentOf(200, 100, [&](pzDevicePDF_OLD& d) {
+                               d.drawText2D(L"Left\rCentre line", &font, &black, box, 1, 1, 0.0f);
+                               d.drawText2D(L"Right", &font, &black, box, 3, 1, 0.0f);
+                               d.drawText2D(L"Turned", &font, &black, box, 2, 1, 0.3f);
+                           }));
     pdftest::expectValidPDF(path);
     const pztest::RunResult text = pztest::run("pdftotext -raw " + pztest::shellQuote(path.string()) + " -");
     for (const char* word : {"Left", "Centre line", "Right", "Turned"})

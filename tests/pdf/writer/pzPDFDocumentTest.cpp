@@ -46,22 +46,27 @@ void expectExactOffsets(const std::string& document) {
         SCOPED_TRACE(entry);
         ASSERT_EQ(entry.substr(10), " 00000 n\r\n");
         const std::size_t offset = std::stoul(entry.substr(0, 10));
-        EXPECT_EQ(document.compare(offset, std::to_string(n).size() + 8, std::to_string(n) + " 0 obj\r\n"), 0);
+        EXPECT_EQ(document.compare(offset, std::to_string(n).size() + 8, std::to_string(n) + " 0 obj\r\n"),
+                  0);
     }
     const std::string trailer = document.substr(document.find("trailer\r\n"));
-    EXPECT_NE(trailer.find("/Size " + std::to_string(count) + " /Root " + std::to_string(count - 1) + " 0 R /Info " +
-                           std::to_string(count - 2) + " 0 R"),
+    EXPECT_NE(trailer.find("/Size " + std::to_string(count) + " /Root " + std::to_string(count - 1) +
+                           " 0 R /Info " + std::to_string(count - 2) + " 0 R"),
               std::string::npos);
 }
 
-std::time_t fixedNow() { return 1241958605; }
+std::time_t fixedNow() {
+    return 1241958605;
+}
 
 TEST(PDFDocumentTest, EmptyDeviceWritesTheSixObjectFile) {
     const std::string document = documentOf(400, 300, [](pzDevicePDF_OLD&) {});
     EXPECT_EQ(document.substr(0, 17), std::string("%PDF-1.3\r\n%\xE2\x80\x9A\xE2\r\n"));
     EXPECT_EQ(document.compare(17, 9, "3 0 obj\r\n"), 0);
-    EXPECT_NE(document.find("<< /Type /Page /Parent 1 0 R /Resources 2 0 R /Contents 4 0 R >>"), std::string::npos);
-    EXPECT_NE(document.find("<< /Length 19 >>\r\nstream\r\n1 0 0 -1 0 300 cm\r\n\r\nendstream"), std::string::npos);
+    EXPECT_NE(document.find("<< /Type /Page /Parent 1 0 R /Resources 2 0 R /Contents 4 0 R >>"),
+              std::string::npos);
+    EXPECT_NE(document.find("<< /Length 19 >>\r\nstream\r\n1 0 0 -1 0 300 cm\r\n\r\nendstream"),
+              std::string::npos);
     EXPECT_NE(document.find("<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 400 300] >>"),
               std::string::npos);
     EXPECT_NE(document.find("2 0 obj\r\n<<\r\n/ProcSet [/PDF /Text /ImageB /ImageC /ImageI]\r\n>>\r\nendobj"),
@@ -85,7 +90,7 @@ TEST(PDFDocumentTest, EmptyDeviceWritesTheSixObjectFile) {
 TEST(PDFDocumentTest, ZeroSizedDeviceAndInformationTexts) {
     pzDevicePDF_OLD device(nullptr);
     device.setTitle(L"\u20AC 5");
-    device.setTitle(L"");   // an empty text keeps the title
+    device.setTitle(L""); // an empty text keeps the title
     device.setAuthor(L"Ann");
     device.setKeywords(L"a, b");
     device.open();
@@ -150,8 +155,9 @@ TEST(PDFDocumentTest, ElevenColourSpacesAreWrittenInNameOrder) {
     pzPDFPage page;
     stream.writePages(page);
     stream.writeResources(resources);
-    EXPECT_NE(stream.getBuffer().find("/ColorSpace << /Cs1 5 0 R /Cs10 6 0 R /Cs11 7 0 R /Cs2 8 0 R /Cs3 9 0 R"),
-              std::string::npos);
+    EXPECT_NE(
+        stream.getBuffer().find("/ColorSpace << /Cs1 5 0 R /Cs10 6 0 R /Cs11 7 0 R /Cs2 8 0 R /Cs3 9 0 R"),
+        std::string::npos);
     // /Cs10 holds the tenth palette (index 9).
     EXPECT_NE(stream.getBuffer().find("6 0 obj\r\n[/Indexed /DeviceRGB 0 <090909>]"), std::string::npos);
 }
@@ -178,24 +184,24 @@ TEST(PDFDocumentTest, ObjectsReadBackByMeaning) {
     const auto path = pdftest::writeFile("meaning", document);
     pdftest::expectValidPDF(path);
     const std::string file = pztest::shellQuote(path.string());
-    const pztest::RunResult oracle = pztest::runPython(
-        "import json, subprocess\n"
-        "out = subprocess.run(['qpdf', '--json=2', '--json-key=qpdf', " +
-        pztest::shellQuote(path.string()) +
-        "], capture_output=True, text=True).stdout\n"
-        "objs = json.loads(out)['qpdf'][1]\n"
-        "def get(ref):\n"
-        "    o = objs['obj:' + ref]\n"
-        "    return o['value'] if 'value' in o else o['stream']['dict']\n"
-        "res = get('2 0 R')\n"
-        "print('gs', get(res['/ExtGState']['/Gs1'])['/ca'])\n"
-        "sh = get(res['/Shading']['/Sh1'])\n"
-        "print('sh', sh['/ShadingType'], get(sh['/ColorSpace']), sh['/Coords'])\n"
-        "pa = get(res['/Pattern']['/Pa1'])\n"
-        "im = get(pa['/Resources']['/XObject']['/Im1'])\n"
-        "print('pa', pa['/PaintType'], pa['/Matrix'], im['/ImageMask'], im['/Width'])\n"
-        "print('font', get(res['/Font']['/F1'])['/BaseFont'])\n"
-        "print('cs', sorted(res['/ColorSpace'].keys()))\n");
+    const pztest::RunResult oracle =
+        pztest::runPython("import json, subprocess\n"
+                          "out = subprocess.run(['qpdf', '--json=2', '--json-key=qpdf', " +
+                          pztest::shellQuote(path.string()) +
+                          "], capture_output=True, text=True).stdout\n"
+                          "objs = json.loads(out)['qpdf'][1]\n"
+                          "def get(ref):\n"
+                          "    o = objs['obj:' + ref]\n"
+                          "    return o['value'] if 'value' in o else o['stream']['dict']\n"
+                          "res = get('2 0 R')\n"
+                          "print('gs', get(res['/ExtGState']['/Gs1'])['/ca'])\n"
+                          "sh = get(res['/Shading']['/Sh1'])\n"
+                          "print('sh', sh['/ShadingType'], get(sh['/ColorSpace']), sh['/Coords'])\n"
+                          "pa = get(res['/Pattern']['/Pa1'])\n"
+                          "im = get(pa['/Resources']['/XObject']['/Im1'])\n"
+                          "print('pa', pa['/PaintType'], pa['/Matrix'], im['/ImageMask'], im['/Width'])\n"
+                          "print('font', get(res['/Font']['/F1'])['/BaseFont'])\n"
+                          "print('cs', sorted(res['/ColorSpace'].keys()))\n");
     ASSERT_TRUE(oracle.ok()) << oracle.output;
     EXPECT_NE(oracle.output.find("gs 0.501961"), std::string::npos) << oracle.output;
     EXPECT_NE(oracle.output.find("sh 2 /DeviceRGB [10, 10, 90, 10]"), std::string::npos) << oracle.output;
@@ -232,8 +238,8 @@ TEST(PDFDocumentTest, TargetsReceiveTheDocument) {
     file->setFileName((dir / "out.pdf").wstring());
     file->setFileFlag(pzWriteFile::kReplace);
     device.addTarget(pzExternal::kStream);
-    device.addTarget(pzExternal::kStream);   // a second stream replaces the first
-    device.addTarget(99);                    // unknown kinds add nothing
+    device.addTarget(pzExternal::kStream); // a second stream replaces the first
+    device.addTarget(99);                  // unknown kinds add nothing
     EXPECT_EQ(device.getNumOfTargets(), 3);
     EXPECT_EQ(device.getNumOfStreams(), 1);
     EXPECT_EQ(device.getNthStream(0), nullptr);
@@ -280,7 +286,7 @@ TEST(PDFDocumentTest, AFailingFileTargetStopsLaterTargets) {
     EXPECT_EQ(device.getError()->getErrorCode(), taken->getError()->getErrorCode());
     EXPECT_FALSE(std::filesystem::exists(dir / "later.pdf"));
     EXPECT_EQ(device.getNthStream(0), nullptr);
-    EXPECT_FALSE(device.getDocument().empty());   // assembled all the same
+    EXPECT_FALSE(device.getDocument().empty()); // assembled all the same
 }
 
 } // namespace

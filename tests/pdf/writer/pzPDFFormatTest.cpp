@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -84,10 +84,10 @@ TEST(PDFFormatTest, StringsAndCodes) {
 
 TEST(PDFFormatTest, EveryWinAnsiHighCodeMapsBackToItsCharacter) {
     // Independent oracle: Python's cp1252 codec.
-    const pztest::RunResult table = pztest::runPython(
-        "for b in range(0x80, 0xa0):\n"
-        "    try: print('%x %x' % (b, ord(bytes([b]).decode('cp1252'))))\n"
-        "    except UnicodeDecodeError: pass\n");
+    const pztest::RunResult table =
+        pztest::runPython("for b in range(0x80, 0xa0):\n"
+                          "    try: print('%x %x' % (b, ord(bytes([b]).decode('cp1252'))))\n"
+                          "    except UnicodeDecodeError: pass\n");
     ASSERT_TRUE(table.ok()) << table.output;
     std::istringstream lines(table.output);
     int count = 0;
@@ -105,12 +105,14 @@ TEST(PDFFormatTest, StreamsArraysAndFilters) {
     const std::vector<std::uint8_t> bytes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     EXPECT_EQ(pzPDFFormat::toHexStream(bytes, 4, 3, 0), "stream\r\n000102040506\r\nendstream");
     EXPECT_EQ(pzPDFFormat::toHexStream(bytes, 4, 1, 3), "stream\r\n0307\r\nendstream");
-    EXPECT_EQ(pzPDFFormat::toHexStream(std::vector<std::uint16_t>{0x12, 0xABCD}), "stream\r\n0012abcd\r\nendstream");
+    EXPECT_EQ(pzPDFFormat::toHexStream(std::vector<std::uint16_t>{0x12, 0xABCD}),
+              "stream\r\n0012abcd\r\nendstream");
     EXPECT_EQ(pzPDFFormat::toArray(Trelvin::pzRect2D(0, 0, 400, 300)), "[0 0 400 300]");
     EXPECT_EQ(pzPDFFormat::toArray(std::vector<double>{}), "[]");
     EXPECT_EQ(pzPDFFormat::toArray(std::vector<double>{5, 2.5}), "[5 2.5]");
-    EXPECT_EQ(pzPDFFormat::toArray(std::map<std::int32_t, std::string>{{130, "/quotesinglbase"}, {128, "/Euro"}}),
-              "[128 /Euro 130 /quotesinglbase]");
+    EXPECT_EQ(
+        pzPDFFormat::toArray(std::map<std::int32_t, std::string>{{130, "/quotesinglbase"}, {128, "/Euro"}}),
+        "[128 /Euro 130 /quotesinglbase]");
     EXPECT_EQ(pzPDFFormat::toDictionary({}), "<< >>");
     EXPECT_EQ(pzPDFFormat::toDictionary({"/A 1", "/B 2"}), "<< /A 1 /B 2 >>");
     EXPECT_EQ(pzPDFFormat::toFilter(pzPDFStream::kFilterNone), "");

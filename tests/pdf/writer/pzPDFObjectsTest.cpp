@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,7 @@ using namespace Trelvin;
 
 namespace {
 
-template <class Object>
-std::string dataOf(const Object& object) {
+template <class Object> std::string dataOf(const Object& object) {
     std::string out;
     object.getData(out);
     return out;
@@ -36,8 +35,10 @@ TEST(PDFColorSpaceTest, TextsAndEquality) {
     EXPECT_EQ(dataOf(pzPDFColorSpace(pzPDFColorSpaceDeviceGray(false))), "/DeviceGray");
     EXPECT_EQ(dataOf(pzPDFColorSpace(pzPDFColorSpacePattern())), "[/Pattern/DeviceRGB]");
     EXPECT_EQ(dataOf(indexed), "[/Indexed /DeviceRGB 1 <000000ffffff>]");
-    EXPECT_EQ(dataOf(pzPDFColorSpacePattern(indexed, false)), "[/Pattern[/Indexed /DeviceRGB 1 <000000ffffff>]]");
-    EXPECT_EQ(dataOf(pzPDFColorSpaceIndexed(pzPDFColorSpaceDeviceRGB(false), std::vector<std::uint8_t>(768))).substr(0, 26),
+    EXPECT_EQ(dataOf(pzPDFColorSpacePattern(indexed, false)),
+              "[/Pattern[/Indexed /DeviceRGB 1 <000000ffffff>]]");
+    EXPECT_EQ(dataOf(pzPDFColorSpaceIndexed(pzPDFColorSpaceDeviceRGB(false), std::vector<std::uint8_t>(768)))
+                  .substr(0, 26),
               "[/Indexed /DeviceRGB 255 <");
     // Seven bytes over RGB: two entries, the last byte still written.
     EXPECT_EQ(dataOf(pzPDFColorSpaceIndexed(pzPDFColorSpaceDeviceRGB(false), {1, 2, 3, 4, 5, 6, 7})),
@@ -50,7 +51,8 @@ TEST(PDFColorSpaceTest, TextsAndEquality) {
     numbered.setObjectID(12);
     EXPECT_EQ(numbered, pzPDFColorSpace(pzPDFColorSpaceDeviceGray(false)));
     EXPECT_NE(numbered, pzPDFColorSpace(pzPDFColorSpaceDeviceRGB(false)));
-    EXPECT_NE(pzPDFColorSpace(pzPDFColorSpaceDeviceRGB(true)), pzPDFColorSpace(pzPDFColorSpaceDeviceRGB(false)));
+    EXPECT_NE(pzPDFColorSpace(pzPDFColorSpaceDeviceRGB(true)),
+              pzPDFColorSpace(pzPDFColorSpaceDeviceRGB(false)));
     pzPDFColorSpacePattern pattern(indexed, true);
     pattern = *&pattern;
     EXPECT_EQ(dataOf(pattern), "[/Pattern[/Indexed /DeviceRGB 1 <000000ffffff>]]");
@@ -77,10 +79,12 @@ TEST(PDFShadingPatternTest, ThreeStopAxialShadingExactly) {
     shading.setDoExtendEndColor(true);
     std::string out;
     shading.getData(out, 5);
-    EXPECT_EQ(out, "<< /ShadingType 2 /ColorSpace 5 0 R /Function << /FunctionType 3 /Domain [0 1] /Encode [0 1 0 1] "
-                   "/Bounds [0.5] /Functions [<< /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 1 0] /N 1 >> << "
-                   "/FunctionType 2 /Domain [0 1] /C0 [0 1 0] /C1 [0 0 1] /N 1 >>] >> /Coords [0 0 100 0] /Extend "
-                   "[true true] /AntiAlias true >>");
+    EXPECT_EQ(
+        out,
+        "<< /ShadingType 2 /ColorSpace 5 0 R /Function << /FunctionType 3 /Domain [0 1] /Encode [0 1 0 1] "
+        "/Bounds [0.5] /Functions [<< /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 1 0] /N 1 >> << "
+        "/FunctionType 2 /Domain [0 1] /C0 [0 1 0] /C1 [0 0 1] /N 1 >>] >> /Coords [0 0 100 0] /Extend "
+        "[true true] /AntiAlias true >>");
 }
 
 TEST(PDFShadingPatternTest, OptionalEntriesAndEquality) {
@@ -109,15 +113,16 @@ TEST(PDFTilingPatternTest, UncolouredPatternBodyExactly) {
     pattern.setMatrix({8, 0, 0, 8, 0, 0});
     std::string out;
     pattern.getData(out, 7);
-    EXPECT_EQ(out, "<< /Type /Pattern /PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 1 1] /XStep 1 /YStep 1 "
-                   "/Resources << /ProcSet [/PDF /ImageB /ImageC /ImageI]  /XObject << /Im1 7 0 R >> >> /Matrix [8 "
-                   "0 0 8 0 0] /Length 11 >>\r\nstream\r\nq /Im1 Do Q\r\nendstream");
+    EXPECT_EQ(
+        out, "<< /Type /Pattern /PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 1 1] /XStep 1 /YStep 1 "
+             "/Resources << /ProcSet [/PDF /ImageB /ImageC /ImageI]  /XObject << /Im1 7 0 R >> >> /Matrix [8 "
+             "0 0 8 0 0] /Length 11 >>\r\nstream\r\nq /Im1 Do Q\r\nendstream");
     const pzPDFTilingPattern near("/Im1", 2, 1, pzRect2D(0, 0, 1, 1), 1.0000000000000002, 1.0);
     const pzPDFTilingPattern far("/Im1", 2, 1, pzRect2D(0, 0, 1, 1), 1.001, 1.0);
     pzPDFTilingPattern plain("/Im1", 2, 1, pzRect2D(0, 0, 1, 1), 1.0, 1.0);
     EXPECT_EQ(plain, near);
     EXPECT_NE(plain, far);
-    EXPECT_NE(plain, pattern);   // matrices differ
+    EXPECT_NE(plain, pattern); // matrices differ
 }
 
 TEST(PDFXObjectImageTest, StencilSoftMaskAndUncompressedBodies) {
@@ -125,9 +130,10 @@ TEST(PDFXObjectImageTest, StencilSoftMaskAndUncompressedBodies) {
     const pzPDFXObjectImage stencil(8, 8, 1, 1, 0, 0, 0, pzPDFXObjectImage::kPDFColorTypeUndefined,
                                     pzPDFXObjectImage::kPDFMaskNone, pzPDFStream::kFilterASCIIHex,
                                     {0, 1, 2, 3, 4, 5, 6, 255}, {});
-    EXPECT_EQ(dataOf(stencil), "<< /Type /XObject /Subtype /Image /Width 8 /Height 8 /BitsPerComponent 1 /ImageMask "
-                               "true /Interpolate true /Filter /ASCIIHexDecode /Length 16 >>\r\nstream\r\n"
-                               "00010203040506ff\r\nendstream");
+    EXPECT_EQ(dataOf(stencil),
+              "<< /Type /XObject /Subtype /Image /Width 8 /Height 8 /BitsPerComponent 1 /ImageMask "
+              "true /Interpolate true /Filter /ASCIIHexDecode /Length 16 >>\r\nstream\r\n"
+              "00010203040506ff\r\nendstream");
     // A one-bit grey image keeps its colour space.
     const pzPDFXObjectImage grey(8, 1, 1, 1, 0, 0, 0, pzPDFXObjectImage::kPDFColorTypeGray,
                                  pzPDFXObjectImage::kPDFMaskNone, pzPDFStream::kFilterNone, {0xAA}, {});
@@ -138,9 +144,10 @@ TEST(PDFXObjectImageTest, StencilSoftMaskAndUncompressedBodies) {
                            pzPDFXObjectImage::kPDFSoftMaskAlphaChannel, pzPDFStream::kFilterNone,
                            {1, 2, 3, 40, 5, 6, 7, 80}, {});
     rgba.setMaskObjectID(6);
-    EXPECT_EQ(dataOf(rgba), "<< /Type /XObject /Subtype /Image /Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace "
-                            "/DeviceRGB /SMask 6 0 R /Interpolate true /Length 6 >>\r\nstream\r\n"
-                            "\x01\x02\x03\x05\x06\x07\r\nendstream");
+    EXPECT_EQ(dataOf(rgba),
+              "<< /Type /XObject /Subtype /Image /Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace "
+              "/DeviceRGB /SMask 6 0 R /Interpolate true /Length 6 >>\r\nstream\r\n"
+              "\x01\x02\x03\x05\x06\x07\r\nendstream");
     std::string mask;
     rgba.getMaskData(mask);
     EXPECT_EQ(mask, "<< /Type /XObject /Subtype /Image /Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace "
@@ -179,7 +186,8 @@ TEST(PDFXObjectImageTest, ColourKeysAndEquality) {
     pzPDFXObjectImage b(1, 1, 8, 3, 0, 0, 0, pzPDFXObjectImage::kPDFColorTypeRGB, 0, 4, {1, 2, 3}, {});
     b.setObjectID(40);
     EXPECT_EQ(a, b);
-    EXPECT_NE(a, pzPDFXObjectImage(1, 1, 8, 3, 0, 0, 0, pzPDFXObjectImage::kPDFColorTypeRGB, 0, 4, {1, 2, 4}, {}));
+    EXPECT_NE(
+        a, pzPDFXObjectImage(1, 1, 8, 3, 0, 0, 0, pzPDFXObjectImage::kPDFColorTypeRGB, 0, 4, {1, 2, 4}, {}));
 }
 
 TEST(PDFXObjectImageTest, DataShorterThanItsSizeStillWritesWholeStream) {
@@ -193,9 +201,10 @@ TEST(PDFXObjectImageTest, DataShorterThanItsSizeStillWritesWholeStream) {
 
 TEST(PDFPlaceholderTest, EqualityRules) {
     EXPECT_EQ(pzPDFXObjectForm(), pzPDFXObjectForm());
-    EXPECT_EQ(pzPDFColorRenderingIntent(), pzPDFColorRenderingIntent(pzPDFColorRenderingIntent::kRelativeColorimetric));
+    EXPECT_EQ(pzPDFColorRenderingIntent(),
+              pzPDFColorRenderingIntent(pzPDFColorRenderingIntent::kRelativeColorimetric));
     EXPECT_NE(pzPDFColorRenderingIntent(1), pzPDFColorRenderingIntent(3));
-    EXPECT_EQ(dataOf(pzPDFXObjectForm()), "null");   // never an empty object body
+    EXPECT_EQ(dataOf(pzPDFXObjectForm()), "null"); // never an empty object body
 }
 
 TEST(PDFCatalogTest, OpenActionAndLayout) {
@@ -207,7 +216,8 @@ TEST(PDFCatalogTest, OpenActionAndLayout) {
         std::int32_t layout;
         const char* text;
     } cases[] = {
-        {pzPDFCatalog::kZoomFullPage, 1, " /Type /Catalog /Pages 1 0 R /OpenAction [3 0 R /Fit] /PageLayout /SinglePage"},
+        {pzPDFCatalog::kZoomFullPage, 1,
+         " /Type /Catalog /Pages 1 0 R /OpenAction [3 0 R /Fit] /PageLayout /SinglePage"},
         {pzPDFCatalog::kZoomReal, 3,
          " /Type /Catalog /Pages 1 0 R /OpenAction [3 0 R /XYZ null null 1] /PageLayout /TwoColumnLeft"},
         {150, 0, " /Type /Catalog /Pages 1 0 R /OpenAction [3 0 R /XYZ null null 1.5]"},
@@ -279,24 +289,35 @@ TEST(PDFSerializeTest, DebugTextNamesTheFieldsAndIsEmptyAtDepthZero) {
     pattern.setObjectID(12);
     const pzPDFExtGState state("/ca", "0.25");
     const pzPDFShadingPattern shading(2, {0, 0, 1, 0}, {0, 1, 0, 0, 1, 1, 0, 0, 1, 1}, "/Cs2");
-    const pzPDFXObjectImage image(1, 1, 8, 3, 0, 0, 0, pzPDFXObjectImage::kPDFColorTypeRGB, 0, 4, {1, 2, 3}, {});
+    const pzPDFXObjectImage image(1, 1, 8, 3, 0, 0, 0, pzPDFXObjectImage::kPDFColorTypeRGB, 0, 4, {1, 2, 3},
+                                  {});
     const struct {
         const char* name;
         std::function<pzString(std::int32_t)> serialize;
         std::vector<std::string> parts;
     } cases[] = {
-        {"pattern", [&](std::int32_t d) { return pattern.serialize(2, 3, d, 0, pzString("x")); },
+        {"pattern",
+         [&](std::int32_t d) { return pattern.serialize(2, 3, d, 0, pzString("x")); },
          {"pzPDFTilingPattern", "mImageName", "/Im3", "mObjectID", "12", "kColored"}},
-        {"state", [&](std::int32_t d) { return state.serialize(2, 3, d, 0, pzString("x")); }, {"mKey", "/ca", "0.25"}},
-        {"shading", [&](std::int32_t d) { return shading.serialize(2, 3, d, 0, pzString("x")); },
+        {"state",
+         [&](std::int32_t d) { return state.serialize(2, 3, d, 0, pzString("x")); },
+         {"mKey", "/ca", "0.25"}},
+        {"shading",
+         [&](std::int32_t d) { return shading.serialize(2, 3, d, 0, pzString("x")); },
          {"mColorSpaceName", "/Cs2", "kTypeRadialShading"}},
-        {"image", [&](std::int32_t d) { return image.serialize(2, 3, d, 0, pzString("x")); },
+        {"image",
+         [&](std::int32_t d) { return image.serialize(2, 3, d, 0, pzString("x")); },
          {"mWidth", "kPDFSoftMaskAlphaChannel", "mDoInterpolate"}},
-        {"catalog", [](std::int32_t d) { return pzPDFCatalog().serialize(2, 3, d, 0, pzString("x")); },
+        {"catalog",
+         [](std::int32_t d) { return pzPDFCatalog().serialize(2, 3, d, 0, pzString("x")); },
          {"mZoomMode", "kLayoutTwo"}},
-        {"stream", [](std::int32_t d) { return pzPDFStream().serialize(2, 3, d, 0, pzString("x")); },
+        {"stream",
+         [](std::int32_t d) { return pzPDFStream().serialize(2, 3, d, 0, pzString("x")); },
          {"mObjectOffsets", "kFilterDCT"}},
-        {"colour space", [](std::int32_t d) { return pzPDFColorSpace(pzPDFColorSpacePattern()).serialize(2, 3, d, 0, pzString("x")); },
+        {"colour space",
+         [](std::int32_t d) {
+             return pzPDFColorSpace(pzPDFColorSpacePattern()).serialize(2, 3, d, 0, pzString("x"));
+         },
          {"pzPDFColorSpace", "[/Pattern/DeviceRGB]"}},
     };
     for (const auto& c : cases) {

@@ -58,7 +58,7 @@ struct PNGSpec {
     std::uint8_t interlace = 0;
     Bytes palette;
     Bytes transparency;
-    Bytes scanlines;   // filtered rows, filter byte first; empty: zero rows of the right size
+    Bytes scanlines; // filtered rows, filter byte first; empty: zero rows of the right size
 };
 
 std::size_t rowBytes(const PNGSpec& s) {
@@ -99,8 +99,8 @@ std::int32_t codeOf(const Bytes& png) {
 
 std::filesystem::path saveFile(const std::string& folder, const std::string& name, const Bytes& bytes) {
     const auto path = pztest::scratchDir(folder) / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
@@ -113,9 +113,10 @@ TEST(PDFPNGTest, NamesChooseTheFormat) {
         EXPECT_EQ(file.getFormatID(), pzImageOLD::kPNG);
         EXPECT_EQ(file.getWidth(), 2U);
         EXPECT_EQ(file.getDecodeParmsData(), "<< /Predictor 15 /Colors 3 /BitsPerComponent 8 /Columns 2 >>");
-        EXPECT_NE(file.serialize(2, 3, 1, 0, Trelvin::pzString("x")).getString().find(name), std::string::npos);
+        EXPECT_NE(file.serialize(2, 3, 1, 0, Trelvin::pzString("x")).getString().find(name),
+                  std::string::npos);
     }
-    const pzPDFXObjectImageFile gif(L"/no/such/folder/chart.gif");   // recognised, not read
+    const pzPDFXObjectImageFile gif(L"/no/such/folder/chart.gif"); // recognised, not read
     EXPECT_EQ(gif.getFormatID(), pzImageOLD::kGIF);
     EXPECT_TRUE(gif.isEmpty());
     for (const wchar_t* name : {L"data.xyz", L"/tmp/v1.5/picture", L"noextension"}) {
@@ -147,8 +148,8 @@ TEST(PDFPNGTest, HeaderAndChunkChecks) {
     Bytes notHeader = makePNG({});
     notHeader[12] = 'J';
     Bytes oversized = makePNG({});
-    const std::size_t idat = 8 + 25;   // after the signature and IHDR
-    oversized[idat] = 0x7F;            // the IDAT length now runs past the end
+    const std::size_t idat = 8 + 25; // after the signature and IHDR
+    oversized[idat] = 0x7F;          // the IDAT length now runs past the end
     Bytes compression = makePNG({});
     compression[26] = 1;
     Bytes filter = makePNG({});
@@ -161,27 +162,59 @@ TEST(PDFPNGTest, HeaderAndChunkChecks) {
         {"valid", makePNG({}), 0},
         {"signature", badSignature, pzErrorConstants::kPNGInvalidFile},
         {"not IHDR", notHeader, pzErrorConstants::kPNGInvalidFileHeader},
-        {"width 230401", with([](PNGSpec& s) { s.width = 230401; s.depth = 1; s.colorType = 0; s.height = 1; }),
+        {"width 230401", with([](PNGSpec& s) {
+             s.width = 230401;
+             s.depth = 1;
+             s.colorType = 0;
+             s.height = 1;
+         }),
          pzErrorConstants::kPNGInvalidImageSize},
-        {"width 230400", with([](PNGSpec& s) { s.width = 230400; s.depth = 1; s.colorType = 0; s.height = 1; }), 0},
+        {"width 230400", with([](PNGSpec& s) {
+             s.width = 230400;
+             s.depth = 1;
+             s.colorType = 0;
+             s.height = 1;
+         }),
+         0},
         {"height 0", with([](PNGSpec& s) { s.height = 0; }), pzErrorConstants::kPNGInvalidImageSize},
         {"depth 3", with([](PNGSpec& s) { s.depth = 3; }), pzErrorConstants::kPNGInvalidBitDepth},
         {"RGB depth 4", with([](PNGSpec& s) { s.depth = 4; }), pzErrorConstants::kPNGInvalidBitDepth},
         {"type 5", with([](PNGSpec& s) { s.colorType = 5; }), pzErrorConstants::kPNGInvalidColorSpace},
         {"compression", compression, pzErrorConstants::kPNGInvalidCompressionMethod},
         {"filter", filter, pzErrorConstants::kPNGInvalidFilterMethod},
-        {"interlaced", with([](PNGSpec& s) { s.interlace = 1; }), pzErrorConstants::kPNGInvalidInterlaceMethod},
+        {"interlaced", with([](PNGSpec& s) { s.interlace = 1; }),
+         pzErrorConstants::kPNGInvalidInterlaceMethod},
         {"truncated", truncated, pzErrorConstants::kPNGInvalidFile},
         {"oversized chunk", oversized, pzErrorConstants::kPNGInvalidFile},
         {"no palette", with([](PNGSpec& s) { s.colorType = 3; }), pzErrorConstants::kPNGMissingColorPalette},
-        {"PLTE 12 at depth 2", with([](PNGSpec& s) { s.colorType = 3; s.depth = 2; s.palette.assign(12, 9); }), 0},
-        {"PLTE 15 at depth 2", with([](PNGSpec& s) { s.colorType = 3; s.depth = 2; s.palette.assign(15, 9); }),
+        {"PLTE 12 at depth 2", with([](PNGSpec& s) {
+             s.colorType = 3;
+             s.depth = 2;
+             s.palette.assign(12, 9);
+         }),
+         0},
+        {"PLTE 15 at depth 2", with([](PNGSpec& s) {
+             s.colorType = 3;
+             s.depth = 2;
+             s.palette.assign(15, 9);
+         }),
          pzErrorConstants::kPNGInvalidColorPalette},
-        {"PLTE 16 at depth 2", with([](PNGSpec& s) { s.colorType = 3; s.depth = 2; s.palette.assign(16, 9); }),
+        {"PLTE 16 at depth 2", with([](PNGSpec& s) {
+             s.colorType = 3;
+             s.depth = 2;
+             s.palette.assign(16, 9);
+         }),
          pzErrorConstants::kPNGInvalidColorPalette},
-        {"PLTE 9 at depth 1", with([](PNGSpec& s) { s.colorType = 3; s.depth = 1; s.palette.assign(9, 9); }),
+        {"PLTE 9 at depth 1", with([](PNGSpec& s) {
+             s.colorType = 3;
+             s.depth = 1;
+             s.palette.assign(9, 9);
+         }),
          pzErrorConstants::kPNGInvalidColorPalette},
-        {"RGBA damaged data", with([](PNGSpec& s) { s.colorType = 6; s.scanlines.assign(3, 0); }),
+        {"RGBA damaged data", with([](PNGSpec& s) {
+             s.colorType = 6;
+             s.scanlines.assign(3, 0);
+         }),
          pzErrorConstants::kPNGInvalidFile},
     };
     for (const auto& c : cases) {
@@ -284,10 +317,12 @@ TEST(PDFPNGTest, AlphaPictureIsUnfilteredIntoPackedPixels) {
     const pztest::RunResult check = pztest::run("pngcheck " + pztest::shellQuote(path.string()));
     ASSERT_TRUE(check.ok()) << check.output;
     // Independent decoder: every pixel as the imaging library reads it.
-    const pztest::RunResult oracle = pztest::runPython(
-        "from PIL import Image\n"
-        "im = Image.open(" + pztest::shellQuote(path.string()) + ").convert('RGBA')\n"
-        "print(' '.join(str(v) for p in im.getdata() for v in p))\n");
+    const pztest::RunResult oracle =
+        pztest::runPython("from PIL import Image\n"
+                          "im = Image.open(" +
+                          pztest::shellQuote(path.string()) +
+                          ").convert('RGBA')\n"
+                          "print(' '.join(str(v) for p in im.getdata() for v in p))\n");
     ASSERT_TRUE(oracle.ok()) << oracle.output;
     std::istringstream values(oracle.output);
     Bytes decoded;
@@ -361,7 +396,8 @@ TEST(PDFPNGTest, DamagedFilesRaiseTheirCodesAndNothingElse) {
                 png.resize(at + 1);
                 break;
             default:
-                png.insert(png.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(random()));
+                png.insert(png.begin() + static_cast<std::ptrdiff_t>(at),
+                           static_cast<std::uint8_t>(random()));
                 break;
             }
         }

@@ -87,18 +87,20 @@ inline void expectValidPDF(const std::filesystem::path& path) {
 // qpdf's own reading of every image XObject, one line each, in object order:
 // "<width> <height> <bits> <colour space or mask> <smask or ->", for example "11 5 8 /DeviceRGB smask".
 inline std::string imageSummary(const std::filesystem::path& path) {
-    const pztest::RunResult run = pztest::runPython(
-        "import json, subprocess\n"
-        "out = subprocess.run(['qpdf', '--json=2', '--json-key=qpdf', " + pztest::shellQuote(path.string()) +
-        "], capture_output=True, text=True).stdout\n"
-        "objs = json.loads(out)['qpdf'][1]\n"
-        "def num(k): return int(k.split(':')[1].split()[0])\n"
-        "for key in sorted((k for k in objs if k.startswith('obj:')), key=num):\n"
-        "    o = objs[key]\n"
-        "    d = o['stream']['dict'] if 'stream' in o else None\n"
-        "    if not isinstance(d, dict) or d.get('/Subtype') != '/Image': continue\n"
-        "    cs = 'mask' if d.get('/ImageMask') else str(d.get('/ColorSpace'))\n"
-        "    print(d['/Width'], d['/Height'], d['/BitsPerComponent'], cs, 'smask' if '/SMask' in d else '-')\n");
+    const pztest::RunResult run =
+        pztest::runPython("import json, subprocess\n"
+                          "out = subprocess.run(['qpdf', '--json=2', '--json-key=qpdf', " +
+                          pztest::shellQuote(path.string()) +
+                          "], capture_output=True, text=True).stdout\n"
+                          "objs = json.loads(out)['qpdf'][1]\n"
+                          "def num(k): return int(k.split(':')[1].split()[0])\n"
+                          "for key in sorted((k for k in objs if k.startswith('obj:')), key=num):\n"
+                          "    o = objs[key]\n"
+                          "    d = o['stream']['dict'] if 'stream' in o else None\n"
+                          "    if not isinstance(d, dict) or d.get('/Subtype') != '/Image': continue\n"
+                          "    cs = 'mask' if d.get('/ImageMask') else str(d.get('/ColorSpace'))\n"
+                          "    print(d['/Width'], d['/Height'], d['/BitsPerComponent'], cs, 'smask' if "
+                          "'/SMask' in d else '-')\n");
     EXPECT_TRUE(run.ok()) << run.output;
     return run.output;
 }
@@ -111,8 +113,8 @@ struct Raster {
     std::array<int, 3> at(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height)
             return {-1, -1, -1};
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                               static_cast<std::size_t>(x)) * 3;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
         return {rgb[i], rgb[i + 1], rgb[i + 2]};
     }
 };
@@ -120,7 +122,9 @@ struct Raster {
 enum class Renderer { poppler, ghostscript, mupdf };
 
 inline const char* nameOf(Renderer renderer) {
-    return renderer == Renderer::poppler ? "poppler" : renderer == Renderer::ghostscript ? "ghostscript" : "mupdf";
+    return renderer == Renderer::poppler       ? "poppler"
+           : renderer == Renderer::ghostscript ? "ghostscript"
+                                               : "mupdf";
 }
 
 // Page 1 as three independent renderers draw it.
@@ -150,7 +154,7 @@ inline Raster rasterOf(const std::filesystem::path& path, Renderer renderer = Re
     const std::string magic = field();
     raster.width = std::atoi(field().c_str());
     raster.height = std::atoi(field().c_str());
-    field();   // the largest sample value
+    field(); // the largest sample value
     in.get();
     raster.rgb.resize(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height) * 3);
     in.read(reinterpret_cast<char*>(raster.rgb.data()), static_cast<std::streamsize>(raster.rgb.size()));
@@ -169,7 +173,8 @@ inline void expectColor(const Raster& raster, int x, int y, std::array<int, 3> e
 class FixedFont : public pzFontOLD {
 public:
     FixedFont(float size, std::int16_t style, float lineHeight, float descent, float charWidth)
-        : pzFontOLD(L"Helvetica", size, style), mLineHeight(lineHeight), mDescent(descent), mCharWidth(charWidth) {}
+        : pzFontOLD(L"Helvetica", size, style), mLineHeight(lineHeight), mDescent(descent),
+          mCharWidth(charWidth) {}
     float getLineHeight() override { return mLineHeight; }
     float getDescent() override { return mDescent; }
     float getLeading() override { return 0.0f; }
