@@ -2,6 +2,8 @@
 
 #include "drawing/pzPlaceholder.h"
 
+#include "chart/pzChart.h"
+
 #include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "errors/pzError.h"
@@ -139,7 +141,7 @@ pzView* pzView::assignLayout(pzAssign* call) {
         if (hasActiveComponent())
             setError(pzError::kChartOpenError);
         else
-            openChart();
+            openChart(call);
         break;
     case pzFunction::kCloseChart:
         if (mChartIndex == -1)
@@ -171,14 +173,48 @@ void pzView::openSubView(pzAssign* call, pzView** next) {
     }
 }
 
-// The chart object is not part of this build: a chart call gets an error instead of a
-// chart, so a script that asks for one learns it at once.
-void pzView::openChart() { setError(pzError::kNoChartDefined, at(L"/assignLayout/2")); }
-
-void pzView::assignChart(pzAssign*) {
-    if (mChartIndex == -1 && tooManyObjects())
+// OpenChart in a script carries no rectangle: such a chart fills the view, as an implicit
+// chart does, instead of starting 0 wide and failing at layout. A caller that hands a
+// rectangle places the chart relative to this view's top-left corner.
+void pzView::openChart(pzAssign* call) {
+    const std::int32_t o = call->getArgumentOffset();
+    pzChart* chart = nullptr;
+    if (!appendChart(call, L"/assignLayout/2", &chart))
         return;
-    setError(pzError::kNoChartDefined, at(L"/assignChart/1"));
+    chart->setHasFixedPlotArea(call->getBoolean(o + 4, false));
+    if (call->getNumOfArguments() - o < 4)
+        chart->setBounds(getLeft(), getTop(), getWidth(), getHeight());
+    else
+        chart->setBounds(getLeft() + call->getFloat(o), getTop() + call->getFloat(o + 1), call->getFloat(o + 2),
+                         call->getFloat(o + 3));
+}
+
+bool pzView::appendChart(pzAssign* call, const wchar_t* location, pzChart** created) {
+    try {
+        auto chart = std::make_unique<pzChart>(call->getUserSettings());
+        *created = chart.get();
+        mChartIndex = appendNumbered(std::move(chart));
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(location));
+        return false;
+    }
+    return !isActiveChartError();
+}
+
+// A chart call outside an open chart makes a chart that fills the view; it stays active
+// until CloseChart.
+void pzView::assignChart(pzAssign* call) {
+    if (mChartIndex == -1) {
+        if (tooManyObjects())
+            return;
+        pzChart* chart = nullptr;
+        if (!appendChart(call, L"/assignChart/1", &chart))
+            return;
+        chart->setHasFixedPlotArea(false);
+        chart->setBounds(getLeft(), getTop(), getWidth(), getHeight());
+    }
+    static_cast<pzChart*>(getActiveChart())->assign(call);
+    isActiveChartError();
 }
 
 template <class Placeholder>

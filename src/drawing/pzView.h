@@ -9,6 +9,7 @@
 #include <vector>
 
 class pzAssign;
+class pzChart;
 class pzCurveFittingData;
 class pzLayer;
 class pzLayerManager;
@@ -118,7 +119,9 @@ private:
     // Appends a container child, numbers it and answers its position.
     std::int32_t appendNumbered(std::unique_ptr<pzGObjectOLD> child);
     void openSubView(pzAssign* call, pzView** next);
-    void openChart();
+    void openChart(pzAssign* call);
+    // Appends a new chart, numbers it and makes it the active chart; false on a failure.
+    bool appendChart(pzAssign* call, const wchar_t* location, pzChart** created);
     template <class Placeholder>
     void assignPlaceholder(pzAssign* call, std::int32_t& activeIndex, const wchar_t* location);
     float halfBorderWidth() const;

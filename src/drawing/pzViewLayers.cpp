@@ -4,6 +4,8 @@
 
 #include "drawing/pzPlaceholder.h"
 
+#include "chart/pzChart.h"
+
 #include "chart/overlays/pzCurveFittingData.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
@@ -257,6 +259,8 @@ void pzView::setUpLayers(pzLayerManager* manager) {
                     return;
                 if (child.getID() == kView)
                     static_cast<pzView&>(child).setUpLayers(manager);
+                else if (child.getID() == kChart)
+                    static_cast<pzChart&>(child).setUpLayers(manager);
                 else if (child.getID() == kTable || child.getID() == kCalendar)
                     static_cast<pzPlaceholder&>(child).setUpLayers(manager);
                 shapes.deleteAllShapes();
@@ -280,7 +284,10 @@ void pzView::setUpLayers(pzLayerManager* manager) {
 // Curve-fitting pass ------------------------------------------------------------------------------
 
 void pzView::collectCurveFittingData(pzCurveFittingData* results) {
-    for (auto& child : mObjects)
+    for (auto& child : mObjects) {
         if (child->getID() == kView)
             static_cast<pzView&>(*child).collectCurveFittingData(results);
+        else if (child->getID() == kChart)
+            static_cast<pzChart&>(*child).collectCurveFittingData(results);
+    }
 }

@@ -1,0 +1,331 @@
+// The chart's script calls: routing by function group, the parts made on first use, their
+// copies and removal, the additions and the error transfer from the parts.
+#include "chart/pzChart.h"
+
+#include "chart/pzChartTypes.h"
+#include "chart/axes/pzAxisManager.h"
+#include "chart/axes/pzBackgroundManager.h"
+#include "chart/data/pzDataManager.h"
+#include "chart/grid/pzGridManager.h"
+#include "chart/legend/pzLegend.h"
+#include "chart/styles/pzStyleManager.h"
+#include "chart/types/base/pzBaseChart.h"
+
+#include "errors/pzError.h"
+#include "layers/pzLayer.h"
+#include "layers/pzTitle.h"
+#include "script/pzAssign.h"
+#include "script/pzFunction.h"
+#include "script/pzLimits.h"
+
+namespace {
+
+// Builds a part into its slot; a shortage leaves the slot empty and answers false.
+template <class Part, class Source>
+bool build(std::unique_ptr<Part>& slot, Source source) {
+    slot.reset();
+    try {
+        slot = std::make_unique<Part>(source);
+        return true;
+    } catch (...) {
+        slot.reset();
+        return false;
+    }
+}
+
+// Hands a call to a part that exists and takes its error over.
+template <class Part>
+void feed(pzChart& chart, Part* part, pzAssign* call) {
+    if (chart.isError() || !part)
+        return;
+    part->assign(call);
+    if (part->isError())
+        chart.setError(part->getError());
+}
+
+template <class Part>
+bool takeError(pzChart& chart, const Part* part) {
+    if (!part || !part->isError())
+        return false;
+    chart.setError(part->getError());
+    return true;
+}
+
+} // namespace
+
+// Routing ----------------------------------------------------------------------------------
+
+void pzChart::assign(pzAssign* call) {
+    switch (call->getGroupIndex()) {
+    case pzFunction::kGroupCharts: assignChart(call); break;
+    case pzFunction::kGroupChartOptions: assignChartOptions(call); break;
+    case pzFunction::kGroupStyles: assignStyle(call); break;
+    case pzFunction::kGroupData: assignData(call); break;
+    case pzFunction::kGroupAxes: assignAxis(call); break;
+    case pzFunction::kGroupGrids: assignGrid(call); break;
+    case pzFunction::kGroupDropLines: assignDropLine(call); break;
+    case pzFunction::kGroupErrorBars: assignErrorBar(call); break;
+    case pzFunction::kGroupCurveFittings: assignCurveFitting(call); break;
+    case pzFunction::kGroupMovingAverages: assignMovingAverage(call); break;
+    case pzFunction::kGroupLegend: assignLegend(call); break;
+    case pzFunction::kGroupTitle: assignTitle(call); break;
+    case pzFunction::kGroupChartBackground: assignBackground(call); break;
+    case pzFunction::kGroupPrimitives: assignAddition(call); break;
+    default: break;   // not a chart call: nothing to do
+    }
+}
+
+// A second chart function replaces the chart type; everything else of the chart stays.
+void pzChart::assignChart(pzAssign* call) {
+    deleteChart();
+    try {
+        mChartType = pzChartTypes::make(call);
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"/setChart/1"));
+        return;
+    }
+    if (!mChartType) {
+        setError(pzError::kNoChartDefined, at(L"/assignChart/1"));
+        return;
+    }
+    isChartError();
+}
+
+void pzChart::assignChartOptions(pzAssign* call) {
+    if (!mChartType) {
+        setError(pzError::kNoChartDefined, at(L"/assignChartOptions/1"));
+        return;
+    }
+    mChartType->assignOptions(call);
+    isChartError();
+}
+
+void pzChart::assignStyle(pzAssign* call) {
+    if (!mStyleManager)
+        createStyleManager();
+    feed(*this, mStyleManager.get(), call);
+}
+
+void pzChart::assignData(pzAssign* call) {
+    if (!mDataManager)
+        createDataManager();
+    feed(*this, mDataManager.get(), call);
+}
+
+void pzChart::assignAxis(pzAssign* call) {
+    if (!mAxisManager)
+        createAxisManager();
+    feed(*this, mAxisManager.get(), call);
+}
+
+void pzChart::assignGrid(pzAssign* call) {
+    if (!mGridManager)
+        createGridManager();
+    feed(*this, mGridManager.get(), call);
+}
+
+void pzChart::assignLegend(pzAssign* call) {
+    if (!mLegend)
+        createLegend();
+    feed(*this, mLegend.get(), call);
+}
+
+void pzChart::assignTitle(pzAssign* call) {
+    if (!mTitle)
+        createTitle();
+    feed(*this, mTitle.get(), call);
+}
+
+void pzChart::assignBackground(pzAssign* call) {
+    if (!mBackgroundManager)
+        createBackgroundManager();
+    feed(*this, mBackgroundManager.get(), call);
+}
+
+// Drop lines, error bars, curve fittings and moving averages are not part of this build:
+// their calls are refused so that a script never loses them without a word.
+void pzChart::assignDropLine(pzAssign*) { refuse(L"/assignDropLine/1", L"drop lines"); }
+void pzChart::assignErrorBar(pzAssign*) { refuse(L"/assignErrorBar/1", L"error bars"); }
+void pzChart::assignCurveFitting(pzAssign*) { refuse(L"/assignCurveFitting/1", L"curve fittings"); }
+void pzChart::assignMovingAverage(pzAssign*) { refuse(L"/assignMovingAverage/1", L"moving averages"); }
+
+void pzChart::refuse(const wchar_t* location, const wchar_t* part) {
+    setError(pzError::kInvalidFunctionName, at(location), std::wstring(L"Not available in this build: ") + part);
+}
+
+// Parts --------------------------------------------------------------------------------------
+
+void pzChart::createChart(const pzBaseChart* source) {
+    deleteChart();
+    if (!source)
+        return;
+    try {
+        mChartType = pzChartTypes::copy(*source);
+    } catch (...) {
+        mChartType.reset();
+        setError(pzError::kOutOfMemory, at(L"/createChart/1"));
+        return;
+    }
+    isChartError();
+}
+
+void pzChart::createStyleManager() {
+    if (!build(mStyleManager, getUserSettings()))
+        setError(pzError::kOutOfMemory, at(L"/createStyleManager/1"));
+}
+
+void pzChart::createDataManager() {
+    if (!build(mDataManager, getUserSettings()))
+        setError(pzError::kOutOfMemory, at(L"/createDataManager/1"));
+}
+
+void pzChart::createAxisManager() {
+    if (!build(mAxisManager, getUserSettings())) {
+        setError(pzError::kOutOfMemory, at(L"/createAxisManager/1"));
+        return;
+    }
+    if (mChartType)
+        mAxisManager->setDepthInfo(mChartType->getDepthInfo());
+}
+
+void pzChart::createGridManager() {
+    if (!build(mGridManager, getUserSettings()))
+        setError(pzError::kOutOfMemory, at(L"/createGridManager/1"));
+}
+
+void pzChart::createBackgroundManager() {
+    if (!build(mBackgroundManager, getUserSettings()))
+        setError(pzError::kOutOfMemory, at(L"/createBackgroundManager/1"));
+}
+
+void pzChart::createLegend() {
+    if (!build(mLegend, getUserSettings()))
+        setError(pzError::kOutOfMemory, at(L"/createLegend/1"));
+}
+
+void pzChart::createTitle() {
+    if (!build(mTitle, getUserSettings()))
+        setError(pzError::kOutOfMemory, at(L"/createTitle/1"));
+}
+
+void pzChart::createStyleManager(const pzStyleManager* source) {
+    deleteStyleManager();
+    if (source && !build(mStyleManager, source))
+        setError(pzError::kOutOfMemory, at(L"/createStyleManager/2"));
+}
+
+void pzChart::createDataManager(const pzDataManager* source) {
+    deleteDataManager();
+    if (source && !build(mDataManager, source))
+        setError(pzError::kOutOfMemory, at(L"/createDataManager/2"));
+}
+
+void pzChart::createAxisManager(const pzAxisManager* source) {
+    deleteAxisManager();
+    if (source && !build(mAxisManager, source))
+        setError(pzError::kOutOfMemory, at(L"/createAxisManager/2"));
+}
+
+void pzChart::createGridManager(const pzGridManager* source) {
+    deleteGridManager();
+    if (source && !build(mGridManager, source))
+        setError(pzError::kOutOfMemory, at(L"/createGridManager/2"));
+}
+
+void pzChart::createBackgroundManager(const pzBackgroundManager* source) {
+    deleteBackgroundManager();
+    if (source && !build(mBackgroundManager, source))
+        setError(pzError::kOutOfMemory, at(L"/createBackgroundManager/2"));
+}
+
+void pzChart::createLegend(const pzLegend* source) {
+    deleteLegend();
+    if (source && !build(mLegend, source))
+        setError(pzError::kOutOfMemory, at(L"/createLegend/2"));
+}
+
+void pzChart::createTitle(const pzTitle* source) {
+    deleteTitle();
+    if (source && !build(mTitle, source))
+        setError(pzError::kOutOfMemory, at(L"/createTitle/2"));
+}
+
+void pzChart::deleteChart() { mChartType.reset(); }
+void pzChart::deleteStyleManager() { mStyleManager.reset(); }
+void pzChart::deleteDataManager() { mDataManager.reset(); }
+void pzChart::deleteAxisManager() { mAxisManager.reset(); }
+void pzChart::deleteGridManager() { mGridManager.reset(); }
+void pzChart::deleteBackgroundManager() { mBackgroundManager.reset(); }
+void pzChart::deleteLegend() { mLegend.reset(); }
+void pzChart::deleteTitle() { mTitle.reset(); }
+
+void pzChart::adoptAxisManager(std::unique_ptr<pzAxisManager> manager) { mAxisManager = std::move(manager); }
+void pzChart::adoptChart(std::unique_ptr<pzBaseChart> chart) { mChartType = std::move(chart); }
+
+// Additions -----------------------------------------------------------------------------------
+
+std::int32_t pzChart::getNumOfAdditions() const { return mAdditions ? mAdditions->getNumOfShapes() : 0; }
+
+const pzGObjectOLD* pzChart::getNthAddition(std::int32_t n) const {
+    return mAdditions ? mAdditions->getNthShape(n) : nullptr;
+}
+
+bool pzChart::tooManyAdditions() {
+    if (mMaxNumOfAdditions == pzLimits::kUnlimited || getNumOfAdditions() < mMaxNumOfAdditions)
+        return false;
+    setError(pzError::kTooManyAdditions, at(L"/tooManyAdditions/1"));
+    return true;
+}
+
+// The additions are kept in a layer of their own, which already knows how to build a
+// shape from a call and how to copy one by its kind; the clip is set when it is layered.
+void pzChart::assignAddition(pzAssign* call) {
+    if (tooManyAdditions())
+        return;
+    try {
+        if (!mAdditions) {
+            const float unbounded[4] = {-pzLimits::kMaxFloatValue, -pzLimits::kMaxFloatValue,
+                                        pzLimits::kMaxFloatValue, pzLimits::kMaxFloatValue};
+            mAdditions = std::make_unique<pzLayer>(pzLayer::kAdditions, unbounded);
+        }
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"/assignAddition/1"));
+        return;
+    }
+    mAdditions->addShape(call);
+    takeError(*this, mAdditions.get());
+}
+
+void pzChart::setAdditions(const pzLayer* source) {
+    deleteAdditions();
+    if (!source)
+        return;
+    try {
+        mAdditions = std::make_unique<pzLayer>(*source);
+    } catch (...) {
+        mAdditions.reset();
+        setError(pzError::kOutOfMemory, at(L"/setAdditions/1"));
+    }
+}
+
+void pzChart::deleteAdditions() { mAdditions.reset(); }
+
+// Error transfer ---------------------------------------------------------------------------------
+
+bool pzChart::isChartError() { return takeError(*this, mChartType.get()); }
+bool pzChart::isStyleError() { return takeError(*this, mStyleManager.get()); }
+bool pzChart::isDataError() { return takeError(*this, mDataManager.get()); }
+bool pzChart::isAxisError() { return takeError(*this, mAxisManager.get()); }
+bool pzChart::isGridError() { return takeError(*this, mGridManager.get()); }
+bool pzChart::isBackgroundError() { return takeError(*this, mBackgroundManager.get()); }
+bool pzChart::isLegendError() { return takeError(*this, mLegend.get()); }
+bool pzChart::isTitleError() { return takeError(*this, mTitle.get()); }
+
+bool pzChart::isAdditionError(std::int32_t i) {
+    const pzGObjectOLD* addition = getNthAddition(i);
+    return takeError(*this, addition);
+}
+
+void pzChart::collectCurveFittingData(pzCurveFittingData*) {
+    // Curve fittings are not part of this build, so a chart has no results to hand on.
+}
