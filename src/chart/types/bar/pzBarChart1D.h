@@ -12,6 +12,8 @@ class pzAssign;
 class pzBarChartItem;
 class pzLayer;
 class pzLayerManager;
+class pzLine2DOLD;
+class pzPath2DOLD;
 
 // The category bar chart ("barchart"): every chart series is a row of bars over the category
 // axis, side by side within a category, stacked or stacked to 100 percent, vertical or
@@ -96,6 +98,10 @@ public:
     void addNonStacked2DBars(pzLayerManager* lm);
     void addStacked2DBars(pzLayerManager* lm);
     void addBarShadows(pzLayerManager* lm, std::int32_t s);
+    // Lines along the value ends of each series' bars joined in the series' line shape, and a
+    // base line along the reference side of the first series' bars; under the bars.
+    void addConnectingLines(pzLayerManager* lm);
+    void addConnectingLineShadows(pzLayerManager* lm);
     // A symbol at the middle of each painted bar's value end, over its series' bars.
     void addBarSymbols(pzLayerManager* lm, std::int32_t s);
     void addBarSymbolShadows(pzLayerManager* lm, std::int32_t s);
@@ -137,6 +143,14 @@ protected:
 
 private:
     void resetFields();
+    void addConnectingLayer(pzLayerManager* lm, bool shadow);
+    // The connecting path of series s through its painted bars; false when it has none.
+    bool buildConnectingPath(pzPath2DOLD& path, std::int32_t s) const;
+    bool buildBaseLine(pzLine2DOLD& line) const;
+    // Edges of a cell along the category axis (in painting direction) and its value end.
+    float leadingEdge(std::int32_t s, std::int32_t i) const;
+    float trailingEdge(std::int32_t s, std::int32_t i) const;
+    float connectingValueEnd(std::int32_t s, std::int32_t i) const;
 
     std::vector<std::unique_ptr<pzBarChartItem>> barItems;
     float categoryGapPercent = kDefaultCategoryGapPercent;

@@ -18,6 +18,8 @@ bool pzBarChart1D::setUpLayers(pzLayerManager* lm) {
         setUpShadowClipRect();
         addDropLineShadows(lm);
         if (isError()) return true;
+        addConnectingLineShadows(lm);
+        if (isError()) return true;
         for (std::int32_t s = n - 1; s >= 0; --s) {
             addBarShadows(lm, s);
             if (isError()) return true;
@@ -32,6 +34,8 @@ bool pzBarChart1D::setUpLayers(pzLayerManager* lm) {
         }
     }
     addDropLines(lm);
+    if (isError()) return true;
+    addConnectingLines(lm);
     if (isError()) return true;
     addBars(lm);
     return isError();
