@@ -95,7 +95,9 @@ TEST(BarConnectingLines, PathsRunAlongTheValueEndsOfPaintedBarsOnly) {
         {"one item: across its bar", L"ChartData(3)", 1, pzLineShape::kPoly, 0.5f, "(25,90)(75,90) verbs " + M + " " + L},
         {"smooth, tension 0: controls on the ends", L"ChartData(3 6)", 2, pzLineShape::kSmooth, 0.0f,
          "(25,90)(75,90)(75,90)(125,180)(125,180)(175,180) verbs " + M + " " + L + " " + C + " " + L},
-        {"a zero between: straight to the next bar", L"ChartData(3 0 6)", 3, pzLineShape::kPoly, 0.5f,
+        {"a zero between: on at the reference level", L"ChartData(3 0 6)", 3, pzLineShape::kPoly, 0.5f,
+         "(25,90)(75,90)(125,0)(275,0) verbs " + M + " " + L + " " + L + " " + L},
+        {"a missing value between: on to the next valid bar", L"ChartData(3 null 6)", 3, pzLineShape::kPoly, 0.5f,
          "(25,90)(75,90)(225,180)(275,180) verbs " + M + " " + L + " " + L + " " + L},
         {"step", L"ChartData(3 6)", 2, pzLineShape::kStep, 0.5f,
          "(25,90)(75,90)(100,90)(100,180)(125,180)(175,180) verbs " + M + " " + L + " " + L + " " + L + " " + L +
@@ -119,10 +121,15 @@ TEST(BarConnectingLines, PathsRunAlongTheValueEndsOfPaintedBarsOnly) {
     }
 }
 
-TEST(BarConnectingLines, NoPaintedBarsNoLines) {
-    LinesFixture f(L"ChartData(0 0)", 2, pzLineShape::kPoly, 0.5f);
-    EXPECT_EQ(f.lines(), nullptr);
-    EXPECT_FALSE(f.chart->isError());
+TEST(BarConnectingLines, ALastBarWithoutValueDrawsOnlyTheBaseLine) {
+    for (const wchar_t* data : {L"ChartData(3 0)", L"ChartData(3 null)"}) {
+        LinesFixture f(data, 2, pzLineShape::kPoly, 0.5f);
+        const pzLayer* layer = f.lines();
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(layer->getNumOfShapes(), 1);
+        EXPECT_NE(dynamic_cast<const pzLine2DOLD*>(layer->getNthShape(0)), nullptr);
+        EXPECT_FALSE(f.chart->isError());
+    }
 }
 
 }  // namespace

@@ -33,11 +33,11 @@ float pzBarChart1D::connectingValueEnd(std::int32_t s, std::int32_t i) const {
 }
 
 bool pzBarChart1D::buildBaseLine(pzLine2DOLD& line) const {
-    // Only bars that are painted carry the line: a first series without one has no base line.
+    // Only cells with a valid value have a place: a first series without one has no base line.
     std::int32_t first = -1;
     std::int32_t last = -1;
     for (std::int32_t i = 0; i < getNumOfItems(0); ++i) {
-        if (!isPaintedValue(0, i)) continue;
+        if (!isValidValue(0, 1, i)) continue;
         if (first < 0) first = i;
         last = i;
     }
@@ -72,15 +72,18 @@ bool pzBarChart1D::buildConnectingPath(pzPath2DOLD& path, std::int32_t s) const 
     float xy[2];
     float c1[2];
     float c2[2];
-    std::vector<std::int32_t> painted;
+    // Transitions run between cells with a valid value, so none reaches the device origin; a
+    // zero bar adds no segment of its own and the line goes on at the reference level.
+    std::vector<std::int32_t> valid;
     for (std::int32_t i = 0; i <= k; ++i)
-        if (isPaintedValue(s, i)) painted.push_back(i);
-    float cur = connectingValueEnd(s, painted.front());
-    point(leadingEdge(s, painted.front()), cur, xy);
+        if (isValidValue(s, 1, i)) valid.push_back(i);
+    float cur = connectingValueEnd(s, valid.front());
+    point(leadingEdge(s, valid.front()), cur, xy);
     path.moveTo(xy[0], xy[1]);
-    for (std::size_t n = 0; n + 1 < painted.size(); ++n) {
-        const std::int32_t i = painted[n];
-        const std::int32_t j = painted[n + 1];
+    for (std::size_t n = 0; n + 1 < valid.size(); ++n) {
+        const std::int32_t i = valid[n];
+        const std::int32_t j = valid[n + 1];
+        if (!isPaintedValue(s, i)) continue;
         const float a = trailingEdge(s, i);
         const float b = leadingEdge(s, j);
         const float nxt = connectingValueEnd(s, j);
