@@ -292,6 +292,24 @@ TEST(BarChart1D, SymbolsSitOnTheValueEndsOverTheirSeries) {
     }
 }
 
+TEST(BarChart1D, ErrorBarsMoveAlongTheCategoryAxisToTheBarMiddle) {
+    BarFixture f(L"ChartData(1 0 3;4 5 6)", 0, 3, 270);
+    f.setUp();
+    std::vector<float> xs;
+    std::vector<float> ys;
+    f.chart->calculateErrorBarOffsetsDC(1, xs, ys);
+    ASSERT_EQ(xs.size(), 3u);
+    for (std::int32_t i = 0; i < 3; ++i) {
+        float p[2];
+        f.chart->getPointDC(1, 1, i, p);
+        const std::array<float, 4> r = f.chart->getBarRect(1, i);
+        EXPECT_FLOAT_EQ(p[0] + xs[static_cast<std::size_t>(i)], (r[0] + r[2]) / 2);
+        EXPECT_FLOAT_EQ(ys[static_cast<std::size_t>(i)], 0);
+    }
+    f.chart->calculateErrorBarOffsetsDC(0, xs, ys);
+    EXPECT_FLOAT_EQ(xs[1], 0);   // a zero value has no bar to stand on
+}
+
 TEST(BarChart1D, CopyKeepsGeometryButMakesNoItems) {
     BarFixture f(L"ChartData(1 2 3;4 5 6)", 0, 3, 270);
     f.setUp();

@@ -50,6 +50,9 @@ public:
     void setDefaults() override;
     void setUpRelativeDepth(const float* plotBounds) override;
     bool getUseRelativeDepth() const override { return useRelativeDepth; }
+    // Error bars stand on the middle of their bars instead of the series points.
+    void addErrorBars(pzLayerManager* lm, std::int32_t s) override;
+    void addErrorBarShadows(pzLayerManager* lm, std::int32_t s) override;
     void dump(std::int16_t level, const std::wstring& path) const override;
 
     virtual void set(const pzBarChart1D* other);
@@ -106,6 +109,9 @@ public:
     void addBarSymbols(pzLayerManager* lm, std::int32_t s);
     void addBarSymbolShadows(pzLayerManager* lm, std::int32_t s);
     void getBarSymbolCentre(std::int32_t s, std::int32_t i, float* point) const;
+    // Per item of series s: how far the middle of its bar lies from its series point, along
+    // the category axis (x of a vertical chart, y of a horizontal one); 0 without a bar.
+    void calculateErrorBarOffsetsDC(std::int32_t s, std::vector<float>& xOffsets, std::vector<float>& yOffsets) const;
     void addNonStacked3DBars(pzLayerManager* lm);
     void addStacked3DBars(pzLayerManager* lm);
     // Solid bars are painted far to near in one layer: categories (and series) ascending or

@@ -236,3 +236,43 @@ void pzBarChart1D::addBarSymbolShadows(pzLayerManager* lm, std::int32_t s) {
         setError(pzError::kOutOfMemory, location(L"addBarSymbolShadows", 1));
     }
 }
+
+void pzBarChart1D::calculateErrorBarOffsetsDC(std::int32_t s, std::vector<float>& xOffsets,
+                                              std::vector<float>& yOffsets) const {
+    const auto items = static_cast<std::size_t>(getNumOfItems(s));
+    xOffsets.assign(items, 0.0f);
+    yOffsets.assign(items, 0.0f);
+    for (std::int32_t i = 0; i < getNumOfItems(s); ++i) {
+        if (!isPaintedValue(s, i)) continue;
+        float p[2] = {0.0f, 0.0f};
+        getPointDC(s, 1, i, p);
+        const std::array<float, 4> r = getBarRect(s, i);
+        const auto k = static_cast<std::size_t>(i);
+        if (getIsHorizontal())
+            yOffsets[k] = (r[1] + r[3]) / 2.0f - p[1];
+        else
+            xOffsets[k] = (r[0] + r[2]) / 2.0f - p[0];
+    }
+}
+
+void pzBarChart1D::addErrorBars(pzLayerManager* lm, std::int32_t s) {
+    try {
+        std::vector<float> xOffsets;
+        std::vector<float> yOffsets;
+        calculateErrorBarOffsetsDC(s, xOffsets, yOffsets);
+        pzBaseChart::addErrorBars(lm, s, xOffsets, yOffsets);
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(L"addErrorBars", 1));
+    }
+}
+
+void pzBarChart1D::addErrorBarShadows(pzLayerManager* lm, std::int32_t s) {
+    try {
+        std::vector<float> xOffsets;
+        std::vector<float> yOffsets;
+        calculateErrorBarOffsetsDC(s, xOffsets, yOffsets);
+        pzBaseChart::addErrorBarShadows(lm, s, xOffsets, yOffsets);
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(L"addErrorBarShadows", 1));
+    }
+}
