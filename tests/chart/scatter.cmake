@@ -3,3 +3,5 @@ target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scatter/pzScatterChart1DTest.cpp)
 target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scatter/pzBubbleChart1DTest.cpp)
+target_sources(test_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/scatter/pzScatterChart2DTest.cpp)

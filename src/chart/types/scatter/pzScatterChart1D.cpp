@@ -200,6 +200,15 @@ void pzScatterChart1D::setUpSinglePoint(std::int32_t /*s*/, std::int32_t i, std:
     point[1] = getIsHorizontal() ? category : value;
 }
 
+void pzScatterChart1D::getShownPoint(std::int32_t s, std::int32_t i, float* point) const {
+    setUpSinglePoint(s, i, getMaxNumOfItems() * (s + 1), getReferenceValue(), point);
+}
+
+void pzScatterChart1D::appendSeriesPoint(float x, float y) {
+    mXDC.push_back(x);
+    mYDC.push_back(y);
+}
+
 bool pzScatterChart1D::doShowItem(std::int32_t s, std::int32_t i) const {
     if (!isValidItem(s, i))
         return false;

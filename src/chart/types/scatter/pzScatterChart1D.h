@@ -71,6 +71,12 @@ protected:
     virtual bool drawsSymbolShadows(std::int32_t s) const;
     virtual std::int32_t getLabelValueIndex() const { return 1; }
     virtual bool getKeepsLabelLimits() const { return true; }
+    // Where one series' points and one item's point come from (the x/y chart maps each
+    // item's own values); whether a step line reaches by outdents beyond its ends.
+    virtual void prepareSeriesPoints(std::int32_t s) { setUpSeriesPoints(s); }
+    virtual void getShownPoint(std::int32_t s, std::int32_t i, float* point) const;
+    virtual bool getOutdentsSteps() const { return true; }
+    void appendSeriesPoint(float x, float y);
     void copyPoints(const pzScatterChart1D& other);
     void emptyPoints();
 

@@ -61,6 +61,8 @@ bool pzScatterChart1D::setUpLayers(pzLayerManager* lm) {
 // A step or jump through a single point has no interval to take a fraction of: it reaches
 // from the plot's leading edge to its trailing edge instead, in device units.
 float pzScatterChart1D::stepOutdent(bool userDefined, float factor, bool start) const {
+    if (!getOutdentsSteps())
+        return 0.0f;
     if (userDefined)
         return factor;
     if (mXDC.size() < 2) {
@@ -122,7 +124,7 @@ void pzScatterChart1D::addLineShadows(pzLayerManager* lm, std::int32_t s) {
 void pzScatterChart1D::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shadow) {
     const wchar_t* method = shadow ? L"addLineShadows" : L"addLines";
     try {
-        setUpSeriesPoints(s);
+        prepareSeriesPoints(s);
         if (isError())
             return;
         if (shadow) {
@@ -174,7 +176,7 @@ void pzScatterChart1D::addSymbolShadows(pzLayerManager* lm, std::int32_t s) {
 void pzScatterChart1D::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shadow) {
     const wchar_t* method = shadow ? L"addSymbolShadows" : L"addSymbols";
     try {
-        setUpSeriesPoints(s);
+        prepareSeriesPoints(s);
         if (isError())
             return;
         float offsets[2] = {0.0f, 0.0f};
@@ -182,13 +184,12 @@ void pzScatterChart1D::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool s
             getShadowOffsets(s, offsets);
         pzLayer layer(shadow ? pzLayer::kSeriesSymbolShadows : pzLayer::kSeriesSymbols, s,
                       shadow ? getShadowClipRect() : getPlotClipRect());
-        const std::int32_t n = getMaxNumOfItems();
         const std::int32_t items = getNumOfItems(s);
         for (std::int32_t i = 0; i < items; ++i) {
             if (!doShowItem(s, i))
                 continue;
             float point[2];
-            setUpSinglePoint(s, i, n * (s + 1), getReferenceValue(), point);
+            getShownPoint(s, i, point);
             point[0] += offsets[0];
             point[1] += offsets[1];
             auto symbol = pzLineChartParts::makeSymbol(*this, s, i, point, shadow ? getShadowPaint(s) : nullptr);
@@ -212,7 +213,7 @@ void pzScatterChart1D::addLabels(pzLayerManager* lm) {
     const std::int32_t m = getNumOfChartSeries();
     setUpLabelClipRect();
     for (std::int32_t s = m - 1; s >= 0; --s) {
-        setUpSeriesPoints(s);
+        prepareSeriesPoints(s);
         if (isError())
             return;
         addNonStackedLabels(lm, s);
@@ -223,8 +224,6 @@ void pzScatterChart1D::addLabels(pzLayerManager* lm) {
 
 void pzScatterChart1D::addNonStackedLabels(pzLayerManager* lm, std::int32_t s) {
     try {
-        const std::int32_t n = getMaxNumOfItems();
-        const double reference = getReferenceValue();
         const std::int32_t shown = getLabelValueIndex();
         const std::vector<std::int32_t> indices{shown};
         const bool limits = getKeepsLabelLimits();
@@ -234,7 +233,7 @@ void pzScatterChart1D::addNonStackedLabels(pzLayerManager* lm, std::int32_t s) {
             if (!isValidItem(s, i) || !doShowItem(s, i) || (limits && !isValidLabel(s, getValue(s, shown, i))))
                 continue;
             float point[2];
-            setUpSinglePoint(s, i, n * (s + 1), reference, point);
+            getShownPoint(s, i, point);
             const pzLabelOLD* style = getLabel(s, i);
             const std::wstring text = evaluateLabelString(s, i, indices);
             if (isError())

@@ -5,3 +5,5 @@ target_sources(pz_chart PRIVATE
 target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzBubbleChart1D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzBubbleChart1DLayers.cpp)
+target_sources(pz_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pzScatterChart2D.cpp)
