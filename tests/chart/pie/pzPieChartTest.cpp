@@ -3,6 +3,7 @@
 #include "chart/styles/pzStyleManager.h"
 #include "chart/types/base/pzChartKind.h"
 #include "chart/types/pie/pzPieChart.h"
+#include "chart/types/pie/pzPieChartAddOnChart.h"
 #include "chart/types/pie/pzPieChartItem.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
@@ -365,5 +366,45 @@ TEST(PieChart, DoughnutSlicesLeaveTheHoleOpen) {
             path->getNthPoint(k, p);
             EXPECT_GE(std::hypot(p[0] - 100.0f, p[1] - 100.0f), 49.99f) << k;
         }
+    }
+}
+
+TEST(PieChart, AddOnRecordCollectsTheSmallSlicesAndDrawsNothing) {
+    struct Case {
+        std::vector<float> args;   // after the absolute/relative flag; empty: no arguments
+        std::vector<std::int32_t> indices;
+        std::vector<double> values;
+        double total;
+    };
+    const Case cases[] = {
+        {{5.0f, 3.0f, 2.0f}, {0, 2}, {2, 5}, 7},
+        {{}, {0, 2}, {2, 5}, 7},   // the default threshold is 5
+        {{0.0f}, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.size());
+        PieFixture f(L"ChartData(2 10 5 6)", {});
+        pzAssign call(&f.settings, pzFunction::kPieChartAddOn);
+        if (!c.args.empty()) {
+            call.addShort(0);
+            call.addFloat(c.args[0]);
+            for (std::size_t k = 1; k < c.args.size(); ++k)
+                call.addShort(static_cast<std::int16_t>(c.args[k]));
+        }
+        f.chart->assignOptions(&call);
+        f.setUp();
+        const pzPieChartAddOnChart* addOn = f.chart->getAddOnChart();
+        ASSERT_NE(addOn, nullptr);
+        EXPECT_TRUE(addOn->getShowAddOnChart());
+        EXPECT_EQ(addOn->getAddOnIndices(), c.indices);
+        EXPECT_EQ(addOn->getAddOnValues(), c.values);
+        EXPECT_DOUBLE_EQ(addOn->getAddOnTotal(), c.total);
+        EXPECT_EQ(addOn->getNumOfAddOnItems(), static_cast<std::int32_t>(c.values.size()));
+        EXPECT_EQ(addOn->getAddOnChartLocation(), c.args.size() > 1 ? 3 : pzPieChartAddOnChart::kAddOnChartRight);
+        EXPECT_EQ(addOn->getAddOnChartType(), c.args.size() > 2 ? 2 : pzPieChartAddOnChart::kAddOnPieChart);
+        // The collected slices stay slices of the pie.
+        EXPECT_EQ(f.chart->getValues().size(), 4u);
+        EXPECT_FALSE(f.chart->setUpLayers(&f.lm));
+        EXPECT_EQ(f.lm.getNthLayer(0)->getNumOfShapes(), 4);
     }
 }

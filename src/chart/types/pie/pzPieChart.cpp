@@ -3,6 +3,7 @@
 #include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "chart/types/base/pzChartKind.h"
+#include "chart/types/pie/pzPieChartAddOnChart.h"
 #include "chart/types/pie/pzPieChartExplodeManager.h"
 #include "chart/types/pie/pzPieChartItem.h"
 #include "graphics/pzObjectSpecs.h"
@@ -55,6 +56,7 @@ pzPieChart::pzPieChart(const pzPieChart* other) {
 pzPieChart::~pzPieChart() {
     deleteItems();
     mExplodeManager.reset();
+    mAddOnChart.reset();
 }
 
 std::int16_t pzPieChart::getID() const {
@@ -79,6 +81,7 @@ void pzPieChart::setDefaults() {
     pzBaseChart::setDefaults();
     deleteItems();
     mExplodeManager.reset();
+    mAddOnChart.reset();
     mIndices.clear();
     mDrawingIndices.clear();
     mValues.clear();
@@ -138,6 +141,15 @@ void pzPieChart::assignOptions(pzAssign* call) {
         mExplodeManager->assign(call);
         isExplodesError();
         return;
+    case pzFunction::kPieChartAddOn:
+        if (!mAddOnChart) {
+            createAddOnChart();
+            if (isError())
+                return;
+        }
+        mAddOnChart->assign(call);
+        isAddOnChartError();
+        return;
     case pzFunction::kPieChartOptions:
         mOutlineFlag = call->getShort(call->getArgumentOffset(), kDefaultOutlineFlag);
         return;
@@ -164,6 +176,33 @@ bool pzPieChart::isExplodesError() {
         return false;
     setError(mExplodeManager->getError());
     return true;
+}
+
+void pzPieChart::createAddOnChart() {
+    mAddOnChart.reset();
+    try {
+        mAddOnChart = std::make_unique<pzPieChartAddOnChart>();
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(L"createAddOnChart", 1));
+    }
+}
+
+void pzPieChart::deleteAddOnChart() {
+    mAddOnChart.reset();
+}
+
+bool pzPieChart::isAddOnChartError() {
+    if (!mAddOnChart || !mAddOnChart->isError())
+        return false;
+    setError(mAddOnChart->getError());
+    return true;
+}
+
+void pzPieChart::setUpAddOnChart() {
+    if (!mAddOnChart)
+        return;
+    mAddOnChart->setUp(mIndices, mValues);
+    isAddOnChartError();
 }
 
 // ---- queries ----
@@ -300,6 +339,8 @@ void pzPieChart::dump(std::int16_t level, const std::wstring& path) const {
     pzLogFile::write(L"total, minValue: ", mTotal, mMinValue);
     if (mExplodeManager)
         mExplodeManager->dump(level);
+    if (mAddOnChart)
+        mAddOnChart->dump(level, newPath);
     for (const auto& item : mItems)
         item->dump(level);
     pzBaseChart::dump(level, newPath);

@@ -10,6 +10,7 @@
 
 class pzAssign;
 class pzLayerManager;
+class pzPieChartAddOnChart;
 class pzPieChartExplodeManager;
 class pzPieChartItem;
 
@@ -96,6 +97,11 @@ public:
     float getMaxRadialExplodeRelativeOffset() const;
     float getMaxDepthExplodeRelativeOffset() const;
     bool isExplodesError();
+    pzPieChartAddOnChart* getAddOnChart() const { return mAddOnChart.get(); }
+    bool isAddOnChartError();
+    void createAddOnChart();
+    void deleteAddOnChart();
+    void setUpAddOnChart();
     void createExplodes();
     void deleteExplodes();
 
@@ -152,6 +158,7 @@ private:
 
     std::vector<std::unique_ptr<pzPieChartItem>> mItems;
     std::unique_ptr<pzPieChartExplodeManager> mExplodeManager;
+    std::unique_ptr<pzPieChartAddOnChart> mAddOnChart;
     std::vector<double> mValues;
     std::vector<std::int32_t> mIndices;
     std::vector<std::int32_t> mDrawingIndices;

@@ -28,6 +28,7 @@ void pzPieChart::setUp() {
     setUpExplodes();
     if (isError())
         return;
+    setUpAddOnChart();
     setUpPieGeometry();
     setUpPieLimits();
     setUpDrawingIndices();

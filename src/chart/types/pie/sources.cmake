@@ -3,6 +3,7 @@ target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChartSetUp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChartLayers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPieChartAddOnChart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChartExplodeItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChartExplodeManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChartItem.cpp
