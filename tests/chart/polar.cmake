@@ -1,0 +1,3 @@
+# Tests of the polar charts.
+target_sources(test_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/polar/pzPolarChartTest.cpp)
