@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/types/base/pzChartKind.h"
 #include "graphics/pzGObjectOLD.h"
 
 #include <array>
@@ -35,28 +36,29 @@ class pzChart : public pzGObjectOLD {
 public:
     static constexpr const wchar_t* kClassName = L"pzChart";
 
-    // Chart kinds; each chart type records its own and the chart asks it.
-    static constexpr std::int16_t kScatterChart1D = 1;
-    static constexpr std::int16_t kScatterChart2D = 2;
-    static constexpr std::int16_t kBubbleChart1D = 3;
-    static constexpr std::int16_t kBubbleChart2D = 4;
-    static constexpr std::int16_t kLineChart1D = 5;
-    static constexpr std::int16_t kLineChart2D = 6;
-    static constexpr std::int16_t kAreaChart1D = 7;
-    static constexpr std::int16_t kAreaChart2D = 8;
-    static constexpr std::int16_t kBarChart1D = 9;
-    static constexpr std::int16_t kBarChart2D = 10;
-    static constexpr std::int16_t kGanttChart = 11;
-    static constexpr std::int16_t kHistogram = 12;
-    static constexpr std::int16_t kPieChart = 13;
-    static constexpr std::int16_t kPolarChart = 14;
-    static constexpr std::int16_t kRadarChart = 15;
-    static constexpr std::int16_t kSpiderChart = 16;   // reserved: no chart type is built for it
-    static constexpr std::int16_t kHighLowChart1D = 17;
-    static constexpr std::int16_t kHighLowChart2D = 18;
-    static constexpr std::int16_t kCandlestickChart1D = 19;
-    static constexpr std::int16_t kCandlestickChart2D = 20;
-    static constexpr std::int16_t kBoxPlot = 21;
+    // Chart kinds; each chart type records its own and the chart asks it. The spider kind
+    // is reserved: no chart type is built for it.
+    static constexpr std::int16_t kScatterChart1D = pzChartKind::kScatterChart1D;
+    static constexpr std::int16_t kScatterChart2D = pzChartKind::kScatterChart2D;
+    static constexpr std::int16_t kBubbleChart1D = pzChartKind::kBubbleChart1D;
+    static constexpr std::int16_t kBubbleChart2D = pzChartKind::kBubbleChart2D;
+    static constexpr std::int16_t kLineChart1D = pzChartKind::kLineChart1D;
+    static constexpr std::int16_t kLineChart2D = pzChartKind::kLineChart2D;
+    static constexpr std::int16_t kAreaChart1D = pzChartKind::kAreaChart1D;
+    static constexpr std::int16_t kAreaChart2D = pzChartKind::kAreaChart2D;
+    static constexpr std::int16_t kBarChart1D = pzChartKind::kBarChart1D;
+    static constexpr std::int16_t kBarChart2D = pzChartKind::kBarChart2D;
+    static constexpr std::int16_t kGanttChart = pzChartKind::kGanttChart;
+    static constexpr std::int16_t kHistogram = pzChartKind::kHistogram;
+    static constexpr std::int16_t kPieChart = pzChartKind::kPieChart;
+    static constexpr std::int16_t kPolarChart = pzChartKind::kPolarChart;
+    static constexpr std::int16_t kRadarChart = pzChartKind::kRadarChart;
+    static constexpr std::int16_t kSpiderChart = pzChartKind::kSpiderChart;
+    static constexpr std::int16_t kHighLowChart1D = pzChartKind::kHighLowChart1D;
+    static constexpr std::int16_t kHighLowChart2D = pzChartKind::kHighLowChart2D;
+    static constexpr std::int16_t kCandlestickChart1D = pzChartKind::kCandlestickChart1D;
+    static constexpr std::int16_t kCandlestickChart2D = pzChartKind::kCandlestickChart2D;
+    static constexpr std::int16_t kBoxPlot = pzChartKind::kBoxPlot;
 
     static constexpr std::int32_t kUndefinedAxisIndex = -1;
     static constexpr std::int32_t kAllAxisIndices = 0;

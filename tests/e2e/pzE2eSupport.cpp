@@ -31,9 +31,10 @@ HostRun runScript(const std::string& caseName, const std::string& script) {
     run.database = folder / "db";
     fs::create_directories(run.database);
     std::ofstream(folder / "script.txt", std::ios::binary) << script;
-    // The font stand-in's process-wide caches are no leak of a request.
+    // The font stand-in's process-wide caches are no leak of a request, and their report
+    // would follow the host's error text on standard error.
     const std::string command = "cd " + pztest::shellQuote(folder.string()) +
-                                " && LSAN_OPTIONS=suppressions=" PZ_LSAN_SUPPRESSIONS " '" PZ_HOST_PROGRAM
+                                " && LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS " '" PZ_HOST_PROGRAM
                                 "' --out out --database db/base.kst script.txt > stdout.txt 2> stderr.txt";
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
