@@ -1,4 +1,8 @@
+#include "../pzChartTestData.h"
+
+#include "chart/axes/pzAxisManager.h"
 #include "chart/types/base/pzChartKind.h"
+#include "chart/types/pzBaseChartDepthInfo.h"
 #include "chart/types/polar/pzPolarChart.h"
 #include "chart/data/pzDataConstants.h"
 #include "script/pzAssign.h"
@@ -153,4 +157,38 @@ TEST(PolarChart, SpokeSetterKeepsTheScriptRange) {
     }
     chart.setScalingAxisIndex(-1);
     EXPECT_EQ(chart.getScalingAxisIndices(), (std::vector<std::int32_t>{-1}));
+}
+
+TEST(PolarChart, ItemsMapThroughTheAxesPolarMapping) {
+    pzUserSettings settings;
+    auto call = polarCall(&settings, 0);
+    pzPolarChart chart(call.get());
+    pzcharttest::DataChart data;
+    ASSERT_EQ(data.read(L"ChartData(0 -50 100;100 50 0)"), L"");
+    ASSERT_EQ(data.setUp(*chart.getBasicParameters()), L"");
+    // Four spokes on the square 100,50 .. 300,250, radius 0..100: the centre at 200,150 and
+    // one device unit per unit of value.
+    pzBaseChartDepthInfo depth;
+    pzAxisManager axes(&settings);
+    axes.setUpPolarAxes(4);
+    axes.setDepthInfo(&depth);
+    const float square[4] = {100.0f, 50.0f, 300.0f, 250.0f};
+    axes.setUpPolarScalings(square, 0.0f, 360.0f, 0.0f, {0.0}, {100.0}, {Trelvin::pzDataConstants::kNumber}, {0},
+                            {0}, 14);
+    ASSERT_FALSE(axes.isError());
+    chart.setReferences(data.manager.get(), &axes, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const float expected[3][2] = {{200, 50}, {150, 100}, {300, 150}};
+    for (std::int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        float p[2];
+        chart.getPointDC(0, i, p);
+        EXPECT_NEAR(p[0], expected[i][0], 1e-3);
+        EXPECT_NEAR(p[1], expected[i][1], 1e-3);
+    }
+    // Without axes a point is the origin rather than a crash.
+    pzPolarChart bare(call.get());
+    float p[2] = {7, 7};
+    bare.getPointDC(0, 0, p);
+    EXPECT_EQ(p[0], 0.0f);
+    EXPECT_EQ(p[1], 0.0f);
 }
