@@ -195,6 +195,20 @@ TEST(PieChart, FrameFromPlotBoundsDepthAndExplodes) {
     EXPECT_FLOAT_EQ(deep.chart->getMaxPieDepthDC(), 100.0f);
     EXPECT_EQ(deep.chart->getPieFrame(), (Frame{0, 100, 200, 200}));
 
+    // Too deep to keep a tenth of the height: the pie narrows until it does.
+    PieFixture deeper(L"ChartData(1 2)", {0, std::vector<float>{200}, {}, {}, {}});
+    deeper.setUp();
+    EXPECT_FLOAT_EQ(deeper.chart->getMaxPieDepthDC(), 180.0f);   // 200 % of a radius of 90
+    EXPECT_EQ(deeper.chart->getPieFrame(), (Frame{10, 180, 190, 200}));
+
+    // Depths cycle by data item: items 0 and 2 get 10, item 1 gets 20.
+    PieFixture cycled(L"ChartData(1 2 3)", {0, std::vector<float>{10, 20}, {}, {}, {}});
+    cycled.setUp();
+    EXPECT_FLOAT_EQ(cycled.chart->getNthPieDepthPercent(0), 10.0f);
+    EXPECT_FLOAT_EQ(cycled.chart->getNthPieDepthPercent(1), 20.0f);
+    EXPECT_FLOAT_EQ(cycled.chart->getNthPieDepthPercent(2), 10.0f);
+    EXPECT_FLOAT_EQ(cycled.chart->getMaxPieDepthPercent(), 20.0f);
+
     // A radial explode of 20 % shrinks the pie to 1/1.2 around the same centre.
     PieFixture exploded(L"ChartData(1 2)", {});
     exploded.option(pzFunction::kPieChartExplodeRadials, 20.0f, {1});
