@@ -422,3 +422,22 @@ TEST(PieChart, AddOnRecordCollectsTheSmallSlicesAndDrawsNothing) {
         EXPECT_EQ(f.lm.getNthLayer(0)->getNumOfShapes(), 4);
     }
 }
+
+TEST(PieChart, CopyTakesTheSetUpButNotTheExplodesAndNullResets) {
+    PieFixture f(L"ChartData(1 1 1)", {0, std::vector<float>{10, 20}, 30.0f, 90.0f, 180.0f});
+    f.option(pzFunction::kPieChartExplodeRadials, 10.0f, {1});
+    f.setUp();
+    pzPieChart copy(f.chart.get());
+    EXPECT_FALSE(copy.isError());
+    EXPECT_EQ(copy.getAngles(), f.chart->getAngles());
+    EXPECT_EQ(copy.getIndices(), f.chart->getIndices());
+    EXPECT_EQ(copy.getPieDepthPercents(), (std::vector<float>{10, 20}));
+    EXPECT_EQ(copy.getPieFrame(), f.chart->getPieFrame());
+    EXPECT_EQ(copy.getExplodeManager(), nullptr);
+    EXPECT_FLOAT_EQ(copy.getMaxPieDepthPercent(), 0.0f);   // left to the next set-up
+
+    copy.set(nullptr);
+    EXPECT_TRUE(copy.getAngles().empty());
+    EXPECT_EQ(copy.getPieDepthPercents(), std::vector<float>{0.0f});
+    EXPECT_EQ(copy.getOutlineFlag(), 4);
+}
