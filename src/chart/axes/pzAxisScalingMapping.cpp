@@ -1,14 +1,12 @@
 #include "chart/axes/pzAxisScaling.h"
 
 #include "base/pzMath.h"
-#include "base/pzMathUtils.h"
 #include "values/pzDateTime.h"
 
 #include <algorithm>
 #include <cmath>
 
 using Trelvin::pzMath;
-using Trelvin::pzMathUtils;
 
 namespace {
 // The nearest a probability axis comes to 0 % and 100 %, where the quantile is infinite.
@@ -34,10 +32,10 @@ Placement placementOf(const pzAxisScaling& scaling, double scaledStart) {
 } // namespace
 
 namespace {
-// A rational first guess of the normal quantile (relative error about 1e-9), so that one
-// correction step against the distribution function reaches full precision. The library's
-// inverse searches by bisection, far too slow for mapping a whole series.
-double quantileGuess(double p) {
+// A rational approximation of the normal quantile with a relative error of about 1e-9: a
+// thousandth of a device unit on an axis a million units long, so positions need no
+// refinement. The library's inverse searches by bisection, far too slow for a whole series.
+double normalQuantile(double p) {
     static constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02, -2.759285104469687e+02,
                                    1.383577518672690e+02,  -3.066479806614716e+01, 2.506628277459239e+00};
     static constexpr double b[] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
@@ -63,13 +61,7 @@ double quantileGuess(double p) {
 } // namespace
 
 double pzAxisScaling::probabilityQuantile(double percent) {
-    const double p = std::clamp(percent / 100.0, kProbabilityClamp, 1.0 - kProbabilityClamp);
-    const double x = quantileGuess(p);
-    // One Halley step on errorFn, which is the normal distribution at x / sqrt 2 scaled by sqrt 2.
-    constexpr double kSqrt2Pi = 2.5066282746310002;
-    const double e = pzMathUtils::errorFn(x / pzMath::kSqrt2) - p;
-    const double u = e * kSqrt2Pi * std::exp(x * x / 2.0);
-    return x - u / (1.0 + x * u / 2.0);
+    return normalQuantile(std::clamp(percent / 100.0, kProbabilityClamp, 1.0 - kProbabilityClamp));
 }
 
 double pzAxisScaling::mapValueToPercent(double v) const {
