@@ -1,4 +1,5 @@
 #include "chart/types/pie/pzPieChartDoughnut2D.h"
+#include "chart/types/pie/pzPieChartItem3D.h"
 #include "chart/types/pie/pzPieChartWedge2D.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzBasicStroke.h"
@@ -154,4 +155,70 @@ TEST(PieSlice, ShadowIsTheSliceMovedByItsOffsetsInTheShadowPaint) {
         EXPECT_FLOAT_EQ(pb[0], pa[0] + 3.0f);
         EXPECT_FLOAT_EQ(pb[1], pa[1] + 3.0f);
     }
+}
+
+namespace {
+// The face look of the 3-D base on its own; a slice without faces of its own.
+class FaceProbe : public pzPieChartItem3D {
+public:
+    void addToLayer(pzLayer&, const pzStrokeOLD*, const pzStrokeOLD*, const pzPaintOLD*, const pzPaintOLD*,
+                    const pzPaintOLD*, std::int16_t, std::int16_t) override {}
+    void addToLayer(pzLayer&, const pzStrokeOLD*, const pzStrokeOLD*, const pzShadowOLD*, std::int16_t,
+                    std::int16_t) override {}
+};
+} // namespace
+
+TEST(PieSlice, SideFacesAreDarkerCopiesWithFlatEnds) {
+    pzUserSettings settings;
+    FaceProbe probe;
+    pzBasicPaint paint(std::int16_t{200}, std::int16_t{100}, std::int16_t{50});
+    pzBasicPaint white(std::int16_t{255}, std::int16_t{1}, std::int16_t{0});
+    pzBasicStroke stroke(2.0f);
+    struct Case { std::int16_t face; std::int16_t red, green, blue; std::int16_t cap; bool adjusted; };
+    const Case cases[] = {
+        {pzPieChartItem3D::kTop, 200, 100, 50, pzStrokeOLD::kCapRound, true},
+        {pzPieChartItem3D::kBottom, 200, 100, 50, pzStrokeOLD::kCapRound, true},
+        {pzPieChartItem3D::kFront, 150, 75, 37, pzStrokeOLD::kCapFlat, true},
+        {pzPieChartItem3D::kBack, 150, 75, 37, pzStrokeOLD::kCapFlat, true},
+        {pzPieChartItem3D::kOuterArc, 150, 75, 37, pzStrokeOLD::kCapFlat, true},
+        {pzPieChartItem3D::kInnerArc, 150, 75, 37, pzStrokeOLD::kCapFlat, true},
+        {0, 200, 100, 50, 0, false},
+        {7, 200, 100, 50, 0, false},
+        {-1, 200, 100, 50, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        pzPath2DOLD path(&settings);
+        probe.setFillPaint(c.face, &paint, path);
+        probe.setBorderPaint(c.face, &paint, path);
+        probe.setBorderStroke(c.face, &stroke, path);
+        const auto* fill = dynamic_cast<const pzBasicPaint*>(path.getFillPaint());
+        const auto* border = dynamic_cast<const pzBasicPaint*>(path.getBorderPaint());
+        ASSERT_NE(fill, nullptr);
+        ASSERT_NE(border, nullptr);
+        EXPECT_EQ(fill->getRed(), c.red);
+        EXPECT_EQ(fill->getGreen(), c.green);
+        EXPECT_EQ(fill->getBlue(), c.blue);
+        EXPECT_EQ(border->getBlue(), c.blue);
+        ASSERT_NE(path.getBorderStroke(), nullptr);
+        if (c.adjusted) {
+            EXPECT_EQ(path.getBorderStroke()->getLineJoin(), pzStrokeOLD::kJoinRound);
+            EXPECT_EQ(path.getBorderStroke()->getLineCap(), c.cap);
+        } else {
+            EXPECT_EQ(path.getBorderStroke()->getLineJoin(), stroke.getLineJoin());
+            EXPECT_EQ(path.getBorderStroke()->getLineCap(), stroke.getLineCap());
+        }
+    }
+    // The chart's own paint never changes, and darkening rounds toward zero.
+    EXPECT_EQ(paint.getRed(), 200);
+    pzPath2DOLD side(&settings);
+    probe.setFillPaint(pzPieChartItem3D::kFront, &white, side);
+    const auto* dark = dynamic_cast<const pzBasicPaint*>(side.getFillPaint());
+    ASSERT_NE(dark, nullptr);
+    EXPECT_EQ(dark->getRed(), 191);
+    EXPECT_EQ(dark->getGreen(), 0);
+    // A null paint leaves the face without one.
+    pzPath2DOLD bare(&settings);
+    probe.setFillPaint(pzPieChartItem3D::kFront, nullptr, bare);
+    EXPECT_EQ(bare.getFillPaint(), nullptr);
 }
