@@ -111,14 +111,6 @@ void pzPolarChart::setUp() {
     setUpBasics();
 }
 
-// The series polygons, arrows, symbols and labels are not drawn yet: the chart adds no layer.
-bool pzPolarChart::setUpLayers(pzLayerManager* /*lm*/) {
-    mXDC.clear();
-    mYDC.clear();
-    mPointTypes.clear();
-    return isError();
-}
-
 // The first value is the angle, the second the radius; the axis manager's polar mapping turns
 // them into a device point. Callers test the item's validity first.
 void pzPolarChart::getPointDC(std::int32_t s, std::int32_t i, float* point) const {

@@ -8,6 +8,7 @@
 
 class pzAssign;
 class pzLayerManager;
+class pzPath2DOLD;
 
 // The polar chart ("polarchart"): every item is a point on a circular plot, its first value
 // the angle and its second the radius as the axis manager maps them. The chart tells the axes
@@ -58,8 +59,36 @@ public:
 
     // Not virtual.
     void deleteScalingAxisIndices() { mScalingAxisIndices.clear(); }
+    std::int32_t getNumOfContinuousPoints(std::int32_t s, std::int32_t start) const;
+    bool hasNonRegularPoints() const;
+    void setUpFillPolygon(std::int32_t s);
+    void setUpBorderPolygon(std::int32_t s);
+    void addSingleBorderSegment(pzPath2DOLD& path, std::int32_t s, std::int32_t start, std::int32_t count,
+                                bool closed);
+    void addFills(pzLayerManager* lm);
+    void addFillShadows(pzLayerManager* lm);
+    void addBorders(pzLayerManager* lm, std::int32_t s);
+    void addBorderShadows(pzLayerManager* lm, std::int32_t s);
+    void addArrows(pzLayerManager* lm, std::int32_t s);
+    void addArrowShadows(pzLayerManager* lm, std::int32_t s);
+    void addSymbols(pzLayerManager* lm, std::int32_t s);
+    void addSymbolShadows(pzLayerManager* lm, std::int32_t s);
+    void addLabels(pzLayerManager* lm);
+
+    const std::vector<float>& getXDC() const { return mXDC; }
+    const std::vector<float>& getYDC() const { return mYDC; }
+    const std::vector<std::int16_t>& getPointTypes() const { return mPointTypes; }
 
 private:
+    void setUpPointList(std::int32_t s, std::int16_t invalidType, bool closeThroughCentre);
+    void shiftPoints(std::int32_t s);
+    void rotateClosedList(std::int16_t breakType);
+    void addFillLayer(pzLayerManager* lm, bool shadow);
+    void addBorderLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
+    void addArrowLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
+    void addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
+    void pointAt(std::size_t k, float* p) const;
+
     bool mDoAddArrows = kDefaultDoAddArrows;
     bool mDoClose = kDefaultDoClose;
     std::int16_t mNumOfSpokes = kDefaultNumOfSpokes;
