@@ -350,14 +350,6 @@ const pzLabelStyle* pzStyleManager::getLabelStyle(std::int32_t series, std::int3
 
 // ----- errors of the records -----
 
-template <class Style> bool pzStyleManager::isRecordError(const List<Style>& list, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size() ||
-        !list[static_cast<std::size_t>(index)]->isError())
-        return false;
-    setError(list[static_cast<std::size_t>(index)]->getError());
-    return true;
-}
-
 bool pzStyleManager::isBarStyleError(std::int32_t i) {
     return isRecordError(barStyles, i);
 }

@@ -193,3 +193,13 @@ private:
     std::unique_ptr<pzLabelStyle> stackedLabelStyle;
     mutable std::unique_ptr<LookupCache> lookups; // none: the lookups scan the lists
 };
+
+// Defined here, not in a source file: the script assignment instantiates it for every kind.
+template <class Style> bool pzStyleManager::isRecordError(const List<Style>& list, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size() ||
+        !list[static_cast<std::size_t>(index)]->isError())
+        return false;
+    setError(list[static_cast<std::size_t>(index)]->getError());
+    return true;
+}
+
