@@ -104,6 +104,32 @@ TEST(ChartObject, ASecondChartFunctionReplacesOnlyTheChartType) {
     EXPECT_EQ(chart.getTitle(), title);
 }
 
+TEST(ChartObject, EachOfferedChartFunctionMakesItsKindAndItsCopyKeepsIt) {
+    struct Case {
+        const wchar_t* function;
+        std::int16_t kind;
+    };
+    const Case cases[] = {
+        {L"LineChart()", pzChart::kLineChart1D},           {L"LineChart2D()", pzChart::kLineChart2D},
+        {L"AreaChart()", pzChart::kAreaChart1D},           {L"BarChart()", pzChart::kBarChart1D},
+        {L"BarChart2D()", pzChart::kBarChart2D},           {L"ScatterChart()", pzChart::kScatterChart1D},
+        {L"ScatterChart2D()", pzChart::kScatterChart2D},   {L"HighLowChart()", pzChart::kHighLowChart1D},
+        {L"HighLowChart2D()", pzChart::kHighLowChart2D},   {L"CandlestickChart()", pzChart::kCandlestickChart1D},
+        {L"CandlestickChart2D()", pzChart::kCandlestickChart2D},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        pzUserSettings settings;
+        TestChart chart(&settings);
+        ASSERT_EQ(readCalls(settings, chart, c.function), L"");
+        ASSERT_NE(chart.getChart(), nullptr);
+        EXPECT_EQ(chart.getChart()->getID(), c.kind);
+        const pzChart copy(&chart);
+        ASSERT_NE(copy.getChart(), nullptr);
+        EXPECT_EQ(copy.getChart()->getID(), c.kind);
+    }
+}
+
 TEST(ChartObject, OptionsGoToTheChartType) {
     pzUserSettings settings;
     TestChart chart(&settings);
