@@ -3,6 +3,7 @@
 #include "pzChartObjectSupport.h"
 
 #include "errors/pzError.h"
+#include "chart/legend/pzLegend.h"
 #include "layers/pzTitle.h"
 #include "settings/pzUserSettings.h"
 
@@ -165,5 +166,42 @@ TEST(ChartLayout, RoundChartsGetAnEvenSquareCentredOnTheirArea) {
         Rect r = c.given;
         chart.makeSquareBounds(r.data());
         EXPECT_EQ(r, c.square);
+    }
+}
+
+TEST(ChartLayout, ALegendSharingTheTitlesSideStandsOneGapFromIt) {
+    struct Case {
+        const wchar_t* legendOptions;
+        bool sharesTop;
+    };
+    const Case cases[] = {
+        {L"LegendOptions(2)", true},    // top centre, as the title
+        {L"LegendOptions(6)", false},   // centre right: each keeps its own margin
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.legendOptions);
+        pzUserSettings settings;
+        TestChart chart(&settings);
+        ASSERT_EQ(readCalls(settings, chart,
+                            std::wstring(L"LineChart()\rChartData(1 2 3;3 2 1)\rTitleText(\"Sales\")\r") +
+                                c.legendOptions),
+                  L"");
+        const float view[4] = {0, 0, 400, 300};
+        chart.setBounds(0, 0, 400, 300);
+        chart.setUp(view);
+        ASSERT_EQ(errorOf(chart), L"");
+        ASSERT_NE(chart.getLegend(), nullptr);
+        const float h = titleRoom(*chart.getTitle());
+        float legend[4];
+        chart.getLegend()->getBounds(legend);
+        const float* plot = chart.getPlotBounds();
+        if (c.sharesTop) {
+            // Chart margin, title, the vertical gap, then the legend; the plot area below both.
+            EXPECT_NEAR(legend[1], 10 + h + 8, 1.0f);   // the legend stands on a whole unit
+            EXPECT_GE(plot[1], legend[3] + 8 - 1);
+        } else {
+            EXPECT_GT(legend[1], 10 + h + 8);
+            EXPECT_LE(plot[2], legend[0] - 8 + 1);
+        }
     }
 }
