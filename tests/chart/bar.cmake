@@ -9,3 +9,5 @@ target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bar/pzBarChartItem3DTest.cpp)
 target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bar/pzBarConnectingLinesTest.cpp)
+target_sources(test_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/bar/pzBarLabelsTest.cpp)

@@ -9,6 +9,8 @@
 #include <vector>
 
 class pzAssign;
+class pzFormatNumber;
+class pzLabelOLD;
 class pzBarChartItem;
 class pzLayer;
 class pzLayerManager;
@@ -108,6 +110,11 @@ public:
     // A symbol at the middle of each painted bar's value end, over its series' bars.
     void addBarSymbols(pzLayerManager* lm, std::int32_t s);
     void addBarSymbolShadows(pzLayerManager* lm, std::int32_t s);
+    // Labels, last of the layers: one per visible bar value (a layer per series) and, when
+    // stacked with a stacked label style, totals or running totals at the stacks' ends.
+    void addLabels(pzLayerManager* lm);
+    void addNonStackedLabels(pzLayerManager* lm);
+    void addStackedLabels(pzLayerManager* lm);
     void getBarSymbolCentre(std::int32_t s, std::int32_t i, float* point) const;
     // Per item of series s: how far the middle of its bar lies from its series point, along
     // the category axis (x of a vertical chart, y of a horizontal one); 0 without a bar.
@@ -148,6 +155,22 @@ protected:
     std::size_t cell(std::int32_t s, std::int32_t i) const;
 
 private:
+    // How the labels of one side of the stacks are placed.
+    struct StackLabelPlace {
+        std::int16_t location;
+        std::int16_t direction;
+        const float* plot;
+        float gap;
+        const float* depth;
+        const float* offsets;
+    };
+    // The item's label location; 0 means the centre when stacked and beyond the end otherwise.
+    std::int16_t barLabelLocation(std::int32_t s, std::int32_t i) const;
+    // The label text of a bar value: in a stacked chart a second field shows its stack share.
+    std::wstring barLabelText(std::int32_t s, std::int32_t i, const pzLabelOLD& label, pzFormatNumber& formatter);
+    // One total at the extent rectangle (inset by half the gap, which stays); false on error.
+    bool addStackLabel(pzLayer& layer, pzLabelOLD& label, const std::wstring& format, const StackLabelPlace& place,
+                       std::array<float, 4>& extent, double value);
     void resetFields();
     void addConnectingLayer(pzLayerManager* lm, bool shadow);
     // The connecting path of series s through its painted bars; false when it has none.

@@ -38,6 +38,8 @@ bool pzBarChart1D::setUpLayers(pzLayerManager* lm) {
     addConnectingLines(lm);
     if (isError()) return true;
     addBars(lm);
+    if (isError()) return true;
+    addLabels(lm);
     return isError();
 }
 
