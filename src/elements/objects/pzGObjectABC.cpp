@@ -73,24 +73,20 @@ const pzGObjectBehavior& pzGObjectABC::getBehavior(std::int32_t variant) const
     return lookUp(mBehaviors, variant, "getBehavior", __LINE__);
 }
 
-void pzGObjectABC::writeBase(pzElementWriter& w) const
-{
-    if (!w.doVariables())
-        return;
-    w.variable(L"tSInt", L"mObjectID", mObjectID);
-    w.nest(mStatus);
-    w.nest(mAnnotation);
-    writeRecords(w, mGeometries);
-    writeRecords(w, mAppearances);
-    writeRecords(w, mAnimations);
-    writeRecords(w, mBehaviors);
-}
-
 pzString pzGObjectABC::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                  std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__,
-                              [this](pzElementWriter& w) { writeBase(w); });
+    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+        if (!w.doVariables())
+            return;
+        w.variable(L"tSInt", L"mObjectID", mObjectID);
+        w.nest(mStatus);
+        w.nest(mAnnotation);
+        writeRecords(w, mGeometries);
+        writeRecords(w, mAppearances);
+        writeRecords(w, mAnimations);
+        writeRecords(w, mBehaviors);
+    });
 }
 
 } // namespace Trelvin

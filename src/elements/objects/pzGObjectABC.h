@@ -13,7 +13,6 @@
 
 namespace Trelvin {
 
-class pzElementWriter;
 class pzTaskGObjectDraw;
 class pzTaskGObjectSearch;
 
@@ -52,12 +51,9 @@ public:
     bool hasBehavior(std::int32_t variant) const { return mBehaviors.count(variant) != 0; }
     const pzGObjectBehavior& getBehavior(std::int32_t variant) const;
 
-    virtual pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
-                               const pzString& path) const;
-
-protected:
-    // The base's variables, for derived objects that write their own block around them.
-    void writeBase(pzElementWriter& w) const;
+    // The base's own block; each derived object nests it after its own members.
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     std::int32_t mObjectID = pzGObjectConstants::kInvalidObjectID;
