@@ -6,7 +6,8 @@ Widths come from the metric-compatible faces of fonts-urw-base35. The Latin tabl
 ordered by Windows-1252 code: codes 0-31 take the space's width, unassigned codes the
 bullet's (600 in Courier), the Euro 558/500/600 whatever the face says, and Times-Roman
 code 39 is 333. Symbol and ZapfDingbats follow their own built-in encodings (0 where no
-glyph; codes 0-31 are the space for Symbol, 0 for ZapfDingbats).
+glyph or at 127-160 and 255; codes 0-31 are the space for Symbol, 0 for
+ZapfDingbats).
 """
 import sys
 
@@ -84,7 +85,15 @@ def latin_table(afm, euro):
 
 def symbolic_table(afm, low):
     _, by_code = read_afm(afm)
-    return [low if code < 32 else by_code.get(code, 0) for code in range(256)]
+    # The classic metrics of the two faces place nothing at 127-160 and 255; later glyphs
+    # there (a Euro, extra ornaments) are left out so that widths match the built-in fonts.
+    def width(code):
+        if code < 32:
+            return low
+        if 127 <= code <= 160 or code == 255:
+            return 0
+        return by_code.get(code, 0)
+    return [width(code) for code in range(256)]
 
 
 def main(out):

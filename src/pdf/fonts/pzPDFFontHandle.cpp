@@ -1,0 +1,158 @@
+#include "pdf/fonts/pzPDFFontHandle.h"
+
+#include "pdf/encodings/pzPDFFontEncoding.h"
+#include "pdf/fonts/pzPDFFontStandard.h"
+#include "pdf/fonts/pzPDFFontTrueType.h"
+#include "pdf/pzPDFConstants.h"
+
+#include <array>
+#include <utility>
+
+namespace Trelvin {
+
+namespace {
+
+// The characters Windows-1252 places in 128-159, with their codes.
+constexpr std::array<std::pair<wchar_t, std::uint32_t>, 27> kWinAnsiHigh = {{
+    {0x20AC, 128}, {0x201A, 130}, {0x0192, 131}, {0x201E, 132}, {0x2026, 133}, {0x2020, 134}, {0x2021, 135},
+    {0x02C6, 136}, {0x2030, 137}, {0x0160, 138}, {0x2039, 139}, {0x0152, 140}, {0x017D, 142}, {0x2018, 145},
+    {0x2019, 146}, {0x201C, 147}, {0x201D, 148}, {0x2022, 149}, {0x2013, 150}, {0x2014, 151}, {0x02DC, 152},
+    {0x2122, 153}, {0x0161, 154}, {0x203A, 155}, {0x0153, 156}, {0x017E, 158}, {0x0178, 159},
+}};
+
+std::unique_ptr<pzPDFFontABC> cloneFont(const pzPDFFontABC& font) {
+    switch (font.getClassID()) {
+    case pzPDFFontABC::kPDFFontStandard:
+        return std::make_unique<pzPDFFontStandard>(static_cast<const pzPDFFontStandard&>(font));
+    case pzPDFFontABC::kPDFFontTrueType:
+        return std::make_unique<pzPDFFontTrueType>(static_cast<const pzPDFFontTrueType&>(font));
+    default:
+        return nullptr;
+    }
+}
+
+bool sameFont(const pzPDFFontABC& a, const pzPDFFontABC& b) {
+    if (a.getClassID() != b.getClassID())
+        return false;
+    switch (a.getClassID()) {
+    case pzPDFFontABC::kPDFFontStandard:
+        return static_cast<const pzPDFFontStandard&>(a) == static_cast<const pzPDFFontStandard&>(b);
+    case pzPDFFontABC::kPDFFontTrueType:
+        return static_cast<const pzPDFFontTrueType&>(a) == static_cast<const pzPDFFontTrueType&>(b);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+pzPDFFontHandle::pzPDFFontHandle() = default;
+
+pzPDFFontHandle::pzPDFFontHandle(const pzPDFFontName& name, const pzPDFFontEncoding& encoding,
+                                 std::int32_t embedPolicy)
+    : mFontName(name) {
+    createFont(encoding, embedPolicy);
+}
+
+pzPDFFontHandle::pzPDFFontHandle(const pzPDFFontHandle& other)
+    : mObjectID(other.mObjectID), mFontName(other.mFontName) {
+    copyFont(other.mFont.get());
+}
+
+pzPDFFontHandle& pzPDFFontHandle::operator=(const pzPDFFontHandle& other) {
+    if (this == &other)
+        return *this;
+    mObjectID = other.mObjectID;
+    mFontName = other.mFontName;
+    copyFont(other.mFont.get());
+    return *this;
+}
+
+pzPDFFontHandle::~pzPDFFontHandle() = default;
+
+std::uint32_t pzPDFFontHandle::charToIndex(wchar_t c) {
+    for (const auto& [character, code] : kWinAnsiHigh)
+        if (character == c)
+            return code;
+    return static_cast<std::uint32_t>(c);
+}
+
+void pzPDFFontHandle::createFont(const pzPDFFontEncoding& encoding, std::int32_t embedPolicy) {
+    mFont.reset();
+    const bool embedAll = embedPolicy == pzPDFConstants::kFontEmbedAll;
+    if (pzPDFFontStandard::isStandardFont(mFontName.getFontKey())) {
+        mFont = std::make_unique<pzPDFFontStandard>(mFontName, encoding, embedAll);
+        return;
+    }
+    const bool embed = embedAll || embedPolicy == pzPDFConstants::kFontEmbedAllButStandard;
+    auto trueType = std::make_unique<pzPDFFontTrueType>(mFontName, encoding, embed);
+    if (trueType->hasFontDescriptorData()) {
+        mFont = std::move(trueType);
+        return;
+    }
+    // No font data anywhere: the document still shows the text, in Helvetica.
+    mFontName.setFontFamily(pzString(pzPDFFontName::kDefaultFontFamily));
+    mFont = std::make_unique<pzPDFFontStandard>(mFontName, encoding, embedAll);
+}
+
+void pzPDFFontHandle::copyFont(const pzPDFFontABC* font) {
+    // Copy first, then let the old font go: the source may be the font this handle owns.
+    std::unique_ptr<pzPDFFontABC> copy = font != nullptr ? cloneFont(*font) : nullptr;
+    mFont = std::move(copy);
+}
+
+double pzPDFFontHandle::getCharacterWidth(wchar_t c) const {
+    if (mFont == nullptr)
+        return pzPDFConstants::kDefaultCharacterWidth;
+    return static_cast<double>(mFont->getCharacterWidth(charToIndex(c)));
+}
+
+double pzPDFFontHandle::getUnderlinePosition() const {
+    return mFont != nullptr ? mFont->getUnderlinePosition() : pzPDFConstants::kDefaultUnderlinePosition;
+}
+
+double pzPDFFontHandle::getUnderlineThickness() const {
+    return mFont != nullptr ? mFont->getUnderlineThickness() : pzPDFConstants::kDefaultUnderlineThickness;
+}
+
+void pzPDFFontHandle::getData(std::string& out) const {
+    if (mFont != nullptr)
+        mFont->getData(out);
+}
+
+bool pzPDFFontHandle::doAttachFontDescriptor() const {
+    return mFont != nullptr && mFont->doAttachFontDescriptor();
+}
+
+void pzPDFFontHandle::setFontDescriptorObjectID(std::int32_t id) {
+    if (mFont != nullptr)
+        mFont->setFontDescriptorObjectID(id);
+}
+
+bool pzPDFFontHandle::hasFontDescriptorData() const {
+    return mFont != nullptr && mFont->hasFontDescriptorData();
+}
+
+void pzPDFFontHandle::getFontDescriptorData(std::string& out) const {
+    if (mFont != nullptr)
+        mFont->getFontDescriptorData(out);
+}
+
+bool pzPDFFontHandle::hasFontFileData() const {
+    return mFont != nullptr && mFont->hasFontFileData();
+}
+
+void pzPDFFontHandle::getFontFileData(std::string& out) const {
+    if (mFont != nullptr)
+        mFont->getFontFileData(out);
+}
+
+bool pzPDFFontHandle::operator==(const pzPDFFontHandle& other) const {
+    if (mFontName != other.mFontName)
+        return false;
+    if (mFont == nullptr || other.mFont == nullptr)
+        return mFont == other.mFont;
+    return mFont == other.mFont || sameFont(*mFont, *other.mFont);
+}
+
+} // namespace Trelvin

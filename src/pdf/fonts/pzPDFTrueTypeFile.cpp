@@ -1,0 +1,379 @@
+#include "pdf/fonts/pzPDFTrueTypeFile.h"
+
+#include "pdf/encodings/pzPDFFontEncoding.h"
+
+#include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cwctype>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+namespace Trelvin {
+
+namespace {
+
+// Bounded big-endian reads: anything outside the bytes reads as 0 and marks the reader.
+class Reader {
+public:
+    explicit Reader(const std::vector<std::uint8_t>& bytes) : mBytes(bytes) {}
+    bool has(std::size_t offset, std::size_t count) const {
+        return offset <= mBytes.size() && count <= mBytes.size() - offset;
+    }
+    std::uint32_t u8(std::size_t at) { return has(at, 1) ? mBytes[at] : bad(); }
+    std::uint32_t u16(std::size_t at) { return has(at, 2) ? (std::uint32_t{mBytes[at]} << 8) | mBytes[at + 1] : bad(); }
+    std::int32_t s16(std::size_t at) { return static_cast<std::int16_t>(u16(at)); }
+    std::uint32_t u32(std::size_t at) { return has(at, 4) ? (u16(at) << 16) | u16(at + 2) : bad(); }
+    double fixed(std::size_t at) { return static_cast<std::int32_t>(u32(at)) / 65536.0; }
+    bool ok() const { return mOk; }
+
+private:
+    std::uint32_t bad() {
+        mOk = false;
+        return 0;
+    }
+    const std::vector<std::uint8_t>& mBytes;
+    bool mOk = true;
+};
+
+// The 258 names of the standard Macintosh glyph order that post formats 1 and 2 refer to.
+const char* const kMacGlyphNames[258] = {
+    ".notdef", ".null", "nonmarkingreturn", "space", "exclam", "quotedbl", "numbersign", "dollar", "percent",
+    "ampersand", "quotesingle", "parenleft", "parenright", "asterisk", "plus", "comma", "hyphen", "period",
+    "slash", "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "colon", "semicolon",
+    "less", "equal", "greater", "question", "at", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "bracketleft", "backslash", "bracketright",
+    "asciicircum", "underscore", "grave", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o",
+    "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "braceleft", "bar", "braceright", "asciitilde",
+    "Adieresis", "Aring", "Ccedilla", "Eacute", "Ntilde", "Odieresis", "Udieresis", "aacute", "agrave",
+    "acircumflex", "adieresis", "atilde", "aring", "ccedilla", "eacute", "egrave", "ecircumflex", "edieresis",
+    "iacute", "igrave", "icircumflex", "idieresis", "ntilde", "oacute", "ograve", "ocircumflex", "odieresis",
+    "otilde", "uacute", "ugrave", "ucircumflex", "udieresis", "dagger", "degree", "cent", "sterling", "section",
+    "bullet", "paragraph", "germandbls", "registered", "copyright", "trademark", "acute", "dieresis", "notequal",
+    "AE", "Oslash", "infinity", "plusminus", "lessequal", "greaterequal", "yen", "mu", "partialdiff", "summation",
+    "product", "pi", "integral", "ordfeminine", "ordmasculine", "Omega", "ae", "oslash", "questiondown",
+    "exclamdown", "logicalnot", "radical", "florin", "approxequal", "Delta", "guillemotleft", "guillemotright",
+    "ellipsis", "nonbreakingspace", "Agrave", "Atilde", "Otilde", "OE", "oe", "endash", "emdash", "quotedblleft",
+    "quotedblright", "quoteleft", "quoteright", "divide", "lozenge", "ydieresis", "Ydieresis", "fraction",
+    "currency", "guilsinglleft", "guilsinglright", "fi", "fl", "daggerdbl", "periodcentered", "quotesinglbase",
+    "quotedblbase", "perthousand", "Acircumflex", "Ecircumflex", "Aacute", "Edieresis", "Egrave", "Iacute",
+    "Icircumflex", "Idieresis", "Igrave", "Oacute", "Ocircumflex", "apple", "Ograve", "Uacute", "Ucircumflex",
+    "Ugrave", "dotlessi", "circumflex", "tilde", "macron", "breve", "dotaccent", "ring", "cedilla", "hungarumlaut",
+    "ogonek", "caron", "Lslash", "lslash", "Scaron", "scaron", "Zcaron", "zcaron", "brokenbar", "Eth", "eth",
+    "Yacute", "yacute", "Thorn", "thorn", "minus", "multiply", "onesuperior", "twosuperior", "threesuperior",
+    "onehalf", "onequarter", "threequarters", "franc", "Gbreve", "gbreve", "Idotaccent", "Scedilla", "scedilla",
+    "Cacute", "cacute", "Ccaron", "ccaron", "dcroat",
+};
+
+bool sameFamily(const std::wstring& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string narrow(const std::wstring& text) {
+    std::string out;
+    for (const wchar_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | ((c >> 12) & 0x0F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+pzPDFTrueTypeFile::pzPDFTrueTypeFile(std::vector<std::uint8_t> bytes) : mBytes(std::move(bytes)) {
+    readDirectory();
+    for (const char* tag : {"name", "cmap", "maxp", "hmtx", "hhea", "post"})
+        if (!hasTable(tag))
+            fail("Invalid font file: a required table is missing");
+    if (!mError.empty())
+        return;
+    readHead();
+    readName();
+    readOS2();
+    readCmap();
+    readMaxp();
+    readHhea();
+    readHmtx();
+    readPost();
+}
+
+std::int32_t pzPDFTrueTypeFile::scale(std::int32_t value, std::uint32_t unitsPerEm) {
+    const double scaled = value * (1000.0 / unitsPerEm);
+    return static_cast<std::int32_t>(scaled >= 0 ? scaled + 0.5 : scaled - 0.5);
+}
+
+bool pzPDFTrueTypeFile::hasAllTablesForEmbedding() const {
+    for (const char* tag : {"head", "hhea", "loca", "maxp", "cvt ", "prep", "glyf", "hmtx", "fpgm"})
+        if (!hasTable(tag))
+            return false;
+    return true;
+}
+
+void pzPDFTrueTypeFile::readDirectory() {
+    Reader in(mBytes);
+    const std::uint32_t count = in.u16(4);
+    if (!in.ok() || !in.has(12, std::size_t{16} * count))
+        return fail("Invalid font file: short table directory");
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t at = 12 + std::size_t{16} * i;
+        const std::string tag(reinterpret_cast<const char*>(&mBytes[at]), 4);
+        const Table table{in.u32(at + 8), in.u32(at + 12)};
+        if (!in.has(table.mOffset, table.mLength))
+            return fail("Invalid font file: a table lies outside the file");
+        mTables[tag] = table;
+    }
+}
+
+void pzPDFTrueTypeFile::readHead() {
+    if (!hasTable("head"))
+        return;
+    Reader in(mBytes);
+    const std::size_t at = mTables["head"].mOffset;
+    const std::uint32_t unitsPerEm = in.u16(at + 18);
+    if (!in.ok() || mTables["head"].mLength < 54 || unitsPerEm < 16 || unitsPerEm > 16384)
+        return fail("Invalid font file: unusable head table");
+    mUnitsPerEm = unitsPerEm;
+    for (std::size_t i = 0; i < 4; ++i)
+        mBBox[i] = scale(in.s16(at + 36 + 2 * i), mUnitsPerEm);
+}
+
+void pzPDFTrueTypeFile::readName() {
+    Reader in(mBytes);
+    const Table table = mTables["name"];
+    const std::size_t at = table.mOffset;
+    const std::uint32_t count = in.u16(at + 2);
+    const std::size_t storage = at + in.u16(at + 4);
+    for (std::uint32_t i = 0; i < count && in.ok(); ++i) {
+        const std::size_t record = at + 6 + std::size_t{12} * i;
+        if (!in.has(record, 12) || record + 12 > at + table.mLength)
+            break;
+        const std::uint32_t platform = in.u16(record), encoding = in.u16(record + 2);
+        const std::uint32_t language = in.u16(record + 4), nameID = in.u16(record + 6);
+        const std::uint32_t length = in.u16(record + 8);
+        const std::size_t text = storage + in.u16(record + 10);
+        const bool mac = platform == 1 && encoding == 0 && language == 0 && nameID == 6;
+        const bool windows = platform == 3 && encoding == 1 && language == 1033 && nameID == 6;
+        if (!mac && !windows)
+            continue;
+        if (!in.has(text, length))
+            break;
+        std::string name;
+        for (std::uint32_t k = 0; k < length; ++k)
+            if (mBytes[text + k] != 0 && (mac || k % 2 == 1))
+                name += static_cast<char>(mBytes[text + k]);
+        mPostScriptName = name;
+        break;
+    }
+}
+
+void pzPDFTrueTypeFile::readOS2() {
+    if (!hasTable("OS/2"))
+        return;
+    Reader in(mBytes);
+    const std::size_t at = mTables["OS/2"].mOffset;
+    const std::uint32_t version = in.u16(at);
+    mAvgWidth = scale(in.s16(at + 2), mUnitsPerEm);
+    mWeightClass = in.u16(at + 4);
+    const std::uint32_t fsType = in.u16(at + 8);
+    mEmbeddingAllowed = !((fsType & 2) != 0 && (fsType & (4 | 8)) == 0);
+    if (version >= 2 && mTables["OS/2"].mLength >= 94) {
+        mXHeight = scale(in.s16(at + 86), mUnitsPerEm);
+        mCapHeight = scale(in.s16(at + 88), mUnitsPerEm);
+    }
+}
+
+void pzPDFTrueTypeFile::readCmap() {
+    // The Unicode subtable (3,1) of format 4 serves codes whose glyph names the post table
+    // lacks (CFF fonts, "uniXXXX" names).
+    Reader in(mBytes);
+    const Table table = mTables["cmap"];
+    const std::uint32_t count = in.u16(table.mOffset + 2);
+    for (std::uint32_t i = 0; i < count && in.ok(); ++i) {
+        const std::size_t record = table.mOffset + 4 + std::size_t{8} * i;
+        if (in.u16(record) != 3 || in.u16(record + 2) != 1)
+            continue;
+        const std::size_t sub = table.mOffset + in.u32(record + 4);
+        if (in.u16(sub) != 4)
+            continue;
+        const std::uint32_t segments = in.u16(sub + 6) / 2;
+        const std::size_t ends = sub + 14, starts = ends + 2 * segments + 2;
+        const std::size_t deltas = starts + 2 * segments, ranges = deltas + 2 * segments;
+        if (!in.has(ranges, 2 * std::size_t{segments}))
+            return;
+        for (std::uint32_t s = 0; s < segments; ++s) {
+            const std::uint32_t end = in.u16(ends + 2 * s), start = in.u16(starts + 2 * s);
+            const std::uint32_t delta = in.u16(deltas + 2 * s), range = in.u16(ranges + 2 * s);
+            for (std::uint32_t c = start; c <= end && c != 0xFFFF; ++c) {
+                std::uint32_t glyph = 0;
+                if (range == 0) {
+                    glyph = (c + delta) & 0xFFFF;
+                } else {
+                    const std::size_t where = ranges + 2 * s + range + 2 * std::size_t{c - start};
+                    glyph = in.u16(where);
+                    if (glyph != 0)
+                        glyph = (glyph + delta) & 0xFFFF;
+                }
+                if (glyph != 0)
+                    mCharToGlyph.emplace(static_cast<char32_t>(c), glyph);
+            }
+        }
+        return;
+    }
+}
+
+void pzPDFTrueTypeFile::readMaxp() {
+    Reader in(mBytes);
+    mNumGlyphs = in.u16(mTables["maxp"].mOffset + 4);
+}
+
+void pzPDFTrueTypeFile::readHhea() {
+    Reader in(mBytes);
+    const std::size_t at = mTables["hhea"].mOffset;
+    mAscent = scale(in.s16(at + 4), mUnitsPerEm);
+    mDescent = scale(in.s16(at + 6), mUnitsPerEm);
+    mNumHMetrics = in.u16(at + 34);
+}
+
+void pzPDFTrueTypeFile::readHmtx() {
+    const Table table = mTables["hmtx"];
+    const std::uint32_t count = std::min<std::uint32_t>(mNumHMetrics, table.mLength / 4);
+    Reader in(mBytes);
+    mGlyphWidths.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        mGlyphWidths.push_back(scale(in.s16(table.mOffset + 4 * std::size_t{i}), mUnitsPerEm));
+}
+
+void pzPDFTrueTypeFile::readPost() {
+    Reader in(mBytes);
+    const Table table = mTables["post"];
+    const std::size_t at = table.mOffset;
+    const double version = in.fixed(at);
+    mItalicAngle = in.fixed(at + 4);
+    mUnderlinePosition = scale(in.s16(at + 8), mUnitsPerEm);
+    mUnderlineThickness = scale(in.s16(at + 10), mUnitsPerEm);
+    mFixedPitch = in.u32(at + 12) != 0;
+    if (std::fabs(version - 1.0) < 0.0001) {
+        for (std::uint32_t i = 0; i < 258; ++i)
+            mGlyphNames[kMacGlyphNames[i]] = i;
+        return;
+    }
+    if (std::fabs(version - 2.0) >= 0.0001)
+        return;
+    const std::uint32_t glyphs = in.u16(at + 32);
+    const std::size_t indices = at + 34;
+    if (!in.has(indices, 2 * std::size_t{glyphs}))
+        return;
+    std::uint32_t largest = 0;
+    for (std::uint32_t j = 0; j < glyphs; ++j) {
+        const std::uint32_t index = in.u16(indices + 2 * j);
+        if (index < 32768)
+            largest = std::max(largest, index);
+    }
+    std::vector<std::string> extra;
+    std::size_t cursor = indices + 2 * std::size_t{glyphs};
+    const std::size_t end = at + table.mLength;
+    while (largest >= 258 && extra.size() < largest - 257 && cursor < end) {
+        const std::uint32_t length = in.u8(cursor);
+        if (cursor + 1 + length > end)
+            break;
+        extra.emplace_back(reinterpret_cast<const char*>(&mBytes[cursor + 1]), length);
+        cursor += 1 + length;
+    }
+    for (std::uint32_t j = 0; j < glyphs; ++j) {
+        const std::uint32_t index = in.u16(indices + 2 * j);
+        std::string name;
+        if (index < 258)
+            name = kMacGlyphNames[index];
+        else if (index < 32768)
+            name = index - 258 < extra.size() ? extra[index - 258] : ".notdef";
+        else
+            continue;
+        mGlyphNames[name] = j;
+        if (name.size() > 3) {
+            const std::string tail = name.substr(name.size() - 4);
+            if (tail == "20AC" || tail == "20ac")
+                mGlyphNames["Euro"] = j;
+        }
+    }
+}
+
+std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return nullptr;
+    static std::mutex guard;
+    static std::map<std::string, std::pair<std::string, std::shared_ptr<const pzPDFTrueTypeFile>>> cache;
+    const std::string stamp = std::to_string(info.st_size) + "/" + std::to_string(info.st_mtime);
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = cache.find(path);
+    if (found != cache.end() && found->second.first == stamp)
+        return found->second.second;
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto parsed = std::make_shared<const pzPDFTrueTypeFile>(std::move(bytes));
+    cache[path] = {stamp, parsed};
+    return parsed;
+}
+
+std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::find(const std::wstring& family, bool bold, bool italic,
+                                                                 int& addStyle) {
+    addStyle = 0;
+    if (family.empty())
+        return nullptr;
+    FcPattern* pattern = FcPatternCreate();
+    const std::string name = narrow(family);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr)
+        return nullptr;
+    std::string path;
+    bool sameName = false;
+    FcChar8* value = nullptr;
+    // fontconfig answers some family for every request; only the requested one counts.
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
+        sameName = sameName || sameFamily(family, reinterpret_cast<const char*>(value));
+    if (FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch)
+        path = reinterpret_cast<const char*>(value);
+    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    // A face fontconfig would embolden or slant itself lacks that style in its file.
+    FcBool embolden = FcFalse;
+    FcMatrix* matrix = nullptr;
+    if (FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden == FcTrue)
+        weight = FC_WEIGHT_REGULAR;
+    if (FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix != nullptr && matrix->xy != 0.0)
+        slant = FC_SLANT_ROMAN;
+    FcPatternDestroy(match);
+    if (!sameName || path.empty())
+        return nullptr;
+    if (bold && weight < FC_WEIGHT_DEMIBOLD)
+        addStyle |= 1;
+    if (italic && slant == FC_SLANT_ROMAN)
+        addStyle |= 2;
+    return read(path);
+}
+
+} // namespace Trelvin

@@ -1,0 +1,15 @@
+# The PDF fonts: the font handle, names, the standard 14 with their built-in widths, and
+# TrueType fonts read from their files.
+target_sources(pz_pdf PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontABC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontHandle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontName.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontStandard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontTrueType.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPDFStandardFontWidths.cpp)
+target_sources(pz_pdf PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pzPDFTrueTypeFile.cpp)
+# TrueType families are found through fontconfig; embedded programs are Flate-compressed.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PZ_PDF_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+find_package(ZLIB REQUIRED)
+target_link_libraries(pz_pdf PRIVATE PkgConfig::PZ_PDF_FONTCONFIG ZLIB::ZLIB)

@@ -1,0 +1,107 @@
+#pragma once
+
+// A tiny document assembler for the font tests: one page that shows lines of text in the
+// given font handles, with every descriptor, program and dictionary written through the
+// handle's hooks in the order the writer's resources use. Independent of the writer's own
+// file assembly, so the fonts can be checked by qpdf and poppler on their own.
+
+#include "pdf/fonts/pzPDFFontHandle.h"
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pdffonttest {
+
+struct Line {
+    std::size_t mFont; // index into the handles
+    std::wstring mText;
+};
+
+inline std::string hexText(const std::wstring& text) {
+    static constexpr const char* kHex = "0123456789ABCDEF";
+    std::string out = "<";
+    for (const wchar_t c : text) {
+        const std::uint32_t code = Trelvin::pzPDFFontHandle::charToIndex(c);
+        const std::uint32_t byte = code > 255 ? '?' : code;
+        out += kHex[byte >> 4];
+        out += kHex[byte & 15];
+    }
+    return out + ">";
+}
+
+inline std::string documentWith(std::vector<Trelvin::pzPDFFontHandle> fonts, const std::vector<Line>& lines) {
+    std::vector<std::string> bodies(4); // 1 catalog, 2 pages, 3 page, 4 content
+    for (auto& font : fonts) {
+        if (!font.doAttachFontDescriptor())
+            continue;
+        font.setFontDescriptorObjectID(static_cast<std::int32_t>(bodies.size() + 1));
+        std::string descriptor;
+        font.getFontDescriptorData(descriptor);
+        bodies.push_back(descriptor);
+        if (font.hasFontFileData()) {
+            std::string program;
+            font.getFontFileData(program);
+            bodies.push_back(program);
+        }
+    }
+    std::string fontEntries;
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        std::string dictionary;
+        fonts[i].getData(dictionary);
+        bodies.push_back(dictionary);
+        fontEntries += " /F" + std::to_string(i + 1) + " " + std::to_string(bodies.size()) + " 0 R";
+    }
+    std::string content;
+    double y = 760;
+    for (const Line& line : lines) {
+        content += "BT /F" + std::to_string(line.mFont + 1) + " 12 Tf 40 " + std::to_string(static_cast<int>(y)) +
+                   " Td " + hexText(line.mText) + " Tj ET\n";
+        y -= 20;
+    }
+    bodies[0] = "<< /Type /Catalog /Pages 2 0 R >>";
+    bodies[1] = "<< /Type /Pages /Kids [3 0 R] /Count 1 >>";
+    bodies[2] = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font <<" +
+                fontEntries + " >> >> >>";
+    bodies[3] = "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream";
+    std::string file = "%PDF-1.3\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        offsets.push_back(file.size());
+        file += std::to_string(i + 1) + " 0 obj\n" + bodies[i] + "\nendobj\n";
+    }
+    const std::size_t xref = file.size();
+    file += "xref\n0 " + std::to_string(bodies.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        char entry[21];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        file += entry;
+    }
+    file += "trailer\n<< /Size " + std::to_string(bodies.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+            std::to_string(xref) + "\n%%EOF\n";
+    return file;
+}
+
+// Writes the document, checks it with qpdf and answers its path.
+inline std::filesystem::path writeChecked(const std::string& name, const std::string& document) {
+    const std::filesystem::path path = pztest::scratchDir("pdffonts-" + name) / (name + ".pdf");
+    std::ofstream(path, std::ios::binary) << document;
+    const pztest::RunResult check = pztest::run("qpdf --check " + pztest::shellQuote(path.string()));
+    EXPECT_TRUE(check.ok()) << check.output;
+    return path;
+}
+
+inline std::string pdffontsOf(const std::filesystem::path& path) {
+    return pztest::run("pdffonts " + pztest::shellQuote(path.string())).output;
+}
+
+inline std::string pdftotextOf(const std::filesystem::path& path) {
+    return pztest::run("pdftotext -raw -enc UTF-8 " + pztest::shellQuote(path.string()) + " -").output;
+}
+
+} // namespace pdffonttest

@@ -1,0 +1,160 @@
+#include "pdf/encodings/pzPDFFontEncoding.h"
+#include "pdf/fonts/pzPDFFontHandle.h"
+#include "pdf/fonts/pzPDFFontName.h"
+#include "pdf/fonts/pzPDFFontTrueType.h"
+#include "pdf/fonts/pzPDFTrueTypeFile.h"
+#include "pdf/pzPDFConstants.h"
+#include "pzPDFFontTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+using Trelvin::pzPDFConstants;
+using Trelvin::pzPDFFontEncoding;
+using Trelvin::pzPDFFontHandle;
+using Trelvin::pzPDFFontName;
+using Trelvin::pzPDFFontTrueType;
+using Trelvin::pzPDFTrueTypeFile;
+using Trelvin::pzString;
+
+namespace {
+
+const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::vector<std::uint8_t> bytesOf(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+pzPDFFontHandle dejaVu(bool bold, std::int32_t policy) {
+    return {pzPDFFontName(pzString(L"DejaVu Sans"), bold, false), pzPDFFontEncoding(), policy};
+}
+
+std::string descriptorOf(pzPDFFontHandle handle, std::int32_t id) {
+    handle.setFontDescriptorObjectID(id);
+    std::string out;
+    handle.getFontDescriptorData(out);
+    return out;
+}
+
+// Offset of a table in an sfnt file, read from its directory.
+std::size_t tableOffset(const std::vector<std::uint8_t>& font, const char* tag) {
+    const std::size_t count = std::size_t{font[4]} * 256 + font[5];
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = 12 + 16 * i;
+        if (std::equal(tag, tag + 4, font.begin() + static_cast<std::ptrdiff_t>(at)))
+            return ((std::size_t{font[at + 8]} * 256 + font[at + 9]) * 256 + font[at + 10]) * 256 + font[at + 11];
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(PDFTrueTypeFile, ScalingRoundsHalfAwayFromZero) {
+    EXPECT_EQ(pzPDFTrueTypeFile::scale(-200, 2048), -98);
+    EXPECT_EQ(pzPDFTrueTypeFile::scale(-200, 1000), -200);
+    EXPECT_EQ(pzPDFTrueTypeFile::scale(1, 2000), 1);   // +0.5
+    EXPECT_EQ(pzPDFTrueTypeFile::scale(-1, 2000), -1); // -0.5
+}
+
+// Damaged files never crash, hang or allocate wildly: they are simply not usable fonts.
+TEST(PDFTrueTypeFile, DamagedFilesAreInvalid) {
+    const std::vector<std::uint8_t> original = bytesOf(kDejaVuSans);
+    ASSERT_GT(original.size(), 1000u);
+    const pzPDFTrueTypeFile good(original);
+    EXPECT_TRUE(good.isValid()) << good.getError();
+    EXPECT_EQ(good.mPostScriptName, "DejaVuSans");
+    EXPECT_TRUE(good.isEmbeddingAllowed());
+    EXPECT_TRUE(good.hasAllTablesForEmbedding());
+
+    std::vector<std::vector<std::uint8_t>> damaged;
+    damaged.emplace_back(original.begin(), original.begin() + 100);
+    damaged.emplace_back(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(original.size() / 2));
+    damaged.emplace_back(std::vector<std::uint8_t>(5000, 0xFF));
+    damaged.emplace_back();
+    auto noUnits = original;
+    const std::size_t head = tableOffset(original, "head");
+    noUnits[head + 18] = noUnits[head + 19] = 0;
+    damaged.push_back(noUnits);
+    auto noCmap = original;
+    const std::size_t count = std::size_t{original[4]} * 256 + original[5];
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::equal(noCmap.begin() + static_cast<std::ptrdiff_t>(12 + 16 * i),
+                       noCmap.begin() + static_cast<std::ptrdiff_t>(16 + 16 * i), "cmap"))
+            noCmap[12 + 16 * i] = 'x';
+    damaged.push_back(noCmap);
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(pzPDFTrueTypeFile(damaged[i]).isValid());
+    }
+}
+
+TEST(PDFTrueTypeFile, EmbeddingPermissionFollowsFsType) {
+    auto font = bytesOf(kDejaVuSans);
+    const std::size_t os2 = tableOffset(font, "OS/2");
+    for (const auto& [fsType, allowed] : std::vector<std::pair<int, bool>>{{2, false}, {6, true}, {10, true}, {0, true}}) {
+        SCOPED_TRACE(fsType);
+        font[os2 + 8] = 0;
+        font[os2 + 9] = static_cast<std::uint8_t>(fsType);
+        EXPECT_EQ(pzPDFTrueTypeFile(font).isEmbeddingAllowed(), allowed);
+    }
+}
+
+// DejaVu Sans advances (2048 units): space 651, "A" 1401, U+0410 the same as "A".
+TEST(PDFFontTrueType, WidthsByCodeFromTheFontFile) {
+    const pzPDFFontTrueType font(pzPDFFontName(pzString(L"DejaVu Sans"), false, false), pzPDFFontEncoding(), false);
+    ASSERT_TRUE(font.hasFontDescriptorData());
+    EXPECT_EQ(font.getCharacterWidth(32), 318);
+    EXPECT_EQ(font.getCharacterWidth('A'), 684);
+    EXPECT_EQ(font.getCharacterWidth(300), 0);
+    EXPECT_EQ(font.getWidths().size(), 256u);
+    // Code page 1251 puts U+0410 at 0xC0; the font names that glyph "uni0410", which the
+    // code page calls "afii10017", so the width comes through the cmap.
+    const pzPDFFontTrueType cyrillic(pzPDFFontName(pzString(L"DejaVu Sans"), false, false),
+                                     pzPDFFontEncoding(pzPDFFontEncoding::kImplicitBaseEncoding, 1251), false);
+    EXPECT_EQ(cyrillic.getCharacterWidth(0xC0), 684);
+    EXPECT_EQ(font, pzPDFFontTrueType(pzPDFFontName(pzString(L"DejaVu Sans"), false, false), pzPDFFontEncoding(), false));
+}
+
+TEST(PDFFontTrueType, EmbeddedDocumentReadByRealTools) {
+    const std::vector<pzPDFFontHandle> fonts = {dejaVu(false, pzPDFConstants::kFontEmbedAllButStandard),
+                                                dejaVu(true, pzPDFConstants::kFontEmbedNone)};
+    const std::string descriptor = descriptorOf(fonts[0], 5);
+    EXPECT_NE(descriptor.find(" /FontFile2 6 0 R"), std::string::npos) << descriptor;
+    EXPECT_NE(descriptorOf(fonts[1], 7).find(" /StemV 120"), std::string::npos);
+    EXPECT_EQ(descriptorOf(fonts[1], 7).find("/FontFile2"), std::string::npos);
+    EXPECT_NE(descriptor.find(" /StemV 70"), std::string::npos);
+
+    const auto path = pdffonttest::writeChecked(
+        "truetype", pdffonttest::documentWith(fonts, {{0, L"Ab\u20AC \u00AB\u00C4\u00DF\u00BB \u2013 12,5 %"},
+                                                      {1, L"Bold"}}));
+    const std::string listing = pdffonttest::pdffontsOf(path);
+    EXPECT_TRUE(std::regex_search(listing, std::regex("DejaVuSans +TrueType +WinAnsi +yes +no"))) << listing;
+    EXPECT_TRUE(std::regex_search(listing, std::regex("DejaVuSans-Bold +TrueType +WinAnsi +no +no"))) << listing;
+    EXPECT_NE(pdffonttest::pdftotextOf(path).find("Ab\u20AC \u00AB\u00C4\u00DF\u00BB \u2013 12,5 %"),
+              std::string::npos);
+
+    // The inflated program is the font file byte for byte.
+    const auto program = path.parent_path() / "program.ttf";
+    const auto shown = pztest::run("qpdf --show-object=6 --filtered-stream-data " +
+                                   pztest::shellQuote(path.string()) + " > " + pztest::shellQuote(program.string()));
+    ASSERT_TRUE(shown.ok()) << shown.output;
+    EXPECT_EQ(bytesOf(program.c_str()), bytesOf(kDejaVuSans));
+    std::string dictionary;
+    fonts[0].getFontFileData(dictionary);
+    EXPECT_EQ(dictionary.rfind("<< /Length1 " + std::to_string(bytesOf(kDejaVuSans).size()) + " /Filter", 0), 0u);
+}
+
+TEST(PDFFontTrueType, MissingStyleAddsSuffix) {
+    // The math family comes in one regular face only: bold is asked of the viewer by name.
+    const pzPDFFontTrueType font(pzPDFFontName(pzString(L"DejaVu Math TeX Gyre"), true, false), pzPDFFontEncoding(),
+                                 false);
+    ASSERT_TRUE(font.hasFontDescriptorData());
+    const std::string name = font.getFontName();
+    EXPECT_EQ(name.substr(name.size() - 5), ",Bold") << name;
+    const pzPDFFontTrueType italic(pzPDFFontName(pzString(L"DejaVu Sans"), false, true), pzPDFFontEncoding(), false);
+    EXPECT_EQ(italic.getFontName(), "DejaVuSans-Oblique");
+}
