@@ -371,3 +371,13 @@ TEST(pzObjectAppearance, FillBorderAndShadowTests)
     copy.clearFillPaints();
     EXPECT_EQ(a.getNumOfFillPaints(), 2U);
 }
+
+TEST(pzTextRecords, AdjustmentDebugTextIsAligned)
+{
+    const std::string block = text(
+        pzTextAdjustment().serialize(pzSerialize::kTargetDebug, pzSerialize::kAddVariablesOnly, 1, 0, pzString()));
+    // Names padded to one width and types to another, so the values line up.
+    for (const char* line : {"   tSInt    mWidthAdjustmentFlag:  0\n", "   tSInt    mHeightAdjustmentFlag: 0\n",
+                             "   tSInt    mTextTruncationFlag:   3\n", "   tReal    mMaxWidth:             0"})
+        EXPECT_NE(block.find(line), std::string::npos) << line << "\n" << block;
+}
