@@ -1,0 +1,447 @@
+#include "chart/types/gantt/pzGanttChart.h"
+
+#include "script/pzLimits.h"
+#include "base/pzMath.h"
+#include "chart/axes/pzAxisScaling.h"
+#include "chart/data/pzDataConstants.h"
+#include "chart/types/bar/pzBarChartItem2D.h"
+#include "chart/types/bar/pzBarChartItem3D.h"
+#include "chart/types/base/pzChartKind.h"
+#include "errors/pzError.h"
+#include "geometry/pzAlignment.h"
+#include "layers/pzLayer.h"
+#include "layers/pzLayerManager.h"
+#include "script/pzAssign.h"
+#include "script/pzFunction.h"
+#include "settings/pzFormatSettings.h"
+#include "settings/pzUserSettings.h"
+#include "values/pzDateTime.h"
+#include "values/pzDouble.h"
+#include "values/pzFormatDateTime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+using Trelvin::pzAlignment;
+using Trelvin::pzDataConstants;
+using Trelvin::pzMath;
+
+pzGanttChart::pzGanttChart(pzAssign* call) {
+    setClassName(kClassName);
+    setUserSettings(call->getUserSettings());
+    pzBaseChart::setDefaults();
+    resetFields();
+    assignAppearance(call);
+    filterAppearance(kAppearanceFlagFilter);
+    setChartID(pzChartKind::kGanttChart);
+    setCoordinateSystem(pzDataConstants::kCartesian);
+    setGridShape(kGridShapeRect);
+    setNumOfDimensions(1);
+    setNumOfIntervalAxes(1);
+    setMinNumOfDataSeries(1);
+    setNumOfSubValues(2);
+    setDoShiftIntervalValues(true);
+    setDoShowOneSeriesPerInterval(true);
+
+    const std::int32_t at = call->getArgumentOffset();
+    categoryGapPercent = call->getFloat(at, kDefaultCategoryGapPercent);
+    useRelativeDepth = call->getBoolean(at + 2, kDefaultUseRelativeDepth);
+    if (useRelativeDepth) {
+        depthPercent = call->getFloat(at + 1, kDefaultDepthPercent);
+    } else {
+        call->moveArgumentOffset(1);
+        assignDepthInfo(call);
+    }
+    setDefaultLabelLocation(pzAlignment::kBarSmartCenter);
+    // Periods run along time from left to right unless the appearance asks for upright bars.
+    setIsHorizontal(!getIsHorizontal());
+}
+
+pzGanttChart::pzGanttChart(const pzGanttChart* other) {
+    setClassName(kClassName);
+    set(other);
+}
+
+pzGanttChart::~pzGanttChart() {
+    deleteItems();
+    deleteBarVectors();
+}
+
+std::int16_t pzGanttChart::getID() const { return pzChartKind::kGanttChart; }
+
+bool pzGanttChart::getSpecs(pzObjectSpecs* /*specs*/) { return false; }
+
+void pzGanttChart::resetFields() {
+    deleteItems();
+    deleteBarVectors();
+    categoryGapPercent = kDefaultCategoryGapPercent;
+    seriesGapPercent = kDefaultSeriesGapPercent;
+    depthPercent = kDefaultDepthPercent;
+    barWidthDC = categoryGapDC = seriesGapDC = 0.0f;
+    hasOnlyDateComponents = false;
+    useRelativeDepth = kDefaultUseRelativeDepth;
+    showConnectingLines = kDefaultShowConnectingLines;
+    referenceArgument.clear();
+}
+
+void pzGanttChart::setDefaults() {
+    pzBaseChart::setDefaults();
+    resetFields();
+}
+
+void pzGanttChart::set(const pzGanttChart* other) {
+    if (other == nullptr) {
+        setDefaults();
+        return;
+    }
+    setBase(other);
+    if (isError()) return;
+    categoryGapPercent = other->categoryGapPercent;
+    seriesGapPercent = other->seriesGapPercent;
+    depthPercent = other->depthPercent;
+    barWidthDC = other->barWidthDC;
+    categoryGapDC = other->categoryGapDC;
+    seriesGapDC = other->seriesGapDC;
+    try {
+        barLeftDC = other->barLeftDC;
+        barTopDC = other->barTopDC;
+        barRightDC = other->barRightDC;
+        barBottomDC = other->barBottomDC;
+        referenceArgument = other->referenceArgument;
+    } catch (const std::exception&) {
+        deleteBarVectors();
+        setError(pzError::kOutOfMemory, location(L"set", 1));
+        return;
+    }
+    useRelativeDepth = other->useRelativeDepth;
+    showConnectingLines = other->showConnectingLines;
+    hasOnlyDateComponents = other->hasOnlyDateComponents;
+}
+
+void pzGanttChart::assignOptions(pzAssign* call) {
+    if (call == nullptr || call->getFnIndex() != pzFunction::kGanttChartOptions) return;
+    const std::int32_t at = call->getArgumentOffset();
+    showConnectingLines = call->getBoolean(at, kDefaultShowConnectingLines);
+    const std::wstring reference = call->getString(at + 1, L"");
+    if (!reference.empty()) referenceArgument = reference;
+}
+
+void pzGanttChart::setUpReferenceValue() {
+    const std::wstring& t = referenceArgument;
+    if (t.empty()) return;
+    if (t == L"null") {
+        setHasReferenceValue(true);
+        setReferenceValue(-pzLimits::kMaxDoubleValue);
+        return;
+    }
+    if (pzDouble::verifySyntax(t) == pzError::kNoError) {
+        setHasReferenceValue(true);
+        setReferenceValue(pzDouble::toValue(t));
+        return;
+    }
+    const pzUserSettings* settings = getUserSettings();
+    const pzFormatSettings* formats = settings ? settings->getFormatSettings() : nullptr;
+    std::wstring order = pzFormatDateTime::toDateOrder(formats ? formats->getDateOrderID() : 0);
+    std::int16_t ids[3] = {pzFormatDateTime::kUndefined, pzFormatDateTime::kUndefined, pzFormatDateTime::kUndefined};
+    if (pzDateTime::verifySyntax(t, order, ids) == pzError::kNoError) {
+        setHasReferenceValue(true);
+        setReferenceValue(pzDateTime::toValue(t, order));
+        return;
+    }
+    setError(pzError::kSyntaxError, location(L"setUpReferenceValue", 1));
+}
+
+// ---- queries ----
+
+std::int32_t pzGanttChart::half() const { return getMaxNumOfItems() / 2; }
+
+void pzGanttChart::periodValues(std::int32_t s, std::int32_t p, double& start, double& end) const {
+    start = getValue(s, 1, 2 * p);
+    end = getValue(s, 1, 2 * p + 1);
+}
+
+bool pzGanttChart::isValidPeriod(std::int32_t s, std::int32_t p) const {
+    if (!isValidValue(s, 1, 2 * p) || !isValidValue(s, 1, 2 * p + 1)) return false;
+    if (hasOnlyDateComponents) return true;   // a period of one date covers that day
+    double start = 0.0;
+    double end = 0.0;
+    periodValues(s, p, start, end);
+    return std::fabs(start - end) > pzMath::kEpsilon;
+}
+
+bool pzGanttChart::isVisiblePeriod(std::int32_t s, std::int32_t p) const {
+    const pzAxisScaling* scaling = getValueScaling();
+    if (scaling == nullptr) return false;
+    double start = 0.0;
+    double end = 0.0;
+    periodValues(s, p, start, end);
+    double eps = 10.0 * pzMath::kEpsilon;
+    if (scaling->isDateTimeScaling()) {
+        start = pzDateTime::toDecimal(start);
+        end = pzDateTime::toDecimal(end);
+        eps = 5e-09;
+    }
+    const double lo = scaling->getMinUC() + eps;
+    const double hi = scaling->getMaxUC() - eps;
+    if (scaling->getHasDateComponents() && !scaling->getHasTimeComponents())
+        return !((start < lo && end + 1.0 < lo) || (start - 1.0 > hi && end > hi));
+    return !((start < lo && end < lo) || (start > hi && end > hi));
+}
+
+void pzGanttChart::sortPeriods(std::int32_t s, std::vector<std::int32_t>& order) const {
+    const std::int32_t k = getNumOfItems(s) / 2;
+    order.resize(static_cast<std::size_t>(std::max(k, 0)));
+    for (std::int32_t p = 0; p < k; ++p) order[static_cast<std::size_t>(p)] = p;
+    const bool ascending = getIsHorizontal() ? !getDoReverseXScaling() : getDoReverseYScaling();
+    auto bounds = [&](std::int32_t p, double& lo, double& hi) {
+        periodValues(s, p, lo, hi);
+        if (hi < lo) std::swap(lo, hi);
+    };
+    for (std::int32_t j = 0; j < k; ++j) {
+        for (std::int32_t i = 1; i < k - j; ++i) {
+            auto& a = order[static_cast<std::size_t>(i - 1)];
+            auto& b = order[static_cast<std::size_t>(i)];
+            double loA = 0.0, hiA = 0.0, loB = 0.0, hiB = 0.0;
+            bounds(a, loA, hiA);
+            bounds(b, loB, hiB);
+            const bool swap = ascending ? (loB < loA && hiB < hiA) : (loA < loB && hiA < hiB);
+            if (swap) std::swap(a, b);
+        }
+    }
+}
+
+std::int16_t pzGanttChart::getBarDirection(std::int32_t s, std::int32_t p) const {
+    const double w = getValue(s, 1, 2 * p);
+    const bool below = w < getReferenceValue();
+    if (getIsHorizontal())
+        return (getDoReverseXScaling() ? below : !below) ? pzAlignment::kBarDirectionRight
+                                                         : pzAlignment::kBarDirectionLeft;
+    return (getDoReverseYScaling() ? below : !below) ? pzAlignment::kBarDirectionBottom
+                                                     : pzAlignment::kBarDirectionTop;
+}
+
+float pzGanttChart::getIntervalOffsetDC(std::int32_t category) const {
+    const auto c = static_cast<float>(category);
+    return (c + 0.5f) * categoryGapDC + c * barWidthDC;
+}
+
+std::int16_t pzGanttChart::calculateMetricsFlag() const {
+    return barWidthDC < 5.0f && seriesGapDC < 5.0f && getNumOfChartSeries() > 2 ? pzLayer::kOn : pzLayer::kOff;
+}
+
+std::int16_t pzGanttChart::getDrawingFlag(std::int32_t s) const {
+    return static_cast<std::int16_t>((hasFills(s) ? 1 : 0) + (hasBorders(s) ? 2 : 0));
+}
+
+std::int32_t pzGanttChart::getSlot(std::int32_t s, std::int32_t p) const {
+    std::vector<std::int32_t> order;
+    sortPeriods(s, order);
+    if (p < 0 || p >= static_cast<std::int32_t>(order.size())) return -1;
+    return s * half() + order[static_cast<std::size_t>(p)];
+}
+
+const pzBarChartItem* pzGanttChart::getSlotItem(std::int32_t c) const {
+    if (c < 0 || static_cast<std::size_t>(c) >= barItems.size()) return nullptr;
+    return barItems[static_cast<std::size_t>(c)].get();
+}
+
+std::array<float, 4> pzGanttChart::getSlotRect(std::int32_t c) const {
+    if (c < 0 || static_cast<std::size_t>(c) >= barLeftDC.size()) return {0.0f, 0.0f, 0.0f, 0.0f};
+    const auto k = static_cast<std::size_t>(c);
+    return {barLeftDC[k], barTopDC[k], barRightDC[k], barBottomDC[k]};
+}
+
+// ---- set-up ----
+
+void pzGanttChart::setUp() {
+    setUpBasics();
+    if (isError()) return;
+    setUpComponents();
+    if (isError()) return;
+    setUpBarDimensions();
+    if (isError()) return;
+    setUpBarVectors();
+}
+
+void pzGanttChart::setUpRelativeDepth(const float* plotBounds) {
+    if (!useRelativeDepth) return;
+    setPlotBounds(plotBounds);
+    setUpBasics();
+    if (isError()) return;
+    setUpBarDimensions();
+}
+
+void pzGanttChart::setUpBarDimensions() {
+    const std::int32_t n = getNumOfChartSeries();
+    const auto units = static_cast<float>(n + n * 0.01 * static_cast<double>(categoryGapPercent));
+    if (units < pzMath::kEpsilon) {
+        setError(pzError::kDivisionByZero, location(L"setUpBarDimensions", 1));
+        return;
+    }
+    double f = 1.0;
+    if (const pzAxisScaling* intervals = getIntervalScaling()) {
+        const double d = intervals->getMaxUC() - intervals->getMinUC();
+        if (std::fabs(d) > pzMath::kEpsilon) f = n / d;
+    }
+    barWidthDC = static_cast<float>(f * getIntervalAxisLengthDC() / units);
+    categoryGapDC = categoryGapPercent * 0.01f * barWidthDC;
+    seriesGapDC = seriesGapPercent * 0.01f * barWidthDC;
+    if (useRelativeDepth) {
+        const float t = barWidthDC * 0.007071f * depthPercent;
+        setDepth(t, t);
+    }
+}
+
+void pzGanttChart::createItems() {
+    try {
+        deleteItems();
+        barItems.resize(static_cast<std::size_t>(getNumOfChartSeries()) * static_cast<std::size_t>(half()));
+    } catch (const std::exception&) {
+        deleteItems();
+        setError(pzError::kOutOfMemory, location(L"createItems", 1));
+    }
+}
+
+void pzGanttChart::createBarVectors() {
+    try {
+        deleteBarVectors();
+        const std::size_t size = static_cast<std::size_t>(getNumOfChartSeries()) * static_cast<std::size_t>(half());
+        barLeftDC.assign(size, 0.0f);
+        barTopDC.assign(size, 0.0f);
+        barRightDC.assign(size, 0.0f);
+        barBottomDC.assign(size, 0.0f);
+    } catch (const std::exception&) {
+        deleteBarVectors();
+        setError(pzError::kOutOfMemory, location(L"createBarVectors", 1));
+    }
+}
+
+void pzGanttChart::deleteItems() { barItems.clear(); }
+
+void pzGanttChart::deleteBarVectors() {
+    barLeftDC.clear();
+    barTopDC.clear();
+    barRightDC.clear();
+    barBottomDC.clear();
+}
+
+void pzGanttChart::setUpBarVectors() {
+    const pzAxisScaling* intervals = getIntervalScaling();
+    const float origin = intervals ? static_cast<float>(intervals->mapValue(0.0)) : 0.0f;
+    float plot[4];
+    getPlotBounds(plot);
+    createItems();
+    if (isError()) return;
+    createBarVectors();
+    if (isError()) return;
+    std::vector<std::int32_t> order;
+    for (std::int32_t s = 0; s < getNumOfChartSeries(); ++s) {
+        sortPeriods(s, order);
+        for (std::int32_t p = 0; p < static_cast<std::int32_t>(order.size()); ++p) {
+            if (!isValidPeriod(s, p) || !isVisiblePeriod(s, p)) continue;
+            placePeriod(s, p, s * half() + order[static_cast<std::size_t>(p)], plot, origin);
+            if (isError()) return;
+        }
+    }
+}
+
+void pzGanttChart::placePeriod(std::int32_t s, std::int32_t p, std::int32_t c, const float* plot, float origin) {
+    double start = 0.0;
+    double end = 0.0;
+    periodValues(s, p, start, end);
+    if (hasOnlyDateComponents) (start <= end ? end : start) += 1.0;   // the last day is drawn whole
+    const double lo = std::min(start, end);
+    const double hi = std::max(start, end);
+    const float off = getIntervalOffsetDC(s);
+    float rect[4] = {0.0f, 0.0f, 0.0f, 0.0f};   // left, top, right, bottom
+    if (getIsHorizontal()) {
+        if (getDoReverseYScaling()) {
+            rect[3] = origin - off;
+            rect[1] = rect[3] - barWidthDC;
+        } else {
+            rect[1] = plot[1] + off;
+            rect[3] = rect[1] + barWidthDC;
+        }
+        const pzAxisScaling* x = getXScaling();
+        const bool reversed = getDoReverseXScaling();
+        rect[0] = static_cast<float>(x->mapValue(reversed ? hi : lo));
+        rect[2] = static_cast<float>(x->mapValue(reversed ? lo : hi));
+    } else {
+        if (getDoReverseXScaling()) {
+            rect[2] = origin - off;
+            rect[0] = rect[2] - barWidthDC;
+        } else {
+            rect[0] = plot[0] + off;
+            rect[2] = rect[0] + barWidthDC;
+        }
+        const pzAxisScaling* y = getYScaling();
+        const bool reversed = getDoReverseYScaling();
+        rect[1] = static_cast<float>(y->mapValue(reversed ? hi : lo));
+        rect[3] = static_cast<float>(y->mapValue(reversed ? lo : hi));
+    }
+    const auto k = static_cast<std::size_t>(c);
+    barLeftDC[k] = rect[0];
+    barTopDC[k] = rect[1];
+    barRightDC[k] = rect[2];
+    barBottomDC[k] = rect[3];
+    try {
+        const std::int16_t direction = getBarDirection(s, p);
+        if (hasDepth())
+            barItems[k] = std::make_unique<pzBarChartItem3D>(getUserSettings(), rect, direction, getBarStyle(s),
+                                                             getDepthInfo(), 0.0f, 0.0f);
+        else
+            barItems[k] = std::make_unique<pzBarChartItem2D>(getUserSettings(), rect, direction, getBarStyle(s));
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(L"setUpBarVectors", 1));
+    }
+}
+
+// ---- layers ----
+
+bool pzGanttChart::setUpLayers(pzLayerManager* lm) {
+    setUpPlotClipRect();
+    if (isError()) return true;
+    if (getHasShadow()) {
+        setUpShadowClipRect();
+        addBars(lm, true);
+        if (isError()) return true;
+    }
+    addBars(lm, false);
+    return isError();
+}
+
+void pzGanttChart::addBars(pzLayerManager* lm, bool shadow) {
+    try {
+        const std::int16_t metrics = calculateMetricsFlag();
+        for (std::int32_t s = getNumOfChartSeries() - 1; s >= 0; --s) {
+            if (shadow && !hasShadows(s)) continue;
+            pzLayer layer(shadow ? pzLayer::kSeriesBarShadows : pzLayer::kSeriesBars, s,
+                          shadow ? getShadowClipRect() : getPlotClipRect());
+            layer.setUseFractionalMetricsFlag(metrics);
+            for (std::int32_t c = s * half(); c < (s + 1) * half(); ++c) {
+                pzBarChartItem* item = barItems[static_cast<std::size_t>(c)].get();
+                if (item == nullptr) continue;
+                const std::int32_t i = c - s * half();
+                if (shadow)
+                    item->addToLayer(layer, getBorderStroke(s, i), getShadow(s, i), getDrawingFlag(s));
+                else
+                    item->addToLayer(layer, getBorderStroke(s, i), getBorderPaint(s, i), getFillPaint(s, i),
+                                     getDrawingFlag(s));
+                if (item->isError()) {
+                    if (item->getError() != nullptr) setError(item->getError());
+                    return;
+                }
+            }
+            if (layer.isEmpty()) continue;
+            if (isError(layer)) return;
+            lm->addLayer(layer);
+            if (isError(lm)) return;
+        }
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(shadow ? L"addBarShadows" : L"addBars", 1));
+    }
+}
+
+void pzGanttChart::dump(std::int16_t level, const std::wstring& path) const { pzBaseChart::dump(level, path); }

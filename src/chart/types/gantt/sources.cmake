@@ -1,0 +1,3 @@
+# The Gantt chart: periods of each category as bars along the value axis.
+target_sources(pz_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pzGanttChart.cpp)

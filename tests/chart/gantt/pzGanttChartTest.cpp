@@ -1,0 +1,201 @@
+#include "../types/pzChartTypeTestSupport.h"
+#include "../pzChartTestData.h"
+
+#include "chart/types/bar/pzBarChartItem.h"
+#include "chart/types/base/pzChartKind.h"
+#include "chart/types/gantt/pzGanttChart.h"
+#include "errors/pzError.h"
+#include "geometry/pzAlignment.h"
+#include "layers/pzLayer.h"
+#include "layers/pzLayerManager.h"
+#include "script/pzAssign.h"
+#include "script/pzFunction.h"
+#include "settings/pzUserSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+using pzcharttypetest::Answering;
+using pzcharttypetest::Answers;
+using pzcharttypetest::fixedScaling;
+using Trelvin::pzAlignment;
+
+namespace {
+
+using Gantt = Answering<pzGanttChart>;
+
+// A horizontal Gantt chart: categories down y (0..n on 0..300), values along x (value range
+// on 0..300 device units), plot 300 x 300.
+struct GanttFixture {
+    pzUserSettings settings;
+    Answers answers{&settings};
+    std::unique_ptr<pzAxisScaling> x;
+    std::unique_ptr<pzAxisScaling> y;
+    pzcharttest::DataChart data;
+    std::unique_ptr<Gantt> chart;
+
+    GanttFixture(const std::wstring& chartData, double categories, double minValue, double maxValue,
+                 std::int16_t appearance = 0) {
+        x = fixedScaling(pzAxisScaling::kLinear, minValue, maxValue, 0, 300);
+        y = fixedScaling(pzAxisScaling::kLinear, 0, categories, 0, 300);
+        answers.x = x.get();
+        answers.y = y.get();
+        pzAssign call(&settings, pzFunction::kGanttChart);
+        call.addShort(appearance);
+        chart = std::make_unique<Gantt>(answers, &call);
+        EXPECT_EQ(data.read(chartData), L"");
+        EXPECT_EQ(data.setUp(*chart->getBasicParameters()), L"");
+        chart->setReferences(data.manager.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        const float plot[4] = {0, 0, 300, 300};
+        chart->setPlotBounds(plot);
+        chart->setPlotClipRect(plot);
+        chart->setViewClipRect(plot);
+    }
+};
+
+TEST(GanttChart, CallMakesAHorizontalChartUnlessAskedForUprightBars) {
+    GanttFixture lying(L"ChartData(1 2)", 1, 0, 10);
+    EXPECT_EQ(lying.chart->getID(), pzChartKind::kGanttChart);
+    EXPECT_TRUE(lying.chart->getIsHorizontal());
+    EXPECT_FALSE(lying.chart->getIsStacked());
+    EXPECT_EQ(lying.chart->getDefaultLabelLocation(), pzAlignment::kBarSmartCenter);
+    // "horizontal" (8) turns it upright; "stacked" (16) is filtered out.
+    GanttFixture upright(L"ChartData(1 2)", 1, 0, 10, 8 + 16);
+    EXPECT_FALSE(upright.chart->getIsHorizontal());
+    EXPECT_FALSE(upright.chart->getIsStacked());
+    Gantt copy(lying.answers, lying.chart.get());
+    EXPECT_FALSE(copy.isError());
+    EXPECT_FLOAT_EQ(copy.getCategoryGapPercent(), 100.0f);
+}
+
+TEST(GanttChart, BandsPerCategoryAndBarsFromLowToHigh) {
+    // Three categories with one period each; the third runs backwards.
+    GanttFixture f(L"ChartData(1 3;4 9;20 12)", 3, 0, 30);
+    f.chart->setUp();
+    ASSERT_FALSE(f.chart->isError());
+    EXPECT_FLOAT_EQ(f.chart->getBarWidthDC(), 50.0f);
+    EXPECT_FLOAT_EQ(f.chart->getCategoryGapDC(), 50.0f);
+    EXPECT_FLOAT_EQ(f.chart->getSeriesGapDC(), -50.0f);
+    // One period per category: half = 1, slot = category.
+    const std::array<std::array<float, 4>, 3> expected{{{10, 25, 30, 75}, {40, 125, 90, 175}, {120, 225, 200, 275}}};
+    for (std::int32_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(f.chart->getSlotRect(c), expected[static_cast<std::size_t>(c)]);
+        EXPECT_NE(f.chart->getSlotItem(c), nullptr);
+    }
+    EXPECT_EQ(f.chart->getBarDirection(0, 0), pzAlignment::kBarDirectionRight);
+
+    pzLayerManager lm(&f.settings);
+    EXPECT_FALSE(f.chart->setUpLayers(&lm));
+    ASSERT_EQ(lm.getNumOfLayers(), 3);
+    for (std::int32_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(lm.getTypeID(k), pzLayer::kSeriesBars);
+        EXPECT_EQ(lm.getNthLayer(k)->getSubTypeID(), 2 - k);   // last category lowest
+    }
+}
+
+TEST(GanttChart, OnlyPeriodsReachingIntoTheRangeAreDrawn) {
+    // Range 10..20: (2,8) and (22,30) lie outside; (2,12) and (15,25) reach in; (8,10) and
+    // (20,22) only touch a limit; (5,5) has no length (visible only decides by place).
+    const std::wstring data = L"ChartData(2 8 22 30 2 12 15 25 8 10 20 22 5 5)";
+    struct Case {
+        const char* name;
+        bool datesOnly;
+        std::vector<bool> visible;
+    };
+    const Case cases[] = {
+        {"numbers", false, {false, false, true, true, false, false, false}},
+        {"whole days", true, {false, false, true, true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttFixture f(data, 1, 10, 20);
+        f.x->setHasDateComponents(c.datesOnly);
+        for (std::int32_t p = 0; p < 7; ++p)
+            EXPECT_EQ(f.chart->isVisiblePeriod(0, p), c.visible[static_cast<std::size_t>(p)]) << "period " << p;
+    }
+    GanttFixture f(data, 1, 10, 20);
+    EXPECT_FALSE(f.chart->isValidPeriod(0, 6));
+    f.chart->setHasOnlyDateComponents(true);
+    EXPECT_TRUE(f.chart->isValidPeriod(0, 6));   // one whole day
+}
+
+TEST(GanttChart, PeriodOrderSwapsOnlyWhenBothBoundsAreOutOfOrder) {
+    struct Case {
+        const char* name;
+        std::wstring data;
+        std::int16_t appearance;   // with reversed x below when set
+        bool reverseX;
+        std::vector<std::int32_t> order;
+    };
+    const Case cases[] = {
+        {"ascending", L"ChartData(5 6 1 2 3 4)", 0, false, {1, 2, 0}},
+        {"nested keeps input order", L"ChartData(1 10 2 3)", 0, false, {0, 1}},
+        {"reversed x descends", L"ChartData(1 2 5 6 3 4)", 0, true, {1, 2, 0}},
+        {"odd last value ignored", L"ChartData(3 4 1 2 9)", 0, false, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttFixture f(c.data, 1, 0, 10, c.appearance);
+        f.x->setDoReverseScaling(c.reverseX);
+        std::vector<std::int32_t> order;
+        f.chart->sortPeriods(0, order);
+        EXPECT_EQ(order, c.order);
+    }
+}
+
+TEST(GanttChart, WholeDaysAndReferenceTexts) {
+    // Dates only: the larger value grows by one day, so d .. d + 2 spans three days.
+    GanttFixture days(L"ChartData(2 4)", 1, 0, 10);
+    days.chart->setHasOnlyDateComponents(true);
+    days.chart->setUp();
+    ASSERT_FALSE(days.chart->isError());
+    const std::array<float, 4> r = days.chart->getSlotRect(0);
+    EXPECT_FLOAT_EQ(r[2] - r[0], 3 * 30.0f);
+
+    struct Case {
+        std::wstring text;
+        bool has;
+        double value;
+        std::int16_t code;
+    };
+    const Case cases[] = {
+        // Below every value: the base then reports no reference value of its own.
+        {L"null", false, 0.0, pzError::kNoError},
+        {L"7.5", true, 7.5, pzError::kNoError},
+        {L"not a date", false, 0.0, pzError::kSyntaxError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        GanttFixture f(L"ChartData(1 2)", 1, 0, 10);
+        pzAssign options(&f.settings, pzFunction::kGanttChartOptions);
+        options.addShort(1);
+        options.addString(c.text);
+        f.chart->assignOptions(&options);
+        EXPECT_TRUE(f.chart->getShowConnectingLines());
+        const double before = f.chart->getReferenceValue();
+        f.chart->setUpReferenceValue();
+        EXPECT_EQ(f.chart->getError()->getErrorCode(), c.code);
+        if (c.code != pzError::kNoError) {
+            EXPECT_EQ(f.chart->getError()->getLocation(), L"pzGanttChart/setUpReferenceValue/1");
+            EXPECT_EQ(f.chart->getReferenceValue(), before);
+        } else {
+            EXPECT_EQ(f.chart->getHasReferenceValue(), c.has);
+            if (c.has) {
+                EXPECT_EQ(f.chart->getReferenceValue(), c.value);
+            }
+        }
+        // An empty reference leaves the stored one.
+        pzAssign again(&f.settings, pzFunction::kGanttChartOptions);
+        again.addShort(0);
+        again.addString(L"");
+        f.chart->assignOptions(&again);
+        EXPECT_EQ(f.chart->getReferenceArgument(), c.text);
+    }
+}
+
+} // namespace
