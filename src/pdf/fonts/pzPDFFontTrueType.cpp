@@ -18,9 +18,11 @@ constexpr std::uint32_t kFlagFixedPitch = 1;
 constexpr std::uint32_t kFlagNonsymbolic = 32;
 constexpr std::uint32_t kFlagItalic = 64;
 
-// A name from a font file goes into /BaseFont and /FontName: bytes a PDF name cannot hold
-// as they are (blanks, delimiters, '#', anything outside printable ASCII) become #xx.
-std::string escapeName(const std::string& name) {
+const char* styleSuffix(int addStyle);
+
+} // namespace
+
+std::string pzPDFFontTrueType::escapeName(const std::string& name) {
     static constexpr const char* kHex = "0123456789ABCDEF";
     std::string out;
     for (const char ch : name) {
@@ -35,6 +37,8 @@ std::string escapeName(const std::string& name) {
     }
     return out;
 }
+
+namespace {
 
 const char* styleSuffix(int addStyle) {
     switch (addStyle) {

@@ -18,6 +18,10 @@ class pzPDFFontTrueType : public pzPDFFontABC {
 public:
     pzPDFFontTrueType(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed);
 
+    // A name from a font file as a PDF name: blanks, delimiters, '#' and bytes outside
+    // printable ASCII become #xx.
+    static std::string escapeName(const std::string& name);
+
     // Every family that is not a standard font is tried as a TrueType font.
     static bool isTrueTypeFont(const pzString&) { return true; }
 

@@ -158,3 +158,26 @@ TEST(PDFFontTrueType, MissingStyleAddsSuffix) {
     const pzPDFFontTrueType italic(pzPDFFontName(pzString(L"DejaVu Sans"), false, true), pzPDFFontEncoding(), false);
     EXPECT_EQ(italic.getFontName(), "DejaVuSans-Oblique");
 }
+
+TEST(PDFFontTrueType, NamesAreEscapedAndHandlesCompareByValue) {
+    const std::pair<const char*, const char*> names[] = {
+        {"DejaVuSans", "DejaVuSans"},
+        {"My Font/Bold", "My#20Font#2FBold"},
+        {"a#b(c)", "a#23b#28c#29"},
+        {"\xE9t\xE9", "#E9t#E9"},
+    };
+    for (const auto& [raw, escaped] : names)
+        EXPECT_EQ(pzPDFFontTrueType::escapeName(raw), escaped) << raw;
+
+    const pzPDFFontHandle a = dejaVu(false, pzPDFConstants::kFontEmbedAllButStandard);
+    pzPDFFontHandle b(a);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, dejaVu(false, pzPDFConstants::kFontEmbedAll)); // both embed
+    EXPECT_NE(a, dejaVu(false, pzPDFConstants::kFontEmbedNone));
+    EXPECT_NE(a, dejaVu(true, pzPDFConstants::kFontEmbedAllButStandard));
+    b = dejaVu(true, pzPDFConstants::kFontEmbedNone);
+    EXPECT_EQ(b.getCharacterWidth(L'A'), dejaVu(true, pzPDFConstants::kFontEmbedNone).getCharacterWidth(L'A'));
+    EXPECT_EQ(a.getFontName().getFontFamily(), pzString(L"DejaVu Sans"));
+    EXPECT_LT(a.getUnderlinePosition(), 0.0);
+    EXPECT_GT(a.getUnderlineThickness(), 0.0);
+}
