@@ -5,8 +5,6 @@
 
 namespace Trelvin {
 
-pzAnimationABC::~pzAnimationABC() = default;
-
 pzGObjectAnimation::pzGObjectAnimation() = default;
 
 pzGObjectAnimation::pzGObjectAnimation(const pzGObjectAnimation& other) = default;

@@ -5,8 +5,6 @@
 
 namespace Trelvin {
 
-pzBehaviorABC::~pzBehaviorABC() = default;
-
 pzGObjectBehavior::pzGObjectBehavior() = default;
 
 pzGObjectBehavior::pzGObjectBehavior(const pzGObjectBehavior& other) = default;

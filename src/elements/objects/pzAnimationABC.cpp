@@ -1,0 +1,7 @@
+#include "elements/objects/pzAnimationABC.h"
+
+namespace Trelvin {
+
+pzAnimationABC::~pzAnimationABC() = default;
+
+} // namespace Trelvin

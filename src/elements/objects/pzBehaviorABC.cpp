@@ -1,0 +1,7 @@
+#include "elements/objects/pzBehaviorABC.h"
+
+namespace Trelvin {
+
+pzBehaviorABC::~pzBehaviorABC() = default;
+
+} // namespace Trelvin
