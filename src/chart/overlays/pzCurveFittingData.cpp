@@ -26,3 +26,7 @@ double pzCurveFittingData::getNthCoefficient(std::int32_t chartIndex, std::int32
         return 0.0;
     return item->coefficients[static_cast<std::size_t>(n)];
 }
+
+const pzCurveFittingDataItem* pzCurveFittingData::getNthItem(std::int32_t n) const {
+    return n >= 0 && n < getNumOfItems() ? &mItems[static_cast<std::size_t>(n)] : nullptr;
+}

@@ -32,6 +32,11 @@ public:
     void set(const pzCurveFittingData* other);
     void addItem(const pzCurveFittingDataItem& item) { mItems.push_back(item); }
     std::int32_t getNumOfItems() const { return static_cast<std::int32_t>(mItems.size()); }
+    // The record at position n, or none.
+    const pzCurveFittingDataItem* getNthItem(std::int32_t n) const;
+    // 1 for an empty table, else one past the last record's chart: a chart without records
+    // uses up no index.
+    std::int32_t getNextChartIndex() const { return mItems.empty() ? 1 : mItems.back().chartIndex + 1; }
 
     // The first item whose three keys match answers; 0 when none does.
     double getCorrCoefficient(std::int32_t chartIndex, std::int32_t seriesIndex, std::int16_t fitType) const;

@@ -1,8 +1,10 @@
 // The series overlays of a chart type: drop lines, error bars, curve fittings and moving
 // averages. Each hook does nothing when the script defined no such overlay (no manager).
-// The overlay managers are not part of this build yet, so a manager handed in anyway cannot
-// be driven: the hook answers a clear error instead of drawing nothing in silence.
+// Managers whose overlays are not part of this build yet cannot be driven: their hooks
+// answer a clear error instead of drawing nothing in silence.
 #include "chart/types/base/pzBaseChart.h"
+
+#include "chart/overlays/pzCurveFittingManager.h"
 
 #include "errors/pzError.h"
 #include "layers/pzLayerManager.h"
@@ -27,8 +29,10 @@ void pzBaseChart::setUpErrorBars() {
 }
 
 void pzBaseChart::setUpCurveFittings() {
-    if (mCurveFittingManager != nullptr)
-        overlayUnavailable(L"setUpCurveFittings");
+    if (mCurveFittingManager == nullptr)
+        return;
+    mCurveFittingManager->setUp(mDataManager, mAxisManager);
+    isCurveFittingsError();
 }
 
 void pzBaseChart::setUpMovingAverages() {
@@ -75,7 +79,7 @@ void pzBaseChart::getCurveFittingClipRect(float* out) const {
     pzRect::intersectRect(r, mViewClipRect.data(), out);
 }
 
-void pzBaseChart::addCurveFittings(pzLayerManager* lm, std::int32_t /*s*/) {
+void pzBaseChart::addCurveFittings(pzLayerManager* lm, std::int32_t s) {
     if (mCurveFittingManager == nullptr || lm == nullptr)
         return;
     float saved[4];
@@ -83,8 +87,9 @@ void pzBaseChart::addCurveFittings(pzLayerManager* lm, std::int32_t /*s*/) {
     float clip[4];
     getCurveFittingClipRect(clip);
     lm->setCurrentClipRect(clip);
-    overlayUnavailable(L"addCurveFittings");
+    mCurveFittingManager->setUpLayer(lm, s, getIsHorizontal());
     lm->setCurrentClipRect(saved);
+    isCurveFittingsError();
 }
 
 void pzBaseChart::addCurveFittingShadows(pzLayerManager* /*lm*/, std::int32_t /*s*/) {}
@@ -98,5 +103,10 @@ void pzBaseChart::addMovingAverageShadows(pzLayerManager* /*lm*/, std::int32_t /
 
 bool pzBaseChart::isDropLinesError() { return false; }
 bool pzBaseChart::isErrorBarsError() { return false; }
-bool pzBaseChart::isCurveFittingsError() { return false; }
+bool pzBaseChart::isCurveFittingsError() {
+    if (mCurveFittingManager == nullptr || !mCurveFittingManager->isError())
+        return false;
+    setError(mCurveFittingManager->getError());
+    return true;
+}
 bool pzBaseChart::isMovingAveragesError() { return false; }

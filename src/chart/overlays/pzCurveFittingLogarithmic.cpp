@@ -1,0 +1,117 @@
+// y = c[0] + c[1]·ln x, or y = c[0]·ln x forced through zero, by linear least squares on ln x.
+#include "chart/overlays/pzCurveFittingLogarithmic.h"
+
+#include "base/pzMath.h"
+#include "script/pzAssign.h"
+
+#include <cmath>
+#include <new>
+
+pzCurveFittingLogarithmic::pzCurveFittingLogarithmic(const pzUserSettings* settings, std::int32_t series) {
+    setUserSettings(settings);
+    // A default line style like every other kind, so the curve has a stroke to draw with.
+    pzCurveFittingItem::setDefaults();
+    if (isError())
+        throw std::bad_alloc();
+    setSeriesIndex(series);
+}
+
+void pzCurveFittingLogarithmic::setDefaults() {
+    pzCurveFittingItem::setDefaults();
+    mC.fill(0.0);
+}
+
+bool pzCurveFittingLogarithmic::set(const pzCurveFittingItem* other) {
+    if (other == nullptr) {
+        setDefaults();
+        return isError();
+    }
+    if (other->getType() == kLogarithmic)
+        mC = static_cast<const pzCurveFittingLogarithmic*>(other)->mC;
+    return pzCurveFittingItem::set(other);
+}
+
+bool pzCurveFittingLogarithmic::assign(pzAssign* call) {
+    call->moveArgumentOffset(1);
+    return pzCurveFittingItem::assign(call);
+}
+
+std::int32_t pzCurveFittingLogarithmic::getCoefficients(double* out) const {
+    out[0] = mC[0];
+    out[1] = mC[1];
+    return getNumOfCoefficients();
+}
+
+double pzCurveFittingLogarithmic::getFunctionValue(double x) {
+    if (!(x >= Trelvin::pzMath::kEpsilon)) {
+        setError(pzError::kInvalidLogValue, location(kClassName, L"getFunctionValue", 1));
+        return 0.0;
+    }
+    return getDoForceThruZero() ? mC[0] * std::log(x) : mC[0] + mC[1] * std::log(x);
+}
+
+bool pzCurveFittingLogarithmic::fit() {
+    if (isError())
+        return true;
+    const std::int32_t k = getDoForceThruZero() ? 1 : 2;
+    setNumOfCoefficients(k);
+    const auto m = static_cast<std::size_t>(getNumOfItems());
+    try {
+        std::vector<pzDoubleDouble> f((static_cast<std::size_t>(k) + 1) * m);
+        std::vector<pzDoubleDouble> a(static_cast<std::size_t>(k * (k + 1)));
+        for (std::size_t i = 0; i < m; ++i) {
+            const double x = getValue(getXIndex(), static_cast<std::int32_t>(i));
+            if (!(x >= Trelvin::pzMath::kEpsilon)) {
+                setError(pzError::kInvalidLogValue, location(kClassName, L"calculateFunctionVectors", 1));
+                return true;
+            }
+            const double y = getValue(getYIndex(), static_cast<std::int32_t>(i));
+            if (k == 2) {
+                f[i] = 1.0;
+                f[m + i] = std::log(x);
+                f[2 * m + i] = y;
+            } else {
+                f[i] = std::log(x);
+                f[m + i] = y;
+            }
+        }
+        setUpEquationSystem(f, a);
+        solveEquationSystem(a, mC.data());
+    } catch (...) {
+        setError(pzError::kOutOfMemory, location(kClassName, L"calculateCoefficients", 1));
+    }
+    if (isError())
+        return true;
+    const double meanY = getMean(getYIndex());
+    double ssr = 0.0;
+    double sse = 0.0;
+    double sst = 0.0;
+    for (std::size_t i = 0; i < m; ++i) {
+        const double fi = getFunctionValue(getValue(getXIndex(), static_cast<std::int32_t>(i)));
+        if (isError())
+            return true;
+        const double y = getValue(getYIndex(), static_cast<std::int32_t>(i));
+        ssr += (fi - meanY) * (fi - meanY);
+        sse += (y - fi) * (y - fi);
+        sst += (y - meanY) * (y - meanY);
+    }
+    // Without a constant term SSR/SST may exceed 1 however poor the fit; the residuals rate
+    // such a curve honestly. With one, both measures agree.
+    if (sst == 0.0)
+        setCorrCoefficient(sse == 0.0 ? 1.0 : -1.0);
+    else
+        setCorrCoefficient(getDoForceThruZero() ? 1.0 - sse / sst : ssr / sst);
+    return isError();
+}
+
+bool pzCurveFittingLogarithmic::setUpLayer(pzLayerManager* lm, bool horizontal) {
+    if (fit())
+        return true;
+    double limits[2] = {0.0, 0.0};
+    calculateLimits(limits, horizontal);
+    getFunctionValue(limits[0]);
+    getFunctionValue(limits[1]);
+    sampleAndDraw(lm, limits, 100, horizontal, [this](double x) { return getFunctionValue(x); },
+                  location(kClassName, L"setUpSpline", 1));
+    return isError();
+}

@@ -1,0 +1,101 @@
+// y = c[0]·x^c[1]: the regression line of ln y on ln x.
+#include "chart/overlays/pzCurveFittingPower.h"
+
+#include "base/pzMath.h"
+#include "script/pzAssign.h"
+
+#include <cmath>
+#include <new>
+
+pzCurveFittingPower::pzCurveFittingPower(const pzUserSettings* settings, std::int32_t series) {
+    setUserSettings(settings);
+    pzCurveFittingItem::setDefaults();
+    if (isError())
+        throw std::bad_alloc();
+    setSeriesIndex(series);
+}
+
+void pzCurveFittingPower::setDefaults() {
+    pzCurveFittingItem::setDefaults();
+    mC.fill(0.0);
+}
+
+bool pzCurveFittingPower::set(const pzCurveFittingItem* other) {
+    if (other == nullptr) {
+        setDefaults();
+        return isError();
+    }
+    if (other->getType() == kPower)
+        mC = static_cast<const pzCurveFittingPower*>(other)->mC;
+    return pzCurveFittingItem::set(other);
+}
+
+bool pzCurveFittingPower::assign(pzAssign* call) {
+    call->moveArgumentOffset(1);
+    return pzCurveFittingItem::assign(call);
+}
+
+std::int32_t pzCurveFittingPower::getCoefficients(double* out) const {
+    out[0] = mC[0];
+    out[1] = mC[1];
+    return getNumOfCoefficients();
+}
+
+double pzCurveFittingPower::getFunctionValue(double x) {
+    if (!(x >= Trelvin::pzMath::kEpsilon)) {
+        setError(pzError::kInvalidLogValue, location(kClassName, L"getFunctionValue", 1));
+        return 0.0;
+    }
+    return mC[0] * std::exp(mC[1] * std::log(x));
+}
+
+bool pzCurveFittingPower::fit() {
+    if (isError())
+        return true;
+    setNumOfCoefficients(2);
+    const std::int32_t m = getNumOfItems();
+    std::vector<double> xs;
+    std::vector<double> us;
+    std::vector<double> ls;
+    for (std::int32_t i = 0; i < m; ++i) {
+        const double x = getValue(getXIndex(), i);
+        const double y = getValue(getYIndex(), i);
+        if (!(x >= Trelvin::pzMath::kEpsilon) || !(y >= Trelvin::pzMath::kEpsilon)) {
+            setError(pzError::kInvalidLogValue, location(kClassName, L"calculateCoefficients", 1));
+            return true;
+        }
+        xs.push_back(x);
+        us.push_back(std::log(x));
+        ls.push_back(std::log(y));
+    }
+    double c[2] = {0.0, 0.0};
+    if (!fitLogLine(us, ls, c, kClassName))
+        return true;
+    mC = {c[0], c[1]};
+    std::vector<double> lf;
+    for (double x : xs) {
+        const double f = getFunctionValue(x);
+        if (isError())
+            return true;
+        if (!(f >= Trelvin::pzMath::kEpsilon)) {
+            setError(pzError::kInvalidLogValue, location(kClassName, L"calculateCorrCoefficient", 2));
+            return true;
+        }
+        lf.push_back(std::log(f));
+    }
+    rateLogFit(ls, lf);
+    return isError();
+}
+
+bool pzCurveFittingPower::setUpLayer(pzLayerManager* lm, bool horizontal) {
+    if (fit())
+        return true;
+    double limits[2] = {0.0, 0.0};
+    calculateLimits(limits, horizontal);
+    // Both ends are checked first, so a range that reaches zero draws nothing.
+    getFunctionValue(limits[0]);
+    getFunctionValue(limits[1]);
+    sampleAndDraw(lm, limits, 100, horizontal, [this](double x) { return getFunctionValue(x); },
+                  location(kClassName, L"setUpSpline", 1));
+    return isError();
+}
