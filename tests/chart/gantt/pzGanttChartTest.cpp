@@ -11,6 +11,10 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "text/pzLabelOLD.h"
+#include "text/pzTextOLD.h"
+#include "values/pzFormatDateTime.h"
+#include "chart/data/pzDataConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +200,56 @@ TEST(GanttChart, WholeDaysAndReferenceTexts) {
         f.chart->assignOptions(&again);
         EXPECT_EQ(f.chart->getReferenceArgument(), c.text);
     }
+}
+
+TEST(GanttChart, PeriodLabelsShowLengthOrStartAndEnd) {
+    using Trelvin::pzDataConstants;
+    GanttFixture f(L"ChartData(2 7.5)", 1, 0, 10);
+    struct Case {
+        const char* name;
+        std::wstring format;
+        std::wstring text;
+        std::int16_t code;
+    };
+    const Case cases[] = {
+        {"default", L"DEFAULT_FORMAT", L"5.5", pzError::kNoError},
+        {"one section: the length", L"|u| h", L"5.5 h", pzError::kNoError},
+        {"two sections: start and end", L"from |u| to |u|", L"from 2 to 7.5", pzError::kNoError},
+        {"empty", L"", L"", pzError::kNoError},
+        {"rejected", L"|u", L"", pzError::kInvalidNumberFormat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.chart->resetError();
+        EXPECT_EQ(f.chart->formatLabel(pzDataConstants::kNumber, 2, 7.5, c.format), c.text);
+        EXPECT_EQ(f.chart->getError()->getErrorCode(), c.code);
+    }
+    EXPECT_EQ(f.chart->getError()->getLocation(), L"pzGanttChart/formatLabel/1");
+    f.chart->resetError();
+    EXPECT_EQ(f.chart->formatLabel(7, 2, 7.5, L"as is"), L"as is");
+
+    // Whole days: d .. d + 2 is a span of three days; with a time of day the exact span.
+    const double d = 2460000.5 - 0.5;
+    pzFormatDateTime dates(f.settings.getFormatSettings());
+    const std::wstring threeDays = dates.diffToString(d, d + 3.0);
+    EXPECT_NE(threeDays, dates.diffToString(d, d + 2.0));
+    EXPECT_EQ(f.chart->formatLabel(pzDataConstants::kDateTime, d, d + 2.0, L"DEFAULT_FORMAT"), threeDays);
+    EXPECT_EQ(f.chart->formatLabel(pzDataConstants::kDateTime, d, d + 2.25, L"DEFAULT_FORMAT"),
+              dates.diffToString(d, d + 2.25));
+
+    // Drawn as the top layer of a labelled chart.
+    GanttFixture drawn(L"ChartData(2 7.5 8 8)", 1, 0, 10, 2);
+    drawn.answers.label->setString(L"DEFAULT_FORMAT");
+    drawn.chart->setUp();
+    pzLayerManager lm(&drawn.settings);
+    EXPECT_FALSE(drawn.chart->setUpLayers(&lm));
+    ASSERT_GE(lm.getNumOfLayers(), 2);
+    const pzLayer* top = lm.getNthLayer(lm.getNumOfLayers() - 1);
+    ASSERT_EQ(top->getTypeID(), pzLayer::kSeriesLabels);
+    ASSERT_EQ(top->getNumOfShapes(), 1);   // (8, 8) has no length and no bar
+    const auto* label = dynamic_cast<const pzLabelOLD*>(top->getNthShape(0));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getText()->getInputString(), L"5.5");
 }
 
 } // namespace

@@ -405,10 +405,16 @@ bool pzGanttChart::setUpLayers(pzLayerManager* lm) {
     if (isError()) return true;
     if (getHasShadow()) {
         setUpShadowClipRect();
+        addDropLineShadows(lm);
+        if (isError()) return true;
         addBars(lm, true);
         if (isError()) return true;
     }
+    addDropLines(lm);
+    if (isError()) return true;
     addBars(lm, false);
+    if (isError()) return true;
+    addLabels(lm);
     return isError();
 }
 

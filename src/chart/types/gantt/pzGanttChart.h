@@ -86,8 +86,12 @@ public:
     void deleteBarVectors();
     void deleteItems();
 
-    // Layer steps: bar shadows, then bars, one layer per category.
+    // Layer steps: bar shadows, then bars, one layer per category; the labels on top.
     void addBars(pzLayerManager* lm, bool shadow);
+    void addLabels(pzLayerManager* lm);
+    // A period's label text: its length, or with two format sections its start and end; for
+    // dates of whole days the last day counts. A rejected format sets the chart's error.
+    virtual std::wstring formatLabel(std::int16_t dataType, double lo, double hi, const std::wstring& format);
 
 private:
     void resetFields();
