@@ -60,10 +60,14 @@ std::string number(double value) {
 } // namespace
 
 pzPDFFontTrueType::pzPDFFontTrueType(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed)
+    : pzPDFFontTrueType(name, encoding, embed, nullptr, 0) {}
+
+pzPDFFontTrueType::pzPDFFontTrueType(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed,
+                                     std::shared_ptr<const pzPDFTrueTypeFile> file, int addStyle)
     : pzPDFFontABC(kTrueType), mName(name), mEncoding(encoding), mEmbed(embed) {
-    int addStyle = 0;
-    auto file = pzPDFTrueTypeFile::find(name.getFontFamily().getText(), name.getIsBold(), name.getIsItalic(),
-                                        addStyle);
+    if (file == nullptr)
+        file = pzPDFTrueTypeFile::find(name.getFontFamily().getText(), name.getIsBold(), name.getIsItalic(), addStyle);
+    // An empty or unusable name counts as no font data: the handle falls back to Helvetica.
     if (file != nullptr && file->isValid() && !escapeName(file->mPostScriptName).empty()) {
         mFile = std::move(file);
         mStyleSuffix = styleSuffix(addStyle);

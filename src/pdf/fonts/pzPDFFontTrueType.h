@@ -17,6 +17,9 @@ class pzPDFTrueTypeFile;
 class pzPDFFontTrueType : public pzPDFFontABC {
 public:
     pzPDFFontTrueType(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed);
+    // The same from a file already read; addStyle names the styles it lacks (bold 1, italic 2).
+    pzPDFFontTrueType(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed,
+                      std::shared_ptr<const pzPDFTrueTypeFile> file, int addStyle);
 
     // A name from a font file as a PDF name: blanks, delimiters, '#' and bytes outside
     // printable ASCII become #xx.

@@ -181,3 +181,46 @@ TEST(PDFFontTrueType, NamesAreEscapedAndHandlesCompareByValue) {
     EXPECT_LT(a.getUnderlinePosition(), 0.0);
     EXPECT_GT(a.getUnderlineThickness(), 0.0);
 }
+
+// Fixtures made from DejaVu Sans by changing one field: the widths by code survive a post
+// table without names, and a file that forbids embedding or lacks "fpgm" is not embedded.
+TEST(PDFFontTrueType, FixturesOfOneChangedField) {
+    const auto original = bytesOf(kDejaVuSans);
+    const pzPDFFontName name(pzString(L"DejaVu Sans"), false, false);
+    auto fontOf = [&](const std::vector<std::uint8_t>& bytes) {
+        return pzPDFFontTrueType(name, pzPDFFontEncoding(), true, std::make_shared<const pzPDFTrueTypeFile>(bytes), 0);
+    };
+    const pzPDFFontTrueType reference = fontOf(original);
+    ASSERT_TRUE(reference.hasFontFileData());
+
+    auto noNames = original;
+    const std::size_t post = tableOffset(original, "post");
+    noNames[post] = 0;
+    noNames[post + 1] = 3; // version 3.0
+    const pzPDFFontTrueType unnamed = fontOf(noNames);
+    ASSERT_TRUE(unnamed.hasFontDescriptorData());
+    for (std::uint32_t code = 32; code < 256; ++code) {
+        if (code == 0x7F || code == 0xAD)
+            continue; // no character behind the first; the soft hyphen has a glyph of its own
+        EXPECT_EQ(unnamed.getCharacterWidth(code), reference.getCharacterWidth(code)) << "code " << code;
+    }
+
+    auto restricted = original;
+    const std::size_t os2 = tableOffset(original, "OS/2");
+    restricted[os2 + 8] = 0;
+    restricted[os2 + 9] = 2;
+    auto noProgram = original;
+    const std::size_t count = std::size_t{original[4]} * 256 + original[5];
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::equal(noProgram.begin() + static_cast<std::ptrdiff_t>(12 + 16 * i),
+                       noProgram.begin() + static_cast<std::ptrdiff_t>(16 + 16 * i), "fpgm"))
+            noProgram[12 + 16 * i] = 'x';
+    for (const auto* bytes : {&restricted, &noProgram}) {
+        const pzPDFFontTrueType font = fontOf(*bytes);
+        EXPECT_TRUE(font.hasFontDescriptorData());
+        EXPECT_FALSE(font.hasFontFileData());
+        std::string descriptor;
+        font.getFontDescriptorData(descriptor);
+        EXPECT_EQ(descriptor.find("/FontFile2"), std::string::npos);
+    }
+}
