@@ -381,9 +381,14 @@ void pzPolarChart::addLabels(pzLayerManager* lm) {
             for (std::int32_t i = 0; i < n; ++i) {
                 if (!isValidItem(s, i))
                     continue;
-                const double first = getValue(s, 0, i);
-                const double second = getValue(s, 1, i);
-                if (!isVisibleValue(0, first) || !isVisibleValue(1, second) || !isValidLabel(s, second))
+                const double values[2] = {getValue(s, 0, i), getValue(s, 1, i)};
+                if (!isVisibleValue(0, values[0]) || !isVisibleValue(1, values[1]))
+                    continue;
+                // Every value past the interval axes must lie within the label limits.
+                bool inLimits = true;
+                for (std::int32_t j = std::max(getNumOfIntervalAxes(), 0); j < 2; ++j)
+                    inLimits = inLimits && isValidLabel(s, values[j]);
+                if (!inLimits)
                     continue;
                 const std::wstring text = evaluateLabelString(s, i, indices);
                 if (isError())
