@@ -12,6 +12,9 @@
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
 #include "text/pzLabelOLD.h"
+#include "graphics/pzLine2DOLD.h"
+#include "graphics/pzLineShape.h"
+#include "graphics/pzPath2DOLD.h"
 #include "text/pzTextOLD.h"
 #include "values/pzFormatDateTime.h"
 #include "chart/data/pzDataConstants.h"
@@ -250,6 +253,53 @@ TEST(GanttChart, PeriodLabelsShowLengthOrStartAndEnd) {
     const auto* label = dynamic_cast<const pzLabelOLD*>(top->getNthShape(0));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getText()->getInputString(), L"5.5");
+}
+
+TEST(GanttChart, ConnectingLineRunsAcrossTheBandAlongEachValueEnd) {
+    // One category (band 75..225), x 0..10 on 0..300: periods (1, 3) and (5, 9) end at 90, 270.
+    struct Case {
+        const char* name;
+        std::int16_t shape;
+        std::vector<std::array<float, 2>> points;
+    };
+    const Case cases[] = {
+        {"straight", pzLineShape::kPoly, {{90, 75}, {90, 225}, {270, 75}, {270, 225}}},
+        {"steps", pzLineShape::kStep, {{90, 75}, {90, 225}, {90, 150}, {270, 150}, {270, 75}, {270, 225}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttFixture f(L"ChartData(1 3 5 9)", 1, 0, 10);
+        f.answers.shape->setType(c.shape);
+        pzAssign options(&f.settings, pzFunction::kGanttChartOptions);
+        options.addShort(1);
+        f.chart->assignOptions(&options);
+        f.chart->setUp();
+        pzLayerManager lm(&f.settings);
+        EXPECT_FALSE(f.chart->setUpLayers(&lm));
+        ASSERT_GE(lm.getNumOfLayers(), 1);
+        const pzLayer* lines = lm.getNthLayer(0);   // under the bars
+        ASSERT_EQ(lines->getTypeID(), pzLayer::kSeriesLines);
+        const pzPath2DOLD* path = nullptr;
+        const pzLine2DOLD* base = nullptr;
+        for (std::int32_t k = 0; k < lines->getNumOfShapes(); ++k) {
+            if (auto* p = dynamic_cast<const pzPath2DOLD*>(lines->getNthShape(k))) path = p;
+            if (auto* l = dynamic_cast<const pzLine2DOLD*>(lines->getNthShape(k))) base = l;
+        }
+        ASSERT_NE(path, nullptr);
+        const std::vector<float> xs = path->getX();
+        const std::vector<float> ys = path->getY();
+        ASSERT_EQ(xs.size(), c.points.size());
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            EXPECT_FLOAT_EQ(xs[k], c.points[k][0]) << k;
+            EXPECT_FLOAT_EQ(ys[k], c.points[k][1]) << k;
+        }
+        // The base line stands on the start side of the first bar (x of 1) across the band.
+        ASSERT_NE(base, nullptr);
+        EXPECT_FLOAT_EQ(base->getX1(), 30);
+        EXPECT_FLOAT_EQ(base->getX2(), 30);
+        EXPECT_FLOAT_EQ(base->getY1(), 75);
+        EXPECT_FLOAT_EQ(base->getY2(), 225);
+    }
 }
 
 } // namespace

@@ -407,10 +407,14 @@ bool pzGanttChart::setUpLayers(pzLayerManager* lm) {
         setUpShadowClipRect();
         addDropLineShadows(lm);
         if (isError()) return true;
+        addConnectingLines(lm, true);
+        if (isError()) return true;
         addBars(lm, true);
         if (isError()) return true;
     }
     addDropLines(lm);
+    if (isError()) return true;
+    addConnectingLines(lm, false);
     if (isError()) return true;
     addBars(lm, false);
     if (isError()) return true;

@@ -11,6 +11,8 @@
 class pzAssign;
 class pzBarChartItem;
 class pzLayerManager;
+class pzLine2DOLD;
+class pzPath2DOLD;
 
 // The Gantt chart ("ganttchart"): every chart series is one category holding periods, the
 // pairs of items (2p, 2p + 1) of value series 1 as start and end; every valid period that
@@ -89,11 +91,27 @@ public:
     // Layer steps: bar shadows, then bars, one layer per category; the labels on top.
     void addBars(pzLayerManager* lm, bool shadow);
     void addLabels(pzLayerManager* lm);
+    // One layer of connecting lines (or their shadows): the base line, then per category from
+    // the last to the first a line visiting its drawn bars in slot order.
+    void addConnectingLines(pzLayerManager* lm, bool shadow);
     // A period's label text: its length, or with two format sections its start and end; for
     // dates of whole days the last day counts. A rejected format sets the chart's error.
     virtual std::wstring formatLabel(std::int16_t dataType, double lo, double hi, const std::wstring& format);
 
 private:
+    // A bar's edges along the category axis, its value end and its base end.
+    struct BarEnds {
+        float nearEdge;
+        float farEdge;
+        float valueEnd;
+        float baseEnd;
+    };
+    // The slots of category s's drawn periods, ascending; none when the last period is not
+    // drawn and that is asked for.
+    std::vector<std::int32_t> drawnSlots(std::int32_t s, bool needLastPeriod) const;
+    BarEnds barEnds(std::int32_t c) const;
+    bool buildConnectingPath(pzPath2DOLD& path, std::int32_t s) const;
+    bool buildBaseLine(pzLine2DOLD& line) const;
     void resetFields();
     // Start and end of a period (date-time values as days).
     void periodValues(std::int32_t s, std::int32_t p, double& start, double& end) const;
