@@ -215,10 +215,13 @@ void pzPDFTrueTypeFile::readCmap() {
         const std::size_t deltas = starts + 2 * segments, ranges = deltas + 2 * segments;
         if (!in.has(ranges, 2 * std::size_t{segments}))
             return;
+        // Overlapping segments of a corrupt table could ask for billions of steps; a sound
+        // table never maps more than the 65536 code units once.
+        std::uint32_t budget = 0x10000;
         for (std::uint32_t s = 0; s < segments; ++s) {
             const std::uint32_t end = in.u16(ends + 2 * s), start = in.u16(starts + 2 * s);
             const std::uint32_t delta = in.u16(deltas + 2 * s), range = in.u16(ranges + 2 * s);
-            for (std::uint32_t c = start; c <= end && c != 0xFFFF; ++c) {
+            for (std::uint32_t c = start; c <= end && c != 0xFFFF && budget > 0; ++c, --budget) {
                 std::uint32_t glyph = 0;
                 if (range == 0) {
                     glyph = (c + delta) & 0xFFFF;

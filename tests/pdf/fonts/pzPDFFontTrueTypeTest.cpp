@@ -224,3 +224,27 @@ TEST(PDFFontTrueType, FixturesOfOneChangedField) {
         EXPECT_EQ(descriptor.find("/FontFile2"), std::string::npos);
     }
 }
+
+// Under the sanitizers: truncations at many lengths and bytes scrambled in the table
+// directory and the tables never read outside the file, and still give a usable answer.
+TEST(PDFTrueTypeFile, TruncatedAndScrambledFilesAreReadSafely) {
+    const auto original = bytesOf(kDejaVuSans);
+    for (std::size_t length = 0; length < original.size(); length += original.size() / 97 + 1) {
+        const pzPDFTrueTypeFile file(std::vector<std::uint8_t>(original.begin(),
+                                                               original.begin() + static_cast<std::ptrdiff_t>(length)));
+        EXPECT_FALSE(file.isValid() && file.mGlyphWidths.empty()) << length;
+    }
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 200; ++round) {
+        auto bytes = original;
+        for (int k = 0; k < 8; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            const std::size_t at = (seed >> 8) % (k < 4 ? 400 : bytes.size());
+            bytes[at] = static_cast<std::uint8_t>(seed >> 24);
+        }
+        const pzPDFTrueTypeFile file(bytes);
+        if (file.isValid()) {
+            EXPECT_FALSE(file.mPostScriptName.empty());
+        }
+    }
+}
