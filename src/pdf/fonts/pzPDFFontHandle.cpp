@@ -54,6 +54,9 @@ pzPDFFontHandle::pzPDFFontHandle(const pzPDFFontName& name, const pzPDFFontEncod
     createFont(encoding, embedPolicy);
 }
 
+pzPDFFontHandle::pzPDFFontHandle(const std::wstring& family, bool bold, bool italic, std::int32_t embedPolicy)
+    : pzPDFFontHandle(pzPDFFontName(pzString(family), bold, italic), pzPDFFontEncoding(), embedPolicy) {}
+
 pzPDFFontHandle::pzPDFFontHandle(const pzPDFFontHandle& other)
     : mObjectID(other.mObjectID), mFontName(other.mFontName) {
     copyFont(other.mFont.get());

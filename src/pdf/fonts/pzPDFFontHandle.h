@@ -22,6 +22,9 @@ class pzPDFFontHandle {
 public:
     pzPDFFontHandle(); // no font: width 0, default underline, writes nothing
     pzPDFFontHandle(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, std::int32_t embedPolicy);
+    // What the device's font set-up passes: the text font's family, style and embedding flag,
+    // with the default encoding (implicit base, code page 1252).
+    pzPDFFontHandle(const std::wstring& family, bool bold, bool italic, std::int32_t embedPolicy);
     pzPDFFontHandle(const pzPDFFontHandle& other);
     pzPDFFontHandle& operator=(const pzPDFFontHandle& other);
     ~pzPDFFontHandle();
@@ -34,6 +37,7 @@ public:
     void setObjectID(std::int32_t id) { mObjectID = id; }
     const pzPDFFontName& getFontName() const { return mFontName; }
     const pzPDFFontABC* getFont() const { return mFont.get(); }
+    const std::wstring& getFamily() const { return mFontName.getFontFamily().getText(); }
 
     bool hasCharacterWidths() const { return mFont != nullptr; }
     double getCharacterWidth(wchar_t c) const;

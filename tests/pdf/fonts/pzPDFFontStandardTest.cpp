@@ -78,6 +78,9 @@ TEST(PDFFontHandle, DictionariesOfStandardAndFallbackFonts) {
     EXPECT_EQ(dictionaryOf(handleFor(L"Arial", true, false)),
               "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
     EXPECT_EQ(handleFor(L"Arial", true, false).getFontName().getFontFamily(), pzString(L"Arial"));
+    // The device's form of construction gives the same handle.
+    EXPECT_EQ(pzPDFFontHandle(L"Arial", true, false, pzPDFConstants::kFontEmbedNone), handleFor(L"Arial", true, false));
+    EXPECT_EQ(pzPDFFontHandle(L"Arial", true, false, pzPDFConstants::kFontEmbedNone).getFamily(), L"Arial");
     EXPECT_EQ(dictionaryOf(handleFor(L"Symbol", false, false)), "<< /Type /Font /Subtype /Type1 /BaseFont /Symbol >>");
     // Helvetica embeds nothing, whatever the policy.
     EXPECT_EQ(dictionaryOf(handleFor(L"Helvetica", false, false, pzPDFConstants::kFontEmbedAll)),
