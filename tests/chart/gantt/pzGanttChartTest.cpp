@@ -15,6 +15,7 @@
 #include "graphics/pzLine2DOLD.h"
 #include "graphics/pzLineShape.h"
 #include "graphics/pzPath2DOLD.h"
+#include "graphics/pzShadowOLD.h"
 #include "text/pzTextOLD.h"
 #include "values/pzFormatDateTime.h"
 #include "chart/data/pzDataConstants.h"
@@ -300,6 +301,44 @@ TEST(GanttChart, ConnectingLineRunsAcrossTheBandAlongEachValueEnd) {
         EXPECT_FLOAT_EQ(base->getY1(), 75);
         EXPECT_FLOAT_EQ(base->getY2(), 225);
     }
+}
+
+TEST(GanttChart, ShadowsUnderBodiesLastCategoryFirstLabelsOnTop) {
+    // Shadow (1) and label (2); every category has a shadow style.
+    GanttFixture f(L"ChartData(1 3;4 9)", 2, 0, 10, 1 + 2);
+    for (std::int32_t s : {0, 1}) {
+        f.answers.series[s].shadows = true;
+        f.answers.series[s].paint = f.answers.fallback.paint;
+        f.answers.series[s].shadowPaint = f.answers.fallback.shadowPaint;
+    }
+    f.answers.label->setString(L"DEFAULT_FORMAT");
+    struct Shadowed : Gantt {
+        using Gantt::Gantt;
+        const pzShadowOLD* getShadow(std::int32_t, std::int32_t) const override { return shadow; }
+        const pzShadowOLD* shadow = nullptr;
+    };
+    const pzShadowOLD shadow(f.answers.fallback.shadowPaint.get(), 3, 4);
+    pzAssign call(&f.settings, pzFunction::kGanttChart);
+    call.addShort(1 + 2);
+    Shadowed chart(f.answers, &call);
+    chart.shadow = &shadow;
+    chart.setReferences(f.data.manager.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const float plot[4] = {0, 0, 300, 300};
+    chart.setPlotBounds(plot);
+    chart.setPlotClipRect(plot);
+    chart.setViewClipRect(plot);
+    chart.setUp();
+    ASSERT_FALSE(chart.isError());
+    pzLayerManager lm(&f.settings);
+    EXPECT_FALSE(chart.setUpLayers(&lm));
+    std::vector<std::pair<std::int32_t, std::int32_t>> ids;
+    for (std::int32_t k = 0; k < lm.getNumOfLayers(); ++k)
+        ids.emplace_back(lm.getTypeID(k), lm.getNthLayer(k)->getSubTypeID());
+    using L = pzLayer;
+    const std::vector<std::pair<std::int32_t, std::int32_t>> expected{
+        {L::kSeriesBarShadows, 1}, {L::kSeriesBarShadows, 0}, {L::kSeriesBars, 1},
+        {L::kSeriesBars, 0},       {L::kSeriesLabels, -1}};
+    EXPECT_EQ(ids, expected);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "chart/types/bar/pzBarChartItem2D.h"
 #include "chart/types/bar/pzBarChartItem3D.h"
 #include "chart/types/base/pzChartKind.h"
+#include "chart/types/base/pzChartTypeParts.h"
 #include "errors/pzError.h"
 #include "geometry/pzAlignment.h"
 #include "layers/pzLayer.h"
@@ -409,48 +410,104 @@ bool pzGanttChart::setUpLayers(pzLayerManager* lm) {
         if (isError()) return true;
         addConnectingLines(lm, true);
         if (isError()) return true;
-        addBars(lm, true);
-        if (isError()) return true;
+        for (std::int32_t s = getNumOfChartSeries() - 1; s >= 0; --s) {
+            addSeriesBars(lm, s, Pass::kShadow);
+            if (isError()) return true;
+            addErrorBarShadows(lm, s);
+            if (isError()) return true;
+            addMovingAverageShadows(lm, s);
+            if (isError()) return true;
+            addCurveFittingShadows(lm, s);
+            if (isError()) return true;
+            addBarSymbols(lm, s, true);
+            if (isError()) return true;
+        }
     }
     addDropLines(lm);
     if (isError()) return true;
     addConnectingLines(lm, false);
     if (isError()) return true;
-    addBars(lm, false);
+    addBars(lm);
     if (isError()) return true;
     addLabels(lm);
     return isError();
 }
 
-void pzGanttChart::addBars(pzLayerManager* lm, bool shadow) {
+void pzGanttChart::addBars(pzLayerManager* lm) {
+    const std::int32_t n = getNumOfChartSeries();
+    if (hasDepth()) {
+        // Solid bars are painted far to near: from the first category when the categories
+        // run towards the viewer, else from the last. No symbols on solid bars.
+        const bool ascending = getIsHorizontal() ? getDoReverseYScaling() : !getDoReverseXScaling();
+        for (std::int32_t k = 0; k < n && !isError(); ++k)
+            addSeriesBars(lm, ascending ? k : n - 1 - k, Pass::kSolid);
+        return;
+    }
+    for (std::int32_t s = n - 1; s >= 0 && !isError(); --s)
+        addSeriesBars(lm, s, Pass::kFlat);
+    for (std::int32_t s = n - 1; s >= 0 && !isError(); --s)
+        addBarSymbols(lm, s, false);
+}
+
+void pzGanttChart::addSeriesBars(pzLayerManager* lm, std::int32_t s, Pass pass) {
+    const bool shadow = pass == Pass::kShadow;
     try {
-        const std::int16_t metrics = calculateMetricsFlag();
-        for (std::int32_t s = getNumOfChartSeries() - 1; s >= 0; --s) {
-            if (shadow && !hasShadows(s)) continue;
-            pzLayer layer(shadow ? pzLayer::kSeriesBarShadows : pzLayer::kSeriesBars, s,
-                          shadow ? getShadowClipRect() : getPlotClipRect());
-            layer.setUseFractionalMetricsFlag(metrics);
-            for (std::int32_t c = s * half(); c < (s + 1) * half(); ++c) {
-                pzBarChartItem* item = barItems[static_cast<std::size_t>(c)].get();
-                if (item == nullptr) continue;
-                const std::int32_t i = c - s * half();
-                if (shadow)
-                    item->addToLayer(layer, getBorderStroke(s, i), getShadow(s, i), getDrawingFlag(s));
-                else
-                    item->addToLayer(layer, getBorderStroke(s, i), getBorderPaint(s, i), getFillPaint(s, i),
-                                     getDrawingFlag(s));
-                if (item->isError()) {
-                    if (item->getError() != nullptr) setError(item->getError());
-                    return;
-                }
+        const float* clip = shadow ? getShadowClipRect() : pass == Pass::kFlat ? getPlotBounds() : getPlotClipRect();
+        pzLayer layer(shadow ? pzLayer::kSeriesBarShadows : pzLayer::kSeriesBars, s, clip);
+        layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
+        std::vector<std::int32_t> order;
+        sortPeriods(s, order);
+        // Bars of a category are painted in period order, whatever their order in time.
+        for (std::int32_t p = 0; p < static_cast<std::int32_t>(order.size()); ++p) {
+            pzBarChartItem* item = barItems[static_cast<std::size_t>(s * half() + order[static_cast<std::size_t>(p)])].get();
+            if (item == nullptr) continue;
+            if (shadow)
+                item->addToLayer(layer, getBorderStroke(s, p), getShadow(s, p), getDrawingFlag(s));
+            else
+                item->addToLayer(layer, getBorderStroke(s, p), getBorderPaint(s, p), getFillPaint(s, p),
+                                 getDrawingFlag(s));
+            if (item->isError()) {
+                if (item->getError() != nullptr) setError(item->getError());
+                return;
             }
-            if (layer.isEmpty()) continue;
-            if (isError(layer)) return;
-            lm->addLayer(layer);
-            if (isError(lm)) return;
         }
+        if (layer.isEmpty()) return;
+        // A layer in error would be copied in half: its error becomes the chart's instead.
+        if (isError(layer)) return;
+        lm->addLayer(layer);
+        isError(lm);
     } catch (const std::exception&) {
-        setError(pzError::kOutOfMemory, location(shadow ? L"addBarShadows" : L"addBars", 1));
+        const wchar_t* method = shadow ? L"addBarShadows"
+                                : pass == Pass::kFlat ? L"add2DBars"
+                                                      : L"add3DBars";
+        setError(pzError::kOutOfMemory, location(method, 1));
+    }
+}
+
+void pzGanttChart::addBarSymbols(pzLayerManager* lm, std::int32_t s, bool shadow) {
+    if (!(shadow ? hasSymbolShadows(s) : hasSymbols(s))) return;
+    try {
+        std::vector<std::int32_t> order;
+        sortPeriods(s, order);
+        const auto k = static_cast<std::int32_t>(order.size());
+        const bool horizontal = getIsHorizontal();
+        const bool reversed = horizontal ? getDoReverseXScaling() : getDoReverseYScaling();
+        auto drawn = [&](std::int32_t p) { return p < k && isValidPeriod(s, p) && isVisiblePeriod(s, p); };
+        // The symbol sits at the middle of the bar's end on the far side of the reference.
+        auto centre = [&](std::int32_t p, float* point) {
+            const std::array<float, 4> r = getSlotRect(s * half() + order[static_cast<std::size_t>(p)]);
+            const bool far = (getValue(s, 1, 2 * p) >= getReferenceValue()) != reversed;
+            if (horizontal) {
+                point[0] = far ? r[2] : r[0];
+                point[1] = (r[1] + r[3]) / 2.0f;
+            } else {
+                point[0] = (r[0] + r[2]) / 2.0f;
+                point[1] = far ? r[3] : r[1];
+            }
+        };
+        pzChartTypeParts::addSymbolLayer(*this, lm, s, shadow, drawn, centre);
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(shadow ? L"addBarSymbolShadows" : L"addBarSymbols", 1));
     }
 }
 

@@ -88,8 +88,11 @@ public:
     void deleteBarVectors();
     void deleteItems();
 
-    // Layer steps: bar shadows, then bars, one layer per category; the labels on top.
-    void addBars(pzLayerManager* lm, bool shadow);
+    // Layer steps: per category its bar shadows and symbol shadows, then the connecting
+    // lines, the bars (one layer per category), their symbols, and the labels on top.
+    void addBars(pzLayerManager* lm);
+    // A symbol (or its shadow) at the middle of each drawn bar's end beyond the reference.
+    void addBarSymbols(pzLayerManager* lm, std::int32_t s, bool shadow);
     void addLabels(pzLayerManager* lm);
     // One layer of connecting lines (or their shadows): the base line, then per category from
     // the last to the first a line visiting its drawn bars in slot order.
@@ -99,6 +102,9 @@ public:
     virtual std::wstring formatLabel(std::int16_t dataType, double lo, double hi, const std::wstring& format);
 
 private:
+    enum class Pass { kFlat, kSolid, kShadow };
+    // One layer of category s's bar bodies (flat or solid) or bar shadows, in period order.
+    void addSeriesBars(pzLayerManager* lm, std::int32_t s, Pass pass);
     // A bar's edges along the category axis, its value end and its base end.
     struct BarEnds {
         float nearEdge;
