@@ -7,4 +7,5 @@ target_sources(pz_elements PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceMarkerTexture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceMarkerCompound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceMarker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceMarkerTheme.cpp
 )
