@@ -115,7 +115,9 @@ TEST(ChartObject, EachOfferedChartFunctionMakesItsKindAndItsCopyKeepsIt) {
         {L"BarChart2D()", pzChart::kBarChart2D},           {L"ScatterChart()", pzChart::kScatterChart1D},
         {L"ScatterChart2D()", pzChart::kScatterChart2D},   {L"HighLowChart()", pzChart::kHighLowChart1D},
         {L"HighLowChart2D()", pzChart::kHighLowChart2D},   {L"CandlestickChart()", pzChart::kCandlestickChart1D},
-        {L"CandlestickChart2D()", pzChart::kCandlestickChart2D},
+        {L"CandlestickChart2D()", pzChart::kCandlestickChart2D}, {L"AreaChart2D()", pzChart::kAreaChart2D},
+        {L"BubbleChart()", pzChart::kBubbleChart1D},       {L"PieChart()", pzChart::kPieChart},
+        {L"PolarChart()", pzChart::kPolarChart},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.function);
