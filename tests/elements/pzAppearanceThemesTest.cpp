@@ -27,12 +27,15 @@ TEST(AppearanceThemes, BasicMarkerThemeHoldsTwelveEqualUnfilledMarkers)
         SCOPED_TRACE(position);
         EXPECT_EQ(theme.getMarker(position), first);
     }
-    ASSERT_EQ(first.getClassID(), pzAppearanceMarkerConstants::kBasic);
-    const auto* marker = dynamic_cast<const pzAppearanceMarkerBasic*>(first.getMarker());
-    ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->getSize(), pzPoint2D(9, 9));
-    EXPECT_FALSE(marker->getFillPaint().hasPaint());
-    EXPECT_FALSE(marker->getBorderPaint().hasPaint());
+    // A user-defined basic marker of the catalogue's size and placement, without paints.
+    EXPECT_EQ(first, pzAppearanceMarker(pzAppearanceMarkerBasic(
+                         pzAppearanceMarkerBasicData(pzAppearanceMarkerEssentials(
+                             pzPoint2D(0.5, 0.5), pzPoint2D(0, 0), pzOrientation2D(pzOrientation2D::kNone, 0.0))),
+                         pzString(), pzString())));
+    EXPECT_NE(first, pzAppearanceMarker(pzAppearanceMarkerBasic(
+                         pzAppearanceMarkerBasicData(pzAppearanceMarkerEssentials::predefined(), pzPoint2D(9, 9),
+                                                     pzStroke(), pzPaint(), pzPaint(pzColor(pzColor::kBlack))),
+                         pzString(), pzString())));
     EXPECT_EQ(text(theme.getName()), "");
     EXPECT_EQ(text(theme.getDescription()), "");
     EXPECT_NE(first, shape(pzAppearanceMarkerBasic::kBasic));   // user-defined, not the catalogue cross

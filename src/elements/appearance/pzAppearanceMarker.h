@@ -30,8 +30,6 @@ public:
     void deleteMarker();
     // Holds a new copy of source, or nothing for null or a kind the holder does not know.
     void copyMarker(const pzAppearanceMarkerABC* source);
-    // The held kind, or null when the holder holds nothing.
-    const pzAppearanceMarkerABC* getMarker() const { return mMarker.get(); }
 
     std::int32_t getClassID() const;   // pzAppearanceMarkerConstants::kUndefined when empty
 
