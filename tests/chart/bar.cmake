@@ -11,3 +11,5 @@ target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bar/pzBarConnectingLinesTest.cpp)
 target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bar/pzBarLabelsTest.cpp)
+target_sources(test_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/bar/pzBarShapeTest.cpp)

@@ -13,3 +13,5 @@ target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzBarChart1DLines.cpp)
 target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzBarChart1DLabels.cpp)
+target_sources(pz_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pzBarShape.cpp)
