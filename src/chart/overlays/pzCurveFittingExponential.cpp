@@ -2,44 +2,8 @@
 #include "chart/overlays/pzCurveFittingExponential.h"
 
 #include "base/pzMath.h"
-#include "script/pzAssign.h"
 
 #include <cmath>
-#include <new>
-
-pzCurveFittingExponential::pzCurveFittingExponential(const pzUserSettings* settings, std::int32_t series) {
-    setUserSettings(settings);
-    pzCurveFittingItem::setDefaults();
-    if (isError())
-        throw std::bad_alloc();
-    setSeriesIndex(series);
-}
-
-void pzCurveFittingExponential::setDefaults() {
-    pzCurveFittingItem::setDefaults();
-    mC.fill(0.0);
-}
-
-bool pzCurveFittingExponential::set(const pzCurveFittingItem* other) {
-    if (other == nullptr) {
-        setDefaults();
-        return isError();
-    }
-    if (other->getType() == kExponential)
-        mC = static_cast<const pzCurveFittingExponential*>(other)->mC;
-    return pzCurveFittingItem::set(other);
-}
-
-bool pzCurveFittingExponential::assign(pzAssign* call) {
-    call->moveArgumentOffset(1);
-    return pzCurveFittingItem::assign(call);
-}
-
-std::int32_t pzCurveFittingExponential::getCoefficients(double* out) const {
-    out[0] = mC[0];
-    out[1] = mC[1];
-    return getNumOfCoefficients();
-}
 
 double pzCurveFittingExponential::getFunctionValue(double x) { return mC[0] * std::exp(mC[1] * x); }
 

@@ -2,45 +2,8 @@
 #include "chart/overlays/pzCurveFittingLogarithmic.h"
 
 #include "base/pzMath.h"
-#include "script/pzAssign.h"
 
 #include <cmath>
-#include <new>
-
-pzCurveFittingLogarithmic::pzCurveFittingLogarithmic(const pzUserSettings* settings, std::int32_t series) {
-    setUserSettings(settings);
-    // A default line style like every other kind, so the curve has a stroke to draw with.
-    pzCurveFittingItem::setDefaults();
-    if (isError())
-        throw std::bad_alloc();
-    setSeriesIndex(series);
-}
-
-void pzCurveFittingLogarithmic::setDefaults() {
-    pzCurveFittingItem::setDefaults();
-    mC.fill(0.0);
-}
-
-bool pzCurveFittingLogarithmic::set(const pzCurveFittingItem* other) {
-    if (other == nullptr) {
-        setDefaults();
-        return isError();
-    }
-    if (other->getType() == kLogarithmic)
-        mC = static_cast<const pzCurveFittingLogarithmic*>(other)->mC;
-    return pzCurveFittingItem::set(other);
-}
-
-bool pzCurveFittingLogarithmic::assign(pzAssign* call) {
-    call->moveArgumentOffset(1);
-    return pzCurveFittingItem::assign(call);
-}
-
-std::int32_t pzCurveFittingLogarithmic::getCoefficients(double* out) const {
-    out[0] = mC[0];
-    out[1] = mC[1];
-    return getNumOfCoefficients();
-}
 
 double pzCurveFittingLogarithmic::getFunctionValue(double x) {
     if (!(x >= Trelvin::pzMath::kEpsilon)) {

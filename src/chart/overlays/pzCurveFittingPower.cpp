@@ -2,44 +2,8 @@
 #include "chart/overlays/pzCurveFittingPower.h"
 
 #include "base/pzMath.h"
-#include "script/pzAssign.h"
 
 #include <cmath>
-#include <new>
-
-pzCurveFittingPower::pzCurveFittingPower(const pzUserSettings* settings, std::int32_t series) {
-    setUserSettings(settings);
-    pzCurveFittingItem::setDefaults();
-    if (isError())
-        throw std::bad_alloc();
-    setSeriesIndex(series);
-}
-
-void pzCurveFittingPower::setDefaults() {
-    pzCurveFittingItem::setDefaults();
-    mC.fill(0.0);
-}
-
-bool pzCurveFittingPower::set(const pzCurveFittingItem* other) {
-    if (other == nullptr) {
-        setDefaults();
-        return isError();
-    }
-    if (other->getType() == kPower)
-        mC = static_cast<const pzCurveFittingPower*>(other)->mC;
-    return pzCurveFittingItem::set(other);
-}
-
-bool pzCurveFittingPower::assign(pzAssign* call) {
-    call->moveArgumentOffset(1);
-    return pzCurveFittingItem::assign(call);
-}
-
-std::int32_t pzCurveFittingPower::getCoefficients(double* out) const {
-    out[0] = mC[0];
-    out[1] = mC[1];
-    return getNumOfCoefficients();
-}
 
 double pzCurveFittingPower::getFunctionValue(double x) {
     if (!(x >= Trelvin::pzMath::kEpsilon)) {

@@ -2,6 +2,7 @@
 target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzCurveFittingItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzCurveFittingPolynomial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzCurveFittingTwoTerms.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzCurveFittingExponential.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzCurveFittingLogarithmic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzCurveFittingPower.cpp
