@@ -8,4 +8,8 @@ target_sources(pz_elements PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceMarkerCompound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceMarker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceMarkerTheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceLineABC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceLineBasic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceLineTheme.cpp
 )

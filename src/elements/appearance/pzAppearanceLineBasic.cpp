@@ -1,0 +1,81 @@
+#include "elements/appearance/pzAppearanceLineBasic.h"
+
+#include "values/pzColor.h"
+
+#include <iterator>
+
+namespace Trelvin {
+
+namespace {
+constexpr const char* kDataFile = "pzAppearanceLineBasicData.cpp";
+
+constexpr pzElementConstant kConstants[] = {
+    {L"kNumOfPredefinedLines", pzAppearanceLineBasic::kNumOfPredefinedLines},
+    {L"kUserDefined", pzAppearanceLineBasic::kUserDefined},
+    {L"kBasic      ", pzAppearanceLineBasic::kBasic},
+};
+
+struct Rgb {
+    std::uint32_t red, green, blue;
+};
+constexpr Rgb kCatalogue[pzAppearanceLineBasic::kNumOfPredefinedLines] = {
+    {255, 49, 0},    {0, 0, 222},   {255, 255, 0},   {206, 156, 0},  {82, 82, 82},   {0, 0, 82},
+    {156, 255, 255}, {0, 239, 0},   {156, 0, 206},   {0, 0, 0},      {255, 255, 206}, {255, 156, 99},
+    {0, 156, 255},   {0, 99, 0},    {255, 255, 153}, {255, 102, 255},
+};
+
+void checkIndex(std::int32_t index, const char* operation, std::uint32_t line)
+{
+    pzElementIndex::check(index, pzAppearanceLineBasic::kNumOfPredefinedLines, operation, kDataFile, line);
+}
+} // namespace
+
+const pzElementLayout pzAppearanceLineBasicTraits::kLayout = {
+    "pzAppearanceLineBasic.cpp", "pzAppearanceLineBasic", "pzAppearanceLineBasicInfo.cpp", L"mLineIndex",
+    pzAppearanceLineBasic::kNumOfPredefinedLines, kConstants, std::size(kConstants), nullptr, nullptr};
+
+pzAppearanceLineBasicData::pzAppearanceLineBasicData(const pzStroke& stroke, const pzPaint& paint)
+    : mStroke(stroke), mPaint(paint)
+{
+}
+
+pzStroke pzAppearanceLineBasicData::getStroke(std::int32_t index) const
+{
+    checkIndex(index, "getStroke", __LINE__);
+    return index == pzElementIndex::kUserDefined ? mStroke : getPredefinedStroke(index);
+}
+
+pzPaint pzAppearanceLineBasicData::getPaint(std::int32_t index) const
+{
+    checkIndex(index, "getPaint", __LINE__);
+    return index == pzElementIndex::kUserDefined ? mPaint : getPredefinedPaint(index);
+}
+
+pzStroke pzAppearanceLineBasicData::getPredefinedStroke(std::int32_t) { return pzStroke(); }
+
+pzPaint pzAppearanceLineBasicData::getPredefinedPaint(std::int32_t index)
+{
+    const std::int32_t row = index % pzAppearanceLineBasic::kNumOfPredefinedLines;   // keeps the sign
+    if (row < 0)
+        return pzPaint(pzColor(pzColor::kBlack));
+    const Rgb& rgb = kCatalogue[row];
+    return pzPaint(pzColor(rgb.red, rgb.green, rgb.blue, 1.0));
+}
+
+bool pzAppearanceLineBasicData::operator==(const pzAppearanceLineBasicData& other) const
+{
+    return mStroke == other.mStroke && mPaint == other.mPaint;
+}
+
+pzString pzAppearanceLineBasicData::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                              std::int32_t indentLevel, const pzString& path) const
+{
+    return pzSerializeElement(target, flags, depth, indentLevel, path, kDataFile, [this](pzElementWriter& w) {
+        if (!w.doVariables())
+            return;
+        w.nest(mStroke);
+        w.nest(mPaint);
+    });
+}
+
+} // namespace Trelvin
