@@ -2,7 +2,7 @@
 // bars and one base line along the reference side of the first series' bars.
 #include "chart/types/bar/pzBarChart1D.h"
 
-#include "chart/types/base/pzChartTypeParts.h"
+#include "chart/types/bar/pzBarConnectingLayer.h"
 #include "errors/pzError.h"
 #include "graphics/pzLine2DOLD.h"
 #include "graphics/pzLineShape.h"
@@ -132,41 +132,9 @@ void pzBarChart1D::addConnectingLineShadows(pzLayerManager* lm) {
 
 void pzBarChart1D::addConnectingLayer(pzLayerManager* lm, bool shadow) {
     try {
-        pzLayer layer(shadow ? pzLayer::kSeriesLineShadows : pzLayer::kSeriesLines,
-                      shadow ? getShadowClipRect() : getPlotClipRect());
-        const pzLineShape* baseShape = getLineShape(0);
-        const bool baseWanted = shadow ? hasLineShadows(0) : hasLines(0);
-        if (baseWanted && baseShape != nullptr && baseShape->getType() != pzLineShape::kNone) {
-            pzLine2DOLD line(getUserSettings());
-            if (buildBaseLine(line)) {
-                line.setBorderStroke(getLineStroke(0));
-                line.setBorderPaint(shadow ? getShadowPaint(0) : getLinePaint(0));
-                if (shadow) {
-                    float offsets[2] = {0.0f, 0.0f};
-                    getShadowOffsets(0, offsets);
-                    line.translate(offsets[0], offsets[1]);
-                }
-                if (isError(static_cast<const pzGObjectOLD&>(line))) return;
-                layer.addLine(line);
-                if (isError(layer)) return;
-            }
-        }
-        for (std::int32_t s = getNumOfChartSeries() - 1; s >= 0; --s) {
-            if (!(shadow ? hasLineShadows(s + 1) : hasLines(s + 1))) continue;
-            pzPath2DOLD path(getUserSettings());
-            if (!buildConnectingPath(path, s)) continue;
-            path.setBorderStroke(getLineStroke(s + 1));
-            path.setBorderPaint(shadow ? getShadowPaint(s + 1) : getLinePaint(s + 1));
-            if (shadow) {
-                float offsets[2] = {0.0f, 0.0f};
-                getShadowOffsets(s + 1, offsets);
-                path.translate(offsets[0], offsets[1]);
-            }
-            if (isError(static_cast<const pzGObjectOLD&>(path))) return;
-            layer.addPath(path);
-            if (isError(layer)) return;
-        }
-        pzChartTypeParts::commitLayer(*this, lm, layer);
+        pzBarConnectingLayer::add(
+            *this, lm, shadow, [this](pzLine2DOLD& line) { return buildBaseLine(line); },
+            [this](pzPath2DOLD& path, std::int32_t s) { return buildConnectingPath(path, s); });
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory,
                  location(shadow ? L"addConnectingLineShadows" : L"addConnectingLines", 1));
