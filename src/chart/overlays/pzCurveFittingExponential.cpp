@@ -27,25 +27,5 @@ bool pzCurveFittingExponential::fit() {
     if (!fitLogLine(xs, ls, c, kClassName))
         return true;
     mC = {c[0], c[1]};
-    std::vector<double> lf;
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        const double f = getFunctionValue(xs[i]);
-        if (!(f >= Trelvin::pzMath::kEpsilon)) {
-            setError(pzError::kInvalidLogValue, location(kClassName, L"calculateCorrCoefficient", 2));
-            return true;
-        }
-        lf.push_back(std::log(f));
-    }
-    rateLogFit(ls, lf);
-    return isError();
-}
-
-bool pzCurveFittingExponential::setUpLayer(pzLayerManager* lm, bool horizontal) {
-    if (fit())
-        return true;
-    double limits[2] = {0.0, 0.0};
-    calculateLimits(limits, horizontal);
-    sampleAndDraw(lm, limits, 100, horizontal, [this](double x) { return getFunctionValue(x); },
-                  location(kClassName, L"setUpSpline", 1));
-    return isError();
+    return rateOnLogScale(xs, ls);
 }

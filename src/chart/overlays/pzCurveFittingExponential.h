@@ -9,7 +9,9 @@ public:
     pzCurveFittingExponential(const pzUserSettings* settings, std::int32_t series) : pzCurveFittingTwoTerms(settings, series) {}
 
     std::int16_t getType() const override { return kExponential; }
-    bool setUpLayer(pzLayerManager* lm, bool horizontal) override;
     bool fit() override;
-    double getFunctionValue(double x);
+    double getFunctionValue(double x) override;
+
+protected:
+    const wchar_t* getClassName() const override { return kClassName; }
 };

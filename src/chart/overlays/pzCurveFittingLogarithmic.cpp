@@ -66,15 +66,3 @@ bool pzCurveFittingLogarithmic::fit() {
         setCorrCoefficient(getDoForceThruZero() ? 1.0 - sse / sst : ssr / sst);
     return isError();
 }
-
-bool pzCurveFittingLogarithmic::setUpLayer(pzLayerManager* lm, bool horizontal) {
-    if (fit())
-        return true;
-    double limits[2] = {0.0, 0.0};
-    calculateLimits(limits, horizontal);
-    getFunctionValue(limits[0]);
-    getFunctionValue(limits[1]);
-    sampleAndDraw(lm, limits, 100, horizontal, [this](double x) { return getFunctionValue(x); },
-                  location(kClassName, L"setUpSpline", 1));
-    return isError();
-}

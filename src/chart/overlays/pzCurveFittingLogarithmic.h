@@ -9,7 +9,10 @@ public:
     pzCurveFittingLogarithmic(const pzUserSettings* settings, std::int32_t series) : pzCurveFittingTwoTerms(settings, series) {}
 
     std::int16_t getType() const override { return kLogarithmic; }
-    bool setUpLayer(pzLayerManager* lm, bool horizontal) override;
     bool fit() override;
-    double getFunctionValue(double x);
+    double getFunctionValue(double x) override;
+
+protected:
+    const wchar_t* getClassName() const override { return kClassName; }
+    bool checksRangeEnds() const override { return true; }
 };

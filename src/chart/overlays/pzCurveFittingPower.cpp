@@ -36,30 +36,5 @@ bool pzCurveFittingPower::fit() {
     if (!fitLogLine(us, ls, c, kClassName))
         return true;
     mC = {c[0], c[1]};
-    std::vector<double> lf;
-    for (double x : xs) {
-        const double f = getFunctionValue(x);
-        if (isError())
-            return true;
-        if (!(f >= Trelvin::pzMath::kEpsilon)) {
-            setError(pzError::kInvalidLogValue, location(kClassName, L"calculateCorrCoefficient", 2));
-            return true;
-        }
-        lf.push_back(std::log(f));
-    }
-    rateLogFit(ls, lf);
-    return isError();
-}
-
-bool pzCurveFittingPower::setUpLayer(pzLayerManager* lm, bool horizontal) {
-    if (fit())
-        return true;
-    double limits[2] = {0.0, 0.0};
-    calculateLimits(limits, horizontal);
-    // Both ends are checked first, so a range that reaches zero draws nothing.
-    getFunctionValue(limits[0]);
-    getFunctionValue(limits[1]);
-    sampleAndDraw(lm, limits, 100, horizontal, [this](double x) { return getFunctionValue(x); },
-                  location(kClassName, L"setUpSpline", 1));
-    return isError();
+    return rateOnLogScale(xs, ls);
 }

@@ -1,7 +1,9 @@
 #include "chart/overlays/pzCurveFittingTwoTerms.h"
 
 #include "script/pzAssign.h"
+#include "base/pzMath.h"
 
+#include <cmath>
 #include <new>
 
 pzCurveFittingTwoTerms::pzCurveFittingTwoTerms(const pzUserSettings* settings, std::int32_t series) {
@@ -37,4 +39,34 @@ std::int32_t pzCurveFittingTwoTerms::getCoefficients(double* out) const {
     out[0] = mC[0];
     out[1] = mC[1];
     return getNumOfCoefficients();
+}
+
+bool pzCurveFittingTwoTerms::rateOnLogScale(const std::vector<double>& xs, const std::vector<double>& ls) {
+    std::vector<double> lf;
+    for (double x : xs) {
+        const double f = getFunctionValue(x);
+        if (isError())
+            return true;
+        if (!(f >= Trelvin::pzMath::kEpsilon)) {
+            setError(pzError::kInvalidLogValue, location(getClassName(), L"calculateCorrCoefficient", 2));
+            return true;
+        }
+        lf.push_back(std::log(f));
+    }
+    rateLogFit(ls, lf);
+    return isError();
+}
+
+bool pzCurveFittingTwoTerms::setUpLayer(pzLayerManager* lm, bool horizontal) {
+    if (fit())
+        return true;
+    double limits[2] = {0.0, 0.0};
+    calculateLimits(limits, horizontal);
+    if (checksRangeEnds()) {
+        getFunctionValue(limits[0]);
+        getFunctionValue(limits[1]);
+    }
+    sampleAndDraw(lm, limits, 100, horizontal, [this](double x) { return getFunctionValue(x); },
+                  location(getClassName(), L"setUpSpline", 1));
+    return isError();
 }
