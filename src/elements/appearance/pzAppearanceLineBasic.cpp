@@ -1,6 +1,6 @@
 #include "elements/appearance/pzAppearanceLineBasic.h"
 
-#include "values/pzColor.h"
+#include "elements/appearance/pzAppearanceCatalogue.h"
 
 #include <iterator>
 
@@ -13,15 +13,6 @@ constexpr pzElementConstant kConstants[] = {
     {L"kNumOfPredefinedLines", pzAppearanceLineBasic::kNumOfPredefinedLines},
     {L"kUserDefined", pzAppearanceLineBasic::kUserDefined},
     {L"kBasic      ", pzAppearanceLineBasic::kBasic},
-};
-
-struct Rgb {
-    std::uint32_t red, green, blue;
-};
-constexpr Rgb kCatalogue[pzAppearanceLineBasic::kNumOfPredefinedLines] = {
-    {255, 49, 0},    {0, 0, 222},   {255, 255, 0},   {206, 156, 0},  {82, 82, 82},   {0, 0, 82},
-    {156, 255, 255}, {0, 239, 0},   {156, 0, 206},   {0, 0, 0},      {255, 255, 206}, {255, 156, 99},
-    {0, 156, 255},   {0, 99, 0},    {255, 255, 153}, {255, 102, 255},
 };
 
 void checkIndex(std::int32_t index, const char* operation, std::uint32_t line)
@@ -53,14 +44,7 @@ pzPaint pzAppearanceLineBasicData::getPaint(std::int32_t index) const
 
 pzStroke pzAppearanceLineBasicData::getPredefinedStroke(std::int32_t) { return pzStroke(); }
 
-pzPaint pzAppearanceLineBasicData::getPredefinedPaint(std::int32_t index)
-{
-    const std::int32_t row = index % pzAppearanceLineBasic::kNumOfPredefinedLines;   // keeps the sign
-    if (row < 0)
-        return pzPaint(pzColor(pzColor::kBlack));
-    const Rgb& rgb = kCatalogue[row];
-    return pzPaint(pzColor(rgb.red, rgb.green, rgb.blue, 1.0));
-}
+pzPaint pzAppearanceLineBasicData::getPredefinedPaint(std::int32_t index) { return pzAppearanceCatalogue::paint(index); }
 
 bool pzAppearanceLineBasicData::operator==(const pzAppearanceLineBasicData& other) const
 {

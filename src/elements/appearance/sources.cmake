@@ -12,4 +12,9 @@ target_sources(pz_elements PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceLineBasic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceLineTheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceCatalogue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceFillABC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceFillBasic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceFill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceFillTheme.cpp
 )
