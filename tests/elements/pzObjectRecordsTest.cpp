@@ -44,7 +44,7 @@ void expectRect(const pzRect2D& r, double l, double t, double w, double h)
 
 const pzPaint& gray()
 {
-    static const pzPaint paint(pzColor(pzColor::kGray));
+    static const pzPaint paint{pzColor(pzColor::kGray)};
     return paint;
 }
 

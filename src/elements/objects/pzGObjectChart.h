@@ -22,6 +22,7 @@ public:
     pzGObjectChart& operator=(const pzGObjectChart& other);
 
     std::int32_t getClassID() const override { return pzGObjectConstants::kTypeChart; }
+    const pzSettingsUser& getSettings() const { return *mSettings; }
     void draw(pzTaskGObjectDraw& task) const override;
     void search(pzTaskGObjectSearch& task) const override;
 

@@ -14,6 +14,7 @@ public:
     pzGObjectPath2D& operator=(const pzGObjectPath2D& other);
 
     std::int32_t getClassID() const override { return pzGObjectConstants::kTypePath2D; }
+    const pzSettingsUser& getSettings() const { return *mSettings; }
     void draw(pzTaskGObjectDraw& task) const override;
     void search(pzTaskGObjectSearch& task) const override;
 

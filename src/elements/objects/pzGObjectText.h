@@ -17,6 +17,7 @@ public:
     pzGObjectText& operator=(const pzGObjectText& other);
 
     std::int32_t getClassID() const override { return pzGObjectConstants::kTypeText; }
+    const pzSettingsUser& getSettings() const { return *mSettings; }
     void draw(pzTaskGObjectDraw& task) const override;
     void search(pzTaskGObjectSearch& task) const override;
 

@@ -37,6 +37,7 @@ public:
     ~pzGObjectView2D() override;
 
     std::int32_t getClassID() const override { return pzGObjectConstants::kTypeView2D; }
+    const pzSettingsUser& getSettings() const { return *mSettings; }
     void draw(pzTaskGObjectDraw& task) const override;
     void search(pzTaskGObjectSearch& task) const override;
 
