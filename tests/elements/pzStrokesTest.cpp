@@ -132,7 +132,8 @@ TEST(StrokeHolder, HoldsCopiesComparesByKind)
     const pzStroke wave{pzStrokeWave(pzStrokeWaveData(), pzString(), pzString())};
     EXPECT_NE(copy, wave);   // kinds differ whatever the essentials
     pzStroke held = wave;
-    held = held;
+    const pzStroke& itself = held;   // self-assignment, spelled so no compiler flags it
+    held = itself;
     EXPECT_EQ(held, wave);
     held = empty;
     EXPECT_EQ(held.getClassID(), C::kUndefined);
