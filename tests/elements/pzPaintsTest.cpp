@@ -178,7 +178,8 @@ TEST(Paint, HoldersCopyDeeplyAndCompareByKindAndValue)
         pzPaint held(kinds[(i + 1) % kinds.size()].first);
         held = kinds[i].first;
         EXPECT_EQ(held, kinds[i].first);
-        held = held;
+        const pzPaint& itself = held;   // self-assignment, spelled so no compiler flags it
+        held = itself;
         EXPECT_EQ(held, kinds[i].first);
         held.deletePaint();
         EXPECT_EQ(held, empty);
