@@ -17,4 +17,5 @@ target_sources(pz_elements PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceFillBasic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceFill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceFillTheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceBackground.cpp
 )
