@@ -4,11 +4,13 @@
 
 #include "errors/pzError.h"
 #include "chart/legend/pzLegend.h"
+#include "chart/types/pie/pzPieChart.h"
 #include "layers/pzTitle.h"
 #include "settings/pzUserSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -202,6 +204,51 @@ TEST(ChartLayout, ALegendSharingTheTitlesSideStandsOneGapFromIt) {
         } else {
             EXPECT_GT(legend[1], 10 + h + 8);
             EXPECT_LE(plot[2], legend[0] - 8 + 1);
+        }
+    }
+}
+
+TEST(ChartLayout, APieSizesItselfInTheAreaItIsGiven) {
+    struct Case {
+        const char* name;
+        bool fixed;
+        Rect given;   // left, top, width, height
+        Rect square;  // the fixed plot area, squared on its centre
+    };
+    const Case cases[] = {
+        {"variable", false, {0, 0, 400, 300}, {}},
+        {"fixed", true, {100, 50, 300, 250}, {125, 50, 375, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pzUserSettings settings;
+        TestChart chart(&settings);
+        ASSERT_EQ(readCalls(settings, chart, L"PieChart()\rChartData(30 20 10)"), L"");
+        const float view[4] = {0, 0, 1000, 1000};
+        chart.setHasFixedPlotArea(c.fixed);
+        chart.setBounds(c.given[0], c.given[1], c.given[2], c.given[3]);
+        chart.setUp(view);
+        ASSERT_EQ(errorOf(chart), L"");
+        const Rect graph = rectOf(chart.getGraphBounds());
+        const Rect plot = rectOf(chart.getPlotBounds());
+        const auto* pie = dynamic_cast<const pzPieChart*>(chart.getChart());
+        ASSERT_NE(pie, nullptr);
+        // A flat pie without shadow is drawn in its whole plot area.
+        const std::array<float, 4> frame = pie->getPieFrame();
+        EXPECT_EQ(rectOf(frame.data()), plot);
+        // The plot is a square: centred in the graph area and as large as it allows on a
+        // variable chart, the given plot area itself on a fixed one.
+        EXPECT_FLOAT_EQ(plot[2] - plot[0], plot[3] - plot[1]);
+        if (c.fixed) {
+            EXPECT_EQ(plot, c.square);
+        } else {
+            EXPECT_NEAR(plot[0] + plot[2], graph[0] + graph[2], 1.0f);
+            EXPECT_NEAR(plot[1] + plot[3], graph[1] + graph[3], 1.0f);
+            EXPECT_NEAR(plot[2] - plot[0], std::min(graph[2] - graph[0], graph[3] - graph[1]), 1.0f);
+        }
+        for (std::size_t e = 0; e < 2; ++e) {
+            EXPECT_LE(graph[e], plot[e]);
+            EXPECT_GE(graph[e + 2], plot[e + 2]);
         }
     }
 }
