@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,7 +41,83 @@ std::vector<std::string> svgTexts(const std::string& svg) {
     return texts;
 }
 
+// The number of pixels within the tolerance of a colour.
+int countNear(const pze2e::Pixels& pixels, int r, int g, int b, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            count += pze2e::near(pixels, x, y, r, g, b, tolerance) ? 1 : 0;
+    return count;
+}
+
+std::string quoted(const fs::path& path) {
+    return pztest::shellQuote(path.string());
+}
+
 } // namespace
+
+TEST(ChartRequests, APieShowsEachSliceInItsItemsColourOnItsMiddleDirection) {
+    const pze2e::HostRun run = pze2e::runScript("pie", pze2e::exampleScript("chart-pie.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(pztest::run("pngcheck -q " + quoted(run.database / "chart-pie.png")).ok());
+    const pze2e::Pixels pixels = pze2e::decode(run.out / "picture.png", 400, 400);
+    ASSERT_FALSE(pixels.empty());
+    // 30, 20 and 10 of 60 are 180, 120 and 60 degrees clockwise from twelve o'clock, so the
+    // middles lie at 90, 240 and 330 degrees. The pie fills most of the 400 x 400 picture
+    // around its centre: half its radius is about 90 pixels.
+    struct Probe {
+        double degrees;
+        int r, g, b;
+    };
+    const Probe probes[] = {{90, 255, 49, 0}, {240, 0, 0, 222}, {330, 255, 255, 0}};
+    for (const Probe& p : probes) {
+        const double rad = p.degrees * 3.14159265358979 / 180.0;
+        const int x = static_cast<int>(200 + 90 * std::sin(rad));
+        const int y = static_cast<int>(200 - 90 * std::cos(rad));
+        SCOPED_TRACE(testing::Message() << p.degrees << " degrees at " << x << "," << y);
+        EXPECT_TRUE(pze2e::near(pixels, x, y, p.r, p.g, p.b, 4))
+            << int(pixels.channel(x, y, 0)) << " " << int(pixels.channel(x, y, 1)) << " "
+            << int(pixels.channel(x, y, 2));
+    }
+}
+
+TEST(ChartRequests, EveryChartExampleDrawsItsSeriesIntoEachOutput) {
+    struct Case {
+        const char* script;
+        const char* file;
+        const char* checker;   // checks the saved file, which is appended quoted
+        int width, height;
+        bool secondSeries;     // the second series' colour shows too
+    };
+    const Case cases[] = {
+        {"chart-line.txt", "chart-line.png", "pngcheck -q", 400, 300, true},
+        {"chart-area.txt", "chart-area.pdf", "qpdf --check", 400, 300, false},
+        {"chart-bar.txt", "chart-bar.svg", "xmllint --noout --nonet", 400, 300, true},
+        {"chart-pie.txt", "chart-pie.png", "pngcheck -q", 400, 400, true},
+        {"chart-highlow.txt", "chart-highlow.png", "pngcheck -q", 400, 300, false},
+        {"chart-candlestick.txt", "chart-candlestick.png", "pngcheck -q", 400, 300, false},
+        {"chart-scatter.txt", "chart-scatter.png", "pngcheck -q", 400, 300, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const pze2e::HostRun run = pze2e::runScript(c.file, pze2e::exampleScript(c.script));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const fs::path file = run.database / c.file;
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_TRUE(pztest::run(std::string(c.checker) + " " + quoted(file)).ok());
+        EXPECT_TRUE(pztest::run("pngcheck -q " + quoted(run.out / "picture.png")).ok());
+        const pze2e::Pixels pixels = pze2e::decode(run.out / "picture.png", c.width, c.height);
+        ASSERT_FALSE(pixels.empty());
+        // Not a blank picture: a fair share differs from the background in the corner.
+        const int background = countNear(pixels, pixels.channel(0, 0, 0), pixels.channel(0, 0, 1),
+                                         pixels.channel(0, 0, 2), 8);
+        EXPECT_LT(background, c.width * c.height * 95 / 100);
+        if (c.secondSeries) {
+            EXPECT_GT(countNear(pixels, 255, 49, 0, 24), 20);
+            EXPECT_GT(countNear(pixels, 0, 0, 222, 24), 20);
+        }
+    }
+}
 
 TEST(ChartRequests, AnAreaChartFillsThePlotWithItsFirstSeriesColour) {
     const std::string calls = "AreaChart()\nChartData(100 100 100)\nScaling(y;linear;0;100)\n";

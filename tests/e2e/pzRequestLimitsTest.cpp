@@ -31,7 +31,8 @@ TEST(BrokenScripts, AnswerTheirErrorTextAndWriteNothing) {
          "Line 2: Function \"AddEllipse\": Too many arguments.\nAddEllipse(1;1;5;5;2;red;--->;<---)\n"},
         {"unknown", "OpenDrawing(100;100)\n\nFoo(1;2)\nSaveAsPNGFile(\"x.png\")\n",
          "Line 3: Invalid function name.\n--->Foo<---(1;2)\n"},
-        {"chart", "OpenDrawing(100;100)\nPieChart()\nSaveAsPNGFile(\"x.png\")\n", "No chart function defined.\n"},
+        {"chart", "OpenDrawing(100;100)\nPieChartOptions()\nPieChart()\nSaveAsPNGFile(\"x.png\")\n",
+         "No chart function defined.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
