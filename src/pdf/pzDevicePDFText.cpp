@@ -153,9 +153,13 @@ float pzDevicePDF_OLD::getPDFStringWidth(const std::wstring& text, const std::st
     const Trelvin::pzPDFFont* font = mResources.getFont(fontName);
     if (font == nullptr)
         return 0.0f;
+    // The text is written in Windows-1252, where a character without a code shows as '?':
+    // it is measured as that '?' too, so the width matches what the page shows.
     long sum = 0;
-    for (const wchar_t c : text)
-        sum = static_cast<long>(static_cast<double>(sum) + font->getCharacterWidth(c));
+    for (const wchar_t c : text) {
+        const wchar_t shown = pzPDFFormat::hasWinAnsiCode(c) ? c : L'?';
+        sum = static_cast<long>(static_cast<double>(sum) + font->getCharacterWidth(shown));
+    }
     return static_cast<float>(static_cast<double>(sum) * (size * kWidthScale));
 }
 

@@ -6,4 +6,5 @@ target_sources(test_pdf PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/writer/pzPDFDocumentTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/writer/pzDevicePDFDrawingTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/writer/pzDevicePDFPixelsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/writer/pzDevicePDFFontTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/writer/pzPDFPNGTest.cpp)
