@@ -1,4 +1,5 @@
 #include "elements/appearance/pzAppearanceBackground.h"
+#include "elements/appearance/pzAppearanceText.h"
 #include "base/pzSerialize.h"
 #include "elements/paints/pzStrokeBasic.h"
 #include "values/pzColor.h"
@@ -55,4 +56,23 @@ TEST(AppearanceBackgrounds, UserBackgroundsAnswerTheirRecordsAndWriteNoInfoConst
     EXPECT_NE(all.find("   tSInt mBackgroundIndex: -1\n"), std::string::npos);
     EXPECT_EQ(all.find("kDefaultName"), std::string::npos);
     EXPECT_EQ(all.find("kBasic"), std::string::npos);
+}
+
+TEST(AppearanceTexts, OneCatalogueTextTheDefaultOne)
+{
+    EXPECT_EQ(pzAppearanceText(0).getText(), pzText());
+    EXPECT_EQ(text(pzAppearanceText(0).getName()), "");
+    for (std::int32_t index : {1, 2, -1}) {
+        SCOPED_TRACE(index);
+        const auto t = thrown([index] { (void)pzAppearanceText(index); });
+        EXPECT_EQ(t.code, pzelementtest::kIndexOutOfRange);
+        EXPECT_EQ(t.operation, "pzAppearanceText");
+        EXPECT_EQ(t.detail, std::to_string(index));
+    }
+    const auto t = thrown([] { (void)pzAppearanceTextData().getText(1); });
+    EXPECT_EQ(t.operation, "getText");
+    EXPECT_EQ(t.detail, "1");
+    const pzAppearanceText user(pzAppearanceTextData(), pzString(L"t"), pzString());
+    EXPECT_NE(user, pzAppearanceText(0));
+    EXPECT_EQ(user.getText(), pzText());
 }

@@ -8,7 +8,6 @@ namespace Trelvin {
 
 namespace {
 constexpr const char* kDataFile = "pzAppearanceBackgroundData.cpp";
-constexpr const char* kInfoFile = "pzAppearanceBackgroundInfo.cpp";
 constexpr std::int32_t kCount = pzAppearanceBackground::kNumOfPredefinedBackgrounds;
 
 constexpr pzElementConstant kConstants[] = {
@@ -26,29 +25,8 @@ T resolved(std::int32_t index, const T& stored, Predefined predefined, const cha
 } // namespace
 
 const pzElementLayout pzAppearanceBackgroundTraits::kLayout = {
-    "pzAppearanceBackground.cpp", "pzAppearanceBackground", kInfoFile, L"mBackgroundIndex",
+    "pzAppearanceBackground.cpp", "pzAppearanceBackground", pzAppearanceBackgroundTraits::kInfoFile, L"mBackgroundIndex",
     kCount, kConstants, std::size(kConstants), nullptr, nullptr};
-
-pzString pzAppearanceBackgroundInfo::getName(std::int32_t index) const
-{
-    return resolved(index, getStoredName(), getPredefinedName, "getName", kInfoFile, __LINE__);
-}
-
-pzString pzAppearanceBackgroundInfo::getDescription(std::int32_t index) const
-{
-    return resolved(index, getStoredDescription(), getPredefinedDescription, "getDescription", kInfoFile, __LINE__);
-}
-
-pzString pzAppearanceBackgroundInfo::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
-                                               std::int32_t indentLevel, const pzString& path) const
-{
-    return pzSerializeElement(target, flags, depth, indentLevel, path, kInfoFile, [this](pzElementWriter& w) {
-        if (!w.doVariables())
-            return;
-        w.variable(L"pzString", L"mName       ", getStoredName());
-        w.variable(L"pzString", L"mDescription", getStoredDescription());
-    });
-}
 
 pzAppearanceBackgroundData::pzAppearanceBackgroundData()
     : mShadow(getPredefinedShadow(0)), mMargins(getPredefinedMargins(0))

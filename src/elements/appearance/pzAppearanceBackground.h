@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pzString.h"
+#include "elements/appearance/pzAppearanceSingleInfo.h"
 #include "elements/paints/pzElementKind.h"
 #include "elements/paints/pzPaint.h"
 #include "elements/paints/pzShadow.h"
@@ -13,23 +14,13 @@ namespace Trelvin {
 
 struct pzAppearanceBackgroundTraits {
     static const pzElementLayout kLayout;
+    static constexpr const char* kInfoFile = "pzAppearanceBackgroundInfo.cpp";
+    static constexpr std::int32_t kCount = 2;
 };
 
-// The texts of a background. Unlike the kinds' Info it writes no constants, and its
-// description constant keeps the name it has always had.
-class pzAppearanceBackgroundInfo : public pzElementInfo {
+class pzAppearanceBackgroundInfo : public pzAppearanceSingleInfo<pzAppearanceBackgroundTraits> {
 public:
-    static constexpr const wchar_t* kDefaulDescription = L"";
-
-    using pzElementInfo::pzElementInfo;
-
-    pzString getName(std::int32_t index) const;
-    pzString getDescription(std::int32_t index) const;
-    static pzString getPredefinedName(std::int32_t) { return pzString(kDefaultName); }
-    static pzString getPredefinedDescription(std::int32_t) { return pzString(kDefaulDescription); }
-
-    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
-                       const pzString& path) const;
+    using pzAppearanceSingleInfo::pzAppearanceSingleInfo;
 };
 
 // The box behind a label: border, fill, drop shadow and margins.
@@ -72,7 +63,7 @@ class pzAppearanceBackground
     : public pzElementKind<pzAppearanceBackgroundTraits, pzElementNoBase, pzAppearanceBackgroundInfo,
                            pzAppearanceBackgroundData> {
 public:
-    static constexpr std::int32_t kNumOfPredefinedBackgrounds = 2;
+    static constexpr std::int32_t kNumOfPredefinedBackgrounds = pzAppearanceBackgroundTraits::kCount;
     static constexpr std::int32_t kBasic = 1;
 
     explicit pzAppearanceBackground(std::int32_t index) : pzElementKind(index) {}

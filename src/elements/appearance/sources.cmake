@@ -18,4 +18,5 @@ target_sources(pz_elements PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceFill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceFillTheme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceBackground.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceText.cpp
 )
