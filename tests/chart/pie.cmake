@@ -2,4 +2,5 @@
 target_sources(test_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pie/pzPieChartTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pie/pzPieChartExplodeTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pie/pzPieChartSliceTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/pie/pzPieChartSliceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pie/pzPieChartWedge3DTest.cpp)

@@ -10,4 +10,5 @@ target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChartItem2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChartItem3D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChartWedge2D.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pzPieChartDoughnut2D.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/pzPieChartDoughnut2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPieChartWedge3D.cpp)
