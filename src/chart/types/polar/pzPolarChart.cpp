@@ -69,9 +69,13 @@ void pzPolarChart::set(const pzPolarChart* other) {
     setBase(other);
     if (isError())
         return;
+    copySharedSettings(other);
+    mNumOfSpokes = other->mNumOfSpokes;
+}
+
+void pzPolarChart::copySharedSettings(const pzPolarChart* other) {
     mDoAddArrows = other->mDoAddArrows;
     mDoClose = other->mDoClose;
-    mNumOfSpokes = other->mNumOfSpokes;
     mScalingAxisIndices = other->mScalingAxisIndices;
 }
 
@@ -87,6 +91,13 @@ void pzPolarChart::setScalingAxisIndex(std::int32_t index) {
 void pzPolarChart::assignOptions(pzAssign* call) {
     if (call == nullptr || call->getFnIndex() != pzFunction::kPolarChartOptions)
         return;
+    readSharedOptions(call, L"setOptions");
+    if (isError())
+        return;
+    setNumOfSpokes(call->getShort(call->getArgumentOffset() + 4, kDefaultNumOfSpokes));
+}
+
+void pzPolarChart::readSharedOptions(pzAssign* call, const wchar_t* method) {
     const std::int32_t at = call->getArgumentOffset();
     try {
         mScalingAxisIndices.clear();
@@ -96,14 +107,13 @@ void pzPolarChart::assignOptions(pzAssign* call) {
         for (std::int32_t k = 0; k < n; ++k)
             mScalingAxisIndices.push_back(call->getNthLong(at, k));
     } catch (const std::exception&) {
-        setError(pzError::kOutOfMemory, location(L"setOptions", 1));
+        setError(pzError::kOutOfMemory, location(method, 1));
         return;
     }
     const std::int16_t shape = call->getShort(at + 1, kDefaultGridShape);
     setGridShape(shape == kGridShapeOval || shape == kGridShapePolygonal ? shape : kGridShapeUndefined);
     mDoAddArrows = call->getBoolean(at + 2, false);
     mDoClose = !call->getBoolean(at + 3, false);
-    setNumOfSpokes(call->getShort(at + 4, kDefaultNumOfSpokes));
 }
 
 // All points are mapped while the layers are built; there is no geometry to prepare.

@@ -79,6 +79,24 @@ public:
     const std::vector<float>& getYDC() const { return mYDC; }
     const std::vector<std::int16_t>& getPointTypes() const { return mPointTypes; }
 
+protected:
+    // For charts of the same family that build their own settings (the radar chart).
+    pzPolarChart() = default;
+    // The four options the family shares: scaling axes, grid shape, arrows, open polygons.
+    void readSharedOptions(pzAssign* call, const wchar_t* method);
+    void copySharedSettings(const pzPolarChart* other);
+    void appendPoint(const float* p, std::int16_t type);
+
+    // Hooks of the point lists and labels; the polar chart maps one point per item.
+    virtual void appendItemPoints(std::int32_t s, std::int32_t i, std::int16_t invalidType, const float* centre);
+    // True when the series' polygon returns through the centre instead of closing on itself.
+    virtual bool isOpenAtCentre(std::int32_t /*s*/) const { return getIsWedge(); }
+    // Where arrows end and symbols sit.
+    virtual void getItemPointDC(std::int32_t s, std::int32_t i, float* point) const { getPointDC(s, i, point); }
+    virtual bool isLabelledItem(std::int32_t s, std::int32_t i) const;
+    virtual std::wstring makeLabelText(std::int32_t s, std::int32_t i);
+    virtual void getLabelPointDC(std::int32_t s, std::int32_t i, float* point) const { getPointDC(s, i, point); }
+
 private:
     void setUpPointList(std::int32_t s, std::int16_t invalidType, bool closeThroughCentre);
     void shiftPoints(std::int32_t s);

@@ -59,6 +59,20 @@ void pzPolarChart::pointAt(std::size_t k, float* p) const {
     p[1] = mYDC[k];
 }
 
+void pzPolarChart::appendPoint(const float* p, std::int16_t type) {
+    mXDC.push_back(p[0]);
+    mYDC.push_back(p[1]);
+    mPointTypes.push_back(type);
+}
+
+void pzPolarChart::appendItemPoints(std::int32_t s, std::int32_t i, std::int16_t invalidType, const float* centre) {
+    float p[2] = {centre[0], centre[1]};
+    const bool valid = isValidItem(s, i);
+    if (valid)
+        getPointDC(s, i, p);
+    appendPoint(p, valid ? kRegularPoint : invalidType);
+}
+
 void pzPolarChart::setUpPointList(std::int32_t s, std::int16_t invalidType, bool closeThroughCentre) {
     mXDC.clear();
     mYDC.clear();
@@ -66,28 +80,18 @@ void pzPolarChart::setUpPointList(std::int32_t s, std::int16_t invalidType, bool
     float centre[2];
     getCenterPointDC(centre);
     const std::int32_t n = getNumOfItems(s);
-    for (std::int32_t i = 0; i < n; ++i) {
-        float p[2] = {centre[0], centre[1]};
-        const bool valid = isValidItem(s, i);
-        if (valid)
-            getPointDC(s, i, p);
-        mXDC.push_back(p[0]);
-        mYDC.push_back(p[1]);
-        mPointTypes.push_back(valid ? kRegularPoint : invalidType);
-    }
-    if (closeThroughCentre) {
-        mXDC.push_back(centre[0]);
-        mYDC.push_back(centre[1]);
-        mPointTypes.push_back(kCenterPoint);
-    }
+    for (std::int32_t i = 0; i < n; ++i)
+        appendItemPoints(s, i, invalidType, centre);
+    if (closeThroughCentre)
+        appendPoint(centre, kCenterPoint);
 }
 
 void pzPolarChart::setUpFillPolygon(std::int32_t s) {
-    setUpPointList(s, kCenterPoint, (getIsWedge() || !mDoClose) && !getIsDoughnut());
+    setUpPointList(s, kCenterPoint, (isOpenAtCentre(s) || !mDoClose) && !getIsDoughnut());
 }
 
 void pzPolarChart::setUpBorderPolygon(std::int32_t s) {
-    setUpPointList(s, kMissingPoint, getIsWedge() && mDoClose && !getIsDoughnut());
+    setUpPointList(s, kMissingPoint, isOpenAtCentre(s) && mDoClose && !getIsDoughnut());
 }
 
 void pzPolarChart::shiftPoints(std::int32_t s) {
@@ -127,7 +131,8 @@ void pzPolarChart::rotateClosedList(std::int16_t breakType) {
 void pzPolarChart::addSingleBorderSegment(pzPath2DOLD& path, std::int32_t s, std::int32_t start, std::int32_t count,
                                           bool closed) {
     const pzLineShape* shape = getBorderShape(s);
-    if (shape != nullptr && shape->getType() == pzLineShape::kSmooth)
+    // Shifted items run in arcs and steps: a smoothed curve would bend them out of their sectors.
+    if (shape != nullptr && shape->getType() == pzLineShape::kSmooth && !getDoShiftIntervalValues())
         path.addSmoothPolygon(mXDC, mYDC, start, count, closed, shape->getTensionFactor());
     else
         path.addPolygon(mXDC, mYDC, start, count, closed);
@@ -317,7 +322,7 @@ void pzPolarChart::addArrowLayer(pzLayerManager* lm, std::int32_t s, bool shadow
             if (!isValidItem(s, i))
                 continue;
             float p[2];
-            getPointDC(s, i, p);
+            getItemPointDC(s, i, p);
             line.setP2(p[0] + offsets[0], p[1] + offsets[1]);
             layer.addLine(line);
             if (isError(layer))
@@ -353,7 +358,7 @@ void pzPolarChart::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shado
             if (!isValidItem(s, i))
                 continue;
             float p[2];
-            getPointDC(s, i, p);
+            getItemPointDC(s, i, p);
             p[0] += offsets[0];
             p[1] += offsets[1];
             auto symbol = pzLineChartParts::makeSymbol(*this, s, i, p, shadow ? getShadowPaint(s) : nullptr);
@@ -369,28 +374,35 @@ void pzPolarChart::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shado
     }
 }
 
+bool pzPolarChart::isLabelledItem(std::int32_t s, std::int32_t i) const {
+    if (!isValidItem(s, i))
+        return false;
+    const double values[2] = {getValue(s, 0, i), getValue(s, 1, i)};
+    if (!isVisibleValue(0, values[0]) || !isVisibleValue(1, values[1]))
+        return false;
+    // Every value past the interval axes must lie within the label limits.
+    for (std::int32_t j = std::max(getNumOfIntervalAxes(), 0); j < 2; ++j)
+        if (!isValidLabel(s, values[j]))
+            return false;
+    return true;
+}
+
+std::wstring pzPolarChart::makeLabelText(std::int32_t s, std::int32_t i) {
+    return evaluateLabelString(s, i, {1});
+}
+
 void pzPolarChart::addLabels(pzLayerManager* lm) {
     if (!getHasLabel())
         return;
     try {
         setUpLabelClipRect();
-        const std::vector<std::int32_t> indices{1};
         for (std::int32_t s = getNumOfChartSeries() - 1; s >= 0; --s) {
             pzLayer layer(pzLayer::kSeriesLabels, s, getLabelClipRect());
             const std::int32_t n = getNumOfItems(s);
             for (std::int32_t i = 0; i < n; ++i) {
-                if (!isValidItem(s, i))
+                if (!isLabelledItem(s, i))
                     continue;
-                const double values[2] = {getValue(s, 0, i), getValue(s, 1, i)};
-                if (!isVisibleValue(0, values[0]) || !isVisibleValue(1, values[1]))
-                    continue;
-                // Every value past the interval axes must lie within the label limits.
-                bool inLimits = true;
-                for (std::int32_t j = std::max(getNumOfIntervalAxes(), 0); j < 2; ++j)
-                    inLimits = inLimits && isValidLabel(s, values[j]);
-                if (!inLimits)
-                    continue;
-                const std::wstring text = evaluateLabelString(s, i, indices);
+                const std::wstring text = makeLabelText(s, i);
                 if (isError())
                     return;
                 const pzLabelOLD* style = getLabel(s, i);
@@ -401,7 +413,7 @@ void pzPolarChart::addLabels(pzLayerManager* lm) {
                 if (isError(label))
                     return;
                 float p[2];
-                getPointDC(s, i, p);
+                getLabelPointDC(s, i, p);
                 const std::int16_t where = getLabelLocation(s, i);
                 fineTuneLabelPosition(s, i, where, p);
                 float offsets[2] = {0.0f, 0.0f};

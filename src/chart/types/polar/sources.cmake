@@ -3,3 +3,5 @@ target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzPolarChart.cpp)
 target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzPolarChartLayers.cpp)
+target_sources(pz_chart PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pzRadarChart.cpp)
