@@ -69,8 +69,8 @@ TEST(AppearanceMarkers, PredefinedBasicMarkersComeFromTheCatalogueUserDefinedOne
     EXPECT_EQ(text(plain.getName()), "p");
 
     const pzStroke stroke{pzStrokeBasic(pzStrokeBasic::kBasic)};
-    const pzPaint red(pzColor(pzColor::kRed));
-    const pzPaint green(pzColor(pzColor::kGreen));
+    const pzPaint red{pzColor(pzColor::kRed)};
+    const pzPaint green{pzColor(pzColor::kGreen)};
     const pzAppearanceMarkerBasicData data(turned(30), pzPoint2D(4, 6), stroke, red, green);
     const pzAppearanceMarkerBasic given(data, pzString(), pzString());
     EXPECT_EQ(given.getEssentials(), turned(30));

@@ -44,7 +44,7 @@ TEST(ColorSolid, NamedColoursAndUserColours)
         EXPECT_EQ(t.detail, bad);
     }
 
-    const pzColorSolid userRed(pzColor(pzColor::kRed), pzString(), pzString());
+    const pzColorSolid userRed{pzColor(pzColor::kRed), pzString(), pzString()};
     EXPECT_NE(userRed, pzColorSolid(pzColor::kRed));   // indexes -1 and 118
     EXPECT_EQ(userRed, pzColorSolid(pzColorSolidData(pzColor(pzColor::kRed)), pzString(), pzString()));
     EXPECT_FALSE(pzColorSolid(pzColor(), pzString(), pzString()).hasPaint());

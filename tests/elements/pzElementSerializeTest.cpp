@@ -148,7 +148,7 @@ TEST(ElementSerialize, VariablesAndNestedBlocks)
     EXPECT_NE(pattern.find("pzColor mForegroundColor: "), std::string::npos);
     EXPECT_NE(pattern.find("pzPaintPattern.cpp/pzPatternABC.cpp"), std::string::npos);
     EXPECT_NE(pattern.find("pzPaintPattern.cpp/pzPaintABC.cpp"), std::string::npos);
-    pzPaintColor emptied(pzColor(pzColor::kRed));
+    pzPaintColor emptied{pzColor(pzColor::kRed)};
     emptied.deleteColor();
     EXPECT_NE(debug(emptied, kBoth, 1).find("mColor: PZ_NULL_PTR"), std::string::npos);
 
@@ -207,7 +207,7 @@ TEST(ElementSerialize, EveryCatalogueEntryIsWellFormedXML)
     add("shadow", [] { return pzShadow(pzPaint(), pzPoint2D(3, 3), 1.0); });
     add("outline", [] { return pzStrokeOutline(triangle(), pzStrokeEssentials::ordinary()); });
     add("emptycolor", [] {
-        pzPaintColor color(pzColor(pzColor::kRed));
+        pzPaintColor color{pzColor(pzColor::kRed)};
         color.deleteColor();
         return color;
     });

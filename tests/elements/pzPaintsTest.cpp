@@ -268,7 +268,7 @@ TEST(PaintTheme, UserThemesWrapAndKeepTheirCopies)
 
 TEST(Shadow, VisibilityFollowsPaintAndOffsets)
 {
-    const pzPaint gray(pzColor(pzColor::kGray));
+    const pzPaint gray{pzColor(pzColor::kGray)};
     struct Case { pzPaint paint; pzPoint2D offsets; double blur; bool visible; };
     const Case cases[] = {
         {gray, {3, 3}, 0.0, true},

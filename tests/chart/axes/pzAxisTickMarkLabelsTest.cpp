@@ -30,7 +30,6 @@ namespace {
 
 constexpr std::int16_t kMajor = pzScalingUnits::kMajor;
 constexpr std::int16_t kMinor = pzScalingUnits::kMinor;
-constexpr float kMaxFloat = 3.40282347e+38F;
 
 std::vector<std::wstring> textsOf(const pzAxisTickMarkLabels& labels) {
     std::vector<std::wstring> out;

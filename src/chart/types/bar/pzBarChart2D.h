@@ -19,6 +19,7 @@ public:
 
     std::int16_t getID() const override;
     void setDefaults() override;
+    using pzBarChart1D::set;
     virtual void set(const pzBarChart2D* other);
 
     // The device length of one x unit at the smallest x value.

@@ -142,6 +142,7 @@ public:
     const std::array<float, 4>& getPieInnerFrame() const { return mPieInnerFrame; }
     const std::array<float, 4>& getPieLimits() const { return mPieLimits; }
     double getTotal() const { return mTotal; }
+    using pzBaseChart::getMinValue;
     double getMinValue() const { return mMinValue; }
     const std::vector<std::unique_ptr<pzPieChartItem>>& getItems() const { return mItems; }
 

@@ -33,6 +33,7 @@ public:
     void setDefaults() override;
     void setUpPlotClipRect() override;
     void dump(std::int16_t level, const std::wstring& path) const override;
+    using pzScatterChart1D::set;
     virtual void set(const pzBubbleChart1D* other);
     virtual std::int16_t getBubbleType() const { return mBubbleType; }
     virtual float getMaxDiameterDC() const { return mMaxDiameterDC; }

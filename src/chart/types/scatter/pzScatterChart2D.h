@@ -26,6 +26,7 @@ public:
     void setUp() override;
     void assignOptions(pzAssign* call) override;
     void dump(std::int16_t level, const std::wstring& path) const override;
+    using pzScatterChart1D::set;
     virtual void set(const pzScatterChart2D* other);
 
     // Not virtual.
