@@ -74,7 +74,7 @@ TEST_F(ViewChartTest, ChartCallsThatCannotBeServedAnswerTheirError) {
         {L"LineChartOptions()", pzError::kNoChartDefined, L"pzChart/assignChartOptions/1"},
         {L"DropLineStyle()", pzError::kInvalidFunctionName, L"pzChart/assignDropLine/1"},
         {L"ErrorBarStyle()", pzError::kInvalidFunctionName, L"pzChart/assignErrorBar/1"},
-        {L"PieChart()", pzError::kNoChartDefined, L"pzChart/assignChart/1"},   // not part of this build
+        {L"PieChart()", pzError::kNotEnoughData, L""},   // a pie needs a positive value
         // Charts that cannot be laid out stop the drawing with their error.
         {L"LineChart()", pzError::kNotEnoughData, L""},
         {L"OpenView(0;0;20;20)\rLineChart()\rChartData(1 2)", pzError::kChartTooSmall, L"pzChart/isGraphAreaTooSmall/1"},
