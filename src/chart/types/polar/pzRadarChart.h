@@ -23,6 +23,7 @@ public:
     std::int16_t getID() const override;
     void assignOptions(pzAssign* call) override;
     void dump(std::int16_t level, const std::wstring& path) const override;
+    using pzPolarChart::set;
     virtual void set(const pzRadarChart* other);
 
 protected:
