@@ -20,7 +20,7 @@
 #include <type_traits>
 
 namespace {
-// A record reads its own arguments from the one after the index specification.
+// A record reads its own arguments from the one after the index list.
 constexpr std::int32_t kRecordArguments = 1;
 } // namespace
 

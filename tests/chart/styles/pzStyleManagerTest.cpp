@@ -36,7 +36,7 @@ namespace {
 
 class StyleManager : public testing::Test {
 protected:
-    // One Styles call: the index specification, then the record's arguments.
+    // One Styles call: the index list, then the record's arguments.
     void call(std::int32_t fn, const std::vector<std::int32_t>& indices,
               const std::vector<styletest::Arg>& args = {}) {
         auto c = makeCall(fn, indices, args);

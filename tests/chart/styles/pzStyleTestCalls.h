@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-// Script calls for the style tests: the index specification as longs, then arguments that
+// Script calls for the style tests: the index list as longs, then arguments that
 // are empty, numbers, lists of numbers or texts.
 class pzUserSettings;
 
@@ -51,7 +51,7 @@ inline std::unique_ptr<pzAssign> makeCall(std::int32_t fnIndex, const std::vecto
     return call;
 }
 
-// The same call as a record reads it: from the argument after the index specification.
+// The same call as a record reads it: from the argument after the index list.
 inline std::unique_ptr<pzAssign> makeRecordCall(std::int32_t fnIndex, const std::vector<Arg>& args) {
     auto call = makeCall(fnIndex, {}, args);
     call->setArgumentOffset(1);

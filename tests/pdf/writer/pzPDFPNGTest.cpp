@@ -50,7 +50,7 @@ void chunk(Bytes& png, const char* type, const Bytes& body) {
     put32(png, crc32(png, start));
 }
 
-struct PNGSpec {
+struct PNGParts {
     std::uint32_t width = 2;
     std::uint32_t height = 2;
     std::uint8_t depth = 8;
@@ -61,12 +61,12 @@ struct PNGSpec {
     Bytes scanlines; // filtered rows, filter byte first; empty: zero rows of the right size
 };
 
-std::size_t rowBytes(const PNGSpec& s) {
+std::size_t rowBytes(const PNGParts& s) {
     const int channels = s.colorType == 2 ? 3 : s.colorType == 4 ? 2 : s.colorType == 6 ? 4 : 1;
     return (static_cast<std::size_t>(s.width) * static_cast<std::size_t>(channels) * s.depth + 7) / 8;
 }
 
-Bytes makePNG(const PNGSpec& s) {
+Bytes makePNG(const PNGParts& s) {
     Bytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     Bytes header;
     put32(header, s.width);
@@ -137,9 +137,9 @@ TEST(PDFPNGTest, NamesChooseTheFormat) {
 
 TEST(PDFPNGTest, HeaderAndChunkChecks) {
     const auto with = [](auto change) {
-        PNGSpec spec;
-        change(spec);
-        return makePNG(spec);
+        PNGParts png;
+        change(png);
+        return makePNG(png);
     };
     Bytes truncated = makePNG({});
     truncated.resize(truncated.size() - 14);
@@ -162,56 +162,56 @@ TEST(PDFPNGTest, HeaderAndChunkChecks) {
         {"valid", makePNG({}), 0},
         {"signature", badSignature, pzErrorConstants::kPNGInvalidFile},
         {"not IHDR", notHeader, pzErrorConstants::kPNGInvalidFileHeader},
-        {"width 230401", with([](PNGSpec& s) {
+        {"width 230401", with([](PNGParts& s) {
              s.width = 230401;
              s.depth = 1;
              s.colorType = 0;
              s.height = 1;
          }),
          pzErrorConstants::kPNGInvalidImageSize},
-        {"width 230400", with([](PNGSpec& s) {
+        {"width 230400", with([](PNGParts& s) {
              s.width = 230400;
              s.depth = 1;
              s.colorType = 0;
              s.height = 1;
          }),
          0},
-        {"height 0", with([](PNGSpec& s) { s.height = 0; }), pzErrorConstants::kPNGInvalidImageSize},
-        {"depth 3", with([](PNGSpec& s) { s.depth = 3; }), pzErrorConstants::kPNGInvalidBitDepth},
-        {"RGB depth 4", with([](PNGSpec& s) { s.depth = 4; }), pzErrorConstants::kPNGInvalidBitDepth},
-        {"type 5", with([](PNGSpec& s) { s.colorType = 5; }), pzErrorConstants::kPNGInvalidColorSpace},
+        {"height 0", with([](PNGParts& s) { s.height = 0; }), pzErrorConstants::kPNGInvalidImageSize},
+        {"depth 3", with([](PNGParts& s) { s.depth = 3; }), pzErrorConstants::kPNGInvalidBitDepth},
+        {"RGB depth 4", with([](PNGParts& s) { s.depth = 4; }), pzErrorConstants::kPNGInvalidBitDepth},
+        {"type 5", with([](PNGParts& s) { s.colorType = 5; }), pzErrorConstants::kPNGInvalidColorSpace},
         {"compression", compression, pzErrorConstants::kPNGInvalidCompressionMethod},
         {"filter", filter, pzErrorConstants::kPNGInvalidFilterMethod},
-        {"interlaced", with([](PNGSpec& s) { s.interlace = 1; }),
+        {"interlaced", with([](PNGParts& s) { s.interlace = 1; }),
          pzErrorConstants::kPNGInvalidInterlaceMethod},
         {"truncated", truncated, pzErrorConstants::kPNGInvalidFile},
         {"oversized chunk", oversized, pzErrorConstants::kPNGInvalidFile},
-        {"no palette", with([](PNGSpec& s) { s.colorType = 3; }), pzErrorConstants::kPNGMissingColorPalette},
-        {"PLTE 12 at depth 2", with([](PNGSpec& s) {
+        {"no palette", with([](PNGParts& s) { s.colorType = 3; }), pzErrorConstants::kPNGMissingColorPalette},
+        {"PLTE 12 at depth 2", with([](PNGParts& s) {
              s.colorType = 3;
              s.depth = 2;
              s.palette.assign(12, 9);
          }),
          0},
-        {"PLTE 15 at depth 2", with([](PNGSpec& s) {
+        {"PLTE 15 at depth 2", with([](PNGParts& s) {
              s.colorType = 3;
              s.depth = 2;
              s.palette.assign(15, 9);
          }),
          pzErrorConstants::kPNGInvalidColorPalette},
-        {"PLTE 16 at depth 2", with([](PNGSpec& s) {
+        {"PLTE 16 at depth 2", with([](PNGParts& s) {
              s.colorType = 3;
              s.depth = 2;
              s.palette.assign(16, 9);
          }),
          pzErrorConstants::kPNGInvalidColorPalette},
-        {"PLTE 9 at depth 1", with([](PNGSpec& s) {
+        {"PLTE 9 at depth 1", with([](PNGParts& s) {
              s.colorType = 3;
              s.depth = 1;
              s.palette.assign(9, 9);
          }),
          pzErrorConstants::kPNGInvalidColorPalette},
-        {"RGBA damaged data", with([](PNGSpec& s) {
+        {"RGBA damaged data", with([](PNGParts& s) {
              s.colorType = 6;
              s.scanlines.assign(3, 0);
          }),
@@ -224,7 +224,7 @@ TEST(PDFPNGTest, HeaderAndChunkChecks) {
 }
 
 TEST(PDFPNGTest, TransparencyBecomesColourKeysAndMasks) {
-    PNGSpec grey;
+    PNGParts grey;
     grey.colorType = 0;
     grey.transparency = {0x00, 0x80};
     const pzPDFXObjectImageFile greyFile = pzPDFXObjectImageFile::fromPNGBytes(makePNG(grey), L"g.png");
@@ -234,7 +234,7 @@ TEST(PDFPNGTest, TransparencyBecomesColourKeysAndMasks) {
     greyImage.getMaskData(mask);
     EXPECT_EQ(mask, "[128 128]");
 
-    PNGSpec palette;
+    PNGParts palette;
     palette.colorType = 3;
     palette.palette = {0, 0, 0, 255, 255, 255, 255, 0, 0};
     palette.transparency = {255, 255, 0};
@@ -249,7 +249,7 @@ TEST(PDFPNGTest, TransparencyBecomesColourKeysAndMasks) {
     EXPECT_EQ(pzPDFXObjectImageFile::fromPNGBytes(makePNG(palette), L"p.png").getMaskType(),
               pzPDFXObjectImage::kPDFMaskNone);
 
-    PNGSpec deep;
+    PNGParts deep;
     deep.depth = 16;
     const pzPDFXObjectImageFile deepFile = pzPDFXObjectImageFile::fromPNGBytes(makePNG(deep), L"d.png");
     EXPECT_EQ(deepFile.getNumOfImageBytesPerPixel(), 6U);
@@ -303,12 +303,12 @@ Bytes filteredRows(const Bytes& pixels, std::size_t width, std::size_t height) {
 }
 
 Bytes rgbaPNG(const Bytes& pixels) {
-    PNGSpec spec;
-    spec.width = kSide;
-    spec.height = kSide;
-    spec.colorType = 6;
-    spec.scanlines = filteredRows(pixels, kSide, kSide);
-    return makePNG(spec);
+    PNGParts png;
+    png.width = kSide;
+    png.height = kSide;
+    png.colorType = 6;
+    png.scanlines = filteredRows(pixels, kSide, kSide);
+    return makePNG(png);
 }
 
 TEST(PDFPNGTest, AlphaPictureIsUnfilteredIntoPackedPixels) {
@@ -371,12 +371,12 @@ TEST(PDFPNGTest, EmbeddedAlphaPictureRendersAsTheSourceOverWhite) {
 
 TEST(PDFPNGTest, DamagedFilesRaiseTheirCodesAndNothingElse) {
     // Mutations of valid files: every outcome is a picture or a reader error, never a crash.
-    PNGSpec rgba;
+    PNGParts rgba;
     rgba.width = kSide;
     rgba.height = kSide;
     rgba.colorType = 6;
     rgba.scanlines = filteredRows(rgbaPixels(true), kSide, kSide);
-    PNGSpec palette;
+    PNGParts palette;
     palette.colorType = 3;
     palette.palette = {1, 2, 3, 4, 5, 6};
     palette.transparency = {0};
