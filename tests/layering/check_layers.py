@@ -29,6 +29,9 @@ TIERS = [
     {"layers"},
     {"chart"},
     {"drawing"},
+    # The Windows back end: its output object belongs to the drawing, its device draws
+    # what the layers hold.
+    {"windows"},
     {"plugin"},
     {"elements"},
 ]
@@ -37,13 +40,19 @@ TIERS = [
 # An angle include whose first folder is none of ours is a library's or the system's.
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"/]+/[^"]+)"|<([^>/]+/[^>]+)>)', re.MULTILINE)
 PLATFORM_FOLDERS = ("macos", "windows", "fmx")
+PLATFORM = "platform"
+PLATFORM_ROOT = pathlib.Path(".")
 
 
 def includes_of(path):
-    """The folder paths of the file's includes of our headers."""
+    """The folder paths of the file's includes of our headers. A header found under
+    platform/ is a stand-in's even where a src/ folder has the same name (windows/)."""
     found = []
     for quoted, angled in INCLUDE.findall(path.read_text(errors="replace")):
         include = quoted or angled
+        if (PLATFORM_ROOT / include).is_file():
+            found.append(PLATFORM)
+            continue
         target = unit_of(include.split("/"))
         if angled and tier_of(target) is None and target not in PLATFORM_FOLDERS:
             continue
@@ -66,6 +75,8 @@ def tier_of(folder):
 
 
 def main(root):
+    global PLATFORM_ROOT
+    PLATFORM_ROOT = pathlib.Path(root) / "platform"
     src = pathlib.Path(root) / "src"
     if not src.is_dir():
         print(f"{root}: no src/ folder to check")
@@ -81,7 +92,7 @@ def main(root):
             problems.append(f"{path}: folder '{folder}' has no place in the dependency order")
             continue
         for target in includes_of(path):
-            if target in PLATFORM_FOLDERS:
+            if target == PLATFORM or (target in PLATFORM_FOLDERS and tier_of(target) is None):
                 continue  # platform stand-ins sit below everything
             other = tier_of(target)
             if other is None:
