@@ -14,11 +14,6 @@ const pzElementConstant pzAppearanceFillThemeTraits::kConstants[] = {
 };
 const std::size_t pzAppearanceFillThemeTraits::kNumOfConstants = std::size(kConstants);
 
-std::uint32_t pzAppearanceFillThemeTraits::predefinedCount(std::int32_t theme)
-{
-    return theme == pzAppearanceFillTheme::kBasic ? pzAppearanceFillTheme::kNumOfBasicFills : 0u;
-}
-
 pzAppearanceFill pzAppearanceFillThemeTraits::predefinedElement(std::int32_t, std::uint32_t)
 {
     return pzAppearanceFill(pzAppearanceFillBasic(pzAppearanceFillBasicData(), pzString(), pzString()));

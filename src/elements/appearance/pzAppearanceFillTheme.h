@@ -1,11 +1,11 @@
 #pragma once
 
 #include "elements/appearance/pzAppearanceFill.h"
-#include "elements/appearance/pzAppearanceTheme.h"
+#include "elements/appearance/pzThemeFamilies.h"
 
 namespace Trelvin {
 
-struct pzAppearanceFillThemeTraits {
+struct pzAppearanceFillThemeTraits : pzBasicThemeCount<1> {
     using Element = pzAppearanceFill;
     static constexpr const char* kThemeFile = "pzAppearanceFillTheme.cpp";
     static constexpr const char* kThemeName = "pzAppearanceFillTheme";
@@ -16,7 +16,6 @@ struct pzAppearanceFillThemeTraits {
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;
     static const pzElementConstant kConstants[];
     static const std::size_t kNumOfConstants;
-    static std::uint32_t predefinedCount(std::int32_t theme);
     static pzAppearanceFill predefinedElement(std::int32_t theme, std::uint32_t position);
 };
 
@@ -25,34 +24,17 @@ public:
     using pzAppearanceThemeInfo::pzAppearanceThemeInfo;
 };
 
-class pzAppearanceFillThemeData : public pzAppearanceThemeData<pzAppearanceFillThemeTraits> {
+class pzAppearanceFillThemeData : public pzFillThemeData<pzAppearanceFillThemeTraits> {
 public:
-    using pzAppearanceThemeData::pzAppearanceThemeData;
-
-    std::uint32_t getNumOfFills(std::int32_t theme) const { return getNumOfElements(theme); }
-    pzAppearanceFill getFill(std::int32_t theme, std::uint32_t n) const { return getElement(theme, n); }
-    static std::uint32_t getPredefinedNumOfFills(std::int32_t theme)
-    {
-        return pzAppearanceFillThemeTraits::predefinedCount(theme);
-    }
-    static pzAppearanceFill getPredefinedFill(std::int32_t theme, std::uint32_t n)
-    {
-        return pzAppearanceFillThemeTraits::predefinedElement(theme, n);
-    }
+    using pzFillThemeData::pzFillThemeData;
 };
 
 // Fill appearances handed out by position, wrapping round. The basic theme holds one
 // user-defined fill without paint.
 class pzAppearanceFillTheme
-    : public pzAppearanceTheme<pzAppearanceFillThemeTraits, pzAppearanceFillThemeInfo, pzAppearanceFillThemeData> {
+    : public pzFillTheme<pzAppearanceFillThemeTraits, pzAppearanceFillThemeInfo, pzAppearanceFillThemeData> {
 public:
-    static constexpr std::int32_t kBasic = 1;
-    static constexpr std::int32_t kNumOfBasicFills = 1;
-
-    using pzAppearanceTheme::pzAppearanceTheme;
-
-    std::uint32_t getNumOfFills() const { return data().getNumOfFills(index()); }
-    pzAppearanceFill getFill(std::uint32_t n) const { return data().getFill(index(), n); }
+    using pzFillTheme::pzFillTheme;
 };
 
 } // namespace Trelvin

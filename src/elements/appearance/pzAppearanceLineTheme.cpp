@@ -14,11 +14,6 @@ const pzElementConstant pzAppearanceLineThemeTraits::kConstants[] = {
 };
 const std::size_t pzAppearanceLineThemeTraits::kNumOfConstants = std::size(kConstants);
 
-std::uint32_t pzAppearanceLineThemeTraits::predefinedCount(std::int32_t theme)
-{
-    return theme == pzAppearanceLineTheme::kBasic ? pzAppearanceLineTheme::kNumOfBasicLines : 0u;
-}
-
 pzAppearanceLine pzAppearanceLineThemeTraits::predefinedElement(std::int32_t, std::uint32_t)
 {
     return pzAppearanceLine(pzAppearanceLineBasic(pzAppearanceLineBasicData(), pzString(), pzString()));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "elements/appearance/pzAppearanceLine.h"
-#include "elements/appearance/pzAppearanceTheme.h"
+#include "elements/appearance/pzThemeFamilies.h"
 
 namespace Trelvin {
 
-struct pzAppearanceLineThemeTraits {
+struct pzAppearanceLineThemeTraits : pzBasicThemeCount<1> {
     using Element = pzAppearanceLine;
     static constexpr const char* kThemeFile = "pzAppearanceLineTheme.cpp";
     static constexpr const char* kThemeName = "pzAppearanceLineTheme";
@@ -16,7 +16,6 @@ struct pzAppearanceLineThemeTraits {
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;
     static const pzElementConstant kConstants[];
     static const std::size_t kNumOfConstants;
-    static std::uint32_t predefinedCount(std::int32_t theme);
     static pzAppearanceLine predefinedElement(std::int32_t theme, std::uint32_t position);
 };
 
@@ -25,34 +24,17 @@ public:
     using pzAppearanceThemeInfo::pzAppearanceThemeInfo;
 };
 
-class pzAppearanceLineThemeData : public pzAppearanceThemeData<pzAppearanceLineThemeTraits> {
+class pzAppearanceLineThemeData : public pzLineThemeData<pzAppearanceLineThemeTraits> {
 public:
-    using pzAppearanceThemeData::pzAppearanceThemeData;
-
-    std::uint32_t getNumOfLines(std::int32_t theme) const { return getNumOfElements(theme); }
-    pzAppearanceLine getLine(std::int32_t theme, std::uint32_t n) const { return getElement(theme, n); }
-    static std::uint32_t getPredefinedNumOfLines(std::int32_t theme)
-    {
-        return pzAppearanceLineThemeTraits::predefinedCount(theme);
-    }
-    static pzAppearanceLine getPredefinedLine(std::int32_t theme, std::uint32_t n)
-    {
-        return pzAppearanceLineThemeTraits::predefinedElement(theme, n);
-    }
+    using pzLineThemeData::pzLineThemeData;
 };
 
 // Line appearances handed out by position, wrapping round. The basic theme holds one
 // user-defined line without stroke or paint.
 class pzAppearanceLineTheme
-    : public pzAppearanceTheme<pzAppearanceLineThemeTraits, pzAppearanceLineThemeInfo, pzAppearanceLineThemeData> {
+    : public pzLineTheme<pzAppearanceLineThemeTraits, pzAppearanceLineThemeInfo, pzAppearanceLineThemeData> {
 public:
-    static constexpr std::int32_t kBasic = 1;
-    static constexpr std::int32_t kNumOfBasicLines = 1;
-
-    using pzAppearanceTheme::pzAppearanceTheme;
-
-    std::uint32_t getNumOfLines() const { return data().getNumOfLines(index()); }
-    pzAppearanceLine getLine(std::uint32_t n) const { return data().getLine(index(), n); }
+    using pzLineTheme::pzLineTheme;
 };
 
 } // namespace Trelvin

@@ -13,11 +13,6 @@ const pzElementConstant pzAppearanceMarkerThemeTraits::kConstants[] = {
 };
 const std::size_t pzAppearanceMarkerThemeTraits::kNumOfConstants = std::size(kConstants);
 
-std::uint32_t pzAppearanceMarkerThemeTraits::predefinedCount(std::int32_t theme)
-{
-    return theme == pzAppearanceMarkerTheme::kBasic ? pzAppearanceMarkerTheme::kNumOfBasicMarkers : 0u;
-}
-
 pzAppearanceMarker pzAppearanceMarkerThemeTraits::predefinedElement(std::int32_t, std::uint32_t)
 {
     return pzAppearanceMarker(pzAppearanceMarkerBasic(

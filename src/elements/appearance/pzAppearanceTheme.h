@@ -77,13 +77,18 @@ public:
                                                      : Traits::predefinedCount(theme);
     }
     // Positions past the end wrap round to the start; an empty list has no element and
-    // throws its length and the position asked for ("0 5").
+    // throws its length and the position asked for ("0 5"), or the position alone where
+    // Traits::kEmptyNamesPositionOnly says so.
     Element getElement(std::int32_t theme, std::uint32_t position) const
     {
         pzAppearanceThemeIndex::check(theme, Traits::kNumOfPredefinedThemes, Traits::kElementName,
                                       Traits::kDataFile, __LINE__);
         if (theme != pzElementIndex::kUserDefined)
             return Traits::predefinedElement(theme, position);
+        if constexpr (requires { Traits::kEmptyNamesPositionOnly; })
+            if (mElements.empty())
+                pzElementIndex::throwOutOfRange(Traits::kElementName, Traits::kDataFile, __LINE__,
+                                                pzElementIndex::detail(std::int64_t{position}));
         return pzElementIndex::copyWrapped(mElements, position, Traits::kElementName, Traits::kDataFile, __LINE__);
     }
 

@@ -19,4 +19,30 @@ target_sources(pz_elements PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceFillTheme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceBackground.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAppearanceText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPlainKind.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzLabelBackground.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationMarkerBasic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationMarkerText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationMarkerArrow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationMarkerTexture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationMarkerCompound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationLineBasic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationFillBasic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationMarkerTheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationLineTheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationFillTheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzAnimationBackground.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorMarkerBasic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorMarkerText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorMarkerArrow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorMarkerTexture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorMarkerCompound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorLineBasic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorFillBasic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorMarkerTheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorLineTheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorFillTheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzBehaviorBackground.cpp
 )

@@ -1,0 +1,18 @@
+#include "elements/appearance/pzAnimationBackground.h"
+
+#include <iterator>
+
+namespace Trelvin {
+
+namespace {
+constexpr pzElementConstant kConstants[] = {
+    {L"kNumOfPredefinedBackgrounds", pzAnimationBackground::kNumOfPredefinedBackgrounds},
+    {L"kUserDefined", pzAnimationBackground::kUserDefined},
+};
+} // namespace
+
+const pzElementLayout pzAnimationBackgroundTraits::kLayout = {
+    "pzAnimationBackground.cpp", "pzAnimationBackground", pzAnimationBackgroundTraits::kInfoFile, L"mBackgroundIndex",
+    pzAnimationBackground::kNumOfPredefinedBackgrounds, kConstants, std::size(kConstants), nullptr, nullptr};
+
+} // namespace Trelvin

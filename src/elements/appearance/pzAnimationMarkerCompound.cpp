@@ -1,0 +1,18 @@
+#include "elements/appearance/pzAnimationMarkerCompound.h"
+
+#include <iterator>
+
+namespace Trelvin {
+
+namespace {
+constexpr pzElementConstant kConstants[] = {
+    {L"kNumOfPredefinedMarkers", pzAnimationMarkerCompound::kNumOfPredefinedMarkers},
+    {L"kUserDefined", pzAnimationMarkerCompound::kUserDefined},
+};
+} // namespace
+
+const pzElementLayout pzAnimationMarkerCompoundTraits::kLayout = {
+    "pzAnimationMarkerCompound.cpp", "pzAnimationMarkerCompound", "pzAnimationMarkerCompoundInfo.cpp", L"mMarkerIndex",
+    pzAnimationMarkerCompound::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
+
+} // namespace Trelvin

@@ -1,0 +1,18 @@
+#include "elements/appearance/pzAnimationMarkerTexture.h"
+
+#include <iterator>
+
+namespace Trelvin {
+
+namespace {
+constexpr pzElementConstant kConstants[] = {
+    {L"kNumOfPredefinedMarkers", pzAnimationMarkerTexture::kNumOfPredefinedMarkers},
+    {L"kUserDefined", pzAnimationMarkerTexture::kUserDefined},
+};
+} // namespace
+
+const pzElementLayout pzAnimationMarkerTextureTraits::kLayout = {
+    "pzAnimationMarkerTexture.cpp", "pzAnimationMarkerTexture", "pzAnimationMarkerTextureInfo.cpp", L"mMarkerIndex",
+    pzAnimationMarkerTexture::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
+
+} // namespace Trelvin

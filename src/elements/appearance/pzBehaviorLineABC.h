@@ -1,0 +1,21 @@
+#pragma once
+
+#include "elements/appearance/pzPlainKind.h"
+
+#include <cstdint>
+
+namespace Trelvin {
+
+// The class ids of the behavior line kinds, by which the holder copies and compares.
+struct pzBehaviorLineConstants {
+    static constexpr std::int32_t kUndefined = 0;   // a holder that holds nothing
+    static constexpr std::int32_t kBasic = 1;
+};
+
+// Base of the behavior line kinds: no data, the holder keeps a kind through it.
+class pzBehaviorLineABC : public pzPlainKindsBase<pzBehaviorLineABC> {
+public:
+    static constexpr const char* kFile = "pzBehaviorLineABC.cpp";
+};
+
+} // namespace Trelvin

@@ -1,0 +1,18 @@
+#include "elements/appearance/pzBehaviorMarkerText.h"
+
+#include <iterator>
+
+namespace Trelvin {
+
+namespace {
+constexpr pzElementConstant kConstants[] = {
+    {L"kNumOfPredefinedMarkers", pzBehaviorMarkerText::kNumOfPredefinedMarkers},
+    {L"kUserDefined", pzBehaviorMarkerText::kUserDefined},
+};
+} // namespace
+
+const pzElementLayout pzBehaviorMarkerTextTraits::kLayout = {
+    "pzBehaviorMarkerText.cpp", "pzBehaviorMarkerText", "pzBehaviorMarkerTextInfo.cpp", L"mMarkerIndex",
+    pzBehaviorMarkerText::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
+
+} // namespace Trelvin
