@@ -4,23 +4,82 @@
 
 namespace Trelvin {
 
+namespace {
+
+const std::pair<const char*, const char*> kCorrections[] = {
+    {"Edot", "Edotaccent"},
+    {"edot", "edotaccent"},
+    {"Idot", "Idotaccent"},
+    {"Zdot", "Zdotaccent"},
+    {"zdot", "zdotaccent"},
+    {"Odblacute", "Ohungarumlaut"},
+    {"odblacute", "ohungarumlaut"},
+    {"Udblacute", "Uhungarumlaut"},
+    {"udblacute", "uhungarumlaut"},
+    {"Gcedilla", "Gcommaaccent"},
+    {"gcedilla", "gcommaaccent"},
+    {"Kcedilla", "Kcommaaccent"},
+    {"kcedilla", "kcommaaccent"},
+    {"Lcedilla", "Lcommaaccent"},
+    {"lcedilla", "lcommaaccent"},
+    {"Ncedilla", "Ncommaaccent"},
+    {"ncedilla", "ncommaaccent"},
+    {"Rcedilla", "Rcommaaccent"},
+    {"rcedilla", "rcommaaccent"},
+    {"Scedilla", "Scommaaccent"},
+    {"scedilla", "scommaaccent"},
+    {"Tcedilla", "Tcommaaccent"},
+    {"tcedilla", "tcommaaccent"},
+    {"Dslash", "Dcroat"},
+    {"dslash", "dcroat"},
+    {"Dmacron", "Dcroat"},
+    {"dmacron", "dcroat"},
+    {"combininggraveaccent", "gravecomb"},
+    {"combininghookabove", "hookabovecomb"},
+    {"combiningtildeaccent", "tildecomb"},
+    {"combiningacuteaccent", "acutecomb"},
+    {"combiningdotbelow", "dotbelowcomb"},
+    {"dongsign", "dong"},
+};
+
+// Built once: every encoding starts from the same table and shares it.
+std::shared_ptr<const pzPDFFontEncoding::GlyphNameCorrections> standardCorrections() {
+    static const auto table = [] {
+        auto map = std::make_shared<pzPDFFontEncoding::GlyphNameCorrections>();
+        for (const auto& [old, name] : kCorrections)
+            (*map)[pzString(old)] = pzString(name);
+        return std::shared_ptr<const pzPDFFontEncoding::GlyphNameCorrections>(std::move(map));
+    }();
+    return table;
+}
+
+} // namespace
+
 pzPDFFontEncoding::pzPDFFontEncoding() {
     setUpEncodingMap();
+    setUpGlyphNameCorrections();
 }
 
 pzPDFFontEncoding::pzPDFFontEncoding(std::int32_t baseEncoding) : mBaseEncoding(baseEncoding) {
     setUpEncodingMap();
+    setUpGlyphNameCorrections();
 }
 
 pzPDFFontEncoding::pzPDFFontEncoding(std::int32_t baseEncoding, std::int32_t encodingMapID)
     : mBaseEncoding(baseEncoding), mEncodingMapID(encodingMapID) {
     setUpEncodingMap();
+    setUpGlyphNameCorrections();
 }
 
 pzPDFFontEncoding::pzPDFFontEncoding(std::int32_t baseEncoding, std::int32_t encodingMapID,
                                      const Differences& differences)
     : mBaseEncoding(baseEncoding), mEncodingMapID(encodingMapID), mDifferences(differences) {
     setUpEncodingMap();
+    setUpGlyphNameCorrections();
+}
+
+void pzPDFFontEncoding::setUpGlyphNameCorrections() {
+    mGlyphNameCorrections = standardCorrections();
 }
 
 pzString pzPDFFontEncoding::getBaseEncodingName() const {
@@ -56,7 +115,9 @@ std::string pzPDFFontEncoding::getData() const {
 
 bool pzPDFFontEncoding::operator==(const pzPDFFontEncoding& other) const {
     return mBaseEncoding == other.mBaseEncoding && mEncodingMapID == other.mEncodingMapID &&
-           mEncodingMap == other.mEncodingMap && mDifferences == other.mDifferences;
+           mEncodingMap == other.mEncodingMap && mDifferences == other.mDifferences &&
+           (mGlyphNameCorrections == other.mGlyphNameCorrections ||
+            *mGlyphNameCorrections == *other.mGlyphNameCorrections);
 }
 
 void pzPDFFontEncoding::setEncodingMap(std::int32_t encodingMapID) {

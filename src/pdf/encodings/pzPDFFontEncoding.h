@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Trelvin {
@@ -48,6 +49,12 @@ public:
 
     // Entries of a /Differences array: code to a PDF name with its leading slash.
     using Differences = std::map<std::int32_t, pzString>;
+    // Old glyph names and the names that replaced them.
+    using GlyphNameCorrections = std::map<pzString, pzString>;
+
+    // The standard Macintosh glyph order that TrueType post tables of formats 1 and 2 refer to.
+    static constexpr std::uint32_t kNumOfMacGlyphNames = 258;
+    static const char* const kMacGlyphNames[kNumOfMacGlyphNames];
 
     pzPDFFontEncoding();
     explicit pzPDFFontEncoding(std::int32_t baseEncoding);
@@ -85,6 +92,14 @@ public:
     // differences exist.
     std::string getData() const;
 
+    // The same 33 pairs in every encoding; they travel with its value, nothing looks names up
+    // in them while writing.
+    const GlyphNameCorrections& getGlyphNameCorrections() const { return *mGlyphNameCorrections; }
+    void setUpGlyphNameCorrections();
+
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
+
     // The object number takes no part: equal encodings share one font resource.
     bool operator==(const pzPDFFontEncoding& other) const;
     bool operator!=(const pzPDFFontEncoding& other) const { return !(*this == other); }
@@ -99,6 +114,9 @@ private:
     std::int32_t mEncodingMapID = kEncoding_CP1252;
     EncodingMap mEncodingMap;
     Differences mDifferences;
+    // Shared between copies (every text call copies encodings several times); a change
+    // replaces the shared table instead of writing into it.
+    std::shared_ptr<const GlyphNameCorrections> mGlyphNameCorrections;
 };
 
 } // namespace Trelvin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/pzString.h"
+
 #include <cstdint>
 #include <string>
 
@@ -43,6 +45,10 @@ public:
     virtual void getFontDescriptorData(std::string&) const {}
     virtual bool hasFontFileData() const { return false; }
     virtual void getFontFileData(std::string&) const {}
+
+    // Debug text: the base part here, each concrete font its own fields.
+    virtual pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                               const pzString& path) const;
 
     std::int32_t getSubtype() const { return mSubtype; }
     double getUnderlinePosition() const { return mUnderlinePosition; }

@@ -1,8 +1,12 @@
 #include "pdf/fonts/pzPDFFontHandle.h"
 
 #include "pdf/encodings/pzPDFFontEncoding.h"
+#include "pdf/fonts/pzPDFFontComposite.h"
 #include "pdf/fonts/pzPDFFontStandard.h"
 #include "pdf/fonts/pzPDFFontTrueType.h"
+#include "pdf/fonts/pzPDFFontType0.h"
+#include "pdf/fonts/pzPDFFontType1.h"
+#include "pdf/fonts/pzPDFFontType3.h"
 #include "pdf/pzPDFConstants.h"
 
 #include <array>
@@ -20,28 +24,54 @@ constexpr std::array<std::pair<wchar_t, std::uint32_t>, 27> kWinAnsiHigh = {{
     {0x2122, 153}, {0x0161, 154}, {0x203A, 155}, {0x0153, 156}, {0x017E, 158}, {0x0178, 159},
 }};
 
+template <typename Font>
+std::unique_ptr<pzPDFFontABC> cloneAs(const pzPDFFontABC& font) {
+    return std::make_unique<Font>(static_cast<const Font&>(font));
+}
+
+template <typename Font>
+bool sameAs(const pzPDFFontABC& a, const pzPDFFontABC& b) {
+    return static_cast<const Font&>(a) == static_cast<const Font&>(b);
+}
+
+// Copying and comparing by class id, one row per concrete class.
+struct FontKind {
+    std::int32_t mClassID;
+    std::unique_ptr<pzPDFFontABC> (*mClone)(const pzPDFFontABC&);
+    bool (*mSame)(const pzPDFFontABC&, const pzPDFFontABC&);
+};
+
+template <typename Font>
+constexpr FontKind kindOf(std::int32_t classID) {
+    return {classID, &cloneAs<Font>, &sameAs<Font>};
+}
+
+constexpr FontKind kFontKinds[] = {
+    kindOf<pzPDFFontType0>(pzPDFFontABC::kPDFFontType0),
+    kindOf<pzPDFFontType1>(pzPDFFontABC::kPDFFontType1),
+    kindOf<pzPDFFontType3>(pzPDFFontABC::kPDFFontType3),
+    kindOf<pzPDFFontTrueType>(pzPDFFontABC::kPDFFontTrueType),
+    kindOf<pzPDFFontStandard>(pzPDFFontABC::kPDFFontStandard),
+    kindOf<pzPDFFontComposite>(pzPDFFontABC::kPDFFontComposite),
+};
+
+const FontKind* kindFor(std::int32_t classID) {
+    for (const FontKind& kind : kFontKinds)
+        if (kind.mClassID == classID)
+            return &kind;
+    return nullptr;
+}
+
 std::unique_ptr<pzPDFFontABC> cloneFont(const pzPDFFontABC& font) {
-    switch (font.getClassID()) {
-    case pzPDFFontABC::kPDFFontStandard:
-        return std::make_unique<pzPDFFontStandard>(static_cast<const pzPDFFontStandard&>(font));
-    case pzPDFFontABC::kPDFFontTrueType:
-        return std::make_unique<pzPDFFontTrueType>(static_cast<const pzPDFFontTrueType&>(font));
-    default:
-        return nullptr;
-    }
+    const FontKind* kind = kindFor(font.getClassID());
+    return kind != nullptr ? kind->mClone(font) : nullptr;
 }
 
 bool sameFont(const pzPDFFontABC& a, const pzPDFFontABC& b) {
     if (a.getClassID() != b.getClassID())
         return false;
-    switch (a.getClassID()) {
-    case pzPDFFontABC::kPDFFontStandard:
-        return static_cast<const pzPDFFontStandard&>(a) == static_cast<const pzPDFFontStandard&>(b);
-    case pzPDFFontABC::kPDFFontTrueType:
-        return static_cast<const pzPDFFontTrueType&>(a) == static_cast<const pzPDFFontTrueType&>(b);
-    default:
-        return false;
-    }
+    const FontKind* kind = kindFor(a.getClassID());
+    return kind != nullptr && kind->mSame(a, b);
 }
 
 } // namespace
@@ -56,6 +86,10 @@ pzPDFFontHandle::pzPDFFontHandle(const pzPDFFontName& name, const pzPDFFontEncod
 
 pzPDFFontHandle::pzPDFFontHandle(const std::wstring& family, bool bold, bool italic, std::int32_t embedPolicy)
     : pzPDFFontHandle(pzPDFFontName(pzString(family), bold, italic), pzPDFFontEncoding(), embedPolicy) {}
+
+pzPDFFontHandle::pzPDFFontHandle(const pzPDFFontName& name, const pzPDFFontABC& font) : mFontName(name) {
+    copyFont(&font);
+}
 
 pzPDFFontHandle::pzPDFFontHandle(const pzPDFFontHandle& other)
     : mObjectID(other.mObjectID), mFontName(other.mFontName) {

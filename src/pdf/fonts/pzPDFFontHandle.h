@@ -25,6 +25,9 @@ public:
     // What the device's font set-up passes: the text font's family, style and embedding flag,
     // with the default encoding (implicit base, code page 1252).
     pzPDFFontHandle(const std::wstring& family, bool bold, bool italic, std::int32_t embedPolicy);
+    // A handle owning a copy of a font made elsewhere (the font kinds the handle never
+    // creates itself).
+    pzPDFFontHandle(const pzPDFFontName& name, const pzPDFFontABC& font);
     pzPDFFontHandle(const pzPDFFontHandle& other);
     pzPDFFontHandle& operator=(const pzPDFFontHandle& other);
     ~pzPDFFontHandle();
@@ -51,6 +54,9 @@ public:
     void getFontDescriptorData(std::string& out) const;
     bool hasFontFileData() const;
     void getFontFileData(std::string& out) const;
+
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
     bool operator==(const pzPDFFontHandle& other) const;
     bool operator!=(const pzPDFFontHandle& other) const { return !(*this == other); }

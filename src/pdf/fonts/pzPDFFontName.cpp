@@ -1,6 +1,7 @@
 #include "pdf/fonts/pzPDFFontName.h"
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace Trelvin {
@@ -81,6 +82,22 @@ void pzPDFFontName::setUpFontKeys() {
 bool pzPDFFontName::operator==(const pzPDFFontName& other) const {
     return mFontFamily == other.mFontFamily && mFontKeyBase == other.mFontKeyBase && mFontKey == other.mFontKey &&
            mFontKey2 == other.mFontKey2 && mIsBold == other.mIsBold && mIsItalic == other.mIsItalic;
+}
+
+std::string pzPDFFontName::toPDFName(const std::string& name) {
+    static constexpr const char* kHex = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x21 || c > 0x7E || std::strchr("#()<>[]{}/%", c) != nullptr) {
+            out += '#';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 } // namespace Trelvin

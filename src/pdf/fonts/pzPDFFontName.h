@@ -2,6 +2,8 @@
 
 #include "base/pzString.h"
 
+#include <string>
+
 namespace Trelvin {
 
 // The font a PDF font object stands for: the family as the text font gives it and the two
@@ -25,6 +27,9 @@ public:
     bool hasFontKey2() const { return mIsBold; }
     // A name never knows the PDF base font name; the font classes do.
     pzString getBaseFontName() const { return {}; }
+    // A name from a font file as a PDF name (without its slash): blanks, delimiters, '#' and
+    // bytes outside printable ASCII become #xx.
+    static std::string toPDFName(const std::string& name);
 
     void setFontFamily(const pzString& family);
     void setIsBold(bool bold);
@@ -32,6 +37,9 @@ public:
 
     bool operator==(const pzPDFFontName& other) const;
     bool operator!=(const pzPDFFontName& other) const { return !(*this == other); }
+
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 
 private:
     void setUpFontKeys();

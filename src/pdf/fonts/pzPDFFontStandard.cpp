@@ -1,5 +1,6 @@
 #include "pdf/fonts/pzPDFFontStandard.h"
 
+#include "base/pzSerialize.h"
 #include "pdf/fonts/pzPDFFontName.h"
 #include "pdf/pzPDFFormat.h"
 
@@ -90,6 +91,26 @@ void pzPDFFontStandard::getData(std::string& out) const {
 bool pzPDFFontStandard::operator==(const pzPDFFontStandard& other) const {
     return pzPDFFontABC::operator==(other) && mBaseFontName == other.mBaseFontName && mEncoding == other.mEncoding &&
            mMapToUnicode == other.mMapToUnicode && mEmbed == other.mEmbed;
+}
+
+pzString pzPDFFontStandard::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                      std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFFontStandard",
+        [](const pzSerialize& out, pzStreamStringOut& s) {
+            for (const StandardFont& font : standardFonts()) {
+                out.addConstant(s, pzString("pzString"), pzString(L"kKey ") + pzString(font.mBaseFontName), font.mKey);
+                const std::vector<std::int32_t> widths(font.mWidths->begin(), font.mWidths->end());
+                out.addVariable(s, pzString("long[256]"), pzString("kCharWidths ") + pzString(font.mBaseFontName),
+                                widths);
+            }
+        },
+        [this, depth, &path](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("pzString"), pzString("mBaseFontName"), pzString(mBaseFontName));
+            out.addVariable(s, pzString("pzString"), pzString("mMapToUnicode"), pzString(mMapToUnicode));
+            s << mEncoding.serialize(out.getTarget(), out.getFlags(), depth - 1, out.getIndentLevel() + 1,
+                                     out.getNewPath(path, "pzPDFFontStandard"));
+        });
 }
 
 } // namespace Trelvin

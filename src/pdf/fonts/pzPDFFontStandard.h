@@ -25,6 +25,9 @@ public:
     std::int32_t getCharacterWidth(std::uint32_t code) const override;
     void getData(std::string& out) const override;
 
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const override;
+
     const std::string& getBaseFontName() const { return mBaseFontName; }
     const pzPDFFontEncoding& getEncoding() const { return mEncoding; }
 

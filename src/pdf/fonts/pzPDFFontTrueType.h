@@ -2,13 +2,14 @@
 
 #include "pdf/encodings/pzPDFFontEncoding.h"
 #include "pdf/fonts/pzPDFFontABC.h"
-#include "pdf/fonts/pzPDFFontName.h"
+#include "pdf/fonts/pzPDFFontDescriptor.h"
 
 #include <memory>
 #include <vector>
 
 namespace Trelvin {
 
+class pzPDFFontName;
 class pzPDFTrueTypeFile;
 
 // A font read from its TrueType or OpenType file: written as /TrueType with /Widths, a
@@ -21,8 +22,7 @@ public:
     pzPDFFontTrueType(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed,
                       std::shared_ptr<const pzPDFTrueTypeFile> file, int addStyle);
 
-    // A name from a font file as a PDF name: blanks, delimiters, '#' and bytes outside
-    // printable ASCII become #xx.
+    // A name from a font file as a PDF name (see pzPDFFontName::toPDFName).
     static std::string escapeName(const std::string& name);
 
     // Every family that is not a standard font is tried as a TrueType font.
@@ -32,16 +32,21 @@ public:
     std::int32_t getCharacterWidth(std::uint32_t code) const override;
     void getData(std::string& out) const override;
     bool doAttachFontDescriptor() const override { return true; }
-    void setFontDescriptorObjectID(std::int32_t id) override { mDescriptorObjectID = id; }
-    bool hasFontDescriptorData() const override;
-    void getFontDescriptorData(std::string& out) const override;
-    bool hasFontFileData() const override;
-    void getFontFileData(std::string& out) const override;
+    void setFontDescriptorObjectID(std::int32_t id) override { mFontDescriptor.setObjectID(id); }
+    bool hasFontDescriptorData() const override { return mFontDescriptor.hasData(); }
+    void getFontDescriptorData(std::string& out) const override { mFontDescriptor.getData(out); }
+    bool hasFontFileData() const override { return mFontDescriptor.hasFontFileData(); }
+    void getFontFileData(std::string& out) const override { mFontDescriptor.getFontFileData(out); }
 
     // The PostScript name as written after /BaseFont (escaped, style suffix when the file
     // lacks the requested style).
     std::string getFontName() const;
-    const std::vector<std::int32_t>& getWidths() const { return mWidths; }
+    const std::vector<std::int32_t>& getWidths() const;
+    const pzPDFFontDescriptor& getFontDescriptor() const { return mFontDescriptor; }
+    const pzPDFFontEncoding& getEncoding() const { return mEncoding; }
+
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const override;
 
     bool operator==(const pzPDFFontTrueType& other) const;
     bool operator!=(const pzPDFFontTrueType& other) const { return !(*this == other); }
@@ -49,14 +54,9 @@ public:
 private:
     void setUp();
 
-    pzPDFFontName mName;
+    pzPDFFontDescriptor mFontDescriptor;
     pzPDFFontEncoding mEncoding;
-    bool mEmbed = false;
-    std::int32_t mDescriptorObjectID = -1;
-    // Parsed file shared between copies: every text call rebuilds and copies its handle.
-    std::shared_ptr<const pzPDFTrueTypeFile> mFile;
-    std::vector<std::int32_t> mWidths; // by code 0-255, thousandths of the em
-    std::string mStyleSuffix;          // ",Bold" and so on when the file lacks the style
+    std::string mMapToUnicode; // ToUnicode stream text; nothing sets it today
 };
 
 } // namespace Trelvin

@@ -5,11 +5,14 @@
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+
+#include <zlib.h>
 
 namespace Trelvin {
 
@@ -36,35 +39,6 @@ private:
     }
     const std::vector<std::uint8_t>& mBytes;
     bool mOk = true;
-};
-
-// The 258 names of the standard Macintosh glyph order that post formats 1 and 2 refer to.
-const char* const kMacGlyphNames[258] = {
-    ".notdef", ".null", "nonmarkingreturn", "space", "exclam", "quotedbl", "numbersign", "dollar", "percent",
-    "ampersand", "quotesingle", "parenleft", "parenright", "asterisk", "plus", "comma", "hyphen", "period",
-    "slash", "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "colon", "semicolon",
-    "less", "equal", "greater", "question", "at", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "bracketleft", "backslash", "bracketright",
-    "asciicircum", "underscore", "grave", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o",
-    "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "braceleft", "bar", "braceright", "asciitilde",
-    "Adieresis", "Aring", "Ccedilla", "Eacute", "Ntilde", "Odieresis", "Udieresis", "aacute", "agrave",
-    "acircumflex", "adieresis", "atilde", "aring", "ccedilla", "eacute", "egrave", "ecircumflex", "edieresis",
-    "iacute", "igrave", "icircumflex", "idieresis", "ntilde", "oacute", "ograve", "ocircumflex", "odieresis",
-    "otilde", "uacute", "ugrave", "ucircumflex", "udieresis", "dagger", "degree", "cent", "sterling", "section",
-    "bullet", "paragraph", "germandbls", "registered", "copyright", "trademark", "acute", "dieresis", "notequal",
-    "AE", "Oslash", "infinity", "plusminus", "lessequal", "greaterequal", "yen", "mu", "partialdiff", "summation",
-    "product", "pi", "integral", "ordfeminine", "ordmasculine", "Omega", "ae", "oslash", "questiondown",
-    "exclamdown", "logicalnot", "radical", "florin", "approxequal", "Delta", "guillemotleft", "guillemotright",
-    "ellipsis", "nonbreakingspace", "Agrave", "Atilde", "Otilde", "OE", "oe", "endash", "emdash", "quotedblleft",
-    "quotedblright", "quoteleft", "quoteright", "divide", "lozenge", "ydieresis", "Ydieresis", "fraction",
-    "currency", "guilsinglleft", "guilsinglright", "fi", "fl", "daggerdbl", "periodcentered", "quotesinglbase",
-    "quotedblbase", "perthousand", "Acircumflex", "Ecircumflex", "Aacute", "Edieresis", "Egrave", "Iacute",
-    "Icircumflex", "Idieresis", "Igrave", "Oacute", "Ocircumflex", "apple", "Ograve", "Uacute", "Ucircumflex",
-    "Ugrave", "dotlessi", "circumflex", "tilde", "macron", "breve", "dotaccent", "ring", "cedilla", "hungarumlaut",
-    "ogonek", "caron", "Lslash", "lslash", "Scaron", "scaron", "Zcaron", "zcaron", "brokenbar", "Eth", "eth",
-    "Yacute", "yacute", "Thorn", "thorn", "minus", "multiply", "onesuperior", "twosuperior", "threesuperior",
-    "onehalf", "onequarter", "threequarters", "franc", "Gbreve", "gbreve", "Idotaccent", "Scedilla", "scedilla",
-    "Cacute", "cacute", "Ccaron", "ccaron", "dcroat",
 };
 
 bool sameFamily(const std::wstring& a, const std::string& b) {
@@ -94,6 +68,9 @@ std::string narrow(const std::wstring& text) {
 }
 
 } // namespace
+
+pzPDFTrueTypeFile::pzPDFTrueTypeFile(std::vector<std::uint8_t> bytes, const char* error)
+    : mBytes(std::move(bytes)), mError(error) {}
 
 pzPDFTrueTypeFile::pzPDFTrueTypeFile(std::vector<std::uint8_t> bytes) : mBytes(std::move(bytes)) {
     readDirectory();
@@ -150,6 +127,8 @@ void pzPDFTrueTypeFile::readHead() {
     mUnitsPerEm = unitsPerEm;
     for (std::size_t i = 0; i < 4; ++i)
         mBBox[i] = scale(in.s16(at + 36 + 2 * i), mUnitsPerEm);
+    mHasBBox = true;
+    mIndexToLocFormat = static_cast<std::uint32_t>(in.s16(at + 50));
 }
 
 void pzPDFTrueTypeFile::readName() {
@@ -189,11 +168,19 @@ void pzPDFTrueTypeFile::readOS2() {
     const std::uint32_t version = in.u16(at);
     mAvgWidth = scale(in.s16(at + 2), mUnitsPerEm);
     mWeightClass = in.u16(at + 4);
+    mWidthClass = in.u16(at + 6);
     const std::uint32_t fsType = in.u16(at + 8);
     mEmbeddingAllowed = !((fsType & 2) != 0 && (fsType & (4 | 8)) == 0);
-    if (version >= 2 && mTables["OS/2"].mLength >= 94) {
+    const std::uint32_t length = mTables["OS/2"].mLength;
+    if (length >= 68) {
+        mFirstCharIndex = in.u16(at + 64);
+        mLastCharIndex = in.u16(at + 66);
+    }
+    if (version >= 2 && length >= 94) {
         mXHeight = scale(in.s16(at + 86), mUnitsPerEm);
         mCapHeight = scale(in.s16(at + 88), mUnitsPerEm);
+        mDefaultChar = in.u16(at + 90);
+        mBreakChar = in.u16(at + 92);
     }
 }
 
@@ -272,7 +259,7 @@ void pzPDFTrueTypeFile::readPost() {
     mFixedPitch = in.u32(at + 12) != 0;
     if (std::fabs(version - 1.0) < 0.0001) {
         for (std::uint32_t i = 0; i < 258; ++i)
-            mGlyphNames[kMacGlyphNames[i]] = i;
+            mGlyphNames[pzPDFFontEncoding::kMacGlyphNames[i]] = i;
         return;
     }
     if (std::fabs(version - 2.0) >= 0.0001)
@@ -301,7 +288,7 @@ void pzPDFTrueTypeFile::readPost() {
         const std::uint32_t index = in.u16(indices + 2 * j);
         std::string name;
         if (index < 258)
-            name = kMacGlyphNames[index];
+            name = pzPDFFontEncoding::kMacGlyphNames[index];
         else if (index < 32768)
             name = index - 258 < extra.size() ? extra[index - 258] : ".notdef";
         else
@@ -313,6 +300,48 @@ void pzPDFTrueTypeFile::readPost() {
                 mGlyphNames["Euro"] = j;
         }
     }
+}
+
+std::map<std::string, std::uint32_t> pzPDFTrueTypeFile::getTableOffsets() const {
+    std::map<std::string, std::uint32_t> offsets;
+    for (const auto& [tag, table] : mTables)
+        offsets[tag] = table.mOffset;
+    return offsets;
+}
+
+bool pzPDFTrueTypeFile::inflate(const std::vector<std::uint8_t>& packed, std::vector<std::uint8_t>& font) {
+    font.clear();
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    stream.next_in = const_cast<Bytef*>(packed.data());
+    stream.avail_in = static_cast<uInt>(packed.size());
+    // Grown as the data asks, up to the cap: a few hundred bytes of zeros must not become
+    // gigabytes.
+    std::size_t size = std::max<std::size_t>(packed.size() * 4, 4096);
+    int status = Z_OK;
+    for (;;) {
+        size = std::min(size, kMaxInflatedSize);
+        font.resize(size);
+        stream.next_out = font.data() + stream.total_out;
+        stream.avail_out = static_cast<uInt>(size - stream.total_out);
+        status = ::inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_BUF_ERROR)
+            break; // the end, or damaged data
+        if (stream.avail_out != 0 || size == kMaxInflatedSize) {
+            status = Z_DATA_ERROR; // input ended early, or the font is too large
+            break;
+        }
+        size *= 2;
+    }
+    const std::size_t produced = stream.total_out;
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END) {
+        font.clear();
+        return false;
+    }
+    font.resize(produced);
+    return true;
 }
 
 std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::string& path) {
@@ -327,17 +356,33 @@ std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::stri
     if (found != cache.end() && found->second.first == stamp)
         return found->second.second;
     std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return nullptr;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    auto parsed = std::make_shared<const pzPDFTrueTypeFile>(std::move(bytes));
+    std::shared_ptr<const pzPDFTrueTypeFile> parsed;
+    if (path.size() > 2 && path.compare(path.size() - 2, 2, ".z") == 0) {
+        std::vector<std::uint8_t> font;
+        if (inflate(bytes, font))
+            parsed = std::make_shared<const pzPDFTrueTypeFile>(std::move(font));
+        else
+            parsed = std::make_shared<const pzPDFTrueTypeFile>(std::vector<std::uint8_t>{}, "Unable to decode font file");
+    } else {
+        parsed = std::make_shared<const pzPDFTrueTypeFile>(std::move(bytes));
+    }
     cache[path] = {stamp, parsed};
     return parsed;
 }
 
 std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::find(const std::wstring& family, bool bold, bool italic,
                                                                  int& addStyle) {
+    const std::string path = locate(family, bold, italic, addStyle);
+    return path.empty() ? nullptr : read(path);
+}
+
+std::string pzPDFTrueTypeFile::locate(const std::wstring& family, bool bold, bool italic, int& addStyle) {
     addStyle = 0;
     if (family.empty())
-        return nullptr;
+        return {};
     FcPattern* pattern = FcPatternCreate();
     const std::string name = narrow(family);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
@@ -350,7 +395,7 @@ std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::find(const std::wstr
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
     if (match == nullptr)
-        return nullptr;
+        return {};
     std::string path;
     bool sameName = false;
     FcChar8* value = nullptr;
@@ -371,12 +416,12 @@ std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::find(const std::wstr
         slant = FC_SLANT_ROMAN;
     FcPatternDestroy(match);
     if (!sameName || path.empty())
-        return nullptr;
+        return {};
     if (bold && weight < FC_WEIGHT_DEMIBOLD)
         addStyle |= 1;
     if (italic && slant == FC_SLANT_ROMAN)
         addStyle |= 2;
-    return read(path);
+    return path;
 }
 
 } // namespace Trelvin

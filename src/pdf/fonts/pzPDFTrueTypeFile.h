@@ -15,13 +15,25 @@ class pzPDFTrueTypeFile {
 public:
     // Reads the bytes; isValid() tells whether every required table was usable.
     explicit pzPDFTrueTypeFile(std::vector<std::uint8_t> bytes);
+    // A file that could not be made into font bytes, with the reason.
+    pzPDFTrueTypeFile(std::vector<std::uint8_t> bytes, const char* error);
 
-    // Finds the installed file of a family in a style through fontconfig and reads it, sharing
-    // files already read (keyed by path, size and time). Null when no installed family of that
-    // name exists. addStyle answers which of bold (1) and italic (2) the file lacks.
+    // Largest font a compressed (".z") file may inflate to.
+    static constexpr std::size_t kMaxInflatedSize = std::size_t{64} << 20;
+
+    // The installed file of a family in a style, asked of fontconfig; empty when no installed
+    // family of that name exists. addStyle answers which of bold (1) and italic (2) the file
+    // lacks.
+    static std::string locate(const std::wstring& family, bool bold, bool italic, int& addStyle);
+    // locate, then read.
     static std::shared_ptr<const pzPDFTrueTypeFile> find(const std::wstring& family, bool bold, bool italic,
                                                          int& addStyle);
+    // Reads a file, sharing files already read (keyed by path, size and time). A path ending
+    // in ".z" holds the font Flate-compressed. Null when the path does not open.
     static std::shared_ptr<const pzPDFTrueTypeFile> read(const std::string& path);
+    // The bytes of a compressed file inflated; false when they are no zlib stream or the font
+    // would exceed kMaxInflatedSize.
+    static bool inflate(const std::vector<std::uint8_t>& packed, std::vector<std::uint8_t>& font);
 
     // Font units to thousandths of the em, rounded half away from zero.
     static std::int32_t scale(std::int32_t value, std::uint32_t unitsPerEm);
@@ -31,8 +43,15 @@ public:
     bool isEmbeddingAllowed() const { return mEmbeddingAllowed; }
     bool hasAllTablesForEmbedding() const;
     const std::vector<std::uint8_t>& getBytes() const { return mBytes; }
+    bool hasTable(const char* tag) const { return mTables.count(tag) != 0; }
+    // Table tags with their offsets from the start of the file.
+    std::map<std::string, std::uint32_t> getTableOffsets() const;
+    std::uint32_t getUnitsPerEm() const { return mUnitsPerEm; }
+    std::uint32_t getNumberOfGlyphs() const { return mNumGlyphs; }
+    std::uint32_t getNumberOfHMetrics() const { return mNumHMetrics; }
 
     std::string mPostScriptName;
+    bool mHasBBox = false;
     std::int32_t mBBox[4] = {0, 0, 0, 0};
     std::int32_t mAscent = 0;
     std::int32_t mDescent = 0;
@@ -40,6 +59,13 @@ public:
     std::int32_t mXHeight = 0;
     std::int32_t mAvgWidth = 0;
     std::uint32_t mWeightClass = 0;
+    std::uint32_t mWidthClass = 0;
+    // OS/2 character range (every version) and default and break characters (version 2 on).
+    std::uint32_t mFirstCharIndex = 32;
+    std::uint32_t mLastCharIndex = 65535;
+    std::uint32_t mDefaultChar = 0;
+    std::uint32_t mBreakChar = 0;
+    std::uint32_t mIndexToLocFormat = 0;
     double mItalicAngle = 0.0;
     std::int32_t mUnderlinePosition = 0;
     std::int32_t mUnderlineThickness = 0;
@@ -49,7 +75,6 @@ public:
     std::map<char32_t, std::uint32_t> mCharToGlyph;   // the cmap's Unicode subtable
 
 private:
-    bool hasTable(const char* tag) const { return mTables.count(tag) != 0; }
     void readDirectory();
     void readHead();
     void readName();
