@@ -45,10 +45,14 @@ void pzPDFFontFile::setUp(pzPDFFontAttributes& attributes) {
         return;
     // Families resolve through fontconfig only: outside text never becomes part of a path.
     int addStyle = kAddStyleFlagNone;
-    mFilePath = pzPDFTrueTypeFile::locate(mFontName.getFontFamily().getText(), mFontName.getIsBold(),
-                                          mFontName.getIsItalic(), addStyle);
-    if (mFilePath.empty())
-        return;
+    const std::string path = pzPDFTrueTypeFile::locate(mFontName.getFontFamily().getText(), mFontName.getIsBold(),
+                                                       mFontName.getIsItalic(), addStyle);
+    if (!path.empty())
+        setUpFromPath(attributes, path, addStyle);
+}
+
+void pzPDFFontFile::setUpFromPath(pzPDFFontAttributes& attributes, const std::string& path, std::int32_t addStyle) {
+    mFilePath = path;
     mAddStyleFlag = addStyle;
     // A compressed file says so by its suffix; a ".z" inside a folder name says nothing.
     mIsFileCompressed = endsWith(mFilePath, ".z");
@@ -210,8 +214,11 @@ void pzPDFFontFile::getData(std::string& out) const {
 }
 
 bool pzPDFFontFile::operator==(const pzPDFFontFile& other) const {
+    // Files read twice (changed on disk, or given as bytes) count by their bytes.
+    const bool sameFile = mFile == other.mFile ||
+                          (mFile != nullptr && other.mFile != nullptr && mFile->getBytes() == other.mFile->getBytes());
     return mFontType == other.mFontType && mFontName == other.mFontName && mDoEmbedFont == other.mDoEmbedFont &&
-           mFile == other.mFile && mAddStyleFlag == other.mAddStyleFlag;
+           sameFile && mAddStyleFlag == other.mAddStyleFlag;
 }
 
 } // namespace Trelvin

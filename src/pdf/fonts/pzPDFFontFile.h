@@ -29,6 +29,8 @@ public:
     // Finds the file of the name, prepares the program when embedding was asked for and reads
     // the metrics into the attributes.
     void setUp(pzPDFFontAttributes& attributes);
+    // The same for a file found elsewhere, as if found lacking addStyle.
+    void setUpFromPath(pzPDFFontAttributes& attributes, const std::string& path, std::int32_t addStyle);
     // The same with a file already read (fixtures, tests), as if found lacking addStyle.
     void setUp(pzPDFFontAttributes& attributes, std::shared_ptr<const pzPDFTrueTypeFile> file,
                std::int32_t addStyle);

@@ -158,7 +158,8 @@ void pzPDFFontHandle::getData(std::string& out) const {
 }
 
 bool pzPDFFontHandle::doAttachFontDescriptor() const {
-    return mFont != nullptr && mFont->doAttachFontDescriptor();
+    // A descriptor without data would be an empty object in the file: none is written.
+    return mFont != nullptr && mFont->doAttachFontDescriptor() && mFont->hasFontDescriptorData();
 }
 
 void pzPDFFontHandle::setFontDescriptorObjectID(std::int32_t id) {

@@ -10,13 +10,44 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace pdffonttest {
+
+inline const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline const char* const kDejaVuSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+inline std::vector<std::uint8_t> bytesOf(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Offset of a table in an sfnt file, read from its directory; 0 when absent.
+inline std::size_t tableOffset(const std::vector<std::uint8_t>& font, const char* tag) {
+    const std::size_t count = std::size_t{font[4]} * 256 + font[5];
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = 12 + 16 * i;
+        if (std::equal(tag, tag + 4, font.begin() + static_cast<std::ptrdiff_t>(at)))
+            return ((std::size_t{font[at + 8]} * 256 + font[at + 9]) * 256 + font[at + 10]) * 256 + font[at + 11];
+    }
+    return 0;
+}
+
+// Big-endian 16-bit field of a font file.
+inline std::uint32_t u16At(const std::vector<std::uint8_t>& font, std::size_t at) {
+    return std::uint32_t{font[at]} * 256 + font[at + 1];
+}
+
+inline void setU16(std::vector<std::uint8_t>& font, std::size_t at, std::uint32_t value) {
+    font[at] = static_cast<std::uint8_t>(value >> 8);
+    font[at + 1] = static_cast<std::uint8_t>(value & 0xFF);
+}
 
 struct Line {
     std::size_t mFont; // index into the handles

@@ -22,12 +22,9 @@ using Trelvin::pzString;
 
 namespace {
 
-const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-std::vector<std::uint8_t> bytesOf(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using pdffonttest::bytesOf;
+using pdffonttest::kDejaVuSans;
+using pdffonttest::tableOffset;
 
 pzPDFFontHandle dejaVu(bool bold, std::int32_t policy) {
     return {pzPDFFontName(pzString(L"DejaVu Sans"), bold, false), pzPDFFontEncoding(), policy};
@@ -38,17 +35,6 @@ std::string descriptorOf(pzPDFFontHandle handle, std::int32_t id) {
     std::string out;
     handle.getFontDescriptorData(out);
     return out;
-}
-
-// Offset of a table in an sfnt file, read from its directory.
-std::size_t tableOffset(const std::vector<std::uint8_t>& font, const char* tag) {
-    const std::size_t count = std::size_t{font[4]} * 256 + font[5];
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = 12 + 16 * i;
-        if (std::equal(tag, tag + 4, font.begin() + static_cast<std::ptrdiff_t>(at)))
-            return ((std::size_t{font[at + 8]} * 256 + font[at + 9]) * 256 + font[at + 10]) * 256 + font[at + 11];
-    }
-    return 0;
 }
 
 } // namespace
