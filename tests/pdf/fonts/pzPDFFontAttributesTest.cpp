@@ -301,3 +301,42 @@ TEST(PDFFontFile, CompressedFontFiles) {
         EXPECT_EQ(file.getFontDataLengths().at("/Length1"), original.size());
     }
 }
+
+// Small files made for the purpose: glyph names of a format 2 post table (a "uni20AC" glyph is
+// also the Euro, a reserved name index names nothing, a repeated name keeps the later glyph),
+// a Windows-only PostScript name, a file without head (units unscaled) and one without metrics.
+TEST(PDFTrueTypeFile, GlyphNamesNamesAndMetricsOfMadeFiles) {
+    using pdffonttest::SfntBuilder;
+    SfntBuilder builder = SfntBuilder::minimal("Synth-Bold", {500, 610, 620, 630, 640});
+    builder.mTables["post"] = SfntBuilder::postTable({0, 258, 40000, 36, 259}, {"uni20AC", "A"});
+    const pzPDFTrueTypeFile named(builder.build());
+    ASSERT_TRUE(named.isValid()) << named.getError();
+    EXPECT_EQ(named.mPostScriptName, "Synth-Bold");
+    const std::map<std::string, std::uint32_t> names = {{".notdef", 0}, {"uni20AC", 1}, {"Euro", 1}, {"A", 4}};
+    EXPECT_EQ(named.mGlyphNames, names);
+    EXPECT_EQ(named.mGlyphWidths, (std::vector<std::int32_t>{500, 610, 620, 630, 640}));
+    EXPECT_EQ(named.mAscent, 800);
+    EXPECT_FALSE(named.mHasBBox);
+
+    // Through the attributes: code 128 is the Euro's glyph, "A" the later glyph.
+    pzPDFFontAttributes attributes;
+    pzPDFFontFile file(pzPDFFontABC::kTrueType, kDejaVuName, false);
+    file.setUp(attributes, std::make_shared<const pzPDFTrueTypeFile>(builder.build()), 0);
+    EXPECT_EQ(attributes.getCharWidth(128), 610);
+    EXPECT_EQ(attributes.getCharWidth(65), 640);
+    EXPECT_EQ(attributes.getCharWidth(66), 500);
+    EXPECT_EQ(attributes.getFontBBox(), "");
+    EXPECT_EQ(file.getFontScalingFactor(), 1.0);
+
+    SfntBuilder noMetrics = SfntBuilder::minimal("Empty", {});
+    const pzPDFTrueTypeFile empty(noMetrics.build());
+    ASSERT_TRUE(empty.isValid());
+    EXPECT_TRUE(empty.mGlyphWidths.empty());
+    pzPDFFontAttributes none;
+    pzPDFFontFile noneFile(pzPDFFontABC::kTrueType, kDejaVuName, false);
+    noneFile.setUp(none, std::make_shared<const pzPDFTrueTypeFile>(noMetrics.build()), 0);
+    EXPECT_EQ(none.getMissingCharWidth(), 0.0);
+
+    SfntBuilder unnamed = SfntBuilder::minimal("", {500});
+    EXPECT_FALSE(pzPDFTrueTypeFile(unnamed.build()).isValid());
+}

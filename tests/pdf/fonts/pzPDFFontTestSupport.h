@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -48,6 +49,94 @@ inline void setU16(std::vector<std::uint8_t>& font, std::size_t at, std::uint32_
     font[at] = static_cast<std::uint8_t>(value >> 8);
     font[at + 1] = static_cast<std::uint8_t>(value & 0xFF);
 }
+
+// A small sfnt file made of the tables given (tag to bytes), each table 4-byte aligned.
+class SfntBuilder {
+public:
+    static void put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
+        out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    }
+    static void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+        put16(out, value >> 16);
+        put16(out, value & 0xFFFF);
+    }
+
+    // A Windows (3, 1, 1033) PostScript name only.
+    static std::vector<std::uint8_t> nameTable(const std::string& name) {
+        std::vector<std::uint8_t> t;
+        for (const std::uint32_t v : {0u, 1u, 18u, 3u, 1u, 1033u, 6u, static_cast<std::uint32_t>(2 * name.size()), 0u})
+            put16(t, v);
+        for (const char c : name)
+            put16(t, static_cast<unsigned char>(c));
+        return t;
+    }
+    static std::vector<std::uint8_t> hheaTable(std::int32_t ascent, std::int32_t descent, std::uint32_t metrics) {
+        std::vector<std::uint8_t> t(36, 0);
+        setU16(t, 4, static_cast<std::uint32_t>(ascent) & 0xFFFF);
+        setU16(t, 6, static_cast<std::uint32_t>(descent) & 0xFFFF);
+        setU16(t, 34, metrics);
+        return t;
+    }
+    static std::vector<std::uint8_t> hmtxTable(const std::vector<std::uint32_t>& advances) {
+        std::vector<std::uint8_t> t;
+        for (const std::uint32_t advance : advances) {
+            put16(t, advance);
+            put16(t, 0);
+        }
+        return t;
+    }
+    // Format 2 with the name indices of the glyphs and the extra names.
+    static std::vector<std::uint8_t> postTable(const std::vector<std::uint32_t>& indices,
+                                               const std::vector<std::string>& extra) {
+        std::vector<std::uint8_t> t;
+        put32(t, 0x00020000);
+        for (int i = 0; i < 7; ++i)
+            put32(t, 0);
+        put16(t, static_cast<std::uint32_t>(indices.size()));
+        for (const std::uint32_t index : indices)
+            put16(t, index);
+        for (const std::string& name : extra) {
+            t.push_back(static_cast<std::uint8_t>(name.size()));
+            t.insert(t.end(), name.begin(), name.end());
+        }
+        return t;
+    }
+    // The six tables a font must have; no head, so its units stay unscaled.
+    static SfntBuilder minimal(const std::string& name, const std::vector<std::uint32_t>& advances) {
+        SfntBuilder b;
+        b.mTables["name"] = nameTable(name);
+        b.mTables["cmap"] = {0, 0, 0, 0};
+        b.mTables["maxp"] = {0, 0, 0x50, 0, 0, static_cast<std::uint8_t>(advances.size())};
+        b.mTables["hhea"] = hheaTable(800, -200, static_cast<std::uint32_t>(advances.size()));
+        b.mTables["hmtx"] = hmtxTable(advances);
+        b.mTables["post"] = postTable({}, {});
+        return b;
+    }
+
+    std::vector<std::uint8_t> build() const {
+        std::vector<std::uint8_t> out;
+        put32(out, 0x00010000);
+        put16(out, static_cast<std::uint32_t>(mTables.size()));
+        put16(out, 0);
+        put16(out, 0);
+        put16(out, 0);
+        std::size_t offset = 12 + 16 * mTables.size();
+        std::vector<std::uint8_t> data;
+        for (const auto& [tag, bytes] : mTables) {
+            out.insert(out.end(), tag.begin(), tag.end());
+            put32(out, 0);
+            put32(out, static_cast<std::uint32_t>(offset + data.size()));
+            put32(out, static_cast<std::uint32_t>(bytes.size()));
+            data.insert(data.end(), bytes.begin(), bytes.end());
+            data.resize((data.size() + 3) / 4 * 4, 0);
+        }
+        out.insert(out.end(), data.begin(), data.end());
+        return out;
+    }
+
+    std::map<std::string, std::vector<std::uint8_t>> mTables;
+};
 
 struct Line {
     std::size_t mFont; // index into the handles
