@@ -13,7 +13,8 @@
 namespace Trelvin {
 
 namespace pzLabelBackgroundCatalogue {
-// A grey shadow three units down and right, without blur: the catalogue's only shadow.
+// A grey shadow three units down and right, without blur: the catalogue backgrounds' shadow,
+// and the default of the shadow style tables.
 pzShadow shadow();
 } // namespace pzLabelBackgroundCatalogue
 

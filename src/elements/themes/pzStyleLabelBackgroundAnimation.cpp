@@ -1,0 +1,10 @@
+#include "elements/themes/pzStyleLabelBackgroundAnimation.h"
+
+namespace Trelvin {
+
+pzAnimationBackground pzStyleLabelBackgroundAnimationTraits::defaultElement()
+{
+    return pzAnimationBackground(pzAnimationBackground::kBasic);
+}
+
+} // namespace Trelvin

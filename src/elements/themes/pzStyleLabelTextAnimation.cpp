@@ -1,0 +1,10 @@
+#include "elements/themes/pzStyleLabelTextAnimation.h"
+
+namespace Trelvin {
+
+pzAnimationText pzStyleLabelTextAnimationTraits::defaultElement()
+{
+    return pzAnimationText(pzAnimationTextData(), pzString(), pzString());
+}
+
+} // namespace Trelvin

@@ -1,0 +1,10 @@
+#include "elements/themes/pzStyleMarkerAnimation.h"
+
+namespace Trelvin {
+
+pzAnimationMarker pzStyleMarkerAnimationTraits::defaultElement()
+{
+    return pzAnimationMarker(pzAnimationMarkerBasic(pzAnimationMarkerBasicData(), pzString(), pzString()));
+}
+
+} // namespace Trelvin
