@@ -1,5 +1,6 @@
 // The animation and behavior trees are twins: every test here runs on both, with the one
 // place where they differ (how the basic line reports a refused index) in the tree's row.
+#include "base/pzSerialize.h"
 #include "elements/appearance/pzAnimationBackground.h"
 #include "elements/appearance/pzAnimationFillTheme.h"
 #include "elements/appearance/pzAnimationLineTheme.h"
@@ -10,11 +11,11 @@
 #include "elements/appearance/pzBehaviorLineTheme.h"
 #include "elements/appearance/pzBehaviorMarkerTheme.h"
 #include "elements/appearance/pzBehaviorText.h"
-#include "base/pzSerialize.h"
 #include "errors/pzExceptionRuntime.h"
 #include "values/pzColor.h"
 
 #include "pzElementTestSupport.h"
+#include "pzStyleTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,9 @@
 using namespace Trelvin;
 using pzelementtest::text;
 using pzelementtest::thrown;
+using pzstyletest::count;
+using pzstyletest::debug;
+using pzstyletest::heading;
 
 namespace {
 
@@ -108,7 +112,11 @@ Refusal refusal(const std::function<void()>& call)
     try {
         call();
     } catch (const pzExceptionRuntime& e) {
-        return {true, e.getErrorCode(), e.getFunctionName(), e.getAddlInfo().getString(), e.getHasOSErrorCode(),
+        return {true,
+                e.getErrorCode(),
+                e.getFunctionName(),
+                e.getAddlInfo().getString(),
+                e.getHasOSErrorCode(),
                 e.getOSErrorCode()};
     }
     return {};
@@ -133,12 +141,6 @@ void expectOSCodeRefusal(const Refusal& r, const std::string& operation, std::in
     EXPECT_EQ(r.detail, "");
 }
 
-template <class T>
-std::string debug(const T& value, std::int32_t mode, std::int32_t depth)
-{
-    return text(value.serialize(pzSerialize::kTargetDebug, mode, depth, 0, pzString()));
-}
-
 } // namespace
 
 template <class Tree>
@@ -149,17 +151,6 @@ protected:
 
 using Trees = ::testing::Types<AnimationTree, BehaviorTree>;
 TYPED_TEST_SUITE(MotionTrees, Trees);
-
-namespace {
-// The heading of a debug block as the writer's format has it: the title between two rows of
-// dashes as long as the title, each line indented three blanks per level.
-std::string heading(int level, const std::string& title)
-{
-    const std::string indent(static_cast<std::size_t>(3 * level), ' ');
-    const std::string dashes(title.size(), '-');
-    return indent + dashes + "\n" + indent + title + "\n" + indent + dashes + "\n";
-}
-} // namespace
 
 TYPED_TEST(MotionTrees, MarkerKindsHaveNoCatalogue)
 {
@@ -178,8 +169,8 @@ TYPED_TEST(MotionTrees, MarkerKindsHaveNoCatalogue)
         }
     for (std::int32_t index : {7, 0, -1}) {
         SCOPED_TRACE(index);
-        expectOSCodeRefusal(refusal([index] { (void)typename T::MarkerCompound(index); }),
-                            this->name("MarkerCompound"), index);
+        expectOSCodeRefusal(refusal([index] { (void)typename T::MarkerCompound(index); }), this->name("MarkerCompound"),
+                            index);
     }
     // The info records answer the stored texts and nothing else.
     const typename T::MarkerBasic user(typename T::MarkerBasicData(), pzString(L"n"), pzString(L"d"));
@@ -200,8 +191,8 @@ TYPED_TEST(MotionTrees, MarkersAreToldApartByNameAndKind)
     EXPECT_NE(a, typename T::MarkerBasic(typename T::MarkerBasicData(), pzString(L"a"), pzString(L"e")));
 
     const typename T::Marker basic(a);
-    const typename T::Marker textKind(typename T::MarkerText(typename T::MarkerTextData(), pzString(L"a"),
-                                                             pzString(L"d")));
+    const typename T::Marker textKind(
+        typename T::MarkerText(typename T::MarkerTextData(), pzString(L"a"), pzString(L"d")));
     EXPECT_NE(basic, textKind);
     EXPECT_EQ(basic, typename T::Marker(a));
 
@@ -216,7 +207,7 @@ TYPED_TEST(MotionTrees, MarkersAreToldApartByNameAndKind)
     for (const auto& [holder, id] : ids) {
         SCOPED_TRACE(id);
         EXPECT_EQ(holder.getClassID(), id);
-        const typename T::Marker copy(holder);   // a deep copy of every kind
+        const typename T::Marker copy(holder); // a deep copy of every kind
         EXPECT_EQ(copy, holder);
         EXPECT_EQ(copy.getClassID(), id);
     }
@@ -230,7 +221,7 @@ TYPED_TEST(MotionTrees, HoldersOwnTheirKindAlone)
     holder.deleteMarker();
     EXPECT_EQ(holder.getClassID(), 0);
     EXPECT_NE(holder, full);
-    EXPECT_EQ(full.getClassID(), 4);   // the copy kept its own kind
+    EXPECT_EQ(full.getClassID(), 4); // the copy kept its own kind
 
     const typename T::Marker emptyCopy(holder);
     EXPECT_EQ(emptyCopy, holder);
@@ -376,8 +367,8 @@ TYPED_TEST(MotionTrees, DebugTextsOfKindsThemesAndTexts)
     using T = TypeParam;
     const std::string kind = this->name("MarkerBasic.cpp");
     const std::string constants = heading(0, kind) + "   const tSInt kNumOfPredefinedMarkers: 0\n"
-                                  "   const tSInt kUserDefined: -1\n"
-                                  "   const tSInt kBasic:       1\n";
+                                                     "   const tSInt kUserDefined: -1\n"
+                                                     "   const tSInt kBasic:       1\n";
     const typename T::MarkerBasic marker(typename T::MarkerBasicData(), pzString(L"n"), pzString());
     EXPECT_EQ(debug(marker, pzSerialize::kAddConstantsOnly, 2),
               constants + heading(1, kind + "/" + this->name("MarkerABC.cpp")));
@@ -387,8 +378,8 @@ TYPED_TEST(MotionTrees, DebugTextsOfKindsThemesAndTexts)
     // A basic line: its three constants, then the base block; depth 1 keeps its own block only.
     const std::string line = this->name("LineBasic.cpp");
     const std::string lineConstants = heading(0, line) + "   const tSInt kNumOfPredefinedLines: 16\n"
-                                      "   const tSInt kUserDefined: -1\n"
-                                      "   const tSInt kBasic:       1\n";
+                                                         "   const tSInt kUserDefined: -1\n"
+                                                         "   const tSInt kBasic:       1\n";
     EXPECT_EQ(debug(typename T::LineBasic(4), pzSerialize::kAddConstantsOnly, 2),
               lineConstants + heading(1, line + "/" + this->name("LineABC.cpp")));
     EXPECT_EQ(debug(typename T::LineBasic(4), pzSerialize::kAddConstantsOnly, 1), lineConstants);
@@ -396,18 +387,18 @@ TYPED_TEST(MotionTrees, DebugTextsOfKindsThemesAndTexts)
     const std::string all = debug(marker, pzSerialize::kAddVariablesAndConstants, pzSerialize::kAddAllSubLevels);
     for (const std::string& piece :
          {std::string("   tSInt mMarkerIndex: -1\n"), kind + "/" + this->name("MarkerBasicInfo.cpp"),
-          std::string("      const wchar_t kDefaultName:        \"\"\n"), std::string("      pzString mName:        \"n\"\n"),
-          kind + "/" + this->name("MarkerBasicData.cpp")}) {
+          std::string("      const wchar_t kDefaultName:        \"\"\n"),
+          std::string("      pzString mName:        \"n\"\n"), kind + "/" + this->name("MarkerBasicData.cpp")}) {
         SCOPED_TRACE(piece);
         EXPECT_NE(all.find(piece), std::string::npos) << all;
     }
 
     const std::string theme = debug(typename T::LineTheme(1), pzSerialize::kAddVariablesAndConstants, 1);
     EXPECT_EQ(theme, heading(0, this->name("LineTheme.cpp")) + "   const tSInt kNumOfPredefinedThemes: 1\n"
-                                                                 "   const tSInt kNumOfBasicLines:       1\n"
-                                                                 "   const tSInt kUserDefined: -1\n"
-                                                                 "   const tSInt kBasic:       1\n"
-                                                                 "   tSInt mThemeIndex: 1\n");
+                                                               "   const tSInt kNumOfBasicLines:       1\n"
+                                                               "   const tSInt kUserDefined: -1\n"
+                                                               "   const tSInt kBasic:       1\n"
+                                                               "   tSInt mThemeIndex: 1\n");
 
     // The text element: two constants and no nested records when only constants are asked for.
     const std::string textFile = this->name("Text.cpp");
@@ -416,7 +407,8 @@ TYPED_TEST(MotionTrees, DebugTextsOfKindsThemesAndTexts)
                                      "   const tSInt kUserDefined: -1\n");
     EXPECT_EQ(debug(typename T::Text(0), pzSerialize::kAddVariablesOnly, 2),
               heading(0, textFile) + "   tSInt mTextIndex: 0\n" +
-                  heading(1, textFile + "/" + this->name("TextInfo.cpp")) + "      pzString mName:        \"\"\n"
+                  heading(1, textFile + "/" + this->name("TextInfo.cpp")) +
+                  "      pzString mName:        \"\"\n"
                   "      pzString mDescription: \"\"\n" +
                   heading(1, textFile + "/" + this->name("TextData.cpp")));
 }
