@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cwctype>
 #include <fstream>
@@ -344,6 +345,16 @@ bool pzPDFTrueTypeFile::inflate(const std::vector<std::uint8_t>& packed, std::ve
     return true;
 }
 
+namespace {
+
+std::atomic<std::uint64_t> gFileReads{0};
+
+} // namespace
+
+std::uint64_t pzPDFTrueTypeFile::getFileReadCount() {
+    return gFileReads;
+}
+
 std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
@@ -358,6 +369,7 @@ std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::stri
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return nullptr;
+    ++gFileReads;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::shared_ptr<const pzPDFTrueTypeFile> parsed;
     if (path.size() > 2 && path.compare(path.size() - 2, 2, ".z") == 0) {
@@ -380,6 +392,30 @@ std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::find(const std::wstr
 }
 
 std::string pzPDFTrueTypeFile::locate(const std::wstring& family, bool bold, bool italic, int& addStyle) {
+    // fontconfig keeps its configuration for the life of the process, so its answer for a
+    // request does not change either; asking it costs far more than the rest of a text call.
+    struct Found {
+        std::string mPath;
+        int mAddStyle;
+    };
+    static std::mutex guard;
+    static std::map<std::wstring, Found> answers;
+    const std::wstring key = family + (bold ? L"|B" : L"|") + (italic ? L"I" : L"");
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        const auto known = answers.find(key);
+        if (known != answers.end()) {
+            addStyle = known->second.mAddStyle;
+            return known->second.mPath;
+        }
+    }
+    const std::string path = askFontconfig(family, bold, italic, addStyle);
+    const std::lock_guard<std::mutex> lock(guard);
+    answers[key] = {path, addStyle};
+    return path;
+}
+
+std::string pzPDFTrueTypeFile::askFontconfig(const std::wstring& family, bool bold, bool italic, int& addStyle) {
     addStyle = 0;
     if (family.empty())
         return {};

@@ -31,6 +31,9 @@ public:
     // Reads a file, sharing files already read (keyed by path, size and time). A path ending
     // in ".z" holds the font Flate-compressed. Null when the path does not open.
     static std::shared_ptr<const pzPDFTrueTypeFile> read(const std::string& path);
+    // How many files read() has taken from the disk so far (files served from its cache do
+    // not count).
+    static std::uint64_t getFileReadCount();
     // The bytes of a compressed file inflated; false when they are no zlib stream or the font
     // would exceed kMaxInflatedSize.
     static bool inflate(const std::vector<std::uint8_t>& packed, std::vector<std::uint8_t>& font);
@@ -75,6 +78,7 @@ public:
     std::map<char32_t, std::uint32_t> mCharToGlyph;   // the cmap's Unicode subtable
 
 private:
+    static std::string askFontconfig(const std::wstring& family, bool bold, bool italic, int& addStyle);
     void readDirectory();
     void readHead();
     void readName();

@@ -340,3 +340,17 @@ TEST(PDFTrueTypeFile, GlyphNamesNamesAndMetricsOfMadeFiles) {
     SfntBuilder unnamed = SfntBuilder::minimal("", {500});
     EXPECT_FALSE(pzPDFTrueTypeFile(unnamed.build()).isValid());
 }
+
+// Every text call builds its own handle: the file is read from the disk once and every font
+// made from it shares the parsed file and its program.
+TEST(PDFFontFile, HandlesShareOneReadingOfTheFile) {
+    const pzPDFFontDescriptor first(pzPDFFontABC::kTrueType, kDejaVuName, pzPDFFontEncoding(), true);
+    ASSERT_TRUE(first.hasData());
+    const std::uint64_t reads = pzPDFTrueTypeFile::getFileReadCount();
+    for (int i = 0; i < 20; ++i) {
+        const pzPDFFontDescriptor again(pzPDFFontABC::kTrueType, kDejaVuName, pzPDFFontEncoding(), i % 2 == 0);
+        const pzPDFFontDescriptor copy(again);
+        EXPECT_EQ(copy.getFontFile().getFile(), first.getFontFile().getFile());
+    }
+    EXPECT_EQ(pzPDFTrueTypeFile::getFileReadCount(), reads);
+}
