@@ -77,7 +77,7 @@ TEST(AppearanceThemes, UserThemesCycleThroughTheirList)
     const auto t = thrown([&] { (void)empty.getMarker(5); });
     EXPECT_EQ(t.code, pzelementtest::kIndexOutOfRange);
     EXPECT_EQ(t.operation, "getMarker");
-    EXPECT_EQ(t.detail, "0 5");
+    EXPECT_EQ(t.detail, "5");   // marker themes name the position alone
 
     EXPECT_NE(theme, pzAppearanceMarkerTheme(list, pzString(L"u"), pzString(L"d")));
     pzAppearanceMarkerTheme copy(theme);

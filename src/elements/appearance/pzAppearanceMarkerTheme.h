@@ -14,6 +14,7 @@ struct pzAppearanceMarkerThemeTraits : pzBasicThemeCount<12> {
     static constexpr const char* kCountName = "getNumOfMarkers";
     static constexpr const char* kElementName = "getMarker";
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;
+    static constexpr bool kEmptyNamesPositionOnly = true;
     static const pzElementConstant kConstants[];
     static const std::size_t kNumOfConstants;
     static pzAppearanceMarker predefinedElement(std::int32_t theme, std::uint32_t position);

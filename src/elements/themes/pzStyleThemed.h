@@ -8,40 +8,16 @@
 
 namespace Trelvin {
 
-// A series style table filled from themes, one per tree: series n takes the theme's
-// position n, series past the theme's length N wrap onto 1 .. N, and the default series
-// catches the rest. Traits gives the item tables and themes of the three trees
-// (AppearanceItems, AnimationItems, BehaviorItems, AppearanceTheme, AnimationTheme,
-// BehaviorTheme), count(theme) and element(theme, position), and kFile.
+// What the series style tables of three trees share: a map of item tables per tree, the
+// setters and the getters. A getter takes the series' own table, else, when the tree's
+// count N is not 0, series ((s - 1) mod N) + 1, else the default series. Traits gives the
+// item tables of the three trees (AppearanceItems, AnimationItems, BehaviorItems) and kFile.
 template <class Traits>
-class pzStyleThemed {
-    using AppearanceTheme = typename Traits::AppearanceTheme;
-    using AnimationTheme = typename Traits::AnimationTheme;
-    using BehaviorTheme = typename Traits::BehaviorTheme;
-
+class pzStyleTrees {
 public:
     using Appearance = typename Traits::AppearanceItems::Element;
     using Animation = typename Traits::AnimationItems::Element;
     using Behavior = typename Traits::BehaviorItems::Element;
-
-    // The basic theme of every tree.
-    pzStyleThemed()
-    {
-        setDefaults(AppearanceTheme(AppearanceTheme::kBasic));
-        setDefaults(AnimationTheme(AnimationTheme::kBasic));
-        setDefaults(BehaviorTheme(BehaviorTheme::kBasic));
-    }
-    pzStyleThemed(const AppearanceTheme& appearances, const AnimationTheme& animations, const BehaviorTheme& behaviors)
-    {
-        setDefaults(appearances);
-        setDefaults(animations);
-        setDefaults(behaviors);
-    }
-
-    // Each drops every series of its tree, those set since included; the other trees stay.
-    void setDefaults(const AppearanceTheme& theme) { fill(mAppearances, mNumOfDefaultAppearances, theme); }
-    void setDefaults(const AnimationTheme& theme) { fill(mAnimations, mNumOfDefaultAnimations, theme); }
-    void setDefaults(const BehaviorTheme& theme) { fill(mBehaviors, mNumOfDefaultBehaviors, theme); }
 
     void setAppearance(const Appearance& element, std::int32_t series, std::int32_t item, std::uint32_t repeat)
     {
@@ -69,18 +45,64 @@ public:
         return mBehaviors.get(series, item, mNumOfDefaultBehaviors, "getBehavior", Traits::kFile);
     }
 
+protected:
+    // The item tables of every series, appearances first, in ascending series index.
+    void writeTrees(pzElementWriter& w) const
+    {
+        mAppearances.write(w);
+        mAnimations.write(w);
+        mBehaviors.write(w);
+    }
+
+    // The series the themes filled, per tree; 0 where nothing wraps.
+    std::uint32_t mNumOfDefaultAppearances = 0;
+    std::uint32_t mNumOfDefaultAnimations = 0;
+    std::uint32_t mNumOfDefaultBehaviors = 0;
+    pzStyleSeriesMap<typename Traits::AppearanceItems> mAppearances;
+    pzStyleSeriesMap<typename Traits::AnimationItems> mAnimations;
+    pzStyleSeriesMap<typename Traits::BehaviorItems> mBehaviors;
+};
+
+// A series style table filled from themes, one per tree: series n takes the theme's
+// position n, series past the theme's length N wrap onto 1 .. N, and the default series
+// catches the rest. Traits adds to those of pzStyleTrees the themes of the three trees
+// (AppearanceTheme, AnimationTheme, BehaviorTheme), count(theme) and element(theme, position).
+template <class Traits>
+class pzStyleThemed : public pzStyleTrees<Traits> {
+    using AppearanceTheme = typename Traits::AppearanceTheme;
+    using AnimationTheme = typename Traits::AnimationTheme;
+    using BehaviorTheme = typename Traits::BehaviorTheme;
+
+public:
+    // The basic theme of every tree.
+    pzStyleThemed()
+    {
+        setDefaults(AppearanceTheme(AppearanceTheme::kBasic));
+        setDefaults(AnimationTheme(AnimationTheme::kBasic));
+        setDefaults(BehaviorTheme(BehaviorTheme::kBasic));
+    }
+    pzStyleThemed(const AppearanceTheme& appearances, const AnimationTheme& animations, const BehaviorTheme& behaviors)
+    {
+        setDefaults(appearances);
+        setDefaults(animations);
+        setDefaults(behaviors);
+    }
+
+    // Each drops every series of its tree, those set since included; the other trees stay.
+    void setDefaults(const AppearanceTheme& theme) { fill(this->mAppearances, this->mNumOfDefaultAppearances, theme); }
+    void setDefaults(const AnimationTheme& theme) { fill(this->mAnimations, this->mNumOfDefaultAnimations, theme); }
+    void setDefaults(const BehaviorTheme& theme) { fill(this->mBehaviors, this->mNumOfDefaultBehaviors, theme); }
+
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                        const pzString& path) const
     {
         return pzSerializeElement(target, flags, depth, indentLevel, path, Traits::kFile, [this](pzElementWriter& w) {
             if (!w.doVariables())
                 return;
-            w.variable(L"tUInt", L"mNumOfDefaultAppearances", mNumOfDefaultAppearances);
-            w.variable(L"tUInt", L"mNumOfDefaultAnimations ", mNumOfDefaultAnimations);
-            w.variable(L"tUInt", L"mNumOfDefaultBehaviors  ", mNumOfDefaultBehaviors);
-            mAppearances.write(w);
-            mAnimations.write(w);
-            mBehaviors.write(w);
+            w.variable(L"tUInt", L"mNumOfDefaultAppearances", this->mNumOfDefaultAppearances);
+            w.variable(L"tUInt", L"mNumOfDefaultAnimations ", this->mNumOfDefaultAnimations);
+            w.variable(L"tUInt", L"mNumOfDefaultBehaviors  ", this->mNumOfDefaultBehaviors);
+            this->writeTrees(w);
         });
     }
 
@@ -90,26 +112,18 @@ private:
     {
         map.rebuild(count, Traits::count(theme), [&theme](std::uint32_t n) { return Traits::element(theme, n); });
     }
-
-    std::uint32_t mNumOfDefaultAppearances = 0;
-    std::uint32_t mNumOfDefaultAnimations = 0;
-    std::uint32_t mNumOfDefaultBehaviors = 0;
-    pzStyleSeriesMap<typename Traits::AppearanceItems> mAppearances;
-    pzStyleSeriesMap<typename Traits::AnimationItems> mAnimations;
-    pzStyleSeriesMap<typename Traits::BehaviorItems> mBehaviors;
 };
 
 // A series style table with one given element per tree as its default and no wrapping:
-// a series without a table of its own takes the default series. Traits gives the item
-// tables of the three trees and kFile.
+// a series without a table of its own takes the default series.
 template <class Traits>
-class pzStyleTriple {
+class pzStyleTriple : public pzStyleTrees<Traits> {
 public:
-    using Appearance = typename Traits::AppearanceItems::Element;
-    using Animation = typename Traits::AnimationItems::Element;
-    using Behavior = typename Traits::BehaviorItems::Element;
+    using typename pzStyleTrees<Traits>::Appearance;
+    using typename pzStyleTrees<Traits>::Animation;
+    using typename pzStyleTrees<Traits>::Behavior;
 
-    pzStyleTriple() = default; // no default series: every look-up throws until one is set
+    pzStyleTriple() = default;   // no default series: every look-up throws until one is set
     pzStyleTriple(const Appearance& appearance, const Animation& animation, const Behavior& behavior)
     {
         setDefault(appearance);
@@ -118,52 +132,18 @@ public:
     }
 
     // Each drops every series of its tree; the other trees stay.
-    void setDefault(const Appearance& element) { mAppearances.setDefault(element); }
-    void setDefault(const Animation& element) { mAnimations.setDefault(element); }
-    void setDefault(const Behavior& element) { mBehaviors.setDefault(element); }
-
-    void setAppearance(const Appearance& element, std::int32_t series, std::int32_t item, std::uint32_t repeat)
-    {
-        mAppearances.set(element, series, item, repeat);
-    }
-    void setAnimation(const Animation& element, std::int32_t series, std::int32_t item, std::uint32_t repeat)
-    {
-        mAnimations.set(element, series, item, repeat);
-    }
-    void setBehavior(const Behavior& element, std::int32_t series, std::int32_t item, std::uint32_t repeat)
-    {
-        mBehaviors.set(element, series, item, repeat);
-    }
-
-    const Appearance& getAppearance(std::int32_t series, std::int32_t item) const
-    {
-        return mAppearances.get(series, item, 0, "getAppearance", Traits::kFile);
-    }
-    const Animation& getAnimation(std::int32_t series, std::int32_t item) const
-    {
-        return mAnimations.get(series, item, 0, "getAnimation", Traits::kFile);
-    }
-    const Behavior& getBehavior(std::int32_t series, std::int32_t item) const
-    {
-        return mBehaviors.get(series, item, 0, "getBehavior", Traits::kFile);
-    }
+    void setDefault(const Appearance& element) { this->mAppearances.setDefault(element); }
+    void setDefault(const Animation& element) { this->mAnimations.setDefault(element); }
+    void setDefault(const Behavior& element) { this->mBehaviors.setDefault(element); }
 
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                        const pzString& path) const
     {
         return pzSerializeElement(target, flags, depth, indentLevel, path, Traits::kFile, [this](pzElementWriter& w) {
-            if (!w.doVariables())
-                return;
-            mAppearances.write(w);
-            mAnimations.write(w);
-            mBehaviors.write(w);
+            if (w.doVariables())
+                this->writeTrees(w);
         });
     }
-
-private:
-    pzStyleSeriesMap<typename Traits::AppearanceItems> mAppearances;
-    pzStyleSeriesMap<typename Traits::AnimationItems> mAnimations;
-    pzStyleSeriesMap<typename Traits::BehaviorItems> mBehaviors;
 };
 
 // A series style table of one tree or value kind, with a given default. The concrete
