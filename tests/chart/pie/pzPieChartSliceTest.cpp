@@ -165,6 +165,11 @@ public:
                     const pzPaintOLD*, std::int16_t, std::int16_t) override {}
     void addToLayer(pzLayer&, const pzStrokeOLD*, const pzStrokeOLD*, const pzShadowOLD*, std::int16_t,
                     std::int16_t) override {}
+
+protected:
+    void addCap(pzLayer&, bool, const FacePaints&, std::int16_t, std::int16_t, std::int32_t, std::int32_t) override {}
+    void addSide(pzLayer&, bool, bool, const FacePaints&, std::int16_t, std::int16_t) override {}
+    void addRim(pzLayer&, bool, const FacePaints&, std::int16_t, std::int32_t) override {}
 };
 } // namespace
 

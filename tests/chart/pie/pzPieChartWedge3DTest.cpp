@@ -32,6 +32,7 @@ std::vector<std::string> names(const pzPieChartWedge3D::Plan& plan) {
         case Face::kBackStart: out.push_back("back-start"); break;
         case Face::kBackEnd: out.push_back("back-end"); break;
         case Face::kArc: out.push_back("arc" + std::to_string(s.first)); break;
+        case Face::kInnerArc: out.push_back("inner" + std::to_string(s.first)); break;
         case Face::kNone: break;
         }
     }

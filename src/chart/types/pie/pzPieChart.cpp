@@ -6,6 +6,7 @@
 #include "chart/types/pie/pzPieChartAddOnChart.h"
 #include "chart/types/pie/pzPieChartExplodeManager.h"
 #include "chart/types/pie/pzPieChartItem.h"
+#include "chart/types/pie/pzPieChartLabels.h"
 #include "graphics/pzObjectSpecs.h"
 #include "errors/pzError.h"
 #include "graphics/pzStrokeOLD.h"
@@ -56,6 +57,7 @@ pzPieChart::pzPieChart(const pzPieChart* other) {
 pzPieChart::~pzPieChart() {
     deleteItems();
     mExplodeManager.reset();
+    mLabels.reset();
     mAddOnChart.reset();
 }
 
@@ -81,6 +83,7 @@ void pzPieChart::setDefaults() {
     pzBaseChart::setDefaults();
     deleteItems();
     mExplodeManager.reset();
+    mLabels.reset();
     mAddOnChart.reset();
     mIndices.clear();
     mDrawingIndices.clear();
@@ -154,6 +157,7 @@ void pzPieChart::assignOptions(pzAssign* call) {
         mOutlineFlag = call->getShort(call->getArgumentOffset(), kDefaultOutlineFlag);
         return;
     default:
+        assignLabelCall(call);
         return;
     }
 }

@@ -13,6 +13,7 @@ class pzLayerManager;
 class pzPieChartAddOnChart;
 class pzPieChartExplodeManager;
 class pzPieChartItem;
+class pzPieChartLabels;
 
 // The pie and doughnut chart ("piechart"): the values of the first data series as the slices
 // of one pie, flat or three-dimensional, with radial and depth explodes. Angles are whole
@@ -104,6 +105,9 @@ public:
     void setUpAddOnChart();
     void createExplodes();
     void deleteExplodes();
+    pzPieChartLabels* getLabels() const { return mLabels.get(); }
+    void createLabels();
+    bool isLabelsError();
 
     // Set-up steps, in the order setUp runs them.
     void setUpSliceArrays();
@@ -111,6 +115,11 @@ public:
     static void sortErrors(std::int32_t count, const std::vector<float>& errors, std::vector<std::int32_t>& order);
     void setUpMaxPieDepthPercent();
     void setUpExplodes();
+    void setUpLabelFlags();
+    void setUpCenterLabel();
+    void setUpInnerLabels();
+    void setUpOuterLabels();
+    void setUpLabelPositions();
     void setUpPieGeometry();
     void setUpMaxPieDepthDC();
     void reservePieDepths(std::int32_t n);
@@ -125,9 +134,12 @@ public:
     void setUpItems();
     void setUpWedge2DItems();
     void setUpDoughnut2DItems();
+    void setUpWedge3DItems();
+    void setUpDoughnut3DItems();
     void deleteItems();
     void addSliceShadows(pzLayerManager* lm);
     void addSlices(pzLayerManager* lm);
+    void addLabels(pzLayerManager* lm);
 
     // Results of the set-up.
     const std::vector<double>& getValues() const { return mValues; }
@@ -154,11 +166,14 @@ private:
     template <class Make>
     void buildItems(const wchar_t* method, Make make);
     void fillSliceLayer(pzLayerManager* lm, bool shadow);
+    // Hands a label option call to the labels, made on the first one.
+    void assignLabelCall(pzAssign* call);
     void setDefaultDepths();
     bool neighborCounts(std::int32_t j) const;
 
     std::vector<std::unique_ptr<pzPieChartItem>> mItems;
     std::unique_ptr<pzPieChartExplodeManager> mExplodeManager;
+    std::unique_ptr<pzPieChartLabels> mLabels;
     std::unique_ptr<pzPieChartAddOnChart> mAddOnChart;
     std::vector<double> mValues;
     std::vector<std::int32_t> mIndices;

@@ -4,7 +4,9 @@
 
 #include "base/pzMath.h"
 #include "chart/types/pie/pzPieChartDoughnut2D.h"
+#include "chart/types/pie/pzPieChartDoughnut3D.h"
 #include "chart/types/pie/pzPieChartWedge2D.h"
+#include "chart/types/pie/pzPieChartWedge3D.h"
 #include "errors/pzError.h"
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
@@ -25,6 +27,9 @@ bool pzPieChart::setUpLayers(pzLayerManager* lm) {
             return true;
     }
     addSlices(lm);
+    if (isError())
+        return true;
+    addLabels(lm);
     return isError();
 }
 
@@ -34,10 +39,16 @@ void pzPieChart::deleteItems() {
 
 void pzPieChart::setUpItems() {
     deleteItems();
-    if (getIsDoughnut())
+    if (hasDepth()) {
+        if (getIsDoughnut())
+            setUpDoughnut3DItems();
+        else
+            setUpWedge3DItems();
+    } else if (getIsDoughnut()) {
         setUpDoughnut2DItems();
-    else
+    } else {
         setUpWedge2DItems();
+    }
 }
 
 template <class Make>
@@ -70,6 +81,23 @@ void pzPieChart::setUpDoughnut2DItems() {
     });
 }
 
+void pzPieChart::setUpWedge3DItems() {
+    buildItems(L"setUpWedge3DItems", [this](std::int32_t i, const float* outer, const float*) {
+        return std::make_unique<pzPieChartWedge3D>(getUserSettings(), outer, getNthStartAngleRad(i),
+                                                   getNthArcAngleRad(i), mPieShape, getNeighborFlag(i),
+                                                   getNthPieDepthDC(i), getNthDepthExplodeOffsetDC(i));
+    });
+}
+
+void pzPieChart::setUpDoughnut3DItems() {
+    buildItems(L"setUpDoughnut3DItems", [this](std::int32_t i, const float* outer, const float* inner) {
+        return std::make_unique<pzPieChartDoughnut3D>(
+            getUserSettings(), inner, outer, static_cast<double>(getInnerRadiusPercent()) * 0.01,
+            getNthStartAngleRad(i), getNthArcAngleRad(i), mPieShape, getNeighborFlag(i), getNthPieDepthDC(i),
+            getNthDepthExplodeOffsetDC(i));
+    });
+}
+
 void pzPieChart::addSliceShadows(pzLayerManager* lm) {
     fillSliceLayer(lm, true);
 }
@@ -82,23 +110,34 @@ void pzPieChart::fillSliceLayer(pzLayerManager* lm, bool shadow) {
     try {
         pzLayer layer(shadow ? pzLayer::kSeriesPieShadows : pzLayer::kSeriesPies, 0,
                       shadow ? getShadowClipRect() : getPlotClipRect());
-        for (std::size_t p = 0; p < mItems.size(); ++p) {
+        // A 3-D slice running round behind the others draws its last part after all of them.
+        std::size_t split = mItems.size();
+        const auto add = [&](std::size_t p, bool secondPass) {
             const std::int32_t s = mDrawingIndices[p];
             pzPieChartItem& item = *mItems[p];
+            const std::int16_t flag = getDrawingFlag(s);
             if (shadow)
-                item.addToLayer(layer, getBorderStroke(0, s), getOutlineStroke(0, s), getShadow(0, s),
-                                getDrawingFlag(s), mOutlineFlag);
+                item.addToLayer(layer, getBorderStroke(0, s), getOutlineStroke(0, s), getShadow(0, s), flag,
+                                mOutlineFlag);
             else
                 item.addToLayer(layer, getBorderStroke(0, s), getOutlineStroke(0, s), getBorderPaint(0, s),
-                                getOutlinePaint(0, s), getFillPaint(0, s), getDrawingFlag(s), mOutlineFlag);
+                                getOutlinePaint(0, s), getFillPaint(0, s),
+                                secondPass ? static_cast<std::int16_t>(-flag) : flag, mOutlineFlag);
             // A slice that failed must end the request with its error, not with a missing face.
             if (item.isError()) {
                 setError(item.getError());
-                return;
+                return false;
             }
-            if (isError(layer))
+            return !isError(layer);
+        };
+        for (std::size_t p = 0; p < mItems.size(); ++p) {
+            if (!add(p, false))
                 return;
+            if (!shadow && hasDepth() && mItems[p]->doSplitArc())
+                split = p;
         }
+        if (split < mItems.size() && !add(split, true))
+            return;
         if (layer.isEmpty())
             return;
         lm->addLayer(layer);

@@ -5,6 +5,7 @@
 
 #include "base/pzMath.h"
 #include "chart/types/pie/pzPieChartExplodeManager.h"
+#include "chart/types/pie/pzPieChartLabels.h"
 #include "errors/pzError.h"
 #include "graphics/pzShadowOLD.h"
 
@@ -28,10 +29,23 @@ void pzPieChart::setUp() {
     setUpExplodes();
     if (isError())
         return;
+    setUpLabelFlags();
+    if (isError())
+        return;
+    setUpCenterLabel();
+    if (isError())
+        return;
+    setUpInnerLabels();
+    if (isError())
+        return;
+    setUpOuterLabels();
+    if (isError())
+        return;
     setUpAddOnChart();
     setUpPieGeometry();
     setUpPieLimits();
     setUpDrawingIndices();
+    setUpLabelPositions();
     setUpBounds();
 }
 
@@ -350,8 +364,27 @@ void pzPieChart::calculateInnerArcFrame(std::int32_t i, float* frame) const {
 }
 
 void pzPieChart::setUpBounds() {
-    if (!getHasGraphBounds())
-        setGraphBounds(getPlotBounds());
+    const float* plot = getPlotBounds();
+    float lb[4] = {plot[0], plot[1], plot[2], plot[3]};
+    if (mLabels)
+        mLabels->getBounds(lb);
+    if (!getHasGraphBounds()) {
+        const float united[4] = {std::min(plot[0], lb[0]), std::min(plot[1], lb[1]), std::max(plot[2], lb[2]),
+                                 std::max(plot[3], lb[3])};
+        setGraphBounds(united);
+        return;
+    }
+    if (!mLabels)
+        return;
+    // Labels sticking out of the graph shrink the pie on the chart's next layout run.
+    const float* gb = getGraphBounds();
+    const float l = std::max(0.0f, gb[0] - lb[0]);
+    const float t = std::max(0.0f, gb[1] - lb[1]);
+    const float r = std::max(0.0f, lb[2] - gb[2]);
+    const float b = std::max(0.0f, lb[3] - gb[3]);
+    const float shrunk[4] = {plot[0] + pzMath::round(l), plot[1] + pzMath::round(t), plot[2] - pzMath::round(r),
+                             plot[3] - pzMath::round(b)};
+    setPlotBounds(shrunk);
 }
 
 // ---- painting order and neighbours ----

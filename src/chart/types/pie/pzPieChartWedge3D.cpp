@@ -25,7 +25,7 @@ namespace {
 
 using Face = pzPieChartWedge3D::Face;
 using Step = pzPieChartWedge3D::Step;
-using Plan = pzPieChartWedge3D::Plan;
+using FaceCase = pzPieChartWedge3D::FaceCase;
 using Edge = pzPieChartWedge3D::Edge;
 
 constexpr Step T{Face::kTop, -1, 0};
@@ -39,83 +39,40 @@ constexpr Step A1{Face::kArc, 1, 1};
 constexpr Step A2{Face::kArc, 2, 1};
 constexpr Step Bs(std::int8_t first, std::int8_t count) { return Step{Face::kBottom, first, count}; }
 
-// The sweep that locates the rim point of a slice too thin to draw as an arc.
-constexpr float kLineSweep = 0.1f;
-
-// One quadrant case: where its rim is cut (unwrapped angles after the start), which segments
-// may be too short to draw, and its faces for an opaque or see-through fill in each pass.
-struct Case {
-    std::int16_t type;
-    int cuts;
-    double cut[2];
-    bool tested[3];
-    Plan opaque;
-    Plan other;
-    Plan opaqueSecond;
-    Plan otherSecond;
-    Edge firstEdge;
-    Edge secondEdge;
-};
-
-constexpr double q1 = pzMath::kPi050;
-constexpr double q3 = pzMath::kPi150;
-constexpr double q5 = pzMath::kPi250;
-constexpr double q7 = pzMath::kPi250 + pzMath::kPi100;
 constexpr Edge N = Edge::kNone;
 
-constexpr Case kCases[] = {
-    {111, 0, {}, {true}, {FE, T}, {B, A0, BS, FE, T}, {}, {}, N, N},
-    {12, 1, {q1}, {true, true}, {A1, FE, T}, {B, BS, A0, A1, FE, T}, {}, {}, N, N},
-    {13, 1, {q1}, {true, false}, {A1, T}, {B, BS, A0, BE, A1, T}, {}, {}, N, N},
+// Per quadrant case the faces for an opaque or see-through fill in each pass.
+constexpr FaceCase kCases[] = {
+    {111, {FE, T}, {B, A0, BS, FE, T}, {}, {}, N, N},
+    {12, {A1, FE, T}, {B, BS, A0, A1, FE, T}, {}, {}, N, N},
+    {13, {A1, T}, {B, BS, A0, BE, A1, T}, {}, {}, N, N},
     // Drawn whole in one pass although it is split: a second call adds bare faces.
-    {14, 2, {q1, q3}, {true, false, true}, {A1, T}, {B, BS, BE, A0, A2, A1, T}, {}, {}, N, N},
-    {221, 0, {}, {true}, {A0, FE, T}, {B, BS, A0, FE, T}, {}, {}, N, N},
-    {23, 0, {}, {true}, {A0, T}, {B, BS, BE, A0, T}, {}, {}, N, N},
-    {24, 1, {q3}, {false, true}, {A0, T}, {B, A1, BE, BS, A0, T}, {}, {}, N, N},
-    {31, 1, {q3}, {true, false}, {FE, A0, FS, T}, {B, A1, FE, A0, FS, T}, {}, {}, N, N},
-    {32, 2, {q3, q5}, {true, false, true}, {A0, A2, FS, FE, T}, {B, A1, A0, A2, FS, FE, T}, {}, {}, N, N},
-    {331, 0, {}, {true}, {A0, FS, T}, {B, BE, FS, A0, T}, {}, {}, N, N},
-    {34, 1, {q3}, {true, true}, {A0, FS, T}, {B, BE, A1, A0, FS, T}, {}, {}, N, N},
-    {41, 0, {}, {true}, {FS, FE, T}, {B, A0, FS, FE, T}, {}, {}, N, N},
-    {42, 1, {q5}, {false, true}, {FS, A1, FE, T}, {B, A0, FS, A1, FE, T}, {}, {}, N, N},
-    {441, 0, {}, {true}, {FS, T}, {B, A0, BE, FS, T}, {}, {}, N, N},
+    {14, {A1, T}, {B, BS, BE, A0, A2, A1, T}, {}, {}, N, N},
+    {221, {A0, FE, T}, {B, BS, A0, FE, T}, {}, {}, N, N},
+    {23, {A0, T}, {B, BS, BE, A0, T}, {}, {}, N, N},
+    {24, {A0, T}, {B, A1, BE, BS, A0, T}, {}, {}, N, N},
+    {31, {FE, A0, FS, T}, {B, A1, FE, A0, FS, T}, {}, {}, N, N},
+    {32, {A0, A2, FS, FE, T}, {B, A1, A0, A2, FS, FE, T}, {}, {}, N, N},
+    {331, {A0, FS, T}, {B, BE, FS, A0, T}, {}, {}, N, N},
+    {34, {A0, FS, T}, {B, BE, A1, A0, FS, T}, {}, {}, N, N},
+    {41, {FS, FE, T}, {B, A0, FS, FE, T}, {}, {}, N, N},
+    {42, {FS, A1, FE, T}, {B, A0, FS, A1, FE, T}, {}, {}, N, N},
+    {441, {FS, T}, {B, A0, BE, FS, T}, {}, {}, N, N},
     // Split slices: the first pass draws the part next to the seen side face, the second,
     // after every other slice, the rest with the top.
-    {112, 2, {q1, q3}, {true, false, false}, {FE}, {Bs(2, 1), A2, FE}, {A1, T}, {Bs(0, 2), BS, A0, A1, T},
-     Edge::kEnd, Edge::kStart},
-    {21, 1, {q3}, {false, false}, {FE}, {Bs(1, 1), A1, FE}, {A0, T}, {Bs(0, 1), BS, A0, T}, Edge::kEnd,
-     Edge::kStart},
-    {222, 2, {q3, q5}, {false, false, true}, {A2, FE}, {Bs(1, 2), A1, A2, FE}, {A0, T}, {Bs(0, 1), BS, A0, T},
-     Edge::kEnd, Edge::kStart},
-    {332, 2, {q3, q5}, {true, false, false}, {A0, FS}, {Bs(0, 2), A1, A0, FS}, {A2, T}, {Bs(2, 1), BE, A2, T},
-     Edge::kStart, Edge::kEnd},
-    {43, 1, {q5}, {false, false}, {FS}, {Bs(0, 1), A0, FS}, {A1, T}, {Bs(1, 1), BE, A1, T}, Edge::kStart,
-     Edge::kEnd},
-    {442, 2, {q5, q7}, {false, false, true}, {FS}, {Bs(0, 1), A0, FS}, {A1, T}, {Bs(1, 2), BE, A2, A1, T},
-     Edge::kStart, Edge::kEnd},
+    {112, {FE}, {Bs(2, 1), A2, FE}, {A1, T}, {Bs(0, 2), BS, A0, A1, T}, Edge::kEnd, Edge::kStart},
+    {21, {FE}, {Bs(1, 1), A1, FE}, {A0, T}, {Bs(0, 1), BS, A0, T}, Edge::kEnd, Edge::kStart},
+    {222, {A2, FE}, {Bs(1, 2), A1, A2, FE}, {A0, T}, {Bs(0, 1), BS, A0, T}, Edge::kEnd, Edge::kStart},
+    {332, {A0, FS}, {Bs(0, 2), A1, A0, FS}, {A2, T}, {Bs(2, 1), BE, A2, T}, Edge::kStart, Edge::kEnd},
+    {43, {FS}, {Bs(0, 1), A0, FS}, {A1, T}, {Bs(1, 1), BE, A1, T}, Edge::kStart, Edge::kEnd},
+    {442, {FS}, {Bs(0, 1), A0, FS}, {A1, T}, {Bs(1, 2), BE, A2, A1, T}, Edge::kStart, Edge::kEnd},
 };
 
-const Case* findCase(std::int16_t type) {
-    for (const Case& c : kCases)
-        if (c.type == type)
-            return &c;
-    return nullptr;
-}
-
-// A pass holding one edge of a split slice: the radius at its cut is not a slice edge.
-std::int16_t withoutCutRadius(Edge edge, std::int16_t outlineFlag) {
-    if (edge == Edge::kEnd)
-        return outlineFlag == 4 ? 3 : outlineFlag == 2 ? 1 : outlineFlag;
-    if (edge == Edge::kStart)
-        return outlineFlag == 4 ? 2 : outlineFlag == 3 ? 1 : outlineFlag;
-    return outlineFlag;
-}
-
-bool isRadial(const pzPaintOLD* paint) { return paint != nullptr && paint->getID() == pzPaintOLD::kRadialGradient; }
+const FaceCase* findCase(std::int16_t type) { return pzPieChartItem3D::findFaceCase(kCases, type); }
 
 // A radial gradient across a side face becomes a linear one from the centre outward.
 std::unique_ptr<pzPaintOLD> sideGradient(const pzPaintOLD* paint, bool atStart, bool back) {
-    if (!isRadial(paint))
+    if (!pzPieChartItem3D::isRadialGradient(paint))
         return nullptr;
     const auto* radial = static_cast<const pzGradientPaint*>(paint);
     auto linear = std::make_unique<pzLinearGradient>(atStart ? pzMath::kPi100 : 0.0, false);
@@ -129,32 +86,18 @@ std::unique_ptr<pzPaintOLD> sideGradient(const pzPaintOLD* paint, bool atStart, 
 }
 
 // The rim shows the outermost colour of a radial gradient.
-std::unique_ptr<pzPaintOLD> rimPaint(const pzPaintOLD* paint) {
-    if (!isRadial(paint))
-        return nullptr;
-    return std::make_unique<pzBasicPaint>(static_cast<const pzGradientPaint*>(paint)->getLastColor());
-}
+std::unique_ptr<pzPaintOLD> rimPaint(const pzPaintOLD* paint) { return pzPieChartItem3D::solidRimPaint(paint, 1.0f); }
 
 } // namespace
 
-struct pzPieChartWedge3D::Paints {
-    const pzStrokeOLD* stroke;
-    const pzPaintOLD* border;
-    const pzPaintOLD* fill;
-};
-
 const pzPieChartWedge3D::Plan* pzPieChartWedge3D::facePlan(std::int16_t arcType, bool opaque, bool secondPass) {
-    const Case* c = findCase(arcType);
-    if (c == nullptr)
-        return nullptr;
-    if (secondPass && c->firstEdge != Edge::kNone)
-        return opaque ? &c->opaqueSecond : &c->otherSecond;
-    return opaque ? &c->opaque : &c->other;
+    const FaceCase* c = findCase(arcType);
+    return c == nullptr ? nullptr : planOf(*c, opaque, secondPass);
 }
 
 bool pzPieChartWedge3D::isSplitCase(std::int16_t arcType) {
-    const Case* c = findCase(arcType);
-    return c != nullptr && c->firstEdge != Edge::kNone;
+    const FaceCase* c = findCase(arcType);
+    return c != nullptr && isSplit(*c);
 }
 
 pzPieChartWedge3D::pzPieChartWedge3D(const pzUserSettings* settings, const float* frame, float startAngle,
@@ -198,39 +141,20 @@ void pzPieChartWedge3D::setUp(const float* frame, float startAngle, float arcAng
     mYBottomCenterDC = (frame[1] + frame[3]) * 0.5f;
     mXTopCenterDC = mXBottomCenterDC;
     mYTopCenterDC = mYBottomCenterDC - getPieDepth();
-    mArcSegmentOffsets = {-1, -1, -1};
-    const Case* c = findCase(getArcType());
-    if (c == nullptr)
+    RimPlan plan;
+    if (!planRim(startAngle, arcAngle, plan))
         return;
-    const int segments = c->cuts + 1;
-    reserveArcPoints(3 * segments + 1);
+    reserveArcPoints(3 * plan.segments + 1);
     if (isError())
         return;
-    const float l = frame[0];
-    const float t = frame[1];
-    const float w = frame[2] - frame[0];
-    const float h = frame[3] - frame[1];
     float px[4];
     float py[4];
-    std::int32_t present = 0;
-    double consumed = 0.0;
-    for (int s = 0; s < segments; ++s) {
-        const double from = s == 0 ? startAngle : c->cut[s - 1];
-        const double sweep = s == segments - 1 ? arcAngle - consumed : c->cut[s] - from;
-        consumed += sweep;
-        if (c->tested[s] && !isArc(static_cast<float>(sweep)))
-            continue;
-        mArcSegmentOffsets[static_cast<std::size_t>(s)] = present;
-        pzCubicBezier::convertArc(px, py, l, t, w, h, static_cast<float>(from), static_cast<float>(sweep));
-        storeArcPoints(px, py, present == 0 ? 0 : 1, present == 0 ? 4 : 3);
-        ++present;
+    for (std::int32_t k = 0; k < plan.pieces; ++k) {
+        const RimPiece& piece = plan.piece[static_cast<std::size_t>(k)];
+        pzCubicBezier::convertArc(px, py, frame[0], frame[1], frame[2] - frame[0], frame[3] - frame[1], piece.from,
+                                  piece.sweep);
+        storeArcPoints(px, py, piece.firstPoint, piece.points);
     }
-    if (present > 0)
-        return;
-    // No rim left: the start point, or where both short pieces meet.
-    const float at = c->cuts == 0 ? startAngle : static_cast<float>(c->cut[0]);
-    pzCubicBezier::convertArc(px, py, l, t, w, h, at, kLineSweep);
-    storeArcPoints(px, py, 0, 1);
 }
 
 void pzPieChartWedge3D::setUpArcPath(pzPath2DOLD& path, bool top, std::int32_t firstSegment, std::int32_t count,
@@ -263,7 +187,7 @@ void pzPieChartWedge3D::setUpArcPath(pzPath2DOLD& path, bool top, std::int32_t f
     } else {
         bool opened = false;
         for (std::int32_t s = firstSegment; s < firstSegment + count && s < 3; ++s) {
-            const std::int32_t offset = mArcSegmentOffsets[static_cast<std::size_t>(s)];
+            const std::int32_t offset = getArcSegmentOffset(s);
             if (offset < 0)
                 continue;
             const auto i = static_cast<std::size_t>(3 * offset);
@@ -292,52 +216,9 @@ bool pzPieChartWedge3D::addPath(pzLayer& layer, pzPath2DOLD& path) {
 void pzPieChartWedge3D::addToLayer(pzLayer& layer, const pzStrokeOLD* borderStroke, const pzStrokeOLD*,
                                    const pzPaintOLD* borderPaint, const pzPaintOLD*, const pzPaintOLD* fillPaint,
                                    std::int16_t drawingFlag, std::int16_t outlineFlag) {
-    if (drawingFlag == 0)
-        return;
-    const Case* c = findCase(getArcType());
-    if (c == nullptr)
-        return;
-    // A fill without paint cannot hide anything behind it.
-    const bool opaque = fillPaint != nullptr && fillPaint->isOpaque();
-    const bool split = c->firstEdge != Edge::kNone;
-    const bool second = split && drawingFlag < 0;
-    const std::int16_t flag = split ? static_cast<std::int16_t>(std::abs(drawingFlag)) : drawingFlag;
-    const Plan* plan = facePlan(c->type, opaque, second);
-    const Edge edge = !split ? Edge::kNone : second ? c->secondEdge : c->firstEdge;
-    const std::int16_t partOutline = withoutCutRadius(edge, outlineFlag);
-    const std::int16_t wholeOutline = split ? std::int16_t{4} : outlineFlag;
-    const Paints paints{borderStroke, borderPaint, fillPaint};
-    for (const Step& step : *plan) {
-        if (step.face == Face::kNone)
-            break;
-        addStep(layer, step, paints, flag, partOutline, wholeOutline);
-    }
-}
-
-void pzPieChartWedge3D::addStep(pzLayer& layer, const Step& step, const Paints& paints, std::int16_t flag,
-                                std::int16_t outlineFlag, std::int16_t sideOutlineFlag) {
-    switch (step.face) {
-    case Face::kTop:
-        addCap(layer, true, paints, flag, sideOutlineFlag, step.first, step.count);
-        break;
-    case Face::kBottom:
-        addCap(layer, false, paints, flag, step.first < 0 ? sideOutlineFlag : outlineFlag, step.first, step.count);
-        break;
-    case Face::kFrontStart:
-    case Face::kFrontEnd:
-    case Face::kBackStart:
-    case Face::kBackEnd: {
-        const bool front = step.face == Face::kFrontStart || step.face == Face::kFrontEnd;
-        const bool atStart = step.face == Face::kFrontStart || step.face == Face::kBackStart;
-        addSide(layer, front, atStart, paints, flag, sideOutlineFlag);
-        break;
-    }
-    case Face::kArc:
-        addArc(layer, paints, flag, step.first);
-        break;
-    case Face::kNone:
-        break;
-    }
+    const FaceCase* c = findCase(getArcType());
+    if (c != nullptr)
+        addFaces(layer, *c, borderStroke, borderPaint, fillPaint, drawingFlag, outlineFlag);
 }
 
 void pzPieChartWedge3D::addCap(pzLayer& layer, bool top, const Paints& paints, std::int16_t flag,
@@ -453,11 +334,17 @@ void pzPieChartWedge3D::addSide(pzLayer& layer, bool front, bool atStart, const 
     }
 }
 
+void pzPieChartWedge3D::addRim(pzLayer& layer, bool outerRim, const Paints& paints, std::int16_t flag,
+                               std::int32_t segment) {
+    if (outerRim)
+        addArc(layer, paints, flag, segment);
+}
+
 void pzPieChartWedge3D::addArc(pzLayer& layer, const Paints& paints, std::int16_t flag, std::int32_t segment) {
-    if (segment < 0 || segment > 2 || mArcSegmentOffsets[static_cast<std::size_t>(segment)] < 0)
+    if (segment < 0 || segment > 2 || getArcSegmentOffset(segment) < 0)
         return;
     try {
-        const auto i = static_cast<std::size_t>(3 * mArcSegmentOffsets[static_cast<std::size_t>(segment)]);
+        const auto i = static_cast<std::size_t>(3 * getArcSegmentOffset(segment));
         if (i + 3 >= mXBottomArcDC.size())
             return;
         const std::vector<float>& x = mXBottomArcDC;

@@ -15,18 +15,6 @@ class pzPieChartWedge3D : public pzPieChartItem3D {
 public:
     static constexpr const wchar_t* kClassName = L"pzPieChartWedge3D";
 
-    // What one step of a case draws: a cap over the whole arc (first segment -1) or over some
-    // segments, a side face at one edge, or one rim patch (first = segment).
-    enum class Face : std::uint8_t { kNone, kTop, kBottom, kFrontStart, kFrontEnd, kBackStart, kBackEnd, kArc };
-    struct Step {
-        Face face = Face::kNone;
-        std::int8_t first = -1;
-        std::int8_t count = 0;
-    };
-    using Plan = std::array<Step, 8>;
-    // Which edge a pass of a split slice holds; its cut radius is left out of the outline.
-    enum class Edge : std::uint8_t { kNone, kStart, kEnd };
-
     // Frame (left, top, right, bottom) already moved by the slice's explodes; angles in radians,
     // the arc positive; depth and depth explode in device units. Throws when the slice ends in error.
     pzPieChartWedge3D(const pzUserSettings* settings, const float* frame, float startAngle, float arcAngle,
@@ -51,22 +39,24 @@ public:
     const std::vector<float>& getXBottomArc() const { return mXBottomArcDC; }
     const std::vector<float>& getYBottomArc() const { return mYBottomArcDC; }
     const std::vector<float>& getYTopArc() const { return mYTopArcDC; }
-    std::int32_t getArcSegmentOffset(int segment) const { return mArcSegmentOffsets[static_cast<std::size_t>(segment)]; }
+
+protected:
+    void addCap(pzLayer& layer, bool top, const FacePaints& paints, std::int16_t flag, std::int16_t outlineFlag,
+                std::int32_t firstSegment, std::int32_t count) override;
+    void addSide(pzLayer& layer, bool front, bool atStart, const FacePaints& paints, std::int16_t flag,
+                 std::int16_t outlineFlag) override;
+    // The wedge has the outer rim only.
+    void addRim(pzLayer& layer, bool outerRim, const FacePaints& paints, std::int16_t flag,
+                std::int32_t segment) override;
 
 private:
-    struct Paints;
+    using Paints = FacePaints;
     void setUp(const float* frame, float startAngle, float arcAngle);
     void reserveArcPoints(std::int32_t n);
     void storeArcPoints(const float* xs, const float* ys, std::int32_t first, std::int32_t count);
     void setUpArcPath(pzPath2DOLD& path, bool top, std::int32_t firstSegment, std::int32_t count,
                       std::int16_t kind) const;
-    void addStep(pzLayer& layer, const Step& step, const Paints& paints, std::int16_t flag,
-                 std::int16_t outlineFlag, std::int16_t sideOutlineFlag);
-    void addCap(pzLayer& layer, bool top, const Paints& paints, std::int16_t flag, std::int16_t outlineFlag,
-                std::int32_t firstSegment, std::int32_t count);
     void addCapLine(pzLayer& layer, bool top, const Paints& paints, std::int16_t flag, std::int16_t outlineFlag);
-    void addSide(pzLayer& layer, bool front, bool atStart, const Paints& paints, std::int16_t flag,
-                 std::int16_t outlineFlag);
     void addArc(pzLayer& layer, const Paints& paints, std::int16_t flag, std::int32_t segment);
     // Adds the path unless it is in error; the layer's error becomes the wedge's.
     bool addPath(pzLayer& layer, pzPath2DOLD& path);
@@ -80,5 +70,4 @@ private:
     std::vector<float> mYBottomArcDC;
     std::vector<float> mXTopArcDC;
     std::vector<float> mYTopArcDC;
-    std::array<std::int32_t, 3> mArcSegmentOffsets{0, 0, 0};
 };

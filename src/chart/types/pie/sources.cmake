@@ -11,4 +11,7 @@ target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChartItem3D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChartWedge2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPieChartDoughnut2D.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pzPieChartWedge3D.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/pzPieChartWedge3D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPieChartDoughnut3D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPieChartLabels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPieChartLabelSteps.cpp)
