@@ -1,0 +1,84 @@
+#pragma once
+
+// Inside of the drawing-interface stand-in: the cairo surfaces behind images, clip
+// states, recorded path operations, and the conversions between straight ARGB and the
+// premultiplied pixels cairo keeps.
+#include "windows/gdiplus/GdiPlusGraphics.h"
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Gdiplus::detail {
+
+// An image surface (CAIRO_FORMAT_ARGB32: premultiplied, B, G, R, A bytes in memory).
+inline std::size_t sz(int v) { return v > 0 ? static_cast<std::size_t>(v) : 0; }
+
+struct Surface {
+    cairo_surface_t* surface = nullptr;
+    int width = 0;
+    int height = 0;
+    Surface(int w, int h);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    bool ok() const { return surface != nullptr; }
+    unsigned char* row(int y) const;
+    // A copy of the pixels (for brushes that keep the picture as it was).
+    std::shared_ptr<Surface> copy() const;
+};
+
+// A clip: everything, a rectangle, or a coverage mask of the surface's size.
+struct ClipState {
+    enum class Kind { kInfinite, kRect, kMask };
+    Kind kind = Kind::kInfinite;
+    double x = 0, y = 0, w = 0, h = 0;                 // the rectangle (surface pixels)
+    std::shared_ptr<cairo_surface_t> mask;            // A8, surface-sized
+};
+
+struct PathOp {
+    enum class Kind { kMove, kLine, kCurve, kClose };
+    Kind kind = Kind::kMove;
+    double x[3] = {0, 0, 0};
+    double y[3] = {0, 0, 0};
+};
+
+// Adds the path to a cairo context under its current matrix.
+void appendPath(cairo_t* cr, const GraphicsPath& path);
+cairo_fill_rule_t fillRule(FillMode mode);
+
+// The straight ARGB colour as cairo's source.
+void setSourceColor(cairo_t* cr, const Color& color);
+cairo_pattern_t* colorPattern(const Color& color);
+
+// Straight <-> premultiplied, per pixel of B, G, R, A bytes.
+void unpremultiplyRow(const unsigned char* in, unsigned char* out, int width);
+void premultiplyRow(const unsigned char* in, unsigned char* out, int width);
+
+// Straight RGBA rows from the top (the codecs' order) from a surface, composed over a
+// background colour when one is given.
+std::vector<unsigned char> rgbaOf(const Surface& surface);
+// A surface from straight RGBA rows.
+std::unique_ptr<Surface> surfaceOfRGBA(const unsigned char* rgba, int width, int height);
+
+// The encoded bytes of the picture for the encoder's class id.
+Status encode(const Image& image, const CLSID& encoder, const EncoderParameters* parameters,
+              std::vector<unsigned char>& out);
+// An enhanced metafile of one bitmap record holding the pixels.
+std::vector<unsigned char> enhancedMetafile(const Surface& surface, double frameWidth, double frameHeight,
+                                            const std::wstring& description, double dpiX, double dpiY);
+// "\" becomes "/"; UTF-8 for the file system.
+std::string fileSystemName(const WCHAR* name);
+// Writes the bytes into the caller's stream (Ok, or the failure).
+Status writeToStream(IStream* stream, const std::vector<unsigned char>& bytes);
+bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes);
+std::string utf8Of(const WCHAR* text, int length);
+
+// Text: the advance width of a line (metrics unhinted), and a line drawn with its top at y.
+double measureAdvance(const Font& font, const std::string& utf8);
+void showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, double y, bool antialias);
+
+} // namespace Gdiplus::detail

@@ -1,0 +1,357 @@
+// Font families, fonts and single-line text of the drawing-interface stand-in: families
+// are what fontconfig lists, faces are drawn by cairo, and the line metrics follow the
+// fonts' own tables (cell ascent and descent from the OS/2 table's Windows values).
+#include "windows/gdiplus/GdiPlusGraphics.h"
+#include "windows/gdiplus/GdiPlusInternal.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace Gdiplus {
+
+namespace {
+
+constexpr const char* kGenericSansSerif = "sans-serif";
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The installed family of that name (any case), as fontconfig spells it; empty if none.
+std::string installedFamily(const std::string& wanted) {
+    if (wanted.empty())
+        return {};
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    std::string found;
+    for (int i = 0; set && i < set->nfont && found.empty(); ++i) {
+        FcChar8* name = nullptr;
+        for (int k = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, k, &name) == FcResultMatch; ++k)
+            if (lower(reinterpret_cast<const char*>(name)) == lower(wanted)) {
+                found = reinterpret_cast<const char*>(name);
+                break;
+            }
+    }
+    if (set)
+        FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+// One face with its metrics in font units.
+struct Face {
+    cairo_font_face_t* cairo = nullptr;
+    double unitsPerEm = 2048;
+    double ascent = 0;
+    double descent = 0;
+    double lineSpacing = 0;
+    double underlinePosition = 0;
+    double underlineThickness = 0;
+};
+
+FT_Library freeType() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        FT_Init_FreeType(&made);
+        return made;
+    }();
+    return library;
+}
+
+void readMetrics(FT_Face ft, Face& face) {
+    face.unitsPerEm = ft->units_per_EM > 0 ? ft->units_per_EM : 2048;
+    double ascent = ft->ascender, descent = -ft->descender;
+    double spacing = ft->height;
+    if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+        os2 && os2->usWinAscent + os2->usWinDescent > 0) {
+        ascent = os2->usWinAscent;
+        descent = os2->usWinDescent;
+    }
+    face.ascent = ascent;
+    face.descent = descent;
+    face.lineSpacing = std::max(spacing, ascent + descent);
+    face.underlinePosition = -ft->underline_position;
+    face.underlineThickness = std::max<double>(ft->underline_thickness, face.unitsPerEm / 20.0);
+}
+
+// Faces are kept for the life of the process: one per family and style.
+const Face& faceOf(const std::string& family, INT style) {
+    static std::map<std::tuple<std::string, bool, bool>, Face> faces;
+    const bool bold = (style & FontStyleBold) != 0, italic = (style & FontStyleItalic) != 0;
+    const auto key = std::make_tuple(family, bold, italic);
+    if (const auto it = faces.find(key); it != faces.end())
+        return it->second;
+    Face& face = faces[key];
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return face;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FT_Face ft = nullptr;
+        if (FT_New_Face(freeType(), reinterpret_cast<const char*>(file), index, &ft) == 0) {
+            readMetrics(ft, face);
+            FT_Done_Face(ft);
+        }
+    }
+    face.cairo = cairo_ft_font_face_create_for_pattern(match);
+    FcPatternDestroy(match);
+    return face;
+}
+
+std::string narrow(const WCHAR* text) { return detail::utf8Of(text, -1); }
+
+} // namespace
+
+// Families ---------------------------------------------------------------------------------------
+
+FontCollection::~FontCollection() = default;
+
+FontFamily::FontFamily() = default;
+
+FontFamily::FontFamily(const WCHAR* name, const FontCollection*) {
+    mName = installedFamily(narrow(name));
+    mLastStatus = mName.empty() ? FontFamilyNotFound : Ok;
+}
+
+FontFamily::~FontFamily() = default;
+FontFamily::FontFamily(const FontFamily& other) = default;
+FontFamily& FontFamily::operator=(const FontFamily& other) = default;
+
+const FontFamily* FontFamily::GenericSansSerif() {
+    static const FontFamily family = [] {
+        FontFamily made;
+        made.mName = kGenericSansSerif;
+        made.mLastStatus = Ok;
+        return made;
+    }();
+    return &family;
+}
+
+Status FontFamily::GetFamilyName(WCHAR name[kFaceSize], std::uint16_t) const {
+    if (!name)
+        return InvalidParameter;
+    name[0] = 0;
+    if (mLastStatus != Ok)
+        return mLastStatus;
+    // The text is UTF-8 from fontconfig; family names are decoded code point by code point.
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < mName.size() && out + 1 < static_cast<std::size_t>(kFaceSize);) {
+        const auto c = static_cast<unsigned char>(mName[i]);
+        std::uint32_t code = c;
+        std::size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        if (extra)
+            code = c & (0x3F >> extra);
+        for (std::size_t k = 1; k <= extra && i + k < mName.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(mName[i + k]) & 0x3F);
+        name[out++] = static_cast<WCHAR>(code);
+        i += extra + 1;
+    }
+    name[out] = 0;
+    return Ok;
+}
+
+std::uint16_t FontFamily::GetEmHeight(INT style) const {
+    return static_cast<std::uint16_t>(faceOf(mName, style).unitsPerEm);
+}
+std::uint16_t FontFamily::GetCellAscent(INT style) const {
+    return static_cast<std::uint16_t>(faceOf(mName, style).ascent);
+}
+std::uint16_t FontFamily::GetCellDescent(INT style) const {
+    return static_cast<std::uint16_t>(faceOf(mName, style).descent);
+}
+std::uint16_t FontFamily::GetLineSpacing(INT style) const {
+    return static_cast<std::uint16_t>(faceOf(mName, style).lineSpacing);
+}
+
+INT InstalledFontCollection::GetFamilyCount() const {
+    INT count = 0;
+    GetFamilies(0, nullptr, &count);
+    return count;
+}
+
+Status InstalledFontCollection::GetFamilies(INT wanted, FontFamily* families, INT* found) const {
+    if (!found)
+        return InvalidParameter;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    std::set<std::string> names;
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch)
+            names.insert(reinterpret_cast<const char*>(name));
+    }
+    if (set)
+        FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    INT n = 0;
+    for (const std::string& name : names) {
+        if (families && n < wanted) {
+            const std::wstring wide(name.begin(), name.end());
+            families[n] = FontFamily(wide.c_str());
+        }
+        ++n;
+    }
+    *found = families ? std::min(n, wanted) : n;
+    return Ok;
+}
+
+// Fonts -------------------------------------------------------------------------------------------
+
+Font::Font(const FontFamily* family, REAL emSize, INT style, Unit unit) {
+    if (!family || family->GetLastStatus() != Ok) {
+        mLastStatus = family ? family->GetLastStatus() : InvalidParameter;
+        return;
+    }
+    make(*family, emSize, style, unit);
+}
+
+Font::Font(const WCHAR* familyName, REAL emSize, INT style, Unit unit, const FontCollection* collection) {
+    const FontFamily family(familyName, collection);
+    make(family.GetLastStatus() == Ok ? family : *FontFamily::GenericSansSerif(), emSize, style, unit);
+}
+
+Font::~Font() = default;
+
+void Font::make(const FontFamily& family, REAL emSize, INT style, Unit unit) {
+    if (!(emSize > 0)) {
+        mLastStatus = InvalidParameter;
+        return;
+    }
+    mFamily = family;
+    mSize = emSize;
+    mStyle = style;
+    mUnit = unit;
+    mLastStatus = faceOf(family.familyName(), style).cairo ? Ok : FontFamilyNotFound;
+}
+
+Status Font::GetFamily(FontFamily* family) const {
+    if (!family)
+        return InvalidParameter;
+    *family = mFamily;
+    return mLastStatus;
+}
+
+double Font::pixelSize() const {
+    switch (mUnit) {
+    case UnitPoint: return mSize * 96.0 / 72.0;
+    case UnitInch: return mSize * 96.0;
+    case UnitMillimeter: return mSize * 96.0 / 25.4;
+    case UnitDocument: return mSize * 96.0 / 300.0;
+    default: return mSize;
+    }
+}
+
+double Font::ascentPixels() const {
+    const Face& face = faceOf(mFamily.familyName(), mStyle);
+    return face.ascent / face.unitsPerEm * pixelSize();
+}
+
+double Font::lineSpacingPixels() const {
+    const Face& face = faceOf(mFamily.familyName(), mStyle);
+    return face.lineSpacing / face.unitsPerEm * pixelSize();
+}
+
+REAL Font::GetHeight(REAL) const { return mLastStatus == Ok ? static_cast<REAL>(lineSpacingPixels()) : 0; }
+
+const StringFormat* StringFormat::GenericTypographic() {
+    static const StringFormat format(true);
+    return &format;
+}
+
+const StringFormat* StringFormat::GenericDefault() {
+    static const StringFormat format(false);
+    return &format;
+}
+
+Status StringFormat::SetAlignment(StringAlignment align) {
+    mAlign = align;
+    return Ok;
+}
+
+namespace detail {
+
+namespace {
+
+void setFont(cairo_t* cr, const Font& font) {
+    FontFamily family;
+    font.GetFamily(&family);
+    cairo_set_font_face(cr, faceOf(family.familyName(), font.GetStyle()).cairo);
+    cairo_set_font_size(cr, font.pixelSize());
+}
+
+} // namespace
+
+double advanceOf(cairo_t* cr, const Font& font, const std::string& utf8) {
+    setFont(cr, font);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    return extents.x_advance;
+}
+
+double measureAdvance(const Font& font, const std::string& utf8) {
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    const double advance = advanceOf(cr, font, utf8);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return advance;
+}
+
+void showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, double y, bool antialias) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    setFont(cr, font);
+    const double baseline = y + font.ascentPixels();
+    cairo_move_to(cr, x, baseline);
+    cairo_show_text(cr, utf8.c_str());
+    if (font.GetStyle() & FontStyleUnderline) {
+        FontFamily family;
+        font.GetFamily(&family);
+        const Face& face = faceOf(family.familyName(), font.GetStyle());
+        const double scale = font.pixelSize() / face.unitsPerEm;
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, utf8.c_str(), &extents);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x, baseline + face.underlinePosition * scale - face.underlineThickness * scale / 2,
+                        extents.x_advance, face.underlineThickness * scale);
+        cairo_fill(cr);
+    }
+}
+
+} // namespace detail
+
+} // namespace Gdiplus

@@ -1,0 +1,4 @@
+# The GDI+ stand-in and the GDI+ device.
+list(APPEND windows_test_sources
+  gdiplus/GdiPlusStandInTest.cpp
+)

@@ -1,0 +1,355 @@
+// The drawing-interface stand-in on its own: pixel formats, clip modes, pens, brushes,
+// text placement, encoders and metafiles, checked by pixel probes and by real readers.
+#include "windows/gdiplus/GdiPlusGdi.h"
+#include "windows/gdiplus/GdiPlusGraphics.h"
+#include "windows/gdiplus/GdiPlusStartup.h"
+#include "windows/ole/ObjIdl.h"
+
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using namespace Gdiplus;
+
+const Color kWhite(255, 255, 255, 255);
+const Color kBlack(255, 0, 0, 0);
+const Color kRed(255, 255, 0, 0);
+const Color kBlue(255, 0, 0, 255);
+
+Color pixel(const Bitmap& bitmap, int x, int y) {
+    Color c;
+    EXPECT_EQ(bitmap.GetPixel(x, y, &c), Ok) << x << "," << y;
+    return c;
+}
+
+std::wstring wide(const std::filesystem::path& path) {
+    const std::string narrow = path.string();
+    return std::wstring(narrow.begin(), narrow.end());
+}
+
+CLSID encoderOf(const wchar_t* mime) {
+    UINT count = 0, size = 0;
+    EXPECT_EQ(GetImageEncodersSize(&count, &size), Ok);
+    std::vector<ImageCodecInfo> list(count);
+    EXPECT_EQ(GetImageEncoders(count, size, list.data()), Ok);
+    for (const ImageCodecInfo& info : list)
+        if (std::wcscmp(info.MimeType, mime) == 0)
+            return info.Clsid;
+    ADD_FAILURE() << "no encoder";
+    return CLSID{};
+}
+
+} // namespace
+
+TEST(GdiPlusStandIn, PixelsAreStraightARGBOutsideAndLockBitsHandsOutBlueGreenRedAlpha) {
+    Bitmap bitmap(2, 1, PixelFormat32bppARGB);
+    ASSERT_EQ(bitmap.GetLastStatus(), Ok);
+    ASSERT_EQ(bitmap.SetPixel(0, 0, Color(128, 255, 0, 0)), Ok);
+    ASSERT_EQ(bitmap.SetPixel(1, 0, Color(255, 10, 20, 30)), Ok);
+    // Half-transparent red keeps its full red although the surface holds it premultiplied.
+    EXPECT_EQ(pixel(bitmap, 0, 0), Color(128, 255, 0, 0));
+    BitmapData data;
+    ASSERT_EQ(bitmap.LockBits(nullptr, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppARGB, &data), Ok);
+    const auto* bytes = static_cast<unsigned char*>(data.Scan0);
+    const std::vector<unsigned char> seen(bytes, bytes + 8);
+    EXPECT_EQ(seen, (std::vector<unsigned char>{0, 0, 255, 128, 30, 20, 10, 255}));
+    static_cast<unsigned char*>(data.Scan0)[4] = 200;   // blue of the second pixel
+    ASSERT_EQ(bitmap.UnlockBits(&data), Ok);
+    EXPECT_EQ(pixel(bitmap, 1, 0), Color(255, 10, 20, 200));
+}
+
+TEST(GdiPlusStandIn, BitmapsOfNoOrHugeSizeAreRefused) {
+    for (const auto& [w, h] : {std::pair{0, 5}, std::pair{5, -1}, std::pair{40000, 2}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        const Bitmap bitmap(w, h, PixelFormat32bppARGB);
+        EXPECT_EQ(bitmap.GetLastStatus(), InvalidParameter);
+        EXPECT_EQ(Graphics(const_cast<Bitmap*>(&bitmap)).GetLastStatus(), InvalidParameter);
+    }
+}
+
+TEST(GdiPlusStandIn, ClipModesCombineTwoRectanglesExactly) {
+    // First rectangle x 0..9, second x 5..14 (both y 0..9); probes at x 2 (first only),
+    // 7 (both), 12 (second only) and 17 (neither).
+    struct Case {
+        CombineMode mode;
+        bool first, both, second;
+    };
+    const Case cases[] = {
+        {CombineModeReplace, false, true, true},  {CombineModeIntersect, false, true, false},
+        {CombineModeUnion, true, true, true},     {CombineModeExclude, true, false, false},
+        {CombineModeXor, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+        Bitmap bitmap(20, 10, PixelFormat32bppARGB);
+        Graphics graphics(&bitmap);
+        graphics.Clear(kWhite);
+        graphics.SetClip(Rect{0, 0, 10, 10}, CombineModeReplace);
+        graphics.SetClip(RectF{5, 0, 10, 10}, c.mode);
+        const SolidBrush black(kBlack);
+        graphics.FillRectangle(&black, 0, 0, 20, 10);
+        EXPECT_EQ(pixel(bitmap, 2, 5) == kBlack, c.first);
+        EXPECT_EQ(pixel(bitmap, 7, 5) == kBlack, c.both);
+        EXPECT_EQ(pixel(bitmap, 12, 5) == kBlack, c.second);
+        EXPECT_EQ(pixel(bitmap, 17, 5), kWhite);
+    }
+}
+
+TEST(GdiPlusStandIn, ASavedClipComesBackAfterAPathClip) {
+    Bitmap bitmap(20, 20, PixelFormat32bppARGB);
+    Graphics graphics(&bitmap);
+    graphics.Clear(kWhite);
+    graphics.SetClip(Rect{0, 0, 10, 20});
+    Region saved;
+    graphics.GetClip(&saved);
+    GraphicsPath triangle;
+    const PointF points[] = {{0, 0}, {20, 0}, {0, 20}};
+    triangle.AddPolygon(points, 3);
+    graphics.SetClip(&triangle, CombineModeIntersect);
+    const SolidBrush red(kRed);
+    graphics.FillRectangle(&red, 0, 0, 20, 20);
+    EXPECT_EQ(pixel(bitmap, 2, 2), kRed);
+    EXPECT_EQ(pixel(bitmap, 8, 18), kWhite);   // inside the rectangle, outside the triangle
+    graphics.SetClip(&saved, CombineModeReplace);
+    const SolidBrush blue(kBlue);
+    graphics.FillRectangle(&blue, 0, 0, 20, 20);
+    EXPECT_EQ(pixel(bitmap, 8, 18), kBlue);
+    EXPECT_EQ(pixel(bitmap, 15, 5), kWhite);   // the saved rectangle still clips
+}
+
+TEST(GdiPlusStandIn, DashLengthsCountInPenWidthsAndIntegerAndFloatFormsAgree) {
+    for (const bool integer : {true, false}) {
+        SCOPED_TRACE(integer ? "integer form" : "float form");
+        Bitmap bitmap(40, 10, PixelFormat32bppARGB);
+        Graphics graphics(&bitmap);
+        graphics.Clear(kWhite);
+        Pen pen(kBlack, 2.0f);
+        const REAL pattern[] = {3.0f, 2.0f};   // 6 pixels on, 4 off
+        ASSERT_EQ(pen.SetDashPattern(pattern, 2), Ok);
+        pen.SetLineCap(LineCapFlat, LineCapFlat, DashCapFlat);
+        if (integer)
+            graphics.DrawLine(&pen, 0, 5, 40, 5);
+        else
+            graphics.DrawLine(&pen, 0.0f, 5.0f, 40.0f, 5.0f);
+        for (int x = 0; x < 40; ++x) {
+            SCOPED_TRACE(x);
+            EXPECT_EQ(pixel(bitmap, x, 5) == kBlack, x % 10 < 6);
+        }
+    }
+}
+
+TEST(GdiPlusStandIn, HatchAndTextureBrushesTileFromTheOrigin) {
+    Bitmap bitmap(16, 16, PixelFormat32bppARGB);
+    Graphics graphics(&bitmap);
+    const HatchBrush hatch(HatchStyleHorizontal, kBlack, kWhite);
+    graphics.FillRectangle(&hatch, 0, 0, 16, 16);
+    for (int y = 0; y < 16; ++y)
+        EXPECT_EQ(pixel(bitmap, 3, y), y % 8 == 0 ? kBlack : kWhite) << y;
+
+    Bitmap tile(4, 4, PixelFormat32bppARGB);
+    Graphics(&tile).Clear(kBlue);
+    tile.SetPixel(0, 0, kRed);
+    TextureBrush texture(&tile, WrapModeTile);
+    texture.TranslateTransform(1, 2);
+    graphics.FillRectangle(&texture, 0, 0, 16, 16);
+    EXPECT_EQ(pixel(bitmap, 1, 2), kRed);
+    EXPECT_EQ(pixel(bitmap, 5, 6), kRed);
+    EXPECT_EQ(pixel(bitmap, 2, 2), kBlue);
+}
+
+TEST(GdiPlusStandIn, GradientBrushesFollowTheirInterpolationColours) {
+    Bitmap bitmap(100, 100, PixelFormat32bppARGB);
+    Graphics graphics(&bitmap);
+    graphics.Clear(kWhite);
+    LinearGradientBrush linear(PointF{0, 0}, PointF{100, 0}, kRed, kBlue);
+    graphics.FillRectangle(&linear, 0, 0, 100, 10);
+    const Color middle = pixel(bitmap, 50, 5);
+    EXPECT_NEAR(middle.GetR(), 127, 3);
+    EXPECT_NEAR(middle.GetB(), 128, 3);
+
+    // A path gradient: boundary colour (position 0) at the ellipse, centre colour (1) at
+    // its centre point, nothing outside the ellipse.
+    GraphicsPath ellipse;
+    ellipse.AddEllipse(20.0f, 20.0f, 60.0f, 60.0f);
+    PathGradientBrush radial(&ellipse);
+    const Color colors[] = {kBlue, kRed};
+    const REAL positions[] = {0.0f, 1.0f};
+    ASSERT_EQ(radial.SetInterpolationColors(colors, positions, 2), Ok);
+    graphics.FillRectangle(&radial, 0, 0, 100, 100);
+    EXPECT_NEAR(pixel(bitmap, 50, 50).GetR(), 255, 8);
+    EXPECT_NEAR(pixel(bitmap, 21, 50).GetB(), 255, 20);
+    EXPECT_EQ(pixel(bitmap, 22, 22), kWhite);   // a corner of the box, outside the ellipse
+}
+
+TEST(GdiPlusStandIn, DrawStringPutsTheLineTopAtTheOriginAndMeasuresWithTheSameMetrics) {
+    const FontFamily* family = FontFamily::GenericSansSerif();
+    const Font font(family, 40.0f, FontStyleRegular, UnitPixel);
+    ASSERT_EQ(font.GetLastStatus(), Ok);
+    Bitmap bitmap(120, 120, PixelFormat32bppARGB);
+    Graphics graphics(&bitmap);
+    graphics.Clear(kWhite);
+    const SolidBrush black(kBlack);
+    const PointF origin{10, 30};
+    ASSERT_EQ(graphics.DrawString(L"H", -1, &font, origin, StringFormat::GenericTypographic(), &black), Ok);
+    RectF box;
+    ASSERT_EQ(graphics.MeasureString(L"H", -1, &font, origin, StringFormat::GenericTypographic(), &box), Ok);
+    EXPECT_NEAR(box.Height, font.GetHeight(96), 1e-3);
+    // The baseline (the H's lowest ink) lies the cell ascent below the line's top.
+    const double ascent = 40.0 * family->GetCellAscent(0) / family->GetEmHeight(0);
+    int lowest = -1, highest = 1000, rightmost = -1;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (pixel(bitmap, x, y).GetR() < 128) {
+                lowest = std::max(lowest, y);
+                highest = std::min(highest, y);
+                rightmost = std::max(rightmost, x);
+            }
+    EXPECT_NEAR(lowest + 1, origin.Y + ascent, 1.5);
+    EXPECT_GT(highest, origin.Y);
+    EXPECT_LE(rightmost, origin.X + box.Width);
+}
+
+TEST(GdiPlusStandIn, AFamilyThatIsNotInstalledIsRefusedByNameAndReplacedByTheFontConstructor) {
+    const FontFamily missing(L"No Such Family 123");
+    EXPECT_EQ(missing.GetLastStatus(), FontFamilyNotFound);
+    const Font font(L"No Such Family 123", 12.0f, FontStyleBold, UnitPixel);
+    EXPECT_EQ(font.GetLastStatus(), Ok);
+    const FontFamily dejavu(L"dejavu sans");
+    ASSERT_EQ(dejavu.GetLastStatus(), Ok);
+    WCHAR name[FontFamily::kFaceSize];
+    ASSERT_EQ(dejavu.GetFamilyName(name), Ok);
+    EXPECT_EQ(std::wstring(name), L"DejaVu Sans");
+}
+
+TEST(GdiPlusStandIn, EncodersAreFoundByMimeTypeAndTheirFilesPassTheirReaders) {
+    const auto dir = pztest::scratchDir("gdiplus-encoders");
+    Bitmap bitmap(30, 20, PixelFormat32bppARGB);
+    {
+        Graphics graphics(&bitmap);
+        graphics.Clear(Color(0, 255, 255, 255));
+        const SolidBrush red(kRed);
+        graphics.FillRectangle(&red, 5, 5, 10, 10);
+    }
+    struct Case {
+        const wchar_t* mime;
+        const char* file;
+        std::string check;
+    };
+    const Case cases[] = {
+        {L"image/png", "a.png", "pngcheck -q"},
+        {L"image/jpeg", "a.jpg", "identify -format '%m %wx%h'"},
+        {L"image/gif", "a.gif", "identify -format '%m %wx%h'"},
+        {L"image/tiff", "a.tif", "tiffinfo"},
+        {L"image/bmp", "a.bmp", "identify -format '%m %wx%h'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const CLSID encoder = encoderOf(c.mime);
+        const auto path = dir / c.file;
+        ASSERT_EQ(bitmap.Save(wide(path).c_str(), &encoder), Ok);
+        const pztest::RunResult result = pztest::run(c.check + " " + pztest::shellQuote(path.string()));
+        EXPECT_TRUE(result.ok()) << result.output;
+        if (c.check.rfind("identify", 0) == 0) {
+            EXPECT_NE(result.output.find("30x20"), std::string::npos) << result.output;
+        }
+        // The stand-in reads its own files back.
+        const Bitmap back(wide(path).c_str());
+        ASSERT_EQ(back.GetLastStatus(), Ok);
+        EXPECT_EQ(back.GetWidth(), 30u);
+        EXPECT_NEAR(pixel(back, 10, 10).GetR(), 255, 8);
+    }
+}
+
+TEST(GdiPlusStandIn, JpegQualityComesFromTheEncoderParameter) {
+    const auto dir = pztest::scratchDir("gdiplus-quality");
+    Bitmap bitmap(16, 16, PixelFormat32bppARGB);
+    Graphics(&bitmap).Clear(kRed);
+    const CLSID jpeg = encoderOf(L"image/jpeg");
+    for (const ULONG quality : {50u, 100u}) {
+        SCOPED_TRACE(quality);
+        ULONG value = quality;
+        EncoderParameters parameters;
+        parameters.Count = 1;
+        parameters.Parameter[0] = EncoderParameter{EncoderQuality, 1, EncoderParameterValueTypeLong, &value};
+        const auto path = dir / ("q" + std::to_string(quality) + ".jpg");
+        ASSERT_EQ(bitmap.Save(wide(path).c_str(), &jpeg, &parameters), Ok);
+        const auto result = pztest::run("identify -format '%Q' " + pztest::shellQuote(path.string()));
+        ASSERT_TRUE(result.ok()) << result.output;
+        EXPECT_EQ(result.output, std::to_string(quality));
+    }
+}
+
+TEST(GdiPlusStandIn, AMetafileIsAnEnhancedMetafileOfOneBitmapRecord) {
+    const auto dir = pztest::scratchDir("gdiplus-emf");
+    const auto path = dir / "picture.emf";
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    {
+        Metafile metafile(wide(path).c_str(), memory, RectF{0, 0, 40, 30}, MetafileFrameUnitPixel,
+                          EmfTypeEmfPlusDual, L"test\0picture\0");
+        {
+            Graphics graphics(&metafile);
+            const SolidBrush blue(kBlue);
+            graphics.FillRectangle(&blue, 0, 0, 20, 30);
+        }
+        EXPECT_EQ(metafile.GetLastStatus(), Ok);
+        HENHMETAFILE handle = metafile.GetHENHMETAFILE();
+        ASSERT_NE(handle, nullptr);
+        const UINT size = GetEnhMetaFileBits(handle, 0, nullptr);
+        std::vector<BYTE> bytes(size);
+        EXPECT_EQ(GetEnhMetaFileBits(handle, size, bytes.data()), size);
+        DeleteEnhMetaFile(handle);
+        // Header, one stretched-bitmap record, end record; the size field is the file's.
+        ASSERT_GT(bytes.size(), 108u);
+        std::uint32_t total = 0, records = 0, signature = 0;
+        std::memcpy(&signature, bytes.data() + 40, 4);
+        std::memcpy(&total, bytes.data() + 48, 4);
+        std::memcpy(&records, bytes.data() + 52, 4);
+        EXPECT_EQ(signature, 0x464D4520u);
+        EXPECT_EQ(total, size);
+        EXPECT_EQ(records, 3u);
+    }
+    DeleteDC(memory);
+    const auto result = pztest::run("file " + pztest::shellQuote(path.string()));
+    EXPECT_NE(result.output.find("Enhanced Metafile"), std::string::npos) << result.output;
+}
+
+TEST(GdiPlusStandIn, PicturesAreSavedIntoOleStreams) {
+    Bitmap bitmap(8, 8, PixelFormat32bppARGB);
+    Graphics(&bitmap).Clear(kRed);
+    IStream* stream = nullptr;
+    ASSERT_EQ(CreateStreamOnHGlobal(nullptr, 1, &stream), S_OK);
+    const CLSID png = encoderOf(L"image/png");
+    EXPECT_EQ(bitmap.Save(stream, &png), Ok);
+    ULARGE_INTEGER size{};
+    LARGE_INTEGER zero{};
+    ASSERT_EQ(stream->Seek(zero, STREAM_SEEK_END, &size), S_OK);
+    ASSERT_EQ(stream->Seek(zero, STREAM_SEEK_SET, nullptr), S_OK);
+    std::vector<BYTE> bytes(size.QuadPart);
+    ULONG read = 0;
+    ASSERT_EQ(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read), S_OK);
+    stream->Release();
+    ASSERT_GE(read, 8u);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+    const Bitmap back(bytes.data(), bytes.size());
+    EXPECT_EQ(pixel(back, 4, 4), kRed);
+}
+
+TEST(GdiPlusStandIn, OnlyVersionOneStarts) {
+    std::uintptr_t token = 0;
+    GdiplusStartupInput input;
+    input.GdiplusVersion = 2;
+    EXPECT_EQ(GdiplusStartup(&token, &input, nullptr), UnsupportedGdiplusVersion);
+    input.GdiplusVersion = 1;
+    ASSERT_EQ(GdiplusStartup(&token, &input, nullptr), Ok);
+    EXPECT_TRUE(GdiplusIsStarted());
+    GdiplusShutdown(token);
+}
