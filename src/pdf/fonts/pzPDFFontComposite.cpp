@@ -3,7 +3,7 @@
 namespace Trelvin {
 
 pzPDFFontComposite::pzPDFFontComposite(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed)
-    : pzPDFFontABC(kCIDFontType0), mFontDescriptor(kCIDFontType0, name, encoding, embed) {}
+    : pzPDFFontDescribed(kCIDFontType0, pzPDFFontDescriptor(kCIDFontType0, name, encoding, embed)) {}
 
 void pzPDFFontComposite::getData(std::string& out) const {
     out += "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /" + mBaseFontName;
@@ -21,8 +21,8 @@ void pzPDFFontComposite::getData(std::string& out) const {
 }
 
 bool pzPDFFontComposite::operator==(const pzPDFFontComposite& other) const {
-    return pzPDFFontABC::operator==(other) && mBaseFontName == other.mBaseFontName &&
-           mCIDSystemInfo == other.mCIDSystemInfo && mFontDescriptor == other.mFontDescriptor &&
+    return pzPDFFontDescribed::operator==(other) && mBaseFontName == other.mBaseFontName &&
+           mCIDSystemInfo == other.mCIDSystemInfo &&
            mDefaultGlyphWidth == other.mDefaultGlyphWidth && mGlyphWidths == other.mGlyphWidths &&
            mVerticalDefaultGlyphMetrics == other.mVerticalDefaultGlyphMetrics &&
            mVerticalGlyphMetrics == other.mVerticalGlyphMetrics && mCIDToGIDMap == other.mCIDToGIDMap;

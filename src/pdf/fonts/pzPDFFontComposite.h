@@ -1,8 +1,7 @@
 #pragma once
 
-#include "pdf/fonts/pzPDFFontABC.h"
 #include "pdf/fonts/pzPDFFontCIDSystemInfo.h"
-#include "pdf/fonts/pzPDFFontDescriptor.h"
+#include "pdf/fonts/pzPDFFontDescribed.h"
 
 #include <string>
 
@@ -13,19 +12,13 @@ class pzPDFFontName;
 
 // The CID font a Type 0 font uses as its descendant. Part of the class model: the handle
 // copies and compares it, nothing creates one; its descriptor finds no font data.
-class pzPDFFontComposite : public pzPDFFontABC {
+class pzPDFFontComposite : public pzPDFFontDescribed {
 public:
     pzPDFFontComposite(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed);
 
     std::int32_t getClassID() const override { return kPDFFontComposite; }
     std::int32_t getCharacterWidth(std::uint32_t) const override { return 0; }
     void getData(std::string& out) const override;
-    bool doAttachFontDescriptor() const override { return true; }
-    void setFontDescriptorObjectID(std::int32_t id) override { mFontDescriptor.setObjectID(id); }
-    bool hasFontDescriptorData() const override { return mFontDescriptor.hasData(); }
-    void getFontDescriptorData(std::string& out) const override { mFontDescriptor.getData(out); }
-    bool hasFontFileData() const override { return mFontDescriptor.hasFontFileData(); }
-    void getFontFileData(std::string& out) const override { mFontDescriptor.getFontFileData(out); }
 
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                        const pzString& path) const override;
@@ -36,7 +29,6 @@ public:
 private:
     std::string mBaseFontName;
     pzPDFFontCIDSystemInfo mCIDSystemInfo;
-    pzPDFFontDescriptor mFontDescriptor;
     // Written verbatim, each only when not empty.
     std::string mDefaultGlyphWidth;
     std::string mGlyphWidths;

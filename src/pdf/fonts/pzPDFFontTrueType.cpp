@@ -11,13 +11,13 @@ std::string pzPDFFontTrueType::escapeName(const std::string& name) {
 }
 
 pzPDFFontTrueType::pzPDFFontTrueType(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed)
-    : pzPDFFontABC(kTrueType), mFontDescriptor(kTrueType, name, encoding, embed), mEncoding(encoding) {
+    : pzPDFFontDescribed(kTrueType, pzPDFFontDescriptor(kTrueType, name, encoding, embed)), mEncoding(encoding) {
     setUp();
 }
 
 pzPDFFontTrueType::pzPDFFontTrueType(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed,
                                      std::shared_ptr<const pzPDFTrueTypeFile> file, int addStyle)
-    : pzPDFFontABC(kTrueType), mFontDescriptor(kTrueType, name, encoding, embed, std::move(file), addStyle),
+    : pzPDFFontDescribed(kTrueType, pzPDFFontDescriptor(kTrueType, name, encoding, embed, std::move(file), addStyle)),
       mEncoding(encoding) {
     setUp();
 }
@@ -49,17 +49,13 @@ void pzPDFFontTrueType::getData(std::string& out) const {
     out += " /FirstChar " + std::to_string(attributes.getFirstCharIndex());
     out += " /LastChar " + std::to_string(attributes.getLastCharIndex());
     out += " /Widths " + pzPDFFormat::toArray(attributes.getCharWidths());
-    out += " /FontDescriptor " + std::to_string(mFontDescriptor.getObjectID()) + " 0 R";
-    if (!mEncoding.isEmpty())
-        out += " /Encoding " + mEncoding.getData();
-    if (!mMapToUnicode.empty())
-        out += " /ToUnicode " + pzPDFFormat::toStream(mMapToUnicode);
+    appendDescriptorEncodingAndUnicode(out, mEncoding, mMapToUnicode);
     out += " >>";
 }
 
 bool pzPDFFontTrueType::operator==(const pzPDFFontTrueType& other) const {
-    return pzPDFFontABC::operator==(other) && mFontDescriptor == other.mFontDescriptor &&
-           mEncoding == other.mEncoding && mMapToUnicode == other.mMapToUnicode;
+    return pzPDFFontDescribed::operator==(other) && mEncoding == other.mEncoding &&
+           mMapToUnicode == other.mMapToUnicode;
 }
 
 } // namespace Trelvin

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "pdf/encodings/pzPDFFontEncoding.h"
-#include "pdf/fonts/pzPDFFontABC.h"
-#include "pdf/fonts/pzPDFFontDescriptor.h"
+#include "pdf/fonts/pzPDFFontDescribed.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +14,7 @@ class pzPDFTrueTypeFile;
 // A font read from its TrueType or OpenType file: written as /TrueType with /Widths, a
 // descriptor and, when embedding is asked for and the file allows it, the whole program as
 // /FontFile2. Without a usable file it has no descriptor data and the handle drops it.
-class pzPDFFontTrueType : public pzPDFFontABC {
+class pzPDFFontTrueType : public pzPDFFontDescribed {
 public:
     pzPDFFontTrueType(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed);
     // The same from a file already read; addStyle names the styles it lacks (bold 1, italic 2).
@@ -31,18 +30,11 @@ public:
     std::int32_t getClassID() const override { return kPDFFontTrueType; }
     std::int32_t getCharacterWidth(std::uint32_t code) const override;
     void getData(std::string& out) const override;
-    bool doAttachFontDescriptor() const override { return true; }
-    void setFontDescriptorObjectID(std::int32_t id) override { mFontDescriptor.setObjectID(id); }
-    bool hasFontDescriptorData() const override { return mFontDescriptor.hasData(); }
-    void getFontDescriptorData(std::string& out) const override { mFontDescriptor.getData(out); }
-    bool hasFontFileData() const override { return mFontDescriptor.hasFontFileData(); }
-    void getFontFileData(std::string& out) const override { mFontDescriptor.getFontFileData(out); }
 
     // The PostScript name as written after /BaseFont (escaped, style suffix when the file
     // lacks the requested style).
     std::string getFontName() const;
     const std::vector<std::int32_t>& getWidths() const;
-    const pzPDFFontDescriptor& getFontDescriptor() const { return mFontDescriptor; }
     const pzPDFFontEncoding& getEncoding() const { return mEncoding; }
 
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
@@ -54,7 +46,6 @@ public:
 private:
     void setUp();
 
-    pzPDFFontDescriptor mFontDescriptor;
     pzPDFFontEncoding mEncoding;
     std::string mMapToUnicode; // ToUnicode stream text; nothing sets it today
 };

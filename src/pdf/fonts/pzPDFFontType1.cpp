@@ -5,7 +5,7 @@
 namespace Trelvin {
 
 pzPDFFontType1::pzPDFFontType1(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed)
-    : pzPDFFontABC(kType1), mFontDescriptor(kType1, name, encoding, embed), mEncoding(encoding) {}
+    : pzPDFFontDescribed(kType1, pzPDFFontDescriptor(kType1, name, encoding, embed)), mEncoding(encoding) {}
 
 void pzPDFFontType1::getData(std::string& out) const {
     out += "<< /Type /Font /Subtype ";
@@ -13,18 +13,14 @@ void pzPDFFontType1::getData(std::string& out) const {
     out += " /BaseFont /" + mBaseFontName;
     out += " /FirstChar " + std::to_string(mFirstChar) + " /LastChar " + std::to_string(mLastChar);
     out += " /Widths " + pzPDFFormat::toArray(mWidths);
-    out += " /FontDescriptor " + std::to_string(mFontDescriptor.getObjectID()) + " 0 R";
-    if (!mEncoding.isEmpty())
-        out += " /Encoding " + mEncoding.getData();
-    if (!mMapToUnicode.empty())
-        out += " /ToUnicode " + pzPDFFormat::toStream(mMapToUnicode);
+    appendDescriptorEncodingAndUnicode(out, mEncoding, mMapToUnicode);
     out += " >>";
 }
 
 bool pzPDFFontType1::operator==(const pzPDFFontType1& other) const {
-    return pzPDFFontABC::operator==(other) && mBaseFontName == other.mBaseFontName &&
+    return pzPDFFontDescribed::operator==(other) && mBaseFontName == other.mBaseFontName &&
            mFirstChar == other.mFirstChar && mLastChar == other.mLastChar && mWidths == other.mWidths &&
-           mFontDescriptor == other.mFontDescriptor && mEncoding == other.mEncoding &&
+           mEncoding == other.mEncoding &&
            mMapToUnicode == other.mMapToUnicode;
 }
 

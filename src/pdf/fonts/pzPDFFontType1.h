@@ -1,8 +1,7 @@
 #pragma once
 
 #include "pdf/encodings/pzPDFFontEncoding.h"
-#include "pdf/fonts/pzPDFFontABC.h"
-#include "pdf/fonts/pzPDFFontDescriptor.h"
+#include "pdf/fonts/pzPDFFontDescribed.h"
 
 #include <string>
 #include <vector>
@@ -14,19 +13,13 @@ class pzPDFFontName;
 // A Type 1 (or multiple-master) font with widths and a descriptor. Part of the class model:
 // the handle copies and compares it, nothing creates one; its descriptor finds no font data
 // (only TrueType fonts look for files).
-class pzPDFFontType1 : public pzPDFFontABC {
+class pzPDFFontType1 : public pzPDFFontDescribed {
 public:
     pzPDFFontType1(const pzPDFFontName& name, const pzPDFFontEncoding& encoding, bool embed);
 
     std::int32_t getClassID() const override { return kPDFFontType1; }
     std::int32_t getCharacterWidth(std::uint32_t) const override { return 0; }
     void getData(std::string& out) const override;
-    bool doAttachFontDescriptor() const override { return true; }
-    void setFontDescriptorObjectID(std::int32_t id) override { mFontDescriptor.setObjectID(id); }
-    bool hasFontDescriptorData() const override { return mFontDescriptor.hasData(); }
-    void getFontDescriptorData(std::string& out) const override { mFontDescriptor.getData(out); }
-    bool hasFontFileData() const override { return mFontDescriptor.hasFontFileData(); }
-    void getFontFileData(std::string& out) const override { mFontDescriptor.getFontFileData(out); }
 
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                        const pzString& path) const override;
@@ -39,7 +32,6 @@ private:
     std::uint32_t mFirstChar = 32;
     std::uint32_t mLastChar = 255;
     std::vector<std::uint32_t> mWidths;
-    pzPDFFontDescriptor mFontDescriptor;
     pzPDFFontEncoding mEncoding;
     std::string mMapToUnicode;
 };

@@ -7,6 +7,7 @@ target_sources(pz_pdf PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontCIDSystemInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontComposite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontDescribed.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontDescriptor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontHandle.cpp
