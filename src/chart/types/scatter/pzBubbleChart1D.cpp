@@ -77,13 +77,20 @@ void pzBubbleChart1D::set(const pzBubbleChart1D* other) {
 
 // The options are stored as given: a bubble type other than area or diameter, or a maximum
 // diameter of 0, simply gives no bubbles.
-void pzBubbleChart1D::assignOptions(pzAssign* call) {
+bool pzBubbleChart1D::assignBubbleOptions(pzAssign* call) {
     if (call == nullptr || call->getFnIndex() != pzFunction::kBubbleChartOptions)
-        return;
+        return false;
     const std::int32_t at = call->getArgumentOffset();
     mMaxDiameterDC = call->getFloat(at, kDefaultMaxDiameterDC);
     mBubbleType = call->getShort(at + 1, kDefaultBubbleType);
     setShowConnectingLines(call->getBoolean(at + 2, false));
+    return true;
+}
+
+void pzBubbleChart1D::assignOptions(pzAssign* call) {
+    if (!assignBubbleOptions(call))
+        return;
+    const std::int32_t at = call->getArgumentOffset();
     setHasReferenceValue(!call->isEmpty(at + 3));
     setReferenceValue(call->getDouble(at + 3, kDefaultReferenceValue));
 }

@@ -54,9 +54,16 @@ protected:
     // Bubble labels show the size and are made whatever the style's label limits.
     std::int32_t getLabelValueIndex() const override { return 2; }
     bool getKeepsLabelLimits() const override { return false; }
+    // The layer type of the bubbles and of their shadows.
+    virtual std::int32_t getBubbleLayerType(bool shadow) const;
+    // For a bubble chart built on other points (x/y): it sets up its own fields.
+    pzBubbleChart1D() = default;
+    void setBubbleDefaults();
+    // Reads the maximum diameter, the bubble type and the connecting lines of an options
+    // call; answers false for a call of another function.
+    bool assignBubbleOptions(pzAssign* call);
 
 private:
-    void setBubbleDefaults();
     void addBubbleLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
 
     std::int16_t mBubbleType = kDefaultBubbleType;

@@ -69,6 +69,10 @@ void pzBubbleChart1D::addBubbleShadows(pzLayerManager* lm, std::int32_t s) {
     addBubbleLayer(lm, s, true);
 }
 
+std::int32_t pzBubbleChart1D::getBubbleLayerType(bool shadow) const {
+    return shadow ? pzLayer::kSeriesBubbleShadows : pzLayer::kSeriesBubbles;
+}
+
 // Every bubble of a series takes the series' fill and border; its item styles are not read.
 void pzBubbleChart1D::addBubbleLayer(pzLayerManager* lm, std::int32_t s, bool shadow) {
     if (mBubbleScalingFactor < pzMath::kEpsilon)
@@ -79,15 +83,13 @@ void pzBubbleChart1D::addBubbleLayer(pzLayerManager* lm, std::int32_t s, bool sh
         return;
     const wchar_t* method = shadow ? L"addBubbleShadows" : L"addBubbles";
     try {
-        setUpSeriesPoints(s);
+        prepareSeriesPoints(s);
         if (isError())
             return;
         float offsets[2] = {0.0f, 0.0f};
         if (shadow)
             getShadowOffsets(s, offsets);
-        pzLayer layer(shadow ? pzLayer::kSeriesBubbleShadows : pzLayer::kSeriesBubbles, s,
-                      shadow ? getShadowClipRect() : getPlotClipRect());
-        const std::int32_t n = getMaxNumOfItems();
+        pzLayer layer(getBubbleLayerType(shadow), s, shadow ? getShadowClipRect() : getPlotClipRect());
         const std::int32_t items = getNumOfItems(s);
         for (std::int32_t i = 0; i < items; ++i) {
             if (!doShowItem(s, i))
@@ -96,7 +98,7 @@ void pzBubbleChart1D::addBubbleLayer(pzLayerManager* lm, std::int32_t s, bool sh
             if (radius < pzMath::kEpsilon)
                 continue;
             float centre[2];
-            setUpSinglePoint(s, i, n * (s + 1), getReferenceValue(), centre);
+            getShownPoint(s, i, centre);
             centre[0] += offsets[0];
             centre[1] += offsets[1];
             pzPath2DOLD path(getUserSettings(), 13);

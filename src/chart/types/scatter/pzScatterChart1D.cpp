@@ -204,6 +204,28 @@ void pzScatterChart1D::getShownPoint(std::int32_t s, std::int32_t i, float* poin
     setUpSinglePoint(s, i, getMaxNumOfItems() * (s + 1), getReferenceValue(), point);
 }
 
+// Items that are not valid are left out; items outside the axes stay, for the clip to cut.
+void pzScatterChart1D::prepareXYSeriesPoints(std::int32_t s) {
+    try {
+        const std::int32_t items = getNumOfItems(s);
+        createSeriesPointVectors(items);
+        if (isError())
+            return;
+        pzAxisScaling* xs = getIntervalScaling();
+        pzAxisScaling* ys = getValueScaling();
+        if (xs == nullptr || ys == nullptr)
+            return;   // no axes: nothing can be placed
+        for (std::int32_t i = 0; i < items; ++i) {
+            if (!isValidItem(s, i))
+                continue;
+            appendSeriesPoint(static_cast<float>(xs->mapValue(getValue(s, 0, i))),
+                              static_cast<float>(ys->mapValue(getValue(s, 1, i))));
+        }
+    } catch (const std::exception&) {
+        setError(pzError::kOutOfMemory, location(L"setUpSeriesPoints", 1));
+    }
+}
+
 void pzScatterChart1D::appendSeriesPoint(float x, float y) {
     mXDC.push_back(x);
     mYDC.push_back(y);

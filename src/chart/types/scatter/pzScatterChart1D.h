@@ -71,12 +71,17 @@ protected:
     virtual bool drawsSymbolShadows(std::int32_t s) const;
     virtual std::int32_t getLabelValueIndex() const { return 1; }
     virtual bool getKeepsLabelLimits() const { return true; }
+    // Whether the item's label passes the series' label limits (by default: the shown value
+    // when the chart keeps limits).
+    virtual bool passesLabelLimits(std::int32_t s, std::int32_t i) const;
     // Where one series' points and one item's point come from (the x/y chart maps each
     // item's own values); whether a step line reaches by outdents beyond its ends.
     virtual void prepareSeriesPoints(std::int32_t s) { setUpSeriesPoints(s); }
     virtual void getShownPoint(std::int32_t s, std::int32_t i, float* point) const;
     virtual bool getOutdentsSteps() const { return true; }
     void appendSeriesPoint(float x, float y);
+    // The points of series s from each valid item's own x and y values (x/y charts).
+    void prepareXYSeriesPoints(std::int32_t s);
     void copyPoints(const pzScatterChart1D& other);
     void emptyPoints();
 

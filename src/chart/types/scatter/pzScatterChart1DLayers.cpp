@@ -207,6 +207,10 @@ void pzScatterChart1D::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool s
 
 // ---- labels ----
 
+bool pzScatterChart1D::passesLabelLimits(std::int32_t s, std::int32_t i) const {
+    return !getKeepsLabelLimits() || isValidLabel(s, getValue(s, getLabelValueIndex(), i));
+}
+
 void pzScatterChart1D::addLabels(pzLayerManager* lm) {
     if (!getHasLabel())
         return;
@@ -226,11 +230,10 @@ void pzScatterChart1D::addNonStackedLabels(pzLayerManager* lm, std::int32_t s) {
     try {
         const std::int32_t shown = getLabelValueIndex();
         const std::vector<std::int32_t> indices{shown};
-        const bool limits = getKeepsLabelLimits();
         pzLayer layer(pzLayer::kSeriesLabels, s, getLabelClipRect());
         const std::int32_t items = getNumOfItems(s);
         for (std::int32_t i = 0; i < items; ++i) {
-            if (!isValidItem(s, i) || !doShowItem(s, i) || (limits && !isValidLabel(s, getValue(s, shown, i))))
+            if (!isValidItem(s, i) || !doShowItem(s, i) || !passesLabelLimits(s, i))
                 continue;
             float point[2];
             getShownPoint(s, i, point);

@@ -69,24 +69,7 @@ void pzScatterChart2D::setUp() {
 }
 
 void pzScatterChart2D::prepareSeriesPoints(std::int32_t s) {
-    try {
-        const std::int32_t items = getNumOfItems(s);
-        createSeriesPointVectors(items);
-        if (isError())
-            return;
-        pzAxisScaling* xs = getIntervalScaling();
-        pzAxisScaling* ys = getValueScaling();
-        if (xs == nullptr || ys == nullptr)
-            return;   // no axes: nothing can be placed
-        for (std::int32_t i = 0; i < items; ++i) {
-            if (!isValidItem(s, i))
-                continue;
-            appendSeriesPoint(static_cast<float>(xs->mapValue(getValue(s, 0, i))),
-                              static_cast<float>(ys->mapValue(getValue(s, 1, i))));
-        }
-    } catch (const std::exception&) {
-        setError(pzError::kOutOfMemory, location(L"setUpSeriesPoints", 1));
-    }
+    prepareXYSeriesPoints(s);
 }
 
 void pzScatterChart2D::getShownPoint(std::int32_t s, std::int32_t i, float* point) const {
