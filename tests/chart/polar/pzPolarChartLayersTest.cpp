@@ -5,6 +5,7 @@
 #include "chart/data/pzDataConstants.h"
 #include "chart/types/polar/pzPolarChart.h"
 #include "chart/types/pzBaseChartDepthInfo.h"
+#include "graphics/pzLine2DOLD.h"
 #include "graphics/pzPath2DOLD.h"
 #include "graphics/pzStrokeOLD.h"
 #include "layers/pzLayer.h"
@@ -12,6 +13,7 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "text/pzArrowSymbol.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,8 @@ public:
     using pzPolarChart::pzPolarChart;
     bool hasArrows(std::int32_t) const override { return true; }
     bool hasArrowShadows(std::int32_t s) const override { return hasShadows(s); }
+    const pzLine2DOLD* getArrow(std::int32_t) const override { return arrowStyle; }
+    const pzLine2DOLD* arrowStyle = nullptr;   // not owned: the test's arrow template
 };
 
 using Polar = Answering<ArrowedPolar>;
@@ -201,4 +205,46 @@ TEST(PolarChartLayers, ShadowsFillsThenPerSeriesBordersSymbolsArrows) {
     const pzLayer* arrows = f.layer(L::kSeriesArrows, 0);
     ASSERT_NE(arrows, nullptr);
     EXPECT_EQ(arrows->getNumOfShapes(), 2);   // one line from the centre per valid point
+}
+
+TEST(PolarChartLayers, ArrowsTakeTheHeadOfTheSeriesArrowStyle) {
+    struct Case {
+        const char* name;
+        bool head;
+    };
+    const Case cases[] = {{"style arrow with a head", true}, {"style arrow without one", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PolarFixture f(L"ChartData(0 80;90 40)", 0);
+        pzLine2DOLD style(&f.settings);
+        if (c.head)
+            style.addArrow(pzLine2DOLD::kArrowOnTheEnd, 12.0f, 8.0f, 2.0f, false);
+        f.chart->arrowStyle = &style;
+        f.chart->setDoAddArrows(true);
+        f.draw();
+        const pzLayer* arrows = f.layer(pzLayer::kSeriesArrows, 0);
+        ASSERT_NE(arrows, nullptr);
+        ASSERT_EQ(arrows->getNumOfShapes(), 2);
+        for (std::int32_t k = 0; k < 2; ++k) {
+            const auto* line = dynamic_cast<const pzLine2DOLD*>(arrows->getNthShape(k));
+            ASSERT_NE(line, nullptr);
+            // Each line runs from the centre to its item; a head sits on the item's end only.
+            EXPECT_NEAR(line->getX1(), kCentre[0], 1e-3);
+            EXPECT_NEAR(line->getY1(), kCentre[1], 1e-3);
+            EXPECT_NEAR(line->getX2(), kSixDC[static_cast<std::size_t>(k)][0], 1e-3);
+            EXPECT_NEAR(line->getY2(), kSixDC[static_cast<std::size_t>(k)][1], 1e-3);
+            EXPECT_EQ(line->getNthSymbol(0), nullptr);
+            const auto* head = dynamic_cast<const pzArrowSymbol*>(line->getNthSymbol(1));
+            ASSERT_EQ(head != nullptr, c.head);
+            if (head == nullptr)
+                continue;
+            EXPECT_FLOAT_EQ(head->getHeadLength(), 12.0f);
+            EXPECT_FLOAT_EQ(head->getHeadWidth(), 8.0f);
+            EXPECT_FLOAT_EQ(head->getHeadInset(), 2.0f);
+            float centre[2];
+            head->getCenter(centre);
+            EXPECT_NEAR(centre[0], line->getX2(), 1e-3);
+            EXPECT_NEAR(centre[1], line->getY2(), 1e-3);
+        }
+    }
 }

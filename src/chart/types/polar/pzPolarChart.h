@@ -104,6 +104,7 @@ private:
     void addFillLayer(pzLayerManager* lm, bool shadow);
     void addBorderLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
     void addArrowLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
+    void addArrowHead(pzLine2DOLD& line, std::int32_t s) const;
     void addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
     void pointAt(std::size_t k, float* p) const;
 

@@ -12,6 +12,7 @@
 #include "graphics/pzStrokeOLD.h"
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
+#include "text/pzArrowSymbol.h"
 #include "text/pzBasicSymbol.h"
 #include "text/pzLabelOLD.h"
 
@@ -297,7 +298,23 @@ void pzPolarChart::addArrowShadows(pzLayerManager* lm, std::int32_t s) {
     addArrowLayer(lm, s, true);
 }
 
-// Plain lines from the centre to every valid point, in the series' arrow stroke and paint.
+// The head of the series' arrow style, when its arrow carries one, at the end of the line.
+void pzPolarChart::addArrowHead(pzLine2DOLD& line, std::int32_t s) const {
+    const pzLine2DOLD* arrow = getArrow(s);
+    if (arrow == nullptr)
+        return;
+    // A head at the end only leaves the start's entry empty: the first head present counts.
+    const pzArrowSymbol* head = nullptr;
+    for (std::int32_t k = 0; k < arrow->getNumOfSymbols() && head == nullptr; ++k)
+        head = dynamic_cast<const pzArrowSymbol*>(arrow->getNthSymbol(k));
+    if (head == nullptr || head->getID() != pzGObjectOLD::kArrowSymbol)
+        return;
+    line.addArrow(pzLine2DOLD::kArrowOnTheEnd, head->getHeadLength(), head->getHeadWidth(), head->getHeadInset(),
+                  head->getHeadIsHollow());
+}
+
+// Lines from the centre to every valid point, in the series' arrow stroke and paint, with the
+// head of the series' arrow style (plain lines when it has none).
 void pzPolarChart::addArrowLayer(pzLayerManager* lm, std::int32_t s, bool shadow) {
     try {
         pzLayer layer(shadow ? pzLayer::kSeriesArrowShadows : pzLayer::kSeriesArrows, s,
@@ -309,6 +326,9 @@ void pzPolarChart::addArrowLayer(pzLayerManager* lm, std::int32_t s, bool shadow
             line.setBorderPaint(paint);
         if (pzStrokeOLD* own = line.getBorderStroke())
             own->setLineCap(pzStrokeOLD::kCapFlat);
+        if (isError(line))
+            return;
+        addArrowHead(line, s);
         if (isError(line))
             return;
         float offsets[2] = {0.0f, 0.0f};
