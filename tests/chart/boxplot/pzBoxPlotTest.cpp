@@ -1,5 +1,6 @@
 #include "../types/pzChartTypeTestSupport.h"
 #include "../pzChartTestData.h"
+#include "../histogram/pzLayerReading.h"
 
 #include "chart/types/base/pzChartKind.h"
 #include "chart/types/boxplot/pzBoxPlot.h"
@@ -85,34 +86,14 @@ struct BoxFixture {
         EXPECT_FALSE(chart->setUpLayers(&lm));
     }
 
-    Ids layerIDs() const {
-        Ids ids;
-        for (std::int32_t k = 0; k < lm.getNumOfLayers(); ++k)
-            ids.emplace_back(lm.getTypeID(k), lm.getNthLayer(k)->getSubTypeID());
-        return ids;
-    }
+    Ids layerIDs() const { return pzlayerreading::layerIDs(lm); }
 
     const pzLayer* layer(std::int32_t type, std::int32_t series = 0) const {
-        const std::int32_t k = lm.findLayerIndexByID(lm.getObjectIndex(0), type, series);
-        return k < 0 ? nullptr : lm.getNthLayer(k);
+        return pzlayerreading::findLayer(lm, type, series);
     }
 
     std::vector<Rect> quads(std::int32_t type, std::int32_t series = 0) const {
-        std::vector<Rect> out;
-        const pzLayer* l = layer(type, series);
-        for (std::int32_t k = 0; l != nullptr && k < l->getNumOfShapes(); ++k)
-            if (const auto* q = dynamic_cast<const pzPath2DOLD*>(l->getNthShape(k))) {
-                // A layer keeps a quad as a closed path of its corners: their bounds.
-                Rect r{q->getNthX(0), q->getNthY(0), q->getNthX(0), q->getNthY(0)};
-                for (std::int32_t p = 1; p < 4; ++p) {
-                    r[0] = std::min(r[0], q->getNthX(p));
-                    r[1] = std::min(r[1], q->getNthY(p));
-                    r[2] = std::max(r[2], q->getNthX(p));
-                    r[3] = std::max(r[3], q->getNthY(p));
-                }
-                out.push_back(r);
-            }
-        return out;
+        return pzlayerreading::pathBounds(layer(type, series));
     }
 
     std::vector<Segment> lines(std::int32_t type, std::int32_t series = 0) const {
@@ -125,15 +106,7 @@ struct BoxFixture {
     }
 
     std::vector<std::array<float, 2>> symbolCentres(std::int32_t type, std::int32_t series = 0) const {
-        std::vector<std::array<float, 2>> out;
-        const pzLayer* l = layer(type, series);
-        for (std::int32_t k = 0; l != nullptr && k < l->getNumOfShapes(); ++k)
-            if (const auto* sym = dynamic_cast<const pzBasicSymbol*>(l->getNthShape(k))) {
-                float c[2];
-                sym->getCenter(c);
-                out.push_back({c[0], c[1]});
-            }
-        return out;
+        return pzlayerreading::symbolCentres(layer(type, series));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "../types/pzChartTypeTestSupport.h"
 #include "../pzChartTestData.h"
+#include "../histogram/pzLayerReading.h"
 
 #include "chart/types/base/pzChartKind.h"
 #include "chart/types/scatter/pzBubbleChart2D.h"
@@ -76,29 +77,10 @@ struct Bubble2DFixture {
         EXPECT_FALSE(chart->setUpLayers(&lm));
     }
 
-    Ids layerIDs() const {
-        Ids ids;
-        for (std::int32_t k = 0; k < lm.getNumOfLayers(); ++k)
-            ids.emplace_back(lm.getTypeID(k), lm.getNthLayer(k)->getSubTypeID());
-        return ids;
-    }
+    Ids layerIDs() const { return pzlayerreading::layerIDs(lm); }
 
-    // The bounds {left, top, right, bottom} of every oval of the first layer of the type.
     std::vector<std::array<float, 4>> ovals(std::int32_t type, std::int32_t series = 0) const {
-        std::vector<std::array<float, 4>> out;
-        const std::int32_t k = lm.findLayerIndexByID(lm.getObjectIndex(0), type, series);
-        const pzLayer* l = k < 0 ? nullptr : lm.getNthLayer(k);
-        for (std::int32_t n = 0; l != nullptr && n < l->getNumOfShapes(); ++n) {
-            const auto* path = dynamic_cast<const pzPath2DOLD*>(l->getNthShape(n));
-            if (path == nullptr)
-                continue;
-            const std::vector<float> xs = path->getX();
-            const std::vector<float> ys = path->getY();
-            const auto [x0, x1] = std::minmax_element(xs.begin(), xs.end());
-            const auto [y0, y1] = std::minmax_element(ys.begin(), ys.end());
-            out.push_back({*x0, *y0, *x1, *y1});
-        }
-        return out;
+        return pzlayerreading::pathBounds(pzlayerreading::findLayer(lm, type, series));
     }
 };
 

@@ -132,6 +132,11 @@ private:
     void addPlainLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
     void addNotchedLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
     void addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
+    // One marker line across the box (false: the layer took an error); a shadow paint, when
+    // given, paints it.
+    bool addMarkerLine(pzLayer& layer, std::int32_t s, bool median, const pzPaintOLD* shadowPaint, float centre,
+                       float length, float position);
+    void addWhiskerLines(pzLayer& layer, std::int32_t s, const pzPaintOLD* paint, const Box& box) const;
     // Whether the items of series s with value v get a symbol.
     bool showsSymbol(double v, double lo, double hi) const;
     // A (u, v) pair as a device point.

@@ -111,6 +111,23 @@ pzBoxPlot::Box pzBoxPlot::getBox(std::int32_t s, bool notched, bool shadow) cons
     return box;
 }
 
+// The median marker takes the series' line, the mean marker its border; both have flat caps.
+bool pzBoxPlot::addMarkerLine(pzLayer& layer, std::int32_t s, bool median, const pzPaintOLD* shadowPaint,
+                              float centre, float length, float position) {
+    pzLine2DOLD line(getUserSettings());
+    const pzPaintOLD* paint = shadowPaint ? shadowPaint : (median ? getLinePaint(s) : getBorderPaint(s));
+    outline(line, median ? getLineStroke(s) : getBorderStroke(s), paint, true);
+    addMarker(line, s, centre, length, position);
+    layer.addLine(line);
+    return !isError(layer);
+}
+
+void pzBoxPlot::addWhiskerLines(pzLayer& layer, std::int32_t s, const pzPaintOLD* paint, const Box& box) const {
+    pzLine2DOLD whisker(getUserSettings());
+    outline(whisker, getBorderStroke(s), paint, false);
+    addWhiskers(layer, whisker, box.centre, box.upperBox, box.lowerBox, box.upperWhisker, box.lowerWhisker);
+}
+
 void pzBoxPlot::addBoxAndWhiskers(pzLayerManager* lm, std::int32_t s) {
     addPlainLayer(lm, s, false);
 }
@@ -144,22 +161,10 @@ void pzBoxPlot::addPlainLayer(pzLayerManager* lm, std::int32_t s, bool shadow) {
             if (isError(layer))
                 return;
         }
-        if (mShowMedian) {
-            pzLine2DOLD line(getUserSettings());
-            outline(line, getLineStroke(s), shadow ? shadowPaint : getLinePaint(s), true);
-            addMarker(line, s, box.centre, mBoxWidthDC, box.median);
-            layer.addLine(line);
-            if (isError(layer))
-                return;
-        }
-        if (mShowMean) {
-            pzLine2DOLD line(getUserSettings());
-            outline(line, getBorderStroke(s), shadow ? shadowPaint : getBorderPaint(s), true);
-            addMarker(line, s, box.centre, mBoxWidthDC, box.mean);
-            layer.addLine(line);
-            if (isError(layer))
-                return;
-        }
+        if (mShowMedian && !addMarkerLine(layer, s, true, shadowPaint, box.centre, mBoxWidthDC, box.median))
+            return;
+        if (mShowMean && !addMarkerLine(layer, s, false, shadowPaint, box.centre, mBoxWidthDC, box.mean))
+            return;
         if (hasBorders(s)) {
             const pzPaintOLD* paint = shadow ? shadowPaint : getBorderPaint(s);
             pzQuad2D frame(getUserSettings());
@@ -174,10 +179,7 @@ void pzBoxPlot::addPlainLayer(pzLayerManager* lm, std::int32_t s, bool shadow) {
                 addPercentiles(layer, ranges, box.centre, box.upperBox, box.lowerBox, box.upperWhisker,
                                box.lowerWhisker);
             } else {
-                pzLine2DOLD whisker(getUserSettings());
-                outline(whisker, getBorderStroke(s), paint, false);
-                addWhiskers(layer, whisker, box.centre, box.upperBox, box.lowerBox, box.upperWhisker,
-                            box.lowerWhisker);
+                addWhiskerLines(layer, s, paint, box);
             }
             if (isError(layer))
                 return;
@@ -208,24 +210,13 @@ void pzBoxPlot::addNotchedLayer(pzLayerManager* lm, std::int32_t s, bool shadow)
             if (isError(layer))
                 return;
         }
-        if (mShowMedian) {
-            // A median inside the notch is as wide as the notch at its height.
-            pzLine2DOLD line(getUserSettings());
-            outline(line, getLineStroke(s), shadow ? shadowPaint : getLinePaint(s), true);
-            addMarker(line, s, box.centre, getMarkerLengthDC(box.median, box.centre, m, i, box.ciUp, box.ciDown),
-                      box.median);
-            layer.addLine(line);
-            if (isError(layer))
-                return;
-        }
-        if (mShowMean) {
-            pzLine2DOLD line(getUserSettings());
-            outline(line, getBorderStroke(s), shadow ? shadowPaint : getBorderPaint(s), true);
-            addMarker(line, s, box.centre, mBoxWidthDC - 2.0f * i, m);
-            layer.addLine(line);
-            if (isError(layer))
-                return;
-        }
+        // A median inside the notch is as wide as the notch at its height.
+        if (mShowMedian &&
+            !addMarkerLine(layer, s, true, shadowPaint, box.centre,
+                           getMarkerLengthDC(box.median, box.centre, m, i, box.ciUp, box.ciDown), box.median))
+            return;
+        if (mShowMean && !addMarkerLine(layer, s, false, shadowPaint, box.centre, mBoxWidthDC - 2.0f * i, m))
+            return;
         if (hasBorders(s)) {
             const pzPaintOLD* paint = shadow ? shadowPaint : getBorderPaint(s);
             pzPath2DOLD frame(getUserSettings());
@@ -245,10 +236,7 @@ void pzBoxPlot::addNotchedLayer(pzLayerManager* lm, std::int32_t s, bool shadow)
                 layer.addPath(frame);
                 if (isError(layer))
                     return;
-                pzLine2DOLD whisker(getUserSettings());
-                outline(whisker, getBorderStroke(s), paint, false);
-                addWhiskers(layer, whisker, box.centre, box.upperBox, box.lowerBox, box.upperWhisker,
-                            box.lowerWhisker);
+                addWhiskerLines(layer, s, paint, box);
                 if (isError(layer))
                     return;
             }

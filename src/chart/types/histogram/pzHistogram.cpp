@@ -336,27 +336,30 @@ void placeValueExtent(std::array<float*, 4> edges, bool horizontal, bool reverse
 
 } // namespace
 
+// Places the bar of cell (s, i) from `from` to the value v (device `to`) along the values.
+void pzHistogram::placeBar(std::int32_t s, std::int32_t i, float d0, double v, float from, float to) {
+    const std::size_t k = cell(s, i);
+    const bool horizontal = getIsHorizontal();
+    placeIntervalExtent(k, getIntervalOffsetDC(s, i), d0);
+    placeValueExtent({&mBarLeftDC[k], &mBarTopDC[k], &mBarRightDC[k], &mBarBottomDC[k]}, horizontal,
+                     horizontal ? getDoReverseXScaling() : getDoReverseYScaling(), v >= getReferenceValue(), from,
+                     to);
+}
+
 void pzHistogram::setUpBarVectors() {
     const pzAxisScaling* intervals = getIntervalScaling();
     const pzAxisScaling* values = getValueScaling();
     createBarVectors();
     if (isError() || intervals == nullptr || values == nullptr)
         return;
-    const double ref = getReferenceValue();
     const auto d0 = static_cast<float>(intervals->mapValue(0.0));
-    const auto r = static_cast<float>(values->mapValue(ref));
-    const bool horizontal = getIsHorizontal();
-    const bool reversed = horizontal ? getDoReverseXScaling() : getDoReverseYScaling();
-    const std::int32_t n = getNumOfChartSeries();
-    for (std::int32_t s = 0; s < n; ++s) {
+    const auto r = static_cast<float>(values->mapValue(getReferenceValue()));
+    for (std::int32_t s = 0; s < getNumOfChartSeries(); ++s) {
         for (std::int32_t i = 0; i < getNumOfItems(s) && i < getMaxNumOfItems(); ++i) {
             if (!isValidValue(s, 1, i))
                 continue;
             const double v = getValue(s, 1, i);
-            const std::size_t k = cell(s, i);
-            placeIntervalExtent(k, getIntervalOffsetDC(s, i), d0);
-            placeValueExtent({&mBarLeftDC[k], &mBarTopDC[k], &mBarRightDC[k], &mBarBottomDC[k]}, horizontal,
-                             reversed, v >= ref, r, static_cast<float>(values->mapValue(v)));
+            placeBar(s, i, d0, v, r, static_cast<float>(values->mapValue(v)));
         }
     }
 }
@@ -370,23 +373,17 @@ void pzHistogram::setUpStackedBarVectors() {
     const double ref = getReferenceValue();
     const auto d0 = static_cast<float>(intervals->mapValue(0.0));
     const auto r = static_cast<float>(values->mapValue(ref));
-    const bool horizontal = getIsHorizontal();
-    const bool reversed = horizontal ? getDoReverseXScaling() : getDoReverseYScaling();
-    const std::int32_t n = getNumOfChartSeries();
     for (std::int32_t i = 0; i < getMaxNumOfItems(); ++i) {
         // Each side of the reference grows its own stack from the reference on.
         float positiveEnd = r;
         float negativeEnd = r;
-        for (std::int32_t s = 0; s < n; ++s) {
+        for (std::int32_t s = 0; s < getNumOfChartSeries(); ++s) {
             if (i >= getNumOfItems(s) || !isValidValue(s, 1, i))
                 continue;
             const double v = getStackedValue(s, i);
             const auto p = static_cast<float>(values->mapValue(v));
             float& end = v >= ref ? positiveEnd : negativeEnd;
-            const std::size_t k = cell(s, i);
-            placeIntervalExtent(k, getIntervalOffsetDC(s, i), d0);
-            placeValueExtent({&mBarLeftDC[k], &mBarTopDC[k], &mBarRightDC[k], &mBarBottomDC[k]}, horizontal,
-                             reversed, v >= ref, end, p);
+            placeBar(s, i, d0, v, end, p);
             end = p;
         }
     }

@@ -159,6 +159,7 @@ private:
     void setBarRect(std::size_t k, float left, float top, float right, float bottom);
     // Places the interval extent of cell k at offset off along the class axis.
     void placeIntervalExtent(std::size_t k, float offset, float d0);
+    void placeBar(std::int32_t s, std::int32_t i, float d0, double v, float from, float to);
     void addBarLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
     void addBarSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
     void addLineSymbols(pzLayerManager* lm, std::int32_t s, const std::vector<float>& x,
