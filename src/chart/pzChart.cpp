@@ -4,6 +4,7 @@
 #include "chart/axes/pzAxisManager.h"
 #include "chart/axes/pzBackgroundManager.h"
 #include "chart/grid/pzGridManager.h"
+#include "chart/overlays/pzCurveFittingManager.h"
 #include "chart/legend/pzLegend.h"
 #include "chart/data/pzDataManager.h"
 #include "chart/styles/pzStyleManager.h"
@@ -41,6 +42,7 @@ pzChart::~pzChart() {
     deleteAxisManager();
     deleteGridManager();
     deleteStyleManager();
+    deleteCurveFittingManager();
     deleteBackgroundManager();
     deleteLegend();
     deleteTitle();
@@ -101,6 +103,7 @@ void pzChart::set(const pzChart* other) {
         +[](pzChart& to, const pzChart& from) { to.createDataManager(from.mDataManager.get()); },
         +[](pzChart& to, const pzChart& from) { to.createAxisManager(from.mAxisManager.get()); },
         +[](pzChart& to, const pzChart& from) { to.createGridManager(from.mGridManager.get()); },
+        +[](pzChart& to, const pzChart& from) { to.createCurveFittingManager(from.mCurveFittingManager.get()); },
         +[](pzChart& to, const pzChart& from) { to.createBackgroundManager(from.mBackgroundManager.get()); },
         +[](pzChart& to, const pzChart& from) { to.setAdditions(from.mAdditions.get()); },
     };

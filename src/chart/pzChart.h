@@ -14,6 +14,7 @@ class pzAxisManager;
 class pzBackgroundManager;
 class pzBaseChart;
 class pzCurveFittingData;
+class pzCurveFittingManager;
 class pzDataManager;
 class pzDevice_OLD;
 class pzGridManager;
@@ -160,6 +161,7 @@ public:
     pzAxisManager* getAxisManager() const { return mAxisManager.get(); }
     pzGridManager* getGridManager() const { return mGridManager.get(); }
     pzBackgroundManager* getBackgroundManager() const { return mBackgroundManager.get(); }
+    pzCurveFittingManager* getCurveFittingManager() const { return mCurveFittingManager.get(); }
     pzLegend* getLegend() const { return mLegend.get(); }
     pzTitle* getTitle() const { return mTitle.get(); }
     std::int32_t getNumOfAdditions() const;
@@ -196,6 +198,7 @@ public:
     virtual void createAxisManager();
     virtual void createGridManager();
     virtual void createBackgroundManager();
+    virtual void createCurveFittingManager();
     virtual void createLegend();
     virtual void createTitle();
     void createStyleManager(const pzStyleManager* source);
@@ -203,6 +206,7 @@ public:
     void createAxisManager(const pzAxisManager* source);
     void createGridManager(const pzGridManager* source);
     void createBackgroundManager(const pzBackgroundManager* source);
+    void createCurveFittingManager(const pzCurveFittingManager* source);
     void createLegend(const pzLegend* source);
     void createTitle(const pzTitle* source);
     void deleteChart();
@@ -211,6 +215,7 @@ public:
     void deleteAxisManager();
     void deleteGridManager();
     void deleteBackgroundManager();
+    void deleteCurveFittingManager();
     void deleteLegend();
     void deleteTitle();
     void setAdditions(const pzLayer* source);   // none: no additions
@@ -225,6 +230,7 @@ public:
     bool isAxisError();
     bool isGridError();
     bool isBackgroundError();
+    bool isCurveFittingError();
     bool isLegendError();
     bool isTitleError();
     bool isAdditionError(std::int32_t i);
@@ -247,7 +253,14 @@ public:
     void setUpCartesianAxisLimits();
     void setUpBarChart2DAxisLimits();
     void setUpRoundAxisLimits();   // polar and radar charts
+    void setUpGanttChartAxisLimits();
+    void setUpBubbleChartAxisLimits();
+    void setUpHistogramAxisLimits();
+    void setUpBoxPlotAxisLimits();
     void setUpCartesianAxes();
+    void setUpPolarAxes();
+    void setUpRadarAxes();
+    void setUpHistogramAxes();
 
     // Legend and title placement ------------------------------------------------------------
     void setUpLegendDimension();
@@ -263,6 +276,8 @@ public:
     // Set-up and layers ----------------------------------------------------------------------
     void setUpData();
     void setUpSingleItemShift();
+    void prepareHistogramData();
+    void sortHistogramData();
     void setUpChart();
     void setUpChartManagers();
     void setUpGrids();
@@ -301,9 +316,14 @@ private:
     void finishLayout();
     // Axes of the chart kind around the current plot rectangle; false on an error.
     bool setUpAxesOfKind();
+    bool setUpDepthOfAxes();
     bool takeAxisExtent();
     std::int32_t numOfAxes() const;
     bool isLogarithmicValueAxis() const;
+    bool referenceJoinsLimits() const;
+    void setLimits(std::size_t entry, double lo, double hi, std::int16_t type);
+    // The plot's extent along the value axis before the axes are laid out.
+    double estimatedPlotExtent(bool vertical) const;
 
     bool mHasFixedPlotArea = kDefaultHasFixedPlotArea;
     std::int32_t mMaxNumOfAdditions = -1;
@@ -323,6 +343,7 @@ private:
     std::unique_ptr<pzAxisManager> mAxisManager;
     std::unique_ptr<pzGridManager> mGridManager;
     std::unique_ptr<pzBackgroundManager> mBackgroundManager;
+    std::unique_ptr<pzCurveFittingManager> mCurveFittingManager;
     std::unique_ptr<pzLegend> mLegend;
     std::unique_ptr<pzTitle> mTitle;
     std::unique_ptr<pzLayer> mAdditions;   // the shapes in call order; clipped when layered

@@ -7,6 +7,8 @@
 #include "chart/axes/pzBackgroundManager.h"
 #include "chart/data/pzDataManager.h"
 #include "chart/grid/pzGridManager.h"
+#include "chart/overlays/pzCurveFittingItem.h"
+#include "chart/overlays/pzCurveFittingManager.h"
 #include "chart/legend/pzLegend.h"
 #include "chart/styles/pzStyleManager.h"
 #include "chart/types/base/pzBaseChart.h"
@@ -142,11 +144,16 @@ void pzChart::assignBackground(pzAssign* call) {
     feed(*this, mBackgroundManager.get(), call);
 }
 
-// Drop lines, error bars, curve fittings and moving averages are not part of this build:
-// their calls are refused so that a script never loses them without a word.
+void pzChart::assignCurveFitting(pzAssign* call) {
+    if (!mCurveFittingManager)
+        createCurveFittingManager();
+    feed(*this, mCurveFittingManager.get(), call);
+}
+
+// Drop lines, error bars and moving averages are not part of this build: their calls are
+// refused so that a script never loses them without a word.
 void pzChart::assignDropLine(pzAssign*) { refuse(L"/assignDropLine/1", L"drop lines"); }
 void pzChart::assignErrorBar(pzAssign*) { refuse(L"/assignErrorBar/1", L"error bars"); }
-void pzChart::assignCurveFitting(pzAssign*) { refuse(L"/assignCurveFitting/1", L"curve fittings"); }
 void pzChart::assignMovingAverage(pzAssign*) { refuse(L"/assignMovingAverage/1", L"moving averages"); }
 
 void pzChart::refuse(const wchar_t* location, const wchar_t* part) {
@@ -198,6 +205,11 @@ void pzChart::createBackgroundManager() {
         setError(pzError::kOutOfMemory, at(L"/createBackgroundManager/1"));
 }
 
+void pzChart::createCurveFittingManager() {
+    if (!build(mCurveFittingManager, getUserSettings()))
+        setError(pzError::kOutOfMemory, at(L"/createCurveFittingManager/1"));
+}
+
 void pzChart::createLegend() {
     if (!build(mLegend, getUserSettings()))
         setError(pzError::kOutOfMemory, at(L"/createLegend/1"));
@@ -238,6 +250,36 @@ void pzChart::createBackgroundManager(const pzBackgroundManager* source) {
         setError(pzError::kOutOfMemory, at(L"/createBackgroundManager/2"));
 }
 
+namespace {
+
+// The manager offers no copy of its own: a fresh manager takes a fit of the same series and
+// kind for each of the source's, and every fit (the all-series template first) copies its
+// source's settings.
+bool copyFits(pzCurveFittingManager& to, const pzCurveFittingManager& from) {
+    for (std::int32_t i = 1; i < from.getNumOfCurveFittings(); ++i) {
+        const pzCurveFittingItem* item = from.getNthCurveFitting(i);
+        to.addCurveFitting(item->getSeriesIndex(), item->getType());
+    }
+    if (to.isError() || to.getNumOfCurveFittings() != from.getNumOfCurveFittings())
+        return false;
+    for (std::int32_t i = 0; i < from.getNumOfCurveFittings(); ++i)
+        if (to.getNthCurveFitting(i)->set(from.getNthCurveFitting(i)))   // true: the copy failed
+            return false;
+    return true;
+}
+
+} // namespace
+
+void pzChart::createCurveFittingManager(const pzCurveFittingManager* source) {
+    deleteCurveFittingManager();
+    if (!source)
+        return;
+    if (!build(mCurveFittingManager, getUserSettings()) || !copyFits(*mCurveFittingManager, *source)) {
+        mCurveFittingManager.reset();
+        setError(pzError::kOutOfMemory, at(L"/createCurveFittingManager/2"));
+    }
+}
+
 void pzChart::createLegend(const pzLegend* source) {
     deleteLegend();
     if (source && !build(mLegend, source))
@@ -256,6 +298,7 @@ void pzChart::deleteDataManager() { mDataManager.reset(); }
 void pzChart::deleteAxisManager() { mAxisManager.reset(); }
 void pzChart::deleteGridManager() { mGridManager.reset(); }
 void pzChart::deleteBackgroundManager() { mBackgroundManager.reset(); }
+void pzChart::deleteCurveFittingManager() { mCurveFittingManager.reset(); }
 void pzChart::deleteLegend() { mLegend.reset(); }
 void pzChart::deleteTitle() { mTitle.reset(); }
 
@@ -318,6 +361,7 @@ bool pzChart::isDataError() { return takeError(*this, mDataManager.get()); }
 bool pzChart::isAxisError() { return takeError(*this, mAxisManager.get()); }
 bool pzChart::isGridError() { return takeError(*this, mGridManager.get()); }
 bool pzChart::isBackgroundError() { return takeError(*this, mBackgroundManager.get()); }
+bool pzChart::isCurveFittingError() { return takeError(*this, mCurveFittingManager.get()); }
 bool pzChart::isLegendError() { return takeError(*this, mLegend.get()); }
 bool pzChart::isTitleError() { return takeError(*this, mTitle.get()); }
 
@@ -326,6 +370,8 @@ bool pzChart::isAdditionError(std::int32_t i) {
     return takeError(*this, addition);
 }
 
-void pzChart::collectCurveFittingData(pzCurveFittingData*) {
-    // Curve fittings are not part of this build, so a chart has no results to hand on.
+// The view asks every chart for its fits' results once the layers are built.
+void pzChart::collectCurveFittingData(pzCurveFittingData* results) {
+    if (mCurveFittingManager && mCurveFittingManager->hasCurveFittings())
+        mCurveFittingManager->collectData(results);
 }

@@ -8,6 +8,8 @@
 #include "chart/data/pzDataConstants.h"
 #include "chart/data/pzDataManager.h"
 #include "chart/types/base/pzBaseChart.h"
+#include "chart/types/histogram/pzHistogram.h"
+#include "chart/types/polar/pzPolarChart.h"
 
 #include "base/pzMath.h"
 #include "errors/pzError.h"
@@ -54,9 +56,25 @@ void pzChart::setUpAxisItems() {
     if (isError())
         return;
     const std::int16_t kind = mChartType->getID();
-    if (kind == kPolarChart || kind == kRadarChart) {
-        // Round charts need the spokes of their own chart type, which this build does not offer.
-        setError(pzError::kNoChartDefined, at(L"/setUpAxisItems/2"));
+    const auto* round = dynamic_cast<const pzPolarChart*>(mChartType.get());
+    if (round && (kind == kPolarChart || kind == kRadarChart)) {
+        std::int32_t n = round->getNumOfSpokes();
+        if (kind == kRadarChart) {
+            // A radar chart has one spoke per item position; a rose that spans its sectors
+            // on a wedge needs one more to close its last sector.
+            n = mDataManager ? mDataManager->getMaxNumOfItems() : 0;
+            if (n < 2) {
+                setError(pzError::kNotEnoughData, at(L"/setUpAxisItems/1"));
+                return;
+            }
+            if (round->getDoShiftIntervalValues() && round->getIsWedge())
+                ++n;
+        }
+        mAxisManager->setUpPolarAxes(n);
+        if (isAxisError())
+            return;
+        mAxisManager->setScalingAxisIndices(round->getScalingAxisIndices());
+        isAxisError();
         return;
     }
     mAxisManager->setUpCartesianAxes(mChartType->getNumOfIntervalAxes() + mChartType->getNumOfDimensions());
@@ -104,10 +122,17 @@ void pzChart::setUpAxisLimits() {
         return;
     switch (mChartType->getID()) {
     case kBarChart2D: setUpBarChart2DAxisLimits(); break;
+    case kGanttChart: setUpGanttChartAxisLimits(); break;
+    case kBubbleChart1D:
+    case kBubbleChart2D: setUpBubbleChartAxisLimits(); break;
+    case kHistogram: setUpHistogramAxisLimits(); break;
+    case kBoxPlot: setUpBoxPlotAxisLimits(); break;
     case kPolarChart:
     case kRadarChart: setUpRoundAxisLimits(); break;
     default: setUpCartesianAxisLimits(); break;
     }
+    if (isError())
+        return;
     if (mChartType->getIsHorizontal()) {
         std::swap(mAxisMinValues[0], mAxisMinValues[1]);
         std::swap(mAxisMaxValues[0], mAxisMaxValues[1]);
@@ -184,24 +209,90 @@ void pzChart::setUpRoundAxisLimits() {
 }
 
 bool pzChart::setUpAxesOfKind() {
-    setUpCartesianAxes();
+    switch (mChartType->getID()) {
+    case kPolarChart: setUpPolarAxes(); break;
+    case kRadarChart: setUpRadarAxes(); break;
+    case kHistogram: setUpHistogramAxes(); break;
+    default: setUpCartesianAxes(); break;
+    }
     return !isError();
 }
 
-void pzChart::setUpCartesianAxes() {
+void pzChart::setUpPolarAxes() {
+    pzAxisManager& axes = *mAxisManager;
+    axes.setDepthInfo(mChartType->getDepthInfo());
+    if (axes.getNumOfAxes() < 1)
+        return;
+    axes.setUpPolarScalings(mPlotBounds.data(), mChartType->getStartAngle(), mChartType->getArcAngle(),
+                            mChartType->getInnerRadiusPercent(), mAxisMinValues, mAxisMaxValues, mAxisDataTypes,
+                            mAxisDateFlags, mAxisTimeFlags, mChartType->getID());
+    if (isAxisError())
+        return;
+    axes.setUpPolarAxisLines();
+    axes.setUpPolarTickMarks(mAxisDataTypes);
+    if (isAxisError())
+        return;
+    axes.setUpPolarAxisLabels();
+    isAxisError();
+}
+
+void pzChart::setUpRadarAxes() {
+    pzAxisManager& axes = *mAxisManager;
+    axes.setDepthInfo(mChartType->getDepthInfo());
+    axes.setUpRadarScalings(mPlotBounds.data(), mChartType->getStartAngle(), mChartType->getArcAngle(),
+                            mChartType->getInnerRadiusPercent(), mAxisMinValues, mAxisMaxValues, mAxisDataTypes,
+                            mAxisDateFlags, mAxisTimeFlags, mChartType->getID());
+    if (isAxisError())
+        return;
+    axes.setUpPolarAxisLines();
+    axes.setUpRadarTickMarks(mAxisDataTypes);
+    if (isAxisError())
+        return;
+    axes.setUpRadarAxisLabels(mChartType->getDoShiftIntervalValues(), mChartType->getGridShape());
+    isAxisError();
+}
+
+// Bar-like charts size their depth from the plot; the axes then take the chart's depth.
+bool pzChart::setUpDepthOfAxes() {
     if (mChartType->getUseRelativeDepth()) {
         mChartType->setUpRelativeDepth(mPlotBounds.data());
         if (isChartError())
-            return;
+            return false;
     }
+    mAxisManager->setDepthInfo(mChartType->getDepthInfo());
+    return true;
+}
+
+void pzChart::setUpCartesianAxes() {
+    if (!setUpDepthOfAxes())
+        return;
     pzAxisManager& axes = *mAxisManager;
-    axes.setDepthInfo(mChartType->getDepthInfo());
     axes.setUpCartesianScalings(mPlotBounds.data(), mAxisMinValues, mAxisMaxValues, mAxisDataTypes, mAxisDateFlags,
                                 mAxisTimeFlags, isBarLike(mChartType->getID()), mChartType->getID());
     if (isAxisError())
         return;
     axes.setUpCartesianAxisLines(mPlotBounds.data());
     axes.setUpCartesianTickMarks(mChartType->getBasicParameters());
+    if (isAxisError())
+        return;
+    axes.setUpCartesianAxisLabels(mPlotBounds.data());
+    isAxisError();
+}
+
+// A histogram's class axis counts whole classes, each with its own tick mark and label.
+void pzChart::setUpHistogramAxes() {
+    const auto* histogram = dynamic_cast<const pzHistogram*>(mChartType.get());
+    if (!histogram || !mDataManager || !setUpDepthOfAxes())
+        return;
+    pzAxisManager& axes = *mAxisManager;
+    axes.setUpHistogramScalings(mPlotBounds.data(), mAxisMinValues, mAxisMaxValues, mAxisDataTypes, mAxisDateFlags,
+                                mAxisTimeFlags, mChartType->getID());
+    if (isAxisError())
+        return;
+    axes.setUpCartesianAxisLines(mPlotBounds.data());
+    axes.setUpHistogramTickMarks(mChartType->getBasicParameters(), mAxisDataTypes, mDataManager->getCategories(0, 0),
+                                 mDataManager->getSortIndices(), histogram->getDoCountData(),
+                                 histogram->getDoIncludeEnds(), histogram->getDoMoveHigher());
     if (isAxisError())
         return;
     axes.setUpCartesianAxisLabels(mPlotBounds.data());

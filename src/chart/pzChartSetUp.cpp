@@ -11,6 +11,7 @@
 #include "chart/legend/pzLegend.h"
 #include "chart/styles/pzStyleManager.h"
 #include "chart/types/base/pzBaseChart.h"
+#include "chart/types/histogram/pzHistogram.h"
 
 #include "errors/pzError.h"
 #include "layers/pzLayer.h"
@@ -56,13 +57,46 @@ void pzChart::setUpData() {
         if (isDataError())
             return;
     }
+    prepareHistogramData();
+    if (isDataError())
+        return;
     data.setUp(params);
+    if (isDataError())
+        return;
+    sortHistogramData();
     if (isDataError())
         return;
     data.writeChartData(params);
     if (isDataError())
         return;
     setUpSingleItemShift();
+}
+
+// A histogram draws the class counts of its values: range classes, or the distinct values
+// when it counts them.
+void pzChart::prepareHistogramData() {
+    const auto* histogram = dynamic_cast<const pzHistogram*>(mChartType.get());
+    if (!histogram || !mDataManager || mChartType->getID() != kHistogram)
+        return;
+    if (histogram->getDoCountData()) {
+        mDataManager->setUpDataFrequencies();
+        return;
+    }
+    mDataManager->setUpRangeFrequencies(histogram->getRangeMinValue(), histogram->getRangeMaxValue(),
+                                        histogram->getHasUserDefinedMinValue(), histogram->getHasUserDefinedMaxValue(),
+                                        histogram->getNumOfSteps(), histogram->getDoMoveHigher(),
+                                        histogram->getDoIncludeEnds());
+}
+
+// Counted values may be ordered by their counts; range classes keep the order of the range.
+void pzChart::sortHistogramData() {
+    const auto* histogram = dynamic_cast<const pzHistogram*>(mChartType.get());
+    if (!histogram || !mDataManager || mChartType->getID() != kHistogram)
+        return;
+    if (!histogram->getDoCountData() || histogram->getSortFlag() == pzHistogram::kNoSort)
+        return;
+    mDataManager->sortDataFrequencies(histogram->getSortSeriesIndex(), histogram->getSortFlag(),
+                                      histogram->getIsStacked());
 }
 
 // A single category would sit on the axis's edge; shifting it by half an interval puts it
@@ -116,7 +150,7 @@ void pzChart::setUpChartManagers() {
     if (mLegend && (mLegend->getNumOfRows() == 0 || mLegend->getNumOfColumns() == 0))
         deleteLegend();
     mChartType->setReferences(mDataManager.get(), mAxisManager.get(), mGridManager.get(), mStyleManager.get(),
-                              nullptr, nullptr, nullptr, nullptr);
+                              nullptr, nullptr, mCurveFittingManager.get(), nullptr);
 }
 
 void pzChart::setUpGrids() {

@@ -6,12 +6,16 @@
 #include "chart/types/bar/pzBarChart1D.h"
 #include "chart/types/bar/pzBarChart2D.h"
 #include "chart/types/base/pzBaseChart.h"
+#include "chart/types/boxplot/pzBoxPlot.h"
 #include "chart/types/candlestick/pzCandlestickChart.h"
+#include "chart/types/gantt/pzGanttChart.h"
 #include "chart/types/highlow/pzHighLowChart.h"
+#include "chart/types/histogram/pzHistogram.h"
 #include "chart/types/line/pzLineChart1D.h"
 #include "chart/types/line/pzLineChart2D.h"
 #include "chart/types/pie/pzPieChart.h"
 #include "chart/types/polar/pzPolarChart.h"
+#include "chart/types/polar/pzRadarChart.h"
 #include "chart/types/scatter/pzBubbleChart1D.h"
 #include "chart/types/scatter/pzScatterChart1D.h"
 #include "chart/types/scatter/pzScatterChart2D.h"
@@ -67,11 +71,15 @@ std::unique_ptr<pzBaseChart> build(std::int16_t kind, pzAssign* call, const pzBa
     case pzChart::kAreaChart2D: return of<pzAreaChart2D>(call, source);
     case pzChart::kBarChart1D: return of<pzBarChart1D>(call, source);
     case pzChart::kBarChart2D: return of<pzBarChart2D>(call, source);
+    case pzChart::kGanttChart: return of<pzGanttChart>(call, source);
+    case pzChart::kHistogram: return of<pzHistogram>(call, source);
+    case pzChart::kBoxPlot: return of<pzBoxPlot>(call, source);
     case pzChart::kScatterChart1D: return of<pzScatterChart1D>(call, source);
     case pzChart::kScatterChart2D: return of<pzScatterChart2D>(call, source);
     case pzChart::kBubbleChart1D: return of<pzBubbleChart1D>(call, source);
     case pzChart::kPieChart: return of<pzPieChart>(call, source);
     case pzChart::kPolarChart: return of<pzPolarChart>(call, source);
+    case pzChart::kRadarChart: return of<pzRadarChart>(call, source);
     case pzChart::kHighLowChart1D: return of<pzHighLowChart1D>(call, source);
     case pzChart::kHighLowChart2D: return of<pzHighLowChart2D>(call, source);
     case pzChart::kCandlestickChart1D: return of<pzCandlestickChart1D>(call, source);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +54,86 @@ int countNear(const pze2e::Pixels& pixels, int r, int g, int b, int tolerance) {
 std::string quoted(const fs::path& path) {
     return pztest::shellQuote(path.string());
 }
+
+// Where the pixels of one colour lie: their number, bounding box and centroid.
+struct Region {
+    int count = 0;
+    int left = 0, top = 0, right = -1, bottom = -1;
+    double cx = 0.0, cy = 0.0;
+};
+
+Region regionOf(const pze2e::Pixels& pixels, int r, int g, int b, int tolerance) {
+    Region region;
+    region.left = pixels.width;
+    region.top = pixels.height;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (!pze2e::near(pixels, x, y, r, g, b, tolerance))
+                continue;
+            ++region.count;
+            region.left = std::min(region.left, x);
+            region.top = std::min(region.top, y);
+            region.right = std::max(region.right, x);
+            region.bottom = std::max(region.bottom, y);
+            region.cx += x;
+            region.cy += y;
+        }
+    }
+    if (region.count > 0) {
+        region.cx /= region.count;
+        region.cy /= region.count;
+    }
+    return region;
+}
+
+// The pixels of one colour connected (4-neighbours) to a start pixel of that colour.
+Region blobAt(const pze2e::Pixels& pixels, int x0, int y0, int r, int g, int b, int tolerance) {
+    Region region;
+    region.left = region.right = x0;
+    region.top = region.bottom = y0;
+    std::vector<bool> seen(static_cast<std::size_t>(pixels.width * pixels.height), false);
+    std::vector<std::pair<int, int>> todo{{x0, y0}};
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
+            continue;
+        const auto at = static_cast<std::size_t>(y * pixels.width + x);
+        if (seen[at] || !pze2e::near(pixels, x, y, r, g, b, tolerance))
+            continue;
+        seen[at] = true;
+        ++region.count;
+        region.left = std::min(region.left, x);
+        region.top = std::min(region.top, y);
+        region.right = std::max(region.right, x);
+        region.bottom = std::max(region.bottom, y);
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    return region;
+}
+
+std::string rgbAt(const pze2e::Pixels& pixels, int x, int y) {
+    return std::to_string(pixels.channel(x, y, 0)) + " " + std::to_string(pixels.channel(x, y, 1)) + " " +
+           std::to_string(pixels.channel(x, y, 2));
+}
+
+// Rasterises an SVG file at its own size.
+fs::path rasteriseSvg(const fs::path& svg) {
+    const fs::path png = svg.string() + ".png";
+    pztest::run("rsvg-convert -o " + quoted(png) + " " + quoted(svg));
+    return png;
+}
+
+// Rasterises page 1 of a PDF at one pixel per point.
+fs::path rasterisePdf(const fs::path& pdf) {
+    const fs::path stem = pdf.string() + "-page";
+    pztest::run("pdftoppm -r 72 -png -singlefile " + quoted(pdf) + " " + quoted(stem));
+    return stem.string() + ".png";
+}
+
+constexpr int kSeries1[3] = {255, 49, 0};
+constexpr int kSeries2[3] = {0, 0, 222};
+constexpr int kSeries3[3] = {255, 255, 0};
 
 } // namespace
 
@@ -119,6 +200,167 @@ TEST(ChartRequests, EveryChartExampleDrawsItsSeriesIntoEachOutput) {
     }
 }
 
+TEST(ChartRequests, APolarChartFillsItsSeriesAroundTheCentreInEachOutput) {
+    const pze2e::HostRun run = pze2e::runScript("polar", pze2e::exampleScript("chart-polar.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path svg = run.database / "chart-polar.svg";
+    ASSERT_TRUE(fs::exists(svg));
+    EXPECT_TRUE(pztest::run("xmllint --noout --nonet " + quoted(svg)).ok());
+    const pze2e::Pixels png = pze2e::decode(run.out / "picture.png", 400, 400);
+    const pze2e::Pixels vector = pze2e::decode(rasteriseSvg(svg), 400, 400);
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(vector.empty());
+    // The six points lie about 90 units from the centre of a square plot near the picture's
+    // centre; the hexagon through them comes no nearer than 76 units to it, and the radius
+    // (at most 100 units) spans at least 150 pixels. So its fill covers the centre and the
+    // points 40 pixels out towards 12, 3, 6 and 9 o'clock, whatever room the axis labels take.
+    const int probes[][2] = {{200, 200}, {200, 160}, {240, 200}, {200, 240}, {160, 200}};
+    for (const auto& p : probes) {
+        SCOPED_TRACE(testing::Message() << p[0] << "," << p[1]);
+        EXPECT_TRUE(pze2e::near(png, p[0], p[1], kSeries1[0], kSeries1[1], kSeries1[2], 4)) << rgbAt(png, p[0], p[1]);
+        EXPECT_TRUE(pze2e::near(vector, p[0], p[1], kSeries1[0], kSeries1[1], kSeries1[2], 8))
+            << rgbAt(vector, p[0], p[1]);
+    }
+}
+
+TEST(ChartRequests, ARadarChartDrawsItsFirstSeriesOverTheSecondAlongASpoke) {
+    const pze2e::HostRun run = pze2e::runScript("radar", pze2e::exampleScript("chart-radar.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(pztest::run("pngcheck -q " + quoted(run.database / "chart-radar.png")).ok());
+    const pze2e::Pixels pixels = pze2e::decode(run.out / "picture.png", 400, 400);
+    ASSERT_FALSE(pixels.empty());
+    // Five spokes, 72 degrees apart clockwise from twelve o'clock, over a square plot about
+    // the picture's centre. On the second spoke series 1 reaches 3 and series 2 reaches 4 of
+    // the range 0 to 5: walking out from the centre just beside that spoke, series 1's fill
+    // (drawn over series 2's) comes first, then series 2's, then the background, each over a
+    // good stretch (grid circles and the spoke line cut in only for a pixel or two).
+    const double angle = 70.0 * 3.14159265358979 / 180.0;
+    std::vector<int> kinds;   // 1, 2 or 0 (neither) for each stretch longer than 10 pixels
+    int current = -1;
+    int length = 0;
+    const auto close = [&] {
+        if (length > 10 && (kinds.empty() || kinds.back() != current))
+            kinds.push_back(current);
+    };
+    for (int step = 2; step < 195; ++step) {
+        const int x = static_cast<int>(200 + step * std::sin(angle));
+        const int y = static_cast<int>(200 - step * std::cos(angle));
+        const int kind = pze2e::near(pixels, x, y, kSeries1[0], kSeries1[1], kSeries1[2], 6)   ? 1
+                         : pze2e::near(pixels, x, y, kSeries2[0], kSeries2[1], kSeries2[2], 6) ? 2
+                                                                                               : 0;
+        if (kind != current) {
+            close();
+            current = kind;
+            length = 0;
+        }
+        ++length;
+    }
+    close();
+    EXPECT_EQ(kinds, (std::vector<int>{1, 2, 0}));
+}
+
+TEST(ChartRequests, GanttBarsLieInTheirOwnBandsInDateOrder) {
+    const pze2e::HostRun run = pze2e::runScript("gantt", pze2e::exampleScript("chart-gantt.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path pdf = run.database / "chart-gantt.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(pztest::run("qpdf --check " + quoted(pdf)).ok());
+    const pze2e::Pixels png = pze2e::decode(run.out / "picture.png", 400, 300);
+    const pze2e::Pixels page = pze2e::decode(rasterisePdf(pdf), 400, 300);
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(page.empty());
+    for (const pze2e::Pixels* pixels : {&png, &page}) {
+        SCOPED_TRACE(pixels == &png ? "PNG stream" : "PDF file");
+        // Each task is one category in its series' colour; its bar runs from its start to the
+        // end of its last day (4-8, 6-15 and 13-22 January: 5, 10 and 10 days long).
+        const Region a = regionOf(*pixels, kSeries1[0], kSeries1[1], kSeries1[2], 8);
+        const Region b = regionOf(*pixels, kSeries2[0], kSeries2[1], kSeries2[2], 8);
+        const Region c = regionOf(*pixels, kSeries3[0], kSeries3[1], kSeries3[2], 8);
+        ASSERT_GT(a.count, 100);
+        ASSERT_GT(b.count, 100);
+        ASSERT_GT(c.count, 100);
+        EXPECT_LT(a.cx, b.cx);
+        EXPECT_LT(b.cx, c.cx);
+        EXPECT_LT(a.left, b.left);
+        EXPECT_LT(b.left, c.left);
+        const double day = (c.right - a.left + 1) / 19.0;   // 4 to 22 January whole
+        EXPECT_NEAR(a.right - a.left + 1, 5 * day, 2.0);
+        EXPECT_NEAR(b.right - b.left + 1, 10 * day, 2.0);
+        // Three bands stacked across the chart, none overlapping another.
+        const Region* bars[] = {&a, &b, &c};
+        for (const Region* x : bars)
+            for (const Region* y : bars)
+                if (x != y) {
+                    EXPECT_TRUE(x->bottom < y->top || y->bottom < x->top);
+                }
+    }
+}
+
+TEST(ChartRequests, BubblesAtTheEdgeOfTheValueRangeStayWholeInsideThePlot) {
+    const pze2e::HostRun run = pze2e::runScript("bubble", pze2e::exampleScript("chart-bubble.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(pztest::run("pngcheck -q " + quoted(run.database / "chart-bubble.png")).ok());
+    const pze2e::Pixels pixels = pze2e::decode(run.out / "picture.png", 400, 300);
+    ASSERT_FALSE(pixels.empty());
+    // The fourth bubble has the largest size: 30 units across, its centre on the highest
+    // value, 8. It is the topmost run of the series' colour.
+    const Region all = regionOf(pixels, kSeries1[0], kSeries1[1], kSeries1[2], 8);
+    ASSERT_GT(all.count, 0);
+    int x = all.left;
+    while (x <= all.right && !pze2e::near(pixels, x, all.top, kSeries1[0], kSeries1[1], kSeries1[2], 8))
+        ++x;
+    const Region top = blobAt(pixels, x, all.top, kSeries1[0], kSeries1[1], kSeries1[2], 8);
+    const int width = top.right - top.left + 1;
+    const int height = top.bottom - top.top + 1;
+    EXPECT_NEAR(width, 30, 3);
+    EXPECT_NEAR(height, width, 2);   // round: nothing of it cut away
+    // The value axis leaves room above it: the plot's top (the upper end of the y axis line,
+    // left of the first bubble) lies above the bubble.
+    int axisTop = -1;
+    for (int y = 0; y < pixels.height && axisTop < 0; ++y)
+        for (int ax = 0; ax < all.left && axisTop < 0; ++ax)
+            if (pze2e::near(pixels, ax, y, 0, 0, 0, 60) && pze2e::near(pixels, ax, y + 20, 0, 0, 0, 60))
+                axisTop = y;
+    ASSERT_GE(axisTop, 0);
+    EXPECT_LE(axisTop, top.top);
+}
+
+TEST(ChartRequests, ACurveFitDrawsItsStraightLineInItsOwnColour) {
+    const pze2e::HostRun run = pze2e::runScript("fit", pze2e::exampleScript("chart-fit.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path svg = run.database / "chart-fit.svg";
+    ASSERT_TRUE(fs::exists(svg));
+    EXPECT_TRUE(pztest::run("xmllint --noout --nonet " + quoted(svg)).ok());
+    EXPECT_NE(pze2e::readText(svg).find("stroke: #00a000;"), std::string::npos);
+    const pze2e::Pixels png = pze2e::decode(run.out / "picture.png", 400, 300);
+    const pze2e::Pixels vector = pze2e::decode(rasteriseSvg(svg), 400, 300);
+    for (const pze2e::Pixels* pixels : {&png, &vector}) {
+        SCOPED_TRACE(pixels == &png ? "PNG stream" : "SVG file");
+        ASSERT_FALSE(pixels->empty());
+        // The fit's pixels lie on one rising line (y grows downwards on the page): their
+        // correlation is close to -1 and the line spans most of the plot's width.
+        double n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+        int left = pixels->width, right = -1;
+        for (int y = 0; y < pixels->height; ++y)
+            for (int x = 0; x < pixels->width; ++x)
+                if (pze2e::near(*pixels, x, y, 0, 160, 0, 40)) {
+                    n += 1;
+                    sx += x;
+                    sy += y;
+                    sxx += double(x) * x;
+                    syy += double(y) * y;
+                    sxy += double(x) * y;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GT(n, 200);
+        const double cov = sxy - sx * sy / n;
+        const double corr = cov / std::sqrt((sxx - sx * sx / n) * (syy - sy * sy / n));
+        EXPECT_LT(corr, -0.99);
+        EXPECT_GT(right - left, 250);
+    }
+}
+
 TEST(ChartRequests, AnAreaChartFillsThePlotWithItsFirstSeriesColour) {
     const std::string calls = "AreaChart()\nChartData(100 100 100)\nScaling(y;linear;0;100)\n";
     struct Case {
@@ -169,6 +411,9 @@ TEST(ChartRequests, ChartsThatCannotBeDrawnAnswerTheirErrorText) {
         {"chart-without-data", "OpenDrawing(100;100)\nLineChart()\n", "Not enough data.\n"},
         {"chart-too-small", "OpenDrawing(100;100)\nOpenView(0;0;20;20)\nLineChart()\nChartData(1 2)\n",
          "Frame too small to draw chart.\n"},
+        {"radar-one-item", "OpenDrawing(100;100)\nRadarChart()\nChartData(5;7)\n", "Not enough data.\n"},
+        {"gantt-bad-reference", "OpenDrawing(100;100)\nGanttChart()\nGanttChartOptions(0;\"soon\")\nChartData(1 2)\n",
+         "Syntax error.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -81,7 +81,7 @@ TEST(ChartObject, ErrorsReachTheHostAsTheirText) {
     EXPECT_EQ(readCalls(settings, chart, L"LineChartOptions()"), L"No chart function defined.|");
     // A chart function whose chart type this build lacks says so, and leaves no chart type.
     TestChart other(&settings);
-    EXPECT_EQ(readCalls(settings, other, L"BoxPlot()"), L"No chart function defined.|");
+    EXPECT_EQ(readCalls(settings, other, L"BubbleChart2D()"), L"No chart function defined.|");
     EXPECT_EQ(errorOf(other), L"1242 pzChart/assignChart/1");
     EXPECT_EQ(other.getChart(), nullptr);
 }
@@ -117,7 +117,9 @@ TEST(ChartObject, EachOfferedChartFunctionMakesItsKindAndItsCopyKeepsIt) {
         {L"HighLowChart2D()", pzChart::kHighLowChart2D},   {L"CandlestickChart()", pzChart::kCandlestickChart1D},
         {L"CandlestickChart2D()", pzChart::kCandlestickChart2D}, {L"AreaChart2D()", pzChart::kAreaChart2D},
         {L"BubbleChart()", pzChart::kBubbleChart1D},       {L"PieChart()", pzChart::kPieChart},
-        {L"PolarChart()", pzChart::kPolarChart},
+        {L"PolarChart()", pzChart::kPolarChart},           {L"RadarChart()", pzChart::kRadarChart},
+        {L"GanttChart()", pzChart::kGanttChart},           {L"Histogram()", pzChart::kHistogram},
+        {L"BoxPlot()", pzChart::kBoxPlot},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.function);

@@ -1,0 +1,218 @@
+// What the chart object does for chart kinds with axes of their own: round charts (polar and
+// radar) get their spokes from the chart type or the data, Gantt charts and bubble charts
+// get value ranges that hold their periods and whole bubbles, and curve fittings reach the
+// chart type, the chart's copies and the result table. Real chart types and axes throughout.
+#include "pzChartObjectSupport.h"
+
+#include "chart/axes/pzAxisManager.h"
+#include "chart/data/pzDataConstants.h"
+#include "chart/overlays/pzCurveFittingData.h"
+#include "chart/overlays/pzCurveFittingManager.h"
+#include "chart/types/gantt/pzGanttChart.h"
+#include "errors/pzError.h"
+#include "layers/pzLayer.h"
+#include "layers/pzLayerManager.h"
+#include "settings/pzUserSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using pzcharttest::errorOf;
+using pzcharttest::readCalls;
+using pzcharttest::TestChart;
+
+namespace {
+
+constexpr float kView[4] = {0, 0, 400, 300};
+
+// A chart read from the calls and set up in the 400 x 300 view.
+struct SetUpChart {
+    pzUserSettings settings;
+    TestChart chart{&settings};
+
+    explicit SetUpChart(const std::wstring& calls) {
+        chart.setBounds(kView[0], kView[1], kView[2], kView[3]);
+        EXPECT_EQ(readCalls(settings, chart, calls), L"");
+        chart.setUp(kView);
+    }
+    double min(std::size_t e) const { return chart.getAxisMinValues().at(e); }
+    double max(std::size_t e) const { return chart.getAxisMaxValues().at(e); }
+};
+
+} // namespace
+
+TEST(ChartKinds, RoundChartsGetOneAxisPerSpokeInAnEvenSquare) {
+    struct Case {
+        const wchar_t* calls;
+        std::int32_t axes;
+        double radius;   // every axis runs from 0 to it
+    };
+    const Case cases[] = {
+        // The polar chart's own spoke count, default and set by its options; its points
+        // (3, 4) and (0, 2) lie 5 and 2 from the centre.
+        {L"PolarChart()\rChartData(3 0;4 2)", 12, 5},
+        {L"PolarChart()\rPolarChartOptions(1;3;0;0;5)\rChartData(3 0;4 2)", 5, 5},
+        // A radar chart has one spoke per item position of its longest series.
+        {L"RadarChart()\rChartData(1 4 2;3 1 1 2)", 4, 4},
+        // Shifted items on a wedge span their sectors: one spoke more closes the last one.
+        {L"RadarChart(0;0;180;1)\rChartData(1 4 2)", 4, 4},
+        {L"RadarChart(0;0;360;1)\rChartData(1 4 2)", 3, 4},
+        // Values all at zero still give the unit range.
+        {L"RadarChart()\rChartData(0 0 0)", 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calls);
+        SetUpChart r(c.calls);
+        ASSERT_EQ(errorOf(r.chart), L"");
+        ASSERT_NE(r.chart.getAxisManager(), nullptr);
+        EXPECT_EQ(r.chart.getAxisManager()->getNumOfAxes(), c.axes);
+        ASSERT_EQ(r.chart.getAxisMinValues().size(), static_cast<std::size_t>(c.axes));
+        for (std::size_t e = 0; e < static_cast<std::size_t>(c.axes); ++e) {
+            EXPECT_EQ(r.min(e), 0.0);
+            EXPECT_DOUBLE_EQ(r.max(e), c.radius);
+            EXPECT_EQ(r.chart.getAxisDataTypes()[e], Trelvin::pzDataConstants::kNumber);
+        }
+        const float* plot = r.chart.getPlotBounds();
+        EXPECT_EQ(plot[2] - plot[0], plot[3] - plot[1]);                       // square
+        EXPECT_EQ(static_cast<int>(plot[2] - plot[0]) % 2, 0);                  // of even side
+        EXPECT_NEAR((plot[0] + plot[2]) / 2, (kView[0] + kView[2]) / 2, 1.0f);  // centred across
+    }
+}
+
+TEST(ChartKinds, AnOvalPolarChartKeepsItsOblongPlot) {
+    SetUpChart r(L"PolarChart(64)\rChartData(3 0;4 2)");
+    ASSERT_EQ(errorOf(r.chart), L"");
+    const float* plot = r.chart.getPlotBounds();
+    EXPECT_GT(plot[2] - plot[0], plot[3] - plot[1] + 50);
+}
+
+TEST(ChartKinds, ARadarChartNeedsTwoItemPositions) {
+    SetUpChart r(L"RadarChart()\rChartData(5;7)");
+    EXPECT_EQ(errorOf(r.chart), L"1170 pzChart/setUpAxisItems/1");
+    EXPECT_EQ(r.chart.getErrorMessage(1, L"03"), L"Not enough data.\n");
+}
+
+TEST(ChartKinds, GanttValueRangesHoldTheirPeriodsAndTheReference) {
+    struct Case {
+        const char* name;
+        const wchar_t* calls;
+        double lo, hi;   // of the value axis, which lies across the chart (entry 0)
+    };
+    const Case cases[] = {
+        {"numbers", L"GanttChart()\rChartData(1 3;4 9;20 12)", 1, 20},
+        // A category whose one period has no length makes no range.
+        {"zero-length period", L"GanttChart()\rChartData(1 3;50 50)", 1, 3},
+        {"reference joins", L"GanttChart()\rGanttChartOptions(0;\"-4\")\rChartData(1 3;4 9)", -4, 9},
+        // "null" lies below every period: it is no limit.
+        {"null reference", L"GanttChart()\rGanttChartOptions(0;\"null\")\rChartData(1 3;4 9)", 1, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpChart r(c.calls);
+        ASSERT_EQ(errorOf(r.chart), L"");
+        EXPECT_DOUBLE_EQ(r.min(0), c.lo);
+        EXPECT_DOUBLE_EQ(r.max(0), c.hi);
+    }
+}
+
+TEST(ChartKinds, GanttDatesWithoutTimesEndAfterTheReferenceDay) {
+    // 13 to 15 January, the reference on the 20th: the range reaches the end of that day.
+    SetUpChart r(L"GanttChart()\rGanttChartOptions(0;\"20/1/2010\")\rChartData(13/1/2010 15/1/2010)");
+    ASSERT_EQ(errorOf(r.chart), L"");
+    EXPECT_EQ(r.chart.getAxisDataTypes()[0], Trelvin::pzDataConstants::kDateTime);
+    EXPECT_DOUBLE_EQ(r.max(0) - r.min(0), 8.0);
+    const auto* gantt = dynamic_cast<const pzGanttChart*>(r.chart.getChart());
+    ASSERT_NE(gantt, nullptr);
+    EXPECT_TRUE(gantt->getHasOnlyDateComponents());
+
+    SetUpChart bad(L"GanttChart()\rGanttChartOptions(0;\"tomorrow\")\rChartData(1 3)");
+    EXPECT_EQ(errorOf(bad.chart), L"1000 pzGanttChart/setUpReferenceValue/1");
+}
+
+TEST(ChartKinds, BubblesOnTheEdgeOfTheValueRangeFitWhole) {
+    // Sizes all 16, the largest: every bubble is 30 units across. The value axis of a
+    // 400 x 300 chart is estimated at (300 - 10 - 10) / 1.25 = 224 units for a range of 4,
+    // so each end grows by 15 * 4 / 224 values.
+    struct Case {
+        const char* name;
+        const wchar_t* calls;
+        std::size_t entry;   // the value entry
+        double extent;       // estimated units along the value axis
+    };
+    const Case cases[] = {
+        {"upright", L"BubbleChart()\rChartData(2 4 6;16 16 16)", 1, 224},
+        {"lying", L"BubbleChart(8)\rChartData(2 4 6;16 16 16)", 0, (400 - 20) / 1.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpChart r(c.calls);
+        ASSERT_EQ(errorOf(r.chart), L"");
+        const double grow = 15.0 * 4.0 / c.extent;
+        EXPECT_NEAR(r.min(c.entry), 2 - grow, 1e-6);
+        EXPECT_NEAR(r.max(c.entry), 6 + grow, 1e-6);
+        EXPECT_DOUBLE_EQ(r.min(1 - c.entry), 1.0);   // the categories keep theirs
+        EXPECT_DOUBLE_EQ(r.max(1 - c.entry), 3.0);
+    }
+}
+
+TEST(ChartKinds, HistogramsCountFromZeroAndBoxPlotsHoldTheirWhiskers) {
+    struct Case {
+        const char* name;
+        const wchar_t* calls;
+        double lo, hi;   // of the value axis (entry 1)
+    };
+    const Case cases[] = {
+        // Counting the values 1, 2, 2, 3, 3, 3: the tallest class holds 3.
+        {"counts", L"Histogram()\rHistogramOptions(1)\rChartData(1 2 2 3 3 3)", 0, 3},
+        // An ogive climbs to the series' total of 6.
+        {"ogive", L"Histogram()\rHistogramOptions(1;0;0;2)\rChartData(1 2 2 3 3 3)", 0, 6},
+        // Stacked counts: class 3 holds 3 + 2.
+        {"stacked", L"Histogram(32)\rHistogramOptions(1)\rChartData(1 2 2 3 3 3;3 3 1)", 0, 5},
+        {"box plot", L"BoxPlot()\rChartData(1 2 3 4 5 6 7 8 9 10;5 6 7)", 1, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpChart r(c.calls);
+        ASSERT_EQ(errorOf(r.chart), L"");
+        EXPECT_DOUBLE_EQ(r.min(1), c.lo);
+        EXPECT_DOUBLE_EQ(r.max(1), c.hi);
+    }
+}
+
+TEST(ChartKinds, CurveFittingsReachTheChartTypeTheCopyAndTheResults) {
+    pzUserSettings settings;
+    TestChart chart(&settings);
+    chart.setBounds(kView[0], kView[1], kView[2], kView[3]);
+    ASSERT_EQ(readCalls(settings, chart, L"LineChart2D()\rChartData(1 2 3 4;2 4 6 8)\rCurveFitting(1;1)"), L"");
+    ASSERT_NE(chart.getCurveFittingManager(), nullptr);
+    EXPECT_EQ(chart.getCurveFittingManager()->getNumOfCurveFittings(), 2);   // template and series 1
+
+    const pzChart copy(&chart);
+    ASSERT_NE(copy.getCurveFittingManager(), nullptr);
+    EXPECT_NE(copy.getCurveFittingManager(), chart.getCurveFittingManager());
+    EXPECT_EQ(copy.getCurveFittingManager()->getNumOfCurveFittings(), 2);
+
+    chart.setUp(kView);
+    ASSERT_EQ(errorOf(chart), L"");
+    pzLayerManager layers(&settings);
+    chart.setUpLayers(&layers);
+    ASSERT_EQ(errorOf(chart), L"");
+    int fitLayers = 0;
+    for (std::int32_t i = 0; i < layers.getNumOfLayers(); ++i)
+        fitLayers += layers.getNthLayer(i)->getTypeID() == pzLayer::kSeriesCurveFittings ? 1 : 0;
+    EXPECT_EQ(fitLayers, 1);
+
+    pzCurveFittingData results;
+    chart.collectCurveFittingData(&results);
+    ASSERT_EQ(results.getNumOfItems(), 1);
+    EXPECT_EQ(results.getNthItem(0)->seriesIndex, 1);
+    EXPECT_NEAR(results.getNthItem(0)->corrCoefficient, 1.0, 1e-9);   // y = 2x exactly
+
+    // A chart without fits hands on nothing.
+    TestChart plain(&settings);
+    pzCurveFittingData none;
+    plain.collectCurveFittingData(&none);
+    EXPECT_EQ(none.getNumOfItems(), 0);
+}
