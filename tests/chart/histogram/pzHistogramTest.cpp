@@ -2,6 +2,7 @@
 #include "../pzChartTestData.h"
 #include "pzLayerReading.h"
 
+#include "chart/styles/pzLabelStyle.h"
 #include "chart/types/base/pzChartKind.h"
 #include "chart/types/histogram/pzHistogram.h"
 #include "errors/pzError.h"
@@ -377,4 +378,46 @@ TEST(Histogram, LayerOrderShadowsBarsLinesLabels) {
         ASSERT_FALSE(shadows.empty());
         expectRect(shadows[0], {3, 274, 500.0f / 3.0f + 3.0f, 304});
     }
+}
+
+namespace {
+
+// A chart whose style registry has a stacked label style (totals outside the stacks).
+class WithTotals : public Histogram {
+public:
+    using Histogram::Histogram;
+    const pzLabelStyle* getStackedLabelStyle() const override { return totals.get(); }
+    bool hasStackedLabelStyle() const override { return totals != nullptr; }
+    std::unique_ptr<pzLabelStyle> totals;
+};
+
+} // namespace
+
+TEST(Histogram, StackTotalsStandOnceAtTheEndOfEachStack) {
+    HistogramFixture f(L"ChartData(1 3 4;2 1 2)", 2 + 16);
+    f.answers.labelText = L"DEFAULT_FORMAT";
+    f.classAxis();
+    pzAssign call(&f.settings, pzFunction::kHistogram);
+    call.addShort(2 + 16);
+    auto chart = std::make_unique<WithTotals>(f.answers, &call);
+    chart->totals = std::make_unique<pzLabelStyle>(&f.settings, pzLabelStyle::kStackedSeriesIndex);
+    ASSERT_EQ(chart->totals->getLocation(), pzAlignment::kTotalsOut);
+    chart->setReferences(f.data.manager.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const float plot[4] = {0, 0, 500, 300};
+    const float view[4] = {-50, -50, 550, 350};
+    chart->setPlotBounds(plot);
+    chart->setPlotClipRect(plot);
+    chart->setViewClipRect(view);
+    chart->setUp();
+    ASSERT_FALSE(chart->isError());
+    EXPECT_FALSE(chart->setUpLayers(&f.lm));
+    ASSERT_FALSE(chart->isError()) << chart->getError()->getLocation();
+    // Per-bar labels of both series, then one layer of the three class totals.
+    const pzlayerreading::Ids ids = pzlayerreading::layerIDs(f.lm);
+    ASSERT_GE(ids.size(), 3u);
+    const std::int32_t last = f.lm.getNumOfLayers() - 1;
+    EXPECT_EQ(f.lm.getTypeID(last), pzLayer::kSeriesLabels);
+    EXPECT_EQ(f.lm.getNthLayer(last)->getNumOfShapes(), 3);
+    EXPECT_EQ(f.lm.getTypeID(last - 1), pzLayer::kSeriesLabels);
+    EXPECT_EQ(f.lm.getTypeID(last - 2), pzLayer::kSeriesLabels);
 }
