@@ -4,7 +4,10 @@
 #include "chart/types/base/pzChartKind.h"
 #include "chart/types/pie/pzPieChart.h"
 #include "chart/types/pie/pzPieChartAddOnChart.h"
+#include "chart/types/pie/pzPieChartDoughnut3D.h"
 #include "chart/types/pie/pzPieChartItem.h"
+#include "chart/types/pie/pzPieChartLabels.h"
+#include "chart/types/pie/pzPieChartWedge3D.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzPath2DOLD.h"
@@ -13,9 +16,12 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "text/pzLabelOLD.h"
+#include "text/pzTextOLD.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -440,4 +446,79 @@ TEST(PieChart, CopyTakesTheSetUpButNotTheExplodesAndNullResets) {
     EXPECT_TRUE(copy.getAngles().empty());
     EXPECT_EQ(copy.getPieDepthPercents(), std::vector<float>{0.0f});
     EXPECT_EQ(copy.getOutlineFlag(), 4);
+}
+
+TEST(PieChart, DepthBuildsThreeDimensionalSlicesAndDrawsTheSplitSliceLast) {
+    struct Case {
+        std::optional<float> hole;
+        bool doughnut;
+    };
+    for (const Case& c : {Case{std::nullopt, false}, Case{40.0f, true}}) {
+        SCOPED_TRACE(c.doughnut);
+        // 340 of 360 degrees from 3 o'clock: the big slice (100-80) runs round behind the others.
+        PieFixture f(L"ChartData(10 340 10)", {0, std::vector<float>{20}, c.hole, 90.0f, {}});
+        f.setUp();
+        ASSERT_TRUE(f.chart->hasDepth());
+        EXPECT_FALSE(f.chart->setUpLayers(&f.lm));
+        const auto& items = f.chart->getItems();
+        ASSERT_EQ(items.size(), 3u);
+        for (const auto& item : items) {
+            if (c.doughnut)
+                EXPECT_NE(dynamic_cast<const pzPieChartDoughnut3D*>(item.get()), nullptr);
+            else
+                EXPECT_NE(dynamic_cast<const pzPieChartWedge3D*>(item.get()), nullptr);
+        }
+        ASSERT_EQ(f.layerTypes(), std::vector<std::int32_t>{pzLayer::kSeriesPies});
+        const pzLayer* layer = f.lm.getNthLayer(0);
+        // The last face is the top of the big slice: it lies one depth above the bottom
+        // ellipse and holds the slice's own colour, undarkened.
+        const auto* top = dynamic_cast<const pzPath2DOLD*>(layer->getNthShape(layer->getNumOfShapes() - 1));
+        ASSERT_NE(top, nullptr);
+        const auto* fill = dynamic_cast<const pzBasicPaint*>(top->getFillPaint());
+        const auto* want = dynamic_cast<const pzBasicPaint*>(f.chart->getFillPaint(0, 1));
+        ASSERT_NE(fill, nullptr);
+        ASSERT_NE(want, nullptr);
+        EXPECT_EQ(fill->getRed(), want->getRed());
+        EXPECT_EQ(fill->getBlue(), want->getBlue());
+        EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const auto& i) { return i->doSplitArc(); }));
+    }
+}
+
+TEST(PieChart, LabelLayerComesLastAndOnlyWithLabels) {
+    struct Case {
+        std::int16_t appearance;
+        bool centreText;
+        std::vector<std::int32_t> layers;
+        std::int32_t labels;
+    };
+    const Case cases[] = {
+        {0, false, {pzLayer::kSeriesPies}, 0},
+        // Three outer labels.
+        {2, false, {pzLayer::kSeriesPies, pzLayer::kSeriesLabels}, 3},
+        // A centre text alone makes the labels, but no outer ones.
+        {0, true, {pzLayer::kSeriesPies, pzLayer::kSeriesLabels}, 1},
+        {2 + kShadow, true, {pzLayer::kSeriesPieShadows, pzLayer::kSeriesPies, pzLayer::kSeriesLabels}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.appearance << " " << c.centreText);
+        PieFixture f(L"ChartData(30 20 10)", {c.appearance, {}, {}, {}, {}});
+        if (c.centreText) {
+            pzAssign text(&f.settings, pzFunction::kPieChartCenterLabelText);
+            text.addString(L"Total |u|");
+            f.chart->assignOptions(&text);
+        }
+        // The chart object runs the layout up to five times; the centre text stays the same.
+        for (int run = 0; run < 5; ++run)
+            f.setUp();
+        EXPECT_FALSE(f.chart->setUpLayers(&f.lm));
+        ASSERT_EQ(f.layerTypes(), c.layers);
+        if (c.labels == 0)
+            continue;
+        const pzLayer* labels = f.lm.getNthLayer(f.lm.getNumOfLayers() - 1);
+        EXPECT_EQ(labels->getNumOfShapes(), c.labels);
+        if (c.centreText) {
+            ASSERT_NE(f.chart->getLabels()->getCenterLabel(), nullptr);
+            EXPECT_EQ(f.chart->getLabels()->getCenterLabel()->getText()->getInputString(), L"Total 60");
+        }
+    }
 }
