@@ -45,7 +45,7 @@ void mapValues(benchmark::State& state, std::int16_t type, double minUC, double 
 
 void BM_MapValuesLinear(benchmark::State& state) { mapValues(state, pzAxisScaling::kLinear, -50.0, 50.0); }
 void BM_MapValuesLogarithmic(benchmark::State& state) { mapValues(state, pzAxisScaling::kLogarithmic, 0.1, 1e6); }
-void BM_MapValuesProbability(benchmark::State& state) { mapValues(state, pzAxisScaling::kProbability, 0.001, 0.999); }
+void BM_MapValuesProbability(benchmark::State& state) { mapValues(state, pzAxisScaling::kProbability, 0.1, 99.9); }
 
 // One layout pass of a line chart's two cartesian axes over x 0..100 and y -5..5: scalings,
 // lines, tick marks with their labels and the titles.

@@ -35,34 +35,48 @@ namespace {
 // A rational approximation of the normal quantile with a relative error of about 1e-9: a
 // thousandth of a device unit on an axis a million units long, so positions need no
 // refinement. The library's inverse searches by bisection, far too slow for a whole series.
-double normalQuantile(double p) {
+// The central part has no branch and no library call, so a loop over a series vectorises;
+// the tails, below 2.425 % and above 97.575 %, take a second, scalar pass.
+constexpr double kTail = 0.02425;
+
+inline double probabilityOfPercent(double percent) {
+    const double p = percent / 100.0;
+    const double above = p < kProbabilityClamp ? kProbabilityClamp : p;
+    return above > 1.0 - kProbabilityClamp ? 1.0 - kProbabilityClamp : above;
+}
+
+inline bool isInTail(double p) { return p < kTail || p > 1.0 - kTail; }
+
+inline double centralQuantile(double p) {
     static constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02, -2.759285104469687e+02,
                                    1.383577518672690e+02,  -3.066479806614716e+01, 2.506628277459239e+00};
     static constexpr double b[] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
                                    6.680131188771972e+01,  -1.328068155288572e+01};
-    static constexpr double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
-                                   -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
-    static constexpr double d[] = {7.784695709101556e-03, 3.224671290700398e-01, 2.445134137142996e+00,
-                                   3.754408661907416e+00};
-    constexpr double kTail = 0.02425;
-    const auto tail = [&](double q) {
-        return (((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
-               ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1.0);
-    };
-    if (p < kTail)
-        return tail(std::sqrt(-2.0 * std::log(p)));
-    if (p > 1.0 - kTail)
-        return -tail(std::sqrt(-2.0 * std::log(1.0 - p)));
     const double q = p - 0.5;
     const double r = q * q;
     return (((((a[0] * r + a[1]) * r + a[2]) * r + a[3]) * r + a[4]) * r + a[5]) * q /
            (((((b[0] * r + b[1]) * r + b[2]) * r + b[3]) * r + b[4]) * r + 1.0);
 }
+
+inline double tailQuantile(double p) {
+    static constexpr double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
+                                   -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
+    static constexpr double d[] = {7.784695709101556e-03, 3.224671290700398e-01, 2.445134137142996e+00,
+                                   3.754408661907416e+00};
+    const bool lower = p < 0.5;
+    const double t = std::sqrt(-2.0 * std::log(lower ? p : 1.0 - p));
+    const double x = (((((c[0] * t + c[1]) * t + c[2]) * t + c[3]) * t + c[4]) * t + c[5]) /
+                     ((((d[0] * t + d[1]) * t + d[2]) * t + d[3]) * t + 1.0);
+    return lower ? x : -x;
+}
+
+inline double quantileOfPercent(double percent) {
+    const double p = probabilityOfPercent(percent);
+    return isInTail(p) ? tailQuantile(p) : centralQuantile(p);
+}
 } // namespace
 
-double pzAxisScaling::probabilityQuantile(double percent) {
-    return normalQuantile(std::clamp(percent / 100.0, kProbabilityClamp, 1.0 - kProbabilityClamp));
-}
+double pzAxisScaling::probabilityQuantile(double percent) { return quantileOfPercent(percent); }
 
 double pzAxisScaling::mapValueToPercent(double v) const {
     const double a = mMinDataUC;
@@ -175,7 +189,21 @@ double pzAxisScaling::mapProbability(double v) const {
 }
 
 void pzAxisScaling::mapProbability(const std::vector<double>& in, std::vector<float>& out) const {
-    mapAll(in, out, placementOf(*this, probabilityQuantile(mMinUC)), [](double v) { return probabilityQuantile(v); });
+    const Placement place = placementOf(*this, probabilityQuantile(mMinUC));
+    const std::size_t n = std::min(in.size(), out.size());
+    // The direction as a sign and a start rather than a choice per value keeps the loop
+    // straight, so it vectorises; adding the negated offset is subtracting it, exactly.
+    const double start = place.reversed ? place.maxDC : place.minDC;
+    const double sign = place.reversed ? -1.0 : 1.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double offset = place.factor * centralQuantile(probabilityOfPercent(in[i])) - place.scaledStart;
+        out[i] = static_cast<float>(start + sign * offset);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const double p = probabilityOfPercent(in[i]);
+        if (isInTail(p))
+            out[i] = place.at(tailQuantile(p));
+    }
 }
 
 bool pzAxisScaling::isWithinRange(double v) {

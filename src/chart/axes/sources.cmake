@@ -21,3 +21,7 @@ target_sources(pz_chart PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisTickMarkLabels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisTickMarkLabelsPositions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzAxisTickMarkLabelsTexts.cpp)
+# Mapping a whole series vectorises only when a comparison may be evaluated for every value:
+# nothing here reads the floating-point exception flags, and the values do not change.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/pzAxisScalingMapping.cpp
+  PROPERTIES COMPILE_OPTIONS -fno-trapping-math)
