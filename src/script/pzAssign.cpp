@@ -16,6 +16,7 @@
 #include "values/pzStringOLD.h"
 
 #include <new>
+#include <utility>
 
 const std::wstring pzAssign::kClassName = L"pzAssign";
 
@@ -56,6 +57,14 @@ void pzAssign::addVoid() {
 
 void pzAssign::addString(const std::wstring& value) {
     append([&] { return std::make_unique<pzStringOLD>(value); }, L"/addString/1");
+}
+
+void pzAssign::addString(std::wstring&& value) {
+    append([&] { return std::make_unique<pzStringOLD>(std::move(value)); }, L"/addString/1");
+}
+
+void pzAssign::addFloatArray(std::vector<float>&& values) {
+    append([&] { return std::make_unique<pzFloatArray>(std::move(values)); }, L"/addFloatArray/2");
 }
 
 void pzAssign::addShort(std::int16_t value) {

@@ -38,6 +38,9 @@ public:
 
     virtual void addVoid();
     virtual void addString(const std::wstring& value);
+    // The handover forms: the reader gives its long texts and lists away instead of copying.
+    virtual void addString(std::wstring&& value);
+    virtual void addFloatArray(std::vector<float>&& values);
     virtual void addShort(std::int16_t value);
     virtual void addLong(std::int32_t value);
     virtual void addFloat(float value);

@@ -2,6 +2,7 @@
 // and the script excerpts of error messages.
 #include "script/pzScript.h"
 
+#include "base/pzCharUtils.h"
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "script/pzArgument.h"
@@ -17,7 +18,10 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <new>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -119,6 +123,21 @@ void pzScript::assignText(std::size_t count, Fill fill, const wchar_t* site) {
 
 void pzScript::setText(const std::wstring& text) {
     assignText(text.size(), [&](std::wstring& out) { out.append(text); }, L"/setText/1");
+}
+
+// Takes the caller's text over instead of copying it: a request's script may be megabytes.
+// A text without room for the closing line separator is copied, as growing it would be.
+void pzScript::setText(std::wstring&& text) {
+    if (text.capacity() == text.size())
+        return setText(static_cast<const std::wstring&>(text));
+    try {
+        text.push_back(kLineSeparator);
+        mSrcString = std::move(text);
+    } catch (const std::bad_alloc&) {
+        mSrcString.assign(1, kLineSeparator);
+        setError(pzError::kOutOfMemory, mClassName + L"/setText/1");
+    }
+    mMaxCharIndex = static_cast<std::int32_t>(mSrcString.size()) - 1;
 }
 
 void pzScript::setText(const wchar_t* text) {
@@ -398,12 +417,49 @@ void pzScript::assignDrawingSpecs() {
 
 // ---- script excerpts ----
 
+namespace {
+
+bool isExcerptWhiteSpace(wchar_t c) { return Trelvin::pzCharUtils::isWhiteSpace(c); }
+
+// Appends `text` without white space at either end and with every run of white space
+// shrunk to its first character (pzStringOLD::dropWhiteSpacesExtraneous, without copies).
+void appendWithoutExtraneousWhiteSpace(std::wstring& out, std::wstring_view text) {
+    const auto first = std::find_if_not(text.begin(), text.end(), isExcerptWhiteSpace);
+    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isExcerptWhiteSpace).base();
+    bool inRun = false;
+    for (auto i = first; i != last; ++i) {
+        const bool white = isExcerptWhiteSpace(*i);
+        if (!(white && inRun))
+            out += *i;
+        inRun = white;
+    }
+}
+
+// The same in place.
+std::wstring withoutExtraneousWhiteSpace(std::wstring text) {
+    const auto first = std::find_if_not(text.begin(), text.end(), isExcerptWhiteSpace);
+    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isExcerptWhiteSpace).base();
+    auto out = text.begin();
+    bool inRun = false;
+    for (auto i = first; i != last; ++i) {
+        const bool white = isExcerptWhiteSpace(*i);
+        if (!(white && inRun))
+            *out++ = *i;
+        inRun = white;
+    }
+    text.erase(out, text.end());
+    return text;
+}
+
+} // namespace
+
 std::wstring pzScript::extractErrScriptPart(std::int32_t from, std::int32_t to) const {
     const std::int32_t last = mMaxCharIndex;
     from = std::clamp(from, 0, std::max(last, 0));
     to = std::min(to, last);
     const auto at = [&](std::int32_t i) { return static_cast<std::size_t>(i); };
-    const std::wstring part = to >= from ? mSrcString.substr(at(from), at(to - from + 1)) : std::wstring();
+    const std::wstring_view part =
+        to >= from ? std::wstring_view(mSrcString).substr(at(from), at(to - from + 1)) : std::wstring_view();
 
     const std::size_t breakBefore = mSrcString.rfind(kLineSeparator, at(from));
     std::int32_t lineStart = breakBefore == std::wstring::npos ? 0 : static_cast<std::int32_t>(breakBefore) + 1;
@@ -419,17 +475,30 @@ std::wstring pzScript::extractErrScriptPart(std::int32_t from, std::int32_t to) 
     const std::wstring postfix = settings ? settings->getErrPartPostfix() : L"<---";
     const std::int32_t maxChars = settings ? settings->getMaxCharsOfErrScriptPart() : -1;
 
-    std::wstring excerpt = mSrcString.substr(at(lineStart), at(std::max(from - lineStart, 0)));
-    excerpt += prefix + pzStringOLD::dropWhiteSpacesExtraneous(part) + postfix;
-    if (lineEnd > to)
-        excerpt += mSrcString.substr(at(to + 1), at(lineEnd - to));
+    // Built in one buffer: the excerpt of a long line (a huge argument) is as long as the line.
+    const std::wstring_view source(mSrcString);
+    const std::wstring_view before = source.substr(at(lineStart), at(std::max(from - lineStart, 0)));
+    const std::wstring_view after = lineEnd > to ? source.substr(at(to + 1), at(lineEnd - to)) : std::wstring_view();
+    std::wstring excerpt;
+    excerpt.reserve(before.size() + prefix.size() + part.size() + postfix.size() + after.size() + 4);
+    excerpt += before;
+    excerpt += prefix;
+    appendWithoutExtraneousWhiteSpace(excerpt, part);
+    excerpt += postfix;
+    excerpt += after;
 
     const auto n = static_cast<std::int32_t>(excerpt.size());
     if (maxChars == pzErrorSettings::kOneLine || n <= maxChars)
-        return pzStringOLD::dropWhiteSpacesExtraneous(excerpt);
-    std::wstring marked = excerpt;
-    if (lineStart != 0)
-        marked = std::wstring(1, pzCharacter::kEllipsis) + L" " + marked;
+        return withoutExtraneousWhiteSpace(std::move(excerpt));
+    std::wstring marked;
+    if (lineStart != 0) {
+        marked.reserve(excerpt.size() + 4);
+        marked += pzCharacter::kEllipsis;
+        marked += L' ';
+        marked += excerpt;
+    } else {
+        marked = std::move(excerpt);
+    }
     if (lineEnd != last)
         marked += std::wstring(L" ") + pzCharacter::kEllipsis;
     const std::int32_t a = std::clamp((n + 4 - maxChars) / 2, 0, static_cast<std::int32_t>(marked.size()));

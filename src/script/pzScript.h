@@ -60,10 +60,12 @@ public:
     virtual std::wstring getText() const { return mSrcString; }
     virtual void setText(const pzStringOLD* text);
     virtual void setText(const std::wstring& text);
+    void setText(std::wstring&& text);
     virtual void setText(const wchar_t* text);
     virtual void setText(std::int32_t count, const unsigned char* bytes);   // ISO 8859-1
     virtual void tokenize();
     virtual void tokenize(const std::wstring& text);
+    void tokenize(std::wstring&& text);
 
     virtual const pzAssign* getAssign() const { return mAssign.get(); }
     // The parsing forms: a script line, the function as written and an excerpt.
@@ -130,6 +132,7 @@ private:
     void extractSingleArgument();
     void recycleArguments();
     void extractString();
+    void reserveArgument();
     void extractSpecialCharacter();
     void setSyntaxError(std::int16_t code, std::int32_t from, std::int32_t to);
 
@@ -227,7 +230,7 @@ private:
     bool verifyGradient(const std::vector<double>& values);
     bool verifyLineShape(const std::vector<double>& values);
     void appendFloatList(const std::vector<double>& values);
-    void appendFloatList(const std::vector<float>& values);
+    void appendFloatList(std::vector<float> values);
 
     std::wstring mClassName;
     pzUserSettings* mUserSettings;              // not owned

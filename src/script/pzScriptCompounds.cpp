@@ -18,6 +18,7 @@
 #include <array>
 #include <limits>
 #include <vector>
+#include <utility>
 
 using Trelvin::pzMath;
 
@@ -81,8 +82,9 @@ void pzScript::appendFloatList(const std::vector<double>& values) {
     appendFloatList(std::vector<float>(values.begin(), values.end()));
 }
 
-void pzScript::appendFloatList(const std::vector<float>& values) {
-    mAssign->addFloatArray(static_cast<std::int32_t>(values.size()), values.data());
+// The list is handed on, not copied: a polygon's points may be millions of numbers.
+void pzScript::appendFloatList(std::vector<float> values) {
+    mAssign->addFloatArray(std::move(values));
     isAssignError();
 }
 
@@ -246,7 +248,7 @@ void pzScript::evaluatePolygon() {
         return;
     std::vector<float> values;   // floats hold the float kind's values exactly
     if (readNumberList(NumberKind::kFloat, currentText(), values))
-        appendFloatList(values);
+        appendFloatList(std::move(values));
 }
 
 void pzScript::evaluateIndexArray() {

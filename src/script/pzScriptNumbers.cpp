@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 using Trelvin::pzMath;
 
@@ -266,7 +267,7 @@ void pzScript::appendNumberList(NumberKind kind, std::vector<float>& values) {
         for (float& value : values)
             value = value * factor + 0.0F;
     }
-    mAssign->addFloatArray(static_cast<std::int32_t>(values.size()), values.data());
+    mAssign->addFloatArray(std::move(values));
     isAssignError();
 }
 

@@ -8,6 +8,7 @@
 #include "script/pzFunction.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,12 @@ bool pzScript::isDoubleStringSpecifier(std::int32_t position) const {
 
 void pzScript::tokenize(const std::wstring& text) {
     setText(text);
+    if (!isError())
+        tokenize();
+}
+
+void pzScript::tokenize(std::wstring&& text) {
+    setText(std::move(text));
     if (!isError())
         tokenize();
 }
@@ -305,8 +312,10 @@ void pzScript::extractSingleArgument() {
             if (isNewLineCharacter(c))
                 ++mLineNumber;
             ++mCharIndex;
-            if (!quoted)
+            if (!quoted) {
+                reserveArgument();
                 mArgument.push_back(kElementSeparator);
+            }
         } else {
             if (quoted)
                 return fail(mCharIndex);
@@ -314,6 +323,7 @@ void pzScript::extractSingleArgument() {
             std::int32_t end = mCharIndex + 1;
             while (end <= mMaxCharIndex && isPlainArgumentCharacter(mSrcString[static_cast<std::size_t>(end)]))
                 ++end;
+            reserveArgument();
             mArgument.append(mSrcString, static_cast<std::size_t>(mCharIndex), static_cast<std::size_t>(end - mCharIndex));
             mCharIndex = end;
         }
@@ -326,6 +336,19 @@ void pzScript::extractSingleArgument() {
     mArgument.erase(last == std::wstring::npos ? 1 : last + 1);
     mArguments.push_back(std::move(mArgument));
     mCharPositions.push_back(mCharIndex);
+}
+
+// A long argument (a polygon's points, chart data, a long text) grows once to the most it can
+// still take, its length so far and the rest of the script, instead of doubling again and
+// again: each doubling holds the old and the new buffer at once.
+void pzScript::reserveArgument() {
+    constexpr std::size_t kLong = std::size_t{1} << 16;
+    const std::size_t size = mArgument.size();
+    if (size < kLong || mArgument.capacity() - size > kLong)
+        return;
+    const auto rest = static_cast<std::size_t>(std::max(mMaxCharIndex - mCharIndex + 1, 0));
+    if (size + rest > mArgument.capacity())
+        mArgument.reserve(size + rest);
 }
 
 void pzScript::extractString() {
@@ -347,6 +370,7 @@ void pzScript::extractString() {
             ++mCharIndex;
             return;
         } else {
+            reserveArgument();
             mArgument.push_back(c);
             ++mCharIndex;
         }

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -364,7 +365,7 @@ void pzScript::evaluateDataArray() {
     if (text.find(kStringSpecifier) == std::wstring::npos) {
         std::wstring result;
         if (readPlainDataList(text, result)) {
-            mAssign->addString(result);
+            mAssign->addString(std::move(result));
             isAssignError();
         }
         return;

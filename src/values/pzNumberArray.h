@@ -25,6 +25,8 @@ public:
     pzNumberArray();
     explicit pzNumberArray(std::int32_t capacity);
     explicit pzNumberArray(const std::vector<T>& values);
+    // Takes the values over: a reader that built a long list hands it on without a copy.
+    explicit pzNumberArray(std::vector<T>&& values);
     pzNumberArray(std::int32_t count, const T* values);
     pzNumberArray(const pzNumberArray& other);
     explicit pzNumberArray(const Derived* other);

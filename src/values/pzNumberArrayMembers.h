@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace pzNumberArrayDetail {
 
@@ -49,6 +50,10 @@ pzNumberArray<T, Derived, Element>::pzNumberArray(std::int32_t capacity) : mClas
 template <class T, class Derived, class Element>
 pzNumberArray<T, Derived, Element>::pzNumberArray(const std::vector<T>& values)
     : mClassName(Derived::kClassName), mValues(values) {}
+
+template <class T, class Derived, class Element>
+pzNumberArray<T, Derived, Element>::pzNumberArray(std::vector<T>&& values)
+    : mClassName(Derived::kClassName), mValues(std::move(values)) {}
 
 template <class T, class Derived, class Element>
 pzNumberArray<T, Derived, Element>::pzNumberArray(std::int32_t count, const T* values)

@@ -4,6 +4,8 @@
 #include "base/pzLogFile.h"
 #include "values/pzValueConversions.h"
 
+#include <utility>
+
 
 pzStringOLD::pzStringOLD() : mClassName(kClassName) {
     setDefaults();
@@ -11,6 +13,9 @@ pzStringOLD::pzStringOLD() : mClassName(kClassName) {
 
 pzStringOLD::pzStringOLD(const std::wstring& text, std::int16_t encoding)
     : mClassName(kClassName), mString(text), mEncoding(encoding) {}
+
+pzStringOLD::pzStringOLD(std::wstring&& text, std::int16_t encoding)
+    : mClassName(kClassName), mString(std::move(text)), mEncoding(encoding) {}
 
 pzStringOLD::pzStringOLD(const pzStringOLD& other)
     : pzPrimitive(other), mClassName(kClassName), mString(other.mString), mEncoding(other.mEncoding) {}

@@ -32,6 +32,7 @@ public:
 
     pzStringOLD();
     explicit pzStringOLD(const std::wstring& text, std::int16_t encoding = kDefaultEncoding);
+    explicit pzStringOLD(std::wstring&& text, std::int16_t encoding = kDefaultEncoding);
     pzStringOLD(const pzStringOLD& other);
     ~pzStringOLD() override;
 
