@@ -106,7 +106,8 @@ TEST(PDFFontKinds, HandlesCopyAndCompareEveryKind) {
         pzPDFFontHandle assigned;
         assigned = handle;
         EXPECT_EQ(assigned, handle);
-        assigned = assigned; // self-assignment keeps the font
+        pzPDFFontHandle& same = assigned;
+        assigned = same; // self-assignment keeps the font
         EXPECT_EQ(assigned, handle);
         std::string written, direct;
         handle.getData(written);
