@@ -1,6 +1,7 @@
 #include "drawing/pzDrawingOLD.h"
 
-#include "drawing/pzOutputMAC.h"
+#include "drawing/pzOutput.h"
+#include "drawing/pzOutputFactory.h"
 #include "drawing/pzScriptChecksMAC.h"
 #include "drawing/pzSelection.h"
 #include "drawing/pzView.h"
@@ -55,7 +56,7 @@ bool pzDrawingOLD::createView() {
 
 bool pzDrawingOLD::createOutput() {
     try {
-        mOutput = std::make_unique<pzOutputMAC>(mUserSettings);
+        mOutput = pzCreateOutput(mUserSettings);
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"/createOutput/1"));
         return false;

@@ -1,0 +1,7 @@
+#include "drawing/pzOutputFactory.h"
+
+#include "drawing/pzOutputMAC.h"
+
+std::unique_ptr<pzOutput> pzCreateOutput(const pzUserSettings* settings) {
+    return std::make_unique<pzOutputMAC>(settings);
+}
