@@ -12,6 +12,8 @@ std::string pzHostUsage(const std::string& program) {
            "                       script land in its folder (default: ./database in the current folder)\n"
            "  --language en|de     language of the messages (default: en)\n"
            "  --plugin PATH        plug-in library to load (default: the one built with this host)\n"
+           "  --windows            load the Windows-branch plug-in built with this host (PDF from\n"
+           "                       the system's own writer, its text in Windows-1252)\n"
            "  --host-version TEXT  the host's version text (default: \"Kestrum Host 1.0.0\")\n"
            "  --help               this text\n"
            "\n"
@@ -49,6 +51,8 @@ bool pzParseHostOptions(int argc, char** argv, pzHostOptions& options, std::stri
         } else if (arg == "--plugin") {
             if (!value(options.plugin))
                 return false;
+        } else if (arg == "--windows") {
+            options.plugin = PZ_WINDOWS_PLUGIN;
         } else if (arg == "--host-version") {
             if (!value(options.hostVersion))
                 return false;

@@ -1,0 +1,18 @@
+#include "drawing/pzOutputFactory.h"
+
+#include "windows/pzOutputWIN.h"
+
+std::unique_ptr<pzOutput> pzCreateOutput(const pzUserSettings* settings) {
+    return std::make_unique<pzOutputWIN>(settings);
+}
+
+// The Windows bodies of declarations made in lower folders. Libraries below this one call
+// them, and a static link only takes what is asked for when the library is read: whatever
+// links pz_windows asks for this table first (see CMakeLists.txt), which brings every
+// Windows body in ahead of the default ones beside their declarations.
+struct pzWindowsBranchTable {
+    decltype(&pzCreateOutput) output;
+};
+extern "C" const pzWindowsBranchTable pzWindowsBranchBodies;
+const pzWindowsBranchTable pzWindowsBranchBodies{
+    &pzCreateOutput};
