@@ -11,6 +11,7 @@
 #include "io/pzExternal.h"
 #include "io/pzImageOLD.h"
 #include "pdf/pzPDFFormat.h"
+#include "pdf/pzPDFStreamDelivery.h"
 #include "settings/pzRenderingSettings.h"
 #include "settings/pzUserSettings.h"
 #include "values/pzColor.h"
@@ -158,17 +159,7 @@ void pzDevicePDF_OLD::writeToClipboard(std::size_t index) {
 
 void pzDevicePDF_OLD::writeToStream() {
     deleteStream();
-    try {
-        auto stream = std::make_unique<pzWriteStreamMAC>();
-        const std::string& document = mPDFStream.getBuffer();
-        stream->storeData(reinterpret_cast<const unsigned char*>(document.data()), document.size());
-        stream->setWidth(getWidth());
-        stream->setHeight(getHeight());
-        stream->setFormatID(pzImageOLD::kPDF);
-        mStream = std::move(stream);
-    } catch (const std::bad_alloc&) {
-        setError(pzError::kOutOfMemory, mClassName + L"/writeToStream/3");
-    }
+    mStream = pzMakePDFStream(mPDFStream.getBuffer(), getWidth(), getHeight(), *this, mClassName);
 }
 
 void pzDevicePDF_OLD::setClipRect(const float* rect) {

@@ -1,5 +1,6 @@
 #include "drawing/pzOutputFactory.h"
 
+#include "pdf/pzPDFStreamDelivery.h"
 #include "windows/pzOutputWIN.h"
 
 std::unique_ptr<pzOutput> pzCreateOutput(const pzUserSettings* settings) {
@@ -12,7 +13,9 @@ std::unique_ptr<pzOutput> pzCreateOutput(const pzUserSettings* settings) {
 // Windows body in ahead of the default ones beside their declarations.
 struct pzWindowsBranchTable {
     decltype(&pzCreateOutput) output;
+    decltype(&pzMakePDFStream) pdfStream;
 };
 extern "C" const pzWindowsBranchTable pzWindowsBranchBodies;
 const pzWindowsBranchTable pzWindowsBranchBodies{
-    &pzCreateOutput};
+    &pzCreateOutput,
+    &pzMakePDFStream};
