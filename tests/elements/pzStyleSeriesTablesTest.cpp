@@ -96,7 +96,7 @@ TEST(StyleThemedTables, DefaultTablesHoldTheBasicThemes)
     const pzAppearanceLine themed = pzAppearanceLineTheme(pzAppearanceLineTheme::kBasic).getLine(1);
     for (std::int32_t series : {1, 2, -7})
         EXPECT_EQ(style.getAppearance(series, 3), themed);
-    EXPECT_EQ(style.getAppearance(0, 3), line(pzAppearanceLineBasic::kBasic));   // the default series' own default
+    EXPECT_EQ(style.getAppearance(0, 3), line(pzAppearanceLineBasic::kBasic)); // the default series' own default
     EXPECT_EQ(pzStyleMarker().getBehavior(5, 2), pzBehaviorMarkerTheme(pzBehaviorMarkerTheme::kBasic).getMarker(0));
 }
 
@@ -124,6 +124,25 @@ TEST(StyleThemedTables, SeriesTakeTheirThemePositionAndWrap)
     const pzStyleMarker none = markersOf(0);
     for (std::int32_t series : {0, 1, 13, -4})
         EXPECT_EQ(&none.getAppearance(series, 2), &none.getAppearance(0, 2));
+}
+
+TEST(StyleThemedTables, LongThemesFillEverySeries)
+{
+    // Series n of a theme of N takes position n: the catalogue line n mod 16 here.
+    for (std::int32_t n : {5000}) {
+        SCOPED_TRACE(n);
+        std::vector<pzAppearanceLine> list;
+        for (std::int32_t k = 0; k < n; ++k)
+            list.push_back(line(k % 16));
+        pzStyleLine style;
+        style.setDefaults(pzAppearanceLineTheme(list, pzString(), pzString()));
+        const std::int32_t probes[][2] = {{1, 1}, {n - 1, n - 1}, {n, 0}, {n + 1, 1}, {-1, n - 1}};
+        for (const auto& [series, position] : probes)
+            EXPECT_EQ(style.getAppearance(series, 5), line(position % 16)) << series;
+        EXPECT_NE(
+            debug(style, pzSerialize::kAddVariablesOnly, 1).find("mNumOfDefaultAppearances: " + std::to_string(n)),
+            std::string::npos);
+    }
 }
 
 TEST(StyleThemedTables, SettersOverrideSingleItemsOfSingleSeries)
