@@ -39,10 +39,34 @@ pzString pzFontCollection::getFontFileNameWithPath(const pzString& key) const {
 }
 
 bool pzFontCollection::isFontFamilyAvailable(const pzString& name) const {
+    if (mFontFamilyNames.empty())
+        setUpFontFamilyNames();
     return mFontFamilyNames.count(name) != 0;
 }
 
-bool pzFontCollection::isFontKeyAvailable(const pzString& key) const { return mFontFileNameMap.count(key) != 0; }
+bool pzFontCollection::isFontKeyAvailable(const pzString& key) const {
+    if (mFontFileNameMap.empty())
+        setUpFontFileNameMap();
+    return mFontFileNameMap.count(key) != 0;
+}
+
+namespace {
+
+bool cutSuffix(pzString& name, const std::wstring& suffix) {
+    const std::wstring& text = name.getWString();
+    if (text.size() < suffix.size() || text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    name = pzString(text.substr(0, text.size() - suffix.size()));
+    return true;
+}
+
+} // namespace
+
+bool pzFontCollection::removeItalicSuffix(pzString& name) {
+    return cutSuffix(name, L" oblique") || cutSuffix(name, L" italic");
+}
+
+bool pzFontCollection::removeBoldSuffix(pzString& name) { return cutSuffix(name, L" bold"); }
 
 pzString pzFontCollection::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                      std::int32_t indentLevel, const pzString& path) const {

@@ -9,9 +9,12 @@
 namespace Trelvin {
 
 // The process-wide registry of installed fonts: family names and the file of each font
-// key, for the PDF font writer. This build keeps it empty (its font writer searches the
-// font folders itself); the folder it names is the first one the machine's font
-// configuration reads. Made on first use and kept for the life of the process.
+// key ("arial", "arialB", "arialBI": the family in lower case, B when bold, then I when
+// italic), for the PDF font writer. The two set-up operations are the platform's: the
+// default plug-in keeps both empty (its font writer searches the font folders itself), the
+// Windows one fills them from the installed fonts on first use. The folder it names is the
+// first one the machine's font configuration reads. Made on first use and kept for the life
+// of the process.
 class pzFontCollection {
 public:
     static pzFontCollection& getInstance();
@@ -24,10 +27,16 @@ public:
     pzString getFontFilePath(const pzString& key) const;          // empty for an unknown key
     pzString getFontFileName(const pzString& key) const;          // empty for an unknown key
     pzString getFontFileNameWithPath(const pzString& key) const;  // empty for an unknown key
+    // Both fill their set or map first while it is empty.
     bool isFontFamilyAvailable(const pzString& name) const;
     bool isFontKeyAvailable(const pzString& key) const;
-    void setUpFontFamilyNames() {}                                // nothing to fill here
-    void setUpFontFileNameMap() {}
+    void setUpFontFamilyNames() const;   // replaces the family names by the installed ones
+    void setUpFontFileNameMap() const;   // adds one entry per installed TrueType font
+
+    // The style words at the end of a lower-case family name: " oblique" or else " italic",
+    // and " bold", each cut off when present; true when one was cut.
+    static bool removeItalicSuffix(pzString& name);
+    static bool removeBoldSuffix(pzString& name);
 
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                        const pzString& path) const;
@@ -35,8 +44,9 @@ public:
 private:
     pzFontCollection() = default;
 
-    std::map<pzString, pzString> mFontFileNameMap;
-    std::set<pzString> mFontFamilyNames;
+    // Filled on first use by the const lookups.
+    mutable std::map<pzString, pzString> mFontFileNameMap;
+    mutable std::set<pzString> mFontFamilyNames;
 };
 
 // Font constants and defaults of the newer kernel.

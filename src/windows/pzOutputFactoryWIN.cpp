@@ -1,6 +1,7 @@
 #include "drawing/pzOutputFactory.h"
 
 #include "pdf/pzPDFStreamDelivery.h"
+#include "text/pzFontCollection.h"
 #include "windows/pzOutputWIN.h"
 
 std::unique_ptr<pzOutput> pzCreateOutput(const pzUserSettings* settings) {
@@ -14,8 +15,10 @@ std::unique_ptr<pzOutput> pzCreateOutput(const pzUserSettings* settings) {
 struct pzWindowsBranchTable {
     decltype(&pzCreateOutput) output;
     decltype(&pzMakePDFStream) pdfStream;
+    decltype(&Trelvin::pzFontCollection::setUpFontFileNameMap) fontFiles;
 };
 extern "C" const pzWindowsBranchTable pzWindowsBranchBodies;
 const pzWindowsBranchTable pzWindowsBranchBodies{
     &pzCreateOutput,
-    &pzMakePDFStream};
+    &pzMakePDFStream,
+    &Trelvin::pzFontCollection::setUpFontFileNameMap};

@@ -1,0 +1,1 @@
+list(APPEND windows_test_sources text/pzFontCollectionWINTest.cpp)
