@@ -2,6 +2,7 @@
 
 #include "pdf/pzPDFStreamDelivery.h"
 #include "text/pzFontCollection.h"
+#include "values/pzStringOLD.h"
 #include "windows/pzOutputWIN.h"
 
 std::unique_ptr<pzOutput> pzCreateOutput(const pzUserSettings* settings) {
@@ -16,9 +17,11 @@ struct pzWindowsBranchTable {
     decltype(&pzCreateOutput) output;
     decltype(&pzMakePDFStream) pdfStream;
     decltype(&Trelvin::pzFontCollection::setUpFontFileNameMap) fontFiles;
+    void (*uppercase)(std::wstring&);
 };
 extern "C" const pzWindowsBranchTable pzWindowsBranchBodies;
 const pzWindowsBranchTable pzWindowsBranchBodies{
     &pzCreateOutput,
     &pzMakePDFStream,
-    &Trelvin::pzFontCollection::setUpFontFileNameMap};
+    &Trelvin::pzFontCollection::setUpFontFileNameMap,
+    &pzStringOLD::toUppercase};
