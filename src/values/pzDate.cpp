@@ -4,7 +4,7 @@
 #include "base/pzStreamStringOut.h"
 #include "values/pzDateTime.h"
 
-#include "macos/DateTimeUtils.h"
+#include "values/pzLocalClock.h"
 
 namespace Trelvin {
 namespace {
@@ -40,8 +40,7 @@ std::int32_t pzDate::getWeekOfYear(std::int32_t weekStart) const {
 // The local calendar date of the clock that the retained model reads too, so that a
 // moment fixed for tests holds for both generations.
 pzDate pzDate::getCurrentDate() {
-    DateTimeRec now{};
-    GetTime(&now);
+    const pzLocalClockReading now = pzReadLocalClock();
     return pzDate(now.year, now.month, now.day);
 }
 

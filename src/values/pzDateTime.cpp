@@ -5,7 +5,7 @@
 #include "values/pzFormatDateTime.h"
 #include "values/pzStringOLD.h"
 
-#include "macos/DateTimeUtils.h"
+#include "values/pzLocalClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,8 +176,7 @@ void pzDateTime::setTime(std::int16_t hour, std::int16_t minute, std::int16_t se
 }
 
 void pzDateTime::setNow() {
-    DateTimeRec now{};
-    GetTime(&now);
+    const pzLocalClockReading now = pzReadLocalClock();
     setComponents(Components{now.year, now.month, now.day, now.hour, now.minute, now.second, 0, 0});
 }
 

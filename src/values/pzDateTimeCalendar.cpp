@@ -6,7 +6,7 @@
 #include "base/pzMath.h"
 #include "values/pzValueConversions.h"
 
-#include "macos/DateTimeUtils.h"
+#include "values/pzLocalClock.h"
 
 #include <algorithm>
 #include <array>
@@ -56,11 +56,7 @@ std::int32_t newYearOffset(std::int16_t year, std::int16_t weekStart) {
     return ((weekday + 6) % 7 + 1 - weekStart + 7) % 7;
 }
 
-DateTimeRec now() {
-    DateTimeRec record{};
-    GetTime(&record);
-    return record;
-}
+pzLocalClockReading now() { return pzReadLocalClock(); }
 
 std::int16_t narrowShort(std::int64_t value) {
     return static_cast<std::int16_t>(value);
@@ -277,16 +273,16 @@ std::int16_t pzDateTime::getCurrentMonth() { return now().month; }
 std::int16_t pzDateTime::getCurrentDay() { return now().day; }
 
 std::int16_t pzDateTime::getCurrentDayOfYear() {
-    const DateTimeRec today = now();
+    const pzLocalClockReading today = now();
     return getDayOfYear(today.year, today.month, today.day);
 }
 
 std::int16_t pzDateTime::getCurrentWeekdayIndex() {
-    const DateTimeRec today = now();
+    const pzLocalClockReading today = now();
     return getWeekdayIndex(today.year, today.month, today.day);
 }
 
 std::int16_t pzDateTime::getCurrentWeekOfYear() {
-    const DateTimeRec today = now();
+    const pzLocalClockReading today = now();
     return getWeekOfYear(today.year, today.month, today.day, 1);
 }

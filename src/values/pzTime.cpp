@@ -3,7 +3,7 @@
 #include "base/pzSerialize.h"
 #include "base/pzStreamStringOut.h"
 
-#include "macos/DateTimeUtils.h"
+#include "values/pzLocalClock.h"
 
 namespace Trelvin {
 
@@ -18,8 +18,7 @@ void pzTime::set(std::int32_t hour, std::int32_t minute, std::int32_t second, st
 }
 
 pzTime pzTime::getCurrentTime() {
-    DateTimeRec now{};
-    GetTime(&now);
+    const pzLocalClockReading now = pzReadLocalClock();
     return pzTime(now.hour, now.minute, now.second, 0);
 }
 

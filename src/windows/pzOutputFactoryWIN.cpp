@@ -2,6 +2,7 @@
 
 #include "pdf/pzPDFStreamDelivery.h"
 #include "text/pzFontCollection.h"
+#include "values/pzLocalClock.h"
 #include "values/pzStringOLD.h"
 #include "windows/pzOutputWIN.h"
 
@@ -18,10 +19,12 @@ struct pzWindowsBranchTable {
     decltype(&pzMakePDFStream) pdfStream;
     decltype(&Trelvin::pzFontCollection::setUpFontFileNameMap) fontFiles;
     void (*uppercase)(std::wstring&);
+    decltype(&pzReadLocalClock) clock;
 };
 extern "C" const pzWindowsBranchTable pzWindowsBranchBodies;
 const pzWindowsBranchTable pzWindowsBranchBodies{
     &pzCreateOutput,
     &pzMakePDFStream,
     &Trelvin::pzFontCollection::setUpFontFileNameMap,
-    &pzStringOLD::toUppercase};
+    &pzStringOLD::toUppercase,
+    &pzReadLocalClock};

@@ -1,1 +1,1 @@
-list(APPEND windows_test_sources values/pzUppercaseWINTest.cpp)
+list(APPEND windows_test_sources values/pzUppercaseWINTest.cpp values/pzLocalClockWINTest.cpp)
