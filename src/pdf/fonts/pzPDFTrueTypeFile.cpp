@@ -391,6 +391,12 @@ std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::find(const std::wstr
     return path.empty() ? nullptr : read(path);
 }
 
+namespace {
+
+constexpr std::size_t kMaxRememberedRequests = 4096;
+
+} // namespace
+
 std::string pzPDFTrueTypeFile::locate(const std::wstring& family, bool bold, bool italic, int& addStyle) {
     // fontconfig keeps its configuration for the life of the process, so its answer for a
     // request does not change either; asking it costs far more than the rest of a text call.
@@ -411,6 +417,9 @@ std::string pzPDFTrueTypeFile::locate(const std::wstring& family, bool bold, boo
     }
     const std::string path = askFontconfig(family, bold, italic, addStyle);
     const std::lock_guard<std::mutex> lock(guard);
+    // Families come from scripts: a flood of made-up names must not grow the table for ever.
+    if (answers.size() >= kMaxRememberedRequests)
+        answers.clear();
     answers[key] = {path, addStyle};
     return path;
 }
