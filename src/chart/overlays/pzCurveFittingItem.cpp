@@ -167,12 +167,18 @@ void pzCurveFittingItem::setUpEquationSystem(const std::vector<pzDoubleDouble>& 
                                              std::vector<pzDoubleDouble>& a) const {
     const auto m = static_cast<std::size_t>(getNumOfItems());
     const auto n = static_cast<std::size_t>(mNumOfCoefficients);
+    // The matrix is symmetric: each product of two function vectors is summed once and
+    // stored on both sides (a double-double product does not depend on the order).
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = 0; j <= n; ++j) {
+        for (std::size_t j = i; j <= n; ++j) {
             pzDoubleDouble sum;
+            const pzDoubleDouble* fi = &f[i * m];
+            const pzDoubleDouble* fj = &f[j * m];
             for (std::size_t k = 0; k < m; ++k)
-                sum += f[i * m + k] * f[j * m + k];
+                sum += fi[k] * fj[k];
             a[i * (n + 1) + j] = sum;
+            if (j < n)
+                a[j * (n + 1) + i] = sum;
         }
     }
 }

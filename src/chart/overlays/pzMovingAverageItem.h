@@ -85,6 +85,9 @@ public:
     void createDefaultLineStyle();
 
 protected:
+    // What every kind's constructor does: the kind's defaults with these settings (the
+    // default line style is series 0's), then its series and window. Throws on an error.
+    void start(const pzUserSettings* settings, std::int32_t series, std::int32_t intervals);
     std::wstring location(const wchar_t* className, const wchar_t* method, int number) const;
     static void widen(double* limits, const std::vector<double>& values);
 
