@@ -1,4 +1,5 @@
 # The GDI+ stand-in and the GDI+ device.
 list(APPEND windows_test_sources
   gdiplus/GdiPlusStandInTest.cpp
+  gdiplus/pzDeviceGDIPlusTest.cpp
 )

@@ -1,0 +1,357 @@
+// What the GDI+ device makes of its picture when it closes: renderings of the drawn
+// bitmap or recorded metafile, encoded by the installed encoders into the host's picture
+// streams, the files of its file targets and the clipboard.
+#include "windows/gdiplus/pzDeviceGDIPlus_OLD.h"
+
+#include "errors/pzError.h"
+#include "io/pzExternal.h"
+#include "io/pzFile.h"
+#include "io/pzImageOLD.h"
+#include "io/pzWriteExternal.h"
+#include "io/mac/pzWriteClipboardMAC.h"
+#include "io/mac/pzWriteFileMAC.h"
+#include "values/pzStringOLD.h"
+#include "windows/io/pzWriteStreamWIN.h"
+
+#include "windows/gdiplus/GdiPlusGdi.h"
+#include "windows/gdiplus/GdiPlusGraphics.h"
+#include "windows/ole/ObjIdl.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace Gdiplus;
+
+constexpr ULONG kStreamQuality = 100;
+const Color kOpaqueWhite(255, 255, 255, 255);
+const Color kTransparentWhite(0, 255, 255, 255);
+
+// Formats whose bitmap renderings keep transparency (in vector mode).
+bool keepsTransparency(std::int16_t format) {
+    return format == pzImageOLD::kRaw || format == pzImageOLD::kTIF || format == pzImageOLD::kPNG;
+}
+
+const wchar_t* mimeTypeOf(std::int16_t format) {
+    switch (format) {
+    case pzImageOLD::kBMP: return L"image/bmp";
+    case pzImageOLD::kJPG: return L"image/jpeg";
+    case pzImageOLD::kGIF: return L"image/gif";
+    case pzImageOLD::kTIF: return L"image/tiff";
+    case pzImageOLD::kPNG: return L"image/png";
+    default: return nullptr;
+    }
+}
+
+// The one JPEG quality parameter.
+struct QualityParameter {
+    ULONG quality;
+    EncoderParameters list;
+    explicit QualityParameter(ULONG value) : quality(value) {
+        list.Count = 1;
+        list.Parameter[0].Guid = EncoderQuality;
+        list.Parameter[0].NumberOfValues = 1;
+        list.Parameter[0].Type = EncoderParameterValueTypeLong;
+        list.Parameter[0].Value = &quality;
+    }
+    QualityParameter(const QualityParameter&) = delete;
+    QualityParameter& operator=(const QualityParameter&) = delete;
+};
+
+// An OLE stream released on every path.
+struct StreamHolder {
+    IStream* stream = nullptr;
+    StreamHolder() { CreateStreamOnHGlobal(nullptr, 1, &stream); }
+    ~StreamHolder() {
+        if (stream)
+            stream->Release();
+    }
+    StreamHolder(const StreamHolder&) = delete;
+    StreamHolder& operator=(const StreamHolder&) = delete;
+};
+
+} // namespace
+
+std::int32_t pzFindGDIPlusEncoder(std::int16_t formatID, GUID* encoder) {
+    const wchar_t* mime = mimeTypeOf(formatID);
+    if (!mime)
+        return -1;
+    UINT count = 0, size = 0;
+    if (GetImageEncodersSize(&count, &size) != Ok || size == 0 || count == 0)
+        return -1;
+    std::vector<ImageCodecInfo> list(size / sizeof(ImageCodecInfo) + 1);
+    if (GetImageEncoders(count, size, list.data()) != Ok)
+        return -1;
+    for (UINT i = 0; i < count; ++i) {
+        if (list[i].MimeType && std::wcscmp(list[i].MimeType, mime) == 0) {
+            if (encoder)
+                *encoder = list[i].Clsid;
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+// Renderings ------------------------------------------------------------------------------------
+
+// A new bitmap of the picture on a white background (transparent white or opaque white);
+// none, with the device's error set, when it cannot be made.
+std::unique_ptr<Bitmap> pzDeviceGDIPlus_OLD::renderBitmap(bool transparent) {
+    Image* source = getIsBitmap() ? static_cast<Image*>(mBitmap.get()) : static_cast<Image*>(mMetafile.get());
+    if (!source) {
+        setError(pzError::kOutOfMemory, at(L"/renderBitmap/1"));
+        return nullptr;
+    }
+    const auto w = static_cast<INT>(std::floor(getWidth())), h = static_cast<INT>(std::floor(getHeight()));
+    auto bitmap = std::make_unique<Bitmap>(w, h, PixelFormat32bppARGB);
+    if (bitmap->GetLastStatus() != Ok) {
+        setError(pzError::kOutOfMemory, static_cast<std::int16_t>(bitmap->GetLastStatus()), at(L"/renderBitmap/2"));
+        return nullptr;
+    }
+    if (!getIsBitmap()) {
+        MetafileHeader header;
+        mMetafile->GetMetafileHeader(&header);
+        bitmap->SetResolution(header.DpiX, header.DpiY);
+    }
+    Graphics graphics(bitmap.get());
+    graphics.SetPageUnit(UnitPixel);
+    graphics.Clear(transparent ? kTransparentWhite : kOpaqueWhite);
+    graphics.DrawImage(source, 0, 0);
+    return bitmap;
+}
+
+// The picture drawn into a metafile being recorded (in memory, a file or a stream).
+void pzDeviceGDIPlus_OLD::renderMetafile(Metafile& metafile, bool pointUnits) {
+    Image* source = getIsBitmap() ? static_cast<Image*>(mBitmap.get()) : static_cast<Image*>(mMetafile.get());
+    if (!source) {
+        setError(pzError::kOutOfMemory, at(L"/renderMetafile/1"));
+        return;
+    }
+    Graphics graphics(&metafile);
+    graphics.SetPageUnit(pointUnits ? UnitPoint : UnitPixel);
+    graphics.DrawImage(source, 0, 0);
+}
+
+void pzDeviceGDIPlus_OLD::copyPixels(std::vector<unsigned char>& bytes) {
+    const std::unique_ptr<Bitmap> rendering = renderBitmap(false);
+    if (!rendering)
+        return;
+    BitmapData data;
+    if (rendering->LockBits(nullptr, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok) {
+        setError(pzError::kOutOfMemory, at(L"/copyPixels/1"));
+        return;
+    }
+    bytes.reserve(bytes.size() + std::size_t{data.Width} * 4 * data.Height);
+    for (UINT y = 0; y < data.Height; ++y) {
+        const auto* row = static_cast<const unsigned char*>(data.Scan0) + static_cast<std::size_t>(data.Stride) * y;
+        for (UINT x = 0; x < data.Width; ++x)
+            bytes.insert(bytes.end(), {row[4 * x + 2], row[4 * x + 1], row[4 * x + 0], row[4 * x + 3]});
+    }
+    rendering->UnlockBits(&data);
+}
+
+// Streams --------------------------------------------------------------------------------------------
+
+void pzDeviceGDIPlus_OLD::setUpStreams() {
+    deleteStreams();
+    for (std::size_t slot = 0; slot < kNumOfOutputStreams && !isError(); ++slot) {
+        if (!kOutputStreams[slot])
+            continue;
+        if (kSlotFormats[slot] == pzImageOLD::kEMF)
+            setUpMetafileStream();
+        else
+            setUpBitmapStream(kSlotFormats[slot]);
+    }
+}
+
+void pzDeviceGDIPlus_OLD::setUpMetafileStream() {
+    const StreamHolder holder;
+    if (!holder.stream) {
+        setError(pzError::kOutOfMemory, at(L"/setUpMetafileStream/1"));
+        return;
+    }
+    mStreams[0] = std::make_unique<pzWriteStreamWIN>();
+    {
+        Metafile metafile(holder.stream, mMemoryDC, RectF{0, 0, getWidth(), getHeight()}, MetafileFrameUnitPixel,
+                          EmfTypeEmfPlusDual, kMetafileDescription);
+        renderMetafile(metafile, true);
+        if (!isError() && metafile.GetLastStatus() != Ok)
+            setError(pzError::kUnknownError, static_cast<std::int16_t>(metafile.GetLastStatus()),
+                     at(L"/setUpMetafileStream/2"));
+    }
+    if (isError())
+        return;
+    pzWriteStreamWIN& stream = *mStreams[0];
+    stream.setWidth(getWidth());
+    stream.setHeight(getHeight());
+    stream.setFormatID(pzImageOLD::kEMF);
+    stream.storeData(holder.stream);
+    if (stream.isError())
+        setError(stream.getError());
+}
+
+void pzDeviceGDIPlus_OLD::setUpBitmapStream(std::int16_t format) {
+    std::size_t slot = 0;
+    while (slot < kNumOfOutputStreams && kSlotFormats[slot] != format)
+        ++slot;
+    if (slot == kNumOfOutputStreams)
+        return;
+    if (getIsBitmap() && format != pzImageOLD::kRaw && pzFindGDIPlusEncoder(format, nullptr) < 0) {
+        setError(pzError::kFileFormatError, at(L"/setUpBitmapStream/1"));
+        return;
+    }
+    // A bitmap page is flattened onto white once; later streams and targets of this close
+    // start from the flattened picture, which another rendering would only copy.
+    if (!getIsBitmap() || !mIsFlattened) {
+        std::unique_ptr<Bitmap> rendering = renderBitmap(!getIsBitmap() && keepsTransparency(format));
+        if (!rendering)
+            return;
+        mBitmap = std::move(rendering);
+        mIsFlattened = getIsBitmap();
+    }
+    const StreamHolder holder;
+    if (!holder.stream) {
+        setError(pzError::kOutOfMemory, at(L"/setUpBitmapStream/2"));
+        return;
+    }
+    mStreams[slot] = std::make_unique<pzWriteStreamWIN>();
+    pzWriteStreamWIN& stream = *mStreams[slot];
+    if (format == pzImageOLD::kRaw) {
+        // Raw pictures are alpha, red, green and blue bytes, rows from the top.
+        BitmapData data;
+        if (mBitmap->LockBits(nullptr, ImageLockModeRead, PixelFormat32bppARGB, &data) != Ok) {
+            setError(pzError::kOutOfMemory, at(L"/setUpBitmapStream/3"));
+            return;
+        }
+        std::vector<unsigned char> bytes;
+        bytes.reserve(std::size_t{data.Width} * 4 * data.Height);
+        for (UINT y = 0; y < data.Height; ++y) {
+            const auto* row = static_cast<const unsigned char*>(data.Scan0) + static_cast<std::size_t>(data.Stride) * y;
+            for (UINT x = 0; x < data.Width; ++x)
+                bytes.insert(bytes.end(), {row[4 * x + 3], row[4 * x + 2], row[4 * x + 1], row[4 * x + 0]});
+        }
+        mBitmap->UnlockBits(&data);
+        stream.setWidth(getWidth());
+        stream.setHeight(getHeight());
+        stream.setFormatID(pzImageOLD::kRaw);
+        stream.storeData(bytes);
+    } else {
+        encodeBitmap(holder.stream, format);
+        if (isError())
+            return;
+        stream.setWidth(getWidth());
+        stream.setHeight(getHeight());
+        stream.setFormatID(format);
+        stream.storeData(holder.stream);
+    }
+    if (stream.isError())
+        setError(stream.getError());
+}
+
+void pzDeviceGDIPlus_OLD::encodeBitmap(IStream* stream, std::int16_t format) {
+    GUID encoder;
+    if (pzFindGDIPlusEncoder(format, &encoder) < 0) {
+        setError(pzError::kFileFormatError, at(L"/encodeBitmap/1"));
+        return;
+    }
+    const QualityParameter quality(kStreamQuality);
+    const Status status = mBitmap->Save(stream, &encoder, format == pzImageOLD::kJPG ? &quality.list : nullptr);
+    if (status != Ok)
+        setError(pzError::kUnknownError, static_cast<std::int16_t>(status), at(L"/encodeBitmap/2"));
+}
+
+// Targets ------------------------------------------------------------------------------------------
+
+void pzDeviceGDIPlus_OLD::writeToTargets() {
+    for (std::size_t i = 0; i < mTargets.size() && !isError(); ++i) {
+        const std::int16_t id = mTargets[i]->getTargetID();
+        if (id == pzExternal::kClipboard)
+            writeToClipboard(i);
+        else if (id == pzExternal::kFile)
+            writeToFile(i);
+    }
+}
+
+// The clipboard gets the picture composed on white, as PNG and BMP flavours of one write.
+void pzDeviceGDIPlus_OLD::writeToClipboard(std::size_t index) {
+    auto& target = static_cast<pzWriteClipboardMAC&>(*mTargets[index]);
+    target.open();
+    if (target.isError()) {
+        setError(target.getError());
+        return;
+    }
+    const std::unique_ptr<Bitmap> rendering = renderBitmap(false);
+    pzWriteStreamWIN png, bmp;
+    for (auto [stream, format] : {std::pair{&png, pzImageOLD::kPNG}, std::pair{&bmp, pzImageOLD::kBMP}}) {
+        if (!rendering || isError())
+            break;
+        std::vector<unsigned char> bytes;
+        GUID encoder;
+        const StreamHolder holder;
+        if (!holder.stream || pzFindGDIPlusEncoder(format, &encoder) < 0 ||
+            rendering->Save(holder.stream, &encoder) != Ok) {
+            setError(pzError::kOutOfMemory, at(L"/writeToClipboard/1"));
+            break;
+        }
+        stream->setWidth(getWidth());
+        stream->setHeight(getHeight());
+        stream->setFormatID(format);
+        stream->storeData(holder.stream);
+        if (stream->isError())
+            setError(stream->getError());
+    }
+    if (!isError())
+        target.writeStreams(nullptr, nullptr, nullptr, nullptr, &png, nullptr, &bmp, nullptr);
+    if (!isError() && target.isError())
+        setError(target.getError());
+    target.close();
+    if (!isError() && target.isError())
+        setError(target.getError());
+}
+
+void pzDeviceGDIPlus_OLD::writeToFile(std::size_t index) {
+    auto& target = static_cast<pzWriteFileMAC&>(*mTargets[index]);
+    target.prepareFileName();
+    if (target.isError()) {
+        setError(target.getError());
+        return;
+    }
+    const std::int16_t format = target.getFormatID();
+    // The sink names its file in the platform's form; the drawing interface opens it by the
+    // system's path.
+    const std::string path = pzFile::toSystemPath(target.getFileName());
+    std::wstring name;
+    pzStringOLD::convertUTF8ToUTF16(reinterpret_cast<const unsigned char*>(path.data()),
+                                    static_cast<std::int32_t>(path.size()), name, 0);
+    if (format == pzImageOLD::kEMF) {
+        Status status = Ok;
+        {
+            Metafile metafile(name.c_str(), mMemoryDC, RectF{0, 0, getWidth(), getHeight()}, MetafileFrameUnitPixel,
+                              EmfTypeEmfPlusDual, kMetafileDescription);
+            renderMetafile(metafile, true);
+            status = metafile.GetLastStatus();
+        }
+        // A metafile that could not be written is an error, never a silent success.
+        if (!isError() && status != Ok)
+            setError(pzError::kFileWriteError, static_cast<std::int16_t>(status), at(L"/writeToFile/1"));
+        return;
+    }
+    const std::unique_ptr<Bitmap> rendering = renderBitmap(!getIsBitmap() && keepsTransparency(format));
+    if (!rendering)
+        return;
+    GUID encoder;
+    if (pzFindGDIPlusEncoder(format, &encoder) < 0) {
+        setError(pzError::kFileFormatError, at(L"/writeToFile/2"));
+        return;
+    }
+    const std::int16_t wanted = target.getCompressionQuality();
+    const QualityParameter quality(wanted == pzWriteExternal::kLossLessQuality
+                                       ? kStreamQuality
+                                       : static_cast<ULONG>(std::max<std::int16_t>(wanted, 0)));
+    const Status status =
+        rendering->Save(name.c_str(), &encoder, format == pzImageOLD::kJPG ? &quality.list : nullptr);
+    if (status != Ok)
+        setError(pzError::kFileWriteError, static_cast<std::int16_t>(status), at(L"/writeToFile/3"));
+}
