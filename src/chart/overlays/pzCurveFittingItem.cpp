@@ -183,6 +183,20 @@ void pzCurveFittingItem::setUpEquationSystem(const std::vector<pzDoubleDouble>& 
     }
 }
 
+void pzCurveFittingItem::accumulateEquationSystem(const pzDoubleDouble* row, std::vector<pzDoubleDouble>& a) const {
+    const auto n = static_cast<std::size_t>(mNumOfCoefficients);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i; j <= n; ++j)
+            a[i * (n + 1) + j] += row[i] * row[j];
+}
+
+void pzCurveFittingItem::mirrorEquationSystem(std::vector<pzDoubleDouble>& a) const {
+    const auto n = static_cast<std::size_t>(mNumOfCoefficients);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            a[j * (n + 1) + i] = a[i * (n + 1) + j];
+}
+
 void pzCurveFittingItem::solveEquationSystem(std::vector<pzDoubleDouble>& a, double* c) {
     const auto n = static_cast<std::size_t>(mNumOfCoefficients);
     const std::size_t w = n + 1;

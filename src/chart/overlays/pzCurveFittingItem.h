@@ -87,6 +87,11 @@ public:
     // row the dependent values) into A (n rows of n + 1 entries, the last column the
     // right-hand side); then Gaussian elimination with partial pivoting into c.
     void setUpEquationSystem(const std::vector<pzDoubleDouble>& f, std::vector<pzDoubleDouble>& a) const;
+    // The same sums one point at a time: row holds the point's n function values and then
+    // its dependent value; a must start at zero. Adds to the upper triangle and the right-hand
+    // side; mirrorEquationSystem completes the matrix once every point is in.
+    void accumulateEquationSystem(const pzDoubleDouble* row, std::vector<pzDoubleDouble>& a) const;
+    void mirrorEquationSystem(std::vector<pzDoubleDouble>& a) const;
     void solveEquationSystem(std::vector<pzDoubleDouble>& a, double* c);
     void calculateLimits(double* limits, bool horizontal) const;
     void mapPoint(double x, double y, float* point) const;

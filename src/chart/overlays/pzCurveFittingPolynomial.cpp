@@ -75,30 +75,28 @@ bool pzCurveFittingPolynomial::setUpLayer(pzLayerManager* lm, bool horizontal) {
     return isError();
 }
 
-void pzCurveFittingPolynomial::calculateFunctionVectors(std::vector<pzDoubleDouble>& f) const {
-    const auto m = static_cast<std::size_t>(getNumOfItems());
-    const auto n = static_cast<std::size_t>(getNumOfCoefficients());
-    const std::int32_t xs = getXIndex();
-    const std::int32_t ys = getYIndex();
-    for (std::size_t k = 0; k < m; ++k) {
-        const double x = getValue(xs, static_cast<std::int32_t>(k));
-        pzDoubleDouble p = getDoForceThruZero() ? pzDoubleDouble(x) : pzDoubleDouble(1.0);
-        for (std::size_t i = 0; i < n; ++i) {
-            f[i * m + k] = p;
-            p *= pzDoubleDouble(x);
-        }
-        f[n * m + k] = pzDoubleDouble(getValue(ys, static_cast<std::int32_t>(k)));
-    }
-}
-
+// The normal equations are summed point by point: each point's powers and value make one
+// row, whose products go straight into the sums (in the order of the points, as a sum over
+// whole function vectors would take them), so memory stays that of the matrix.
 void pzCurveFittingPolynomial::calculateCoefficients() {
     try {
-        const auto m = static_cast<std::size_t>(getNumOfItems());
+        const std::int32_t m = getNumOfItems();
         const auto n = static_cast<std::size_t>(getNumOfCoefficients());
-        std::vector<pzDoubleDouble> f((n + 1) * m);
         std::vector<pzDoubleDouble> a(n * (n + 1));
-        calculateFunctionVectors(f);
-        setUpEquationSystem(f, a);
+        std::vector<pzDoubleDouble> row(n + 1);
+        const std::int32_t xs = getXIndex();
+        const std::int32_t ys = getYIndex();
+        for (std::int32_t k = 0; k < m; ++k) {
+            const double x = getValue(xs, k);
+            pzDoubleDouble p = getDoForceThruZero() ? pzDoubleDouble(x) : pzDoubleDouble(1.0);
+            for (std::size_t i = 0; i < n; ++i) {
+                row[i] = p;
+                p *= pzDoubleDouble(x);
+            }
+            row[n] = pzDoubleDouble(getValue(ys, k));
+            accumulateEquationSystem(row.data(), a);
+        }
+        mirrorEquationSystem(a);
         solveEquationSystem(a, mC.data());
     } catch (...) {
         setError(pzError::kOutOfMemory, location(kClassName, L"calculateCoefficients", 1));

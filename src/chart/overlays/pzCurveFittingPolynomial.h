@@ -27,7 +27,6 @@ public:
     std::int32_t calculateNumOfPolygonPoints() const;
 
 private:
-    void calculateFunctionVectors(std::vector<pzDoubleDouble>& f) const;
     void calculateCoefficients();
     void calculateCorrCoefficient();
 
