@@ -584,3 +584,55 @@ TEST(GDIPlusDevice, FileTargetsThatCannotBeWrittenAreErrorsNeverSilentSuccesses)
         EXPECT_EQ(ole::host::LiveStreams(), 0u);   // every stream made on the way was released
     }
 }
+
+// Against the default device --------------------------------------------------------------------
+
+#include "devices/quartz/pzDeviceQuartz_OLD.h"
+
+TEST(GDIPlusDevice, FillsOutlinesAndGradientsMatchTheDefaultDevicesPicture) {
+    const auto draw = [](pzDevice_OLD& device) {
+        const pzBasicPaint red(S{220}, S{30}, S{30}), blue(S{30}, S{60}, S{200}, S{160});
+        const pzBasicStroke stroke(3.0f);
+        device.fillPolygon2D(&red, Coords{10, 90, 90, 10}, Coords{10, 10, 50, 50}, nullptr,
+                             pzDevice_OLD::kWindingEvenOdd);
+        device.fillPolygon2D(&blue, Coords{50, 110, 80}, Coords{30, 30, 90}, nullptr, pzDevice_OLD::kWindingNonZero);
+        device.drawPolygon2D(&stroke, &red, Coords{20, 100, 100, 20}, Coords{60, 60, 95, 95}, nullptr, true);
+        pzLinearGradient gradient(0.0, false);
+        gradient.addColor(255, 255, 0, 255, 0.0f);
+        gradient.addColor(0, 128, 0, 255, 1.0f);
+        const float bounds[4] = {10, 100, 110, 115};
+        device.fillPolygon2D(&gradient, Coords{10, 110, 110, 10}, Coords{100, 100, 115, 115}, bounds,
+                             pzDevice_OLD::kWindingEvenOdd);
+    };
+    const auto png = [&](pzDevice_OLD& device, const pzDrawingSpecs& specs) {
+        device.setDrawingSpecs(&specs);
+        device.open();
+        draw(device);
+        device.close();
+        EXPECT_FALSE(device.isError());
+        const auto* stream = static_cast<const pzWriteStreamMAC*>(device.getNthStream(1));
+        return stream && stream->getDataRef() ? *stream->getDataRef() : std::vector<unsigned char>{};
+    };
+    Fixture f(120, 120, true, true);
+    pzDeviceQuartz_OLD quartz(&f.settings);
+    const std::vector<unsigned char> ours = png(*f.device, f.specs), theirs = png(quartz, f.specs);
+    const Bitmap a(ours.data(), ours.size()), b(theirs.data(), theirs.size());
+    ASSERT_EQ(a.GetLastStatus(), Ok);
+    ASSERT_EQ(b.GetLastStatus(), Ok);
+    ASSERT_EQ(a.GetWidth(), b.GetWidth());
+    // Edges may differ by antialiasing: count pixels that differ clearly, allow a few.
+    int differing = 0;
+    for (INT y = 0; y < 120; ++y)
+        for (INT x = 0; x < 120; ++x) {
+            Color p, q;
+            a.GetPixel(x, y, &p);
+            b.GetPixel(x, y, &q);
+            // Both composed over white: the default device keeps a transparent page.
+            const auto white = [](int c, int alpha) { return (c * alpha + 255 * (255 - alpha)) / 255; };
+            const int d = std::max({std::abs(white(p.GetR(), p.GetA()) - white(q.GetR(), q.GetA())),
+                                    std::abs(white(p.GetG(), p.GetA()) - white(q.GetG(), q.GetA())),
+                                    std::abs(white(p.GetB(), p.GetA()) - white(q.GetB(), q.GetA()))});
+            differing += d > 40 ? 1 : 0;
+        }
+    EXPECT_LT(differing, 120 * 120 / 50) << differing << " pixels differ";
+}
