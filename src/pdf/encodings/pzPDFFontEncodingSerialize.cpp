@@ -1,26 +1,12 @@
 // Debug text of an encoding: its ids, the Macintosh glyph names, and its three maps as
 // "key | value" lines.
 #include "base/pzSerialize.h"
+#include "pdf/encodings/pzPDFMapLines.h"
 #include "pdf/encodings/pzPDFFontEncoding.h"
 
 #include <vector>
 
 namespace Trelvin {
-
-namespace {
-
-template <typename Map>
-std::vector<pzString> entryLines(const Map& map) {
-    std::vector<pzString> lines;
-    for (const auto& [key, value] : map) {
-        pzStreamStringOut line;
-        line << key << " | " << value;
-        lines.push_back(line.getString());
-    }
-    return lines;
-}
-
-} // namespace
 
 pzString pzPDFFontEncoding::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                       std::int32_t indentLevel, const pzString& path) const {
@@ -52,10 +38,10 @@ pzString pzPDFFontEncoding::serialize(std::int32_t target, std::int32_t flags, s
             out.addVariable(s, pzString("long"), pzString("mObjectID"), mObjectID);
             out.addVariable(s, pzString("long"), pzString("mBaseEncoding"), mBaseEncoding);
             out.addVariable(s, pzString("long"), pzString("mEncodingMapID"), mEncodingMapID);
-            out.addVariable(s, pzString("std::map<long,pzString>"), pzString("mEncodingMap"), entryLines(mEncodingMap));
-            out.addVariable(s, pzString("std::map<long,pzString>"), pzString("mDifferences"), entryLines(mDifferences));
+            out.addVariable(s, pzString("std::map<long,pzString>"), pzString("mEncodingMap"), pzPDFMapLines(mEncodingMap));
+            out.addVariable(s, pzString("std::map<long,pzString>"), pzString("mDifferences"), pzPDFMapLines(mDifferences));
             out.addVariable(s, pzString("std::map<pzString,pzString>"), pzString("mGlyphNameCorrections"),
-                            entryLines(*mGlyphNameCorrections));
+                            pzPDFMapLines(*mGlyphNameCorrections));
         });
 }
 

@@ -1,6 +1,7 @@
 // Debug text of the fonts: their constants and fields through pzSerialize, each under its
 // class's name, with owned parts (encodings, descriptors, names) as nested classes.
 #include "base/pzSerialize.h"
+#include "pdf/encodings/pzPDFMapLines.h"
 #include "pdf/fonts/pzPDFFontABC.h"
 #include "pdf/fonts/pzPDFFontAttributes.h"
 #include "pdf/fonts/pzPDFFontCIDSystemInfo.h"
@@ -24,17 +25,6 @@ namespace {
 
 pzString text(const std::string& value) {
     return pzString(value);
-}
-
-template <typename Map>
-std::vector<pzString> entryLines(const Map& map, const char* prefix = "") {
-    std::vector<pzString> lines;
-    for (const auto& [key, value] : map) {
-        pzStreamStringOut line;
-        line << prefix << pzString(key) << " | " << value;
-        lines.push_back(line.getString());
-    }
-    return lines;
 }
 
 // A part written as a nested class, one level deeper.
@@ -121,7 +111,7 @@ pzString pzPDFFontAttributes::serialize(std::int32_t target, std::int32_t flags,
             out.addVariable(s, pzString("double"), pzString("mStemV"), mStemV);
             out.addVariable(s, pzString("std::vector<long>"), pzString("mCharWidths"), mCharWidths);
             out.addVariable(s, pzString("std::map<pzString,tUInt>"), pzString("mGlyphNames"),
-                            entryLines(*mGlyphNames, "std::map<pzString,tUInt> mGlyphNames "));
+                            pzPDFMapLines(*mGlyphNames, "std::map<pzString,tUInt> mGlyphNames "));
             out.addVariable(s, pzString("double"), pzString("mLeading"), mLeading);
             out.addVariable(s, pzString("double"), pzString("mXHeight"), mXHeight);
             out.addVariable(s, pzString("double"), pzString("mStemH"), mStemH);
@@ -160,7 +150,7 @@ pzString pzPDFFontData::serialize(std::int32_t target, std::int32_t flags, std::
             out.addVariable(s, pzString("long"), pzString("mFontType"), mFontType);
             addChild(out, s, mFontName, depth, path, "pzPDFFontData");
             out.addVariable(s, pzString("std::map<pzString,pzString>"), pzString("mAvailableFonts"),
-                            entryLines(mAvailableFonts));
+                            pzPDFMapLines(mAvailableFonts));
         });
 }
 
@@ -183,9 +173,9 @@ pzString pzPDFFontFile::serialize(std::int32_t target, std::int32_t flags, std::
             out.addVariable(s, pzString("pzString"), pzString("mDecodeParms"), text(mDecodeParms));
             out.addVariable(s, pzString("double"), pzString("mFontScalingFactor"), mFontScalingFactor);
             const auto offsets = mFile != nullptr ? mFile->getTableOffsets() : std::map<std::string, std::uint32_t>();
-            out.addVariable(s, pzString("std::map<pzString,tUInt>"), pzString("mTableOffsets"), entryLines(offsets));
+            out.addVariable(s, pzString("std::map<pzString,tUInt>"), pzString("mTableOffsets"), pzPDFMapLines(offsets));
             out.addVariable(s, pzString("std::map<pzString,tUInt>"), pzString("mFontDataLengths"),
-                            entryLines(mFontDataLengths));
+                            pzPDFMapLines(mFontDataLengths));
             out.addVariable(s, pzString("long"), pzString("mAddStyleFlag"), mAddStyleFlag);
             out.addVariable(s, pzString("unsigned long"), pzString("mMinCharIndex"), mMinCharIndex);
             out.addVariable(s, pzString("unsigned long"), pzString("mMaxCharIndex"), mMaxCharIndex);
