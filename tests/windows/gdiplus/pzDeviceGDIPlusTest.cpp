@@ -3,6 +3,7 @@
 #include "windows/gdiplus/pzDeviceGDIPlus_OLD.h"
 #include "windows/gdiplus/pzGDIPlusPatterns.h"
 
+#include "devices/quartz/pzDeviceQuartz_OLD.h"
 #include "errors/pzError.h"
 #include "geometry/pzPoint2D.h"
 #include "geometry/pzRect2D.h"
@@ -586,8 +587,6 @@ TEST(GDIPlusDevice, FileTargetsThatCannotBeWrittenAreErrorsNeverSilentSuccesses)
 }
 
 // Against the default device --------------------------------------------------------------------
-
-#include "devices/quartz/pzDeviceQuartz_OLD.h"
 
 TEST(GDIPlusDevice, FillsOutlinesAndGradientsMatchTheDefaultDevicesPicture) {
     const auto draw = [](pzDevice_OLD& device) {
