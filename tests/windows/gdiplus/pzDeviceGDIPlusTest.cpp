@@ -14,6 +14,7 @@
 #include "graphics/pzRadialGradient.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"
+#include "graphics/pzTexturePaintOLD.h"
 #include "io/pzExternal.h"
 #include "io/pzImageMapping.h"
 #include "io/pzImageOLD.h"
@@ -468,6 +469,26 @@ TEST(GDIPlusDevice, GradientPicturesRepeatTheirTileInEveryCell) {
             EXPECT_NEAR(same.GetB(), first.GetB(), 2);
         }
     EXPECT_EQ(f.at(195, 135).GetA(), 0);   // outside the destination
+}
+
+TEST(GDIPlusDevice, TextureFillsDrawThePictureInsideTheShapeOnlyAndKeepTheClip) {
+    Fixture f(100, 100);
+    pzDeviceGDIPlus_OLD& device = f.open();
+    const float whole[4] = {0, 0, 100, 100};
+    const auto picture = gradientPicture(f.settings, whole);
+    const pzTexturePaintOLD texture(picture.get());
+    ASSERT_NE(texture.getImage(), nullptr);
+    device.setClipRect(0.0f, 0.0f, 100.0f, 80.0f, pzDevice_OLD::kRegionNew);
+    const float bounds[4] = {0, 0, 100, 100};
+    device.fillPolygon2D(&texture, Coords{0, 100, 0}, Coords{0, 0, 100}, bounds, pzDevice_OLD::kWindingEvenOdd);
+    ASSERT_FALSE(device.isError());
+    EXPECT_EQ(f.at(10, 10).GetA(), 255);   // inside the triangle
+    EXPECT_EQ(f.at(90, 90).GetA(), 0);     // outside it
+    // The layer's clip is back: a fill below it leaves no mark.
+    const pzBasicPaint black(S{0}, S{0}, S{0});
+    device.fillPolygon2D(&black, Coords{0, 100, 100, 0}, Coords{85, 85, 100, 100}, nullptr,
+                         pzDevice_OLD::kWindingEvenOdd);
+    EXPECT_EQ(f.at(50, 90).GetA(), 0);
 }
 
 TEST(GDIPlusDevice, AGradientPictureNarrowerThanAPixelIsADivisionByZero) {
