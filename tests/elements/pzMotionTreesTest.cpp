@@ -161,10 +161,11 @@ TYPED_TEST(MotionTrees, MarkerKindsHaveNoCatalogue)
         {"MarkerArrow", [](std::int32_t i) { (void)typename T::MarkerArrow(i); }},
         {"MarkerTexture", [](std::int32_t i) { (void)typename T::MarkerTexture(i); }},
     };
-    for (const auto& [kind, make] : kinds)
+    for (const auto& kind : kinds)
         for (std::int32_t index : {0, T::MarkerBasic::kBasic, -1, 18}) {
-            SCOPED_TRACE(kind + " " + std::to_string(index));
-            expectTextRefusal(refusal([&make, index] { make(index); }), this->name(kind.c_str()),
+            SCOPED_TRACE(kind.first + " " + std::to_string(index));
+            const auto& make = kind.second;
+            expectTextRefusal(refusal([&make, index] { make(index); }), this->name(kind.first.c_str()),
                               std::to_string(index));
         }
     for (std::int32_t index : {7, 0, -1}) {

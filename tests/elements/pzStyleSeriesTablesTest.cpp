@@ -317,7 +317,7 @@ TEST(StyleSingleTables, OneTreeWithItsOwnNames)
     EXPECT_EQ(options.getLabelOptions(3, 1), pzLabelOptions());
     EXPECT_EQ(thrown([&options] { (void)options.getLabelOptions(3, 2); }).detail, "2");
 
-    const pzBarShape pike(pzBarCap(pzBarCap::kPike), pzBarCap(pzBarCap::kStraight), pzBarProfile(pzBarProfile::kOval));
+    const pzBarShape pike{pzBarCap(pzBarCap::kPike), pzBarCap(pzBarCap::kStraight), pzBarProfile(pzBarProfile::kOval)};
     pzStyleBarShape bars{pzBarShape()};
     pzStyleBarShape copy(bars);
     bars.setBarShape(pike, 1, 1, 0);
