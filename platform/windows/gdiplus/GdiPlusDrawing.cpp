@@ -332,6 +332,30 @@ Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
     });
 }
 
+namespace {
+
+// Whole-number points as the float forms take them.
+std::vector<PointF> floatsOf(const Point* points, INT count) {
+    std::vector<PointF> out;
+    for (INT i = 0; points && i < count; ++i)
+        out.push_back(PointF{static_cast<REAL>(points[i].X), static_cast<REAL>(points[i].Y)});
+    return out;
+}
+
+} // namespace
+
+Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count) {
+    return DrawLines(pen, points ? floatsOf(points, count).data() : nullptr, count);
+}
+
+Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count) {
+    return DrawPolygon(pen, points ? floatsOf(points, count).data() : nullptr, count);
+}
+
+Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode mode) {
+    return FillPolygon(brush, points ? floatsOf(points, count).data() : nullptr, count, mode);
+}
+
 Status Graphics::DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2) {
     return DrawLine(pen, static_cast<REAL>(x1), static_cast<REAL>(y1), static_cast<REAL>(x2), static_cast<REAL>(y2));
 }
@@ -347,16 +371,6 @@ Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count) {
     });
 }
 
-Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count) {
-    if (!pen || !points || count < 2)
-        return InvalidParameter;
-    return paint([&](cairo_t* cr) {
-        addPoints(cr, points, count, false);
-        applyPen(cr, *pen);
-        cairo_stroke(cr);
-        return Ok;
-    });
-}
 
 Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count) {
     if (!pen || !points || count < 2)
@@ -369,16 +383,6 @@ Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count) {
     });
 }
 
-Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count) {
-    if (!pen || !points || count < 2)
-        return InvalidParameter;
-    return paint([&](cairo_t* cr) {
-        addPoints(cr, points, count, true);
-        applyPen(cr, *pen);
-        cairo_stroke(cr);
-        return Ok;
-    });
-}
 
 Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode mode) {
     if (!brush || !points || count < 2)
@@ -392,17 +396,6 @@ Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count
     });
 }
 
-Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode mode) {
-    if (!brush || !points || count < 2)
-        return InvalidParameter;
-    return paint([&](cairo_t* cr) {
-        addPoints(cr, points, count, true);
-        cairo_set_fill_rule(cr, detail::fillRule(mode));
-        useBrush(cr, *brush);
-        cairo_fill(cr);
-        return Ok;
-    });
-}
 
 Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) {
     if (!pen || !path)
