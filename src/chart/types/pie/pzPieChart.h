@@ -168,6 +168,8 @@ private:
     void fillSliceLayer(pzLayerManager* lm, bool shadow);
     // Hands a label option call to the labels, made on the first one.
     void assignLabelCall(pzAssign* call);
+    // True when the labels exist for a set-up step, made first when the chart shows labels.
+    bool labelsForStep();
     void setDefaultDepths();
     bool neighborCounts(std::int32_t j) const;
 

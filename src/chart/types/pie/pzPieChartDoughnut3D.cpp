@@ -80,6 +80,14 @@ constexpr FaceCase kCases[] = {
 
 const FaceCase* findCase(std::int16_t type) { return pzPieChartItem3D::findFaceCase(kCases, type); }
 
+// An arc joins the path with a line or starts a new piece of it.
+void openArc(pzPath2DOLD& path, float x, float y, std::int16_t kind) {
+    if (kind == pzGObject2D::kArcAdd)
+        path.lineTo(x, y);
+    else
+        path.moveTo(x, y);
+}
+
 } // namespace
 
 const pzPieChartDoughnut3D::Plan* pzPieChartDoughnut3D::facePlan(std::int16_t arcType, bool opaque,
@@ -170,12 +178,7 @@ void pzPieChartDoughnut3D::setUpOuterArcPath(pzPath2DOLD& path, bool top, std::i
     const Rim r = rim(true, top);
     if (r.x.empty())
         return;
-    const auto open = [&](std::size_t i) {
-        if (kind == pzGObject2D::kArcAdd)
-            path.lineTo(r.x[i], r.y[i]);
-        else
-            path.moveTo(r.x[i], r.y[i]);
-    };
+    const auto open = [&](std::size_t i) { openArc(path, r.x[i], r.y[i], kind); };
     if (firstSegment < 0) {
         open(0);
         path.cubicTo(r.x, r.y);
@@ -201,12 +204,7 @@ void pzPieChartDoughnut3D::setUpInnerArcPath(pzPath2DOLD& path, bool top, std::i
     const Rim r = rim(false, top);
     if (r.x.empty())
         return;
-    const auto open = [&](std::size_t i) {
-        if (kind == pzGObject2D::kArcAdd)
-            path.lineTo(r.x[i], r.y[i]);
-        else
-            path.moveTo(r.x[i], r.y[i]);
-    };
+    const auto open = [&](std::size_t i) { openArc(path, r.x[i], r.y[i], kind); };
     if (firstSegment < 0) {
         open(r.x.size() - 1);
         path.cubicTo(r.x, r.y, false);
@@ -225,18 +223,6 @@ void pzPieChartDoughnut3D::setUpInnerArcPath(pzPath2DOLD& path, bool top, std::i
         opened = true;
         path.cubicTo(r.x[i + 2], r.y[i + 2], r.x[i + 1], r.y[i + 1], r.x[i], r.y[i]);
     }
-}
-
-Trelvin::pzRect2D pzPieChartDoughnut3D::capBounds(bool top) const {
-    const Trelvin::pzRect2D& b = getBounds();
-    return Trelvin::pzRect2D(b.getLeft(), b.getTop() - (top ? getPieDepth() : 0.0f), b.getWidth(), b.getHeight());
-}
-
-bool pzPieChartDoughnut3D::addPath(pzLayer& layer, pzPath2DOLD& path) {
-    if (isError(path))
-        return false;
-    layer.addPath(path);
-    return !isError(layer);
 }
 
 void pzPieChartDoughnut3D::addToLayer(pzLayer& layer, const pzStrokeOLD* borderStroke, const pzStrokeOLD*,

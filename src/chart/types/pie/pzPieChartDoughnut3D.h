@@ -72,9 +72,6 @@ private:
                                              bool back) const;
     void addShadowBorder(pzLayer& layer, const pzStrokeOLD* stroke, const pzShadowOLD& shadow,
                          std::int16_t outlineFlag, float dx, float dy, const Trelvin::pzRect2D& bounds);
-    // Adds the path unless it is in error; the layer's error becomes the segment's.
-    bool addPath(pzLayer& layer, pzPath2DOLD& path);
-    Trelvin::pzRect2D capBounds(bool top) const;
 
     double mInnerRadiusFraction = 0.0;
     std::vector<float> mXInnerBottomArcDC;

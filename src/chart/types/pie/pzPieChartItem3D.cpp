@@ -7,6 +7,7 @@
 #include "graphics/pzPaintOLD.h"
 #include "graphics/pzPath2DOLD.h"
 #include "graphics/pzStrokeOLD.h"
+#include "layers/pzLayer.h"
 #include "values/pzColorOLD.h"
 
 #include <array>
@@ -169,6 +170,18 @@ void pzPieChartItem3D::setFillPaint(std::int16_t face, const pzPaintOLD* paint, 
     pzPaintOLD* copy = path.getFillPaint();
     if (copy != nullptr && isFace(face))
         copy->darken(brightnessFactor(face));
+}
+
+bool pzPieChartItem3D::addPath(pzLayer& layer, pzPath2DOLD& path) {
+    if (isError(path))
+        return false;
+    layer.addPath(path);
+    return !isError(layer);
+}
+
+Trelvin::pzRect2D pzPieChartItem3D::capBounds(bool top) const {
+    const Trelvin::pzRect2D& b = getBounds();
+    return Trelvin::pzRect2D(b.getLeft(), b.getTop() - (top ? getPieDepth() : 0.0f), b.getWidth(), b.getHeight());
 }
 
 void pzPieChartItem3D::addFace(pzLayer& layer, const Step& step, const FacePaints& paints, std::int16_t flag,

@@ -116,6 +116,10 @@ protected:
         const pzPaintOLD* border;
         const pzPaintOLD* fill;
     };
+    // Adds the path unless it is in error; the layer's error becomes the slice's.
+    bool addPath(pzLayer& layer, pzPath2DOLD& path);
+    // The item bounds, lifted by the depth for the top.
+    Trelvin::pzRect2D capBounds(bool top) const;
     // One step of a plan: a cap, a side face or a rim patch of the slice.
     void addFace(pzLayer& layer, const Step& step, const FacePaints& paints, std::int16_t flag,
                  std::int16_t outlineFlag);

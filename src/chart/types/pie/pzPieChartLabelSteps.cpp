@@ -59,13 +59,15 @@ void pzPieChart::assignLabelCall(pzAssign* call) {
     isLabelsError();
 }
 
-void pzPieChart::setUpLabelFlags() {
-    if (getHasLabel() && !mLabels) {
+bool pzPieChart::labelsForStep() {
+    // A chart showing labels makes them; without the flag only label calls have made them.
+    if (getHasLabel() && !mLabels)
         createLabels();
-        if (isError())
-            return;
-    }
-    if (!mLabels)
+    return mLabels != nullptr && !isError();
+}
+
+void pzPieChart::setUpLabelFlags() {
+    if (!labelsForStep())
         return;
     mLabels->setUpLabelFlags(mValues, getLabelStyle(0, 0), mTotal);
 }
@@ -98,12 +100,7 @@ void pzPieChart::setUpOuterLabels() {
 }
 
 void pzPieChart::setUpLabelPositions() {
-    if (getHasLabel() && !mLabels) {
-        createLabels();
-        if (isError())
-            return;
-    }
-    if (!mLabels)
+    if (!labelsForStep())
         return;
     const pzStrokeOLD* stroke = getBorderStroke(0, 0);
     const float w = stroke != nullptr ? stroke->getLineWidth() : 0.0f;

@@ -201,18 +201,6 @@ void pzPieChartWedge3D::setUpArcPath(pzPath2DOLD& path, bool top, std::int32_t f
         path.close();
 }
 
-Trelvin::pzRect2D pzPieChartWedge3D::capBounds(bool top) const {
-    const Trelvin::pzRect2D& b = getBounds();
-    return Trelvin::pzRect2D(b.getLeft(), b.getTop() - (top ? getPieDepth() : 0.0f), b.getWidth(), b.getHeight());
-}
-
-bool pzPieChartWedge3D::addPath(pzLayer& layer, pzPath2DOLD& path) {
-    if (isError(path))
-        return false;
-    layer.addPath(path);
-    return !isError(layer);
-}
-
 void pzPieChartWedge3D::addToLayer(pzLayer& layer, const pzStrokeOLD* borderStroke, const pzStrokeOLD*,
                                    const pzPaintOLD* borderPaint, const pzPaintOLD*, const pzPaintOLD* fillPaint,
                                    std::int16_t drawingFlag, std::int16_t outlineFlag) {

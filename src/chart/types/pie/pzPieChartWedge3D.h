@@ -58,9 +58,6 @@ private:
                       std::int16_t kind) const;
     void addCapLine(pzLayer& layer, bool top, const Paints& paints, std::int16_t flag, std::int16_t outlineFlag);
     void addArc(pzLayer& layer, const Paints& paints, std::int16_t flag, std::int32_t segment);
-    // Adds the path unless it is in error; the layer's error becomes the wedge's.
-    bool addPath(pzLayer& layer, pzPath2DOLD& path);
-    Trelvin::pzRect2D capBounds(bool top) const;
 
     float mXBottomCenterDC = 0.0f;
     float mYBottomCenterDC = 0.0f;
