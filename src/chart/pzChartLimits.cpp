@@ -119,16 +119,44 @@ double pzChart::estimatedPlotExtent(bool vertical) const {
     return inner / kPlotShareOfChart;
 }
 
-// Bubbles on the edge of the value range would be cut in half by the plot's edge: the value
-// axis grows by each bubble's radius, turned into data units with the estimated plot extent.
+namespace {
+
+// Every valid bubble's reach along value index v: its value less and plus its radius, turned
+// into data units over the estimated extent; joined to the range given.
+Range widenedByBubbles(const pzDataManager& data, const pzBaseChart& type, const pzBubbleChart1D& bubbles,
+                       std::int32_t v, Range range, double extent) {
+    if (extent <= 0.0 || range.lo > range.hi)
+        return range;
+    const double unitsPerDevice = (range.hi - range.lo) / extent;
+    Range widened = range;
+    for (std::int32_t s = 0; s < data.getNumOfChartSeries(); ++s) {
+        for (std::int32_t i = 0; i < data.getNumOfItems(s); ++i) {
+            if (!type.isValidItem(s, i) || !type.isValidValue(s, 2, i))
+                continue;
+            const double value = data.getValue(s, v, i);
+            const double r = static_cast<double>(bubbles.getRadiusDC(s, i)) * unitsPerDevice;
+            widened.joinPair(value - r, value + r);
+        }
+    }
+    return widened;
+}
+
+} // namespace
+
+// Bubbles on the edge of a value range would be cut in half by the plot's edge: the value
+// axis (and the x axis of x/y bubbles) grows by each bubble's radius.
 void pzChart::setUpBubbleChartAxisLimits() {
     const pzDataManager& data = *mDataManager;
     const pzBaseChart& type = *mChartType;
+    const auto* bubbles = dynamic_cast<const pzBubbleChart1D*>(&type);
+    const bool horizontal = type.getIsHorizontal();
     const std::int32_t series = data.getNumOfChartSeries();
-    Range categories;
+    Range xs;
     for (std::int32_t s = 0; s < series; ++s)
-        categories.joinPair(data.getMinValue(s, 0), data.getMaxValue(s, 0));
-    setLimits(0, categories.lo, categories.hi, data.getDataType(0));
+        xs.joinPair(data.getMinValue(s, 0), data.getMaxValue(s, 0));
+    if (bubbles && type.getID() == kBubbleChart2D)
+        xs = widenedByBubbles(data, type, *bubbles, 0, xs, estimatedPlotExtent(horizontal));
+    setLimits(0, xs.lo, xs.hi, data.getDataType(0));
 
     if (type.getIsStacked()) {
         setLimits(1, data.getMaxNegativeStackedSum(), data.getMaxPositiveStackedSum(), data.getDataType(1));
@@ -141,26 +169,10 @@ void pzChart::setUpBubbleChartAxisLimits() {
         values.joinPair(data.getMinValue(s, 1), data.getMaxValue(s, 1));
     if (withReference)
         values.join(ref);
-
-    const auto* bubbles = dynamic_cast<const pzBubbleChart1D*>(&type);
-    const double extent = estimatedPlotExtent(!type.getIsHorizontal());
-    if (bubbles && extent > 0.0 && values.lo <= values.hi) {
-        const double unitsPerDevice = (values.hi - values.lo) / extent;
-        Range widened;
-        for (std::int32_t s = 0; s < series; ++s) {
-            for (std::int32_t i = 0; i < data.getNumOfItems(s); ++i) {
-                if (!type.isValidItem(s, i) || !type.isValidValue(s, 2, i))
-                    continue;
-                const double y = data.getValue(s, 1, i);
-                const double r = static_cast<double>(bubbles->getRadiusDC(s, i)) * unitsPerDevice;
-                widened.joinPair(y - r, y + r);
-            }
-        }
-        if (widened.lo <= widened.hi)
-            values.joinPair(widened.lo, widened.hi);
-        if (withReference)
-            values.join(ref);
-    }
+    if (bubbles)
+        values = widenedByBubbles(data, type, *bubbles, 1, values, estimatedPlotExtent(!horizontal));
+    if (withReference)
+        values.join(ref);
     setLimits(1, values.lo, values.hi, data.getDataType(1));
 }
 

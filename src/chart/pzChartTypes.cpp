@@ -17,6 +17,7 @@
 #include "chart/types/polar/pzPolarChart.h"
 #include "chart/types/polar/pzRadarChart.h"
 #include "chart/types/scatter/pzBubbleChart1D.h"
+#include "chart/types/scatter/pzBubbleChart2D.h"
 #include "chart/types/scatter/pzScatterChart1D.h"
 #include "chart/types/scatter/pzScatterChart2D.h"
 
@@ -77,6 +78,7 @@ std::unique_ptr<pzBaseChart> build(std::int16_t kind, pzAssign* call, const pzBa
     case pzChart::kScatterChart1D: return of<pzScatterChart1D>(call, source);
     case pzChart::kScatterChart2D: return of<pzScatterChart2D>(call, source);
     case pzChart::kBubbleChart1D: return of<pzBubbleChart1D>(call, source);
+    case pzChart::kBubbleChart2D: return of<pzBubbleChart2D>(call, source);
     case pzChart::kPieChart: return of<pzPieChart>(call, source);
     case pzChart::kPolarChart: return of<pzPolarChart>(call, source);
     case pzChart::kRadarChart: return of<pzRadarChart>(call, source);

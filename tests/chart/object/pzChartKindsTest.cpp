@@ -132,28 +132,37 @@ TEST(ChartKinds, GanttDatesWithoutTimesEndAfterTheReferenceDay) {
 }
 
 TEST(ChartKinds, BubblesOnTheEdgeOfTheValueRangeFitWhole) {
-    // Sizes all 16, the largest: every bubble is 30 units across. The value axis of a
-    // 400 x 300 chart is estimated at (300 - 10 - 10) / 1.25 = 224 units for a range of 4,
-    // so each end grows by 15 * 4 / 224 values.
+    // Sizes all 16, the largest: every bubble is 30 units across. A 400 x 300 chart's plot is
+    // estimated at (300 - 10 - 10) / 1.25 = 224 units high and (400 - 20) / 1.25 = 304 wide;
+    // a range of 4 grows at each end by 15 * 4 / extent values.
+    constexpr double kHigh = 224;
+    constexpr double kWide = 304;
     struct Case {
         const char* name;
         const wchar_t* calls;
-        std::size_t entry;   // the value entry
-        double extent;       // estimated units along the value axis
+        double extent0, extent1;   // estimated units along entries 0 and 1; 0: not widened
     };
     const Case cases[] = {
-        {"upright", L"BubbleChart()\rChartData(2 4 6;16 16 16)", 1, 224},
-        {"lying", L"BubbleChart(8)\rChartData(2 4 6;16 16 16)", 0, (400 - 20) / 1.25},
+        {"upright", L"BubbleChart()\rChartData(2 4 6;16 16 16)", 0, kHigh},
+        {"lying", L"BubbleChart(8)\rChartData(2 4 6;16 16 16)", kWide, 0},
+        // Bubbles over x values grow both ranges.
+        {"x/y", L"BubbleChart2D()\rChartData(2 4 6;2 4 6;16 16 16)", kWide, kHigh},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUpChart r(c.calls);
         ASSERT_EQ(errorOf(r.chart), L"");
-        const double grow = 15.0 * 4.0 / c.extent;
-        EXPECT_NEAR(r.min(c.entry), 2 - grow, 1e-6);
-        EXPECT_NEAR(r.max(c.entry), 6 + grow, 1e-6);
-        EXPECT_DOUBLE_EQ(r.min(1 - c.entry), 1.0);   // the categories keep theirs
-        EXPECT_DOUBLE_EQ(r.max(1 - c.entry), 3.0);
+        const bool xy = c.extent0 > 0 && c.extent1 > 0;
+        // Categories 1 to 3 where they are not widened, values 2 to 6 where they are.
+        const double extents[2] = {c.extent0, c.extent1};
+        for (std::size_t e = 0; e < 2; ++e) {
+            SCOPED_TRACE(e);
+            const double grow = extents[e] > 0 ? 15.0 * 4.0 / extents[e] : 0.0;
+            const double lo = extents[e] > 0 || xy ? 2.0 : 1.0;
+            const double hi = extents[e] > 0 || xy ? 6.0 : 3.0;
+            EXPECT_NEAR(r.min(e), lo - grow, 1e-6);
+            EXPECT_NEAR(r.max(e), hi + grow, 1e-6);
+        }
     }
 }
 

@@ -79,11 +79,13 @@ TEST(ChartObject, ErrorsReachTheHostAsTheirText) {
     pzUserSettings settings;
     TestChart chart(&settings);
     EXPECT_EQ(readCalls(settings, chart, L"LineChartOptions()"), L"No chart function defined.|");
-    // A chart function whose chart type this build lacks says so, and leaves no chart type.
-    TestChart other(&settings);
-    EXPECT_EQ(readCalls(settings, other, L"BubbleChart2D()"), L"No chart function defined.|");
-    EXPECT_EQ(errorOf(other), L"1242 pzChart/assignChart/1");
-    EXPECT_EQ(other.getChart(), nullptr);
+    // The reserved spider kind has no class: a copy of a chart of that kind has no chart
+    // type, and no error either.
+    TestChart spider(&settings);
+    spider.stubType(pzChart::kSpiderChart);
+    const pzChart copy(&spider);
+    EXPECT_EQ(errorOf(copy), L"");
+    EXPECT_EQ(copy.getChart(), nullptr);
 }
 
 TEST(ChartObject, ASecondChartFunctionReplacesOnlyTheChartType) {
@@ -119,7 +121,7 @@ TEST(ChartObject, EachOfferedChartFunctionMakesItsKindAndItsCopyKeepsIt) {
         {L"BubbleChart()", pzChart::kBubbleChart1D},       {L"PieChart()", pzChart::kPieChart},
         {L"PolarChart()", pzChart::kPolarChart},           {L"RadarChart()", pzChart::kRadarChart},
         {L"GanttChart()", pzChart::kGanttChart},           {L"Histogram()", pzChart::kHistogram},
-        {L"BoxPlot()", pzChart::kBoxPlot},
+        {L"BoxPlot()", pzChart::kBoxPlot},                 {L"BubbleChart2D()", pzChart::kBubbleChart2D},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.function);
