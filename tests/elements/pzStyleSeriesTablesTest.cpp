@@ -209,11 +209,31 @@ TEST(StyleThemedTables, DebugTextAndXML)
                                                                       "   tUInt mNumOfDefaultAnimations:  1\n"
                                                                       "   tUInt mNumOfDefaultBehaviors:   1\n");
 
-    const std::string xml = text(pzStyleMarker().serialize(
-        pzSerialize::kTargetXML, pzSerialize::kAddVariablesAndConstants, pzSerialize::kAddAllSubLevels, 0, pzString()));
-    const auto path = pztest::scratchDir("style_marker_xml") / "marker.xml";
-    std::ofstream(path) << xml;
-    const auto result = pztest::run("xmllint --noout " + pztest::shellQuote(path.string()));
+    // Every table kind, all levels, through the XML checker; names with markup characters.
+    const auto xml = [](const auto& table) {
+        return text(table.serialize(pzSerialize::kTargetXML, pzSerialize::kAddVariablesAndConstants,
+                                    pzSerialize::kAddAllSubLevels, 0, pzString()));
+    };
+    const pzAppearanceText named(pzAppearanceTextData(), pzString(L"<&>"), pzString(L"\"'"));
+    const std::string documents[] = {
+        xml(pzStyleMarker()),
+        xml(pzStyleLabelBackground(pzAppearanceBackground(1), pzAnimationBackground(0), pzBehaviorBackground(1))),
+        xml(pzStyleLabelText(named, pzAnimationText(0), pzBehaviorText(0))),
+        xml(pzStyleArrow(line(3), pzAnimationLine(pzAnimationLineBasic(2)), pzBehaviorLine(pzBehaviorLineBasic(2)))),
+        xml(pzStyleLabelStyle(named)),
+        xml(pzStyleBarShape(pzBarShape())),
+        xml(pzStyleShadow(pzShadow(pzPaint(pzColor(pzColor::kRed)), pzPoint2D(1, 1), 2.0))),
+        xml(pzStyleLabelOptions(pzLabelOptions())),
+    };
+    const auto dir = pztest::scratchDir("style_tables_xml");
+    std::string files;
+    int n = 0;
+    for (const std::string& document : documents) {
+        const auto path = dir / ("table" + std::to_string(n++) + ".xml");
+        std::ofstream(path) << document;
+        files += " " + pztest::shellQuote(path.string());
+    }
+    const auto result = pztest::run("xmllint --noout" + files);
     EXPECT_TRUE(result.ok()) << result.output;
 }
 
