@@ -396,6 +396,34 @@ TEST(GDIPlusDevice, RightAlignedTextEndsAtTheBoxAndAMissingFamilyStillShows) {
     }
 }
 
+TEST(GDIPlusDevice, ATurnedTextBlockTurnsAboutTheBoxCentre) {
+    struct Case {
+        float angle;
+        bool upright;   // ink taller than wide
+    };
+    for (const Case& c : {Case{0.0f, false}, Case{0.00001f, false}, Case{1.5707964f, true}}) {
+        SCOPED_TRACE(c.angle);
+        Fixture f(200, 200);
+        pzDeviceGDIPlus_OLD& device = f.open();
+        pzFontOLD font(L"DejaVu Sans", 16.0f, 0);
+        const pzBasicPaint black(S{0}, S{0}, S{0});
+        const float box[4] = {40, 90, 160, 110};
+        device.drawText2D(L"MMMMMMMM", &font, &black, box, pzTextOLD::kHCenter, 0, c.angle);
+        int left = 1000, right = -1, top = 1000, bottom = -1;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (f.at(x, y).GetA() > 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, 0);
+        EXPECT_EQ(bottom - top > right - left, c.upright);
+        EXPECT_NEAR((left + right) / 2.0, 100.0, 12.0);   // centred on the box either way
+    }
+}
+
 // Symbols -----------------------------------------------------------------------------------------
 
 TEST(GDIPlusDevice, SymbolsFillAndOutlineByTheirPaintsAndLeaveTheStrokeAlone) {
