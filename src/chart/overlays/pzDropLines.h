@@ -92,6 +92,12 @@ private:
     void setUpDropLinesToLine(pzLayerManager* lm, bool horizontal);
     void setUpDropLinesToPoint(pzLayerManager* lm, bool horizontal);
     void setUpDropLinesToSeries(pzLayerManager* lm, bool horizontal);
+    struct PointDC {
+        std::int32_t item;
+        std::array<float, 2> xy;
+    };
+    // The device points of the series' valid items, in item order.
+    std::vector<PointDC> getPointsDC(bool horizontal) const;
     std::int32_t getNumOfItems() const;
     bool isValidPoint(std::int32_t series, std::int32_t item) const;
     void getPointDC(std::int32_t series, std::int32_t item, bool horizontal, float* point) const;

@@ -49,6 +49,19 @@ void pzDropLines::getPointDC(std::int32_t series, std::int32_t item, bool horizo
     mapPoint(horizontal, xy, point);
 }
 
+std::vector<pzDropLines::PointDC> pzDropLines::getPointsDC(bool horizontal) const {
+    std::vector<PointDC> points;
+    const std::int32_t n = getNumOfItems();
+    for (std::int32_t i = 0; i < n; ++i) {
+        if (!isValidPoint(mSeriesIndex, i))
+            continue;
+        PointDC point{i, {}};
+        getPointDC(mSeriesIndex, i, horizontal, point.xy.data());
+        points.push_back(point);
+    }
+    return points;
+}
+
 void pzDropLines::styleWorkLine(pzLine2DOLD& style, pzLine2DOLD& work) const {
     if (pzStrokeOLD* stroke = style.getBorderStroke())
         stroke->setLineCap(pzStrokeOLD::kCapFlat);
@@ -68,18 +81,15 @@ void pzDropLines::finishLayer(pzLayerManager* lm, const pzLayer& layer) {
 // the y axis' start, each kind in a layer of its own, x first.
 void pzDropLines::setUpDropLinesToAxes(pzLayerManager* lm, bool horizontal) {
     try {
-        const std::int32_t n = getNumOfItems();
+        const std::vector<PointDC> points = getPointsDC(horizontal);
         const auto drop = [&](pzLine2DOLD& style, std::int32_t axis) {
             pzLayer layer(pzLayer::kSeriesDropLines, mSeriesIndex, lm->getCurrentClipRect());
             float s[2];
             mAxisManager->getAxisStartPointDC(axis, s);
             pzLine2DOLD work(mUserSettings);
             styleWorkLine(style, work);
-            for (std::int32_t i = 0; i < n; ++i) {
-                if (!isValidPoint(mSeriesIndex, i))
-                    continue;
-                float p[2];
-                getPointDC(mSeriesIndex, i, horizontal, p);
+            for (const PointDC& point : points) {
+                const float* p = point.xy.data();
                 work.setP1(p[0], p[1]);
                 work.setP2(axis == 0 ? p[0] : s[0], axis == 0 ? s[1] : p[1]);
                 layer.addLine(work);
@@ -110,17 +120,14 @@ void pzDropLines::setUpDropLinesToLine(pzLayerManager* lm, bool horizontal) {
         mapPoint(horizontal, &mLineUC[0], l1);
         mapPoint(horizontal, &mLineUC[2], l2);
         pzLayer layer(pzLayer::kSeriesDropLines, mSeriesIndex, lm->getCurrentClipRect());
-        const std::int32_t n = getNumOfItems();
+        const std::vector<PointDC> points = getPointsDC(horizontal);
         // The second point of each drop direction: 10 % further out, or one unit where the
         // coordinate is (near) zero.
         const auto addDrops = [&](pzLine2DOLD& style, bool vertical) {
             pzLine2DOLD work(mUserSettings);
             styleWorkLine(style, work);
-            for (std::int32_t i = 0; i < n; ++i) {
-                if (!isValidPoint(mSeriesIndex, i))
-                    continue;
-                float p[2];
-                getPointDC(mSeriesIndex, i, horizontal, p);
+            for (const PointDC& point : points) {
+                const float* p = point.xy.data();
                 float q[2] = {p[0], p[1]};
                 const int k = vertical ? 1 : 0;
                 q[k] = static_cast<float>(std::fabs(p[k]) >= kZero ? p[k] * 1.1 : p[k] + 1.0);
@@ -158,12 +165,9 @@ void pzDropLines::setUpDropLinesToPoint(pzLayerManager* lm, bool horizontal) {
         styleWorkLine(*mXDropLine, work);
         work.setP1(centre[0], centre[1]);
         pzLayer layer(pzLayer::kSeriesDropLines, mSeriesIndex, lm->getCurrentClipRect());
-        const std::int32_t n = getNumOfItems();
-        for (std::int32_t i = 0; i < n; ++i) {
-            if (!isValidPoint(mSeriesIndex, i))
-                continue;
-            float p[2];
-            getPointDC(mSeriesIndex, i, horizontal, p);
+        const std::vector<PointDC> points = getPointsDC(horizontal);
+        for (const PointDC& point : points) {
+            const float* p = point.xy.data();
             work.setP2(p[0], p[1]);
             layer.addLine(work);
         }
@@ -191,13 +195,11 @@ void pzDropLines::setUpDropLinesToSeries(pzLayerManager* lm, bool horizontal) {
         pzLayer layer(pzLayer::kSeriesDropLines, mSeriesIndex, lm->getCurrentClipRect());
         pzLine2DOLD work(mUserSettings);
         styleWorkLine(*style, work);
-        const std::int32_t n = getNumOfItems();
+        const std::vector<PointDC> points = getPointsDC(horizontal);
         const std::int32_t numOfSeries = mDataManager != nullptr ? mDataManager->getNumOfChartSeries() : 0;
-        for (std::int32_t i = 0; i < n; ++i) {
-            if (!isValidPoint(mSeriesIndex, i))
-                continue;
-            float p[2];
-            getPointDC(mSeriesIndex, i, horizontal, p);
+        for (const PointDC& point : points) {
+            const std::int32_t i = point.item;
+            const float* p = point.xy.data();
             work.setP1(p[0], p[1]);
             for (std::int32_t r : mSeriesIndices) {
                 if (r == mSeriesIndex || r > numOfSeries || !isValidPoint(r, i))
