@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,30 @@ TEST(DropLinesTest, ScriptCallsLeaveTheirSettings) {
     EXPECT_EQ(copy.getSeriesIndex(), 0);
     EXPECT_EQ(copy.getXDropLine(), nullptr);
     EXPECT_EQ(copy.getKind(), pzGObjectOLD::kDropLinesToAxis);
+}
+
+// Malformed calls are refused by the reader with their message and change nothing.
+TEST(DropLinesTest, BadArgumentsAreRefused) {
+    struct Case {
+        const wchar_t* calls;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {L"\rDropLineReferencePoint(0;3)", L""},   // the y of the point is required
+        {L"\rDropLineStyle(0;4)", L"Value out of range."},
+        {L"\rDropLineReferenceSeries(0;-1)", L"Value out of range."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.calls, c.calls + std::wcslen(c.calls)));
+        OverlayChart chart;
+        const std::wstring message = chart.read(std::wstring(L"\rDropLineStyle(0;3)") + c.calls);
+        EXPECT_NE(message, L"");
+        EXPECT_NE(message.find(c.message), std::wstring::npos) << message;
+        const pzDropLines* all = chart.dropLines->getDropLines(0);
+        EXPECT_EQ(all->getReferencePoint(), nullptr);
+        EXPECT_EQ(all->getXDropLine(), nullptr);
+        EXPECT_TRUE(all->getSeriesIndices().empty());
+    }
 }
 
 TEST(DropLinesTest, EachKindDrawsItsLines) {
