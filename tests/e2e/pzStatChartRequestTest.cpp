@@ -1,4 +1,4 @@
-// Whole requests with the statistics charts (histogram, box plot): the example
+// Whole requests with the statistics charts (histogram, box plot, x/y bubbles): the example
 // scripts run through the host, their saved files pass their readers, and pixel probes placed
 // from the drawn layout show the series' fills where the geometry puts them.
 #include "pzE2eSupport.h"
@@ -148,4 +148,38 @@ TEST(StatChartRequests, BoxPlotBoxesHalfTheirIntervalApartWithOutliers) {
     const int between = (first.right + second.left) / 2;
     EXPECT_FALSE(isColour(png, between, middle, kSeries1, 40));
     EXPECT_FALSE(isColour(png, between, middle, kSeries2, 40));
+}
+
+TEST(StatChartRequests, XYBubblesBySizeInTheirOwnPlacesInThePdf) {
+    const pze2e::HostRun run = pze2e::runScript("bubble2d", pze2e::exampleScript("chart-bubble2d.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path pdf = run.database / "chart-bubble2d.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(pztest::run("qpdf --check " + quoted(pdf)).ok());
+    const pze2e::Pixels png = pze2e::decode(run.out / "picture.png", 400, 300);
+    ASSERT_FALSE(png.empty());
+
+    // Sizes 4 and 1 by area: 30 and 15 units across. The large bubble (x 2, y 8) lies left
+    // of and above the small one (x 6, y 4).
+    const Box all = boxOf(png, kSeries1);
+    ASSERT_GT(all.count, 100);
+    const int split = (all.left + all.right) / 2;
+    const Box large = boxOf(png, kSeries1, 0, split);
+    const Box small = boxOf(png, kSeries1, split + 1);
+    EXPECT_NEAR(large.width(), 30, 3);
+    EXPECT_NEAR(large.height(), 30, 3);
+    EXPECT_NEAR(small.width(), 15, 3);
+    EXPECT_NEAR(small.height(), 15, 3);
+    EXPECT_LT(large.bottom, small.top + small.height() / 2);
+    // Their centres show the fill; halfway between them the background.
+    EXPECT_TRUE(isColour(png, (large.left + large.right) / 2, (large.top + large.bottom) / 2, kSeries1, 10));
+    EXPECT_TRUE(isColour(png, (small.left + small.right) / 2, (small.top + small.bottom) / 2, kSeries1, 10));
+    EXPECT_FALSE(isColour(png, (large.right + small.left) / 2, (large.bottom + small.top) / 2, kSeries1, 40));
+    // The saved PDF, rendered at one pixel per unit, shows both fills at the same centres.
+    const fs::path prefix = run.database / "chart-bubble2d-pdf";
+    ASSERT_TRUE(pztest::run("pdftoppm -png -r 72 -singlefile " + quoted(pdf) + " " + quoted(prefix)).ok());
+    const pze2e::Pixels page = pze2e::decode(prefix.string() + ".png", 400, 300);
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(isColour(page, (large.left + large.right) / 2, (large.top + large.bottom) / 2, kSeries1, 12));
+    EXPECT_TRUE(isColour(page, (small.left + small.right) / 2, (small.top + small.bottom) / 2, kSeries1, 12));
 }
