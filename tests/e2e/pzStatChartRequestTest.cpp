@@ -183,3 +183,31 @@ TEST(StatChartRequests, XYBubblesBySizeInTheirOwnPlacesInThePdf) {
     EXPECT_TRUE(isColour(page, (large.left + large.right) / 2, (large.top + large.bottom) / 2, kSeries1, 12));
     EXPECT_TRUE(isColour(page, (small.left + small.right) / 2, (small.top + small.bottom) / 2, kSeries1, 12));
 }
+
+TEST(StatChartRequests, ArgumentsOutOfRangeAnswerTheirLineAndExcerptAndWriteNothing) {
+    struct Case {
+        const char* name;
+        const char* call;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"histogram-no-steps", "Histogram()\nHistogramRange(;;0)",
+         "Line 3: Function \"HistogramRange\": Argument #3: Value out of range.\nHistogramRange(;;--->0<---)\n"},
+        {"histogram-appearance", "Histogram(200)",
+         "Line 2: Function \"Histogram\": Argument #1: Value out of range.\nHistogram(--->200<---)\n"},
+        {"boxplot-percentile", "BoxPlot(0;120)",
+         "Line 2: Function \"BoxPlot\": Argument #2: Value out of range.\nBoxPlot(0;--->120<---)\n"},
+        {"bubble-type", "BubbleChart2D()\nBubbleChartOptions(30;3)",
+         "Line 3: Function \"BubbleChartOptions\": Argument #2: Value out of range.\nBubbleChartOptions(30;--->3<---)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script =
+            std::string("OpenDrawing(100;100)\n") + c.call + "\nChartData(1 2 3)\nSaveAsPNGFile(\"bad.png\")\n";
+        const pze2e::HostRun run = pze2e::runScript(c.name, script);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_FALSE(fs::exists(run.database / "bad.png"));
+        EXPECT_FALSE(fs::exists(run.out / "picture.png"));
+    }
+}
