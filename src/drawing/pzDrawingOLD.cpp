@@ -15,6 +15,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -126,10 +127,10 @@ void pzDrawingOLD::init() {
 }
 
 // An exception that leaves a step ends the run with an error, never with success.
-void pzDrawingOLD::run(const std::wstring& script) {
+void pzDrawingOLD::run(std::wstring script) {
     pzLogFile::trace(__LINE__, "run", __FILE__, L"");
     try {
-        runSteps(script);
+        runSteps(std::move(script));
     } catch (const std::bad_alloc&) {
         pzLogFile::write("[pzDrawingOLD::run] ERROR: std::bad_alloc.");
         setError(pzError::kOutOfMemory, at(L"/run/1"));
@@ -142,14 +143,14 @@ void pzDrawingOLD::run(const std::wstring& script) {
     }
 }
 
-void pzDrawingOLD::runSteps(const std::wstring& script) {
+void pzDrawingOLD::runSteps(std::wstring script) {
     init();
     if (isError())
         return;
     pzLogFile::trace(__LINE__, "run", __FILE__, L"init() passed");
     if (!mScript)
         return;
-    mScript->tokenize(script);
+    mScript->tokenize(std::move(script));
     pzLogFile::trace(__LINE__, "run", __FILE__, L"script->tokenize(s) passed");
     pzLogFile::write("[pzDrawingOLD::run] PASSED: script->tokenize(s)");
     if (isPartError(*mScript) || !mView)

@@ -30,7 +30,8 @@ public:
     pzDrawingOLD(const pzDrawingOLD&) = delete;
     pzDrawingOLD& operator=(const pzDrawingOLD&) = delete;
 
-    virtual void run(const std::wstring& script);
+    // The script is handed on to the reader, not copied: it may be megabytes.
+    virtual void run(std::wstring script);
     virtual void draw();
     virtual void draw(const float* clipRect);
     virtual void drawSelectionKnobs() {}
@@ -61,7 +62,7 @@ private:
     bool createScript();
     bool createSelection();
     bool createCurveFittingData();
-    void runSteps(const std::wstring& script);
+    void runSteps(std::wstring script);
     // Takes the part's error; true when there was one.
     template <class Part>
     bool isPartError(const Part& part);

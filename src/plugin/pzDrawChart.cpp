@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -112,7 +113,7 @@ fmx::errcode drawChart(const fmx::ExprEnv& environment, const fmx::DataVect& arg
         pzSetResultText(result, message);
         return code;
     }
-    driver->runScript(script);
+    driver->runScript(std::move(script));
     if (driver->isError()) {
         driver->getError(gError.get());
         driver.reset();

@@ -41,7 +41,7 @@ public:
 class pzDrawingRun {
 public:
     virtual ~pzDrawingRun() = default;
-    virtual void run(const std::wstring& script) = 0;
+    virtual void run(std::wstring script) = 0;
     virtual bool isError() const = 0;
     virtual const pzError* getError() const = 0;
     virtual std::int32_t getNumOfStreams() const = 0;

@@ -10,7 +10,9 @@ bool isLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 std::wstring pzTextToWString(const fmx::Text& text) {
     const std::u16string& units = text.units();
     std::wstring wide;
-    wide.reserve(units.size());
+    // One more than the text: a script reader takes the text over and closes it with a line
+    // separator, which must not make it move to a larger buffer.
+    wide.reserve(units.size() + 1);
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char16_t u = units[i];
         if (isHigh(u) && i + 1 < units.size() && isLow(units[i + 1])) {

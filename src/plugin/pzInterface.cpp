@@ -12,6 +12,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 const std::wstring pzInterface::kClassName = L"pzInterface";
 const std::wstring pzInterface::kScriptSeparator = L"@@";
@@ -162,15 +163,15 @@ void pzInterface::createCurveFittingData() {
     }
 }
 
-void pzInterface::runScript(const std::wstring& script) {
+void pzInterface::runScript(std::wstring script) {
     createDrawing();
     if (isError())
         return;   // a drawing made with an error stays until the driver goes
-    runDrawing(script);
+    runDrawing(std::move(script));
 }
 
-void pzInterface::runDrawing(const std::wstring& script) {
-    mDrawing->run(script);
+void pzInterface::runDrawing(std::wstring script) {
+    mDrawing->run(std::move(script));
     storeError();
     if (isError()) {
         deleteDrawing();

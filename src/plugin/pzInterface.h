@@ -27,7 +27,8 @@ public:
     pzInterface(const pzInterface&) = delete;
     pzInterface& operator=(const pzInterface&) = delete;
 
-    virtual void runScript(const std::wstring& script);
+    // The script is handed on to the reader, not copied: it may be megabytes.
+    virtual void runScript(std::wstring script);
     virtual void runFile(const std::wstring& fileName);
     virtual void runConsole(const std::wstring& fileName, bool doWait, std::int32_t count);
 
@@ -71,7 +72,7 @@ public:
 
 private:
     // Runs the created drawing on the script and keeps what it left.
-    void runDrawing(const std::wstring& script);
+    void runDrawing(std::wstring script);
 
     std::wstring mClassName = kClassName;
     std::unique_ptr<pzDrawingRun> mDrawing;

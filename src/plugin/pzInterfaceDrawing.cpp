@@ -9,6 +9,7 @@
 #include "io/mac/pzWriteStreamMAC.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -48,7 +49,7 @@ public:
     explicit RequestDrawing(pzUserSettings* settings)
         : mDrawing(std::make_unique<pzDrawingOLD>(settings)), mResults(mDrawing->getCurveFittingData()) {}
 
-    void run(const std::wstring& script) override { mDrawing->run(script); }
+    void run(std::wstring script) override { mDrawing->run(std::move(script)); }
     bool isError() const override { return mDrawing->isError(); }
     const pzError* getError() const override { return mDrawing->getError(); }
 

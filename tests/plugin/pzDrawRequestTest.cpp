@@ -43,7 +43,7 @@ private:
 class PlannedDrawing : public pzDrawingRun {
 public:
     explicit PlannedDrawing(pzUserSettings* settings) : mSettings(settings), mFits(gPlan.withFits) {}
-    void run(const std::wstring& script) override {
+    void run(std::wstring script) override {
         gScriptSeen = script;
         if (gPlan.throwKind == 1)
             throw std::bad_alloc();
