@@ -164,3 +164,17 @@ TEST(pzObjectBase, SerializesEveryVariantRecordAsXML)
     EXPECT_NE(xml.find("pzShadow"), std::string::npos);
     EXPECT_EQ(text(object.serialize(pzSerialize::kTargetXML, 3, 0, 0, pzString())), "");
 }
+
+// The empty bases of the animation and behavior elements: nothing to tell two apart, and a
+// debug text that is the heading of their own block alone.
+TEST(pzObjectBase, EmptyElementBasesCompareEqualAndWriteAnEmptyBlock)
+{
+    const std::string animation = text(pzAnimationABC().serialize(pzSerialize::kTargetDebug,
+                                                                  pzSerialize::kAddVariablesAndConstants, 1, 0, pzString()));
+    const std::string behavior = text(pzBehaviorABC().serialize(pzSerialize::kTargetDebug,
+                                                                pzSerialize::kAddVariablesAndConstants, 1, 0, pzString()));
+    EXPECT_EQ(animation, "------------------\npzAnimationABC.cpp\n------------------\n");
+    EXPECT_EQ(behavior, "-----------------\npzBehaviorABC.cpp\n-----------------\n");
+    EXPECT_TRUE(pzAnimationABC() == pzAnimationABC());
+    EXPECT_FALSE(pzBehaviorABC() != pzBehaviorABC());
+}
