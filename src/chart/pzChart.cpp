@@ -5,6 +5,9 @@
 #include "chart/axes/pzBackgroundManager.h"
 #include "chart/grid/pzGridManager.h"
 #include "chart/overlays/pzCurveFittingManager.h"
+#include "chart/overlays/pzDropLineManager.h"
+#include "chart/overlays/pzErrorBarManager.h"
+#include "chart/overlays/pzMovingAverageManager.h"
 #include "chart/legend/pzLegend.h"
 #include "chart/data/pzDataManager.h"
 #include "chart/styles/pzStyleManager.h"
@@ -42,7 +45,10 @@ pzChart::~pzChart() {
     deleteAxisManager();
     deleteGridManager();
     deleteStyleManager();
+    deleteDropLineManager();
+    deleteErrorBarManager();
     deleteCurveFittingManager();
+    deleteMovingAverageManager();
     deleteBackgroundManager();
     deleteLegend();
     deleteTitle();
@@ -103,7 +109,10 @@ void pzChart::set(const pzChart* other) {
         +[](pzChart& to, const pzChart& from) { to.createDataManager(from.mDataManager.get()); },
         +[](pzChart& to, const pzChart& from) { to.createAxisManager(from.mAxisManager.get()); },
         +[](pzChart& to, const pzChart& from) { to.createGridManager(from.mGridManager.get()); },
+        +[](pzChart& to, const pzChart& from) { to.createDropLineManager(from.mDropLineManager.get()); },
+        +[](pzChart& to, const pzChart& from) { to.createErrorBarManager(from.mErrorBarManager.get()); },
         +[](pzChart& to, const pzChart& from) { to.createCurveFittingManager(from.mCurveFittingManager.get()); },
+        +[](pzChart& to, const pzChart& from) { to.createMovingAverageManager(from.mMovingAverageManager.get()); },
         +[](pzChart& to, const pzChart& from) { to.createBackgroundManager(from.mBackgroundManager.get()); },
         +[](pzChart& to, const pzChart& from) { to.setAdditions(from.mAdditions.get()); },
     };

@@ -15,6 +15,9 @@ class pzBackgroundManager;
 class pzBaseChart;
 class pzCurveFittingData;
 class pzCurveFittingManager;
+class pzDropLineManager;
+class pzErrorBarManager;
+class pzMovingAverageManager;
 class pzDataManager;
 class pzDevice_OLD;
 class pzGridManager;
@@ -162,6 +165,9 @@ public:
     pzGridManager* getGridManager() const { return mGridManager.get(); }
     pzBackgroundManager* getBackgroundManager() const { return mBackgroundManager.get(); }
     pzCurveFittingManager* getCurveFittingManager() const { return mCurveFittingManager.get(); }
+    pzDropLineManager* getDropLineManager() const { return mDropLineManager.get(); }
+    pzErrorBarManager* getErrorBarManager() const { return mErrorBarManager.get(); }
+    pzMovingAverageManager* getMovingAverageManager() const { return mMovingAverageManager.get(); }
     pzLegend* getLegend() const { return mLegend.get(); }
     pzTitle* getTitle() const { return mTitle.get(); }
     std::int32_t getNumOfAdditions() const;
@@ -199,6 +205,9 @@ public:
     virtual void createGridManager();
     virtual void createBackgroundManager();
     virtual void createCurveFittingManager();
+    virtual void createDropLineManager();
+    virtual void createErrorBarManager();
+    virtual void createMovingAverageManager();
     virtual void createLegend();
     virtual void createTitle();
     void createStyleManager(const pzStyleManager* source);
@@ -207,6 +216,9 @@ public:
     void createGridManager(const pzGridManager* source);
     void createBackgroundManager(const pzBackgroundManager* source);
     void createCurveFittingManager(const pzCurveFittingManager* source);
+    void createDropLineManager(const pzDropLineManager* source);
+    void createErrorBarManager(const pzErrorBarManager* source);
+    void createMovingAverageManager(const pzMovingAverageManager* source);
     void createLegend(const pzLegend* source);
     void createTitle(const pzTitle* source);
     void deleteChart();
@@ -216,6 +228,9 @@ public:
     void deleteGridManager();
     void deleteBackgroundManager();
     void deleteCurveFittingManager();
+    void deleteDropLineManager();
+    void deleteErrorBarManager();
+    void deleteMovingAverageManager();
     void deleteLegend();
     void deleteTitle();
     void setAdditions(const pzLayer* source);   // none: no additions
@@ -231,6 +246,9 @@ public:
     bool isGridError();
     bool isBackgroundError();
     bool isCurveFittingError();
+    bool isDropLineError();
+    bool isErrorBarError();
+    bool isMovingAverageError();
     bool isLegendError();
     bool isTitleError();
     bool isAdditionError(std::int32_t i);
@@ -294,8 +312,6 @@ protected:
 private:
     void initFields();
     std::wstring at(const wchar_t* suffix) const;
-    // A call for a part this build does not offer yet: a clear error, never a silent loss.
-    void refuse(const wchar_t* location, const wchar_t* part);
     // Lays out when the rectangles are stale; answers the chart rectangle.
     const float* freshChartBounds();
     bool hasTitleInside() const;
@@ -343,7 +359,10 @@ private:
     std::unique_ptr<pzAxisManager> mAxisManager;
     std::unique_ptr<pzGridManager> mGridManager;
     std::unique_ptr<pzBackgroundManager> mBackgroundManager;
+    std::unique_ptr<pzDropLineManager> mDropLineManager;
+    std::unique_ptr<pzErrorBarManager> mErrorBarManager;
     std::unique_ptr<pzCurveFittingManager> mCurveFittingManager;
+    std::unique_ptr<pzMovingAverageManager> mMovingAverageManager;
     std::unique_ptr<pzLegend> mLegend;
     std::unique_ptr<pzTitle> mTitle;
     std::unique_ptr<pzLayer> mAdditions;   // the shapes in call order; clipped when layered

@@ -9,6 +9,9 @@
 #include "chart/grid/pzGridManager.h"
 #include "chart/overlays/pzCurveFittingItem.h"
 #include "chart/overlays/pzCurveFittingManager.h"
+#include "chart/overlays/pzDropLineManager.h"
+#include "chart/overlays/pzErrorBarManager.h"
+#include "chart/overlays/pzMovingAverageManager.h"
 #include "chart/legend/pzLegend.h"
 #include "chart/styles/pzStyleManager.h"
 #include "chart/types/base/pzBaseChart.h"
@@ -150,14 +153,22 @@ void pzChart::assignCurveFitting(pzAssign* call) {
     feed(*this, mCurveFittingManager.get(), call);
 }
 
-// Drop lines, error bars and moving averages are not part of this build: their calls are
-// refused so that a script never loses them without a word.
-void pzChart::assignDropLine(pzAssign*) { refuse(L"/assignDropLine/1", L"drop lines"); }
-void pzChart::assignErrorBar(pzAssign*) { refuse(L"/assignErrorBar/1", L"error bars"); }
-void pzChart::assignMovingAverage(pzAssign*) { refuse(L"/assignMovingAverage/1", L"moving averages"); }
+void pzChart::assignDropLine(pzAssign* call) {
+    if (!mDropLineManager)
+        createDropLineManager();
+    feed(*this, mDropLineManager.get(), call);
+}
 
-void pzChart::refuse(const wchar_t* location, const wchar_t* part) {
-    setError(pzError::kInvalidFunctionName, at(location), std::wstring(L"Not available in this build: ") + part);
+void pzChart::assignErrorBar(pzAssign* call) {
+    if (!mErrorBarManager)
+        createErrorBarManager();
+    feed(*this, mErrorBarManager.get(), call);
+}
+
+void pzChart::assignMovingAverage(pzAssign* call) {
+    if (!mMovingAverageManager)
+        createMovingAverageManager();
+    feed(*this, mMovingAverageManager.get(), call);
 }
 
 // Parts --------------------------------------------------------------------------------------
@@ -208,6 +219,21 @@ void pzChart::createBackgroundManager() {
 void pzChart::createCurveFittingManager() {
     if (!build(mCurveFittingManager, getUserSettings()))
         setError(pzError::kOutOfMemory, at(L"/createCurveFittingManager/1"));
+}
+
+void pzChart::createDropLineManager() {
+    if (!build(mDropLineManager, getUserSettings()))
+        setError(pzError::kOutOfMemory, at(L"/createDropLineManager/1"));
+}
+
+void pzChart::createErrorBarManager() {
+    if (!build(mErrorBarManager, getUserSettings()))
+        setError(pzError::kOutOfMemory, at(L"/createErrorBarManager/1"));
+}
+
+void pzChart::createMovingAverageManager() {
+    if (!build(mMovingAverageManager, getUserSettings()))
+        setError(pzError::kOutOfMemory, at(L"/createMovingAverageManager/1"));
 }
 
 void pzChart::createLegend() {
@@ -280,6 +306,25 @@ void pzChart::createCurveFittingManager(const pzCurveFittingManager* source) {
     }
 }
 
+// The copies of these managers start without settings of their own, as their classes make them.
+void pzChart::createDropLineManager(const pzDropLineManager* source) {
+    deleteDropLineManager();
+    if (source && !build(mDropLineManager, source))
+        setError(pzError::kOutOfMemory, at(L"/createDropLineManager/2"));
+}
+
+void pzChart::createErrorBarManager(const pzErrorBarManager* source) {
+    deleteErrorBarManager();
+    if (source && !build(mErrorBarManager, source))
+        setError(pzError::kOutOfMemory, at(L"/createErrorBarManager/2"));
+}
+
+void pzChart::createMovingAverageManager(const pzMovingAverageManager* source) {
+    deleteMovingAverageManager();
+    if (source && !build(mMovingAverageManager, source))
+        setError(pzError::kOutOfMemory, at(L"/createMovingAverageManager/2"));
+}
+
 void pzChart::createLegend(const pzLegend* source) {
     deleteLegend();
     if (source && !build(mLegend, source))
@@ -299,6 +344,9 @@ void pzChart::deleteAxisManager() { mAxisManager.reset(); }
 void pzChart::deleteGridManager() { mGridManager.reset(); }
 void pzChart::deleteBackgroundManager() { mBackgroundManager.reset(); }
 void pzChart::deleteCurveFittingManager() { mCurveFittingManager.reset(); }
+void pzChart::deleteDropLineManager() { mDropLineManager.reset(); }
+void pzChart::deleteErrorBarManager() { mErrorBarManager.reset(); }
+void pzChart::deleteMovingAverageManager() { mMovingAverageManager.reset(); }
 void pzChart::deleteLegend() { mLegend.reset(); }
 void pzChart::deleteTitle() { mTitle.reset(); }
 
@@ -362,6 +410,9 @@ bool pzChart::isAxisError() { return takeError(*this, mAxisManager.get()); }
 bool pzChart::isGridError() { return takeError(*this, mGridManager.get()); }
 bool pzChart::isBackgroundError() { return takeError(*this, mBackgroundManager.get()); }
 bool pzChart::isCurveFittingError() { return takeError(*this, mCurveFittingManager.get()); }
+bool pzChart::isDropLineError() { return takeError(*this, mDropLineManager.get()); }
+bool pzChart::isErrorBarError() { return takeError(*this, mErrorBarManager.get()); }
+bool pzChart::isMovingAverageError() { return takeError(*this, mMovingAverageManager.get()); }
 bool pzChart::isLegendError() { return takeError(*this, mLegend.get()); }
 bool pzChart::isTitleError() { return takeError(*this, mTitle.get()); }
 

@@ -150,7 +150,8 @@ void pzChart::setUpChartManagers() {
     if (mLegend && (mLegend->getNumOfRows() == 0 || mLegend->getNumOfColumns() == 0))
         deleteLegend();
     mChartType->setReferences(mDataManager.get(), mAxisManager.get(), mGridManager.get(), mStyleManager.get(),
-                              nullptr, nullptr, mCurveFittingManager.get(), nullptr);
+                              mDropLineManager.get(), mErrorBarManager.get(), mCurveFittingManager.get(),
+                              mMovingAverageManager.get());
 }
 
 void pzChart::setUpGrids() {

@@ -72,8 +72,9 @@ TEST_F(ViewChartTest, ChartCallsThatCannotBeServedAnswerTheirError) {
         {L"CloseChart()", pzError::kChartCloseError, L""},
         {L"OpenTableBeta()\rCloseTableBeta()\rOpenChart()", pzError::kChartOpenError, L""},
         {L"LineChartOptions()", pzError::kNoChartDefined, L"pzChart/assignChartOptions/1"},
-        {L"DropLineStyle()", pzError::kInvalidFunctionName, L"pzChart/assignDropLine/1"},
-        {L"ErrorBarStyle()", pzError::kInvalidFunctionName, L"pzChart/assignErrorBar/1"},
+        {L"RadarChart()\rChartData(1)", pzError::kNotEnoughData, L"pzChart/setUpAxisItems/1"},
+        {L"GanttChart()\rGanttChartOptions(0;\"soon\")\rChartData(1 2)", pzError::kSyntaxError,
+         L"pzGanttChart/setUpReferenceValue/1"},
         {L"PieChart()", pzError::kNotEnoughData, L""},   // a pie needs a positive value
         // Charts that cannot be laid out stop the drawing with their error.
         {L"LineChart()", pzError::kNotEnoughData, L""},

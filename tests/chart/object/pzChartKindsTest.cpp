@@ -8,6 +8,9 @@
 #include "chart/data/pzDataConstants.h"
 #include "chart/overlays/pzCurveFittingData.h"
 #include "chart/overlays/pzCurveFittingManager.h"
+#include "chart/overlays/pzDropLineManager.h"
+#include "chart/overlays/pzErrorBarManager.h"
+#include "chart/overlays/pzMovingAverageManager.h"
 #include "chart/types/gantt/pzGanttChart.h"
 #include "errors/pzError.h"
 #include "layers/pzLayer.h"
@@ -224,4 +227,48 @@ TEST(ChartKinds, CurveFittingsReachTheChartTypeTheCopyAndTheResults) {
     pzCurveFittingData none;
     plain.collectCurveFittingData(&none);
     EXPECT_EQ(none.getNumOfItems(), 0);
+}
+
+TEST(ChartKinds, DropLinesErrorBarsAndMovingAveragesAreMadeOnFirstUseAndDrawn) {
+    struct Case {
+        const char* name;
+        const wchar_t* call;
+        std::int32_t layerType;
+        int layers;   // of that type, for two series
+    };
+    const Case cases[] = {
+        // Without arguments both drop lines of a point are drawn, each in a layer of its own.
+        {"drop lines", L"DropLineStyle()", pzLayer::kSeriesDropLines, 4},
+        {"error bars", L"ErrorBars()", pzLayer::kSeriesErrorBars, 2},
+        {"moving averages", L"MovingAverage()", pzLayer::kSeriesMovingAverages, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pzUserSettings settings;
+        TestChart chart(&settings);
+        chart.setBounds(kView[0], kView[1], kView[2], kView[3]);
+        EXPECT_EQ(chart.getDropLineManager(), nullptr);
+        EXPECT_EQ(chart.getErrorBarManager(), nullptr);
+        EXPECT_EQ(chart.getMovingAverageManager(), nullptr);
+        ASSERT_EQ(readCalls(settings, chart, std::wstring(L"LineChart()\rChartData(1 3 2 4;2 2 3 3)\r") + c.call), L"");
+        const int made = (chart.getDropLineManager() ? 1 : 0) + (chart.getErrorBarManager() ? 2 : 0) +
+                         (chart.getMovingAverageManager() ? 4 : 0);
+        EXPECT_EQ(made, c.layerType == pzLayer::kSeriesDropLines ? 1 : c.layerType == pzLayer::kSeriesErrorBars ? 2 : 4);
+        // A copy has a manager of its own.
+        const pzChart copy(&chart);
+        EXPECT_EQ(errorOf(copy), L"");
+        const int copied = (copy.getDropLineManager() ? 1 : 0) + (copy.getErrorBarManager() ? 2 : 0) +
+                           (copy.getMovingAverageManager() ? 4 : 0);
+        EXPECT_EQ(copied, made);
+
+        chart.setUp(kView);
+        ASSERT_EQ(errorOf(chart), L"");
+        pzLayerManager layers(&settings);
+        chart.setUpLayers(&layers);
+        ASSERT_EQ(errorOf(chart), L"");
+        int count = 0;
+        for (std::int32_t i = 0; i < layers.getNumOfLayers(); ++i)
+            count += layers.getNthLayer(i)->getTypeID() == c.layerType ? 1 : 0;
+        EXPECT_EQ(count, c.layers);
+    }
 }

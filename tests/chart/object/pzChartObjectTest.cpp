@@ -53,8 +53,8 @@ TEST(ChartObject, EachCallReachesItsPartWhichIsMadeOnFirstUse) {
         {L"LineChart()", {false, false, false, false, false, false, true, 0}, L""},
         {L"LineChartOptions()", {false, false, false, false, false, false, false, 0},
          L"1242 pzChart/assignChartOptions/1"},
-        {L"DropLineStyle()", {false, false, false, false, false, false, false, 0}, L"1010 pzChart/assignDropLine/1"},
-        {L"ErrorBarStyle()", {false, false, false, false, false, false, false, 0}, L"1010 pzChart/assignErrorBar/1"},
+        {L"DropLineStyle()", {false, false, false, false, false, false, false, 0}, L""},
+        {L"ErrorBarStyle()", {false, false, false, false, false, false, false, 0}, L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.calls);

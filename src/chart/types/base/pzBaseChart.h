@@ -391,8 +391,6 @@ private:
     // The value formatted with a label text; errors are located at the given method.
     std::wstring formatValue(std::int16_t dataType, double value, const std::wstring& format,
                              const wchar_t* method);
-    // A manager of an overlay this build cannot drive: a clear error at the method.
-    void overlayUnavailable(const wchar_t* method);
     // The axis manager's polar mapping of a category (angle) and a value.
     void mapPolarPoint(double x, double y, float* point) const;
 

@@ -1,31 +1,41 @@
 // The series overlays of a chart type: drop lines, error bars, curve fittings and moving
-// averages. Each hook does nothing when the script defined no such overlay (no manager).
-// Managers whose overlays are not part of this build yet cannot be driven: their hooks
-// answer a clear error instead of drawing nothing in silence.
+// averages. Each hook does nothing when the script defined no such overlay (no manager);
+// a manager's error becomes the chart type's and stops the hook at once.
 #include "chart/types/base/pzBaseChart.h"
 
 #include "chart/overlays/pzCurveFittingManager.h"
+#include "chart/overlays/pzDropLineManager.h"
+#include "chart/overlays/pzErrorBarManager.h"
+#include "chart/overlays/pzMovingAverageManager.h"
 
-#include "errors/pzError.h"
 #include "layers/pzLayerManager.h"
 #include "values/pzRect.h"
 
 namespace {
-const std::wstring kNoOverlays = L"series overlays are not available in this build";
-} // namespace
 
-void pzBaseChart::overlayUnavailable(const wchar_t* method) {
-    setError(pzError::kUnknownError, location(method, 1), kNoOverlays);
+// Copies a manager's error into the chart type; false when there is none.
+template <class Manager>
+bool takeError(pzBaseChart& chart, const Manager* manager) {
+    if (manager == nullptr || !manager->isError())
+        return false;
+    chart.setError(manager->getError());
+    return true;
 }
 
+} // namespace
+
 void pzBaseChart::setUpDropLines() {
-    if (mDropLineManager != nullptr)
-        overlayUnavailable(L"setUpDropLines");
+    if (mDropLineManager == nullptr)
+        return;
+    mDropLineManager->setUp(mDataManager, mAxisManager);
+    isDropLinesError();
 }
 
 void pzBaseChart::setUpErrorBars() {
-    if (mErrorBarManager != nullptr)
-        overlayUnavailable(L"setUpErrorBars");
+    if (mErrorBarManager == nullptr)
+        return;
+    mErrorBarManager->setUp(mDataManager, mAxisManager);
+    isErrorBarsError();
 }
 
 void pzBaseChart::setUpCurveFittings() {
@@ -36,13 +46,21 @@ void pzBaseChart::setUpCurveFittings() {
 }
 
 void pzBaseChart::setUpMovingAverages() {
-    if (mMovingAverageManager != nullptr)
-        overlayUnavailable(L"setUpMovingAverages");
+    if (mMovingAverageManager == nullptr)
+        return;
+    mMovingAverageManager->setUp(mDataManager, mAxisManager);
+    isMovingAveragesError();
 }
 
-void pzBaseChart::addDropLines(pzLayerManager* /*lm*/) {
-    if (mDropLineManager != nullptr)
-        overlayUnavailable(L"addDropLines");
+// Drop lines of every series in one go, the last series first so the first lies on top.
+void pzBaseChart::addDropLines(pzLayerManager* lm) {
+    if (mDropLineManager == nullptr || lm == nullptr)
+        return;
+    for (std::int32_t s = getNumOfChartSeries() - 1; s >= 0; --s) {
+        mDropLineManager->setUpLayer(lm, s, getIsHorizontal());
+        if (isDropLinesError())
+            return;
+    }
 }
 
 void pzBaseChart::addDropLineShadows(pzLayerManager* /*lm*/) {
@@ -59,10 +77,15 @@ void pzBaseChart::addErrorBars(pzLayerManager* lm, std::int32_t s) {
     addErrorBars(lm, s, std::vector<float>(), std::vector<float>());
 }
 
-void pzBaseChart::addErrorBars(pzLayerManager* /*lm*/, std::int32_t /*s*/, const std::vector<float>& /*xOffsets*/,
-                               const std::vector<float>& /*yOffsets*/) {
-    if (mErrorBarManager != nullptr)
-        overlayUnavailable(L"addErrorBars");
+// The offsets move each point along the category axis (onto the middle of its bar): x
+// offsets for an upright chart, y offsets for a lying one.
+void pzBaseChart::addErrorBars(pzLayerManager* lm, std::int32_t s, const std::vector<float>& xOffsets,
+                               const std::vector<float>& yOffsets) {
+    if (mErrorBarManager == nullptr || lm == nullptr)
+        return;
+    const bool horizontal = getIsHorizontal();
+    mErrorBarManager->setUpLayer(lm, s, horizontal, horizontal ? yOffsets : xOffsets);
+    isErrorBarsError();
 }
 
 void pzBaseChart::addErrorBarShadows(pzLayerManager* /*lm*/, std::int32_t /*s*/) {}
@@ -94,19 +117,16 @@ void pzBaseChart::addCurveFittings(pzLayerManager* lm, std::int32_t s) {
 
 void pzBaseChart::addCurveFittingShadows(pzLayerManager* /*lm*/, std::int32_t /*s*/) {}
 
-void pzBaseChart::addMovingAverages(pzLayerManager* /*lm*/, std::int32_t /*s*/) {
-    if (mMovingAverageManager != nullptr)
-        overlayUnavailable(L"addMovingAverages");
+void pzBaseChart::addMovingAverages(pzLayerManager* lm, std::int32_t s) {
+    if (mMovingAverageManager == nullptr || lm == nullptr)
+        return;
+    mMovingAverageManager->setUpLayer(lm, s, getIsHorizontal());
+    isMovingAveragesError();
 }
 
 void pzBaseChart::addMovingAverageShadows(pzLayerManager* /*lm*/, std::int32_t /*s*/) {}
 
-bool pzBaseChart::isDropLinesError() { return false; }
-bool pzBaseChart::isErrorBarsError() { return false; }
-bool pzBaseChart::isCurveFittingsError() {
-    if (mCurveFittingManager == nullptr || !mCurveFittingManager->isError())
-        return false;
-    setError(mCurveFittingManager->getError());
-    return true;
-}
-bool pzBaseChart::isMovingAveragesError() { return false; }
+bool pzBaseChart::isDropLinesError() { return takeError(*this, mDropLineManager); }
+bool pzBaseChart::isErrorBarsError() { return takeError(*this, mErrorBarManager); }
+bool pzBaseChart::isCurveFittingsError() { return takeError(*this, mCurveFittingManager); }
+bool pzBaseChart::isMovingAveragesError() { return takeError(*this, mMovingAverageManager); }
