@@ -94,10 +94,9 @@ std::string matrixText(const std::array<double, 6>& m) {
     return text;
 }
 
-double lineStart(pzFontOLD* font, const std::wstring& line, const pzRect2D& rect, std::int16_t hAlign) {
+double lineStart(double width, const pzRect2D& rect, std::int16_t hAlign) {
     if (hAlign == kHLeft)
         return rect.getLeft();
-    const double width = font->getWidth(line);
     if (hAlign == kHRight)
         return rect.getRight() - width;
     return rect.getMidX() + kCentring * width;
@@ -163,6 +162,16 @@ float pzDevicePDF_OLD::getPDFStringWidth(const std::wstring& text, const std::st
     return static_cast<float>(static_cast<double>(sum) * (size * kWidthScale));
 }
 
+// The width the page shows: the PDF font's own widths where it has them (a standard font is
+// drawn by the viewer's metrics, not by the layout font that stands in for it), else the
+// layout font's.
+double pzDevicePDF_OLD::shownWidth(const std::wstring& line, pzFontOLD* font, const std::string& fontName) const {
+    const Trelvin::pzPDFFont* handle = mResources.getFont(fontName);
+    if (handle != nullptr && handle->hasCharacterWidths())
+        return getPDFStringWidth(line, fontName, font->getSize());
+    return font->getWidth(line);
+}
+
 std::string pzDevicePDF_OLD::underlineText(const std::wstring& line, pzFontOLD* font, float x, float y,
                                            const std::string& fontName, const std::string& matrix) const {
     const Trelvin::pzPDFFont* handle = mResources.getFont(fontName);
@@ -172,8 +181,7 @@ std::string pzDevicePDF_OLD::underlineText(const std::wstring& line, pzFontOLD* 
     const double k = size * kWidthScale;
     const auto thickness = static_cast<float>(k * pdfFont.getUnderlineThickness());
     const auto top = static_cast<float>(k * pdfFont.getUnderlinePosition() + y);
-    const double width =
-        pdfFont.hasCharacterWidths() ? getPDFStringWidth(line, fontName, size) : font->getWidth(line);
+    const double width = shownWidth(line, font, fontName);
     return "q " + matrix + "cm " + pzPDFFormat::toString(x, top) + " " + pzPDFFormat::toString(width) + " " +
            pzPDFFormat::toString(-thickness) + " re f Q ";
 }
@@ -189,9 +197,7 @@ std::string pzDevicePDF_OLD::underlineBarPath(const std::wstring& line, pzFontOL
     const double top = k * (handle != nullptr ? handle->getUnderlinePosition()
                                               : Trelvin::pzPDFConstants::kDefaultUnderlinePosition) +
                        y;
-    const double width = handle != nullptr && handle->hasCharacterWidths()
-                             ? getPDFStringWidth(line, fontName, size)
-                             : font->getWidth(line);
+    const double width = shownWidth(line, font, fontName);
     // The bar's corners in text space, carried to the page by the line's text matrix.
     const auto corner = [&m](double u, double v) {
         return pzPDFFormat::toString(m[0] * u + m[2] * v + m[4], m[1] * u + m[3] * v + m[5]);
@@ -229,7 +235,7 @@ void pzDevicePDF_OLD::drawText2D(const std::wstring& text, pzFontOLD* font, cons
     double y = 0.0;
     for (const std::wstring& line : splitLines(text)) {
         if (!line.empty()) {
-            const double x = lineStart(font, line, rect, hAlign);
+            const double x = lineStart(shownWidth(line, font, fontName), rect, hAlign);
             lines += "BT " + matrix + "Tm " + fontName + " " + pzPDFFormat::toString(size) + " Tf " +
                      pzPDFFormat::toString(x, y) + " Td " + pzPDFFormat::toHexCode(line) + " Tj ET ";
             if (font->isUnderline())
@@ -291,7 +297,7 @@ void pzDevicePDF_OLD::drawGradientText2D(const std::wstring& text, pzFontOLD* fo
     double y = 0.0;
     for (const std::wstring& line : splitLines(text)) {
         if (!line.empty()) {
-            const double x = lineStart(font, line, rect, hAlign);
+            const double x = lineStart(shownWidth(line, font, fontName), rect, hAlign);
             std::string block = "BT " + matrix + "Tm 7 Tr " + fontName + " " + pzPDFFormat::toString(size) +
                                 " Tf " + pzPDFFormat::toString(x, y) + " Td ";
             for (const wchar_t c : line)

@@ -160,6 +160,7 @@ public:
     std::string underlineText(const std::wstring& line, pzFontOLD* font, float x, float y,
                               const std::string& fontName, const std::string& matrix) const;
     float getPDFStringWidth(const std::wstring& text, const std::string& fontName, float size) const;
+    double shownWidth(const std::wstring& line, pzFontOLD* font, const std::string& fontName) const;
     // The underline bar of one line as a closed path on the page (for gradient text).
     std::string underlineBarPath(const std::wstring& line, pzFontOLD* font, double x, double y,
                                  const std::string& fontName, const std::array<double, 6>& matrix) const;

@@ -344,11 +344,12 @@ TEST(DevicePDFTextTest, SolidTextLinesExactly) {
                   [&](pzDevicePDF_OLD& d) { d.drawText2D(L"12\r3", &font, &black, box, 1, 3, 0.0f); }),
         "q 0 g 0 G BT 1 0 0 -1 0 31 Tm /F1 12 Tf 10 0 Td <3132> Tj ET BT 1 0 0 -1 0 31 Tm /F1 12 Tf 10 -14 "
         "Td <33> Tj ET Q\r\n");
-    // Right and centred lines measure with the drawing font; empty lines take their place.
+    // Right and centred lines measure with the widths the page shows, the PDF font's own
+    // (Helvetica: a and b 556, c 500 per 1000 at 12 points); empty lines take their place.
     EXPECT_EQ(
         contentOf(200, 100,
                   [&](pzDevicePDF_OLD& d) { d.drawText2D(L"ab\r\rc\r", &font, &black, box, 3, 1, 0.0001f); }),
-        "q 0 g 0 G BT 1 0 0 -1 0 31 Tm /F1 12 Tf 98 0 Td <6162> Tj ET BT 1 0 0 -1 0 31 Tm /F1 12 Tf 104 -28 "
+        "q 0 g 0 G BT 1 0 0 -1 0 31 Tm /F1 12 Tf 96.656 0 Td <6162> Tj ET BT 1 0 0 -1 0 31 Tm /F1 12 Tf 104 -28 "
         "Td <63> Tj ET Q\r\n");
     EXPECT_EQ(
         contentOf(200, 100, [&](pzDevicePDF_OLD& d) { d.drawText2D(L"\r", &font, &black, box, 2, 1, 0.0f); }),

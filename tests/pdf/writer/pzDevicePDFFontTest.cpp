@@ -143,6 +143,39 @@ TEST(DevicePDFFontTest, ResourcesNumberDescriptorAndProgramBeforeTheFont) {
     pdftest::expectValidPDF(pdftest::writeFile("dejavu-numbering", document));
 }
 
+// A standard font is drawn by the viewer's own widths, so right-aligned and centred lines
+// must be placed by those widths, not by the layout font's (here deliberately far off).
+TEST(DevicePDFFontTest, AlignedLinesOfAStandardFontMeetTheirAnchor) {
+    FamilyFont font(L"Arial", pzPDFConstants::kFontEmbedAllButStandard);
+    const pzBasicPaint black(S{0}, S{0}, S{0});
+    const float box[4] = {20, 10, 380, 40};
+    struct Case {
+        const char* name;
+        S hAlign;
+        double expected; // the right edge of the line on the page
+        bool centred;
+    };
+    const Case cases[] = {{"right", 3, 380.0, false}, {"centre", 2, 200.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string document = documentOf(400, 50, [&](pzDevicePDF_OLD& d) {
+            d.drawText2D(L"Right aligned", &font, &black, box, c.hAlign, 1, 0.0f);
+        });
+        const auto path = pdftest::writeFile(std::string("aligned-") + c.name, document);
+        const std::string html = runTool("pdftotext -bbox", path);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(html, m, std::regex(R"re(xMin="([0-9.]+)"[^>]*xMax="([0-9.]+)"[^>]*>Right)re")))
+            << html;
+        const double xMin = std::stod(m[1].str());
+        std::string rest = html;
+        double xMax = 0.0;
+        for (std::smatch w; std::regex_search(rest, w, std::regex(R"re(xMax="([0-9.]+)")re")); rest = w.suffix())
+            xMax = std::stod(w[1].str());
+        const double edge = c.centred ? (xMin + xMax) / 2.0 : xMax;
+        EXPECT_NEAR(edge, c.expected, 1.0) << html;
+    }
+}
+
 TEST(DevicePDFFontTest, CharactersOutsideTheCodePageMeasureAsQuestionMarks) {
     pzDevicePDF_OLD device(nullptr);
     device.setWidth(100);
