@@ -2,7 +2,6 @@
 // and the script excerpts of error messages.
 #include "script/pzScript.h"
 
-#include "base/pzCharUtils.h"
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "script/pzArgument.h"
@@ -18,7 +17,6 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <iterator>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -417,41 +415,6 @@ void pzScript::assignDrawingSpecs() {
 
 // ---- script excerpts ----
 
-namespace {
-
-bool isExcerptWhiteSpace(wchar_t c) { return Trelvin::pzCharUtils::isWhiteSpace(c); }
-
-// Appends `text` without white space at either end and with every run of white space
-// shrunk to its first character (pzStringOLD::dropWhiteSpacesExtraneous, without copies).
-void appendWithoutExtraneousWhiteSpace(std::wstring& out, std::wstring_view text) {
-    const auto first = std::find_if_not(text.begin(), text.end(), isExcerptWhiteSpace);
-    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isExcerptWhiteSpace).base();
-    bool inRun = false;
-    for (auto i = first; i != last; ++i) {
-        const bool white = isExcerptWhiteSpace(*i);
-        if (!(white && inRun))
-            out += *i;
-        inRun = white;
-    }
-}
-
-// The same in place.
-std::wstring withoutExtraneousWhiteSpace(std::wstring text) {
-    const auto first = std::find_if_not(text.begin(), text.end(), isExcerptWhiteSpace);
-    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isExcerptWhiteSpace).base();
-    auto out = text.begin();
-    bool inRun = false;
-    for (auto i = first; i != last; ++i) {
-        const bool white = isExcerptWhiteSpace(*i);
-        if (!(white && inRun))
-            *out++ = *i;
-        inRun = white;
-    }
-    text.erase(out, text.end());
-    return text;
-}
-
-} // namespace
 
 std::wstring pzScript::extractErrScriptPart(std::int32_t from, std::int32_t to) const {
     const std::int32_t last = mMaxCharIndex;
@@ -483,13 +446,17 @@ std::wstring pzScript::extractErrScriptPart(std::int32_t from, std::int32_t to) 
     excerpt.reserve(before.size() + prefix.size() + part.size() + postfix.size() + after.size() + 4);
     excerpt += before;
     excerpt += prefix;
-    appendWithoutExtraneousWhiteSpace(excerpt, part);
+    const std::size_t partStart = excerpt.size();
+    excerpt += part;
+    pzStringOLD::dropWhiteSpacesExtraneousInPlace(excerpt, partStart);
     excerpt += postfix;
     excerpt += after;
 
     const auto n = static_cast<std::int32_t>(excerpt.size());
-    if (maxChars == pzErrorSettings::kOneLine || n <= maxChars)
-        return withoutExtraneousWhiteSpace(std::move(excerpt));
+    if (maxChars == pzErrorSettings::kOneLine || n <= maxChars) {
+        pzStringOLD::dropWhiteSpacesExtraneousInPlace(excerpt);
+        return excerpt;
+    }
     std::wstring marked;
     if (lineStart != 0) {
         marked.reserve(excerpt.size() + 4);

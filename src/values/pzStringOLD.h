@@ -94,6 +94,9 @@ public:
     static std::wstring dropWhiteSpacesEnding(const std::wstring& text);
     static std::wstring dropWhiteSpacesMultiple(const std::wstring& text);
     static std::wstring dropWhiteSpacesExtraneous(const std::wstring& text);
+    // The same on the text from `from` on, in place: long texts (an excerpt of a huge line)
+    // are cleaned without a copy.
+    static void dropWhiteSpacesExtraneousInPlace(std::wstring& text, std::size_t from = 0);
     static std::wstring dropWhiteSpacesAll(const std::wstring& text);
 
     // Searching, counting and replacing.

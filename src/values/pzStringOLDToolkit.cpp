@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cwchar>
+#include <iterator>
 
 namespace {
 
@@ -243,7 +244,25 @@ std::wstring pzStringOLD::dropWhiteSpacesMultiple(const std::wstring& text) { re
 std::wstring pzStringOLD::dropWhiteSpacesAll(const std::wstring& text) { return dropAll(text, isWhiteSpace); }
 
 std::wstring pzStringOLD::dropWhiteSpacesExtraneous(const std::wstring& text) {
-    return dropMultiple(dropEnding(text, isWhiteSpace), isWhiteSpace);
+    std::wstring result = text;
+    dropWhiteSpacesExtraneousInPlace(result);
+    return result;
+}
+
+// Both ends trimmed and every inner run shrunk to its first character, in one pass.
+void pzStringOLD::dropWhiteSpacesExtraneousInPlace(std::wstring& text, std::size_t from) {
+    const auto begin = text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size()));
+    const auto first = std::find_if_not(begin, text.end(), isWhiteSpace);
+    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isWhiteSpace).base();
+    auto out = begin;
+    bool inRun = false;
+    for (auto i = first; i != last; ++i) {
+        const bool white = isWhiteSpace(*i);
+        if (!(white && inRun))
+            *out++ = *i;
+        inRun = white;
+    }
+    text.erase(out, text.end());
 }
 
 // --- searching, counting and replacing --------------------------------------------------

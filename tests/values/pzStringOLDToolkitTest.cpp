@@ -60,6 +60,17 @@ TEST(StringToolkit, TrimmingAndCollapsing) {
     }
 }
 
+TEST(StringToolkit, ExtraneousWhiteSpaceDroppedInPlaceFromAPosition) {
+    std::wstring text = L" keep  \t--->  a \t\t b  ";
+    pzStringOLD::dropWhiteSpacesExtraneousInPlace(text, 12);
+    EXPECT_EQ(text, L" keep  \t--->a b");
+    pzStringOLD::dropWhiteSpacesExtraneousInPlace(text);
+    EXPECT_EQ(text, L"keep --->a b");
+    std::wstring blank = L" \t ";
+    pzStringOLD::dropWhiteSpacesExtraneousInPlace(blank, 10);   // a start past the end changes nothing
+    EXPECT_EQ(blank, L" \t ");
+}
+
 TEST(StringToolkit, ReplaceNeverRescansAReplacement) {
     EXPECT_EQ(pzStringOLD::replace(L"a%1b%1", L"%1", L"x%1"), L"ax%1bx%1");
     EXPECT_EQ(pzStringOLD::replace(L"aaa", L"a", L"aa"), L"aaaaaa");
