@@ -1,3 +1,5 @@
+#include "support/pzTestTools.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -46,9 +48,8 @@ protected:
         writeScript("stdin.txt", input);
         const std::string command = "cd '" + folder.string() + "' && '" PZ_HOST_PROGRAM "' " + arguments +
                                     " < stdin.txt > out.txt 2> err.txt";
-        const int status = std::system(command.c_str());
         Outcome o;
-        o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        o.exitCode = pztest::runSanitizedProgram(command, folder / "err.txt");
         o.out = readAll(folder / "out.txt");
         o.err = readAll(folder / "err.txt");
         return o;

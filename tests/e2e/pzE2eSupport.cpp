@@ -2,8 +2,6 @@
 
 #include "support/pzTestTools.h"
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -24,22 +22,28 @@ std::string exampleScript(const std::string& name) {
     return readText(fs::path(PZ_EXAMPLES_DIR) / name);
 }
 
-HostRun runScript(const std::string& caseName, const std::string& script) {
+HostRun runHost(const std::string& caseName, const std::string& script, const std::string& options,
+                const std::vector<DatabaseFile>& files) {
     HostRun run;
     const fs::path folder = pztest::scratchDir(caseName);
     run.out = folder / "out";
     run.database = folder / "db";
     fs::create_directories(run.database);
+    for (const DatabaseFile& file : files)
+        std::ofstream(run.database / file.name, std::ios::binary) << file.bytes;
     std::ofstream(folder / "script.txt", std::ios::binary) << script;
     // The font stand-in's process-wide caches are no leak of a request, and their report
     // would follow the host's error text on standard error.
     const std::string command = "cd " + pztest::shellQuote(folder.string()) +
                                 " && LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS " '" PZ_HOST_PROGRAM
-                                "' --out out --database db/base.kst script.txt > stdout.txt 2> stderr.txt";
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                                "' " + options + " --out out --database db/base.kst script.txt > stdout.txt 2> stderr.txt";
+    run.exitCode = pztest::runSanitizedProgram(command, folder / "stderr.txt");
     run.err = readText(folder / "stderr.txt");
     return run;
+}
+
+HostRun runScript(const std::string& caseName, const std::string& script) {
+    return runHost(caseName, script, "", {});
 }
 
 Pixels decode(const fs::path& picture, int width, int height) {

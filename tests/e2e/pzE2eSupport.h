@@ -15,6 +15,17 @@ struct HostRun {
     std::filesystem::path database;  // the database's folder: files the script names land here
 };
 
+// A file put into the database's folder before a run.
+struct DatabaseFile {
+    std::string bytes;
+    std::string name;
+};
+
+// Runs the host, with its command-line options, on the script text in a fresh folder named
+// after the case, with the files in the database's folder.
+HostRun runHost(const std::string& caseName, const std::string& script, const std::string& options,
+                const std::vector<DatabaseFile>& files);
+
 // Runs the host on the script text in a fresh folder named after the case.
 HostRun runScript(const std::string& caseName, const std::string& script);
 

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -28,27 +26,11 @@ enum class Plugin { kDefault, kWindows };
 
 std::string quoted(const fs::path& path) { return pztest::shellQuote(path.string()); }
 
-// Runs the host on the script in a fresh folder named after the case; each of `files`
-// (bytes, name) is written into the database folder first.
+// Runs the host with the plug-in on the script; each of `files` (bytes, name) is written
+// into the database folder first.
 pze2e::HostRun runWith(Plugin plugin, const std::string& caseName, const std::string& script,
-                       const std::vector<std::pair<std::string, std::string>>& files = {}) {
-    pze2e::HostRun run;
-    const fs::path folder = pztest::scratchDir(caseName);
-    run.out = folder / "out";
-    run.database = folder / "db";
-    fs::create_directories(run.database);
-    for (const auto& [bytes, name] : files)
-        std::ofstream(run.database / name, std::ios::binary) << bytes;
-    std::ofstream(folder / "script.txt", std::ios::binary) << script;
-    const std::string command = "cd " + quoted(folder) +
-                                " && LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS
-                                " '" PZ_HOST_PROGRAM "' " +
-                                (plugin == Plugin::kWindows ? "--windows " : "") +
-                                "--out out --database db/base.kst script.txt > stdout.txt 2> stderr.txt";
-    const int status = std::system(command.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = pze2e::readText(folder / "stderr.txt");
-    return run;
+                       const std::vector<pze2e::DatabaseFile>& files = {}) {
+    return pze2e::runHost(caseName, script, plugin == Plugin::kWindows ? "--windows" : "", files);
 }
 
 pze2e::HostRun runWindows(const std::string& caseName, const std::string& script) {

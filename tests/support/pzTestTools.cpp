@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,27 @@ RunResult run(const std::string& commandLine) {
     const int status = ::pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+namespace {
+
+bool leakCheckerFailed(const std::filesystem::path& errFile) {
+    std::ifstream in(errFile, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return text.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
+}
+
+} // namespace
+
+int runSanitizedProgram(const std::string& commandLine, const std::filesystem::path& errFile) {
+    int exitCode = -1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int status = std::system(commandLine.c_str());
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (exitCode == 0 || !leakCheckerFailed(errFile))
+            break;
+    }
+    return exitCode;
 }
 
 std::string shellQuote(const std::string& text) {

@@ -24,6 +24,12 @@ RunResult runPython(const std::string& code);
 // A fresh, empty folder for one test's files, removed by the caller or left for inspection.
 std::filesystem::path scratchDir(const std::string& name);
 
+// Runs a shell command line whose standard error goes to errFile and returns its exit code
+// (-1 when it did not exit). The leak checker of a sanitized program can itself crash while
+// it stops the program's threads on a loaded machine; that says nothing about the program,
+// so such a run is repeated, twice at most.
+int runSanitizedProgram(const std::string& commandLine, const std::filesystem::path& errFile);
+
 // Quotes a text for a POSIX shell command line.
 std::string shellQuote(const std::string& text);
 
