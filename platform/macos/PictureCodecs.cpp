@@ -359,14 +359,19 @@ bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file) {
     image.width = static_cast<png_uint_32>(picture.width);
     image.height = static_cast<png_uint_32>(picture.height);
     image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, picture.pixels.data(), 0, nullptr) == 0)
+    // Writing to memory in one go would need the compressed size first, which libpng can
+    // only learn by compressing the picture once more; a growing memory stream needs one pass.
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    FILE* stream = ::open_memstream(&bytes, &size);
+    if (stream == nullptr)
         return false;
-    file.resize(size);
-    if (png_image_write_to_memory(&image, file.data(), &size, 0, picture.pixels.data(), 0, nullptr) == 0)
-        return false;
-    file.resize(size);
-    return true;
+    const bool written = png_image_write_to_stdio(&image, stream, 0, picture.pixels.data(), 0, nullptr) != 0;
+    const bool closed = std::fclose(stream) == 0;
+    if (written && closed)
+        file.assign(bytes, bytes + size);
+    std::free(bytes);
+    return written && closed;
 }
 
 bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
