@@ -2,6 +2,8 @@
 
 #include <poppler.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -24,6 +26,50 @@ struct CGPDFDocument : QuartzCounted {
 };
 
 namespace {
+
+// The PDF renderer is loaded when the first document is opened, not with the plug-in: it
+// and the libraries it pulls in take most of the plug-in's load time, and most requests
+// never read a PDF document.
+struct PopplerCalls {
+    decltype(&poppler_document_new_from_bytes) newFromBytes = nullptr;
+    decltype(&poppler_document_get_permissions) permissions = nullptr;
+    decltype(&poppler_document_get_n_pages) pageCount = nullptr;
+    decltype(&poppler_document_get_page) page = nullptr;
+    decltype(&poppler_page_get_size) pageSize = nullptr;
+    decltype(&poppler_page_render) render = nullptr;
+    decltype(&poppler_error_quark) errorQuark = nullptr;
+
+    bool complete() const {
+        return newFromBytes != nullptr && permissions != nullptr && pageCount != nullptr && page != nullptr &&
+               pageSize != nullptr && render != nullptr && errorQuark != nullptr;
+    }
+};
+
+template <typename Function>
+void bind(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+}
+
+PopplerCalls loadPoppler() {
+    PopplerCalls calls;
+    void* library = dlopen(PZ_POPPLER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr)
+        return calls;
+    bind(library, "poppler_document_new_from_bytes", calls.newFromBytes);
+    bind(library, "poppler_document_get_permissions", calls.permissions);
+    bind(library, "poppler_document_get_n_pages", calls.pageCount);
+    bind(library, "poppler_document_get_page", calls.page);
+    bind(library, "poppler_page_get_size", calls.pageSize);
+    bind(library, "poppler_page_render", calls.render);
+    bind(library, "poppler_error_quark", calls.errorQuark);
+    return calls;
+}
+
+// Null when the renderer cannot be loaded: every document then fails to open.
+const PopplerCalls* poppler() {
+    static const PopplerCalls calls = loadPoppler();
+    return calls.complete() ? &calls : nullptr;
+}
 
 // "%PDF-1.4" near the start of the file.
 void readVersion(const UInt8* bytes, std::size_t size, int& major, int& minor) {
@@ -50,13 +96,14 @@ bool mentionsEncryption(const UInt8* bytes, std::size_t size) {
 }
 
 CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
-    if (bytes == nullptr || size < 8)
+    const PopplerCalls* calls = poppler();
+    if (bytes == nullptr || size < 8 || calls == nullptr)
         return nullptr;
     GBytes* data = g_bytes_new(bytes, size);
     GError* error = nullptr;
-    PopplerDocument* poppler = poppler_document_new_from_bytes(data, nullptr, &error);
+    PopplerDocument* poppler = calls->newFromBytes(data, nullptr, &error);
     g_bytes_unref(data);
-    const bool needsPassword = poppler == nullptr && error != nullptr && error->domain == POPPLER_ERROR &&
+    const bool needsPassword = poppler == nullptr && error != nullptr && error->domain == calls->errorQuark() &&
                                error->code == POPPLER_ERROR_ENCRYPTED;
     if (error != nullptr)
         g_error_free(error);
@@ -72,18 +119,18 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
         document->allowsPrinting = false;
         return document;
     }
-    const PopplerPermissions permissions = poppler_document_get_permissions(poppler);
+    const PopplerPermissions permissions = calls->permissions(poppler);
     document->allowsCopying = (permissions & POPPLER_PERMISSIONS_OK_TO_COPY) != 0;
     document->allowsPrinting = (permissions & POPPLER_PERMISSIONS_OK_TO_PRINT) != 0;
-    const int count = poppler_document_get_n_pages(poppler);
+    const int count = calls->pageCount(poppler);
     for (int i = 0; i < count; ++i) {
         auto page = std::make_unique<CGPDFPage>();
         page->document = document;
-        page->page = poppler_document_get_page(poppler, i);
+        page->page = calls->page(poppler, i);
         double width = 0;
         double height = 0;
         if (page->page != nullptr)
-            poppler_page_get_size(page->page, &width, &height);
+            calls->pageSize(page->page, &width, &height);
         page->box = CGRectMake(0, 0, static_cast<CGFloat>(width), static_cast<CGFloat>(height));
         document->pages.push_back(std::move(page));
     }
@@ -107,7 +154,7 @@ void drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     cairo_scale(cairo, rect.size.width / width, -rect.size.height / height);
     cairo_rectangle(cairo, 0, 0, width, height);
     cairo_clip(cairo);
-    poppler_page_render(page->page, cairo);
+    poppler()->render(page->page, cairo);
     cairo_restore(cairo);
     context->markDrawn();
 }
