@@ -7,9 +7,11 @@
 #include <vector>
 
 // What the operating system reports, sensed anew by every instance when it is built: the
-// family (Mac OS X here), a version id and text, the language id, the local number
-// separators, the path separator and the local month and weekday names (Sunday first).
-// Nobody keeps one: whoever needs a fact builds a short-lived instance.
+// family, a version id and text, the language id, the local number separators, the path
+// separator and the local month and weekday names (Sunday first).
+// Nobody keeps one: whoever needs a fact builds a short-lived instance. Each plug-in links
+// its own body of sense() and setUpVersionInfo(): Gestalt and the international resources
+// in the default one, the version query and the user locale in the Windows one.
 class pzSystemSettings {
 public:
     static constexpr std::int16_t kMacOS105 = 2105;
@@ -61,10 +63,12 @@ public:
 
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
-private:
+    // The constructor's work, and nobody else's; public only so that the Windows plug-in can
+    // name its bodies of the two to the linker.
     void sense();
     void setUpVersionInfo();
 
+private:
     std::wstring mClassName;
     bool mIsWindowsOS = false;
     bool mUseWindowsGDIPlus = false;
