@@ -1,0 +1,161 @@
+// Whole requests of the round and statistics chart types, in process through the plug-in's
+// entry point and draw function as the host calls them (script, chart layout and layers,
+// drawing, the JPEG and PNG streams):
+// - a pie of 1,000 slices, every one with an outer label on a leader line, flat and with
+//   depth, in a picture tall enough for two stacked label columns (the chart's layout sizes a
+//   pie in up to five runs until its labels fit), against 250 slices and against the empty
+//   picture of the same size, which is what the streams cost alone;
+// - scatter (over categories and of x/y values), bubble (both forms), histogram and box-plot
+//   requests of 25,000 and 100,000 points, so that a step that grows faster than the points
+//   shows, against the empty picture of the same size.
+//   build/<release>/bench/bench_chart_types
+#include "fmx/FMXCall.h"
+#include "fmx/FMXHost.h"
+#include "fmx/FMXTypes.h"
+#include "plugin/pzPluginEntry.h"
+#include "plugin/pzPluginFunctions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The plug-in started once, as the host starts it; every request then goes through the draw
+// function with the script as its first argument.
+class ChartHost {
+public:
+    ChartHost() {
+        const std::string path =
+            "file:" + (std::filesystem::temp_directory_path() / "pz-bench-chart-types.kst").string();
+        mEnv.SetValue(u"FilePath", std::u16string(path.begin(), path.end()));
+        mEnv.SetValue(u"SystemLanguage", u"English");
+        mEnv.SetValue(u"ApplicationVersion", u"Host 10.0v1");
+        mEnv.SetValue(u"WindowZoomLevel", u"100");
+        const std::u16string version = u"Host 10.0v1";
+        fmx::CallBlock init;
+        init.apiVersion = 57;
+        init.message = fmx::kMessageInit;
+        init.param1 = 1;
+        init.param2 = reinterpret_cast<std::uintptr_t>(version.c_str());
+        FMExternCallProc(&init);
+    }
+
+    // The number of container entries the request answered (0: it failed).
+    std::int32_t request(const std::string& script) {
+        const std::wstring wide(script.begin(), script.end());
+        fmx::Text text;
+        text.AssignWide(wide.c_str());
+        fmx::DataVect arguments;
+        arguments.PushBackText(text.units());
+        arguments.PushBackText(u"");
+        fmx::Data result;
+        pzTV_DrawChart(0, mEnv, arguments, result);
+        const fmx::BinaryData* container = result.GetBinaryData();
+        return container == nullptr ? 0 : container->GetCount();
+    }
+
+private:
+    fmx::ExprEnv mEnv;
+};
+
+ChartHost& host() {
+    static ChartHost h;
+    return h;
+}
+
+void runRequest(benchmark::State& state, const std::string& script) {
+    if (host().request(script) == 0) {
+        state.SkipWithError("the request answered no picture");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(host().request(script));
+}
+
+// ---- pies ----
+
+// Two columns of 500 labels of 3 points with their gaps need about 2,600 units of height
+// beside the pie; 1,200 units of width leave the pie about 800 across.
+constexpr const char* kPiePicture = "OpenDrawing(1200;3000)\n";
+
+// Slices of 1 to 97 in a scattered order, so that neighbouring labels differ in width and
+// whole-degree rounding leaves many slices of no degrees (their labels stack all the same).
+std::string pieChart(int slices, bool withDepth) {
+    std::ostringstream s;
+    s << kPiePicture << "PieChart(label" << (withDepth ? ";40" : "") << ")\nPieChartAuxLines()\n"
+      << "LabelStyle(0;;3)\nChartData(";
+    for (int i = 0; i < slices; ++i)
+        s << (i == 0 ? "" : " ") << 1 + (i * 7919) % 97;
+    s << ")\n";
+    return s.str();
+}
+
+void BM_PieLeaderLabelsFlat(benchmark::State& state) {
+    runRequest(state, pieChart(static_cast<int>(state.range(0)), false));
+}
+void BM_PieLeaderLabels3D(benchmark::State& state) {
+    runRequest(state, pieChart(static_cast<int>(state.range(0)), true));
+}
+// The same picture with a small rectangle in it: the streams' own cost.
+void BM_PiePictureAlone(benchmark::State& state) {
+    runRequest(state, std::string(kPiePicture) + "AddRect(0;0;10;10)\n");
+}
+
+// ---- statistics charts ----
+
+constexpr const char* kStatPicture = "OpenDrawing(800;600)\n";
+
+// A saw of period 997 in 0..996 and a second one of period 101 for sizes and y values.
+int saw(int n) { return (n * 7919) % 997; }
+int saw2(int n) { return 1 + (n * 37) % 101; }
+
+std::string series(int points, int (*value)(int)) {
+    std::ostringstream s;
+    for (int n = 0; n < points; ++n)
+        s << (n == 0 ? "" : " ") << value(n);
+    return s.str();
+}
+
+std::string statChart(const char* call, int points, int seriesCount) {
+    std::string s = std::string(kStatPicture) + call + "\nChartData(" + series(points, saw);
+    if (seriesCount > 1)
+        s += ";" + series(points, saw2);
+    if (seriesCount > 2)
+        s += ";" + series(points, [](int n) { return 1 + n % 7; });
+    return s + ")\n";
+}
+
+int points(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+void BM_ScatterOverCategories(benchmark::State& state) {
+    runRequest(state, statChart("ScatterChart()", points(state), 1));
+}
+void BM_ScatterXY(benchmark::State& state) { runRequest(state, statChart("ScatterChart2D()", points(state), 2)); }
+void BM_BubblesOverCategories(benchmark::State& state) {
+    runRequest(state, statChart("BubbleChart()", points(state), 2));
+}
+void BM_BubblesXY(benchmark::State& state) { runRequest(state, statChart("BubbleChart2D()", points(state), 3)); }
+void BM_Histogram(benchmark::State& state) { runRequest(state, statChart("Histogram()", points(state), 1)); }
+void BM_BoxPlot(benchmark::State& state) { runRequest(state, statChart("BoxPlot()", points(state), 1)); }
+// The same picture with a small rectangle in it: the streams' own cost.
+void BM_StatPictureAlone(benchmark::State& state) {
+    runRequest(state, std::string(kStatPicture) + "AddRect(0;0;10;10)\n");
+}
+
+} // namespace
+
+BENCHMARK(BM_PieLeaderLabelsFlat)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PieLeaderLabels3D)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PiePictureAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScatterOverCategories)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScatterXY)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BubblesOverCategories)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BubblesXY)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Histogram)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoxPlot)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatPictureAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
