@@ -247,6 +247,10 @@ void pzPDFTrueTypeFile::readHmtx() {
     mGlyphWidths.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i)
         mGlyphWidths.push_back(scale(in.s16(table.mOffset + 4 * std::size_t{i}), mUnitsPerEm));
+    // Glyphs past the last metric share its advance (how monospaced fonts keep hmtx short);
+    // the first glyph's width would give them the missing glyph's box instead.
+    if (!mGlyphWidths.empty() && mNumGlyphs > mGlyphWidths.size())
+        mGlyphWidths.resize(mNumGlyphs, mGlyphWidths.back());
 }
 
 void pzPDFTrueTypeFile::readPost() {

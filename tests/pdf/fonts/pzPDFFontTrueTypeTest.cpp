@@ -46,6 +46,24 @@ TEST(PDFTrueTypeFile, ScalingRoundsHalfAwayFromZero) {
     EXPECT_EQ(pzPDFTrueTypeFile::scale(-1, 2000), -1); // -0.5
 }
 
+// Monospaced fonts list few metrics for many glyphs: the later glyphs share the last advance.
+TEST(PDFTrueTypeFile, GlyphsPastTheLastMetricShareItsAdvance) {
+    auto builder = pdffonttest::SfntBuilder::minimal("Short", {500, 600});
+    builder.mTables["maxp"][5] = 4;
+    builder.mTables["post"] = pdffonttest::SfntBuilder::postTable({0, 3, 1, 36}, {}); // glyph 1 space, 3 "A"
+    const auto file = std::make_shared<const pzPDFTrueTypeFile>(builder.build());
+    ASSERT_TRUE(file->isValid()) << file->getError();
+    EXPECT_EQ(file->mGlyphWidths, (std::vector<std::int32_t>{500, 600, 600, 600}));
+    const pzPDFFontTrueType font(pzPDFFontName(pzString(L"Short"), false, false), pzPDFFontEncoding(), false, file, 0);
+    EXPECT_EQ(font.getCharacterWidth(' '), 600);
+    EXPECT_EQ(font.getCharacterWidth('A'), 600);
+    EXPECT_EQ(font.getCharacterWidth('B'), 500); // no such glyph: the missing width
+
+    auto none = pdffonttest::SfntBuilder::minimal("None", {});
+    none.mTables["maxp"][5] = 3;
+    EXPECT_TRUE(pzPDFTrueTypeFile(none.build()).mGlyphWidths.empty());
+}
+
 // Damaged files never crash, hang or allocate wildly: they are simply not usable fonts.
 TEST(PDFTrueTypeFile, DamagedFilesAreInvalid) {
     const std::vector<std::uint8_t> original = bytesOf(kDejaVuSans);
