@@ -43,12 +43,11 @@ void pzPDFFontFile::setUp(pzPDFFontAttributes& attributes) {
     mAddStyleFlag = kAddStyleFlagNone;
     if (mFontType != pzPDFFontABC::kTrueType)
         return;
-    // Families resolve through fontconfig only: outside text never becomes part of a path.
-    int addStyle = kAddStyleFlagNone;
-    const std::string path = pzPDFTrueTypeFile::locate(mFontName.getFontFamily().getText(), mFontName.getIsBold(),
-                                                       mFontName.getIsItalic(), addStyle);
-    if (!path.empty())
-        setUpFromPath(attributes, path, addStyle);
+    findFontFile();
+    if (!mFilePath.empty()) {
+        const std::string path = mFilePath;
+        setUpFromPath(attributes, path, mAddStyleFlag);
+    }
 }
 
 void pzPDFFontFile::setUpFromPath(pzPDFFontAttributes& attributes, const std::string& path, std::int32_t addStyle) {

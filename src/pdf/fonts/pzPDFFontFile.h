@@ -29,6 +29,10 @@ public:
     // Finds the file of the name, prepares the program when embedding was asked for and reads
     // the metrics into the attributes.
     void setUp(pzPDFFontAttributes& attributes);
+    // Finds the file of the requested name: the path (empty when none is found) and the style
+    // the file lacks. One body per branch: the default one asks fontconfig which installed file
+    // is the family in that style, the Windows one asks the font collection.
+    void findFontFile();
     // The same for a file found elsewhere, as if found lacking addStyle.
     void setUpFromPath(pzPDFFontAttributes& attributes, const std::string& path, std::int32_t addStyle);
     // The same with a file already read (fixtures, tests), as if found lacking addStyle.

@@ -10,6 +10,7 @@ target_sources(pz_pdf PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontDescribed.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontDescriptor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontFileLookupMAC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontHandle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontSerialize.cpp
