@@ -5,6 +5,7 @@
 #include "settings/pzErrorSettings.h"
 
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -80,19 +81,19 @@ void pzParsingError::set(const pzParsingError* other) {
     mErrScriptPart = other->mErrScriptPart;
 }
 
-void pzParsingError::set(std::int32_t lineNumber, const std::wstring& scriptPart) {
+void pzParsingError::set(std::int32_t lineNumber, std::wstring scriptPart) {
     mLineNumber = lineNumber;
-    mErrScriptPart = scriptPart;
+    mErrScriptPart = std::move(scriptPart);
 }
 
-void pzParsingError::set(std::int32_t lineNumber, const std::wstring& fnName, const std::wstring& scriptPart) {
-    set(lineNumber, scriptPart);
+void pzParsingError::set(std::int32_t lineNumber, const std::wstring& fnName, std::wstring scriptPart) {
+    set(lineNumber, std::move(scriptPart));
     mFnName = fnName;
 }
 
 void pzParsingError::set(std::int32_t lineNumber, const std::wstring& fnName, std::int32_t argIndex,
-                         const std::wstring& scriptPart) {
-    set(lineNumber, fnName, scriptPart);
+                         std::wstring scriptPart) {
+    set(lineNumber, fnName, std::move(scriptPart));
     mArgIndex = argIndex;
 }
 
@@ -290,37 +291,37 @@ void pzError::set(std::int16_t code, std::int16_t systemCode, const std::wstring
     }
 }
 
-void pzError::set(std::int16_t code, std::int32_t line, const std::wstring& scriptPart) {
+void pzError::set(std::int16_t code, std::int32_t line, std::wstring scriptPart) {
     set(code);
     createParsingError();
     if (mParsingError) {
-        mParsingError->set(line, scriptPart);
+        mParsingError->set(line, std::move(scriptPart));
     }
 }
 
-void pzError::set(std::int16_t code, std::int32_t line, const std::wstring& fnName, const std::wstring& scriptPart) {
+void pzError::set(std::int16_t code, std::int32_t line, const std::wstring& fnName, std::wstring scriptPart) {
     set(code);
     createParsingError();
     if (mParsingError) {
-        mParsingError->set(line, fnName, scriptPart);
+        mParsingError->set(line, fnName, std::move(scriptPart));
     }
 }
 
 void pzError::set(std::int16_t code, std::int32_t line, const std::wstring& fnName, std::int32_t argIndex,
-                  const std::wstring& scriptPart) {
+                  std::wstring scriptPart) {
     set(code);
     createParsingError();
     if (mParsingError) {
-        mParsingError->set(line, fnName, argIndex, scriptPart);
+        mParsingError->set(line, fnName, argIndex, std::move(scriptPart));
     }
 }
 
-void pzError::set(std::int16_t code, std::int32_t line, const std::wstring& fnName, const std::wstring& scriptPart,
+void pzError::set(std::int16_t code, std::int32_t line, const std::wstring& fnName, std::wstring scriptPart,
                   const std::wstring& location) {
     set(code, location);
     createParsingError();
     if (mParsingError) {
-        mParsingError->set(line, fnName, scriptPart);
+        mParsingError->set(line, fnName, std::move(scriptPart));
     }
 }
 

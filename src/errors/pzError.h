@@ -19,14 +19,14 @@ public:
 
     // "Line 3: Function "addrect": Argument #2: " (the pieces that are known), or "".
     virtual std::wstring getLocation(std::int16_t languageID) const;
-    virtual std::wstring getErrScriptPart() const { return mErrScriptPart; }
+    virtual const std::wstring& getErrScriptPart() const { return mErrScriptPart; }
     virtual void setDefaults();
     virtual void set(const pzParsingError* other);
     // Each form writes the fields it names and leaves the others.
-    virtual void set(std::int32_t lineNumber, const std::wstring& scriptPart);
-    virtual void set(std::int32_t lineNumber, const std::wstring& fnName, const std::wstring& scriptPart);
+    virtual void set(std::int32_t lineNumber, std::wstring scriptPart);
+    virtual void set(std::int32_t lineNumber, const std::wstring& fnName, std::wstring scriptPart);
     virtual void set(std::int32_t lineNumber, const std::wstring& fnName, std::int32_t argIndex,
-                     const std::wstring& scriptPart);
+                     std::wstring scriptPart);
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
     std::int32_t getLineNumber() const { return mLineNumber; }
@@ -196,13 +196,13 @@ public:
     virtual void set(std::int16_t code, std::int16_t systemCode, const std::wstring& location);
     virtual void set(std::int16_t code, std::int16_t systemCode, const std::wstring& location,
                      const std::wstring& addlInfo);
-    virtual void set(std::int16_t code, std::int32_t line, const std::wstring& scriptPart);
+    virtual void set(std::int16_t code, std::int32_t line, std::wstring scriptPart);
     virtual void set(std::int16_t code, std::int32_t line, const std::wstring& fnName,
-                     const std::wstring& scriptPart);
+                     std::wstring scriptPart);
     virtual void set(std::int16_t code, std::int32_t line, const std::wstring& fnName,
-                     std::int32_t argIndex, const std::wstring& scriptPart);
+                     std::int32_t argIndex, std::wstring scriptPart);
     virtual void set(std::int16_t code, std::int32_t line, const std::wstring& fnName,
-                     const std::wstring& scriptPart, const std::wstring& location);
+                     std::wstring scriptPart, const std::wstring& location);
     virtual void reset();
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 

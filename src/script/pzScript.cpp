@@ -151,21 +151,21 @@ void pzScript::setText(std::int32_t count, const unsigned char* bytes) {
 
 // ---- errors ----
 
-void pzScript::setError(std::int16_t code, std::int32_t line, const std::wstring& scriptPart) {
+void pzScript::setError(std::int16_t code, std::int32_t line, std::wstring scriptPart) {
     if (pzError* error = getOwnError())
-        error->set(code, line, scriptPart);
+        error->set(code, line, std::move(scriptPart));
 }
 
 void pzScript::setError(std::int16_t code, std::int32_t line, const std::wstring& fnName,
-                        const std::wstring& scriptPart) {
+                        std::wstring scriptPart) {
     if (pzError* error = getOwnError())
-        error->set(code, line, fnName, scriptPart);
+        error->set(code, line, fnName, std::move(scriptPart));
 }
 
 void pzScript::setError(std::int16_t code, std::int32_t line, const std::wstring& fnName, std::int32_t argIndex,
-                        const std::wstring& scriptPart) {
+                        std::wstring scriptPart) {
     if (pzError* error = getOwnError())
-        error->set(code, line, fnName, argIndex + 1, scriptPart);
+        error->set(code, line, fnName, argIndex + 1, std::move(scriptPart));
 }
 
 void pzScript::dump(std::int16_t option, const std::wstring& path) const {

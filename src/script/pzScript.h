@@ -70,12 +70,12 @@ public:
     virtual const pzAssign* getAssign() const { return mAssign.get(); }
     // The parsing forms: a script line, the function as written and an excerpt.
     using pzErrorOwner::setError;
-    virtual void setError(std::int16_t code, std::int32_t line, const std::wstring& scriptPart);
+    virtual void setError(std::int16_t code, std::int32_t line, std::wstring scriptPart);
     virtual void setError(std::int16_t code, std::int32_t line, const std::wstring& fnName,
-                          const std::wstring& scriptPart);
+                          std::wstring scriptPart);
     // argIndex counts from 0; the message counts arguments from 1.
     virtual void setError(std::int16_t code, std::int32_t line, const std::wstring& fnName,
-                          std::int32_t argIndex, const std::wstring& scriptPart);
+                          std::int32_t argIndex, std::wstring scriptPart);
     virtual void dump(std::int16_t option, const std::wstring& path) const;
 
     // The drawing's state between OpenDrawing and CloseDrawing.
