@@ -66,6 +66,11 @@ std::wstring unquote(const std::wstring& text) {
     return text.size() < 2 ? std::wstring() : text.substr(1, text.size() - 2);
 }
 
+// The length of the text between the quotes, without taking it out.
+std::size_t unquotedLength(const std::wstring& text) {
+    return text.size() < 2 ? 0 : text.size() - 2;
+}
+
 std::wstring unquoteTrimmed(const std::wstring& text) {
     return pzStringOLD::dropWhiteSpacesEnding(unquote(text));
 }
@@ -92,13 +97,14 @@ void pzScript::evaluateString() {
         return;
     const std::wstring& text = currentText();
     if (isQuoted(text)) {
-        const std::wstring content = unquote(text);
-        const auto length = static_cast<double>(content.size());
+        // Checked before the content is taken out: a refused text of a million characters
+        // should not be held three times while its error excerpt is built.
+        const auto length = static_cast<double>(unquotedLength(text));
         if (length < currentFunction().getArgMinValue(mArgIndex))
             return setArgumentError(pzError::kStringTooShort);
         if (length > currentFunction().getArgMaxValue(mArgIndex))
             return setArgumentError(pzError::kStringTooLong);
-        mAssign->addString(content);
+        mAssign->addString(unquote(text));
         isAssignError();
     } else if (!evaluateNamed([&](const std::wstring& value) { mAssign->addString(value); })) {
         setArgumentError(pzError::kInvalidString);
