@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <vector>
@@ -216,4 +217,62 @@ TEST(PieLabels, GapIsAWholeShareOfTheFontHeight) {
     pzPieChartLabels labels(&settings);
     EXPECT_FLOAT_EQ(labels.labelGapFor(12.0f), 2.0f);
     EXPECT_FLOAT_EQ(labels.labelGapFor(10.0f), 1.0f);
+}
+
+TEST(PieLabels, HalfwayDownGoesRightAndTheNearestLabelStartsItsColumn) {
+    pzUserSettings settings;
+    pzLabelStyle style(&settings, 0);
+    const std::array<float, 4> frame = {100, 100, 300, 300};
+    const std::array<float, 2> center = {200, 200};
+    const auto laidOut = [&](pzPieChartLabels& labels, const std::vector<float>& mids) {
+        pzAssign aux(&settings, pzFunction::kPieChartAuxLines);
+        labels.assignAuxLines(&aux);
+        const std::vector<double> values(mids.size(), 1.0);
+        const auto total = static_cast<double>(mids.size());
+        labels.setUpLabelFlags(values, &style, total);
+        labels.setUpOuterLabels(values, iota(values.size()), &style, total);
+        labels.setUpLabelPositions(frame, center, frame, mids, {}, nullptr, 1.0f, true);
+        return !labels.isError();
+    };
+    {
+        // Right up to six o'clock included, left past it.
+        pzPieChartLabels labels(&settings);
+        ASSERT_TRUE(laidOut(labels, {0, 90, 180, 180.5f, 270, 359}));
+        const std::vector<std::int16_t> sides = {3, 3, 3, 1, 1, 1};
+        EXPECT_EQ(labels.getAuxLineLabelLocations(), sides);
+    }
+    // Two labels close to three o'clock overlap: the one nearer the pie's middle height keeps
+    // its height at its slice, the other moves away. At equal distances the lower one stays.
+    struct Case {
+        const char* name;
+        std::vector<float> mids;   // above, below
+        std::size_t stays;
+    };
+    const Case cases[] = {
+        {"tie", {88, 92}, 1},
+        {"upper nearer", {89, 92}, 0},
+        {"lower nearer", {88, 91}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pzPieChartLabels labels(&settings);
+        ASSERT_TRUE(laidOut(labels, c.mids));
+        const auto& ends = labels.getAuxLineVEndPositions();
+        const std::size_t moved = 1 - c.stays;
+        // The premise: the slices' ends lie as near the middle height (200) as the case says.
+        const float staysOff = std::abs(ends[c.stays] - 200.0f);
+        const float movedOff = std::abs(ends[moved] - 200.0f);
+        if (c.stays == 1 && c.mids[0] + c.mids[1] == 180.0f)
+            EXPECT_FLOAT_EQ(staysOff, movedOff);
+        else
+            EXPECT_LT(staysOff, movedOff);
+        float bounds[2][4];
+        for (std::size_t i = 0; i < 2; ++i)
+            labels.getNthOuterLabel(static_cast<std::int32_t>(i))->getBounds(bounds[i]);
+        const auto middleOf = [&](std::size_t i) { return (bounds[i][1] + bounds[i][3]) / 2.0f; };
+        EXPECT_NEAR(middleOf(c.stays), ends[c.stays], 1.0f);
+        EXPECT_GT(std::abs(middleOf(moved) - ends[moved]), 1.0f);
+        // Stacked without overlap, the upper above the lower.
+        EXPECT_LT(bounds[0][3], bounds[1][1]);
+    }
 }
