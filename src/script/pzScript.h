@@ -209,7 +209,7 @@ private:
     void evaluateTargetName();
     void evaluateDataItem();
     void evaluateDataArray();
-    bool readPlainDataList(const std::wstring& text, std::wstring& result);
+    bool readPlainDataList(std::wstring& text);
     bool resolvePathName(std::wstring& name);
     template <class IsUsable>
     std::wstring placeInFolder(const std::wstring& name, IsUsable isUsable) const;

@@ -21,6 +21,7 @@
 #include "values/pzValueConversions.h"
 
 #include <cmath>
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -307,9 +308,12 @@ void pzScript::evaluateDataItem() {
 
 // Chart data without quotes, read in one scan by index: elements are the runs between white
 // space, each checked and written once into the result, which is sized once.
-bool pzScript::readPlainDataList(const std::wstring& text, std::wstring& result) {
+bool pzScript::readPlainDataList(std::wstring& text) {
+    // The checked data text is never longer than the argument (runs of delimiters become one
+    // separator, every element keeps its length), so it is written over the argument: a data
+    // list of millions of elements is not held twice.
     std::wstring order = L"???";   // shared: the first date narrows it for the rest
-    result.reserve(text.size());
+    std::size_t written = 0;
     std::int32_t element = 0;
     const auto isDelimiter = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; };
     for (std::size_t i = 0; i < text.size();) {
@@ -327,25 +331,26 @@ bool pzScript::readPlainDataList(const std::wstring& text, std::wstring& result)
             ++first;
         while (last > first && pzCharUtilsIsWhiteSpace(text[last - 1]))
             --last;
-        const std::wstring_view token(text.data() + first, last - first);
-        const std::size_t start = result.size();
-        if (start > 0)
-            result += kElementSeparator;
-        const std::size_t at = result.size();
-        result.append(token);
-        const std::size_t comma = result.find(L',', at);
-        if (comma != std::wstring::npos)
-            result[comma] = L'.';   // "2,5" is 2.5
+        if (written > 0)
+            text[written++] = kElementSeparator;
+        const std::size_t at = written;
+        const std::size_t length = last - first;
+        std::wmemmove(text.data() + at, text.data() + first, length);
+        written += length;
+        const std::wstring_view token(text.data() + at, length);
+        const std::size_t comma = token.find(L',');
+        if (comma != std::wstring_view::npos)
+            text[at + comma] = L'.';   // "2,5" is 2.5
         bool valid = false;
         if (!token.empty() && (token.front() == L'n' || token.front() == L'N')) {
-            const std::wstring lower = pzStringOLD::toLowercaseAsCopy(result.substr(at));
+            const std::wstring lower = pzStringOLD::toLowercaseAsCopy(std::wstring(token));
             valid = lower == kMissingToken;
-            result.replace(at, std::wstring::npos, lower);
-        } else if (narrowDataNumber(std::wstring_view(result).substr(at), mNumberText) &&
-                   pzNumberSyntax::real(mNumberText) == pzError::kNoError) {
+            if (valid)
+                text.replace(at, length, lower);
+        } else if (narrowDataNumber(token, mNumberText) && pzNumberSyntax::real(mNumberText) == pzError::kNoError) {
             valid = true;
         } else {
-            std::wstring dateText = result.substr(at);
+            std::wstring dateText(token);
             pzStringOLD::quotesToColons(dateText);
             std::int16_t ids[3] = {kUndefinedDateTimeID, kUndefinedDateTimeID, kUndefinedDateTimeID};
             valid = pzDateTime::verifySyntax(dateText, order, ids) == pzError::kNoError;
@@ -356,6 +361,7 @@ bool pzScript::readPlainDataList(const std::wstring& text, std::wstring& result)
         }
         ++element;
     }
+    text.resize(written);
     return true;
 }
 
@@ -369,9 +375,9 @@ void pzScript::evaluateDataArray() {
         return;
     }
     if (text.find(kStringSpecifier) == std::wstring::npos) {
-        std::wstring result;
-        if (readPlainDataList(text, result)) {
-            mAssign->addString(std::move(result));
+        std::wstring& data = mArguments[static_cast<std::size_t>(mArgIndex)];
+        if (readPlainDataList(data)) {
+            mAssign->addString(std::move(data));
             isAssignError();
         }
         return;
