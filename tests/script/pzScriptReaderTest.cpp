@@ -169,6 +169,10 @@ TEST(ScriptLexer, EmptyArgumentsWhiteSpaceAndComments) {
     EXPECT_EQ(h.lastCall().arguments[1].values, (std::vector<double>{1234, 1, 2, 3, 4}));
     ASSERT_EQ(h.run(kOpen + L"OpenChart()ChartData(1 null NULL 2,5 \"7\")"), L"");
     EXPECT_EQ(h.lastCall().arguments[0].text, L"1 null null 2.5 7");
+    // Without quotes the list is compacted where it stands: runs of blanks, tabs and line
+    // breaks become one separator, and each element keeps its place and its corrections.
+    ASSERT_EQ(h.run(kOpen + L"OpenChart()ChartData(  1\t\t NULL\r\r2,5    Null 1/2/2007  )"), L"");
+    EXPECT_EQ(h.lastCall().arguments[0].text, L"1 null 2.5 null 1/2/2007");
     // Chart data keeps a lone solidus as data: a date passes whole, and 1/2, which is
     // neither a number nor a date, is refused by the data check as the element it is, not
     // by the lexer at the solidus as in any other call.
