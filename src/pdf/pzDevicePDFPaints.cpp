@@ -1,5 +1,6 @@
 // Colours, transparency and strokes; fill and border paints; gradients as shadings; the
-// pictures behind patterns, gradients of varying alpha and textures.
+// patterns that wrap the pictures behind one-bit and colour patterns, gradients of varying
+// alpha and textures (the pictures themselves are drawn by each branch's rasterisers).
 #include "pdf/pzDevicePDF_OLD.h"
 
 #include "base/pzMath.h"
@@ -14,14 +15,8 @@
 #include "graphics/pzLinearGradient.h"
 #include "graphics/pzRadialGradient.h"
 #include "graphics/pzTexturePaintOLD.h"
-#include "io/mac/pzPixelGrid.h"
-#include "io/mac/pzReadClipboardMAC.h"
-#include "io/mac/pzReadFileMAC.h"
-#include "io/pzExternal.h"
 #include "io/pzImageMapping.h"
 #include "io/pzImageOLD.h"
-#include "io/pzReadExternal.h"
-#include "io/pzReadResource.h"
 #include "pdf/pzPDFFormat.h"
 #include "values/pzColorOLD.h"
 
@@ -54,8 +49,6 @@ constexpr double kRadialStopThreshold = 0.01;
 // and the focal point stays this far inside it.
 constexpr double kMinRadius = 0.01;
 constexpr double kUnscaledRadiusFactor = 0.707;
-// A picture larger than this many pixels is not rasterised: the shape keeps its colour.
-constexpr double kMaxPicturePixels = 16.0 * 1024 * 1024;
 
 std::string colorText(const pzColorOLD* color, const char* grayOperator, const char* rgbOperator) {
     if (color == nullptr)
@@ -96,17 +89,6 @@ std::vector<double> stopData(const pzGradientPaint* gradient, double threshold) 
 std::string rectMatrix(const pzRect2D& rect) {
     return pzPDFFormat::toString(rect.getWidth()) + " 0 0 " + pzPDFFormat::toString(rect.getHeight()) + " " +
            pzPDFFormat::toString(rect.getLeft()) + " " + pzPDFFormat::toString(rect.getTop()) + " cm ";
-}
-
-// The picture's whole pixels; false when there is none or it would be too large.
-bool pictureSize(const pzRect2D& rect, std::size_t& w, std::size_t& h) {
-    const double width = pzMath::ceil(rect.getWidth());
-    const double height = pzMath::ceil(rect.getHeight());
-    if (!(width >= 1.0 && height >= 1.0) || width * height > kMaxPicturePixels)
-        return false;
-    w = static_cast<std::size_t>(width);
-    h = static_cast<std::size_t>(height);
-    return true;
 }
 
 double firstAlpha(const pzGradientPaint* gradient) {
@@ -422,185 +404,4 @@ std::string pzDevicePDF_OLD::setUpPattern(const pzPaintOLD* paint, const pzRect2
     return addImagePattern(
         image, pzPDFTilingPattern::kColored, pzPDFTilingPattern::kConstantSpacingWithFasterTiling,
         {rect.getWidth(), 0.0, 0.0, rect.getHeight(), rect.getLeft(), getHeight() - rect.getTop()});
-}
-
-void pzDevicePDF_OLD::setUpGradientImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
-                                             const pzRect2D& rect) {
-    data.clear();
-    const std::int16_t id = paint->getID();
-    if (id != pzPaintOLD::kLinearGradient && id != pzPaintOLD::kRadialGradient)
-        return;
-    std::size_t w = 0;
-    std::size_t h = 0;
-    if (!pictureSize(rect, w, h))
-        return;
-    const pzRect2D area(0.0, 0.0, static_cast<double>(w), static_cast<double>(h));
-    data.resize(w * h * 4);
-    // Each pixel takes the gradient's colour at its centre, straight (not premultiplied), so
-    // that the soft mask made of the alpha bytes applies the alpha once.
-    for (std::size_t y = 0; y < h; ++y) {
-        for (std::size_t x = 0; x < w; ++x) {
-            const Trelvin::pzPoint2D centre(static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5);
-            const pzColorOLD colour =
-                id == pzPaintOLD::kLinearGradient
-                    ? static_cast<const pzLinearGradient*>(paint)->getColor(area, centre)
-                    : static_cast<const pzRadialGradient*>(paint)->getColor(area, centre);
-            std::uint8_t* pixel = &data[(y * w + x) * 4];
-            pixel[0] = static_cast<std::uint8_t>(colour.getRed());
-            pixel[1] = static_cast<std::uint8_t>(colour.getGreen());
-            pixel[2] = static_cast<std::uint8_t>(colour.getBlue());
-            pixel[3] = static_cast<std::uint8_t>(colour.getAlpha());
-        }
-    }
-}
-
-namespace {
-
-// Straight colour from the premultiplied pixels a bitmap context keeps.
-void unpremultiply(std::vector<std::uint8_t>& data) {
-    for (std::size_t i = 0; i + 3 < data.size(); i += 4) {
-        const unsigned alpha = data[i + 3];
-        if (alpha == 0 || alpha == 255)
-            continue;
-        for (std::size_t k = 0; k < 3; ++k)
-            data[i + k] = static_cast<std::uint8_t>(std::min(255U, (data[i + k] * 255U + alpha / 2) / alpha));
-    }
-}
-
-// The built-in gradient picture of a resource, or none when the resource is no gradient.
-std::unique_ptr<pzGradientPaint> gradientOfResource(pzReadResource& resource) {
-    std::vector<double> v;
-    const std::int16_t kind = pzReadResource::resourceToGradient(resource.getResourceID(), v);
-    const auto addStop = [&v](pzGradientPaint& gradient, std::size_t first) {
-        const auto component = [&v](std::size_t i) {
-            return static_cast<std::int16_t>(static_cast<std::int32_t>(v[i]));
-        };
-        gradient.addColor(component(first + 1), component(first + 2), component(first + 3),
-                          component(first + 4), static_cast<float>(v[first]));
-    };
-    if (kind == pzPaintOLD::kLinearGradient && v.size() >= 11) {
-        auto gradient = std::make_unique<pzLinearGradient>(v[0], true);
-        addStop(*gradient, 1);
-        addStop(*gradient, 6);
-        return gradient;
-    }
-    if (kind == pzPaintOLD::kRadialGradient && v.size() >= 15) {
-        auto gradient = std::make_unique<pzRadialGradient>(Trelvin::pzPoint2D(v[0], v[1]), v[2], true);
-        gradient->setFocalPoint(Trelvin::pzPoint2D(v[3], v[4]));
-        addStop(*gradient, 5);
-        addStop(*gradient, 10);
-        return gradient;
-    }
-    return nullptr;
-}
-
-// The mapping's destination and anchor rectangles, relative to the picture's rect.
-void relativeRects(const pzImageMapping& mapping, const pzRect2D& rect, float* dest, float* anchor) {
-    mapping.getDestinationRect(dest);
-    mapping.getAnchorRect(anchor);
-    for (float* r : {dest, anchor}) {
-        r[0] -= static_cast<float>(rect.getLeft());
-        r[2] -= static_cast<float>(rect.getLeft());
-        r[1] -= static_cast<float>(rect.getTop());
-        r[3] -= static_cast<float>(rect.getTop());
-    }
-}
-
-// Where a texture's picture goes: its image, the picture's pixels and the mapping's
-// rectangles relative to the picture. False when there is no picture to draw.
-struct TextureFrame {
-    const pzImageOLD* image = nullptr;
-    std::size_t width = 0;
-    std::size_t height = 0;
-    float dest[4] = {0, 0, 0, 0};
-    float anchor[4] = {0, 0, 0, 0};
-};
-
-bool textureFrame(const pzPaintOLD* paint, const pzRect2D& rect, TextureFrame& frame) {
-    frame.image = static_cast<const pzTexturePaintOLD*>(paint)->getImage();
-    if (frame.image == nullptr || frame.image->getMapping() == nullptr || frame.image->getSource() == nullptr)
-        return false;
-    if (!pictureSize(rect, frame.width, frame.height))
-        return false;
-    relativeRects(*frame.image->getMapping(), rect, frame.dest, frame.anchor);
-    return true;
-}
-
-} // namespace
-
-void pzDevicePDF_OLD::setUpTextureImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
-                                            const pzRect2D& rect) {
-    data.clear();
-    TextureFrame frame;
-    // A picture held only as pixels has no reader to draw it.
-    if (!textureFrame(paint, rect, frame) || frame.image->hasBitmap())
-        return;
-    const std::size_t w = frame.width;
-    const std::size_t h = frame.height;
-    std::vector<std::uint8_t> pixels(w * h * 4, 0);
-    {
-        const pzQuartz::Context context = pzBitmapContextOver(pixels, pzPixelGrid{w, h, w * 4});
-        if (context == nullptr) {
-            setError(pzError::kOutOfMemory, mClassName + L"/setUpTextureImageData/3");
-            return;
-        }
-        // The context's coordinates run from the top left corner, like the device's.
-        CGContextClearRect(context.get(), CGRectMake(0, 0, static_cast<CGFloat>(w), static_cast<CGFloat>(h)));
-        CGContextTranslateCTM(context.get(), 0, static_cast<CGFloat>(h));
-        CGContextScaleCTM(context.get(), 1, -1);
-        pzReadExternal* source = frame.image->getSource();
-        if (source->getSourceID() == pzExternal::kClipboard)
-            static_cast<pzReadClipboardMAC*>(source)->draw(context.get(), frame.dest, frame.anchor);
-        else if (source->getSourceID() == pzExternal::kFile)
-            static_cast<pzReadFileMAC*>(source)->draw(context.get(), frame.dest, frame.anchor);
-        // other sources leave the picture transparent
-    }
-    unpremultiply(pixels);
-    data.swap(pixels);
-}
-
-void pzDevicePDF_OLD::setUpResourceImageData(const pzPaintOLD* paint, std::vector<std::uint8_t>& data,
-                                             const pzRect2D& rect) {
-    data.clear();
-    TextureFrame frame;
-    if (!textureFrame(paint, rect, frame))
-        return;
-    const std::size_t w = frame.width;
-    const std::size_t h = frame.height;
-    const double cellWidth = frame.anchor[2] - frame.anchor[0];
-    const double cellHeight = frame.anchor[3] - frame.anchor[1];
-    float start[2] = {0.0f, 0.0f};
-    std::int32_t counts[2] = {0, 0}; // rows, columns
-    frame.image->getSource()->prepareMapping(frame.dest, frame.anchor, start, counts);
-    data.assign(w * h * 4, 0); // what no cell covers stays transparent
-    pzReadExternal* source = frame.image->getSource();
-    const std::unique_ptr<pzGradientPaint> gradient =
-        source->getSourceID() == pzExternal::kResource
-            ? gradientOfResource(*static_cast<pzReadResource*>(source))
-            : nullptr;
-    if (gradient == nullptr || !(cellWidth > 0.0 && cellHeight > 0.0))
-        return;
-    // Each pixel takes the gradient of the anchor cell it lies in, laid over that cell.
-    for (std::size_t y = 0; y < h; ++y) {
-        for (std::size_t x = 0; x < w; ++x) {
-            const double px = static_cast<double>(x) + 0.5;
-            const double py = static_cast<double>(y) + 0.5;
-            const double column = std::floor((px - start[0]) / cellWidth);
-            const double row = std::floor((py - start[1]) / cellHeight);
-            if (column < 0 || row < 0 || column >= counts[1] || row >= counts[0])
-                continue;
-            const pzRect2D cell(start[0] + column * cellWidth, start[1] + row * cellHeight, cellWidth,
-                                cellHeight);
-            const Trelvin::pzPoint2D centre(px, py);
-            const pzColorOLD colour =
-                gradient->getID() == pzPaintOLD::kLinearGradient
-                    ? static_cast<const pzLinearGradient*>(gradient.get())->getColor(cell, centre)
-                    : static_cast<const pzRadialGradient*>(gradient.get())->getColor(cell, centre);
-            std::uint8_t* pixel = &data[(y * w + x) * 4];
-            pixel[0] = static_cast<std::uint8_t>(colour.getRed());
-            pixel[1] = static_cast<std::uint8_t>(colour.getGreen());
-            pixel[2] = static_cast<std::uint8_t>(colour.getBlue());
-            pixel[3] = static_cast<std::uint8_t>(colour.getAlpha());
-        }
-    }
 }
