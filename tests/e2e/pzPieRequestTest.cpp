@@ -171,3 +171,78 @@ TEST(PieRequests, OuterLabelsWithLeaderLinesReachTheVectorFiles) {
     EXPECT_GT(dark, 40);
     EXPECT_EQ(colour, 0);
 }
+
+// A drawing is a bitmap page, and the PDF of a bitmap page is one picture of the page: the
+// labels reach it as pixels, not as text. The page shows what the picture stream shows,
+// labels and leader lines included; the SVG keeps them as text (above).
+TEST(PieRequests, ThePdfOfAPieIsOnePictureOfThePageWithItsLabels) {
+    const pze2e::HostRun run = pze2e::runScript(
+        "pie-pdf", "OpenDrawing(400;400)\nPieChart(label)\nPieChartAuxLines()\nChartData(30 20 10 2 2)\n"
+                   "SaveAsPDFFile(\"pie.pdf\")\nSaveAsSVGFile(\"pie.svg\")\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path pdf = run.database / "pie.pdf";
+    EXPECT_TRUE(pztest::run("qpdf --check " + quoted(pdf)).ok());
+    const pztest::RunResult images = pztest::run("pdfimages -list " + quoted(pdf));
+    ASSERT_TRUE(images.ok());
+    EXPECT_NE(images.output.find(" image     400   400 "), std::string::npos) << images.output;
+    EXPECT_EQ(pztest::run("pdffonts " + quoted(pdf) + " | tail -n +3 | wc -l").output, "0\n");
+    // Both laid on white (the chart keeps the picture's transparency) and the page drawn pixel
+    // for pixel at one pixel per point, the page is the picture stream.
+    const auto onWhite = [](const fs::path& picture) {
+        const fs::path flat = picture.string() + "-on-white.png";
+        pztest::run("convert " + quoted(picture) + " -background white -flatten " + quoted(flat));
+        return pze2e::decode(flat, 400, 400);
+    };
+    const fs::path stem = run.database / "pie-page";
+    ASSERT_TRUE(pztest::run("pdftocairo -r 72 -png -singlefile " + quoted(pdf) + " " + quoted(stem)).ok());
+    const pze2e::Pixels page = onWhite(stem.string() + ".png");
+    const pze2e::Pixels png = onWhite(run.out / "picture.png");
+    ASSERT_FALSE(page.empty());
+    ASSERT_FALSE(png.empty());
+    EXPECT_LT(pze2e::differingShare(png, page, 8), 0.001);
+    // The label column left of the pie is dark in both: text and leader lines.
+    const auto darkLeftOfPie = [](const pze2e::Pixels& p) {
+        int dark = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 36; ++x)
+                dark += pze2e::near(p, x, y, 0, 0, 0, 90) ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(darkLeftOfPie(png), 40);
+    EXPECT_GT(darkLeftOfPie(page), 40);
+    // The SVG of the same request renders alike away from its texts.
+    const fs::path svg = run.database / "pie.svg";
+    const fs::path raster = svg.string() + ".png";
+    ASSERT_TRUE(pztest::run("rsvg-convert -b white -o " + quoted(raster) + " " + quoted(svg)).ok());
+    EXPECT_LT(pze2e::differingShare(png, pze2e::decode(raster, 400, 400), 40, 2), 0.04);
+}
+
+TEST(PieRequests, ArgumentsOutOfRangeAnswerTheirLineAndExcerptAndWriteNothing) {
+    struct Case {
+        const char* name;
+        const char* calls;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"depth-250", "PieChart(;250)",
+         "Line 2: Function \"PieChart\": Argument #2: Value out of range.\nPieChart(;--->250<---)\n"},
+        {"arc-400", "PieChart(;;;;400)",
+         "Line 2: Function \"PieChart\": Argument #5: Value out of range.\nPieChart(;;;;--->400<---)\n"},
+        {"explode-150", "PieChart()\nPieChartExplodes(150;1)",
+         "Line 3: Function \"PieChartExplodes\": Argument #1: Value out of range.\nPieChartExplodes(--->150<---;1)\n"},
+        {"sixth-argument", "PieChart(;;;;;1)",
+         "Line 2: Function \"PieChart\": Too many arguments.\nPieChart(;;;;--->;1<---)\n"},
+        {"two-component-colour", "PieChart()\nPieChartAuxLines(;;;;255 0)",
+         "Line 3: Function \"PieChartAuxLines\": Argument #5: Invalid number of elements.\n"
+         "PieChartAuxLines(;;;;--->255 0<---)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pze2e::HostRun run = pze2e::runScript(
+            c.name, std::string("OpenDrawing(100;100)\n") + c.calls + "\nChartData(1 2 3)\nSaveAsPNGFile(\"bad.png\")\n");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_FALSE(fs::exists(run.database / "bad.png"));
+        EXPECT_FALSE(fs::exists(run.out / "picture.png"));
+    }
+}
