@@ -1,6 +1,6 @@
 // Pictures on the GDI+ device: an image's source reader draws it through the mapping's
-// rectangles; built-in gradient pictures are rendered once into a small tile that a
-// texture brush repeats over the destination.
+// rectangles (files, the clipboard, built-in patterns and URLs); built-in gradient pictures
+// are rendered once into a small tile that a texture brush repeats over the destination.
 #include "windows/gdiplus/pzDeviceGDIPlus_OLD.h"
 
 #include "windows/gdiplus/pzGDIPlusPatterns.h"
@@ -15,6 +15,9 @@
 #include "io/pzImageOLD.h"
 #include "io/pzReadResource.h"
 #include "io/pzReadURL.h"
+#include "windows/io/pzReadClipboardWIN.h"
+#include "windows/io/pzReadFileWIN.h"
+#include "windows/io/pzReadResourceWIN.h"
 
 #include "windows/gdiplus/GdiPlusGraphics.h"
 
@@ -102,6 +105,61 @@ void renderGradientTile(const pzGradientPaint& gradient, const RectF& r, Graphic
     tile.FillPath(&brush, &area);
 }
 
+// The Windows reader of a source: the source itself when the image model made a Windows
+// reader, else one made from the source's own info text (the reader the device keeps in
+// made), so that a picture draws whichever branch's image model made its source.
+template <class Reader>
+Reader* windowsReader(pzReadExternal* source, std::unique_ptr<Reader>& made) {
+    if (auto* reader = dynamic_cast<Reader*>(source))
+        return reader;
+    made = std::make_unique<Reader>();
+    made->setInfo(source->pzReadExternal::getInfo());
+    made->setFormatID(source->getFormatID());
+    return made.get();
+}
+
+// Draws the source's picture with its Windows reader into the target: a drawing context
+// (the page) or an image. The reader's error reaches the image; true when there was none.
+template <class Target>
+bool drawWithReader(pzImageOLD& image, Target* target, const float* dest, const float* anchor) {
+    pzReadExternal* source = image.getSource();
+    pzReadExternal* used = source;
+    std::unique_ptr<pzReadFileWIN> file;
+    std::unique_ptr<pzReadClipboardWIN> clipboard;
+    std::unique_ptr<pzReadResourceWIN> resource;
+    switch (source->getSourceID()) {
+    case pzExternal::kFile: {
+        auto* reader = windowsReader(source, file);
+        reader->draw(target, dest, anchor);
+        used = reader;
+        break;
+    }
+    case pzExternal::kClipboard: {
+        auto* reader = windowsReader(source, clipboard);
+        reader->draw(target, dest, anchor);
+        used = reader;
+        break;
+    }
+    case pzExternal::kResource: {
+        auto* reader = windowsReader(source, resource);
+        reader->draw(target, dest, anchor);
+        used = reader;
+        break;
+    }
+    default: return true;
+    }
+    if (!used->isError())
+        return true;
+    image.setError(used->getError());
+    return false;
+}
+
+bool isGradientPicture(pzReadExternal& source) {
+    std::vector<double> values;
+    const std::int16_t kind = pzReadResource::resourceToGradient(static_cast<pzReadResource&>(source).getResourceID(), values);
+    return kind == pzPaintOLD::kLinearGradient || kind == pzPaintOLD::kRadialGradient;
+}
+
 } // namespace
 
 void pzDeviceGDIPlus_OLD::drawImage(pzImageOLD* image) {
@@ -115,15 +173,20 @@ void pzDeviceGDIPlus_OLD::drawImage(pzImageOLD* image) {
     if (image->hasBitmap() || !image->hasSource())
         return;
     pzReadExternal* source = image->getSource();
-    switch (source->getSourceID()) {
-    case pzExternal::kResource: drawGradientPicture(image, dest, anchor, *mGraphics, 0.0f, 0.0f); return;
-    case pzExternal::kURL: static_cast<pzReadURL*>(source)->draw(dest, anchor); break;
-    default: return;
+    if (source->getSourceID() == pzExternal::kResource && isGradientPicture(*source)) {
+        drawGradientPicture(image, dest, anchor, *mGraphics, 0.0f, 0.0f);
+        return;
     }
-    if (source->isError()) {
-        image->setError(source->getError());
+    if (source->getSourceID() == pzExternal::kURL) {
+        static_cast<pzReadURL*>(source)->draw(dest, anchor);
+        if (source->isError())
+            image->setError(source->getError());
+    } else if (!drawWithReader(*image, mGraphics.get(), dest, anchor)) {
         setError(image->getError());
+        return;
     }
+    if (image->isError())
+        setError(image->getError());
 }
 
 // As on the page, with the bitmap's top-left corner at (left, top) of the page.
@@ -134,11 +197,25 @@ void pzDeviceGDIPlus_OLD::drawImageIntoBitmap(pzImageOLD* image, Bitmap& bitmap,
     float anchor[4];
     image->getMapping()->getDestinationRect(dest);
     image->getMapping()->getAnchorRect(anchor);
-    Graphics context(&bitmap);
-    context.SetPageUnit(UnitPixel);
     pzReadExternal* source = image->getSource();
-    if (source->getSourceID() == pzExternal::kResource)
+    if (source->getSourceID() == pzExternal::kResource && isGradientPicture(*source)) {
+        Graphics context(&bitmap);
+        context.SetPageUnit(UnitPixel);
         drawGradientPicture(image, dest, anchor, context, left, top);
+        return;
+    }
+    // Files and the clipboard draw at the rectangles' own places, so they are moved into
+    // the bitmap's coordinates; resource tiles place themselves relative to the destination.
+    if (source->getSourceID() != pzExternal::kResource) {
+        for (float* r : {dest, anchor}) {
+            r[0] -= left;
+            r[2] -= left;
+            r[1] -= top;
+            r[3] -= top;
+        }
+    }
+    if (!drawWithReader(*image, static_cast<Image*>(&bitmap), dest, anchor))
+        setError(image->getError());
 }
 
 void pzDeviceGDIPlus_OLD::drawGradientPicture(pzImageOLD* image, const float* destination, const float* anchor) {

@@ -1,0 +1,269 @@
+#include "windows/io/pzWriteFileWIN.h"
+
+#include "base/pzLogFile.h"
+#include "base/pzStreamString.h"
+#include "errors/pzError.h"
+#include "io/pzImageOLD.h"
+#include "values/pzStringOLD.h"
+
+#include "windows/crt/WStdio.h"
+#include "windows/gdi/WinGdi.h"
+
+#include <algorithm>
+#include <sstream>
+#include <cmath>
+#include <vector>
+
+pzWriteFileWIN::pzWriteFileWIN() { init(); }
+
+pzWriteFileWIN::pzWriteFileWIN(const std::wstring& fileName, std::int16_t fileFlag, std::int16_t formatID) {
+    init();
+    setFileName(fileName);
+    setFileFlag(fileFlag);
+    setFormatID(formatID);
+}
+
+pzWriteFileWIN::~pzWriteFileWIN() { close(); }
+
+void pzWriteFileWIN::init() {
+    setFileName(L"");
+    setFileFlag(kAddCounter);
+    setFormatID(pzImageOLD::kUnknown);
+    mFile = nullptr;
+}
+
+std::wstring pzWriteFileWIN::at(const wchar_t* operation, int step) const {
+    return std::wstring(kClassName) + L"/" + operation + L"/" + std::to_wstring(step);
+}
+
+std::wstring pzWriteFileWIN::getFileName() const {
+    std::wstring name = pzWriteFile::getFileName();
+    std::replace(name.begin(), name.end(), L'/', L'\\');
+    return name;
+}
+
+bool pzWriteFileWIN::isEMFFile() const { return getFormatID() == pzImageOLD::kEMF; }
+
+std::size_t pzWriteFileWIN::utf16Length(const std::wstring& text) {
+    std::size_t units = 0;
+    for (const wchar_t c : text)
+        units += static_cast<std::uint32_t>(c) > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+bool pzWriteFileWIN::doesFileAlreadyExist(const std::wstring& name) {
+    std::FILE* probe = _wfopen(name.c_str(), L"rb");
+    if (probe == nullptr)
+        probe = _wfopen(name.c_str(), L"rt");
+    if (probe == nullptr)
+        return false;
+    std::fclose(probe);
+    return true;
+}
+
+std::int16_t pzWriteFileWIN::verifyFileName(const std::wstring& path) {
+    if (utf16Length(path) >= kMaxPathUnits)
+        return pzError::kFileNameError;
+    doesFileAlreadyExist(path);   // the probe's answer does not matter: both are accepted
+    return 0;
+}
+
+// The counter goes before the last "." of the file's own name; a "." in a folder name
+// is no extension.
+std::wstring pzWriteFileWIN::findUniqueFileName(const std::wstring& name) {
+    const std::size_t separator = name.find_last_of(L"\\/");
+    const std::size_t dot = name.rfind(kExtensionSeparator);
+    const bool hasExtension = dot != std::wstring::npos && (separator == std::wstring::npos || dot > separator);
+    const std::wstring base = hasExtension ? name.substr(0, dot) : name;
+    const std::wstring extension = hasExtension ? name.substr(dot) : std::wstring();
+    for (std::int32_t n = 1; n <= kMaxCounter; ++n) {
+        std::wstring candidate = base + L"-" + std::to_wstring(n) + extension;
+        if (utf16Length(candidate) > kMaxPathUnits)
+            break;
+        if (!doesFileAlreadyExist(candidate))
+            return candidate;
+    }
+    setError(pzError::kFileNameError, at(L"findUniqueFileName", 1), name);
+    return {};
+}
+
+void pzWriteFileWIN::prepareFileName() {
+    const std::wstring name = getFileName();
+    if (utf16Length(name) >= kMaxPathUnits) {
+        setError(pzError::kFileNameError, at(L"prepareFileName", 1), name);
+        return;
+    }
+    if (!doesFileAlreadyExist(name) || getFileFlag() == kReplace)
+        return;
+    if (getFileFlag() != kAddCounter) {
+        setError(pzError::kFileExistError, at(L"prepareFileName", 2), name);
+        return;
+    }
+    const std::wstring numbered = findUniqueFileName(name);
+    if (!isError())
+        setFileName(numbered);
+}
+
+void pzWriteFileWIN::createFile(bool text) {
+    const std::wstring name = getFileName();
+    if (utf16Length(name) >= kMaxPathUnits) {
+        setError(pzError::kFileNameError, at(L"open", 1), name);
+        return;
+    }
+    const wchar_t* mode = text ? L"wt" : L"wb";
+    if (!doesFileAlreadyExist(name)) {
+        mFile = _wfopen(name.c_str(), mode);
+        if (mFile == nullptr)
+            setError(pzError::kFileCreateError, at(L"open", 2), name);
+        return;
+    }
+    if (getFileFlag() == kAddCounter) {
+        const std::wstring numbered = findUniqueFileName(name);
+        if (isError())
+            return;
+        mFile = _wfopen(numbered.c_str(), mode);
+        if (mFile == nullptr) {
+            setError(pzError::kFileOpenError, at(L"open", 3), numbered);
+            return;
+        }
+        setFileName(numbered);
+        return;
+    }
+    if (getFileFlag() == kReplace) {
+        mFile = _wfopen(name.c_str(), mode);
+        if (mFile == nullptr)
+            setError(pzError::kFileOpenError, at(L"open", 4), name);
+        return;
+    }
+    setError(pzError::kFileExistError, at(L"open", 5), name);
+}
+
+void pzWriteFileWIN::open() {
+    if (getIsOpen())
+        return;
+    createFile(isTextFile());
+    if (!isError())
+        setIsOpen(true);
+}
+
+void pzWriteFileWIN::close() {
+    if (!getIsOpen())
+        return;
+    setIsOpen(false);
+    if (mFile != nullptr) {
+        const int result = std::fclose(mFile);
+        mFile = nullptr;   // a stream that failed to close is gone all the same
+        if (result != 0)
+            setError(pzError::kFileCloseError, at(L"close", 1));
+    }
+}
+
+void pzWriteFileWIN::writeBytes(const char* bytes, std::size_t count, const wchar_t* operation) {
+    if (!getIsOpen())
+        open();
+    if (isError())
+        return;
+    if (mFile == nullptr) {
+        setError(pzError::kFileWriteError, at(operation, 1));
+        return;
+    }
+    if (count > 0 && std::fwrite(bytes, 1, count, mFile) != count) {
+        close();
+        setError(pzError::kFileWriteError, at(operation, 2));
+    }
+}
+
+// Texts are written as UTF-8, as they are: never as a format.
+void pzWriteFileWIN::writeString(const std::wstring& text) {
+    if (text.empty())
+        return;
+    std::vector<unsigned char> bytes;
+    pzStringOLD::convertUTF16ToUTF8(text, bytes, pzStringOLD::kUnicodeLenientConversion);
+    writeBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size(), L"writeString");
+}
+
+void pzWriteFileWIN::writeString(const wchar_t* text) { writeString(std::wstring(text ? text : L"")); }
+
+void pzWriteFileWIN::writeString(wchar_t character) { writeString(std::wstring(1, character)); }
+
+void pzWriteFileWIN::writeStream(const Trelvin::pzStreamString& stream) {
+    try {
+        const std::string bytes = stream.getBuffer() != nullptr ? stream.getBuffer()->str() : std::string();
+        const std::size_t held = stream.getSize() > 0 ? stream.getSize() - 1U : 0U;   // the write position
+        writeBytes(bytes.data(), std::min(held, bytes.size()), L"writeStream");
+    } catch (const std::bad_alloc&) {
+        setError(pzError::kOutOfMemory, at(L"writeStream", 3));
+    }
+}
+
+void pzWriteFileWIN::writeMetaFile(bool, float, float, HDC, GdiMetaFile*) {}
+
+void pzWriteFileWIN::setUpDC(HDC dc) {
+    const int mmX = GetDeviceCaps(dc, HORZSIZE), mmY = GetDeviceCaps(dc, VERTSIZE);
+    const int pixelsX = GetDeviceCaps(dc, HORZRES), pixelsY = GetDeviceCaps(dc, VERTRES);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, mmX * 720 / 254, mmY * 720 / 254, nullptr);
+    SetViewportExtEx(dc, pixelsX, pixelsY, nullptr);
+}
+
+void pzWriteFileWIN::convertToHiMetric(HDC dc, RECTL& rect) {
+    const auto mmX = static_cast<std::int16_t>(GetDeviceCaps(dc, HORZSIZE));
+    const auto mmY = static_cast<std::int16_t>(GetDeviceCaps(dc, VERTSIZE));
+    const auto pixelsX = static_cast<std::int16_t>(GetDeviceCaps(dc, HORZRES));
+    const auto pixelsY = static_cast<std::int16_t>(GetDeviceCaps(dc, VERTRES));
+    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    DPtoLP(dc, corners, 2);
+    if (pixelsX <= 0 || pixelsY <= 0)
+        return;
+    const auto x = [&](std::int32_t v) { return (v * mmX * 100 + pixelsX / 2) / pixelsX; };
+    const auto y = [&](std::int32_t v) { return (v * mmY * 100 + pixelsY / 2) / pixelsY; };
+    rect = RECTL{x(corners[0].x), y(corners[0].y), x(corners[1].x), y(corners[1].y)};
+}
+
+void pzWriteFileWIN::writeEnhMetaFile(bool fromContext, float width, float height, HDC source, HENHMETAFILE file) {
+    const std::wstring name = getFileName();
+    if (!fromContext) {
+        HENHMETAFILE copy = CopyEnhMetaFileW(file, name.c_str());
+        if (copy == nullptr) {
+            close();
+            setError(pzError::kFileWriteError, at(L"writeEnhMetaFile", 1), name);
+            return;
+        }
+        DeleteEnhMetaFile(copy);
+        return;
+    }
+    HDC reference = GetDC(nullptr);
+    setUpDC(reference);
+    RECTL frame{0, 0, static_cast<std::int32_t>(std::lround(width)), static_cast<std::int32_t>(std::lround(height))};
+    convertToHiMetric(reference, frame);
+    HDC recording = CreateEnhMetaFileW(reference, nullptr, &frame, kMetafileDescription);
+    ReleaseDC(nullptr, reference);
+    if (recording == nullptr) {
+        close();
+        setError(pzError::kNewHDCError, at(L"writeEnhMetaFile", 2));
+        return;
+    }
+    setUpDC(recording);
+    BitBlt(recording, 0, 0, static_cast<int>(width), static_cast<int>(height), source, 0, 0, SRCCOPY);
+    HENHMETAFILE recorded = CloseEnhMetaFile(recording);
+    if (recorded == nullptr) {
+        close();
+        setError(pzError::kCloseEnhMetaFileError, at(L"writeEnhMetaFile", 3));
+        return;
+    }
+    HENHMETAFILE copy = CopyEnhMetaFileW(recorded, name.c_str());
+    DeleteEnhMetaFile(recorded);
+    if (copy == nullptr) {
+        close();
+        setError(pzError::kFileWriteError, at(L"writeEnhMetaFile", 4), name);
+        return;
+    }
+    DeleteEnhMetaFile(copy);
+}
+
+void pzWriteFileWIN::dump(std::int16_t level, const std::wstring& path) const {
+    if (level == 0 || !pzLogFile::mDoDebug)
+        return;
+    const pzLogDumpScope scope(path, "pzWriteFileWIN");
+    pzWriteFile::dump(level, scope.getPath());
+}

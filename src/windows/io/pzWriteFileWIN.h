@@ -1,0 +1,70 @@
+#pragma once
+
+#include "io/pzWriteFile.h"
+
+#include "windows/gdiplus/GdiPlusTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace Trelvin {
+class pzStreamString;
+}
+struct GdiMetaFile;
+struct RECTL;
+
+// The file sink of the Windows branch: it makes the final name under the file flag
+// (numbering "name-1.ext", "name-2.ext" ... beside an existing file), opens the file on the
+// first write and writes texts (UTF-8), byte streams and enhanced metafiles. Names are in
+// the Windows form; the longest name is kMaxPathUnits - 1 UTF-16 units.
+class pzWriteFileWIN : public pzWriteFile {
+public:
+    static constexpr const wchar_t* kClassName = L"pzWriteFileWIN";
+    static constexpr const wchar_t* kMetafileDescription = L"pzWriteFileWIN\0picture\0";
+    static constexpr std::size_t kMaxPathUnits = 260;
+    static constexpr std::int32_t kMaxCounter = 32767;
+
+    pzWriteFileWIN();
+    pzWriteFileWIN(const std::wstring& fileName, std::int16_t fileFlag, std::int16_t formatID);
+    ~pzWriteFileWIN() override;
+    pzWriteFileWIN(const pzWriteFileWIN&) = delete;
+    pzWriteFileWIN& operator=(const pzWriteFileWIN&) = delete;
+
+    std::wstring getFileName() const override;   // "/" become "\"
+    void dump(std::int16_t level, const std::wstring& path) const override;
+
+    virtual void open();
+    virtual void close();
+    virtual void writeString(wchar_t character);
+    virtual void writeString(const wchar_t* text);
+    virtual void writeString(const std::wstring& text);
+    // Does nothing: old-style metafiles are not written to files.
+    virtual void writeMetaFile(bool fromContext, float width, float height, HDC source, GdiMetaFile* file);
+    // The metafile as a file (fromContext false), or a new recording of width x height
+    // pixels copied from the source context (true). The metafile stays the caller's.
+    virtual void writeEnhMetaFile(bool fromContext, float width, float height, HDC source, HENHMETAFILE file);
+    virtual bool isEMFFile() const;
+    virtual void prepareFileName();
+    void writeStream(const Trelvin::pzStreamString& stream);
+    bool hasFile() const { return mFile != nullptr; }
+
+    // 0, or pzError::kFileNameError for a path of kMaxPathUnits UTF-16 units or more.
+    static std::int16_t verifyFileName(const std::wstring& path);
+    // The length of a text in UTF-16 units (characters beyond U+FFFF take two).
+    static std::size_t utf16Length(const std::wstring& text);
+    static bool doesFileAlreadyExist(const std::wstring& name);
+
+private:
+    void init();
+    std::wstring at(const wchar_t* operation, int step) const;
+    void createFile(bool text);
+    // The name with the lowest free counter, or the empty text with the error set.
+    std::wstring findUniqueFileName(const std::wstring& name);
+    void writeBytes(const char* bytes, std::size_t count, const wchar_t* operation);
+    void setUpDC(HDC dc);
+    void convertToHiMetric(HDC dc, RECTL& rect);
+
+    std::FILE* mFile = nullptr;   // owned
+};
