@@ -522,3 +522,41 @@ TEST(PieChart, LabelLayerComesLastAndOnlyWithLabels) {
         }
     }
 }
+
+TEST(PieChart, LabelsOutsideTheGraphShrinkThePlotByWholeUnits) {
+    // How far the outer labels stick out of the graph area on each side (left, top, right,
+    // bottom; negative: inside), and what the next run takes off the plot area there.
+    struct Case {
+        const char* name;
+        std::array<float, 4> out;
+        std::array<float, 4> taken;
+    };
+    const Case cases[] = {
+        {"left 12.4", {12.4f, 0, 0, 0}, {12, 0, 0, 0}},
+        {"left 12.6, right 7.7", {12.6f, 0, 7.7f, 0}, {13, 0, 8, 0}},
+        {"top 3.2, bottom inside", {0, 3.2f, 0, -5}, {0, 3, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PieFixture f(L"ChartData(30 20 10 5)", {2, {}, {}, {}, {}});
+        // Without graph bounds the pie hands back plot and labels united as its graph area.
+        f.setUp();
+        float plot[4];
+        f.chart->getPlotBounds(plot);
+        float labels[4];
+        f.chart->getLabels()->getBounds(labels);
+        const float* united = f.chart->getGraphBounds();
+        EXPECT_FLOAT_EQ(united[0], std::min(plot[0], labels[0]));
+        EXPECT_FLOAT_EQ(united[2], std::max(plot[2], labels[2]));
+        const float graph[4] = {labels[0] + c.out[0], labels[1] + c.out[1], labels[2] - c.out[2],
+                                labels[3] - c.out[3]};
+        f.chart->setGraphBounds(graph);
+        f.setUp();
+        float shrunk[4];
+        f.chart->getPlotBounds(shrunk);
+        EXPECT_FLOAT_EQ(shrunk[0], plot[0] + c.taken[0]);
+        EXPECT_FLOAT_EQ(shrunk[1], plot[1] + c.taken[1]);
+        EXPECT_FLOAT_EQ(shrunk[2], plot[2] - c.taken[2]);
+        EXPECT_FLOAT_EQ(shrunk[3], plot[3] - c.taken[3]);
+    }
+}
