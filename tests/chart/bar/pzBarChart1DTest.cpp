@@ -1,5 +1,6 @@
 #include "../types/pzChartTypeTestSupport.h"
 #include "../pzChartTestData.h"
+#include "pzBarLogLines.h"
 
 #include "chart/types/bar/pzBarChart1D.h"
 #include "chart/types/bar/pzBarChartItem.h"
@@ -13,12 +14,14 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzTestTools.h"
 #include "text/pzBasicSymbol.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -320,6 +323,34 @@ TEST(BarChart1D, CopyKeepsGeometryButMakesNoItems) {
     EXPECT_EQ(copy.getBarItem(1, 2), nullptr);
     copy.set(nullptr);
     EXPECT_FLOAT_EQ(copy.getBarWidthDC(), 0);
+}
+
+TEST(BarChart1D, DumpWritesTheBarFieldsThenTheBaseChart) {
+    const pzbartest::LogFolder log(pztest::scratchDir("barlog"));
+    BarFixture f(L"ChartData(2 -1;3 -2)", 16, 2, 200, -10, 10, 50);
+    pzLogFile::initDebugging(true);
+    f.setUp();
+    f.chart->dump(0, L"chart");   // level 0 writes nothing
+    const std::size_t opening = log.lines().size();
+    f.chart->dump(1, L"chart");
+    pzLogFile::initDebugging(false);
+    const std::vector<std::string> lines = log.lines();
+    // The category chart computes its dimensions without writing their steps.
+    EXPECT_EQ(pzbartest::lineIndex(lines, "numOfCategories: "), lines.size());
+    EXPECT_EQ(pzbartest::lineIndex(lines, "float categoryGapPercent: "), opening + 3);   // after the header
+    std::string missing;
+    EXPECT_TRUE(pzbartest::inOrder(
+        lines,
+        {"float categoryGapPercent: ", "float seriesGapPercent: ", "float depthPercent: ", "float barWidthDC: ",
+         "float categoryGapDC: ", "float seriesGapDC: ", "barLeftDC: ", "barTopDC: ", "barRightDC: ", "barBottomDC: ",
+         "bool doForceIntegerBarWidth: ", "bool useRelativeDepth: ", "bool showConnectingLines: ",
+         "bool doSplitColors: ", "short defaultLabelLocation:"},
+        &missing))
+        << missing;
+    EXPECT_EQ(pzbartest::lineIndex(lines, "float mIntervalWidthDC: "), lines.size());
+    EXPECT_DOUBLE_EQ(pzbartest::loggedValue(lines, "float seriesGapPercent: "), -100);
+    EXPECT_DOUBLE_EQ(pzbartest::loggedValue(lines, "float depthPercent: "), 50);
+    EXPECT_DOUBLE_EQ(pzbartest::loggedValue(lines, "float barWidthDC: "), 50);   // 200 / (2 + 2)
 }
 
 }  // namespace

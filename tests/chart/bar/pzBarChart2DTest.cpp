@@ -1,21 +1,29 @@
 #include "../types/pzChartTypeTestSupport.h"
 #include "../pzChartTestData.h"
+#include "pzBarLogLines.h"
 
+#include "base/pzLogFile.h"
 #include "chart/types/bar/pzBarChart2D.h"
 #include "chart/types/base/pzChartKind.h"
 #include "errors/pzError.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using pzcharttypetest::Answering;
 using pzcharttypetest::Answers;
 using pzcharttypetest::fixedScaling;
+using pzbartest::inOrder;
+using pzbartest::lineIndex;
+using pzbartest::loggedValue;
 
 namespace {
 
@@ -86,6 +94,63 @@ TEST(BarChart2D, ZeroUnitsFailAtTheirOwnLocation) {
     ASSERT_TRUE(f.chart->isError());
     EXPECT_EQ(f.chart->getError()->getErrorCode(), pzError::kDivisionByZero);
     EXPECT_EQ(f.chart->getError()->getLocation(), L"pzBarChart2D/setUpBarDimensions/2");
+}
+
+TEST(BarChart2D, DebugLogShowsTheBarDimensionStepsAndTheFields) {
+    const pzbartest::LogFolder log(pztest::scratchDir("xybarlog"));
+    struct Case {
+        const char* name;
+        bool dates;
+        double xMax;
+        double categories;
+        double units;
+        double barWidth;
+    };
+    // Numbers: c = 3 items, 6 units of 50. Dates over 10.5 units: 10 whole units, 20 units
+    // of (10 / 10.5) x 300 / 20; the date axis also shows its span.
+    const Case cases[] = {{"numbers", false, 3, 3, 6, 50}, {"dates", true, 10.5, 10, 20, 10.0 / 10.5 * 300 / 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XYBarFixture f(L"ChartData(1 2 3;4 5 6)", c.xMax, c.dates);
+        pzLogFile::initDebugging(true);
+        f.chart->setUp();
+        f.chart->dump(1, L"chart");
+        pzLogFile::initDebugging(false);
+        ASSERT_FALSE(f.chart->isError());
+        const std::vector<std::string> lines = log.lines();
+        EXPECT_DOUBLE_EQ(loggedValue(lines, "mMinIntervalValueUC: "), 1);
+        const std::size_t limits = lineIndex(lines, "minValueUC,maxValueUC: ");
+        ASSERT_LT(limits, lines.size());
+        std::istringstream both(lines[limits].substr(std::string("minValueUC,maxValueUC: ").size()));
+        double lo = -1.0;
+        double hi = -1.0;
+        both >> lo >> hi;
+        EXPECT_DOUBLE_EQ(lo, 0);
+        EXPECT_DOUBLE_EQ(hi, c.xMax);
+        EXPECT_EQ(lineIndex(lines, "dUC: ") != lines.size(), c.dates);
+        EXPECT_DOUBLE_EQ(loggedValue(lines, "numOfChartSeries: "), 1);
+        EXPECT_DOUBLE_EQ(loggedValue(lines, "numOfCategories: "), c.categories);
+        EXPECT_DOUBLE_EQ(loggedValue(lines, "sumOfCategoryGaps: "), c.categories);   // gap of 100 %
+        EXPECT_DOUBLE_EQ(loggedValue(lines, "sumOfSeriesGaps: "), 0);
+        EXPECT_DOUBLE_EQ(loggedValue(lines, "c: "), c.units);
+        EXPECT_DOUBLE_EQ(loggedValue(lines, "getIntervalAxisLengthDC(): "), 300);
+        EXPECT_NEAR(loggedValue(lines, "getIntervalWidthDC(): "), 300 / c.xMax, 1e-4);
+        EXPECT_NEAR(loggedValue(lines, "barWidthDC: "), c.barWidth, 1e-4);
+        EXPECT_NEAR(loggedValue(lines, "categoryGapDC: "), c.barWidth, 1e-4);
+        // The dump: the bar fields in declaration order, the x unit after the depth and the
+        // smallest x value last, then the base chart's.
+        std::string missing;
+        EXPECT_TRUE(inOrder(lines,
+                            {"float categoryGapPercent: ", "float seriesGapPercent: ", "float depthPercent: ",
+                             "float mIntervalWidthDC: ", "float barWidthDC: ", "float categoryGapDC: ",
+                             "float seriesGapDC: ", "barLeftDC: ", "barTopDC: ", "barRightDC: ", "barBottomDC: ",
+                             "bool doForceIntegerBarWidth: ", "bool useRelativeDepth: ", "bool showConnectingLines: ",
+                             "bool doSplitColors: ", "double mMinIntervalValueUC: ", "short defaultLabelLocation:"},
+                            &missing))
+            << missing;
+        EXPECT_NEAR(loggedValue(lines, "float mIntervalWidthDC: "), 300 / c.xMax, 1e-4);
+        EXPECT_DOUBLE_EQ(loggedValue(lines, "double mMinIntervalValueUC: "), 1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "../types/pzChartTypeTestSupport.h"
 #include "../pzChartTestData.h"
+#include "../bar/pzBarLogLines.h"
 
 #include "chart/types/bar/pzBarChartItem.h"
 #include "chart/types/base/pzChartKind.h"
@@ -11,6 +12,7 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzTestTools.h"
 #include "text/pzLabelOLD.h"
 #include "graphics/pzLine2DOLD.h"
 #include "graphics/pzLineShape.h"
@@ -339,6 +341,39 @@ TEST(GanttChart, ShadowsUnderBodiesLastCategoryFirstLabelsOnTop) {
         {L::kSeriesBarShadows, 1}, {L::kSeriesBarShadows, 0}, {L::kSeriesBars, 1},
         {L::kSeriesBars, 0},       {L::kSeriesLabels, -1}};
     EXPECT_EQ(ids, expected);
+}
+
+TEST(GanttChart, DumpWritesItsFieldsItsBarsOneLevelLowerAndTheBaseChart) {
+    const pzbartest::LogFolder log(pztest::scratchDir("ganttlog"));
+    GanttFixture f(L"ChartData(1 3;4 9;12 20)", 3, 0, 30);
+    f.chart->setUp();
+    ASSERT_FALSE(f.chart->isError());
+    for (const std::int16_t level : {std::int16_t{1}, std::int16_t{2}}) {
+        SCOPED_TRACE(level);
+        pzLogFile::initDebugging(true);
+        f.chart->dump(level, L"chart");
+        pzLogFile::initDebugging(false);
+        const std::vector<std::string> lines = log.lines();
+        std::string missing;
+        EXPECT_TRUE(pzbartest::inOrder(
+            lines,
+            {"float categoryGapPercent: ", "float seriesGapPercent: ", "float depthPercent: ", "float barWidthDC: ",
+             "float categoryGapDC: ", "float seriesGapDC: ", "barLeftDC: ", "barTopDC: ", "barRightDC: ",
+             "barBottomDC: ", "bool useRelativeDepth: ", "bool showConnectingLines: ", "bool hasOnlyDateComponents: ",
+             "std::wstring referenceArgument: ", "short defaultLabelLocation:"},
+            &missing))
+            << missing;
+        EXPECT_DOUBLE_EQ(pzbartest::loggedValue(lines, "float barWidthDC: "), 50);
+        // Level 2 dumps each of the three bars at level 1: its corners and its direction
+        // (towards the right: 4); level 1 leaves them out.
+        const std::size_t bars = level == 2 ? 3 : 0;
+        EXPECT_EQ(pzbartest::lineCount(lines, "float xDC[4],yDC[4]: "), bars);
+        EXPECT_EQ(pzbartest::lineCount(lines, "short barDirection: 4"), bars);
+        if (bars > 0) {
+            EXPECT_LT(pzbartest::lineIndex(lines, "short barDirection: "),
+                      pzbartest::lineIndex(lines, "short defaultLabelLocation:"));
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "chart/types/bar/pzBarChart1D.h"
 
+#include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "chart/axes/pzAxisScaling.h"
 #include "chart/data/pzDataConstants.h"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <exception>
+#include <typeinfo>
 
 using Trelvin::pzMath;
 using Trelvin::pzAlignment;
@@ -224,12 +226,18 @@ void pzBarChart1D::setUpRelativeDepth(const float* plotBounds) {
 
 void pzBarChart1D::setUpBarDimensions() { applyBarDimensions(getMaxNumOfItems(), 1); }
 
-void pzBarChart1D::applyBarDimensions(double c, int errorNumber) {
+void pzBarChart1D::applyBarDimensions(double c, int errorNumber, bool writeSteps) {
     const std::int32_t n = getNumOfChartSeries();
     const auto categoryUnits = static_cast<float>(c * static_cast<double>(categoryGapPercent) * 0.01);
     const auto seriesUnits = static_cast<float>(c * static_cast<double>(n - 1) * seriesGapPercent * 0.01);
     const auto barUnits = static_cast<float>(static_cast<double>(n) * c);
     const float units = categoryUnits + seriesUnits + barUnits;
+    if (writeSteps) {
+        pzLogFile::write(L"numOfChartSeries: ", n);
+        pzLogFile::write(L"numOfCategories: ", c);
+        pzLogFile::write(L"sumOfCategoryGaps: ", categoryUnits);
+        pzLogFile::write(L"sumOfSeriesGaps: ", seriesUnits);
+    }
     if (units < pzMath::kEpsilon) {
         setError(pzError::kDivisionByZero, location(L"setUpBarDimensions", errorNumber));
         return;
@@ -242,6 +250,15 @@ void pzBarChart1D::applyBarDimensions(double c, int errorNumber) {
     barWidthDC = static_cast<float>(f * getIntervalAxisLengthDC() / units);
     categoryGapDC = categoryGapPercent * 0.01f * barWidthDC;
     seriesGapDC = seriesGapPercent * 0.01f * barWidthDC;
+    if (writeSteps) {
+        pzLogFile::write(L"scalingFactor: ", f);
+        pzLogFile::write(L"c: ", units);
+        pzLogFile::write(L"getIntervalAxisLengthDC(): ", getIntervalAxisLengthDC());
+        pzLogFile::write(L"getIntervalWidthDC(): ", getIntervalWidthDC());
+        pzLogFile::write(L"barWidthDC: ", barWidthDC);
+        pzLogFile::write(L"categoryGapDC: ", categoryGapDC);
+        pzLogFile::write(L"seriesGapDC: ", seriesGapDC);
+    }
     if (useRelativeDepth) {
         const float t = barWidthDC * 0.007071f * depthPercent;
         setDepth(t, t);
@@ -386,4 +403,32 @@ void pzBarChart1D::calculateImageStackValueDC(std::int32_t s, std::int32_t i) {
         std::fabs(values->mapValue(texture->getStackValueUC()) - values->mapValue(0.0))));
 }
 
-void pzBarChart1D::dump(std::int16_t level, const std::wstring& path) const { pzBaseChart::dump(level, path); }
+void pzBarChart1D::dump(std::int16_t level, const std::wstring& path) const { dumpBars(level, path, nullptr); }
+
+void pzBarChart1D::dumpBars(std::int16_t level, const std::wstring& path, const IntervalFields* intervals) const {
+    if (level == 0)
+        return;
+    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
+    pzLogFile::increaseIndent();
+    pzLogFile::writeClassHeader(newPath, getClassName());
+    pzLogFile::write(L"float categoryGapPercent: ", categoryGapPercent);
+    pzLogFile::write(L"float seriesGapPercent: ", seriesGapPercent);
+    pzLogFile::write(L"float depthPercent: ", depthPercent);
+    if (intervals != nullptr)
+        pzLogFile::write(L"float mIntervalWidthDC: ", intervals->widthDC);
+    pzLogFile::write(L"float barWidthDC: ", barWidthDC);
+    pzLogFile::write(L"float categoryGapDC: ", categoryGapDC);
+    pzLogFile::write(L"float seriesGapDC: ", seriesGapDC);
+    pzLogFile::write(L"barLeftDC: ", barLeftDC);
+    pzLogFile::write(L"barTopDC: ", barTopDC);
+    pzLogFile::write(L"barRightDC: ", barRightDC);
+    pzLogFile::write(L"barBottomDC: ", barBottomDC);
+    pzLogFile::write(L"bool doForceIntegerBarWidth: ", doForceIntegerBarWidth);
+    pzLogFile::write(L"bool useRelativeDepth: ", useRelativeDepth);
+    pzLogFile::write(L"bool showConnectingLines: ", showConnectingLines);
+    pzLogFile::write(L"bool doSplitColors: ", doSplitColors);
+    if (intervals != nullptr)
+        pzLogFile::write(L"double mMinIntervalValueUC: ", intervals->minValueUC);
+    pzBaseChart::dump(level, newPath);
+    pzLogFile::decreaseIndent();
+}

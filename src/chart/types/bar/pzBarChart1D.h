@@ -135,7 +135,16 @@ protected:
     virtual double getIntervalStartUC() const { return 0.0; }
     // Bar width, gaps and depth for c categories of the interval axis; units that come to
     // nothing fail at the numbered location.
-    void applyBarDimensions(double c, int errorNumber);
+    // With writeSteps the debug log gets each step's figures.
+    void applyBarDimensions(double c, int errorNumber, bool writeSteps = false);
+    // The fields of the bars over x values that their dump writes among these.
+    struct IntervalFields {
+        float widthDC;
+        double minValueUC;
+    };
+    // The fields in declaration order (the interval fields, when given, after the depth and
+    // last), then the base chart's.
+    void dumpBars(std::int16_t level, const std::wstring& path, const IntervalFields* intervals) const;
     // The style index of a value: its series, or with split colours 2s / 2s + 1 by the
     // value's side of the reference value.
     std::int32_t styleIndex(std::int32_t s, double v) const;

@@ -1,5 +1,6 @@
 #include "chart/types/bar/pzBarChart2D.h"
 
+#include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "chart/axes/pzAxisScaling.h"
 #include "chart/types/base/pzChartKind.h"
@@ -48,6 +49,7 @@ void pzBarChart2D::setUpMinIntervalValues() {
     mMinIntervalValueUC = getMinValue(0, 0);
     for (std::int32_t s = 1; s < getNumOfChartSeries(); ++s)
         mMinIntervalValueUC = std::fmin(mMinIntervalValueUC, getMinValue(s, 0));
+    pzLogFile::write(L"mMinIntervalValueUC: ", mMinIntervalValueUC);
 }
 
 float pzBarChart2D::getIntervalWidthDC() const {
@@ -74,8 +76,19 @@ float pzBarChart2D::getIntervalOffsetDC(std::int32_t s, std::int32_t i) const {
 void pzBarChart2D::setUpBarDimensions() {
     const pzAxisScaling* intervals = getIntervalScaling();
     double c = getMaxNumOfItems();
-    if (intervals != nullptr && intervals->getHasDateComponents())
-        c = wholeUnits(intervals->getMaxUC() - intervals->getMinUC());
+    if (intervals != nullptr) {
+        pzLogFile::write(L"minValueUC,maxValueUC: ", intervals->getMinUC(), intervals->getMaxUC());
+        if (intervals->getHasDateComponents()) {
+            const double dUC = intervals->getMaxUC() - intervals->getMinUC();
+            pzLogFile::write(L"dUC: ", dUC);
+            c = wholeUnits(dUC);
+        }
+    }
     mIntervalWidthDC = getIntervalWidthDC();
-    applyBarDimensions(c, 2);
+    applyBarDimensions(c, 2, true);
+}
+
+void pzBarChart2D::dump(std::int16_t level, const std::wstring& path) const {
+    const IntervalFields intervals{mIntervalWidthDC, mMinIntervalValueUC};
+    dumpBars(level, path, &intervals);
 }

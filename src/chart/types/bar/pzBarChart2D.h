@@ -27,6 +27,8 @@ public:
     float getIntervalOffsetDC(std::int32_t s, std::int32_t i) const override;
     void setUpBarDimensions() override;
     void setUpMinIntervalValues();
+    // The bar fields with the x unit's width after the depth and the smallest x value last.
+    void dump(std::int16_t level, const std::wstring& path) const override;
 
     float getIntervalWidthAtSetUpDC() const { return mIntervalWidthDC; }
     double getMinIntervalValueUC() const { return mMinIntervalValueUC; }

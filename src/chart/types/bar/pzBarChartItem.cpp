@@ -1,8 +1,12 @@
 #include "chart/types/bar/pzBarChartItem.h"
 
+#include "base/pzLogFile.h"
 #include "chart/styles/pzBarStyle.h"
+#include "errors/pzError.h"
 #include "graphics/pzGObjectOLD.h"
 #include "layers/pzLayer.h"
+
+#include <typeinfo>
 
 pzBarChartItem::pzBarChartItem() {
     if (!isError()) setDefaults();
@@ -64,6 +68,14 @@ bool pzBarChartItem::isError(const pzGObjectOLD& object) {
     return true;
 }
 
-void pzBarChartItem::dump(std::int16_t /*level*/, const std::wstring& /*path*/) const {
-    // The debug log writes nothing in this build.
+void pzBarChartItem::dump(std::int16_t level, const std::wstring& path) const {
+    if (level == 0)
+        return;
+    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
+    pzLogFile::increaseIndent();
+    pzLogFile::writeClassHeader(newPath, L"");
+    pzLogFile::write(L"short barDirection: ", barDirection);
+    if (getError() != nullptr && level > 1)
+        getError()->dump(static_cast<std::int16_t>(level - 1), newPath);
+    pzLogFile::decreaseIndent();
 }

@@ -1,5 +1,6 @@
 #include "chart/types/bar/pzBarChartItem2D.h"
 
+#include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "chart/styles/pzBarStyle.h"
 #include "errors/pzError.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <exception>
+#include <typeinfo>
 
 using Trelvin::pzMath;
 using Trelvin::pzAlignment;
@@ -344,4 +346,13 @@ void pzBarChartItem2D::addToLayer(pzLayer& layer, const pzStrokeOLD* stroke, con
     }
 }
 
-void pzBarChartItem2D::dump(std::int16_t level, const std::wstring& path) const { pzBarChartItem::dump(level, path); }
+void pzBarChartItem2D::dump(std::int16_t level, const std::wstring& path) const {
+    if (level == 0)
+        return;
+    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
+    pzLogFile::increaseIndent();
+    pzLogFile::writeClassHeader(newPath, L"");
+    pzLogFile::write(L"float xDC[4],yDC[4]: ", 4, xDC.data(), yDC.data());
+    pzBarChartItem::dump(level, newPath);
+    pzLogFile::decreaseIndent();
+}

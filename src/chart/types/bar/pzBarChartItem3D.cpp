@@ -1,5 +1,6 @@
 #include "chart/types/bar/pzBarChartItem3D.h"
 
+#include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "chart/styles/pzBarStyle.h"
 #include "chart/types/pzBaseChartDepthInfo.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <exception>
+#include <typeinfo>
 
 using Trelvin::pzMath;
 
@@ -109,7 +111,16 @@ pzBarChartItem3D::pzBarChartItem3D(const pzUserSettings* settings, const float* 
 
 pzBarChartItem3D::~pzBarChartItem3D() = default;
 
-void pzBarChartItem3D::dump(std::int16_t level, const std::wstring& path) const { pzBarChartItem::dump(level, path); }
+void pzBarChartItem3D::dump(std::int16_t level, const std::wstring& path) const {
+    if (level == 0)
+        return;
+    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
+    pzLogFile::increaseIndent();
+    pzLogFile::writeClassHeader(newPath, L"");
+    pzLogFile::write(L"float xDC[8],yDC[8]: ", 8, xDC.data(), yDC.data());
+    pzBarChartItem::dump(level, newPath);
+    pzLogFile::decreaseIndent();
+}
 
 void pzBarChartItem3D::outline(pzPath2DOLD& path, Face face) const {
     const int* c = kCorners[face];

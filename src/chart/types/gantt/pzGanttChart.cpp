@@ -1,6 +1,7 @@
 #include "chart/types/gantt/pzGanttChart.h"
 
 #include "script/pzLimits.h"
+#include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "chart/axes/pzAxisScaling.h"
 #include "chart/data/pzDataConstants.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <typeinfo>
 #include <utility>
 
 using Trelvin::pzAlignment;
@@ -511,4 +513,30 @@ void pzGanttChart::addBarSymbols(pzLayerManager* lm, std::int32_t s, bool shadow
     }
 }
 
-void pzGanttChart::dump(std::int16_t level, const std::wstring& path) const { pzBaseChart::dump(level, path); }
+void pzGanttChart::dump(std::int16_t level, const std::wstring& path) const {
+    if (level == 0)
+        return;
+    const std::wstring newPath = pzLogFile::getNewPath(path, typeid(*this).name());
+    pzLogFile::increaseIndent();
+    pzLogFile::writeClassHeader(newPath, getClassName());
+    pzLogFile::write(L"float categoryGapPercent: ", categoryGapPercent);
+    pzLogFile::write(L"float seriesGapPercent: ", seriesGapPercent);
+    pzLogFile::write(L"float depthPercent: ", depthPercent);
+    pzLogFile::write(L"float barWidthDC: ", barWidthDC);
+    pzLogFile::write(L"float categoryGapDC: ", categoryGapDC);
+    pzLogFile::write(L"float seriesGapDC: ", seriesGapDC);
+    pzLogFile::write(L"barLeftDC: ", barLeftDC);
+    pzLogFile::write(L"barTopDC: ", barTopDC);
+    pzLogFile::write(L"barRightDC: ", barRightDC);
+    pzLogFile::write(L"barBottomDC: ", barBottomDC);
+    pzLogFile::write(L"bool useRelativeDepth: ", useRelativeDepth);
+    pzLogFile::write(L"bool showConnectingLines: ", showConnectingLines);
+    pzLogFile::write(L"bool hasOnlyDateComponents: ", hasOnlyDateComponents);
+    pzLogFile::write(L"std::wstring referenceArgument: ", Trelvin::pzString(referenceArgument));
+    const auto lower = static_cast<std::int16_t>(level - 1);
+    for (const auto& item : barItems)
+        if (item != nullptr)
+            item->dump(lower, newPath);
+    pzBaseChart::dump(level, newPath);
+    pzLogFile::decreaseIndent();
+}
