@@ -3,6 +3,15 @@
 #include <cstdint>
 #include <vector>
 
+// Makes room for one more item so that the push_back that follows cannot fail half-way.
+// Room grows by half when full: reserving exactly one more each time would move the whole
+// array on every append, and a layer of a chart can hold hundreds of thousands of shapes.
+template <class T>
+void pzReserveOneMore(std::vector<T>& items) {
+    if (items.size() == items.capacity())
+        items.reserve(items.size() + items.size() / 2 + 8);
+}
+
 // The drawing order of a layer's shapes or of a manager's layers: entry p is the index of
 // the item drawn p-th. Reordering moves only these 32-bit entries, never the items, and
 // trims the storage to its length afterwards. An index that is not found changes nothing.
@@ -13,7 +22,7 @@ public:
 
     void clear();
     void append() { mEntries.push_back(static_cast<std::int32_t>(mEntries.size())); }
-    void reserveOneMore() { mEntries.reserve(mEntries.size() + 1); }
+    void reserveOneMore() { pzReserveOneMore(mEntries); }
     void assign(const pzDrawingOrder& other) { mEntries = other.mEntries; }
 
     void bringToFront(std::int32_t index);

@@ -245,7 +245,7 @@ void pzLayer::set(const pzLayer& other) {
 // Adding --------------------------------------------------------------------------------------
 
 void pzLayer::append(std::unique_ptr<pzGObjectOLD> shape) {
-    mShapes.reserve(mShapes.size() + 1);
+    pzReserveOneMore(mShapes);
     mDrawingOrder.reserveOneMore();
     mDrawingOrder.append();
     mShapes.push_back(std::move(shape));

@@ -46,7 +46,7 @@ void pzLayerManager::addLayer(const pzLayer& layer) {
     try {
         auto copy = std::make_unique<pzLayer>(layer);
         copy->setObjectIndex(mCurrentObjectIndex);
-        mLayers.reserve(mLayers.size() + 1);
+        pzReserveOneMore(mLayers);
         mDrawingOrder.reserveOneMore();
         mDrawingOrder.append();
         mLayers.push_back(std::move(copy));
