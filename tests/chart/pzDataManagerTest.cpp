@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using pzcharttest::DataChart;
@@ -135,9 +136,25 @@ TEST(DataManager, FrequenciesAndTheirSort) {
     equal.read(L"ChartData(4 4 4)");
     equal.manager->setUpRawInput(&p);
     equal.manager->setUpChartSeries(&p);
+    // Values that are all alike make one unit of classes around them, the one holding them
+    // all in the middle; a script range of no width stays refused.
     equal.manager->setUpRangeFrequencies(0, 0, false, false, 5, true, false);
-    ASSERT_TRUE(equal.manager->isError());
-    EXPECT_EQ(equal.manager->getError()->getErrorCode(), pzError::kScalingError);
+    ASSERT_FALSE(equal.manager->isError());
+    double total = 0;
+    double largest = 0;
+    for (std::int32_t i = 0; i < equal.manager->getNumOfItems(0); ++i) {
+        total += equal.manager->getValue(0, 1, i);
+        largest = std::max(largest, equal.manager->getValue(0, 1, i));
+    }
+    EXPECT_DOUBLE_EQ(total, 3.0);
+    EXPECT_DOUBLE_EQ(largest, 3.0);
+    DataChart equalRange;
+    equalRange.read(L"ChartData(4 4 4)");
+    equalRange.manager->setUpRawInput(&p);
+    equalRange.manager->setUpChartSeries(&p);
+    equalRange.manager->setUpRangeFrequencies(4, 4, true, true, 5, true, false);
+    ASSERT_TRUE(equalRange.manager->isError());
+    EXPECT_EQ(equalRange.manager->getError()->getErrorCode(), pzError::kScalingError);
 }
 
 TEST(DataManager, FailuresNameTheirCause) {

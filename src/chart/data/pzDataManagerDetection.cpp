@@ -121,6 +121,12 @@ void pzDataManager::setUpRangeFrequencies(double rangeMin, double rangeMax, bool
             for (std::size_t s = 1; s < mChartSeries.size(); ++s)
                 upper = Trelvin::pzMath::max(upper, mChartSeries[s]->getMaxValue(v));
         }
+        // Values that are all alike still make a histogram: one unit wide around them. A
+        // range of no width that the script gave stays an error.
+        if (!hasUserMin && !hasUserMax && lower == upper) {
+            lower -= 0.5;
+            upper += 0.5;
+        }
         for (std::size_t s = 0; s < mChartSeries.size(); ++s) {
             mChartSeries[s]->setUpRangeFrequencies(doMoveHigher, doIncludeEnds, lower, upper, numOfSteps);
             if (copyChartSeriesError(s))
