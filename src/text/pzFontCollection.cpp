@@ -35,7 +35,11 @@ pzString pzFontCollection::getFontFileName(const pzString& key) const {
 pzString pzFontCollection::getFontFileNameWithPath(const pzString& key) const {
     if (!isFontKeyAvailable(key))
         return pzString();
-    return pzString(getFontFilePath(key).getWString() + getFontFileName(key).getWString());
+    // Fonts installed outside the fonts folder are listed by their full path.
+    const std::wstring name = getFontFileName(key).getWString();
+    if (!name.empty() && name.front() == L'/')
+        return pzString(name);
+    return pzString(getFontFilePath(key).getWString() + name);
 }
 
 bool pzFontCollection::isFontFamilyAvailable(const pzString& name) const {
