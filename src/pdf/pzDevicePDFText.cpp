@@ -140,9 +140,14 @@ std::string ovalPath(const pzRect2D& square) {
 } // namespace
 
 std::string pzDevicePDF_OLD::setUpFont(pzFontOLD* font) {
-    const Trelvin::pzPDFFont handle(font->getFontFamily(), font->isBold(), font->isItalic(),
-                                    font->getEmbedPDFFontFlag());
-    return mResources.add(handle);
+    auto key = std::make_tuple(font->getFontFamily(), font->isBold(), font->isItalic(), font->getEmbedPDFFontFlag());
+    const auto known = mFontNames.find(key);
+    if (known != mFontNames.end())
+        return known->second;
+    const Trelvin::pzPDFFont handle(std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key));
+    std::string name = mResources.add(handle);
+    mFontNames.emplace(std::move(key), name);
+    return name;
 }
 
 float pzDevicePDF_OLD::getPDFStringWidth(const std::wstring& text, const std::string& fontName,

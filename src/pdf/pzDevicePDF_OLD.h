@@ -10,8 +10,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Trelvin {
@@ -205,6 +207,10 @@ private:
     Trelvin::pzPDFResources mResources;
     Trelvin::pzPDFPage mPage;
     Trelvin::pzPDFColorSpace mDocumentColorSpace;
+    // The resource name of the font each text font turned into, by family, bold, italic and
+    // embedding flag: the same font makes the same handle, so a page of labels in one font
+    // builds it (and reads its widths and encoding) once.
+    std::map<std::tuple<std::wstring, bool, bool, std::int16_t>, std::string> mFontNames;
     bool mIsOpen = false;
     bool mIsClosed = false;
 };
