@@ -39,6 +39,10 @@ public:
 
     // Equality of two owned spaces, either of which may be none.
     static bool areEqual(const pzPDFColorSpaceABC* a, const pzPDFColorSpaceABC* b);
+
+    // Debug text: the class ids here, each space's fields in its own class (empty for depth 0).
+    virtual pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                               std::int32_t indentLevel, const pzString& path) const;
 };
 
 class pzPDFColorSpaceDeviceGray : public pzPDFColorSpaceABC {
@@ -52,6 +56,9 @@ public:
     bool isEqual(const pzPDFColorSpaceABC& other) const override;
     bool operator==(const pzPDFColorSpaceDeviceGray& other) const { return mHasAlpha == other.mHasAlpha; }
 
+    // Debug text of the space's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const override;
 private:
     bool mHasAlpha;
 };
@@ -67,6 +74,9 @@ public:
     bool isEqual(const pzPDFColorSpaceABC& other) const override;
     bool operator==(const pzPDFColorSpaceDeviceRGB& other) const { return mHasAlpha == other.mHasAlpha; }
 
+    // Debug text of the space's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const override;
 private:
     bool mHasAlpha;
 };
@@ -83,6 +93,9 @@ public:
     bool isEqual(const pzPDFColorSpaceABC& other) const override;
     bool operator==(const pzPDFColorSpaceDeviceCMYK& other) const { return mHasAlpha == other.mHasAlpha; }
 
+    // Debug text of the space's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const override;
 private:
     bool mHasAlpha;
 };
@@ -107,6 +120,9 @@ public:
     bool operator==(const pzPDFColorSpaceIndexed& other) const;
     std::uint32_t getNumOfPaletteEntries() const;
 
+    // Debug text of the space's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const override;
 private:
     std::unique_ptr<pzPDFColorSpaceABC> mBaseColorSpace;
     std::vector<std::uint8_t> mColorTableData;
@@ -131,6 +147,9 @@ public:
     bool isEqual(const pzPDFColorSpaceABC& other) const override;
     bool operator==(const pzPDFColorSpacePattern& other) const;
 
+    // Debug text of the space's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const override;
 private:
     std::unique_ptr<pzPDFColorSpaceABC> mBaseColorSpace;
     bool mHasAlpha = false;

@@ -12,6 +12,8 @@
 #include "pdf/pzPDFStream.h"
 #include "pdf/pzPDFTilingPattern.h"
 #include "pdf/pzPDFXObjectImage.h"
+#include "pdf/pzPDFXObjectForm.h"
+#include "pdf/pzPDFXObjectImageClipboard.h"
 #include "pdf/pzPDFXObjectImageFile.h"
 
 namespace Trelvin {
@@ -24,6 +26,18 @@ pzString text(const std::string& value) {
 pzString text(const std::wstring& value) {
     return pzString(value);
 }
+// A held object's own block one level deeper, or a null marker in its place when there is none.
+template <class Held>
+void addNested(const pzSerialize& out, pzStreamStringOut& s, const Held* held, const char* name,
+               std::int32_t depth, const pzString& path, const char* file) {
+    if (held == nullptr) {
+        out.addVariable(s, pzString("pointer"), pzString(name), pzString("null"));
+        return;
+    }
+    s << held->serialize(out.getTarget(), out.getFlags(), depth - 1, out.getIndentLevel() + 1,
+                         out.getNewPath(path, file));
+}
+
 pzString rectText(const pzRect2D& rect) {
     return rect.toString();
 }
@@ -227,12 +241,13 @@ pzString pzPDFColorSpace::serialize(std::int32_t target, std::int32_t flags, std
                                     std::int32_t indentLevel, const pzString& path) const {
     return pzSerialize::serializeClass(
         target, flags, depth, indentLevel, path, "pzPDFColorSpace", pzSerialize::writeNothing,
-        [this](const pzSerialize& out, pzStreamStringOut& s) {
+        [this, depth, &path](const pzSerialize& out, pzStreamStringOut& s) {
             std::string data;
             getData(data);
             out.addVariable(s, pzString("long"), pzString("mObjectID  "), mObjectID);
             out.addVariable(s, pzString("long"), pzString("mClassID   "), getClassID());
             out.addVariable(s, pzString("pzString"), pzString("mColorSpace"), text(data));
+            addNested(out, s, mColorSpace.get(), "mColorSpace", depth, path, "pzPDFColorSpace");
         });
 }
 
@@ -289,6 +304,173 @@ pzString pzPDFXObjectImageFile::serialize(std::int32_t target, std::int32_t flag
                             mPaletteData);
             out.addVariable(s, pzString("std::vector<unsigned char>"), pzString("mMaskData              "),
                             mMaskData);
+        });
+}
+
+} // namespace Trelvin
+
+// Colour spaces, placeholders and the clipboard picture ---------------------------------------
+
+namespace Trelvin {
+
+namespace {
+
+pzString serializeHasAlpha(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                           const pzString& path, const char* file, bool hasAlpha) {
+    return pzSerialize::serializeClass(target, flags, depth, indentLevel, path, file, pzSerialize::writeNothing,
+                                       [hasAlpha](const pzSerialize& out, pzStreamStringOut& s) {
+                                           out.addVariable(s, pzString("bool"), pzString("mHasAlpha"), hasAlpha);
+                                       });
+}
+
+} // namespace
+
+pzString pzPDFColorSpaceABC::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                       std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFColorSpaceABC",
+        [](const pzSerialize& out, pzStreamStringOut& s) {
+            const std::pair<const char*, std::int32_t> ids[] = {
+                {"kUndefined  ", kUndefined}, {"kDeviceGray ", kDeviceGray}, {"kDeviceRGB  ", kDeviceRGB},
+                {"kDeviceCMYK ", kDeviceCMYK}, {"kCalGray    ", kCalGray},  {"kCalRGB     ", kCalRGB},
+                {"kLab        ", kLab},        {"kICCBased   ", kICCBased}, {"kSeparation ", kSeparation},
+                {"kDeviceN    ", kDeviceN},    {"kIndexed    ", kIndexed},  {"kPattern    ", kPattern}};
+            for (const auto& [name, value] : ids)
+                out.addConstant(s, pzString("long"), pzString(name), value);
+        },
+        pzSerialize::writeNothing);
+}
+
+pzString pzPDFColorSpaceDeviceGray::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                              std::int32_t indentLevel, const pzString& path) const {
+    return serializeHasAlpha(target, flags, depth, indentLevel, path, "pzPDFColorSpaceDeviceGray", mHasAlpha);
+}
+
+pzString pzPDFColorSpaceDeviceRGB::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                             std::int32_t indentLevel, const pzString& path) const {
+    return serializeHasAlpha(target, flags, depth, indentLevel, path, "pzPDFColorSpaceDeviceRGB", mHasAlpha);
+}
+
+pzString pzPDFColorSpaceDeviceCMYK::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                              std::int32_t indentLevel, const pzString& path) const {
+    return serializeHasAlpha(target, flags, depth, indentLevel, path, "pzPDFColorSpaceDeviceCMYK", mHasAlpha);
+}
+
+pzString pzPDFColorSpaceIndexed::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                           std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFColorSpaceIndexed", pzSerialize::writeNothing,
+        [this, depth, &path](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("std::vector<unsigned char>"), pzString("mColorTableData"),
+                            mColorTableData);
+            addNested(out, s, mBaseColorSpace.get(), "mBaseColorSpace", depth, path, "pzPDFColorSpaceIndexed");
+        });
+}
+
+pzString pzPDFColorSpacePattern::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                           std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFColorSpacePattern", pzSerialize::writeNothing,
+        [this, depth, &path](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("bool"), pzString("mHasAlpha"), mHasAlpha);
+            addNested(out, s, mBaseColorSpace.get(), "mBaseColorSpace", depth, path, "pzPDFColorSpacePattern");
+        });
+}
+
+pzString pzPDFColorRenderingIntent::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                              std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFColorRenderingIntent",
+        [](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addConstant(s, pzString("long"), pzString("kAbsoluteColorimetric"), kAbsoluteColorimetric);
+            out.addConstant(s, pzString("long"), pzString("kRelativeColorimetric"), kRelativeColorimetric);
+            out.addConstant(s, pzString("long"), pzString("kPerceptual          "), kPerceptual);
+            out.addConstant(s, pzString("long"), pzString("kSaturation          "), kSaturation);
+        },
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("long"), pzString("mObjectID"), mObjectID);
+            out.addVariable(s, pzString("long"), pzString("mIntent  "), mIntent);
+        });
+}
+
+pzString pzPDFPieceInfo::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                   std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(target, flags, depth, indentLevel, path, "pzPDFPieceInfo",
+                                       pzSerialize::writeNothing,
+                                       [this](const pzSerialize& out, pzStreamStringOut& s) {
+                                           out.addVariable(s, pzString("long"), pzString("mObjectID"), mObjectID);
+                                       });
+}
+
+pzString pzPDFOpenPrepressInterface::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                               std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(target, flags, depth, indentLevel, path, "pzPDFOpenPrepressInterface",
+                                       pzSerialize::writeNothing,
+                                       [this](const pzSerialize& out, pzStreamStringOut& s) {
+                                           out.addVariable(s, pzString("long"), pzString("mObjectID"), mObjectID);
+                                       });
+}
+
+pzString pzPDFXObjectForm::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                     std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFXObjectForm", pzSerialize::writeNothing,
+        [this, depth, &path](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("long"), pzString("mObjectID    "), mObjectID);
+            out.addVariable(s, pzString("pzRect2D"), pzString("mBoundingBox "), rectText(mBoundingBox));
+            out.addVariable(s, pzString("pzString"), pzString("mName        "), text(mName));
+            out.addVariable(s, pzString("pzString"), pzString("mResources   "), text(mResources));
+            out.addVariable(s, pzString("pzString"), pzString("mLastModified"), text(mLastModified));
+            out.addVariable(s, pzString("std::vector<double>"), pzString("mMatrix      "), mMatrix);
+            out.addVariable(s, pzString("std::vector<long>"), pzString("mXUID        "), mXUID);
+            addNested(out, s, &mOPI, "mOPI", depth, path, "pzPDFXObjectForm");
+            addNested(out, s, &mPieceInfo, "mPieceInfo", depth, path, "pzPDFXObjectForm");
+        });
+}
+
+pzString pzPDFXObjectPostScript::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                           std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFXObjectPostScript", pzSerialize::writeNothing,
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            out.addVariable(s, pzString("long"), pzString("mObjectID"), mObjectID);
+            out.addVariable(s, pzString("pzString"), pzString("mContents"), text(mContents));
+        });
+}
+
+pzString pzPDFXObjectImageClipboard::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
+                                               std::int32_t indentLevel, const pzString& path) const {
+    return pzSerialize::serializeClass(
+        target, flags, depth, indentLevel, path, "pzPDFXObjectImageClipboard", pzSerialize::writeNothing,
+        [this](const pzSerialize& out, pzStreamStringOut& s) {
+            const auto count = [&](const char* name, std::uint32_t value) {
+                out.addVariable(s, pzString("unsigned long"), pzString(name), value);
+            };
+            const auto flag = [&](const char* name, bool value) {
+                out.addVariable(s, pzString("bool"), pzString(name), value);
+            };
+            const auto bytes = [&](const char* name, const Bytes& value) {
+                out.addVariable(s, pzString("std::vector<unsigned char>"), pzString(name), value);
+            };
+            out.addVariable(s, pzString("long"), pzString("mFormatID               "), mFormatID);
+            flag("mDoSwitchEndians        ", mDoSwitchEndians);
+            count("mImageWidth             ", mImageWidth);
+            count("mImageHeight            ", mImageHeight);
+            count("mNumOfComponents        ", mNumOfComponents);
+            count("mBitsPerComponent       ", mBitsPerComponent);
+            count("mNumOfImageBytesPerPixel", mNumOfImageBytesPerPixel);
+            count("mNumOfMaskBytesPerPixel ", mNumOfMaskBytesPerPixel);
+            count("mImageByteOffsetPerPixel", mImageByteOffsetPerPixel);
+            count("mMaskByteOffsetPerPixel ", mMaskByteOffsetPerPixel);
+            out.addVariable(s, pzString("long"), pzString("mColorType              "), mColorType);
+            out.addVariable(s, pzString("long"), pzString("mFilterType             "), mFilterType);
+            flag("mIsPaletteDataCompressed", mIsPaletteDataCompressed);
+            flag("mIsImageDataCompressed  ", mIsImageDataCompressed);
+            flag("mIsMaskDataCompressed   ", mIsMaskDataCompressed);
+            bytes("mPaletteData            ", mPaletteData);
+            bytes("mImageData              ", mImageData);
+            bytes("mMaskData               ", mMaskData);
+            out.addVariable(s, pzString("std::vector<double>"), pzString("mMatteData              "), mMatteData);
         });
 }
 

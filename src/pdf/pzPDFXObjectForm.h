@@ -8,6 +8,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 // Objects the writer keeps in its model but writes empty or not at all: a rendering intent,
 // a page-piece and an OPI dictionary (carried by images and forms for copying and comparing
 // only), and the form and PostScript XObjects that the resources can hold. No drawing
@@ -27,6 +29,9 @@ public:
     bool operator==(const pzPDFColorRenderingIntent& other) const { return mIntent == other.mIntent; }
     bool operator!=(const pzPDFColorRenderingIntent& other) const { return !(*this == other); }
 
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 private:
     std::int32_t mObjectID = -1;
     std::int32_t mIntent = kRelativeColorimetric;
@@ -39,6 +44,9 @@ public:
     bool operator==(const pzPDFPieceInfo&) const { return true; }
     bool operator!=(const pzPDFPieceInfo&) const { return false; }
 
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 private:
     std::int32_t mObjectID = -1;
 };
@@ -50,6 +58,9 @@ public:
     bool operator==(const pzPDFOpenPrepressInterface&) const { return true; }
     bool operator!=(const pzPDFOpenPrepressInterface&) const { return false; }
 
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 private:
     std::int32_t mObjectID = -1;
 };
@@ -62,6 +73,9 @@ public:
     bool operator==(const pzPDFXObjectForm& other) const;
     bool operator!=(const pzPDFXObjectForm& other) const { return !(*this == other); }
 
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 private:
     std::int32_t mObjectID = -1;
     std::string mName;
@@ -82,6 +96,9 @@ public:
     bool operator==(const pzPDFXObjectPostScript& other) const { return mContents == other.mContents; }
     bool operator!=(const pzPDFXObjectPostScript& other) const { return !(*this == other); }
 
+    // Debug text of the object's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 private:
     std::int32_t mObjectID = -1;
     std::string mContents;

@@ -7,6 +7,8 @@
 
 namespace Trelvin {
 
+class pzString;
+
 // A picture taken from the clipboard for embedding as an image XObject. It offers the same
 // reading interface as a picture file, but nothing fills it: it stays empty until a
 // clipboard reader gives it pixels.
@@ -22,6 +24,10 @@ public:
     // A transparent colour is a mask image; the predictor parameters are always given.
     std::int32_t getMaskType() const;
     std::string getDecodeParmsData() const { return predictorParms(); }
+
+    // Debug text of the picture's fields (empty for depth 0).
+    pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                       const pzString& path) const;
 };
 
 } // namespace Trelvin

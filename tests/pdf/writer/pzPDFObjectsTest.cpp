@@ -7,6 +7,7 @@
 #include "pdf/pzPDFTilingPattern.h"
 #include "pdf/pzPDFXObjectForm.h"
 #include "pdf/pzPDFXObjectImage.h"
+#include "pdf/pzPDFXObjectImageClipboard.h"
 
 #include "base/pzString.h"
 #include "values/pzColor.h"
@@ -326,6 +327,72 @@ TEST(PDFSerializeTest, DebugTextNamesTheFieldsAndIsEmptyAtDepthZero) {
         const std::string text = c.serialize(1).getString();
         for (const std::string& part : c.parts)
             EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
+}
+
+// Every object of the writer writes its fields; what it holds (a colour space's base, a
+// form's dictionaries) comes one level deeper, so that depth 1 leaves it out and every
+// level (depth -1) shows it.
+TEST(PDFSerializeTest, HeldObjectsAreWrittenOneLevelDeeper) {
+    const pzPDFColorSpace indexed(pzPDFColorSpaceIndexed(pzPDFColorSpaceDeviceGray(true), {7, 9}));
+    const pzPDFColorSpace pattern(pzPDFColorSpacePattern(pzPDFColorSpaceDeviceCMYK(false), true));
+    const pzPDFColorSpaceDeviceRGB rgb(true);
+    const pzPDFXObjectForm form;
+    const pzPDFXObjectPostScript postScript;
+    const pzPDFColorRenderingIntent intent(pzPDFColorRenderingIntent::kSaturation);
+    const pzPDFXObjectImageClipboard clipboard;
+    const struct {
+        const char* name;
+        std::function<pzString(std::int32_t)> serialize;
+        std::vector<std::string> top;    // at depth 1
+        std::vector<std::string> deeper; // only below the top level
+    } cases[] = {
+        {"indexed",
+         [&](std::int32_t d) { return indexed.serialize(2, 3, d, 0, pzString("x")); },
+         {"pzPDFColorSpace", "mObjectID"},
+         {"pzPDFColorSpaceIndexed", "mColorTableData", "pzPDFColorSpaceDeviceGray", "mHasAlpha"}},
+        {"pattern",
+         [&](std::int32_t d) { return pattern.serialize(2, 3, d, 0, pzString("x")); },
+         {"pzPDFColorSpace"},
+         {"pzPDFColorSpacePattern", "pzPDFColorSpaceDeviceCMYK"}},
+        {"device space",
+         [&](std::int32_t d) { return rgb.serialize(2, 3, d, 0, pzString("x")); },
+         {"pzPDFColorSpaceDeviceRGB", "mHasAlpha"},
+         {}},
+        {"class ids",
+         [&](std::int32_t d) { return rgb.pzPDFColorSpaceABC::serialize(2, 3, d, 0, pzString("x")); },
+         {"kUndefined", "kICCBased", "kPattern"},
+         {}},
+        {"form",
+         [&](std::int32_t d) { return form.serialize(2, 3, d, 0, pzString("x")); },
+         {"pzPDFXObjectForm", "mBoundingBox", "mLastModified", "mXUID"},
+         {"pzPDFOpenPrepressInterface", "pzPDFPieceInfo"}},
+        {"PostScript",
+         [&](std::int32_t d) { return postScript.serialize(2, 3, d, 0, pzString("x")); },
+         {"pzPDFXObjectPostScript", "mContents"},
+         {}},
+        {"intent",
+         [&](std::int32_t d) { return intent.serialize(2, 3, d, 0, pzString("x")); },
+         {"kAbsoluteColorimetric", "kSaturation", "mIntent"},
+         {}},
+        {"clipboard picture",
+         [&](std::int32_t d) { return clipboard.serialize(2, 3, d, 0, pzString("x")); },
+         {"pzPDFXObjectImageClipboard", "mFormatID", "mDoSwitchEndians", "mMatteData"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.serialize(0).getText().empty());
+        const std::string one = c.serialize(1).getString();
+        const std::string two = c.serialize(-1).getString();
+        for (const std::string& part : c.top) {
+            EXPECT_NE(one.find(part), std::string::npos) << part << "\n" << one;
+            EXPECT_NE(two.find(part), std::string::npos) << part << "\n" << two;
+        }
+        for (const std::string& part : c.deeper) {
+            EXPECT_EQ(one.find(part), std::string::npos) << part << "\n" << one;
+            EXPECT_NE(two.find(part), std::string::npos) << part << "\n" << two;
+        }
     }
 }
 
