@@ -147,6 +147,376 @@ bool finite(std::initializer_list<CGFloat> values) {
     return std::all_of(values.begin(), values.end(), [](CGFloat v) { return std::isfinite(v); });
 }
 
+// ---- long polylines on pixel surfaces
+//
+// cairo's stroker slows down with the summed height of the segments it has to scan, so one
+// path of many tiny crossing segments (a noisy data series of 100,000 points over a few
+// hundred pixels) takes seconds, yet a pixel can show no more of it than whether the line
+// passes through it. Before such a path is stroked on a pixel surface, it is reduced along
+// its main device axis in cells of an eighth of a device pixel:
+// - a cell that the line crosses without turning back keeps its first, last, lowest and
+//   highest points, in their own order (a smooth line stays exact within a pixel);
+// - on lines up to two pixels wide, a cell where the line turns back over more than twice
+//   its width is covered by the line from its lowest to its highest point across the whole
+//   cell (any segment in it reaches over the cell), so such cells are filled as one band,
+//   widened by the reach of the stroke, instead of being stroked segment by segment.
+// Bands and the reduced line are painted as one coverage, so a translucent line does not
+// darken where they meet. Short paths, dashed strokes (their pattern follows the length),
+// curves and vector pages are stroked as they are.
+
+// Paths with fewer line points than this are never touched.
+constexpr std::size_t kThinFromPoints = 1024;
+constexpr double kCellWidth = 0.125;   // device pixels
+// Bands stand for lines up to two device pixels wide: wider pens show the shape of each
+// turn, which a band's flat ends do not.
+constexpr double kMaxBandHalfWidth = 1.0;
+
+struct RunPoint {
+    double x, y;             // user space, as the path holds them
+    double along, across;    // device space, along and across the cells
+};
+
+// One cell of a run: the points from first to last lie in it.
+struct RunCell {
+    double key = 0;
+    std::size_t first = 0, last = 0, lowest = 0, highest = 0;
+    int reversals = 0;
+    double extent = 0;   // across, with the segments in and out
+};
+
+// A band of zig-zag cells side by side, in device space along and across the cells.
+struct Band {
+    std::vector<double> starts, lows, highs;   // per cell: along start, covered extent across
+};
+
+struct Thinning {
+    bool alongX = true;
+    double halfAlong = 0;    // half the line width, in device pixels along the cells
+    double halfAcross = 0;   // ... and across them
+    bool roundJoins = false;
+    std::vector<cairo_path_data_t> line;   // user space
+    std::vector<Band> bands;               // device space
+};
+
+void addPoint(std::vector<cairo_path_data_t>& out, cairo_path_data_type_t type, double x, double y) {
+    cairo_path_data_t header;
+    header.header.type = type;
+    header.header.length = 2;
+    cairo_path_data_t point;
+    point.point.x = x;
+    point.point.y = y;
+    out.push_back(header);
+    out.push_back(point);
+}
+
+std::vector<RunCell> cellsOf(const std::vector<RunPoint>& run, std::size_t begin, std::size_t end) {
+    std::vector<RunCell> cells;
+    const auto key = [&](std::size_t i) { return std::floor(run[i].along / kCellWidth); };
+    while (begin < end) {
+        RunCell cell;
+        cell.key = key(begin);
+        cell.first = cell.last = cell.lowest = cell.highest = begin;
+        // The way the line came in counts: a cell it enters going up and leaves going down
+        // has turned back once.
+        int direction = (run[begin].across > run[begin - 1].across) - (run[begin].across < run[begin - 1].across);
+        while (cell.last + 1 < end && key(cell.last + 1) == cell.key) {
+            const std::size_t i = ++cell.last;
+            if (run[i].across < run[cell.lowest].across)
+                cell.lowest = i;
+            if (run[i].across > run[cell.highest].across)
+                cell.highest = i;
+            const int step = (run[i].across > run[i - 1].across) - (run[i].across < run[i - 1].across);
+            if (step != 0 && direction != 0 && step != direction)
+                ++cell.reversals;
+            if (step != 0)
+                direction = step;
+        }
+        // ... and so does the way it leaves; the segments in and out belong to its extent.
+        const RunPoint& before = run[cell.first - 1];
+        const RunPoint& after = run[cell.last + 1];
+        const int leaving = (after.across > run[cell.last].across) - (after.across < run[cell.last].across);
+        if (leaving != 0 && direction != 0 && leaving != direction)
+            ++cell.reversals;
+        cell.extent = std::max({run[cell.highest].across, before.across, after.across}) -
+                      std::min({run[cell.lowest].across, before.across, after.across});
+        cells.push_back(cell);
+        begin = cell.last + 1;
+    }
+    return cells;
+}
+
+bool zigZags(const Thinning& thinning, const RunCell& cell) {
+    return thinning.halfAlong >= kCellWidth && thinning.halfAlong <= kMaxBandHalfWidth && cell.reversals >= 1 &&
+           cell.extent >= 4 * thinning.halfAcross;
+}
+
+void addLine(Thinning& thinning, const RunPoint& point) {
+    addPoint(thinning.line, CAIRO_PATH_LINE_TO, point.x, point.y);
+}
+
+// The cell's four telling points, in their own order, after the last one written.
+void addCellPoints(Thinning& thinning, const std::vector<RunPoint>& run, const RunCell& cell, std::size_t& written) {
+    const std::size_t chosen[4] = {cell.first, std::min(cell.lowest, cell.highest),
+                                   std::max(cell.lowest, cell.highest), cell.last};
+    for (const std::size_t index : chosen) {
+        if (index != written)
+            addLine(thinning, run[index]);
+        written = index;
+    }
+}
+
+// Zig-zag cells next to each other join one band; each cell's extent takes in the ends of
+// the segments that join it to its neighbours, so the band has no gap where the line
+// jumps from one cell to the next.
+void addBandCell(Thinning& thinning, const std::vector<RunPoint>& run, const std::vector<RunCell>& cells,
+                 std::size_t c, bool continues) {
+    const RunCell& cell = cells[c];
+    double low = run[cell.lowest].across;
+    double high = run[cell.highest].across;
+    const auto takeIn = [&](double across) {
+        low = std::min(low, across);
+        high = std::max(high, across);
+    };
+    if (continues)
+        takeIn(run[cells[c - 1].last].across);
+    if (c + 1 < cells.size() && cells[c + 1].key == cell.key + (continues ? cell.key - cells[c - 1].key : 1))
+        takeIn(run[cells[c + 1].first].across);
+    if (!continues)
+        thinning.bands.emplace_back();
+    Band& band = thinning.bands.back();
+    band.starts.push_back(cell.key * kCellWidth);
+    band.lows.push_back(low);
+    band.highs.push_back(high);
+}
+
+void thinRun(Thinning& thinning, const std::vector<RunPoint>& run) {
+    const std::size_t n = run.size();
+    if (n <= 8) {
+        for (std::size_t i = 1; i < n; ++i)
+            addLine(thinning, run[i]);
+        return;
+    }
+    // The first and last segments stay as they are, so caps and the joins with whatever
+    // comes before and after are exact.
+    addLine(thinning, run[1]);
+    std::size_t written = 1;
+    const std::vector<RunCell> cells = cellsOf(run, 2, n - 2);
+    bool inBand = false;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const RunCell& cell = cells[c];
+        if (!zigZags(thinning, cell)) {
+            if (inBand)
+                addPoint(thinning.line, CAIRO_PATH_MOVE_TO, run[written].x, run[written].y);
+            inBand = false;
+            addCellPoints(thinning, run, cell, written);
+            continue;
+        }
+        // A band goes on only while its cells follow each other in one direction.
+        const bool continues = inBand && std::fabs(cell.key - cells[c - 1].key) == 1 &&
+                               (c < 2 || !zigZags(thinning, cells[c - 2]) ||
+                                cell.key - cells[c - 1].key == cells[c - 1].key - cells[c - 2].key);
+        if (!continues) {
+            if (inBand)
+                addPoint(thinning.line, CAIRO_PATH_MOVE_TO, run[written].x, run[written].y);
+            if (cell.first != written)
+                addLine(thinning, run[cell.first]);
+        }
+        addBandCell(thinning, run, cells, c, continues);
+        written = cell.last;
+        inBand = true;
+    }
+    if (inBand)
+        addPoint(thinning.line, CAIRO_PATH_MOVE_TO, run[written].x, run[written].y);
+    for (const std::size_t index : {n - 2, n - 1})
+        if (index != written)
+            addLine(thinning, run[index]);
+}
+
+bool onPixels(cairo_t* cairo) {
+    return cairo_surface_get_type(cairo_get_group_target(cairo)) == CAIRO_SURFACE_TYPE_IMAGE;
+}
+
+std::size_t linePoints(const cairo_path_t* path) {
+    std::size_t count = 0;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+        count += path->data[i].header.type == CAIRO_PATH_LINE_TO ? 1 : 0;
+    return count;
+}
+
+// The reduced line (user space) and the bands (device space) of the path.
+Thinning thinned(cairo_t* cairo, const cairo_path_t* path) {
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(cairo, &toDevice);
+    Thinning thinning;
+    // The main axis is the one the line travels less along (a data series moves steadily
+    // along its category axis and back and forth along its values); one axis for the whole
+    // path, so that all its bands wind the same way.
+    double travelX = 0, travelY = 0;
+    double lastX = 0, lastY = 0;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        for (int p = 1; p < path->data[i].header.length; ++p) {
+            double x = path->data[i + p].point.x;
+            double y = path->data[i + p].point.y;
+            cairo_matrix_transform_point(&toDevice, &x, &y);
+            if (i > 0) {
+                travelX += std::fabs(x - lastX);
+                travelY += std::fabs(y - lastY);
+            }
+            lastX = x;
+            lastY = y;
+        }
+    }
+    thinning.alongX = travelX <= travelY;
+    // Half the pen's device extent along x and along y.
+    const double half = cairo_get_line_width(cairo) / 2;
+    const double halfX = half * std::hypot(toDevice.xx, toDevice.xy);
+    const double halfY = half * std::hypot(toDevice.yx, toDevice.yy);
+    thinning.halfAlong = thinning.alongX ? halfX : halfY;
+    thinning.halfAcross = thinning.alongX ? halfY : halfX;
+    thinning.roundJoins = cairo_get_line_join(cairo) == CAIRO_LINE_JOIN_ROUND;
+
+    const auto runPoint = [&](const cairo_path_data_t& p) {
+        double x = p.point.x;
+        double y = p.point.y;
+        cairo_matrix_transform_point(&toDevice, &x, &y);
+        return thinning.alongX ? RunPoint{p.point.x, p.point.y, x, y} : RunPoint{p.point.x, p.point.y, y, x};
+    };
+    std::vector<RunPoint> run;
+    RunPoint subpathStart{};
+    const auto endRun = [&] {
+        if (run.size() >= 2)
+            thinRun(thinning, run);
+    };
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* element = &path->data[i];
+        switch (element->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+            endRun();
+            subpathStart = runPoint(element[1]);
+            run.assign(1, subpathStart);
+            addPoint(thinning.line, CAIRO_PATH_MOVE_TO, subpathStart.x, subpathStart.y);
+            break;
+        case CAIRO_PATH_LINE_TO: run.push_back(runPoint(element[1])); break;
+        case CAIRO_PATH_CURVE_TO:
+            endRun();
+            thinning.line.insert(thinning.line.end(), element, element + element->header.length);
+            run.assign(1, runPoint(element[3]));
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            endRun();
+            thinning.line.push_back(*element);
+            run.assign(1, subpathStart);
+            break;
+        }
+    }
+    endRun();
+    return thinning;
+}
+
+// A stroke reaches half its width past its points, so each cell of a band also shows what
+// the cells within that reach show (about half of it in effect: the points lie all over
+// their cells, not on their edges); round joins also reach past the highest and lowest
+// points, by as much as the pen's circle has at that distance.
+void widenByReach(const Thinning& thinning, Band& band) {
+    const auto reach = static_cast<std::size_t>(std::max(0L, std::lround(thinning.halfAlong / kCellWidth) - 1));
+    const double round = thinning.roundJoins ? thinning.halfAcross : 0;
+    const std::size_t n = band.starts.size();
+    std::vector<double> lows(n), highs(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        lows[k] = band.lows[k] - round;
+        highs[k] = band.highs[k] + round;
+        const std::size_t first = k > reach ? k - reach : 0;
+        const std::size_t last = std::min(n - 1, k + reach);
+        for (std::size_t j = first; j <= last; ++j) {
+            const double distance = static_cast<double>(j > k ? j - k : k - j) * kCellWidth / thinning.halfAlong;
+            const double grow = round * std::sqrt(std::max(0.0, 1.0 - distance * distance));
+            lows[k] = std::min(lows[k], band.lows[j] - grow);
+            highs[k] = std::max(highs[k], band.highs[j] + grow);
+        }
+    }
+    band.lows.swap(lows);
+    band.highs.swap(highs);
+}
+
+// One band as a polygon in device space: along its cells' low sides, back along their high
+// sides; the ends reach half a line width further, as the stroke did.
+void addBandPath(cairo_t* cairo, const Thinning& thinning, const Band& band) {
+    std::vector<std::size_t> order(band.starts.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = band.starts.front() <= band.starts.back() ? i : order.size() - 1 - i;
+    const auto point = [&](double along, double across) {
+        if (thinning.alongX)
+            cairo_line_to(cairo, along, across);
+        else
+            cairo_line_to(cairo, across, along);
+    };
+    const auto from = [&](std::size_t k) {
+        return band.starts[order[k]] - (k == 0 ? thinning.halfAlong : 0);
+    };
+    const auto to = [&](std::size_t k) {
+        return band.starts[order[k]] + kCellWidth + (k + 1 == order.size() ? thinning.halfAlong : 0);
+    };
+    cairo_new_sub_path(cairo);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        point(from(k), band.lows[order[k]]);
+        point(to(k), band.lows[order[k]]);
+    }
+    for (std::size_t k = order.size(); k-- > 0;) {
+        point(to(k), band.highs[order[k]]);
+        point(from(k), band.highs[order[k]]);
+    }
+    cairo_close_path(cairo);
+}
+
+// Strokes the reduced line and fills the bands with the current source.
+void paintThinned(cairo_t* cairo, Thinning& thinning) {
+    cairo_path_t line{CAIRO_STATUS_SUCCESS, thinning.line.data(), static_cast<int>(thinning.line.size())};
+    cairo_new_path(cairo);
+    cairo_append_path(cairo, &line);
+    cairo_stroke(cairo);
+    if (thinning.bands.empty())
+        return;
+    cairo_matrix_t current;
+    cairo_get_matrix(cairo, &current);
+    cairo_identity_matrix(cairo);
+    for (Band& band : thinning.bands) {
+        widenByReach(thinning, band);
+        addBandPath(cairo, thinning, band);
+    }
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cairo);
+    cairo_set_matrix(cairo, &current);
+}
+
+bool opaqueColour(const QuartzPaint& paint) { return paint.pattern == nullptr && paint.rgba[3] >= 1.0; }
+
+// Strokes the current path the reduced way when it is long enough to gain from it; false
+// when it has to be stroked as it is.
+bool strokeThinned(cairo_t* cairo, const QuartzPaint& paint) {
+    if (!onPixels(cairo) || cairo_get_dash_count(cairo) > 0)
+        return false;
+    cairo_path_t* path = cairo_copy_path(cairo);
+    if (path->status != CAIRO_STATUS_SUCCESS || linePoints(path) < kThinFromPoints) {
+        cairo_path_destroy(path);
+        return false;
+    }
+    Thinning thinning = thinned(cairo, path);
+    cairo_path_destroy(path);
+    if (thinning.bands.empty() || opaqueColour(paint)) {
+        paintThinned(cairo, thinning);
+        return true;
+    }
+    // The line and the bands overlap: their coverage is gathered first and painted once
+    // (leaving the group brings the paint's own source back).
+    cairo_push_group_with_content(cairo, CAIRO_CONTENT_ALPHA);
+    cairo_set_source_rgba(cairo, 0, 0, 0, 1);
+    paintThinned(cairo, thinning);
+    cairo_pattern_t* coverage = cairo_pop_group(cairo);
+    cairo_mask(cairo, coverage);
+    cairo_pattern_destroy(coverage);
+    return true;
+}
+
 void paintPath(CGContextRef context, const QuartzPaint& paint, bool stroke, cairo_fill_rule_t rule) {
     if (!usable(context))
         return;
@@ -156,7 +526,8 @@ void paintPath(CGContextRef context, const QuartzPaint& paint, bool stroke, cair
     }
     context->setSource(paint);
     if (stroke) {
-        cairo_stroke(context->cairo);
+        if (!strokeThinned(context->cairo, paint))
+            cairo_stroke(context->cairo);
     } else {
         cairo_set_fill_rule(context->cairo, rule);
         cairo_fill(context->cairo);
