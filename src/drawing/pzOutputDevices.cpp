@@ -7,8 +7,8 @@
 #include "graphics/pzDevice_OLD.h"
 #include "io/pzExternal.h"
 #include "io/pzImageOLD.h"
-#include "io/mac/pzWriteClipboardMAC.h"
 #include "io/mac/pzWriteFileMAC.h"
+#include "io/pzWriteFile.h"
 #include "io/mac/pzWriteStreamMAC.h"
 #include "layers/pzLayerManager.h"
 #include "script/pzAssign.h"
@@ -126,8 +126,8 @@ void pzOutputDevices::assign(pzAssign* call) {
         return;
     const std::int16_t targetID = getTargetID(call);
     const std::int16_t formatID = getFormatID(call);
-    if (formatID == pzImageOLD::kEMF)
-        return;   // no EMF device yet: accepted and ignored
+    if (!makesFormat(formatID))
+        return;
     pzDevice_OLD* device = getTargetDevice(formatID);
     if (device == nullptr)
         return;
@@ -137,10 +137,12 @@ void pzOutputDevices::assign(pzAssign* call) {
     pzWriteExternal* target = device->getLastTarget();
     setDocumentTexts(*device, formatID, call);
     if (targetID == pzExternal::kClipboard)
-        assignClipboard(static_cast<pzWriteClipboardMAC*>(target), formatID);
+        assignClipboard(target, formatID);
     else if (targetID == pzExternal::kFile)
-        assignFile(static_cast<pzWriteFileMAC*>(target), formatID, call);
+        assignFile(static_cast<pzWriteFile*>(target), formatID, call);
 }
+
+bool pzOutputDevices::makesFormat(std::int16_t formatID) const { return formatID != pzImageOLD::kEMF; }
 
 // SVG and SWF files get a device each; everything else goes to the default device.
 pzDevice_OLD* pzOutputDevices::getTargetDevice(std::int16_t formatID) {
@@ -163,17 +165,19 @@ void pzOutputDevices::setDocumentTexts(pzDevice_OLD& device, std::int16_t format
     }
 }
 
-void pzOutputDevices::assignClipboard(pzWriteClipboardMAC* target, std::int16_t formatID) {
+void pzOutputDevices::assignClipboard(pzWriteExternal* target, std::int16_t formatID) {
     target->setFormatID(formatID);
 }
 
-void pzOutputDevices::assignFile(pzWriteFileMAC* target, std::int16_t formatID, const pzAssign* call) {
+void pzOutputDevices::assignFile(pzWriteFile* target, std::int16_t formatID, const pzAssign* call) {
     target->setFileName(call->getString(0));
     target->setFileFlag(call->getShort(1, pzWriteFile::kAddCounter));
     target->setFormatID(formatID);
-    target->setFileType(formatID);
-    if (call->getNumOfArguments() > 2)
-        target->setFileCreator(call->getString(2));
+    if (auto* mac = dynamic_cast<pzWriteFileMAC*>(target)) {
+        mac->setFileType(formatID);
+        if (call->getNumOfArguments() > 2)
+            mac->setFileCreator(call->getString(2));
+    }
     // An empty quality keeps the writer's default instead of asking for quality 0.
     if (call->getFnIndex() == pzFunction::kSaveAsJPGFile && call->getNumOfArguments() > 3 && !call->isEmpty(3))
         target->setCompressionQuality(static_cast<std::int16_t>(call->getShort(3) * kJPEGQualityStep));

@@ -8,8 +8,8 @@
 
 class pzDevice_OLD;
 class pzUserSettings;
-class pzWriteClipboardMAC;
-class pzWriteFileMAC;
+class pzWriteExternal;
+class pzWriteFile;
 
 // The steps every platform's output object takes with its devices: output calls become
 // targets on devices, set-up makes sure the default device exists, writing draws the layers
@@ -32,8 +32,9 @@ public:
 
     static std::int16_t getTargetID(const pzAssign* call);
     static std::int16_t getFormatID(const pzAssign* call);
-    static void assignClipboard(pzWriteClipboardMAC* target, std::int16_t formatID);
-    static void assignFile(pzWriteFileMAC* target, std::int16_t formatID, const pzAssign* call);
+    static void assignClipboard(pzWriteExternal* target, std::int16_t formatID);
+    // Name, flag, format and quality; a Mac file sink also takes its type and creator codes.
+    static void assignFile(pzWriteFile* target, std::int16_t formatID, const pzAssign* call);
 
     std::int32_t getNumOfDevices() const { return static_cast<std::int32_t>(mDevices.size()); }
     pzDevice_OLD* getNthDevice(std::int32_t n) const;
@@ -52,6 +53,9 @@ protected:
 
     // A new device for a format: kSVG, kSWF, or any other id for the platform's own devices.
     virtual std::unique_ptr<pzDevice_OLD> makeDevice(std::int16_t formatID) = 0;
+    // Whether some device of this output makes the format; output calls of other formats
+    // are accepted and ignored. Every format but EMF, unless a platform says otherwise.
+    virtual bool makesFormat(std::int16_t formatID) const;
     // The device that takes the target of an output call of this format, created when
     // needed; null when the output has taken an error.
     virtual pzDevice_OLD* getTargetDevice(std::int16_t formatID);

@@ -5,12 +5,10 @@
 
 #include "errors/pzError.h"
 #include "io/pzExternal.h"
-#include "io/pzFile.h"
 #include "io/pzImageOLD.h"
 #include "io/pzWriteExternal.h"
-#include "io/mac/pzWriteClipboardMAC.h"
-#include "io/mac/pzWriteFileMAC.h"
-#include "values/pzStringOLD.h"
+#include "windows/io/pzWriteClipboardWIN.h"
+#include "windows/io/pzWriteFileWIN.h"
 #include "windows/io/pzWriteStreamWIN.h"
 
 #include "windows/gdiplus/GdiPlusGdi.h"
@@ -274,57 +272,53 @@ void pzDeviceGDIPlus_OLD::writeToTargets() {
     }
 }
 
-// The clipboard gets the picture composed on white, as PNG and BMP flavours of one write.
+// The clipboard gets the picture as an enhanced metafile, then as a bitmap composed on
+// white, in one session. The metafile stays the device's (the sink puts a copy on the
+// clipboard); the bitmap is the clipboard's once it took it.
 void pzDeviceGDIPlus_OLD::writeToClipboard(std::size_t index) {
-    auto& target = static_cast<pzWriteClipboardMAC&>(*mTargets[index]);
+    auto& target = static_cast<pzWriteClipboardWIN&>(*mTargets[index]);
     target.open();
     if (target.isError()) {
         setError(target.getError());
         return;
     }
-    const std::unique_ptr<Bitmap> rendering = renderBitmap(false);
-    pzWriteStreamWIN png, bmp;
-    for (auto [stream, format] : {std::pair{&png, pzImageOLD::kPNG}, std::pair{&bmp, pzImageOLD::kBMP}}) {
-        if (!rendering || isError())
-            break;
-        std::vector<unsigned char> bytes;
-        GUID encoder;
-        const StreamHolder holder;
-        if (!holder.stream || pzFindGDIPlusEncoder(format, &encoder) < 0 ||
-            rendering->Save(holder.stream, &encoder) != Ok) {
-            setError(pzError::kOutOfMemory, at(L"/writeToClipboard/1"));
-            break;
-        }
-        stream->setWidth(getWidth());
-        stream->setHeight(getHeight());
-        stream->setFormatID(format);
-        stream->storeData(holder.stream);
-        if (stream->isError())
-            setError(stream->getError());
+    target.emptyClipboard();
+    HENHMETAFILE recorded = nullptr;
+    {
+        Metafile metafile(mMemoryDC, RectF{0, 0, getWidth(), getHeight()}, MetafileFrameUnitPixel, EmfTypeEmfPlusDual,
+                          kMetafileDescription);
+        renderMetafile(metafile, true);
+        recorded = metafile.GetHENHMETAFILE();
     }
+    if (!isError() && recorded == nullptr)
+        setError(pzError::kOutOfMemory, at(L"/writeToClipboard/1"));
     if (!isError())
-        target.writeStreams(nullptr, nullptr, nullptr, nullptr, &png, nullptr, &bmp, nullptr);
+        target.writeEnhMetaFile(recorded, false);
+    DeleteEnhMetaFile(recorded);
+    const std::unique_ptr<Bitmap> rendering = isError() || target.isError() ? nullptr : renderBitmap(false);
+    HBITMAP bitmap = nullptr;
+    if (rendering && rendering->GetHBITMAP(kOpaqueWhite, &bitmap) != Ok)
+        setError(pzError::kOutOfMemory, at(L"/writeToClipboard/2"));
+    if (bitmap != nullptr) {
+        target.writeBitmap(bitmap, false);
+        if (target.isError())
+            DeleteObject(bitmap);   // not taken: still ours
+    }
     if (!isError() && target.isError())
         setError(target.getError());
     target.close();
-    if (!isError() && target.isError())
-        setError(target.getError());
 }
 
 void pzDeviceGDIPlus_OLD::writeToFile(std::size_t index) {
-    auto& target = static_cast<pzWriteFileMAC&>(*mTargets[index]);
+    auto& target = static_cast<pzWriteFileWIN&>(*mTargets[index]);
     target.prepareFileName();
     if (target.isError()) {
         setError(target.getError());
         return;
     }
     const std::int16_t format = target.getFormatID();
-    // The sink names its file in the platform's form; the drawing interface opens it by the
-    // system's path.
-    const std::string path = pzFile::toSystemPath(target.getFileName());
-    std::wstring name;
-    pzStringOLD::convertUTF8ToUTF16(reinterpret_cast<const unsigned char*>(path.data()),
-                                    static_cast<std::int32_t>(path.size()), name, 0);
+    // The sink names its file in the Windows form, which the drawing interface opens.
+    const std::wstring name = target.getFileName();
     if (format == pzImageOLD::kEMF) {
         Status status = Ok;
         {

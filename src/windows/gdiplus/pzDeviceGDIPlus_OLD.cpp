@@ -7,8 +7,8 @@
 #include "settings/pzRenderingSettings.h"
 #include "settings/pzUserSettings.h"
 #include "text/pzFontOLD.h"
-#include "io/mac/pzWriteClipboardMAC.h"
-#include "io/mac/pzWriteFileMAC.h"
+#include "windows/io/pzWriteClipboardWIN.h"
+#include "windows/io/pzWriteFileWIN.h"
 #include "windows/io/pzWriteStreamWIN.h"
 
 #include "windows/gdiplus/GdiPlusGdi.h"
@@ -61,13 +61,13 @@ void pzDeviceGDIPlus_OLD::deleteStreams() {
 
 // Targets ---------------------------------------------------------------------------------------
 
-// The file and clipboard sinks are the ones every device of this build shares: they name
-// files by the file flag and hold the clipboard's flavours.
+// The Windows file and clipboard sinks: they name files by the file flag and put the
+// picture on the clipboard as an enhanced metafile and a bitmap.
 void pzDeviceGDIPlus_OLD::addTarget(std::int16_t kind) {
     if (kind == pzExternal::kClipboard)
-        mTargets.push_back(std::make_unique<pzWriteClipboardMAC>());
+        mTargets.push_back(std::make_unique<pzWriteClipboardWIN>());
     else if (kind == pzExternal::kFile)
-        mTargets.push_back(std::make_unique<pzWriteFileMAC>());
+        mTargets.push_back(std::make_unique<pzWriteFileWIN>());
     else
         return;
     if (mTargets.back()->isError())

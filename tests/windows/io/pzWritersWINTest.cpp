@@ -5,7 +5,11 @@
 
 #include "base/pzStreamString.h"
 #include "errors/pzError.h"
+#include "graphics/pzBasicPaint.h"
+#include "graphics/pzDrawingSpecs.h"
 #include "io/pzImageOLD.h"
+#include "settings/pzUserSettings.h"
+#include "windows/gdiplus/pzDeviceGDIPlus_OLD.h"
 
 #include "support/pzTestTools.h"
 
@@ -265,6 +269,41 @@ TEST_F(WritersWINTest, ClipboardFailuresCloseTheClipboardAndSetTheirErrors) {
     noMemory.writeMetaFile(nullptr, 1, 1, true);
     EXPECT_EQ(codeOf(noMemory), pzError::kOutOfMemory);
     EXPECT_FALSE(noMemory.getIsOpen());
+}
+
+TEST_F(WritersWINTest, TheGDIPlusDeviceHandsTheClipboardAMetafileThenABitmap) {
+    pzUserSettings settings;
+    pzDrawingSpecs specs;
+    specs.setWidth(30);
+    specs.setHeight(20);
+    pzDeviceGDIPlus_OLD device(&settings);
+    device.setDrawingSpecs(&specs);
+    device.addTarget(pzExternal::kClipboard);
+    ASSERT_NE(dynamic_cast<pzWriteClipboardWIN*>(device.getLastTarget()), nullptr);
+    device.addTarget(pzExternal::kFile);
+    ASSERT_NE(dynamic_cast<pzWriteFileWIN*>(device.getLastTarget()), nullptr);
+    static_cast<pzWriteFile*>(device.getLastTarget())->setFileName(name("device.png"));
+    device.getLastTarget()->setFormatID(pzImageOLD::kPNG);
+    device.open();
+    const pzBasicPaint red(std::int16_t{255}, std::int16_t{0}, std::int16_t{0});
+    device.fillPolygon2D(&red, pzDevice_OLD::Coords{0, 30, 30, 0}, pzDevice_OLD::Coords{0, 0, 20, 20}, nullptr,
+                         pzDevice_OLD::kWindingEvenOdd);
+    device.close();
+    ASSERT_FALSE(device.isError());
+    EXPECT_TRUE(pztest::run("pngcheck -q " + pztest::shellQuote((dir / "device.png").string())).ok());
+    ASSERT_EQ(OpenClipboard(nullptr), 1);
+    const std::unique_ptr<Bitmap> metafile =
+        BitmapFromHENHMETAFILE(static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE)));
+    const std::unique_ptr<Bitmap> bitmap = BitmapFromHBITMAP(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)));
+    CloseClipboard();
+    ASSERT_NE(metafile, nullptr);
+    ASSERT_NE(bitmap, nullptr);
+    for (Bitmap* picture : {metafile.get(), bitmap.get()}) {
+        Color c;
+        picture->GetPixel(15, 10, &c);
+        EXPECT_EQ(c.GetR(), 255);
+        EXPECT_EQ(c.GetG(), 0);
+    }
 }
 
 } // namespace
