@@ -156,7 +156,7 @@ bool finite(std::initializer_list<CGFloat> values) {
 // its main device axis in cells of an eighth of a device pixel:
 // - a cell that the line crosses without turning back keeps its first, last, lowest and
 //   highest points, in their own order (a smooth line stays exact within a pixel);
-// - on lines up to two pixels wide, a cell where the line turns back over more than twice
+// - on lines up to two pixels wide, a cell where the line zig-zags over more than twice
 //   its width is covered by the line from its lowest to its highest point across the whole
 //   cell (any segment in it reaches over the cell), so such cells are filled as one band,
 //   widened by the reach of the stroke, instead of being stroked segment by segment.
@@ -245,9 +245,20 @@ std::vector<RunCell> cellsOf(const std::vector<RunPoint>& run, std::size_t begin
     return cells;
 }
 
-bool zigZags(const Thinning& thinning, const RunCell& cell) {
-    return thinning.halfAlong >= kCellWidth && thinning.halfAlong <= kMaxBandHalfWidth && cell.reversals >= 1 &&
-           cell.extent >= 4 * thinning.halfAcross;
+// The cells that become bands: those where a thin line turns back, and those it passes
+// straight through between turns (within two cells on either side), over more than twice
+// its width. A steep smooth line, which never turns, keeps its own points.
+std::vector<bool> zigZagCells(const Thinning& thinning, const std::vector<RunCell>& cells) {
+    std::vector<bool> result(cells.size(), false);
+    if (thinning.halfAlong < kCellWidth || thinning.halfAlong > kMaxBandHalfWidth)
+        return result;
+    const auto turns = [&](std::size_t c) { return c < cells.size() && cells[c].reversals >= 1; };
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const bool before = (c >= 1 && turns(c - 1)) || (c >= 2 && turns(c - 2));
+        const bool after = turns(c + 1) || turns(c + 2);
+        result[c] = cells[c].extent >= 4 * thinning.halfAcross && (turns(c) || (before && after));
+    }
+    return result;
 }
 
 void addLine(Thinning& thinning, const RunPoint& point) {
@@ -301,10 +312,11 @@ void thinRun(Thinning& thinning, const std::vector<RunPoint>& run) {
     addLine(thinning, run[1]);
     std::size_t written = 1;
     const std::vector<RunCell> cells = cellsOf(run, 2, n - 2);
+    const std::vector<bool> zigZags = zigZagCells(thinning, cells);
     bool inBand = false;
     for (std::size_t c = 0; c < cells.size(); ++c) {
         const RunCell& cell = cells[c];
-        if (!zigZags(thinning, cell)) {
+        if (!zigZags[c]) {
             if (inBand)
                 addPoint(thinning.line, CAIRO_PATH_MOVE_TO, run[written].x, run[written].y);
             inBand = false;
@@ -313,7 +325,7 @@ void thinRun(Thinning& thinning, const std::vector<RunPoint>& run) {
         }
         // A band goes on only while its cells follow each other in one direction.
         const bool continues = inBand && std::fabs(cell.key - cells[c - 1].key) == 1 &&
-                               (c < 2 || !zigZags(thinning, cells[c - 2]) ||
+                               (c < 2 || !zigZags[c - 2] ||
                                 cell.key - cells[c - 1].key == cells[c - 1].key - cells[c - 2].key);
         if (!continues) {
             if (inBand)

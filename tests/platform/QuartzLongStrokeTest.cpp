@@ -195,6 +195,7 @@ bool paintsOneColour(const Pixels& pixels) {
 TEST(QuartzLongStroke, LooksLikeTheSamePointsStrokedOneByOne) {
     const std::vector<StrokeCase> cases = {
         {"noise over the whole height, width 1", fullRangeNoise(20000), 1, kCGLineJoinMiter, kCGLineCapButt, 1, {}},
+        {"noise at ten points a pixel, width 1", fullRangeNoise(2800), 1, kCGLineJoinMiter, kCGLineCapButt, 1, {}},
         {"random walk, width 1", randomWalk(40000), 1, kCGLineJoinMiter, kCGLineCapButt, 1, {}},
         {"random walk, width 2.5, round joins and caps", randomWalk(40000), 2.5, kCGLineJoinRound, kCGLineCapRound,
          1, {}},
