@@ -1,6 +1,7 @@
 // Whole requests with a grid, a legend and series styles: a three-series bar chart whose
 // grid lines, frame, legend markers and item style reach the picture stream, the saved SVG
 // and the saved PDF at the same places.
+#include "pzChartProbes.h"
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -24,7 +25,8 @@ std::string quoted(const fs::path& path) {
     return pztest::shellQuote(path.string());
 }
 
-using Rgb = std::array<int, 3>;
+using pzprobe::Blob;
+using pzprobe::Rgb;
 
 constexpr Rgb kSeries1 = {255, 49, 0};
 constexpr Rgb kSeries2 = {0, 0, 222};
@@ -32,50 +34,6 @@ constexpr Rgb kSeries3 = {255, 255, 0};
 constexpr Rgb kItemGreen = {0, 160, 0};   // FillStyle of series 2, item 3
 constexpr Rgb kGridGrey = {136, 136, 136};
 constexpr Rgb kWhite = {255, 255, 255};
-
-// One 8-connected group of pixels of one colour.
-struct Blob {
-    int count = 0;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    double cx() const { return 0.5 * (left + right); }
-    double cy() const { return 0.5 * (top + bottom); }
-};
-
-// Every group of pixels within the tolerance of the colour, left to right.
-std::vector<Blob> blobsOf(const pze2e::Pixels& pixels, const Rgb& rgb, int tolerance) {
-    std::vector<Blob> blobs;
-    std::vector<bool> seen(static_cast<std::size_t>(pixels.width * pixels.height), false);
-    auto matches = [&](int x, int y) { return pze2e::near(pixels, x, y, rgb[0], rgb[1], rgb[2], tolerance); };
-    for (int y0 = 0; y0 < pixels.height; ++y0) {
-        for (int x0 = 0; x0 < pixels.width; ++x0) {
-            if (seen[static_cast<std::size_t>(y0 * pixels.width + x0)] || !matches(x0, y0))
-                continue;
-            Blob blob{0, x0, y0, x0, y0};
-            std::vector<std::pair<int, int>> todo{{x0, y0}};
-            while (!todo.empty()) {
-                const auto [x, y] = todo.back();
-                todo.pop_back();
-                if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
-                    continue;
-                const auto at = static_cast<std::size_t>(y * pixels.width + x);
-                if (seen[at] || !matches(x, y))
-                    continue;
-                seen[at] = true;
-                ++blob.count;
-                blob.left = std::min(blob.left, x);
-                blob.top = std::min(blob.top, y);
-                blob.right = std::max(blob.right, x);
-                blob.bottom = std::max(blob.bottom, y);
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        todo.emplace_back(x + dx, y + dy);
-            }
-            blobs.push_back(blob);
-        }
-    }
-    std::sort(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) { return a.cx() < b.cx(); });
-    return blobs;
-}
 
 // The bars of a colour (large groups) and its legend marker (a small one), left to right.
 struct SeriesShapes {
@@ -85,25 +43,13 @@ struct SeriesShapes {
 
 SeriesShapes shapesOf(const pze2e::Pixels& pixels, const Rgb& rgb) {
     SeriesShapes shapes;
-    for (const Blob& b : blobsOf(pixels, rgb, 8)) {
+    for (const Blob& b : pzprobe::blobsOf(pixels, rgb, 8)) {
         if (b.count > 300)
             shapes.bars.push_back(b);
         else if (b.count > 20)   // smaller specks are edges of text
             shapes.markers.push_back(b);
     }
     return shapes;
-}
-
-// True when a pixel within reach of the point is within the tolerance of the colour.
-bool colourNear(const pze2e::Pixels& pixels, double px, double py, const Rgb& rgb, int tolerance, int reach) {
-    const int cx = static_cast<int>(std::lround(px));
-    const int cy = static_cast<int>(std::lround(py));
-    for (int y = cy - reach; y <= cy + reach; ++y)
-        for (int x = cx - reach; x <= cx + reach; ++x)
-            if (x >= 0 && y >= 0 && x < pixels.width && y < pixels.height &&
-                pze2e::near(pixels, x, y, rgb[0], rgb[1], rgb[2], tolerance))
-                return true;
-    return false;
 }
 
 // The darkest channel sum within reach of the point.
@@ -190,7 +136,7 @@ void expectChart(const pze2e::Pixels& pixels) {
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.what << " at " << p.x << "," << p.y);
-        EXPECT_TRUE(colourNear(pixels, p.x, p.y, p.rgb, 24, p.reach));
+        EXPECT_TRUE(pzprobe::colourNear(pixels, p.x, p.y, p.rgb, 24, p.reach));
     }
     // A grey line alone is no darker than 3 x 136; the black frame on it is.
     EXPECT_LT(darkestNear(pixels, category2, row(100), 2), 3 * 110);
@@ -288,12 +234,7 @@ TEST(GridLegendRequests, TheSvgHoldsEachGridLineTheFrameAndTheLegendTexts) {
 // A malformed or out-of-range grid, legend or style call stops the request with its message,
 // a missing picture file with the file's error, and nothing is written.
 TEST(GridLegendRequests, BadCallsAnswerTheirMessageAndWriteNothing) {
-    struct Case {
-        const char* name;
-        const char* call;
-        const char* err;
-    };
-    const Case cases[] = {
+    pzprobe::expectRefused("grid-legend-", "OpenDrawing(300;200)\nBarChart()\nChartData(1 2 3 4;2 4 3 5)\n", {
         {"legend-rows", "LegendOptions(6;0;0;0;-2)",
          "Line 4: Function \"LegendOptions\": Argument #5: Value out of range.\nLegendOptions(6;0;0;0;--->-2<---)\n"},
         {"grid-colour-of-two", "MajorGridLineColors(x;y;10 20)",
@@ -304,16 +245,5 @@ TEST(GridLegendRequests, BadCallsAnswerTheirMessageAndWriteNothing) {
         {"label-location", "LabelOptions(1;10)",
          "Line 4: Function \"LabelOptions\": Argument #2: Value out of range.\nLabelOptions(1;--->10<---)\n"},
         {"picture-file", "PictureStyle(1;file;\"none.png\")", "File not found.\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string script =
-            std::string("OpenDrawing(300;200)\nBarChart()\nChartData(1 2 3 4;2 4 3 5)\n") + c.call +
-            "\nSaveAsSVGFile(\"bad.svg\")\n";
-        const pze2e::HostRun run = pze2e::runScript(std::string("grid-legend-") + c.name, script);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_FALSE(fs::exists(run.out / "picture.png"));
-        EXPECT_TRUE(fs::is_empty(run.database));
-    }
+    });
 }

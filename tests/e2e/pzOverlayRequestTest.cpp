@@ -1,6 +1,7 @@
 // Whole requests with series overlays: a curve fit, a moving mean, drop lines and error bars
 // drawn into the picture stream and the saved SVG where numpy puts them, and the fit's
 // coefficients as the host reads them back after the request.
+#include "pzChartProbes.h"
 #include "pzE2eSupport.h"
 
 #include "fmx/FMXCall.h"
@@ -20,7 +21,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -96,76 +96,28 @@ AxisMap fitMap(const std::vector<double>& values, const std::vector<double>& pix
     return map;
 }
 
-using PixelTest = std::function<bool(const pze2e::Pixels&, int, int)>;
-
-// The centres of the 8-connected groups of pixels that pass the test, larger than minCount,
-// left to right.
-std::vector<std::pair<double, double>> blobCentres(const pze2e::Pixels& pixels, const PixelTest& test, int minCount) {
-    std::vector<std::pair<double, double>> centres;
-    std::vector<bool> seen(static_cast<std::size_t>(pixels.width * pixels.height), false);
-    for (int y0 = 0; y0 < pixels.height; ++y0) {
-        for (int x0 = 0; x0 < pixels.width; ++x0) {
-            std::vector<std::pair<int, int>> todo{{x0, y0}};
-            double sx = 0.0, sy = 0.0;
-            int count = 0;
-            while (!todo.empty()) {
-                const auto [x, y] = todo.back();
-                todo.pop_back();
-                if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
-                    continue;
-                const auto at = static_cast<std::size_t>(y * pixels.width + x);
-                if (seen[at] || !test(pixels, x, y))
-                    continue;
-                seen[at] = true;
-                sx += x;
-                sy += y;
-                ++count;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        todo.emplace_back(x + dx, y + dy);
-            }
-            if (count > minCount)
-                centres.emplace_back(sx / count, sy / count);
-        }
-    }
-    std::sort(centres.begin(), centres.end());
-    return centres;
-}
-
 // The series' symbols: crosses in (255,49,0), blended with the white background at their edges.
 bool isSymbolRed(const pze2e::Pixels& p, int x, int y) {
     return p.channel(x, y, 0) > 200 && p.channel(x, y, 1) < 150 && p.channel(x, y, 2) < 120;
 }
 
-// True when a pixel within reach of the point is within the tolerance of the colour.
-bool colourNear(const pze2e::Pixels& pixels, double px, double py, const std::array<int, 3>& rgb, int tolerance,
-                int reach) {
-    const int cx = static_cast<int>(std::lround(px));
-    const int cy = static_cast<int>(std::lround(py));
-    for (int y = cy - reach; y <= cy + reach; ++y)
-        for (int x = cx - reach; x <= cx + reach; ++x)
-            if (x >= 0 && y >= 0 && x < pixels.width && y < pixels.height &&
-                pze2e::near(pixels, x, y, rgb[0], rgb[1], rgb[2], tolerance))
-                return true;
-    return false;
-}
-
-constexpr std::array<int, 3> kFitGreen = {0, 160, 0};
-constexpr std::array<int, 3> kMeanBlue = {0, 96, 255};
-constexpr std::array<int, 3> kDropGrey = {136, 136, 136};
-constexpr std::array<int, 3> kBarBlack = {0, 0, 0};
-constexpr std::array<int, 3> kWhite = {255, 255, 255};
+constexpr pzprobe::Rgb kFitGreen = {0, 160, 0};
+constexpr pzprobe::Rgb kMeanBlue = {0, 96, 255};
+constexpr pzprobe::Rgb kDropGrey = {136, 136, 136};
+constexpr pzprobe::Rgb kBarBlack = {0, 0, 0};
+constexpr pzprobe::Rgb kWhite = {255, 255, 255};
 
 // Every overlay where numpy and the data put it, through the map that the series' own symbols
 // give (their centres sit at their values).
 void expectOverlays(const pze2e::Pixels& pixels, const Oracle& oracle) {
-    const auto centres = blobCentres(pixels, isSymbolRed, 6);
-    ASSERT_EQ(centres.size(), kX.size());
     std::vector<double> px, py;
-    for (const auto& [x, y] : centres) {
-        px.push_back(x);
-        py.push_back(y);
+    for (const pzprobe::Blob& symbol : pzprobe::blobsWhere(pixels, isSymbolRed)) {
+        if (symbol.count <= 6)
+            continue;   // specks of red where other shapes cross the symbols' edges
+        px.push_back(symbol.cx());
+        py.push_back(symbol.cy());
     }
+    ASSERT_EQ(px.size(), kX.size());
     const AxisMap mx = fitMap(kX, px);
     const AxisMap my = fitMap(kY, py);
     // The symbols stand on straight scales: x to the right, y upwards.
@@ -177,7 +129,7 @@ void expectOverlays(const pze2e::Pixels& pixels, const Oracle& oracle) {
     struct Probe {
         const char* what;
         double x, y;
-        std::array<int, 3> rgb;
+        pzprobe::Rgb rgb;
         bool present;
     };
     const auto meanBetween = [&](int item) {   // midway between items item and item + 1 (1-based)
@@ -200,7 +152,7 @@ void expectOverlays(const pze2e::Pixels& pixels, const Oracle& oracle) {
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.what << " at device " << mx.at(p.x) << "," << my.at(p.y));
-        EXPECT_EQ(colourNear(pixels, mx.at(p.x), my.at(p.y), p.rgb, 24, 1), p.present);
+        EXPECT_EQ(pzprobe::colourNear(pixels, mx.at(p.x), my.at(p.y), p.rgb, 24, 1), p.present);
     }
     // Nothing of the mean's colour anywhere in the column left of the third item.
     const int column = static_cast<int>(std::lround(mx.at(2.5)));
@@ -343,12 +295,7 @@ TEST(OverlayRequests, EveryOverlayLiesWhereNumpyAndTheDataPutIt) {
 // A malformed or out-of-range overlay call stops the request with its message, and nothing
 // is written: no picture, no file.
 TEST(OverlayRequests, BadOverlayCallsAnswerTheirMessageAndWriteNothing) {
-    struct Case {
-        const char* name;
-        const char* call;
-        const char* err;
-    };
-    const Case cases[] = {
+    pzprobe::expectRefused("overlay-", "OpenDrawing(300;200)\nScatterChart2D()\nChartData(1 2 3 4;2 4 3 5)\n", {
         {"fit-type-11", "CurveFitting(1;11)",
          "Line 4: Function \"CurveFitting\": Argument #2: Value out of range.\nCurveFitting(1;--->11<---)\n"},
         {"no-intervals", "MovingAverage(1;0)",
@@ -361,17 +308,7 @@ TEST(OverlayRequests, BadOverlayCallsAnswerTheirMessageAndWriteNothing) {
          "Line 4: Function \"DropLineReferencePoint\": Too few arguments.\nDropLineReferencePoint(1;4--->)<---\n"},
         // Four items cannot fill a window of twenty: found when the chart is drawn.
         {"window-past-the-items", "MovingAverage(1;20)", "Moving Average: Not enough data.\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string script = std::string("OpenDrawing(300;200)\nScatterChart2D()\nChartData(1 2 3 4;2 4 3 5)\n") +
-                                   c.call + "\nSaveAsSVGFile(\"bad.svg\")\n";
-        const pze2e::HostRun run = pze2e::runScript(std::string("overlay-") + c.name, script);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_FALSE(fs::exists(run.out / "picture.png"));
-        EXPECT_TRUE(fs::is_empty(run.database));
-    }
+    });
 }
 
 // After the request the host reads the fit back through pzTV_GetCFValue: the rating and the
