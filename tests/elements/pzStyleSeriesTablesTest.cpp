@@ -180,6 +180,26 @@ TEST(StyleThemedTables, SettersOverrideSingleItemsOfSingleSeries)
               std::string::npos);
 }
 
+// Series set beside a theme's are written where their index falls: below the theme's, the
+// default series, the theme's own (one of them changed), then above them. Each table shows
+// its repeat count, which tells them apart here.
+TEST(StyleThemedTables, SeriesAreWrittenInAscendingOrder)
+{
+    pzStyleMarker style = markersOf(3);
+    style.setAppearance(shape(10), -1, 1, 7);
+    style.setAppearance(shape(11), 13, 1, 9);
+    style.setAppearance(shape(12), 2, 4, 5);
+    EXPECT_EQ(style.getAppearance(2, 4), shape(12));
+    EXPECT_EQ(style.getAppearance(2, 1), shape(2));
+    std::string text = debug(style, pzSerialize::kAddVariablesOnly, pzSerialize::kAddAllSubLevels);
+    text = text.substr(0, text.find("pzStyleMarkerAnimation.cpp"));
+    std::vector<int> repeats;
+    const std::string label = "mNumOfRepeatedItems:";
+    for (auto at = text.find(label); at != std::string::npos; at = text.find(label, at + 1))
+        repeats.push_back(std::stoi(text.substr(at + label.size())));
+    EXPECT_EQ(repeats, (std::vector<int>{7, 0, 0, 5, 0, 9}));
+}
+
 TEST(StyleThemedTables, CopiesAreIndependent)
 {
     pzStyleLine source;

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace Trelvin {
 
@@ -30,6 +33,20 @@ public:
         : mNumOfRepeatedItems(numOfRepeatedItems)
     {
         mItems.emplace(index, element);
+    }
+    // The entry made by make() right where it is stored. Themes hand out their elements by
+    // value; building the entry from that value spares a second deep copy of every element
+    // when a table is filled from a theme of many thousands.
+    template <class Make>
+        requires std::is_invocable_r_v<Element, Make&>
+    pzStyleItems(std::int32_t index, Make make, std::uint32_t numOfRepeatedItems)
+        : mNumOfRepeatedItems(numOfRepeatedItems)
+    {
+        struct Made {
+            Make& mMake;
+            operator Element() const { return mMake(); }
+        };
+        mItems.emplace(std::piecewise_construct, std::forward_as_tuple(index), std::forward_as_tuple(Made{make}));
     }
 
     pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
