@@ -1,12 +1,14 @@
 #pragma once
 
+#include "settings/pzFontPlatform.h"
+
 #include <cstdint>
 #include <string>
 
 // The request's default fonts: name, size and style for Windows, Mac OS X and the classic
 // Mac OS, what to do with a font that is not installed, and which fonts a PDF embeds.
-// getName, getSize and getStyle answer the platform the library runs as (Mac OS X);
-// setName, setSize and setStyle write all three platforms.
+// getName, getSize and getStyle answer the platform the plug-in runs as (Mac OS X in the
+// default plug-in, Windows in the Windows one); setName, setSize and setStyle write all three.
 class pzFontSettings {
 public:
     static constexpr const wchar_t* kDefaultFontNameWinOS = L"arial";
@@ -32,9 +34,9 @@ public:
     virtual void setDefaults();
     virtual void set(const pzFontSettings* other);    // none: the defaults
 
-    virtual std::wstring getName() const { return mMacOSX.name; }
-    virtual float getSize() const { return mMacOSX.size; }
-    virtual std::int16_t getStyle() const { return mMacOSX.style; }
+    virtual std::wstring getName() const { return runningPlatform().name; }
+    virtual float getSize() const { return runningPlatform().size; }
+    virtual std::int16_t getStyle() const { return runningPlatform().style; }
     virtual std::wstring getNameWinOS() const { return mWinOS.name; }
     virtual float getSizeWinOS() const { return mWinOS.size; }
     virtual std::int16_t getStyleWinOS() const { return mWinOS.style; }
@@ -71,6 +73,10 @@ private:
         float size;
         std::int16_t style;
     };
+
+    const PlatformFont& runningPlatform() const {
+        return pzRunningFontPlatform() == pzFontPlatform::kWinOS ? mWinOS : mMacOSX;
+    }
 
     std::wstring mClassName;
     PlatformFont mWinOS;

@@ -2,6 +2,7 @@
 
 #include "base/pzString.h"
 
+#include "settings/pzFontPlatform.h"
 #include "settings/pzFontSettings.h"
 
 #include <cstdint>
@@ -11,7 +12,8 @@ namespace Trelvin {
 
 // The element model's default fonts: name, size and style for Windows, Mac OS X and the
 // classic Mac OS, and what to do about a font that is not installed. getName, getSize and
-// getStyle (and their setters) work on the platform the library runs as, Mac OS X.
+// getStyle (and their setters) work on the platform the plug-in runs as: Mac OS X in the
+// default plug-in, Windows in the Windows one.
 class pzSettingsFont {
 public:
     static constexpr const wchar_t* kDefaultFontNameWinOS = pzFontSettings::kDefaultFontNameWinOS;
@@ -29,12 +31,12 @@ public:
     pzSettingsFont& operator=(const pzSettingsFont& other);
     ~pzSettingsFont();
 
-    std::wstring getName() const { return getNameMacOSX(); }
-    float getSize() const { return getSizeMacOSX(); }
-    std::int16_t getStyle() const { return getStyleMacOSX(); }
-    void setName(const std::wstring& name) { setNameMacOSX(name); }
-    void setSize(float size) { setSizeMacOSX(size); }
-    void setStyle(std::int16_t style) { setStyleMacOSX(style); }
+    std::wstring getName() const { return isWinOS() ? getNameWinOS() : getNameMacOSX(); }
+    float getSize() const { return isWinOS() ? getSizeWinOS() : getSizeMacOSX(); }
+    std::int16_t getStyle() const { return isWinOS() ? getStyleWinOS() : getStyleMacOSX(); }
+    void setName(const std::wstring& name) { isWinOS() ? setNameWinOS(name) : setNameMacOSX(name); }
+    void setSize(float size) { isWinOS() ? setSizeWinOS(size) : setSizeMacOSX(size); }
+    void setStyle(std::int16_t style) { isWinOS() ? setStyleWinOS(style) : setStyleMacOSX(style); }
 
     std::wstring getNameWinOS() const { return mNameWinOS; }
     float getSizeWinOS() const { return static_cast<float>(mSizeWinOS); }
@@ -63,6 +65,8 @@ public:
                        const pzString& path) const;
 
 private:
+    static bool isWinOS() { return pzRunningFontPlatform() == pzFontPlatform::kWinOS; }
+
     std::wstring mNameWinOS;
     double mSizeWinOS;
     std::int32_t mStyleWinOS;
