@@ -12,7 +12,9 @@ namespace Trelvin {
 
 // The element model's record of the operating system: kind and version, number
 // separators and grouping, the path separator and the month and weekday names (Sunday
-// first), sensed when the record is built and again by every call of sense().
+// first), sensed when the record is built and again by every call of sense(). Each plug-in
+// links its own body of sense() and setUpOSVersionInfo(): Gestalt and the international
+// resources in the default one, the version query and the user locale in the Windows one.
 class pzSettingsSystem {
 public:
     static constexpr std::int32_t kUnknown = 0;
