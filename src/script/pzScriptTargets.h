@@ -51,6 +51,9 @@ public:
     static constexpr std::int32_t kFileNotFoundInFolder = -43;
 
     virtual ~pzScriptChecks() = default;
+    // The separator a script may write in place of "/" between folders: the old Mac ":"
+    // here; Windows names keep the ":" of their drive and write "\" instead.
+    virtual wchar_t getPathSeparatorReplaced() const { return L':'; }
     // Empty names, the system and application font names and installed fonts.
     virtual bool isFontAvailable(const std::wstring& name) const = 0;
     // An existing file that is not a folder.

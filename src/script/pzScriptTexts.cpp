@@ -87,6 +87,12 @@ bool isSameVolume(const std::wstring& path, const std::wstring& folder) {
            volume == volumeOf(path);
 }
 
+// The separator a script may write in place of the path separator: the old Mac ":" here,
+// the "\" of Windows names in the Windows plug-in; a reader without checks keeps ":".
+wchar_t replacedSeparatorOf(const pzScriptChecks* checks) {
+    return checks != nullptr ? checks->getPathSeparatorReplaced() : pzScript::kPathSeparatorMacOS;
+}
+
 bool isUsableTarget(std::int32_t answer) {
     return answer == pzScriptChecks::kFileExists || answer == pzScriptChecks::kFileNotFoundInFolder;
 }
@@ -148,7 +154,8 @@ void pzScript::evaluateFontName() {
 
 // Turns old separators into path separators and refuses names that no file system takes.
 bool pzScript::resolvePathName(std::wstring& name) {
-    name = pzStringOLD::replace(name, std::wstring(1, kPathSeparatorMacOS), std::wstring(1, kPathSeparator));
+    const std::wstring replaced(1, replacedSeparatorOf(mChecks));
+    name = pzStringOLD::replace(name, replaced, std::wstring(1, kPathSeparator));
     const std::wstring doubled(2, kPathSeparator);
     // A U+0000 would cut the name where the file system reads it.
     if (name.find(doubled) != std::wstring::npos || name.find(L'\0') != std::wstring::npos) {
