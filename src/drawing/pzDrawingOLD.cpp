@@ -2,7 +2,7 @@
 
 #include "drawing/pzOutput.h"
 #include "drawing/pzOutputFactory.h"
-#include "drawing/pzScriptChecksMAC.h"
+#include "drawing/pzScriptChecksFactory.h"
 #include "drawing/pzSelection.h"
 #include "drawing/pzView.h"
 
@@ -12,6 +12,7 @@
 #include "graphics/pzDrawingSpecs.h"
 #include "layers/pzLayerManager.h"
 #include "script/pzScript.h"
+#include "script/pzScriptTargets.h"
 
 #include <new>
 #include <stdexcept>
@@ -87,7 +88,7 @@ bool pzDrawingOLD::createLayerManager() {
 
 bool pzDrawingOLD::createScript() {
     try {
-        mChecks = std::make_unique<pzScriptChecksMAC>();
+        mChecks = pzCreateScriptChecks();
         mScript = std::make_unique<pzScript>(mUserSettings, mDrawingSpecs.get(), mView.get(), mOutput.get(),
                                              mChecks.get());
     } catch (...) {
