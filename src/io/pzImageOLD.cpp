@@ -4,12 +4,11 @@
 #include "errors/pzError.h"
 #include "geometry/pzAlignment.h"
 #include "geometry/pzTransform2DOLD.h"
-#include "io/mac/pzBitmapMAC.h"
-#include "io/mac/pzReadClipboardMAC.h"
-#include "io/mac/pzReadFileMAC.h"
-#include "io/mac/pzReadResourceMAC.h"
+#include "io/pzBitmap.h"
+#include "io/pzExternal.h"
 #include "io/pzImageFilter.h"
 #include "io/pzImageMapping.h"
+#include "io/pzImageParts.h"
 #include "io/pzReadURL.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
@@ -22,15 +21,12 @@ std::wstring at(const wchar_t* operation) {
     return std::wstring(pzImageOLD::kClassName) + operation;
 }
 
-// A new source of the kind, or none for a kind that has no source.
+// A new source of the kind, or none for a kind that has no source. URLs are read alike on
+// every platform; the other sources are the platform's own.
 std::unique_ptr<pzReadExternal> makeSource(std::int16_t kind) {
-    switch (kind) {
-    case pzExternal::kClipboard: return std::make_unique<pzReadClipboardMAC>();
-    case pzExternal::kResource: return std::make_unique<pzReadResourceMAC>();
-    case pzExternal::kFile: return std::make_unique<pzReadFileMAC>();
-    case pzExternal::kURL: return std::make_unique<pzReadURL>();
-    default: return nullptr;
-    }
+    if (kind == pzExternal::kURL)
+        return std::make_unique<pzReadURL>();
+    return pzMakePlatformSource(kind);
 }
 
 } // namespace
@@ -184,7 +180,7 @@ void pzImageOLD::getDimension(std::int32_t* size) {
 void pzImageOLD::createBitmap() {
     deleteBitmap();
     try {
-        mBitmap = std::make_unique<pzBitmapMAC>();
+        mBitmap = pzMakePlatformBitmap();
     } catch (const std::bad_alloc&) {
         setError(pzError::kOutOfMemory, at(L"/createBitmap/1"));
     }
