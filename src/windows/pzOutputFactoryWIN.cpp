@@ -1,6 +1,11 @@
 #include "drawing/pzOutputFactory.h"
+#include "drawing/pzScriptChecksFactory.h"
+#include "io/pzImageParts.h"
 
 #include "pdf/pzPDFStreamDelivery.h"
+#include "settings/pzFontPlatform.h"
+#include "settings/pzSettingsSystem.h"
+#include "settings/pzSystemSettings.h"
 #include "text/pzFontCollection.h"
 #include "values/pzLocalClock.h"
 #include "values/pzStringOLD.h"
@@ -20,6 +25,11 @@ struct pzWindowsBranchTable {
     decltype(&Trelvin::pzFontCollection::setUpFontFileNameMap) fontFiles;
     void (*uppercase)(std::wstring&);
     decltype(&pzReadLocalClock) clock;
+    decltype(&pzSystemSettings::sense) systemSettings;
+    decltype(&pzRunningFontPlatform) fontPlatform;
+    decltype(&Trelvin::pzSettingsSystem::sense) elementSystemSettings;
+    decltype(&pzCreateScriptChecks) scriptChecks;
+    decltype(&pzMakePlatformSource) imageParts;
 };
 extern "C" const pzWindowsBranchTable pzWindowsBranchBodies;
 const pzWindowsBranchTable pzWindowsBranchBodies{
@@ -27,4 +37,9 @@ const pzWindowsBranchTable pzWindowsBranchBodies{
     &pzMakePDFStream,
     &Trelvin::pzFontCollection::setUpFontFileNameMap,
     &pzStringOLD::toUppercase,
-    &pzReadLocalClock};
+    &pzReadLocalClock,
+    &pzSystemSettings::sense,
+    &pzRunningFontPlatform,
+    &Trelvin::pzSettingsSystem::sense,
+    &pzCreateScriptChecks,
+    &pzMakePlatformSource};
