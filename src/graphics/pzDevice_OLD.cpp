@@ -7,6 +7,7 @@
 #include "graphics/pzDrawingSpecs.h"
 #include "graphics/pzGradientSpan.h"
 #include "graphics/pzLinearGradient.h"
+#include "settings/pzSystemSettings.h"
 
 #include <cmath>
 
@@ -90,7 +91,16 @@ void pzDevice_OLD::setDimension(const float* size)
 
 bool pzDevice_OLD::doRotate(float angle) const { return std::fabs(angle) > kMinRotation; }
 
-std::int16_t pzDevice_OLD::getDefaultID() { return kQuartz; }
+// A fresh look at the system: each plug-in senses its own (Mac OS X in the default one,
+// Windows with GDI+ in the Windows one).
+std::int16_t pzDevice_OLD::getDefaultID() {
+    const pzSystemSettings system;
+    if (system.getIsWindowsOS())
+        return system.getUseWindowsGDIPlus() ? kGDIPlus : kGDI;
+    if (system.getIsMacOSX())
+        return kQuartz;
+    return system.getIsMacOSClassic() ? kPICT : kUnknown;
+}
 
 bool pzDevice_OLD::acceptRegionOperation(std::int16_t operation, bool combinesRegions, const std::wstring& location)
 {

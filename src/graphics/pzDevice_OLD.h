@@ -133,7 +133,9 @@ public:
     virtual bool doRotate(float angle) const;
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
-    static std::int16_t getDefaultID();   // kQuartz: Linux follows the Mac branch
+    // The platform's own device as the system settings tell it: kGDIPlus (kGDI without GDI+)
+    // on Windows, kQuartz on Mac OS X, kPICT on the classic Mac OS, else kUnknown.
+    static std::int16_t getDefaultID();
 
     // The front door of every clip operation. New and intersection are always accepted;
     // difference and union only from a device that combines regions exactly. Anything
