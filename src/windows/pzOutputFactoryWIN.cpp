@@ -2,6 +2,7 @@
 #include "drawing/pzScriptChecksFactory.h"
 #include "io/pzImageParts.h"
 
+#include "pdf/fonts/pzPDFFontFile.h"
 #include "pdf/pzPDFStreamDelivery.h"
 #include "settings/pzFontPlatform.h"
 #include "settings/pzSettingsSystem.h"
@@ -30,6 +31,7 @@ struct pzWindowsBranchTable {
     decltype(&Trelvin::pzSettingsSystem::sense) elementSystemSettings;
     decltype(&pzCreateScriptChecks) scriptChecks;
     decltype(&pzMakePlatformSource) imageParts;
+    decltype(&Trelvin::pzPDFFontFile::findFontFile) pdfFontFiles;
 };
 extern "C" const pzWindowsBranchTable pzWindowsBranchBodies;
 const pzWindowsBranchTable pzWindowsBranchBodies{
@@ -42,4 +44,5 @@ const pzWindowsBranchTable pzWindowsBranchBodies{
     &pzRunningFontPlatform,
     &Trelvin::pzSettingsSystem::sense,
     &pzCreateScriptChecks,
-    &pzMakePlatformSource};
+    &pzMakePlatformSource,
+    &Trelvin::pzPDFFontFile::findFontFile};
