@@ -233,3 +233,19 @@ TEST(PolarRequests, ThinOrInvalidDataNeverBringsARequestDown) {
         }
     }
 }
+
+// Values that are all alike make a histogram of one class with a bar, not a refused range.
+TEST(PolarRequests, AHistogramOfOneValueDrawsOneBar) {
+    int index = 0;
+    for (const char* data : {"ChartData(5)", "ChartData(5 5 5)"}) {
+        SCOPED_TRACE(data);
+        const pze2e::HostRun run = pze2e::runScript("histogram-alike-" + std::to_string(index++),
+                                                    std::string("OpenDrawing(400;300)\nHistogram()\n") + data + "\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const pze2e::Pixels png = onWhite(run.out / "picture.png", 400, 300);
+        ASSERT_FALSE(png.empty());
+        const std::vector<Patch> bars = patchesOf(png, kSeries1, 8);
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_GT(bars.front().size, 1000);
+    }
+}
