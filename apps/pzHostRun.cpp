@@ -30,10 +30,14 @@ const std::map<std::string, std::string> kExtensions = {
     {"TIFF", "tif"}, {"BMP ", "bmp"}, {"PICT", "pct"}, {"META", "emf"},
 };
 
-// The dlopen handle, closed when the run ends.
+// The dlopen handle, closed when the run ends. The library stays mapped until the process
+// ends, as a host keeps its plug-ins: what the platform libraries it loaded keep for the
+// whole process (font configuration, font files) is then still named by its library when
+// the leak checker looks at the end.
 class PluginLibrary {
 public:
-    explicit PluginLibrary(const std::string& path) : mHandle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+    explicit PluginLibrary(const std::string& path)
+        : mHandle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {}
     ~PluginLibrary() {
         if (mHandle)
             dlclose(mHandle);
