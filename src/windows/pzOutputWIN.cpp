@@ -1,13 +1,13 @@
 #include "windows/pzOutputWIN.h"
 
 #include "base/pzLogFile.h"
-#include "devices/quartz/pzDeviceQuartz_OLD.h"
 #include "devices/svg/pzDeviceSVG_OLD.h"
 #include "devices/swf/pzDeviceSWF_OLD.h"
 #include "io/pzExternal.h"
 #include "io/pzImageOLD.h"
 #include "pdf/pzDevicePDF_OLD.h"
 #include "script/pzAssign.h"
+#include "windows/gdiplus/pzDeviceGDIPlus_OLD.h"
 
 pzOutputWIN::pzOutputWIN(const pzUserSettings* settings) : pzOutputDevices(kClassName, settings) {}
 
@@ -22,8 +22,8 @@ std::unique_ptr<pzDevice_OLD> pzOutputWIN::makeDevice(std::int16_t formatID) {
         pzLogFile::write("devices.push_back(new pzDevicePDF_OLD(userSettingsRef): ");
         return std::make_unique<pzDevicePDF_OLD>(getUserSettings());
     }
-    pzLogFile::write("devices.push_back(new pzDeviceQuartz_OLD(userSettingsRef): ");
-    return std::make_unique<pzDeviceQuartz_OLD>(getUserSettings());
+    pzLogFile::write("devices.push_back(new pzDeviceGDIPlus_OLD(userSettingsRef): ");
+    return std::make_unique<pzDeviceGDIPlus_OLD>(getUserSettings());
 }
 
 pzDevice_OLD* pzOutputWIN::getTargetDevice(std::int16_t formatID) {

@@ -4,9 +4,9 @@
 
 // The output of the Windows branch: PDF files come from the system's own PDF writer, one
 // device shared by every PDF file, which also hands the host a PDF stream; SVG and SWF files
-// get a device each; every other format and the clipboard go to the default device, which
-// always stands first so that its picture streams lead the host's container. EMF files are
-// accepted and ignored until there is a device that makes them.
+// get a device each; every other format (EMF included) and the clipboard go to the default
+// device, the GDI+ device, which always stands first so that its picture streams lead the
+// host's container.
 class pzOutputWIN : public pzOutputDevices {
 public:
     static constexpr const wchar_t* kClassName = L"pzOutputWIN";
@@ -19,6 +19,8 @@ public:
 
 protected:
     std::unique_ptr<pzDevice_OLD> makeDevice(std::int16_t formatID) override;
+    // Every format: the default device records EMF as well.
+    bool makesFormat(std::int16_t) const override { return true; }
     pzDevice_OLD* getTargetDevice(std::int16_t formatID) override;
     // A later PDF call overwrites the texts of an earlier one, since all PDF files share
     // the one PDF device.

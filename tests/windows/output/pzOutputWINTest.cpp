@@ -57,8 +57,8 @@ TEST_F(OutputWINTest, PDFFilesShareOneWriterDeviceBehindTheDefaultDeviceAndGiveT
     ASSERT_FALSE(drawing->isError()) << drawing->getErrorMessage(1, L"");
     // The PDF device comes after the default device although the first PDF call came
     // before any bitmap call: the default device's streams lead the container.
-    EXPECT_EQ(deviceIDs(), (std::vector<std::int16_t>{pzDevice_OLD::kSVG, pzDevice_OLD::kQuartz, pzDevice_OLD::kPDF}));
-    EXPECT_EQ(output().getDefaultDevice()->getNumOfTargets(), 1);   // the PNG; the EMF is ignored
+    EXPECT_EQ(deviceIDs(), (std::vector<std::int16_t>{pzDevice_OLD::kSVG, pzDevice_OLD::kGDIPlus, pzDevice_OLD::kPDF}));
+    EXPECT_EQ(output().getDefaultDevice()->getNumOfTargets(), 2);   // the EMF and the PNG
     EXPECT_EQ(output().getDevice(pzDevice_OLD::kPDF)->getNumOfTargets(), 3);   // stream and two files
 
     const pzOutput& out = *drawing->getOutput();
@@ -78,13 +78,15 @@ TEST_F(OutputWINTest, PDFFilesShareOneWriterDeviceBehindTheDefaultDeviceAndGiveT
         std::ifstream in(file, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), document) << file;
     }
-    EXPECT_FALSE(fs::exists(dir / "e.emf"));
+    const pztest::RunResult emf = pztest::run("file -b " + pztest::shellQuote((dir / "e.emf").string()));
+    EXPECT_NE(emf.output.find("Windows Enhanced Metafile"), std::string::npos) << emf.output;
+    EXPECT_TRUE(pztest::run("pngcheck -q " + pztest::shellQuote((dir / "p.png").string())).ok());
 }
 
 TEST_F(OutputWINTest, WithoutPDFCallsThereIsNoWriterDeviceAndOnlyTheDefaultStreams) {
     run(L"SendToClipboard()");
     ASSERT_FALSE(drawing->isError());
-    EXPECT_EQ(deviceIDs(), (std::vector<std::int16_t>{pzDevice_OLD::kQuartz}));
+    EXPECT_EQ(deviceIDs(), (std::vector<std::int16_t>{pzDevice_OLD::kGDIPlus}));
     EXPECT_EQ(drawing->getOutput()->getNumOfStreams(), 2);
 }
 
