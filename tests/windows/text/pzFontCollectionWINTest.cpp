@@ -85,4 +85,12 @@ TEST_F(FontCollectionWINTest, TheInstalledFontsAreRegisteredWithTheirFiles) {
     }
 }
 
+TEST_F(FontCollectionWINTest, InstalledFamiliesComeFromTheDrawingInterfacesCollection) {
+    const pzFontCollection& fonts = pzFontCollection::getInstance();
+    EXPECT_TRUE(fonts.isFontFamilyAvailable(pzString(L"DejaVu Sans")));
+    EXPECT_TRUE(fonts.isFontFamilyAvailable(pzString(L"Liberation Serif")));
+    EXPECT_FALSE(fonts.isFontFamilyAvailable(pzString(L"dejavu sans")));   // names compare exactly
+    EXPECT_FALSE(fonts.isFontFamilyAvailable(pzString(L"No Such Family Sans")));
+}
+
 } // namespace
