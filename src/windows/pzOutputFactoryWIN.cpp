@@ -32,6 +32,7 @@ struct pzWindowsBranchTable {
     decltype(&pzCreateScriptChecks) scriptChecks;
     decltype(&pzMakePlatformSource) imageParts;
     decltype(&Trelvin::pzPDFFontFile::findFontFile) pdfFontFiles;
+    decltype(&Trelvin::pzFontCollection::setUpFontFamilyNames) fontFamilies;
 };
 extern "C" const pzWindowsBranchTable pzWindowsBranchBodies;
 const pzWindowsBranchTable pzWindowsBranchBodies{
@@ -45,4 +46,5 @@ const pzWindowsBranchTable pzWindowsBranchBodies{
     &Trelvin::pzSettingsSystem::sense,
     &pzCreateScriptChecks,
     &pzMakePlatformSource,
-    &Trelvin::pzPDFFontFile::findFontFile};
+    &Trelvin::pzPDFFontFile::findFontFile,
+    &Trelvin::pzFontCollection::setUpFontFamilyNames};
