@@ -3,62 +3,18 @@
 // standard chart, a 12 x 3 bar chart with title, y grid and legend at 800 x 600, and a line
 // chart of 100,000 points against the same points drawn as plain polylines.
 //   build/<release>/bench/bench_chart
-#include "fmx/FMXCall.h"
-#include "fmx/FMXHost.h"
-#include "fmx/FMXTypes.h"
-#include "plugin/pzPluginEntry.h"
-#include "plugin/pzPluginFunctions.h"
+#include "pzBenchChartHost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The plug-in started once, as the host starts it; every request then goes through the draw
-// function with the script as its first argument.
-class ChartHost {
-public:
-    ChartHost() {
-        const std::string path =
-            "file:" + (std::filesystem::temp_directory_path() / "pz-bench-chart.kst").string();
-        mEnv.SetValue(u"FilePath", std::u16string(path.begin(), path.end()));
-        mEnv.SetValue(u"SystemLanguage", u"English");
-        mEnv.SetValue(u"ApplicationVersion", u"Host 10.0v1");
-        mEnv.SetValue(u"WindowZoomLevel", u"100");
-        const std::u16string version = u"Host 10.0v1";
-        fmx::CallBlock init;
-        init.apiVersion = 57;
-        init.message = fmx::kMessageInit;
-        init.param1 = 1;
-        init.param2 = reinterpret_cast<std::uintptr_t>(version.c_str());
-        FMExternCallProc(&init);
-    }
-
-    // The number of container entries the request answered (0: it failed).
-    std::int32_t request(const std::string& script) {
-        const std::wstring wide(script.begin(), script.end());
-        fmx::Text text;
-        text.AssignWide(wide.c_str());
-        fmx::DataVect arguments;
-        arguments.PushBackText(text.units());
-        arguments.PushBackText(u"");
-        fmx::Data result;
-        pzTV_DrawChart(0, mEnv, arguments, result);
-        const fmx::BinaryData* container = result.GetBinaryData();
-        return container == nullptr ? 0 : container->GetCount();
-    }
-
-private:
-    fmx::ExprEnv mEnv;
-};
-
-ChartHost& host() {
-    static ChartHost h;
+pzBenchChartHost& host() {
+    static pzBenchChartHost h("pz-bench-chart.kst");
     return h;
 }
 
