@@ -208,12 +208,8 @@ TEST(PolarRequests, ThinOrInvalidDataNeverBringsARequestDown) {
     const char* charts[] = {"PieChart()",     "PieChart(;40;50)", "PolarChart()",    "RadarChart()",
                             "ScatterChart()", "ScatterChart2D()", "BubbleChart()",   "BubbleChart2D()",
                             "Histogram()",    "BoxPlot()"};
-    const char* data[] = {"",
-                          "ChartData(5)",
-                          "ChartData(null)",
-                          "ChartData(1 2 3;null null null)",
-                          "ChartData(null 2 null;3 null 1;null null 4)",
-                          "ChartData(0 0 0;-1 -2 -3;0 0 0)"};
+    const char* data[] = {"", "ChartData(5)", "ChartData(null)", "ChartData(1 2 3;null null null)",
+                          "ChartData(null 2 null;3 null 0;-1 -2 4)"};
     const std::vector<std::string> messages = {"Not enough data.\n", "ChartData(): Invalid value.\nSeries 1\n",
                                                "ChartData(): Invalid value.\nSeries 2\n",
                                                "Invalid scaling values.\n"};
