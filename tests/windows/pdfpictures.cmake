@@ -1,0 +1,1 @@
+list(APPEND windows_test_sources pdfpictures/pzDevicePDFPicturesWINTest.cpp)
