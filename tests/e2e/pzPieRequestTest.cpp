@@ -1,5 +1,6 @@
 // Whole requests with pies: flat, three-dimensional with explodes, doughnuts and labels with
 // leader lines, run through the host and read back from the pictures and files they leave.
+#include "pzChartProbes.h"
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -218,12 +219,7 @@ TEST(PieRequests, ThePdfOfAPieIsOnePictureOfThePageWithItsLabels) {
 }
 
 TEST(PieRequests, ArgumentsOutOfRangeAnswerTheirLineAndExcerptAndWriteNothing) {
-    struct Case {
-        const char* name;
-        const char* calls;
-        const char* err;
-    };
-    const Case cases[] = {
+    pzprobe::expectRefused("pie-refused-", "OpenDrawing(100;100)\n", {
         {"depth-250", "PieChart(;250)",
          "Line 2: Function \"PieChart\": Argument #2: Value out of range.\nPieChart(;--->250<---)\n"},
         {"arc-400", "PieChart(;;;;400)",
@@ -235,14 +231,5 @@ TEST(PieRequests, ArgumentsOutOfRangeAnswerTheirLineAndExcerptAndWriteNothing) {
         {"two-component-colour", "PieChart()\nPieChartAuxLines(;;;;255 0)",
          "Line 3: Function \"PieChartAuxLines\": Argument #5: Invalid number of elements.\n"
          "PieChartAuxLines(;;;;--->255 0<---)\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const pze2e::HostRun run = pze2e::runScript(
-            c.name, std::string("OpenDrawing(100;100)\n") + c.calls + "\nChartData(1 2 3)\nSaveAsPNGFile(\"bad.png\")\n");
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_FALSE(fs::exists(run.database / "bad.png"));
-        EXPECT_FALSE(fs::exists(run.out / "picture.png"));
-    }
+    });
 }

@@ -2,6 +2,7 @@
 // round and statistics charts, run through the host: what each saves as PDF and SVG shows what
 // its picture stream shows, symbols stand where their values put them, arguments out of range
 // are refused with their line and excerpt, and thin or invalid data never brings a request down.
+#include "pzChartProbes.h"
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -171,12 +172,7 @@ TEST(PolarRequests, XYSymbolsStandInProportionToTheirValues) {
 }
 
 TEST(PolarRequests, ArgumentsOutOfRangeAnswerTheirLineAndExcerptAndWriteNothing) {
-    struct Case {
-        const char* name;
-        const char* calls;
-        const char* err;
-    };
-    const Case cases[] = {
+    pzprobe::expectRefused("polar-refused-", "OpenDrawing(100;100)\n", {
         {"one-spoke", "PolarChart()\nPolarChartOptions(;;;;1)",
          "Line 3: Function \"PolarChartOptions\": Argument #5: Value out of range.\nPolarChartOptions(;;;;--->1<---)\n"},
         {"101-spokes", "PolarChart()\nPolarChartOptions(;;;;101)",
@@ -190,16 +186,7 @@ TEST(PolarRequests, ArgumentsOutOfRangeAnswerTheirLineAndExcerptAndWriteNothing)
          "Line 2: Function \"ScatterChart\": Argument #1: Value out of range.\nScatterChart(--->200<---)\n"},
         {"bubble-extra", "BubbleChart(;;;1)",
          "Line 2: Function \"BubbleChart\": Too many arguments.\nBubbleChart(;--->;;1<---)\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const pze2e::HostRun run = pze2e::runScript(
-            c.name, std::string("OpenDrawing(100;100)\n") + c.calls + "\nChartData(1 2 3)\nSaveAsPNGFile(\"bad.png\")\n");
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_FALSE(fs::exists(run.database / "bad.png"));
-        EXPECT_FALSE(fs::exists(run.out / "picture.png"));
-    }
+    });
 }
 
 // No data, one item, invalid items, zeros and negatives: each chart type either draws or
