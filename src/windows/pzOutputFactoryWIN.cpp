@@ -3,6 +3,7 @@
 #include "io/pzImageParts.h"
 
 #include "pdf/fonts/pzPDFFontFile.h"
+#include "pdf/pzDevicePDF_OLD.h"
 #include "pdf/pzPDFStreamDelivery.h"
 #include "settings/pzFontPlatform.h"
 #include "settings/pzSettingsSystem.h"
@@ -33,6 +34,7 @@ struct pzWindowsBranchTable {
     decltype(&pzMakePlatformSource) imageParts;
     decltype(&Trelvin::pzPDFFontFile::findFontFile) pdfFontFiles;
     decltype(&Trelvin::pzFontCollection::setUpFontFamilyNames) fontFamilies;
+    decltype(&pzDevicePDF_OLD::setUpGradientImageData) pdfPictures;
 };
 extern "C" const pzWindowsBranchTable pzWindowsBranchBodies;
 const pzWindowsBranchTable pzWindowsBranchBodies{
@@ -47,4 +49,5 @@ const pzWindowsBranchTable pzWindowsBranchBodies{
     &pzCreateScriptChecks,
     &pzMakePlatformSource,
     &Trelvin::pzPDFFontFile::findFontFile,
-    &Trelvin::pzFontCollection::setUpFontFamilyNames};
+    &Trelvin::pzFontCollection::setUpFontFamilyNames,
+    &pzDevicePDF_OLD::setUpGradientImageData};
