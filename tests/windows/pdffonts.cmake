@@ -1,0 +1,1 @@
+list(APPEND windows_test_sources pdffonts/pzPDFFontFileWINTest.cpp)
