@@ -1,5 +1,6 @@
 #include "pzChartTestData.h"
 
+#include "base/pzLogFile.h"
 #include "chart/data/pzDataConstants.h"
 #include "errors/pzError.h"
 #include "script/pzAssign.h"
@@ -7,8 +8,10 @@
 #include "script/pzScript.h"
 #include "script/pzScriptTargets.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzTestTools.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -66,6 +69,8 @@ public:
     bool verifyGradient(const std::vector<float>&, std::int32_t*) const override { return true; }
 };
 
+} // namespace
+
 std::wstring hostMessage(const pzError* error) {
     if (error == nullptr || !error->isError())
         return std::wstring();
@@ -74,7 +79,45 @@ std::wstring hostMessage(const pzError* error) {
     return text;
 }
 
-} // namespace
+std::wstring readCalls(pzUserSettings* settings, pzScriptView& view, const std::wstring& calls) {
+    NoOutput output;
+    NoSpecs specs;
+    FileChecks checks;
+    pzScript script(settings, &specs, &view, &output, &checks);
+    script.tokenize(L"OpenDrawing(100;100)\rOpenChart()" + calls);
+    return hostMessage(script.getError());
+}
+
+std::string debugDumpOf(const std::function<void()>& dump) {
+    const std::filesystem::path folder = pztest::scratchDir("debug-log");
+    const char* old = std::getenv("XDG_STATE_HOME");
+    const std::string saved = old != nullptr ? old : "";
+    setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    pzLogFile::initDebugging(true);
+    pzLogFile::clear();
+    dump();
+    pzLogFile::initDebugging(false);
+    const std::string log = readBytes(folder / pzLogFile::kFileName);
+    if (old != nullptr)
+        setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_STATE_HOME");
+    std::filesystem::remove_all(folder);
+    return log;
+}
+
+std::wstring setUpData(pzDataManager& manager, const pzBaseChartParameters& p) {
+    manager.setUpRawInput(&p);
+    if (!manager.isError())
+        manager.writeRawData(&p);
+    if (!manager.isError())
+        manager.setUpChartSeries(&p);
+    if (!manager.isError())
+        manager.setUp(&p);
+    if (!manager.isError())
+        manager.writeChartData(&p);
+    return hostMessage(manager.getError());
+}
 
 void makeLineChart(pzBaseChartParameters& p) {
     p.setCoordinateSystem(Trelvin::pzDataConstants::kCartesian);
@@ -112,25 +155,11 @@ DataChart::~DataChart() = default;
 
 std::wstring DataChart::read(const std::wstring& calls) {
     DataView view(manager.get());
-    NoOutput output;
-    NoSpecs specs;
-    FileChecks checks;
-    pzScript script(settings.get(), &specs, &view, &output, &checks);
-    script.tokenize(L"OpenDrawing(100;100)\rOpenChart()" + calls);
-    return hostMessage(script.getError());
+    return readCalls(settings.get(), view, calls);
 }
 
 std::wstring DataChart::setUp(const pzBaseChartParameters& p) {
-    manager->setUpRawInput(&p);
-    if (!manager->isError())
-        manager->writeRawData(&p);
-    if (!manager->isError())
-        manager->setUpChartSeries(&p);
-    if (!manager->isError())
-        manager->setUp(&p);
-    if (!manager->isError())
-        manager->writeChartData(&p);
-    return message();
+    return setUpData(*manager, p);
 }
 
 std::wstring DataChart::message() const {

@@ -10,7 +10,6 @@
 #include "text/pzBasicSymbol.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
-#include "script/pzScript.h"
 #include "script/pzScriptTargets.h"
 #include "settings/pzUserSettings.h"
 
@@ -52,36 +51,6 @@ private:
     const pzErrorOwner* mLast = nullptr;
 };
 
-class NoOutput : public pzScriptOutput {
-public:
-    void assign(pzAssign*) override {}
-    bool isError() const override { return false; }
-    const pzError* getError() const override { return &mError; }
-    pzError mError;
-};
-
-class NoSpecs : public pzScriptDrawingSpecs {
-public:
-    void setDimension(float, float) override {}
-    void setRenderingInfo(std::int16_t) override {}
-};
-
-class AllPass : public pzScriptChecks {
-public:
-    bool isFontAvailable(const std::wstring&) const override { return true; }
-    bool doesFileExist(const std::wstring&) const override { return true; }
-    std::int32_t verifyFileName(const std::wstring&) const override { return kFileExists; }
-    bool hasClipboardPicture() const override { return false; }
-    bool verifyPictureIndex(std::int16_t) const override { return true; }
-    bool verifyGradient(const std::vector<float>&, std::int32_t*) const override { return true; }
-};
-
-std::wstring message(const pzError* error) {
-    if (error == nullptr || !error->isError())
-        return std::wstring();
-    return error->getErrorMessage(1, L"03");
-}
-
 } // namespace
 
 OverlayChart::OverlayChart()
@@ -93,26 +62,14 @@ OverlayChart::~OverlayChart() = default;
 
 std::wstring OverlayChart::read(const std::wstring& calls) {
     OverlayView view(this);
-    NoOutput output;
-    NoSpecs specs;
-    AllPass checks;
-    pzScript script(settings.get(), &specs, &view, &output, &checks);
-    script.tokenize(L"OpenDrawing(100;100)\rOpenChart()" + calls);
-    return message(script.getError());
+    return pzcharttest::readCalls(settings.get(), view, calls);
 }
 
 std::wstring OverlayChart::setUpXY() {
-    data->setUpRawInput(&parameters);
-    if (!data->isError())
-        data->writeRawData(&parameters);
-    if (!data->isError())
-        data->setUpChartSeries(&parameters);
-    if (!data->isError())
-        data->setUp(&parameters);
-    if (data->isError())
-        return message(data->getError());
-    setUpManagers();
-    return std::wstring();
+    const std::wstring message = pzcharttest::setUpData(*data, parameters);
+    if (message.empty())
+        setUpManagers();
+    return message;
 }
 
 void OverlayChart::setUpManagers() {

@@ -7,9 +7,9 @@
 #include "chart/styles/pzLineStyle.h"
 #include "chart/styles/pzShadowStyle.h"
 #include "chart/styles/pzSymbolStyle.h"
+#include "../pzChartTestData.h"
 #include "pzStyleTestCalls.h"
 
-#include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
 #include "io/pzExternal.h"
@@ -19,12 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 
 using styletest::colorOf;
 using styletest::Empty;
@@ -310,25 +305,9 @@ TEST_F(StyleManager, ManyItemStylesAreEachFoundForTheirItem) {
 
 // The debug dump lists every kind but bars, defaults first, then the script styles.
 TEST_F(StyleManager, TheDebugDumpCountsTheStylesOfEachKind) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pz-styles-dump-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const char* old = std::getenv("XDG_STATE_HOME");
-    const std::string saved = old != nullptr ? old : "";
-    setenv("XDG_STATE_HOME", folder.c_str(), 1);
     call(pzFunction::kLineStyle, {3}, {});
     call(pzFunction::kLabelOptions, {-1}, {});
-    pzLogFile::initDebugging(true);
-    pzLogFile::clear();
-    styles.dump(3, L"");
-    pzLogFile::initDebugging(false);
-    std::ifstream in(folder / "Trelvin.txt");
-    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (old != nullptr)
-        setenv("XDG_STATE_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_STATE_HOME");
-    std::filesystem::remove_all(folder);
+    const std::string log = pzcharttest::debugDumpOf([&] { styles.dump(3, L""); });
 
     for (const char* line :
          {"numOfDefaultSymbolStyles: 12", "numOfDefaultLineStyles: 16", "numOfDefaultBorderStyles: 1",
