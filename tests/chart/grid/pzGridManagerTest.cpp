@@ -7,6 +7,7 @@
 #include "errors/pzError.h"
 #include "graphics/pzStrokeOLD.h"
 #include "layers/pzLayerManager.h"
+#include "../pzChartTestData.h"
 #include "pzGridTestAxes.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
@@ -358,6 +359,39 @@ TEST(GridManager, FrontGridsMoveOverTheSeriesButUnderTheirLabels) {
         manager.reorderLayers(&layers);
         EXPECT_EQ(layers.getDrawingIndices(), c.order);
     }
+}
+
+// The debug dump walks the manager's grids in plane order, each with its settings and its
+// elements one level deeper.
+TEST(GridManager, TheDebugDumpWalksEveryGridAndItsElements) {
+    pzUserSettings settings;
+    pzGridManager manager(&settings);
+    auto everywhere = makeCall(&settings, pzFunction::kGridFrame, {});
+    manager.assign(everywhere.get());
+    const std::string log = pzcharttest::debugDumpOf([&] { manager.dump(4, L""); });
+    auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_NE(log.find("numOfGrids: 3"), std::string::npos);
+    const std::size_t xy = log.find("planeIndex:   1");
+    const std::size_t xz = log.find("planeIndex:   2");
+    const std::size_t yz = log.find("planeIndex:   3");
+    ASSERT_NE(xy, std::string::npos);
+    ASSERT_NE(xz, std::string::npos);
+    ASSERT_NE(yz, std::string::npos);
+    EXPECT_LT(xy, xz);
+    EXPECT_LT(xz, yz);
+    // Two major line sets and one frame per plane.
+    EXPECT_EQ(count("numOfLineStrokes: "), 6u);
+    EXPECT_EQ(count("/pzGridFrame\n"), 3u);
+    EXPECT_EQ(count("gridDirection: "), 9u);
+    // A depth of 1 writes the manager's own lines only.
+    const std::string shallow = pzcharttest::debugDumpOf([&] { manager.dump(1, L""); });
+    EXPECT_NE(shallow.find("numOfGrids: 3"), std::string::npos);
+    EXPECT_EQ(shallow.find("planeIndex"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "chart/legend/pzLegend.h"
 
+#include "../pzChartTestData.h"
 #include "chart/legend/pzLegendItem.h"
 #include "geometry/pzAlignment.h"
 #include "graphics/pzGObject2D.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +139,45 @@ TEST(Legend, TextsFollowTheShownSeries) {
         legend.setUpTexts(c.flags);
         EXPECT_EQ(legend.getTexts(), c.texts);
     }
+}
+
+// The debug dump writes every setting from the language to the texts in the order the legend
+// holds them, then its parts: the reference text, the background and every item.
+TEST(Legend, TheDebugDumpListsEverySettingInOrderThenItsParts) {
+    pzUserSettings settings;
+    pzLegend legend(&settings);
+    auto texts = call(&settings, pzFunction::kLegendTexts, {L"Alpha", Arg::empty(), L"Gamma"});
+    legend.assign(texts.get());
+    legend.setMarkerType(pzLegend::kMarkerTypeArea);
+    legend.setUpTexts({0, 0, 0});
+    legend.setUpDimension();
+    const std::string log = pzcharttest::debugDumpOf([&] { legend.dump(3, L""); });
+    const char* labels[] = {"languageID", "doPlaceInside", "location", "xOffsetDC", "yOffsetDC", "numOfRows",
+                            "numOfColumns", "doArrangeColumnByColumn", "doArrangeReversed",
+                            "useEquidstantColumnWidths", "useEquidstantRowHeights", "doCenterIfIncomplete",
+                            "markerType", "markerShape", "markerWidthDC", "markerHeightDC", "textLocation", "rowGap",
+                            "columnGap", "markerGap", "useRelativeRowGap", "useRelativeColumnGap",
+                            "useRelativeMarkerGap", "margins[4]", "useRelativeMargins", "texts"};
+    std::size_t last = 0;
+    for (const char* label : labels) {
+        SCOPED_TRACE(label);
+        const std::size_t at = log.find(std::string(" ") + label + ":");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_GT(at, last);
+        last = at;
+    }
+    for (const char* text : {"Alpha", "Series 2", "Gamma"}) {
+        SCOPED_TRACE(text);
+        EXPECT_GT(log.find(text), last);
+    }
+    std::size_t items = 0;
+    for (std::size_t at = log.find("/pzLegendStandardItem\n"); at != std::string::npos;
+         at = log.find("/pzLegendStandardItem\n", at + 1)) {
+        EXPECT_GT(at, last);
+        ++items;
+    }
+    EXPECT_EQ(items, 3u);
+    EXPECT_TRUE(pzcharttest::debugDumpOf([&] { legend.dump(0, L""); }).find("languageID") == std::string::npos);
 }
 
 TEST(Legend, RowsAndColumnsResolveFromTheNumberOfEntries) {
