@@ -1,21 +1,18 @@
 // Bar charts of 100 series x 100 items (10,000 bars) in an 800 x 600 view: the chart object set
 // up (axes, plot, bar dimensions and one bar item per value) and its layers filled, with the
-// real script reader, chart object, style registry and axes. Flat side-by-side bars, solid
-// stacked bars and bars over x values; then the same flat chart with its script read too.
+// real chart object, style registry and axes. Flat side-by-side bars, solid stacked bars and
+// bars over x values; then the same flat chart with its calls handed over too.
 //   build/<release>/bench/bench_bars
 #include "chart/pzChart.h"
-#include "errors/pzError.h"
 #include "layers/pzLayerManager.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
-#include "script/pzScript.h"
-#include "script/pzScriptTargets.h"
 #include "settings/pzUserSettings.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,83 +22,55 @@ constexpr float kView[4] = {0, 0, 800, 600};
 constexpr int kSeries = 100;
 constexpr int kItems = 100;
 
-// Every call but the layout ones goes to the chart, as the view's active chart gets them.
-class ChartView : public pzScriptView {
-public:
-    explicit ChartView(pzChart* chart) : mChart(chart) {}
-    pzScriptView* assign(pzAssign* call) override {
-        if (call->getGroupIndex() != pzFunction::kGroupLayout)
-            mChart->assign(call);
-        return this;
-    }
-    bool isError() const override { return mChart->isError(); }
-    const pzError* getError() const override { return mChart->getError(); }
-
-private:
-    pzChart* mChart;
-};
-
-class NoOutput : public pzScriptOutput {
-public:
-    void assign(pzAssign*) override {}
-    bool isError() const override { return false; }
-    const pzError* getError() const override { return &mError; }
-    pzError mError;
-};
-
-class NoSpecs : public pzScriptDrawingSpecs {
-public:
-    void setDimension(float, float) override {}
-    void setRenderingInfo(std::int16_t) override {}
-};
-
-class AnyResource : public pzScriptChecks {
-public:
-    bool isFontAvailable(const std::wstring&) const override { return true; }
-    bool doesFileExist(const std::wstring&) const override { return true; }
-    std::int32_t verifyFileName(const std::wstring&) const override { return kFileExists; }
-    bool hasClipboardPicture() const override { return false; }
-    bool verifyPictureIndex(std::int16_t) const override { return true; }
-    bool verifyGradient(const std::vector<float>&, std::int32_t*) const override { return true; }
-};
-
-// The chart function and 100 series of 100 values between 1 and 97 (with x values 1..100
-// ahead of each series for bars over x).
-std::wstring barScript(const std::wstring& function, bool withX) {
-    std::wostringstream s;
-    s << L"OpenDrawing(800;600)\rOpenChart()\r" << function << L"\rChartData(";
+// The chart's calls, as the script reader hands them over: the chart function with its
+// appearance, gaps and depth, and 100 series of 100 values between 1 and 97 (each with the
+// x values 1..100 ahead of it for bars over x).
+std::vector<std::unique_ptr<pzAssign>> barCalls(pzUserSettings* settings, std::int32_t function,
+                                                std::int16_t appearance, float seriesGap, float depth) {
+    std::vector<std::unique_ptr<pzAssign>> calls;
+    calls.push_back(std::make_unique<pzAssign>(settings, function));
+    calls.back()->addShort(appearance);
+    calls.back()->addFloat(100.0f);
+    calls.back()->addFloat(seriesGap);
+    calls.back()->addFloat(depth);
+    calls.push_back(std::make_unique<pzAssign>(settings, pzFunction::kChartData));
     for (int series = 0; series < kSeries; ++series) {
-        if (series > 0)
-            s << L';';
-        if (withX) {
-            for (int item = 0; item < kItems; ++item)
-                s << item + 1 << L' ';
-            s << L';';
+        std::wstring xs;
+        std::wstring values;
+        for (int item = 0; item < kItems; ++item) {
+            xs += (item == 0 ? L"" : L" ") + std::to_wstring(item + 1);
+            values += (item == 0 ? L"" : L" ") + std::to_wstring(1 + (series * 37 + item * 11) % 97);
         }
-        for (int item = 0; item < kItems; ++item)
-            s << (item == 0 ? L"" : L" ") << 1 + (series * 37 + item * 11) % 97;
+        if (function == pzFunction::kBarChart2D)
+            calls.back()->addString(xs);
+        calls.back()->addString(values);
     }
-    s << L")\r";
-    return s.str();
+    return calls;
 }
 
-// One chart read from its script, ready for set-up.
+struct BarKind {
+    std::int32_t function;
+    std::int16_t appearance;
+    float seriesGap;
+    float depth;
+};
+constexpr BarKind kFlat{pzFunction::kBarChart1D, 0, 0.0f, 0.0f};
+constexpr BarKind kSolidStacked{pzFunction::kBarChart1D, 16, -100.0f, 60.0f};
+constexpr BarKind kOverX{pzFunction::kBarChart2D, 0, 0.0f, 0.0f};
+
+// One chart with its calls handed over, ready for set-up.
 struct ReadChart {
     pzUserSettings settings;
     std::unique_ptr<pzChart> chart = std::make_unique<pzChart>(&settings);
+    bool ok = true;
 
-    explicit ReadChart(const std::wstring& script) {
+    explicit ReadChart(const BarKind& kind) {
         chart->setBounds(kView[0], kView[1], kView[2], kView[3]);
-        ChartView view(chart.get());
-        NoOutput output;
-        NoSpecs specs;
-        AnyResource checks;
-        pzScript reader(&settings, &specs, &view, &output, &checks);
-        reader.tokenize(script);
-        const pzError* error = reader.getError();
-        ok = error == nullptr || !error->isError();
+        for (const auto& call : barCalls(&settings, kind.function, kind.appearance, kind.seriesGap, kind.depth)) {
+            chart->assign(call.get());
+            ok = ok && !chart->isError();
+        }
     }
-    bool ok = false;
 };
 
 // Sets the chart up and fills a fresh layer manager; the number of layers, 0 on an error.
@@ -115,9 +84,9 @@ std::int32_t setUpAndLayer(ReadChart& read) {
 }
 
 // Times the set-up and layers of a chart read afresh (untimed) for every iteration.
-void runSetUp(benchmark::State& state, const std::wstring& script) {
+void runSetUp(benchmark::State& state, const BarKind& kind) {
     {
-        ReadChart first(script);
+        ReadChart first(kind);
         if (!first.ok || setUpAndLayer(first) == 0) {
             state.SkipWithError("the chart could not be read, set up or layered");
             return;
@@ -125,7 +94,7 @@ void runSetUp(benchmark::State& state, const std::wstring& script) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto read = std::make_unique<ReadChart>(script);
+        auto read = std::make_unique<ReadChart>(kind);
         state.ResumeTiming();
         benchmark::DoNotOptimize(setUpAndLayer(*read));
         state.PauseTiming();
@@ -134,17 +103,14 @@ void runSetUp(benchmark::State& state, const std::wstring& script) {
     }
 }
 
-void BM_Bars10kFlatSetUpAndLayers(benchmark::State& state) { runSetUp(state, barScript(L"BarChart()", false)); }
-void BM_Bars10kSolidStackedSetUpAndLayers(benchmark::State& state) {
-    runSetUp(state, barScript(L"BarChart(stacked;;;60)", false));
-}
-void BM_Bars10kOverXSetUpAndLayers(benchmark::State& state) { runSetUp(state, barScript(L"BarChart2D()", true)); }
+void BM_Bars10kFlatSetUpAndLayers(benchmark::State& state) { runSetUp(state, kFlat); }
+void BM_Bars10kSolidStackedSetUpAndLayers(benchmark::State& state) { runSetUp(state, kSolidStacked); }
+void BM_Bars10kOverXSetUpAndLayers(benchmark::State& state) { runSetUp(state, kOverX); }
 
-// The flat chart with the reading of its script timed as well.
-void BM_Bars10kFlatReadSetUpAndLayers(benchmark::State& state) {
-    const std::wstring script = barScript(L"BarChart()", false);
+// The flat chart with the handing over of its calls timed as well.
+void BM_Bars10kFlatCallsSetUpAndLayers(benchmark::State& state) {
     for (auto _ : state) {
-        ReadChart read(script);
+        ReadChart read(kFlat);
         benchmark::DoNotOptimize(setUpAndLayer(read));
     }
 }
@@ -154,5 +120,5 @@ void BM_Bars10kFlatReadSetUpAndLayers(benchmark::State& state) {
 BENCHMARK(BM_Bars10kFlatSetUpAndLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bars10kSolidStackedSetUpAndLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bars10kOverXSetUpAndLayers)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bars10kFlatReadSetUpAndLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bars10kFlatCallsSetUpAndLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
