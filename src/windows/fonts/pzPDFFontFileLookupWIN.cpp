@@ -30,12 +30,8 @@ std::int32_t styleFlag(bool bold, bool italic) {
     return italic ? pzPDFFontFile::kAddStyleFlagItalic : pzPDFFontFile::kAddStyleFlagNone;
 }
 
-// The file of a key; empty for an unknown key. A font registered from outside the fonts
-// folder is listed with its full path, which the folder must not be put before.
+// The file of a key, with its folder; empty for an unknown key.
 std::string fileOfKey(const pzFontCollection& fonts, const std::wstring& key) {
-    const pzString name = fonts.getFontFileName(pzString(key));
-    if (!name.getText().empty() && name.getText().front() == L'/')
-        return utf8Of(name.getText());
     return utf8Of(fonts.getFontFileNameWithPath(pzString(key)).getText());
 }
 

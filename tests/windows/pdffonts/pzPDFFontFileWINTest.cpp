@@ -92,6 +92,9 @@ TEST_F(PDFFontFileWINTest, RegisteredKeysAndTheDefaultFace) {
         const bool there = std::filesystem::is_regular_file(c.mPath);
         EXPECT_EQ(found.mPostScriptName, there ? c.mName : "") << c.mPath;
     }
+    // A file registered by its full path is named as it is, without the fonts folder.
+    EXPECT_EQ(pzFontCollection::getInstance().getFontFileNameWithPath(pzString(L"oracle sansB")).getString(),
+              kDejaVu + "DejaVuSans-Bold.ttf");
     // Only TrueType fonts have files.
     const Found type1 = lookUp(L"Oracle Sans", false, false, pzPDFFontABC::kType1);
     EXPECT_EQ(type1.mPath, "");
@@ -110,8 +113,7 @@ TEST_F(PDFFontFileWINTest, ListedFamilyLackingTheStyle) {
         // The family's regular file, under the collection's folder unless registered whole.
         const pzFontCollection& fonts = pzFontCollection::getInstance();
         const pzString key(L"dejavu math tex gyre");
-        const std::string name = fonts.getFontFileName(key).getString();
-        const std::string file = !name.empty() && name.front() == '/' ? name : fonts.getFontFileNameWithPath(key).getString();
+        const std::string file = fonts.getFontFileNameWithPath(key).getString();
         EXPECT_EQ(bold.mPath, file);
         EXPECT_EQ(boldItalic.mPath, file);
         if (std::filesystem::is_regular_file(file)) {
