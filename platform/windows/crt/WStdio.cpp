@@ -1,37 +1,13 @@
 #include "windows/crt/WStdio.h"
 
+#include "windows/gdiplus/GdiPlusInternal.h"
+
 #include <sys/types.h>
 
 namespace crt::host {
 
-std::string SystemNameOf(const wchar_t* name) {
-    std::string out;
-    if (!name)
-        return out;
-    for (const wchar_t* p = name; *p; ++p) {
-        auto c = static_cast<std::uint32_t>(*p);
-        if (c == '\\')
-            c = '/';
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            c = 0xFFFD;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+// The drawing interface's stand-in turns its file names into the file system's the same way.
+std::string SystemNameOf(const wchar_t* name) { return Gdiplus::detail::fileSystemName(name); }
 
 } // namespace crt::host
 
