@@ -99,12 +99,16 @@ TEST_F(ScriptChecksWIN, TheChecksTakeWindowsNames) {
     EXPECT_TRUE(mChecks->doesFileExist(mFolder.wstring() + L"/sub/pic.png"));
     EXPECT_FALSE(mChecks->doesFileExist(folder + L"\\sub"));   // a folder is no file
     EXPECT_FALSE(mChecks->doesFileExist(folder + L"\\sub\\none.png"));
-    // Only the length counts, in UTF-16 units: 259 pass, 260 do not, a character beyond U+FFFF
-    // counts twice.
-    EXPECT_EQ(mChecks->verifyFileName(L"C:\\" + std::wstring(256, L'a')), 0);
-    EXPECT_NE(mChecks->verifyFileName(L"C:\\" + std::wstring(257, L'a')), 0);
-    EXPECT_NE(mChecks->verifyFileName(L"C:\\" + std::wstring(255, L'a') + wchar_t(0x1F34E)), 0);
-    EXPECT_EQ(mChecks->verifyFileName(L"Q:\\no such folder\\x.png"), 0);
+    // Names of 260 UTF-16 units or more are refused (a character beyond U+FFFF counts twice);
+    // shorter ones need their folder.
+    const std::wstring prefix = folder + L"\\sub\\";
+    const std::size_t room = 259 - prefix.size();
+    EXPECT_EQ(mChecks->verifyFileName(prefix + std::wstring(room, L'a')), pzScriptChecks::kFileNotFoundInFolder);
+    EXPECT_EQ(mChecks->verifyFileName(prefix + std::wstring(room + 1, L'a')), pzError::kFileNameError);
+    EXPECT_EQ(mChecks->verifyFileName(prefix + std::wstring(room - 1, L'a') + wchar_t(0x1F34E)),
+              pzError::kFileNameError);
+    EXPECT_EQ(mChecks->verifyFileName(prefix + L"pic.png"), pzScriptChecks::kFileExists);
+    EXPECT_EQ(mChecks->verifyFileName(L"Q:\\no such folder\\x.png"), pzError::kDirectoryNotFound);
 }
 
 TEST_F(ScriptChecksWIN, OutputFileNamesInTheWindowsForm) {
@@ -117,13 +121,12 @@ TEST_F(ScriptChecksWIN, OutputFileNamesInTheWindowsForm) {
     const Case cases[] = {
         {L"chart.png", 0, folder + L"/chart.png"},
         {L"\\sub\\chart.png", 0, folder + L"/sub/chart.png"},
-        // The Windows writer takes every name below 260 units, so a name with folders is taken
-        // as it stands, "\\" read as "/".
-        {L"sub\\chart.png", 0, L"sub/chart.png"},
-        {L"\"sub/chart.png\"", 0, L"sub/chart.png"},
-        // A full name on a drive keeps its ":" (the other branch would read it as a separator);
-        // the Windows writer checks no folder.
-        {L"D:\\charts\\chart.png", 0, L"D:/charts/chart.png"},
+        {L"sub\\chart.png", 0, folder + L"/sub/chart.png"},
+        {L"\"sub/chart.png\"", 0, folder + L"/sub/chart.png"},
+        // A full name keeps its drive's ":" (the other branch would read it as a separator) and
+        // needs its folder, as the other branch does.
+        {L"D:\\charts\\chart.png", pzError::kDirectoryNotFound, L""},
+        {L"\"missing/folder/x.pdf\"", pzError::kDirectoryNotFound, L""},
         {L"\"sub//chart.png\"", pzError::kFileNameError, L""},
         {L"a\\\\b.png", pzError::kFileNameError, L""},
     };
