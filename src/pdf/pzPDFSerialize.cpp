@@ -323,6 +323,15 @@ pzString serializeHasAlpha(std::int32_t target, std::int32_t flags, std::int32_t
                                        });
 }
 
+// The dictionaries the writer keeps only to copy and compare: their object number alone.
+pzString serializeObjectID(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
+                           const pzString& path, const char* file, std::int32_t objectID) {
+    return pzSerialize::serializeClass(target, flags, depth, indentLevel, path, file, pzSerialize::writeNothing,
+                                       [objectID](const pzSerialize& out, pzStreamStringOut& s) {
+                                           out.addVariable(s, pzString("long"), pzString("mObjectID"), objectID);
+                                       });
+}
+
 } // namespace
 
 pzString pzPDFColorSpaceABC::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
@@ -395,20 +404,12 @@ pzString pzPDFColorRenderingIntent::serialize(std::int32_t target, std::int32_t 
 
 pzString pzPDFPieceInfo::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                    std::int32_t indentLevel, const pzString& path) const {
-    return pzSerialize::serializeClass(target, flags, depth, indentLevel, path, "pzPDFPieceInfo",
-                                       pzSerialize::writeNothing,
-                                       [this](const pzSerialize& out, pzStreamStringOut& s) {
-                                           out.addVariable(s, pzString("long"), pzString("mObjectID"), mObjectID);
-                                       });
+    return serializeObjectID(target, flags, depth, indentLevel, path, "pzPDFPieceInfo", mObjectID);
 }
 
 pzString pzPDFOpenPrepressInterface::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                                std::int32_t indentLevel, const pzString& path) const {
-    return pzSerialize::serializeClass(target, flags, depth, indentLevel, path, "pzPDFOpenPrepressInterface",
-                                       pzSerialize::writeNothing,
-                                       [this](const pzSerialize& out, pzStreamStringOut& s) {
-                                           out.addVariable(s, pzString("long"), pzString("mObjectID"), mObjectID);
-                                       });
+    return serializeObjectID(target, flags, depth, indentLevel, path, "pzPDFOpenPrepressInterface", mObjectID);
 }
 
 pzString pzPDFXObjectForm::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
