@@ -18,11 +18,13 @@ function(pz_add_library name)
   endif()
 endfunction()
 
-# pz_add_test_suite(NAME SOURCES ... DEPS ...)
+# pz_add_test_suite(NAME [TIMEOUT s] [SHARDS n] SOURCES ... DEPS ...)
 #   One GoogleTest executable per folder, registered as one CTest entry with a timeout
-#   and run shuffled. Tests run in the source tree's tests/ folder so fixtures are at hand.
+#   and run shuffled; with SHARDS, as n entries that each run their share of the tests, so
+#   that CTest runs a long suite in parallel. Tests run in the source tree's tests/ folder
+#   so fixtures are at hand.
 function(pz_add_test_suite name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
     return()   # a folder whose tests have not arrived yet
   endif()
@@ -33,8 +35,18 @@ function(pz_add_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pztest GTest::gtest GTest::gtest_main pz_compile_options)
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_precompile_headers(${name} REUSE_FROM pztest_pch)
-  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle --gtest_brief=1
-           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests)
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1;PZ_SOURCE_DIR=${PROJECT_SOURCE_DIR};PZ_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  set(environment "UBSAN_OPTIONS=print_stacktrace=1;PZ_SOURCE_DIR=${PROJECT_SOURCE_DIR};PZ_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_shuffle --gtest_brief=1
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_shuffle --gtest_brief=1
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests)
+    set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()

@@ -44,7 +44,8 @@ protected:
 
     Outcome run(const std::string& arguments, const std::string& input = "") {
         writeScript("stdin.txt", input);
-        const std::string command = "cd '" + folder.string() + "' && '" PZ_HOST_PROGRAM "' " + arguments +
+        const std::string command = "cd '" + folder.string() + "' && " + pztest::sanitizedProgramEnvironment() +
+                                    " '" PZ_HOST_PROGRAM "' " + arguments +
                                     " < stdin.txt > out.txt 2> err.txt";
         Outcome o;
         o.exitCode = pztest::runSanitizedProgram(command, folder / "err.txt");

@@ -34,8 +34,9 @@ HostRun runHost(const std::string& caseName, const std::string& script, const st
     std::ofstream(folder / "script.txt", std::ios::binary) << script;
     // The font stand-in's process-wide caches are no leak of a request, and their report
     // would follow the host's error text on standard error.
-    const std::string command = "cd " + pztest::shellQuote(folder.string()) +
-                                " && LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS " '" PZ_HOST_PROGRAM
+    const std::string command = "cd " + pztest::shellQuote(folder.string()) + " && " +
+                                pztest::sanitizedProgramEnvironment() +
+                                " LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS " '" PZ_HOST_PROGRAM
                                 "' " + options + " --out out --database db/base.kst script.txt > stdout.txt 2> stderr.txt";
     run.exitCode = pztest::runSanitizedProgram(command, folder / "stderr.txt");
     run.err = readText(folder / "stderr.txt");

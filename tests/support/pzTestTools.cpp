@@ -67,10 +67,14 @@ RunResult runPython(const std::string& code) {
 
 std::filesystem::path scratchDir(const std::string& name) {
     const char* binary = std::getenv("PZ_BINARY_DIR");
-    // Test executables run in parallel: under CTest each has its own folder in its build
-    // tree; run by hand, from any number of build trees at once, each process has its own.
+    const char* shard = std::getenv("GTEST_SHARD_INDEX");
+    // Test executables run in parallel: under CTest each (and each shard of one) has its own
+    // folder in its build tree; run by hand, from any number of build trees at once, each
+    // process has its own.
+    const std::string program =
+        std::string(program_invocation_short_name) + (shard != nullptr ? std::string(".") + shard : std::string());
     const std::filesystem::path dir =
-        binary != nullptr ? std::filesystem::path(binary) / "test-output" / program_invocation_short_name / name
+        binary != nullptr ? std::filesystem::path(binary) / "test-output" / program / name
                           : std::filesystem::temp_directory_path() / "pztest" /
                                 (std::string(program_invocation_short_name) + "." + std::to_string(getpid())) / name;
     std::filesystem::remove_all(dir);

@@ -24,6 +24,12 @@ RunResult runPython(const std::string& code);
 // A fresh, empty folder for one test's files, removed by the caller or left for inspection.
 std::filesystem::path scratchDir(const std::string& name);
 
+// Environment assignments for a command line that runs a sanitized program which loads a
+// library with thread-local data (the plug-in): the address checker's record of dynamically
+// allocated thread-local blocks misreads blocks that the C library places in its static
+// reserve, and the leak checker then crashes at exit reading them.
+inline const char* sanitizedProgramEnvironment() { return "ASAN_OPTIONS=intercept_tls_get_addr=0"; }
+
 // Runs a shell command line whose standard error goes to errFile and returns its exit code
 // (-1 when it did not exit). The leak checker of a sanitized program can itself crash while
 // it stops the program's threads on a loaded machine; that says nothing about the program,
