@@ -82,6 +82,27 @@ double differingShare(const Pixels& a, const Pixels& b, int tolerance, int inset
     return compared == 0 ? 1.0 : double(differing) / double(compared);
 }
 
+Pixels blockAverages(const Pixels& p, int block) {
+    Pixels out;
+    if (p.empty() || block < 1)
+        return out;
+    out.width = p.width / block;
+    out.height = p.height / block;
+    out.rgb.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 3);
+    for (int by = 0; by < out.height; ++by) {
+        for (int bx = 0; bx < out.width; ++bx) {
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int y = by * block; y < (by + 1) * block; ++y)
+                    for (int x = bx * block; x < (bx + 1) * block; ++x)
+                        sum += p.channel(x, y, c);
+                out.rgb.push_back(static_cast<std::uint8_t>((sum + block * block / 2) / (block * block)));
+            }
+        }
+    }
+    return out;
+}
+
 bool near(const Pixels& p, int x, int y, int r, int g, int b, int tolerance) {
     if (p.empty())
         return false;

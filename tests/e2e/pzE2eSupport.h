@@ -51,6 +51,11 @@ Pixels decode(const std::filesystem::path& picture, int width, int height);
 // leaving out a margin of inset pixels along the edges.
 double differingShare(const Pixels& a, const Pixels& b, int tolerance, int inset = 0);
 
+// The picture scaled down by averaging square blocks of `block` pixels (a partial block at
+// the right or bottom edge is left out): two renderings of one page whose fine patterns or
+// glyph edges fall a pixel apart agree block for block where they do not pixel for pixel.
+Pixels blockAverages(const Pixels& p, int block);
+
 // True when the pixel is within the tolerance of the colour on every channel.
 bool near(const Pixels& p, int x, int y, int r, int g, int b, int tolerance);
 

@@ -155,11 +155,14 @@ TEST(WindowsPDFRequests, TheWritersPageLooksLikeTheBitmapAndTheQuartzPDF) {
         const pze2e::Pixels bitmap = decodeOnWhite(entryFile(win, "PNGf"), c.width, c.height);
         const pze2e::Pixels quartz = renderPDF(mac.database / c.pdf, c.width, c.height);
         ASSERT_FALSE(writer.empty());
-        // Text is set by different rasterisers: a few per cent of the pixels may differ. The
-        // other plug-in's PDF draws no frame around the page and sets the plot a few pixels
-        // apart, so it is held to a looser bound.
-        EXPECT_LT(pze2e::differingShare(writer, bitmap, 48, 1), 0.07);
-        EXPECT_LT(pze2e::differingShare(writer, quartz, 48, 1), 0.12);
+        // The bitmap comes from the GDI+ device, which sets text in the Windows default font
+        // and lays hatches from its own origin, so the pages are compared in blocks of 8 x 8
+        // pixels: a few per cent may differ. The other plug-in's PDF draws no frame around the
+        // page and sets the plot a few pixels apart, so it is held to a looser bound.
+        constexpr int kBlock = 8;
+        const pze2e::Pixels writerBlocks = pze2e::blockAverages(writer, kBlock);
+        EXPECT_LT(pze2e::differingShare(writerBlocks, pze2e::blockAverages(bitmap, kBlock), 48, 1), 0.07);
+        EXPECT_LT(pze2e::differingShare(writerBlocks, pze2e::blockAverages(quartz, kBlock), 48, 1), 0.12);
         const pztest::RunResult mupdf =
             pztest::run("mutool draw -q -o /dev/null " + quoted(win.database / c.pdf) + " 2>&1 >/dev/null");
         EXPECT_TRUE(mupdf.ok());
