@@ -13,9 +13,11 @@ struct Clipboard {
     bool refusesData = false;
     std::map<unsigned, HANDLE> flavours;
 };
+// Kept for the process's life, as the system keeps the clipboard: what a request put there is
+// still owned by it when the process ends, never freed half-way by static destruction.
 Clipboard& clipboard() {
-    static Clipboard state;
-    return state;
+    static Clipboard* state = new Clipboard;
+    return *state;
 }
 
 void release(unsigned format, HANDLE data) {
