@@ -7,20 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/release}" && pwd)
 runs=${2:-20}
-host="$build/apps/kestrum-host"
-[ -x "$host" ] || { echo "no command-line host at $host (build kestrum-host and pz_plugin_shared)" >&2; exit 2; }
-
-missing=()
-command -v gnuplot >/dev/null || missing+=(gnuplot-nox)
-/usr/bin/python3 -c 'import matplotlib' 2>/dev/null || missing+=(python3-matplotlib)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing ${missing[*]}" >&2
-  apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/db"
+source "$root/bench/side_by_side_common.sh"
 
 # The picture (the host's is its PNG stream; it writes the JPEG stream too): 800 x 600, white, 100 filled rectangles, a polyline of 1,000 points, a title.
 python3 - "$work" <<'PY'
@@ -61,19 +48,6 @@ ax.text(400, 30, "Side by side", ha="center", va="center", fontsize=20, fontweig
 fig.savefig("{work}/matplotlib.png")
 """)
 PY
-
-# Median wall time of RUNS runs of a command, in milliseconds.
-median_ms() {
-  local times=()
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
-}
 
 host_ms=$(cd "$work" && median_ms "$host" --out "$work/out" --database "$work/db/base.kst" "$work/script.txt")
 gnuplot_ms=$(median_ms gnuplot "$work/plot.gp")

@@ -11,20 +11,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/release}" && pwd)
 runs=${2:-10}
-host="$build/apps/kestrum-host"
-[ -x "$host" ] || { echo "no command-line host at $host (build kestrum-host and pz_plugin_shared)" >&2; exit 2; }
-
-missing=()
-command -v gnuplot >/dev/null || missing+=(gnuplot-nox)
-/usr/bin/python3 -c 'import matplotlib' 2>/dev/null || missing+=(python3-matplotlib)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing ${missing[*]}" >&2
-  apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/db"
+source "$root/bench/side_by_side_common.sh"
 
 python3 - "$work" <<'PY'
 import sys
@@ -84,19 +71,6 @@ ax.legend(loc="center left", bbox_to_anchor=(1, 0.5))
 fig.savefig("{work}/matplotlib-line.png", bbox_inches="tight")
 """)
 PY
-
-# Median wall time of RUNS runs of a command, in milliseconds.
-median_ms() {
-  local times=()
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
-}
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }
 
