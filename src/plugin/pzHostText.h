@@ -31,4 +31,6 @@ inline const std::wstring kStatusAreaVisible = L"Get(StatusAreaVisible)";   // "
 inline const std::wstring kStatusAreaCompact = L"Get(StatusAreaCompact)";   // "1": narrow offset
 inline const std::wstring kTextRulerVisible = L"Get(TextRulerVisible)";
 inline const std::wstring kWindowZoomLevel = L"Get(WindowZoomLevel)";   // zoom percent first
+inline const std::wstring kWindowHeight = L"Get(WindowHeight)";         // the front window, in pixels
+inline const std::wstring kWindowContentHeight = L"Get(WindowContentHeight)";   // its content area
 } // namespace pzHostCalculation

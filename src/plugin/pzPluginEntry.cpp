@@ -1,9 +1,9 @@
 #include "plugin/pzPluginEntry.h"
 
+#include "drawing/pzPluginPlatform.h"
 #include "plugin/pzFMPluginInterface.h"
 #include "plugin/pzHostText.h"
 #include "plugin/pzPluginGlobals.h"
-#include "plugin/pzPluginStrings.h"
 
 namespace {
 constexpr std::int16_t kAcceptedAnswer = 51;
@@ -64,8 +64,8 @@ void Do_PluginShutdown() {
     Shutdown();
 }
 
-std::int32_t Do_PluginGetString(std::uint32_t id, std::uint32_t, std::int32_t size, std::uint16_t* buffer) {
-    return Sub_OSXLoadString(pzMapStringID(id), buffer, size);
+std::int32_t Do_PluginGetString(std::uint32_t id, std::uint32_t language, std::int32_t size, std::uint16_t* buffer) {
+    return pzPlatformLoadString(id, language, size, buffer);
 }
 
 void Do_PluginGetFMApplicationInfo(unsigned char appType, std::uintptr_t versionText) {
@@ -76,10 +76,14 @@ void Do_PluginGetFMApplicationInfo(unsigned char appType, std::uintptr_t version
     host.setFMV(pzTextAutoPtrToWString(version, fmx::Text::kEncoding_Native));
 }
 
+// The platform's services first: a plug-in that cannot draw refuses the init.
 std::int16_t Startup() {
+    if (!pzPlatformStartup())
+        return 0;
     return pzCreateGlobals() ? 1 : 0;
 }
 
 void Shutdown() {
+    pzPlatformShutdown();
     pzDeleteGlobals();
 }

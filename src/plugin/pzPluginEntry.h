@@ -10,7 +10,8 @@
 extern "C" __attribute__((visibility("default"))) void FMExternCallProc(fmx::CallBlock* call);
 
 // 51 after a successful start and registration of the three functions; -1 for an API
-// version outside 50..255 or when the functions could not be registered.
+// version outside 50..255 (nothing is started then), when the platform's services could not
+// start, or when the functions could not be registered.
 std::int16_t Do_PluginInit(std::int16_t version);
 void Do_PluginIdle(unsigned char idleLevel);
 void SafeIdle();
@@ -20,7 +21,9 @@ void Do_PluginShutdown();
 std::int32_t Do_PluginGetString(std::uint32_t id, std::uint32_t language, std::int32_t size, std::uint16_t* buffer);
 // Records the application type and the version text (zero-terminated UTF-16 at the address).
 void Do_PluginGetFMApplicationInfo(unsigned char appType, std::uintptr_t versionText);
+// Starts the platform's services, then creates the globals; 1 on success, else 0.
 std::int16_t Startup();
+// Stops the platform's services, then frees the globals.
 void Shutdown();
 
 // The plug-in id the functions are registered under.

@@ -1,7 +1,7 @@
 #include "plugin/pzPluginFunctions.h"
 
+#include "drawing/pzPluginPlatform.h"
 #include "errors/pzError.h"
-#include "macos/Sound.h"
 #include "plugin/pzDrawingRun.h"
 #include "plugin/pzFMPluginInterface.h"
 #include "plugin/pzHostText.h"
@@ -60,7 +60,7 @@ std::wstring errorMessageText(const fmx::DataVect& arguments) {
     std::wstring text;
     if (gError->isError()) {
         if (flags.empty() || flags[0] == L'1')
-            SysBeep(1);
+            pzPlatformBeep();
         const auto language = static_cast<std::int16_t>(pzHostInfo().getLanguageID());
         const std::wstring messageFlags = flags.empty() ? std::wstring() : flags.substr(1);
         text = pzStringOLD::replace(gError->getErrorMessage(language, messageFlags), L"\n", L"\r");

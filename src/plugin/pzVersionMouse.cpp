@@ -1,13 +1,11 @@
 #include "plugin/pzPluginFunctions.h"
 
-#include "fmx/HostWindows.h"
-#include "macos/Sound.h"
+#include "drawing/pzPluginPlatform.h"
 #include "plugin/pzFMPluginInterface.h"
 #include "plugin/pzHostText.h"
 #include "plugin/pzPluginGlobals.h"
 #include "values/pzStringOLD.h"
 
-#include <array>
 #include <cwctype>
 
 namespace {
@@ -15,21 +13,18 @@ namespace {
 const std::wstring kProductVersion = L"Kestrum 1.0.0";
 const std::wstring kVersion = L"1.0.0";
 const std::wstring kDefaultMousePattern = L"%1 %2";
-const std::wstring kYes = L"1";
-
-// Host versions whose windows put a status area left of the content and a text ruler
-// above it; the mouse is read relative to the window and corrected by these.
-const std::array<std::wstring, 4> kCorrectedVersions = {L"7.0", L"8.0", L"8.5", L"9.0"};
-const std::wstring kVersionWithoutRuler = L"7.0";
-constexpr std::int32_t kStatusAreaWidth = 69;
-constexpr std::int32_t kCompactStatusAreaWidth = 3;
-constexpr std::int32_t kTextRulerHeight = 22;
 constexpr std::int32_t kNoZoom = 100;
 
-// True when the host answers the calculation with exactly "1".
-bool askHost(const std::wstring& calculation, const fmx::ExprEnv& environment) {
-    std::wstring answer = calculation;
-    return pzEvaluateFMFunction(answer, environment) == 0 && answer == kYes;
+// The host calculation behind each question the mouse reading asks.
+const std::wstring& calculationOf(pzMouseQuestion question) {
+    switch (question) {
+    case pzMouseQuestion::kStatusAreaVisible: return pzHostCalculation::kStatusAreaVisible;
+    case pzMouseQuestion::kStatusAreaCompact: return pzHostCalculation::kStatusAreaCompact;
+    case pzMouseQuestion::kTextRulerVisible: return pzHostCalculation::kTextRulerVisible;
+    case pzMouseQuestion::kWindowHeight: return pzHostCalculation::kWindowHeight;
+    case pzMouseQuestion::kContentHeight: break;
+    }
+    return pzHostCalculation::kWindowContentHeight;
 }
 
 // The zoom percent at the start of the host's answer; 100 when it has none.
@@ -52,29 +47,6 @@ std::int32_t windowZoom(const fmx::ExprEnv& environment) {
             return kNoZoom;   // no short integer
     }
     return negative ? -value : value;
-}
-
-// Reads the mouse in the front window's port; the origin is (0, 0) for the reading in
-// the listed host versions and is set so afterwards in the others.
-Point readMouse(WindowRef window, bool originFirst) {
-    GrafPtr saved = nullptr;
-    GetPort(&saved);
-    SetPort(GetWindowPort(window));
-    Point mouse;
-    if (originFirst)
-        SetOrigin(0, 0);
-    GetMouse(&mouse);
-    if (!originFirst)
-        SetOrigin(0, 0);
-    SetPort(saved);
-    return mouse;
-}
-
-bool isCorrectedVersion(const std::wstring& version) {
-    for (const std::wstring& v : kCorrectedVersions)
-        if (v == version)
-            return true;
-    return false;
 }
 
 fmx::errcode getVersion(const fmx::ExprEnv& environment, const fmx::DataVect& arguments, fmx::Data& result) {
@@ -114,23 +86,16 @@ fmx::errcode getMouse(const fmx::ExprEnv& environment, const fmx::DataVect& argu
     std::wstring version;
     if (const fmx::errcode code = pzGetFMVersion(environment, version); code != 0)
         return code;   // the host could not say which it is: nothing to correct by
-    WindowRef window = FrontNonFloatingWindow();
-    if (!window) {
-        SysBeep(1);
+    const pzMouseAsk ask = [&environment](pzMouseQuestion question, std::wstring& answer) {
+        answer = calculationOf(question);
+        return pzEvaluateFMFunction(answer, environment) == 0;
+    };
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    if (!pzPlatformMousePosition(version, ask, x, y)) {
         pzSetResultText(result, L"");
+        pzPlatformBeep();
         return -1;
-    }
-    const bool corrected = isCorrectedVersion(version);
-    const Point mouse = readMouse(window, corrected);
-    std::int32_t x = mouse.h;
-    std::int32_t y = mouse.v;
-    if (corrected) {
-        const std::int32_t wide = askHost(pzHostCalculation::kStatusAreaVisible, environment) ? kStatusAreaWidth : 0;
-        const bool compact = askHost(pzHostCalculation::kStatusAreaCompact, environment);
-        const std::int32_t narrow = wide == 0 && compact ? kCompactStatusAreaWidth : 0;
-        x -= wide + narrow;
-        if (version != kVersionWithoutRuler && askHost(pzHostCalculation::kTextRulerVisible, environment))
-            y -= kTextRulerHeight;
     }
     pzUnzoomMouse(windowZoom(environment), x, y);
     pzSetResultText(result, pzStringOLD::toParamString(pattern, pzStringOLD::toString(x), pzStringOLD::toString(y)));

@@ -1,4 +1,5 @@
 #include "drawing/pzOutputFactory.h"
+#include "drawing/pzPluginPlatform.h"
 #include "drawing/pzScriptChecksFactory.h"
 #include "io/pzImageParts.h"
 
@@ -35,6 +36,8 @@ struct pzWindowsBranchTable {
     decltype(&Trelvin::pzPDFFontFile::findFontFile) pdfFontFiles;
     decltype(&Trelvin::pzFontCollection::setUpFontFamilyNames) fontFamilies;
     decltype(&pzDevicePDF_OLD::setUpGradientImageData) pdfPictures;
+    decltype(&pzPlatformStartup) pluginPlatform;
+    decltype(&pzPlatformMousePosition) mousePosition;
 };
 extern "C" const pzWindowsBranchTable pzWindowsBranchBodies;
 const pzWindowsBranchTable pzWindowsBranchBodies{
@@ -50,4 +53,6 @@ const pzWindowsBranchTable pzWindowsBranchBodies{
     &pzMakePlatformSource,
     &Trelvin::pzPDFFontFile::findFontFile,
     &Trelvin::pzFontCollection::setUpFontFamilyNames,
-    &pzDevicePDF_OLD::setUpGradientImageData};
+    &pzDevicePDF_OLD::setUpGradientImageData,
+    &pzPlatformStartup,
+    &pzPlatformMousePosition};

@@ -1,5 +1,6 @@
 #include "windows/pzWindowsModule.h"
 
+#include "drawing/pzPluginTexts.h"
 #include "io/mac/pzBuiltInPictures.h"
 #include "io/pzReadResource.h"
 
@@ -43,6 +44,15 @@ HBITMAP bitmapResource(unsigned id) {
     return CreateBitmapFromPixels(side, side, bgra.data());
 }
 
+// The plug-in's texts as the module's string table.
+bool stringResource(unsigned id, std::u16string& text) {
+    const char16_t* found = pzPluginText(id);
+    if (!found)
+        return false;
+    text = found;
+    return true;
+}
+
 // The module's handle: an address of this library that nothing else has.
 const char kModuleMark = 0;
 
@@ -51,7 +61,7 @@ const char kModuleMark = 0;
 HINSTANCE__* pzWindowsInstance() {
     static HINSTANCE module = [] {
         auto* handle = reinterpret_cast<HINSTANCE>(const_cast<char*>(&kModuleMark));
-        user::host::RegisterModuleResources(handle, {nullptr, bitmapResource});
+        user::host::RegisterModuleResources(handle, {stringResource, bitmapResource});
         return handle;
     }();
     return module;

@@ -5,25 +5,15 @@
 #include "plugin/pzPluginEntry.h"
 #include "plugin/pzPluginFunctions.h"
 #include "plugin/pzPluginGlobals.h"
+#include "drawing/pzPluginPlatformMAC.h"
 #include "plugin/pzPluginStrings.h"
 
 namespace {
 
+using pztest::getString;
 using pztest::kKSTM;
 
 class PluginEntry : public pztest::PluginTest {};
-
-std::u16string getString(std::uint8_t id, std::uintptr_t capacity, std::u16string initial = u"untouched") {
-    std::vector<char16_t> buffer(initial.begin(), initial.end());
-    buffer.resize(std::max<std::size_t>(capacity, initial.size()) + 1, 0);
-    fmx::CallBlock call;
-    call.message = fmx::kMessageGetString;
-    call.param1 = id;
-    call.param3 = capacity;
-    call.result = reinterpret_cast<std::intptr_t>(buffer.data());
-    FMExternCallProc(&call);
-    return std::u16string(buffer.data());
-}
 
 } // namespace
 

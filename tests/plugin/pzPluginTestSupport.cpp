@@ -4,6 +4,8 @@
 #include "plugin/pzHostText.h"
 #include "plugin/pzPluginEntry.h"
 
+#include <algorithm>
+
 namespace pztest {
 
 std::string ascii(const std::wstring& text) {
@@ -15,6 +17,18 @@ std::string ascii(const std::wstring& text) {
 
 std::wstring resultText(const fmx::Data& result) {
     return pzTextToWString(result.GetAsText());
+}
+
+std::u16string getString(std::uint8_t id, std::uintptr_t capacity, const std::u16string& initial) {
+    std::vector<char16_t> buffer(initial.begin(), initial.end());
+    buffer.resize(std::max<std::size_t>(capacity, initial.size()) + 1, 0);
+    fmx::CallBlock call;
+    call.message = fmx::kMessageGetString;
+    call.param1 = id;
+    call.param3 = capacity;
+    call.result = reinterpret_cast<std::intptr_t>(buffer.data());
+    FMExternCallProc(&call);
+    return std::u16string(buffer.data());
 }
 
 void PluginTest::SetUp() {

@@ -36,6 +36,10 @@ struct Arg {
     std::wstring text;
 };
 
+// The host's get-string message for the id with a buffer of the capacity in UTF-16 units,
+// holding the initial text beforehand; answers the buffer's text afterwards.
+std::u16string getString(std::uint8_t id, std::uintptr_t capacity, const std::u16string& initial = u"untouched");
+
 class PluginTest : public testing::Test {
 protected:
     void SetUp() override;

@@ -123,6 +123,10 @@ int MessageBeep(unsigned) {
 namespace user::host {
 
 void RegisterModuleResources(HINSTANCE module, ModuleResources resources) { modules()[module] = std::move(resources); }
+ModuleResources RegisteredModuleResources(HINSTANCE module) {
+    const auto found = modules().find(module);
+    return found == modules().end() ? ModuleResources{} : found->second;
+}
 void SetClipboardRefusesOpen(bool refuses) { clipboard().refusesOpen = refuses; }
 void SetClipboardRefusesData(bool refuses) { clipboard().refusesData = refuses; }
 bool IsClipboardOpen() { return clipboard().open; }
