@@ -1,4 +1,5 @@
 // kestrum-host: a command-line stand-in for the database host. See pzHostUsage.
+#include "pzHostDesktop.h"
 #include "pzHostOptions.h"
 #include "pzHostRun.h"
 
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
         std::cerr << program << ": cannot read " << options.script << "\n";
         return kExitUsage;
     }
+    pzLayOutHostWindows(options);
     return pzRunHost(options, script, std::cerr);
 }

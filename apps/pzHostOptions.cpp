@@ -1,6 +1,23 @@
 #include "pzHostOptions.h"
 
+#include <charconv>
 #include <string_view>
+
+namespace {
+// "X,Y": two whole numbers, signed, nothing else.
+bool parsePosition(const std::string& text, int& x, int& y) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    const char* end = text.data() + text.size();
+    const auto first = std::from_chars(text.data(), text.data() + comma, x);
+    const auto second = std::from_chars(text.data() + comma + 1, end, y);
+    const bool numbers = comma > 0 && first.ec == std::errc() && first.ptr == text.data() + comma &&
+                         second.ec == std::errc() && second.ptr == end && comma + 1 < text.size();
+    // A window's coordinates are 16-bit on the host's other platform.
+    return numbers && x >= -32768 && x <= 32767 && y >= -32768 && y <= 32767;
+}
+} // namespace
 
 std::string pzHostUsage(const std::string& program) {
     return "usage: " + program + " [options] SCRIPT\n"
@@ -13,7 +30,14 @@ std::string pzHostUsage(const std::string& program) {
            "  --language en|de     language of the messages (default: en)\n"
            "  --plugin PATH        plug-in library to load (default: the one built with this host)\n"
            "  --windows            load the Windows-branch plug-in built with this host (PDF from\n"
-           "                       the system's own writer, its text in Windows-1252)\n"
+           "                       the system's own writer, its text in Windows-1252); the host's\n"
+           "                       windows are laid out on a 1024 x 768 screen: the main window\n"
+           "                       fills it, its frame starts at y 60, and the front document is\n"
+           "                       (100,120)-(900,720) with scroll bars at 0 along its bottom\n"
+           "                       and right edges\n"
+           "  --mouse X,Y          put the mouse at X,Y (pixels) in the front document window and,\n"
+           "                       after the draw, print the plug-in's pzTV_GetMouse answer as\n"
+           "                       the line \"mouse: ANSWER\" on standard output\n"
            "  --host-version TEXT  the host's version text (default: \"Kestrum Host 1.0.0\")\n"
            "  --help               this text\n"
            "\n"
@@ -53,6 +77,16 @@ bool pzParseHostOptions(int argc, char** argv, pzHostOptions& options, std::stri
                 return false;
         } else if (arg == "--windows") {
             options.plugin = PZ_WINDOWS_PLUGIN;
+            options.windows = true;
+        } else if (arg == "--mouse") {
+            std::string position;
+            if (!value(position))
+                return false;
+            if (!parsePosition(position, options.mouseX, options.mouseY)) {
+                message = "--mouse takes X,Y in whole pixels from -32768 to 32767";
+                return false;
+            }
+            options.mouse = true;
         } else if (arg == "--host-version") {
             if (!value(options.hostVersion))
                 return false;

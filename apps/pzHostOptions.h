@@ -10,6 +10,10 @@ struct pzHostOptions {
     std::string language = "en";    // en or de: message language and the system language reported
     std::string plugin = PZ_DEFAULT_PLUGIN;
     std::string hostVersion = "Kestrum Host 1.0.0";
+    bool windows = false;           // the Windows-branch plug-in, with the host's windows laid out
+    bool mouse = false;             // ask the mouse function after the draw
+    int mouseX = 0;                 // the mouse in the front document window, in pixels
+    int mouseY = 0;
     bool help = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <ostream>
 #include <sys/utsname.h>
@@ -22,6 +23,7 @@ constexpr std::uint8_t kAppType = 1;
 constexpr std::int16_t kAcceptedInit = 51;
 const fmx::QuadChar kPluginID('K', 'S', 'T', 'M');
 constexpr std::int16_t kDrawChart = 1;
+constexpr std::int16_t kGetMouse = 2;
 constexpr std::int16_t kGermanLanguageNumber = 1;   // pzTV_SetLanguage counts from 0
 
 // The usual file extension of a picture entry's type.
@@ -192,6 +194,19 @@ int answer(const fmx::Data& result, const pzHostOptions& options, std::ostream& 
     return kExitScriptError;
 }
 
+// The mouse function's answer with the default pattern, on standard output.
+void printMouse(const fmx::ExprEnv& environment) {
+    const fmx::host::RegisteredFunction* mouse = fmx::host::FindFunction(kPluginID, kGetMouse);
+    fmx::DataVect arguments;
+    arguments.PushBackText(u"");
+    fmx::Data result;
+    const fmx::errcode code = mouse->callback(kGetMouse, environment, arguments, result);
+    std::cout << "mouse: " << fmx::host::ToUtf8(result.GetAsText().units());
+    if (code != 0)
+        std::cout << " (code " << code << ")";
+    std::cout << "\n";
+}
+
 void setGerman(const PluginLibrary& plugin, const fmx::ExprEnv& environment) {
     auto setLanguage = reinterpret_cast<fmx::ExtPluginType>(plugin.symbol("pzTV_SetLanguage"));
     if (!setLanguage)
@@ -245,6 +260,8 @@ int pzRunHost(const pzHostOptions& options, const std::string& scriptUtf8, std::
     const fmx::host::RegisteredFunction* draw = fmx::host::FindFunction(kPluginID, kDrawChart);
     draw->callback(kDrawChart, environment, arguments, result);
     const int code = answer(result, options, err);
+    if (options.mouse)
+        printMouse(environment);
     stopPlugin(entry);
     return code;
 }
