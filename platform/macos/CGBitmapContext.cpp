@@ -1,5 +1,7 @@
 #include "macos/QuartzObjects.h"
 
+#include <cstring>
+
 namespace {
 
 // Premultiplied RGBA bytes -> cairo's native premultiplied ARGB.
@@ -20,15 +22,19 @@ void copyRGBAToARGB(const UInt8* from, std::size_t fromStride, unsigned char* to
 
 CGContextRef CGBitmapContextCreate(void* data, std::size_t width, std::size_t height, std::size_t bitsPerComponent,
                                    std::size_t bytesPerRow, CGColorSpaceRef, CGBitmapInfo bitmapInfo) {
-    if (data == nullptr || bitsPerComponent != 8 || (bitmapInfo & 0x1Fu) != kCGImageAlphaPremultipliedLast ||
+    if (data == nullptr && bytesPerRow == 0)
+        bytesPerRow = width * 4;
+    if (bitsPerComponent != 8 || (bitmapInfo & 0x1Fu) != kCGImageAlphaPremultipliedLast ||
         !quartzSizeFits(width, height) || bytesPerRow < width * 4)
         return nullptr;
-    cairo_surface_t* surface = quartzNewSurface(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface = quartzNewSurface(CAIRO_FORMAT_ARGB32, width, height);   // cleared
     if (surface == nullptr)
         return nullptr;
-    copyRGBAToARGB(static_cast<const UInt8*>(data), bytesPerRow, cairo_image_surface_get_data(surface),
-                   static_cast<std::size_t>(cairo_image_surface_get_stride(surface)), width, height);
-    cairo_surface_mark_dirty(surface);
+    if (data != nullptr) {
+        copyRGBAToARGB(static_cast<const UInt8*>(data), bytesPerRow, cairo_image_surface_get_data(surface),
+                       static_cast<std::size_t>(cairo_image_surface_get_stride(surface)), width, height);
+        cairo_surface_mark_dirty(surface);
+    }
     auto* context = new CGContext;
     context->kind = CGContext::kBitmap;
     context->surface = surface;
@@ -47,8 +53,32 @@ CGContextRef CGBitmapContextCreate(void* data, std::size_t width, std::size_t he
 void* CGBitmapContextGetData(CGContextRef context) {
     if (context == nullptr || context->kind != CGContext::kBitmap)
         return nullptr;
+    if (context->callerData == nullptr) {
+        try {
+            context->ownedData.resize(context->bytesPerRow * context->height);
+        } catch (...) {
+            return nullptr;
+        }
+        context->callerData = context->ownedData.data();
+        context->dirty = true;   // its first copy of the surface
+    }
     quartzSynchroniseBitmap(context);
     return context->callerData;
+}
+
+CGImageRef CGBitmapContextCreateImage(CGContextRef context) {
+    if (context == nullptr || context->kind != CGContext::kBitmap || context->surface == nullptr)
+        return nullptr;
+    cairo_surface_flush(context->surface);
+    cairo_surface_t* copy = quartzNewSurface(CAIRO_FORMAT_ARGB32, context->width, context->height);
+    if (copy == nullptr)
+        return nullptr;
+    // Same format and width, so the same stride: one copy of the whole buffer.
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(copy));
+    std::memcpy(cairo_image_surface_get_data(copy), cairo_image_surface_get_data(context->surface),
+                stride * context->height);
+    cairo_surface_mark_dirty(copy);
+    return quartzImageFromSurface(copy, true);
 }
 
 std::size_t CGBitmapContextGetWidth(CGContextRef context) {

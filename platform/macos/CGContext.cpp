@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <mutex>
 #include <vector>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -610,6 +614,7 @@ public:
     struct Buffer {
         std::size_t size = 0;
         unsigned char* bytes = nullptr;
+        std::size_t mapped = 0;   // bytes mapped for it, 0 when it came from the heap
     };
 
     static SurfaceMemory& shared() {
@@ -619,7 +624,7 @@ public:
 
     ~SurfaceMemory() {
         for (const Buffer& buffer : mKept)
-            std::free(buffer.bytes);
+            release(buffer);
     }
 
     // A cleared buffer of the size, or none when memory is short.
@@ -631,14 +636,14 @@ public:
             const std::lock_guard<std::mutex> guard(mLock);
             const auto kept = std::find_if(mKept.begin(), mKept.end(), [size](const Buffer& b) { return b.size == size; });
             if (kept != mKept.end()) {
-                buffer->bytes = kept->bytes;
+                *buffer = *kept;
                 mKept.erase(kept);
             }
         }
         if (buffer->bytes != nullptr)
             std::memset(buffer->bytes, 0, size);
         else
-            buffer->bytes = static_cast<unsigned char*>(std::calloc(size, 1));
+            allocate(*buffer);
         if (buffer->bytes == nullptr) {
             delete buffer;
             return nullptr;
@@ -651,7 +656,7 @@ public:
             const std::lock_guard<std::mutex> guard(mLock);
             mKept.push_back(*buffer);
             if (mKept.size() > kKeptBuffers) {
-                std::free(mKept.front().bytes);
+                release(mKept.front());
                 mKept.erase(mKept.begin());
             }
         }
@@ -659,6 +664,40 @@ public:
     }
 
 private:
+    // Page-sized buffers are mapped in whole 2 MB blocks the kernel may back with large
+    // pages: on a virtual machine every first touch of a 4 KB page is a costly fault, and
+    // a fresh 800 x 600 page took about 470 of them. Mapped memory starts cleared.
+    static constexpr std::size_t kLargePage = std::size_t{2} << 20;
+    static constexpr std::size_t kWorthMapping = std::size_t{1} << 20;
+
+    static void allocate(Buffer& buffer) {
+        if (buffer.size >= kWorthMapping && buffer.size <= std::numeric_limits<std::size_t>::max() / 2) {
+            const std::size_t rounded = (buffer.size + kLargePage - 1) & ~(kLargePage - 1);
+            void* area = mmap(nullptr, rounded + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (area != MAP_FAILED) {
+                // Keep the aligned part only.
+                const auto start = reinterpret_cast<std::uintptr_t>(area);
+                const std::uintptr_t aligned = (start + kLargePage - 1) & ~(std::uintptr_t{kLargePage} - 1);
+                if (aligned > start)
+                    munmap(area, aligned - start);
+                if (aligned + rounded < start + rounded + kLargePage)
+                    munmap(reinterpret_cast<void*>(aligned + rounded), start + kLargePage - aligned);
+                madvise(reinterpret_cast<void*>(aligned), rounded, MADV_HUGEPAGE);   // advice: refusal changes nothing
+                buffer.bytes = reinterpret_cast<unsigned char*>(aligned);
+                buffer.mapped = rounded;
+                return;
+            }
+        }
+        buffer.bytes = static_cast<unsigned char*>(std::calloc(buffer.size, 1));
+    }
+
+    static void release(const Buffer& buffer) {
+        if (buffer.mapped != 0)
+            munmap(buffer.bytes, buffer.mapped);
+        else
+            std::free(buffer.bytes);
+    }
+
     static constexpr std::size_t kKeptBuffers = 3;
     std::mutex mLock;
     std::vector<Buffer> mKept;
@@ -742,7 +781,8 @@ void quartzCopyARGBToRGBA(const unsigned char* from, int fromStride, UInt8* to, 
 }
 
 void quartzSynchroniseBitmap(CGContext* context) {
-    if (context == nullptr || context->kind != CGContext::kBitmap || !context->dirty || context->surface == nullptr)
+    if (context == nullptr || context->kind != CGContext::kBitmap || !context->dirty || context->surface == nullptr ||
+        context->callerData == nullptr)
         return;
     cairo_surface_flush(context->surface);
     quartzCopyARGBToRGBA(cairo_image_surface_get_data(context->surface),
@@ -754,6 +794,8 @@ void quartzSynchroniseBitmap(CGContext* context) {
 void quartzSynchroniseBitmapMemory(const void* data, std::size_t size) {
     const auto* begin = static_cast<const UInt8*>(data);
     for (CGContext* context : liveBitmapContexts()) {
+        if (context->callerData == nullptr)
+            continue;   // its pixels live in its surface only
         const UInt8* first = context->callerData;
         const UInt8* last = first + context->bytesPerRow * context->height;
         if (begin < last && first < begin + size)

@@ -126,32 +126,58 @@ CGImageRef CGImageMaskCreate(std::size_t width, std::size_t height, std::size_t 
     return quartzImageFromSurface(surface, shouldInterpolate);
 }
 
+void quartzImageRow(const CGImage* image, std::size_t y, UInt8* rgba) {
+    const unsigned char* source = cairo_image_surface_get_data(image->surface);
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image->surface));
+    if (image->isMask) {
+        for (std::size_t x = 0; x < image->width; ++x) {
+            UInt8* pixel = rgba + x * 4;
+            pixel[0] = pixel[1] = pixel[2] = 0;
+            pixel[3] = source[y * stride + x];
+        }
+        return;
+    }
+    const auto* row = reinterpret_cast<const UInt32*>(source + y * stride);
+    for (std::size_t x = 0; x < image->width; ++x) {
+        UInt8* pixel = rgba + x * 4;
+        const UInt32 value = row[x];
+        const UInt32 alpha = value >> 24;
+        const UInt32 components[3] = {(value >> 16) & 0xFFu, (value >> 8) & 0xFFu, value & 0xFFu};
+        // Opaque and empty pixels, most of a picture, need no division.
+        for (std::size_t c = 0; c < 3; ++c)
+            pixel[c] = alpha == 255 ? static_cast<UInt8>(components[c])
+                       : alpha == 0 ? 0
+                                    : static_cast<UInt8>(std::min<UInt32>(255, (components[c] * 255 + alpha / 2) / alpha));
+        pixel[3] = static_cast<UInt8>(alpha);
+    }
+}
+
+void quartzImageRowOverWhite(const CGImage* image, std::size_t y, UInt8* rgb) {
+    const unsigned char* source = cairo_image_surface_get_data(image->surface);
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image->surface));
+    for (std::size_t x = 0; x < image->width; ++x) {
+        UInt8* pixel = rgb + x * 3;
+        if (image->isMask) {
+            // Black through the coverage.
+            pixel[0] = pixel[1] = pixel[2] = static_cast<UInt8>(255 - source[y * stride + x]);
+            continue;
+        }
+        // Premultiplied pixels go over white exactly: each component plus the white left uncovered.
+        const UInt32 value = reinterpret_cast<const UInt32*>(source + y * stride)[x];
+        const UInt32 uncovered = 255 - (value >> 24);
+        pixel[0] = static_cast<UInt8>(std::min<UInt32>(255, ((value >> 16) & 0xFFu) + uncovered));
+        pixel[1] = static_cast<UInt8>(std::min<UInt32>(255, ((value >> 8) & 0xFFu) + uncovered));
+        pixel[2] = static_cast<UInt8>(std::min<UInt32>(255, (value & 0xFFu) + uncovered));
+    }
+}
+
 void quartzImagePixels(CGImage* image, PictureRGBA& picture) {
     picture.width = image->width;
     picture.height = image->height;
     picture.pixels.resize(image->width * image->height * 4);   // every byte is written below
     cairo_surface_flush(image->surface);
-    const unsigned char* source = cairo_image_surface_get_data(image->surface);
-    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image->surface));
-    for (std::size_t y = 0; y < image->height; ++y) {
-        for (std::size_t x = 0; x < image->width; ++x) {
-            UInt8* pixel = &picture.pixels[(y * image->width + x) * 4];
-            if (image->isMask) {
-                pixel[0] = pixel[1] = pixel[2] = 0;
-                pixel[3] = source[y * stride + x];
-                continue;
-            }
-            const UInt32 value = reinterpret_cast<const UInt32*>(source + y * stride)[x];
-            const UInt32 alpha = value >> 24;
-            const UInt32 components[3] = {(value >> 16) & 0xFFu, (value >> 8) & 0xFFu, value & 0xFFu};
-            // Opaque and empty pixels, most of a picture, need no division.
-            for (std::size_t c = 0; c < 3; ++c)
-                pixel[c] = alpha == 255 ? static_cast<UInt8>(components[c])
-                           : alpha == 0 ? 0
-                                        : static_cast<UInt8>(std::min<UInt32>(255, (components[c] * 255 + alpha / 2) / alpha));
-            pixel[3] = static_cast<UInt8>(alpha);
-        }
-    }
+    for (std::size_t y = 0; y < image->height; ++y)
+        quartzImageRow(image, y, &picture.pixels[y * image->width * 4]);
 }
 
 CGImage* quartzImageFromPicture(const PictureRGBA& picture) {

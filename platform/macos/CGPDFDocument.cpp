@@ -1,8 +1,7 @@
+#include "macos/LazyLibrary.h"
 #include "macos/QuartzObjects.h"
 
 #include <poppler.h>
-
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstring>
@@ -38,30 +37,28 @@ struct PopplerCalls {
     decltype(&poppler_page_get_size) pageSize = nullptr;
     decltype(&poppler_page_render) render = nullptr;
     decltype(&poppler_error_quark) errorQuark = nullptr;
+    decltype(&g_object_unref) unref = nullptr;   // GObject comes with the renderer
 
     bool complete() const {
         return newFromBytes != nullptr && permissions != nullptr && pageCount != nullptr && page != nullptr &&
-               pageSize != nullptr && render != nullptr && errorQuark != nullptr;
+               pageSize != nullptr && render != nullptr && errorQuark != nullptr &&
+               unref != nullptr;
     }
 };
 
-template <typename Function>
-void bind(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-}
-
 PopplerCalls loadPoppler() {
     PopplerCalls calls;
-    void* library = dlopen(PZ_POPPLER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    void* library = quartzOpenLibrary(PZ_POPPLER_LIBRARY);
     if (library == nullptr)
         return calls;
-    bind(library, "poppler_document_new_from_bytes", calls.newFromBytes);
-    bind(library, "poppler_document_get_permissions", calls.permissions);
-    bind(library, "poppler_document_get_n_pages", calls.pageCount);
-    bind(library, "poppler_document_get_page", calls.page);
-    bind(library, "poppler_page_get_size", calls.pageSize);
-    bind(library, "poppler_page_render", calls.render);
-    bind(library, "poppler_error_quark", calls.errorQuark);
+    quartzBind(library, "poppler_document_new_from_bytes", calls.newFromBytes);
+    quartzBind(library, "poppler_document_get_permissions", calls.permissions);
+    quartzBind(library, "poppler_document_get_n_pages", calls.pageCount);
+    quartzBind(library, "poppler_document_get_page", calls.page);
+    quartzBind(library, "poppler_page_get_size", calls.pageSize);
+    quartzBind(library, "poppler_page_render", calls.render);
+    quartzBind(library, "poppler_error_quark", calls.errorQuark);
+    quartzBind(library, "g_object_unref", calls.unref);
     return calls;
 }
 
@@ -162,12 +159,13 @@ void drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
 }  // namespace
 
 CGPDFDocument::~CGPDFDocument() {
+    // Pages and documents exist only once the renderer is loaded.
     for (auto& page : pages) {
         if (page->page != nullptr)
-            g_object_unref(page->page);
+            poppler()->unref(page->page);
     }
     if (document != nullptr)
-        g_object_unref(document);
+        poppler()->unref(document);
 }
 
 CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider) {

@@ -1,4 +1,5 @@
 #include "macos/PictureCodecs.h"
+#include "macos/LazyLibrary.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -29,13 +30,18 @@ UInt8 overWhite(UInt8 component, UInt8 alpha) {
 }
 
 // Three bytes a pixel, composed over white.
+void rgbRowOverWhite(const UInt8* rgba, std::size_t width, UInt8* rgb) {
+    for (std::size_t x = 0; x < width; ++x) {
+        const UInt8* pixel = rgba + x * 4;
+        for (std::size_t c = 0; c < 3; ++c)
+            rgb[x * 3 + c] = overWhite(pixel[c], pixel[3]);
+    }
+}
+
 std::vector<UInt8> rgbOverWhite(const PictureRGBA& picture) {
     std::vector<UInt8> rgb(picture.width * picture.height * 3);
-    for (std::size_t i = 0; i < picture.width * picture.height; ++i) {
-        const UInt8* pixel = &picture.pixels[i * 4];
-        for (std::size_t c = 0; c < 3; ++c)
-            rgb[i * 3 + c] = overWhite(pixel[c], pixel[3]);
-    }
+    for (std::size_t y = 0; y < picture.height; ++y)
+        rgbRowOverWhite(&picture.pixels[y * picture.width * 4], picture.width, &rgb[y * picture.width * 3]);
     return rgb;
 }
 
@@ -92,21 +98,130 @@ bool readJpeg(jpeg_decompress_struct& info, PictureRGBA& picture) {
     return true;
 }
 
-bool writeJpeg(jpeg_compress_struct& info, const PictureRGBA& picture, const std::vector<UInt8>& rgb,
-               int quality) {
-    info.image_width = static_cast<JDIMENSION>(picture.width);
-    info.image_height = static_cast<JDIMENSION>(picture.height);
+bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality) {
+    info.image_width = static_cast<JDIMENSION>(rows.width);
+    info.image_height = static_cast<JDIMENSION>(rows.height);
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        auto row = const_cast<JSAMPROW>(&rgb[static_cast<std::size_t>(info.next_scanline) * picture.width * 3]);
+        auto row = const_cast<JSAMPROW>(rows.row(info.next_scanline));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
     return true;
+}
+
+// ---- PNG: libpng reports fatal errors by jumping back to the call, as libjpeg does.
+
+[[noreturn]] void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void pngQuiet(png_structp, png_const_charp) {}
+
+void pngAppend(png_structp png, png_bytep bytes, png_size_t count) {
+    auto* file = static_cast<std::vector<UInt8>*>(png_get_io_ptr(png));
+    bool stored = true;
+    try {
+        file->insert(file->end(), bytes, bytes + count);
+    } catch (...) {
+        stored = false;   // no exception may cross libpng; its error jump ends the encoding
+    }
+    if (!stored)
+        png_error(png, "out of memory");
+}
+
+void pngFlush(png_structp) {}
+
+void writePng(png_structp png, png_infop info, const PictureRows& rows) {
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width), static_cast<png_uint_32>(rows.height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    // Drawings are mostly runs of one colour: the row above predicts a row as well as
+    // trying every filter on every row does, and the file comes out no larger, in about
+    // two thirds of the time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_write_info(png, info);
+    for (std::size_t y = 0; y < rows.height; ++y)
+        png_write_row(png, rows.row(y));
+    png_write_end(png, info);
+}
+
+// ---- TIFF and GIF: loaded on first use (libtiff alone pulls in six compression libraries),
+// as only scripts that read or write those formats need them.
+
+struct TiffCalls {
+    decltype(&TIFFClientOpen) clientOpen = nullptr;
+    decltype(&TIFFClose) close = nullptr;
+    decltype(&TIFFGetField) getField = nullptr;
+    decltype(&TIFFSetField) setField = nullptr;
+    decltype(&TIFFReadRGBAImageOriented) readRGBAImageOriented = nullptr;
+    decltype(&TIFFWriteScanline) writeScanline = nullptr;
+    decltype(&TIFFDefaultStripSize) defaultStripSize = nullptr;
+    decltype(&TIFFSetWarningHandler) setWarningHandler = nullptr;
+    decltype(&TIFFSetErrorHandler) setErrorHandler = nullptr;
+};
+
+// Null when libtiff cannot be loaded: TIFF pictures then fail as unreadable ones do.
+const TiffCalls* tiffLibrary() {
+    static const TiffCalls* loaded = []() -> const TiffCalls* {
+        static TiffCalls calls;
+        void* library = quartzOpenLibrary(PZ_TIFF_LIBRARY);
+        const bool complete = library != nullptr && quartzBind(library, "TIFFClientOpen", calls.clientOpen) &&
+                              quartzBind(library, "TIFFClose", calls.close) &&
+                              quartzBind(library, "TIFFGetField", calls.getField) &&
+                              quartzBind(library, "TIFFSetField", calls.setField) &&
+                              quartzBind(library, "TIFFReadRGBAImageOriented", calls.readRGBAImageOriented) &&
+                              quartzBind(library, "TIFFWriteScanline", calls.writeScanline) &&
+                              quartzBind(library, "TIFFDefaultStripSize", calls.defaultStripSize) &&
+                              quartzBind(library, "TIFFSetWarningHandler", calls.setWarningHandler) &&
+                              quartzBind(library, "TIFFSetErrorHandler", calls.setErrorHandler);
+        return complete ? &calls : nullptr;
+    }();
+    return loaded;
+}
+
+struct GifCalls {
+    decltype(&DGifOpen) dOpen = nullptr;
+    decltype(&DGifSlurp) dSlurp = nullptr;
+    decltype(&DGifCloseFile) dClose = nullptr;
+    decltype(&DGifSavedExtensionToGCB) dSavedExtensionToGCB = nullptr;
+    decltype(&EGifOpen) eOpen = nullptr;
+    decltype(&EGifCloseFile) eClose = nullptr;
+    decltype(&EGifSetGifVersion) eSetGifVersion = nullptr;
+    decltype(&EGifPutScreenDesc) ePutScreenDesc = nullptr;
+    decltype(&EGifPutExtension) ePutExtension = nullptr;
+    decltype(&EGifPutImageDesc) ePutImageDesc = nullptr;
+    decltype(&EGifPutLine) ePutLine = nullptr;
+    decltype(&EGifGCBToExtension) eGCBToExtension = nullptr;
+    decltype(&GifMakeMapObject) makeMapObject = nullptr;
+    decltype(&GifFreeMapObject) freeMapObject = nullptr;
+};
+
+// Null when giflib cannot be loaded: GIF pictures then fail as unreadable ones do.
+const GifCalls* gifLibrary() {
+    static const GifCalls* loaded = []() -> const GifCalls* {
+        static GifCalls calls;
+        void* library = quartzOpenLibrary(PZ_GIF_LIBRARY);
+        const bool complete = library != nullptr && quartzBind(library, "DGifOpen", calls.dOpen) &&
+                              quartzBind(library, "DGifSlurp", calls.dSlurp) &&
+                              quartzBind(library, "DGifCloseFile", calls.dClose) &&
+                              quartzBind(library, "DGifSavedExtensionToGCB", calls.dSavedExtensionToGCB) &&
+                              quartzBind(library, "EGifOpen", calls.eOpen) &&
+                              quartzBind(library, "EGifCloseFile", calls.eClose) &&
+                              quartzBind(library, "EGifSetGifVersion", calls.eSetGifVersion) &&
+                              quartzBind(library, "EGifPutScreenDesc", calls.ePutScreenDesc) &&
+                              quartzBind(library, "EGifPutExtension", calls.ePutExtension) &&
+                              quartzBind(library, "EGifPutImageDesc", calls.ePutImageDesc) &&
+                              quartzBind(library, "EGifPutLine", calls.ePutLine) &&
+                              quartzBind(library, "EGifGCBToExtension", calls.eGCBToExtension) &&
+                              quartzBind(library, "GifMakeMapObject", calls.makeMapObject) &&
+                              quartzBind(library, "GifFreeMapObject", calls.freeMapObject);
+        return complete ? &calls : nullptr;
+    }();
+    return loaded;
 }
 
 // ---- TIFF over memory.
@@ -164,15 +279,11 @@ int tiffMap(thandle_t, void**, toff_t*) { return 0; }
 
 void tiffUnmap(thandle_t, void*, toff_t) {}
 
-void silenceTiff() {
-    TIFFSetWarningHandler(nullptr);
-    TIFFSetErrorHandler(nullptr);
-}
-
-TIFF* openTiff(TiffMemory& memory, const char* mode) {
-    silenceTiff();
-    return TIFFClientOpen("memory", mode, &memory, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize, tiffMap,
-                          tiffUnmap);
+TIFF* openTiff(const TiffCalls& calls, TiffMemory& memory, const char* mode) {
+    calls.setWarningHandler(nullptr);
+    calls.setErrorHandler(nullptr);
+    return calls.clientOpen("memory", mode, &memory, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize, tiffMap,
+                            tiffUnmap);
 }
 
 // ---- GIF over memory.
@@ -245,10 +356,10 @@ std::vector<GifByteType> gifIndexes(const PictureRGBA& picture, std::vector<UInt
     return indexes;
 }
 
-bool writeGif(GifFileType* gif, const PictureRGBA& picture) {
+bool writeGif(const GifCalls& calls, GifFileType* gif, const PictureRGBA& picture) {
     std::vector<UInt32> palette;
     std::vector<GifByteType> indexes = gifIndexes(picture, palette);
-    ColorMapObject* map = GifMakeMapObject(256, nullptr);
+    ColorMapObject* map = calls.makeMapObject(256, nullptr);
     if (map == nullptr)
         return false;
     for (std::size_t i = 0; i < 256; ++i) {
@@ -256,23 +367,23 @@ bool writeGif(GifFileType* gif, const PictureRGBA& picture) {
         map->Colors[i].Green = static_cast<GifByteType>(palette[i] >> 8);
         map->Colors[i].Blue = static_cast<GifByteType>(palette[i]);
     }
-    EGifSetGifVersion(gif, true);
+    calls.eSetGifVersion(gif, true);
     const int width = static_cast<int>(picture.width);
     const int height = static_cast<int>(picture.height);
-    bool ok = EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK;
-    GifFreeMapObject(map);
+    bool ok = calls.ePutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK;
+    calls.freeMapObject(map);
     GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, 255};
     GifByteType extension[4];
-    const std::size_t length = EGifGCBToExtension(&control, extension);
-    ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) == GIF_OK;
-    ok = ok && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+    const std::size_t length = calls.eGCBToExtension(&control, extension);
+    ok = ok && calls.ePutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) == GIF_OK;
+    ok = ok && calls.ePutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
     for (std::size_t y = 0; ok && y < picture.height; ++y)
-        ok = EGifPutLine(gif, &indexes[y * picture.width], width) == GIF_OK;
+        ok = calls.ePutLine(gif, &indexes[y * picture.width], width) == GIF_OK;
     return ok;
 }
 
-bool readGif(GifFileType* gif, PictureRGBA& picture) {
-    if (DGifSlurp(gif) != GIF_OK || gif->ImageCount < 1)
+bool readGif(const GifCalls& calls, GifFileType* gif, PictureRGBA& picture) {
+    if (calls.dSlurp(gif) != GIF_OK || gif->ImageCount < 1)
         return false;
     const SavedImage& image = gif->SavedImages[0];
     const ColorMapObject* map = image.ImageDesc.ColorMap != nullptr ? image.ImageDesc.ColorMap : gif->SColorMap;
@@ -281,7 +392,7 @@ bool readGif(GifFileType* gif, PictureRGBA& picture) {
     if (map == nullptr || !acceptableSize(width, height))
         return false;
     GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-    DGifSavedExtensionToGCB(gif, 0, &control);
+    calls.dSavedExtensionToGCB(gif, 0, &control);
     allocate(picture, width, height);
     const GifImageDesc& desc = image.ImageDesc;
     for (int y = 0; y < desc.Height; ++y) {
@@ -351,27 +462,33 @@ bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
     return true;
 }
 
+bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file) {
+    if (!acceptableSize(rows.width, rows.height) || !rows.row)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    file.clear();
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        file.clear();
+        return false;
+    }
+    png_set_write_fn(png, &file, pngAppend, pngFlush);
+    writePng(png, info, rows);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file) {
     if (!validPicture(picture))
         return false;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.width);
-    image.height = static_cast<png_uint_32>(picture.height);
-    image.format = PNG_FORMAT_RGBA;
-    // Writing to memory in one go would need the compressed size first, which libpng can
-    // only learn by compressing the picture once more; a growing memory stream needs one pass.
-    char* bytes = nullptr;
-    std::size_t size = 0;
-    FILE* stream = ::open_memstream(&bytes, &size);
-    if (stream == nullptr)
-        return false;
-    const bool written = png_image_write_to_stdio(&image, stream, 0, picture.pixels.data(), 0, nullptr) != 0;
-    const bool closed = std::fclose(stream) == 0;
-    if (written && closed)
-        file.assign(bytes, bytes + size);
-    std::free(bytes);
-    return written && closed;
+    const UInt8* pixels = picture.pixels.data();
+    const std::size_t stride = picture.width * 4;
+    return encodePNGRows({picture.width, picture.height, [=](std::size_t y) { return pixels + y * stride; }}, file);
 }
 
 bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
@@ -393,10 +510,9 @@ bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
     return ok;
 }
 
-bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& file) {
-    if (!validPicture(picture))
+bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file) {
+    if (!acceptableSize(rows.width, rows.height) || !rows.row)
         return false;
-    const std::vector<UInt8> rgb = rgbOverWhite(picture);
     jpeg_compress_struct info{};
     JpegFailure failure{};
     unsigned char* buffer = nullptr;
@@ -411,31 +527,47 @@ bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& fil
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, &buffer, &size);
-    writeJpeg(info, picture, rgb, quality < 1 ? 1 : quality > 100 ? 100 : quality);
+    writeJpeg(info, rows, quality < 1 ? 1 : quality > 100 ? 100 : quality);
     jpeg_destroy_compress(&info);
     file.assign(buffer, buffer + size);
     std::free(buffer);
     return true;
 }
 
+bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& file) {
+    if (!validPicture(picture))
+        return false;
+    // One row at a time over white: a whole-picture copy costs more in fresh memory than
+    // the conversion itself.
+    std::vector<UInt8> rgb(picture.width * 3);
+    const PictureRows rows{picture.width, picture.height, [&](std::size_t y) {
+                               rgbRowOverWhite(&picture.pixels[y * picture.width * 4], picture.width, rgb.data());
+                               return static_cast<const UInt8*>(rgb.data());
+                           }};
+    return encodeJPEGRows(rows, quality, file);
+}
+
 bool decodeTIFF(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
+    const TiffCalls* calls = tiffLibrary();
+    if (calls == nullptr)
+        return false;
     TiffMemory memory;
     memory.input = bytes;
     memory.inputSize = size;
-    TIFF* tiff = openTiff(memory, "rm");
+    TIFF* tiff = openTiff(*calls, memory, "rm");
     if (tiff == nullptr)
         return false;
     UInt32 width = 0;
     UInt32 height = 0;
-    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    calls->getField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    calls->getField(tiff, TIFFTAG_IMAGELENGTH, &height);
     bool ok = acceptableSize(width, height);
     std::vector<UInt32> raster;
     if (ok) {
         raster.resize(static_cast<std::size_t>(width) * height);
-        ok = TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 0) != 0;
+        ok = calls->readRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 0) != 0;
     }
-    TIFFClose(tiff);
+    calls->close(tiff);
     if (!ok)
         return false;
     allocate(picture, width, height);
@@ -455,57 +587,66 @@ bool decodeTIFF(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
 bool encodeTIFF(const PictureRGBA& picture, std::vector<UInt8>& file) {
     if (!validPicture(picture))
         return false;
+    const TiffCalls* calls = tiffLibrary();
+    if (calls == nullptr)
+        return false;
     file.clear();
     TiffMemory memory;
     memory.output = &file;
-    TIFF* tiff = openTiff(memory, "w");
+    TIFF* tiff = openTiff(*calls, memory, "w");
     if (tiff == nullptr)
         return false;
     const UInt16 extra[1] = {EXTRASAMPLE_UNASSALPHA};
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<UInt32>(picture.width));
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<UInt32>(picture.height));
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
-    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-    TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
-    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 72.0);
-    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 72.0);
-    TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    calls->setField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<UInt32>(picture.width));
+    calls->setField(tiff, TIFFTAG_IMAGELENGTH, static_cast<UInt32>(picture.height));
+    calls->setField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    calls->setField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
+    calls->setField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
+    calls->setField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    calls->setField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    calls->setField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    calls->setField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    calls->setField(tiff, TIFFTAG_ROWSPERSTRIP, calls->defaultStripSize(tiff, 0));
+    calls->setField(tiff, TIFFTAG_XRESOLUTION, 72.0);
+    calls->setField(tiff, TIFFTAG_YRESOLUTION, 72.0);
+    calls->setField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     bool ok = true;
     std::vector<UInt8> row(picture.width * 4);
     for (std::size_t y = 0; ok && y < picture.height; ++y) {
         std::memcpy(row.data(), &picture.pixels[y * picture.width * 4], row.size());
-        ok = TIFFWriteScanline(tiff, row.data(), static_cast<UInt32>(y), 0) == 1;
+        ok = calls->writeScanline(tiff, row.data(), static_cast<UInt32>(y), 0) == 1;
     }
-    TIFFClose(tiff);
+    calls->close(tiff);
     return ok && !file.empty();
 }
 
 bool decodeGIF(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
+    const GifCalls* calls = gifLibrary();
+    if (calls == nullptr)
+        return false;
     GifInput input{bytes, size, 0};
     int error = 0;
-    GifFileType* gif = DGifOpen(&input, gifRead, &error);
+    GifFileType* gif = calls->dOpen(&input, gifRead, &error);
     if (gif == nullptr)
         return false;
-    const bool ok = readGif(gif, picture);
-    DGifCloseFile(gif, &error);
+    const bool ok = readGif(*calls, gif, picture);
+    calls->dClose(gif, &error);
     return ok;
 }
 
 bool encodeGIF(const PictureRGBA& picture, std::vector<UInt8>& file) {
     if (!validPicture(picture))
         return false;
+    const GifCalls* calls = gifLibrary();
+    if (calls == nullptr)
+        return false;
     file.clear();
     int error = 0;
-    GifFileType* gif = EGifOpen(&file, gifWrite, &error);
+    GifFileType* gif = calls->eOpen(&file, gifWrite, &error);
     if (gif == nullptr)
         return false;
-    const bool ok = writeGif(gif, picture);
-    return EGifCloseFile(gif, &error) == GIF_OK && ok;
+    const bool ok = writeGif(*calls, gif, picture);
+    return calls->eClose(gif, &error) == GIF_OK && ok;
 }
 
 bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {

@@ -5,6 +5,7 @@
 #include "macos/MacTypes.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 struct PictureRGBA {
@@ -27,6 +28,17 @@ bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 bool decodeTIFF(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 bool decodeGIF(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
+
+// A picture handed to an encoder a row at a time, from the top: `row(y)` answers the row's
+// bytes (straight RGBA for PNG, RGB for JPEG), valid until the next call. Encoders that take
+// rows need no whole-picture copy of a source kept in another layout.
+struct PictureRows {
+    std::size_t width = 0;
+    std::size_t height = 0;
+    std::function<const UInt8*(std::size_t y)> row;
+};
+bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file);
+bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file);
 
 // PNG, TIFF and GIF keep transparency (GIF: fully transparent pixels become its transparent
 // entry); JPEG and BMP are composed over white. The JPEG quality is libjpeg's 1 .. 100.

@@ -155,7 +155,10 @@ struct CGContext : QuartzCounted {
     QuartzState state;
     std::vector<QuartzState> saved;
     // Bitmap contexts: the caller's RGBA buffer, synchronised from the surface on demand.
+    // A context made without one keeps its pixels in its surface and makes `ownedData`
+    // only when its buffer is asked for.
     UInt8* callerData = nullptr;
+    std::vector<UInt8> ownedData;
     std::size_t width = 0;
     std::size_t height = 0;
     std::size_t bytesPerRow = 0;
@@ -213,5 +216,9 @@ private:
 struct PictureRGBA;
 // Straight RGBA pixels of an image (a mask gives black where it paints, transparent elsewhere).
 void quartzImagePixels(CGImage* image, PictureRGBA& picture);
+// One row of an image (its surface flushed), as straight RGBA (width * 4 bytes) or composed
+// over white as RGB (width * 3 bytes): the encoders that take rows read an image this way.
+void quartzImageRow(const CGImage* image, std::size_t y, UInt8* rgba);
+void quartzImageRowOverWhite(const CGImage* image, std::size_t y, UInt8* rgb);
 // A new image of the pixels; null when cairo cannot hold them.
 CGImage* quartzImageFromPicture(const PictureRGBA& picture);

@@ -35,14 +35,31 @@ int jpegQuality(CodecQ quality) {
     return 10 + static_cast<int>((quality * 90 + codecMaxQuality / 2) / codecMaxQuality);
 }
 
+// PNG and JPEG take the image a row at a time through one row buffer: a whole-picture copy
+// in another layout costs more than the encoder saves by reading it.
+bool encodeByRows(const CGImage* image, OSType fileType, CodecQ quality, std::vector<UInt8>& file) {
+    const bool png = fileType == kQTFileTypePNG;
+    std::vector<UInt8> row(image->width * (png ? 4 : 3));
+    const PictureRows rows{image->width, image->height, [&](std::size_t y) {
+                               if (png)
+                                   quartzImageRow(image, y, row.data());
+                               else
+                                   quartzImageRowOverWhite(image, y, row.data());
+                               return static_cast<const UInt8*>(row.data());
+                           }};
+    return png ? encodePNGRows(rows, file) : encodeJPEGRows(rows, jpegQuality(quality), file);
+}
+
 bool encode(const ComponentInstanceRecord& exporter, std::vector<UInt8>& file) {
+    if (exporter.fileType == kQTFileTypePNG || exporter.fileType == kQTFileTypeJPEG) {
+        cairo_surface_flush(exporter.input->surface);
+        return encodeByRows(exporter.input, exporter.fileType, exporter.quality, file);
+    }
     // One picture buffer per thread, kept between exports: a fresh page-sized buffer for
     // every stream costs more in first-touch page faults than its conversion.
     thread_local PictureRGBA picture;
     quartzImagePixels(exporter.input, picture);
     switch (exporter.fileType) {
-    case kQTFileTypePNG: return encodePNG(picture, file);
-    case kQTFileTypeJPEG: return encodeJPEG(picture, jpegQuality(exporter.quality), file);
     case kQTFileTypeTIFF: return encodeTIFF(picture, file);
     case kQTFileTypeBMP: return encodeBMP(picture, file);
     case kQTFileTypeGIF: return encodeGIF(picture, file);

@@ -2,19 +2,26 @@
 # drawn and encoded by cairo, fontconfig, FreeType, HarfBuzz, poppler and the image libraries.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PZ_MACOS_GRAPHICS REQUIRED IMPORTED_TARGET
-  cairo cairo-pdf cairo-ft fontconfig freetype2 harfbuzz glib-2.0 gobject-2.0
-  libpng libjpeg libtiff-4)
+  cairo cairo-pdf cairo-ft fontconfig freetype2 harfbuzz glib-2.0 libpng libjpeg)
 find_package(GIF REQUIRED)
-
-# poppler is not linked: the PDF documents load it by its shared-object name on first use.
+pkg_check_modules(PZ_TIFF REQUIRED libtiff-4)
 pkg_check_modules(PZ_POPPLER REQUIRED poppler-glib)
-find_library(PZ_POPPLER_FILE NAMES poppler-glib HINTS ${PZ_POPPLER_LIBRARY_DIRS} REQUIRED)
-file(REAL_PATH "${PZ_POPPLER_FILE}" pz_poppler_real)
-get_filename_component(pz_poppler_name "${pz_poppler_real}" NAME)
-string(REGEX MATCH "^libpoppler-glib\\.so\\.[0-9]+" pz_poppler_soname "${pz_poppler_name}")
-if(NOT pz_poppler_soname)
-  message(FATAL_ERROR "cannot tell the shared-object name of ${pz_poppler_real}")
-endif()
+
+# Libraries that few requests need are not linked: they are loaded by their shared-object
+# name on first use (poppler by the PDF documents, libtiff and giflib by their codecs).
+function(pz_shared_object_name variable library_name hint_dirs)
+  find_library(pz_file_${library_name} NAMES ${library_name} HINTS ${hint_dirs} REQUIRED)
+  file(REAL_PATH "${pz_file_${library_name}}" pz_real)
+  get_filename_component(pz_file_name "${pz_real}" NAME)
+  string(REGEX MATCH "^lib${library_name}\\.so\\.[0-9]+" pz_soname "${pz_file_name}")
+  if(NOT pz_soname)
+    message(FATAL_ERROR "cannot tell the shared-object name of ${pz_real}")
+  endif()
+  set(${variable} "${pz_soname}" PARENT_SCOPE)
+endfunction()
+pz_shared_object_name(pz_poppler_soname poppler-glib "${PZ_POPPLER_LIBRARY_DIRS}")
+pz_shared_object_name(pz_tiff_soname tiff "${PZ_TIFF_LIBRARY_DIRS}")
+pz_shared_object_name(pz_gif_soname gif "")
 
 set(pz_macos_graphics
   CFData.cpp
@@ -42,7 +49,12 @@ set(pz_macos_graphics
 )
 
 target_sources(pz_platform_macos PRIVATE ${pz_macos_graphics})
-target_link_libraries(pz_platform_macos PRIVATE PkgConfig::PZ_MACOS_GRAPHICS GIF::GIF ${CMAKE_DL_LIBS})
-target_include_directories(pz_platform_macos PRIVATE ${PZ_POPPLER_INCLUDE_DIRS})
+target_link_libraries(pz_platform_macos PRIVATE PkgConfig::PZ_MACOS_GRAPHICS ${CMAKE_DL_LIBS})
+target_include_directories(pz_platform_macos PRIVATE ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS})
 set_source_files_properties(CGPDFDocument.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_POPPLER_LIBRARY=\"${pz_poppler_soname}\"")
+set_source_files_properties(PictureCodecs.cpp PROPERTIES
+  COMPILE_DEFINITIONS "PZ_TIFF_LIBRARY=\"${pz_tiff_soname}\";PZ_GIF_LIBRARY=\"${pz_gif_soname}\"")
+# Whatever the plug-in and the programs over it link but never call (gobject, which glib's
+# packages name beside it) is left out of their dependencies.
+target_link_options(pz_platform_macos INTERFACE "LINKER:--as-needed")

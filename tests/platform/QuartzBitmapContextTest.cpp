@@ -10,13 +10,49 @@ TEST(QuartzBitmapContext, RefusesLayoutsOtherThanPremultipliedRGBA) {
     EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 10, 10, 8, 40, nullptr, kCGImageAlphaLast), nullptr);
     EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 10, 10, 8, 39, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
     EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 10, 10, 16, 80, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
-    EXPECT_EQ(CGBitmapContextCreate(nullptr, 10, 10, 8, 40, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
+    EXPECT_EQ(CGBitmapContextCreate(nullptr, 10, 10, 8, 39, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
     EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 0, 10, 8, 40, nullptr, kCGImageAlphaPremultipliedLast), nullptr);
     // Sizes beyond the stand-in's limits are refused before the buffer is touched.
     EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 40000, 1, 8, 160000, nullptr, kCGImageAlphaPremultipliedLast),
               nullptr);
     EXPECT_EQ(CGBitmapContextCreate(buffer.data(), 20000, 20000, 8, 80000, nullptr, kCGImageAlphaPremultipliedLast),
               nullptr);
+}
+
+TEST(QuartzBitmapContext, WithoutABufferTheContextKeepsItsPixelsAndItsImagesAreCopies) {
+    // bytesPerRow 0 means 4 * width; a wider row is kept as asked.
+    for (const std::size_t bytesPerRow : {std::size_t{0}, std::size_t{48}}) {
+        SCOPED_TRACE(bytesPerRow);
+        CGContextRef context = CGBitmapContextCreate(nullptr, 10, 4, 8, bytesPerRow, nullptr,
+                                                     kCGImageAlphaPremultipliedLast);
+        ASSERT_NE(context, nullptr);
+        CGContextSetRGBFillColor(context, 0, 0, 1, 0.5);
+        CGContextFillRect(context, CGRectMake(0, 0, 5, 4));   // the left half, every row
+        CGImageRef before = CGBitmapContextCreateImage(context);
+        ASSERT_NE(before, nullptr);
+        EXPECT_EQ(CGImageGetWidth(before), 10u);
+        EXPECT_EQ(CGImageGetHeight(before), 4u);
+        const auto* bytes = static_cast<const unsigned char*>(CGBitmapContextGetData(context));
+        ASSERT_NE(bytes, nullptr);
+        const std::size_t stride = bytesPerRow == 0 ? 40 : bytesPerRow;
+        EXPECT_EQ(bytes[3 * stride + 2], 128);   // premultiplied blue, last row
+        EXPECT_EQ(bytes[3 * stride + 3], 128);
+        EXPECT_EQ(bytes[3 * stride + 9 * 4 + 3], 0);   // the right half starts clear
+
+        // Later drawing reaches the buffer when it is asked for again, not the image made before.
+        CGContextSetRGBFillColor(context, 1, 0, 0, 1);
+        CGContextFillRect(context, CGRectMake(0, 0, 10, 4));
+        bytes = static_cast<const unsigned char*>(CGBitmapContextGetData(context));
+        EXPECT_EQ(bytes[0], 255);
+        EXPECT_EQ(bytes[9 * 4 + 3], 255);
+        QuartzTestBitmap shown(10, 4);
+        CGContextDrawImage(shown.context(), CGRectMake(0, 0, 10, 4), before);
+        EXPECT_TRUE(isColour(shown.pixel(2, 1), 0, 0, 128, 128));
+        EXPECT_EQ(shown.pixel(8, 1)[3], 0);
+        CGImageRelease(before);
+        CGContextRelease(context);
+    }
+    EXPECT_EQ(CGBitmapContextCreateImage(nullptr), nullptr);
 }
 
 TEST(QuartzBitmapContext, DefaultSpaceHasItsOriginAtTheBottomLeftAndTheFlipMovesItToTheTop) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -104,6 +105,57 @@ TEST(QuickTimeCodecs, EveryExportPassesItsCheckerAndReadsBackWithOrWithoutTransp
             EXPECT_EQ(bitmap.pixel(7, 2)[3], 0);
         else
             EXPECT_TRUE(isColour(bitmap.pixel(7, 2), 255, 255, 255, 255, 8));
+    }
+    CGImageRelease(image);
+}
+
+TEST(QuickTimeCodecs, PartlyCoveredPixelsKeepTheirColourInPNGAndGoOverWhiteInJPEG) {
+    // Premultiplied (0, 0, 128, 128): blue at half cover. Straight, it is (0, 0, 255, 128);
+    // over white, (127, 127, 255).
+    std::vector<unsigned char> pixels(64 * 16 * 4, 0);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i + 2] = 128;
+        pixels[i + 3] = 128;
+    }
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
+    CGImageRef image = CGImageCreate(64, 16, 8, 32, 256, nullptr, kCGImageAlphaPremultipliedLast, provider, nullptr,
+                                     false, kCGRenderingIntentDefault);
+    CGDataProviderRelease(provider);
+    ASSERT_NE(image, nullptr);
+    const auto folder = pztest::scratchDir("quicktime_partly_covered");
+    struct Case {
+        OSType type;
+        const char* file;
+        const char* expected;   // the centre pixel as ImageMagick reads it
+    };
+    const Case cases[] = {
+        {kQTFileTypePNG, "half.png", "0,0,255,128"},
+        {kQTFileTypeJPEG, "half.jpg", "127,127,255"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = save(folder / c.file, exportToBytes(c.type, image));
+        if (c.type == kQTFileTypePNG) {
+            const pztest::RunResult check = pztest::run("pngcheck " + pztest::shellQuote(path));
+            EXPECT_TRUE(check.ok()) << check.output;
+        }
+        const pztest::RunResult probe = pztest::run(
+            "convert " + pztest::shellQuote(path) + " -crop 1x1+32+8 -depth 8 txt:- | tail -1 | "
+            "sed -e 's/^[^(]*(//' -e 's/).*//' -e 's/ //g' -e 's/\\.[0-9]*//g'");
+        ASSERT_TRUE(probe.ok()) << probe.output;
+        std::string value = probe.output;
+        while (!value.empty() && (value.back() == '\n' || value.back() == ' '))
+            value.pop_back();
+        if (c.type == kQTFileTypeJPEG) {
+            // Lossy: each channel within 2 of the composed colour.
+            int r = 0, g = 0, b = 0;
+            ASSERT_EQ(std::sscanf(value.c_str(), "%d,%d,%d", &r, &g, &b), 3) << value;
+            EXPECT_NEAR(r, 127, 2);
+            EXPECT_NEAR(g, 127, 2);
+            EXPECT_NEAR(b, 255, 2);
+        } else {
+            EXPECT_EQ(value, c.expected);
+        }
     }
     CGImageRelease(image);
 }

@@ -38,14 +38,20 @@ const StreamFormat* findFormat(std::int16_t format) {
 // The JPEG exporter's highest quality.
 constexpr CodecQ kJPEGQuality = 0x3FF;
 
+// The image a stream is encoded from, released when the conversion ends.
+struct StreamImage {
+    CGImageRef image = nullptr;
+    ~StreamImage() {
+        if (image)
+            CGImageRelease(image);
+    }
+};
+
 // The exporter's components, closed when the conversion ends.
 struct ExportResources {
     Handle handle = nullptr;
     ComponentInstance exporter = nullptr;
-    CGImageRef image = nullptr;
     ~ExportResources() {
-        if (image)
-            CGImageRelease(image);
         if (exporter)
             CloseComponent(exporter);
         if (handle)
@@ -100,6 +106,15 @@ void pzDeviceQuartz_OLD::setUpBitmapStream(std::int16_t format) {
     }
 }
 
+// A bitmap page of the stream's size is encoded from an image of its context's own pixels:
+// no copy of them in another layout. None for other pages and sizes.
+CGImage* pzDeviceQuartz_OLD::createPageImage(std::size_t width, std::size_t height) const {
+    CGContext* page = pageContext();
+    if (!page || CGBitmapContextGetWidth(page) != width || CGBitmapContextGetHeight(page) != height)
+        return nullptr;
+    return CGBitmapContextCreateImage(page);
+}
+
 // A bitmap page holds the very pixels its one-page PDF shows at one pixel per unit, so the
 // streams take them directly instead of rendering the PDF back (the same picture, without
 // the round trip): as they are, or composed over white into `composed` for the formats
@@ -126,7 +141,6 @@ const std::vector<unsigned char>* pzDeviceQuartz_OLD::pagePixels(std::size_t wid
 // The page rendered at one pixel per unit, sizes rounded half away from zero and bounded,
 // then encoded by the format's exporter (raw: the premultiplied pixels themselves).
 bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, std::vector<unsigned char>& out) {
-    const StreamFormat* entry = findFormat(format);
     const float wf = static_cast<float>(Trelvin::pzMath::roundToLong(getWidth()));
     const float hf = static_cast<float>(Trelvin::pzMath::roundToLong(getHeight()));
     if (!(wf >= 1.0f && hf >= 1.0f && wf <= kMaxPixelSide && hf <= kMaxPixelSide)) {
@@ -135,6 +149,23 @@ bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, std::vector<
     }
     const auto w = static_cast<std::size_t>(wf);
     const auto h = static_cast<std::size_t>(hf);
+    StreamImage source;
+    if (format != pzImageOLD::kRaw)
+        source.image = createPageImage(w, h);
+    if (!source.image) {
+        if (!makeStreamImage(format, w, h, source.image, out))
+            return false;
+        if (format == pzImageOLD::kRaw)
+            return true;
+    }
+    return exportImage(format, source.image, out);
+}
+
+// The page's pixels, or its document rendered, as an image of w x h (raw: the premultiplied
+// pixels themselves, answered in `out` with no image).
+bool pzDeviceQuartz_OLD::makeStreamImage(std::int16_t format, std::size_t w, std::size_t h, CGImage*& image,
+                                   std::vector<unsigned char>& out) {
+    const StreamFormat* entry = findFormat(format);
     std::vector<unsigned char> rendered;
     const std::vector<unsigned char>* source = nullptr;
     try {
@@ -148,26 +179,32 @@ bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, std::vector<
         }
         if (format == pzImageOLD::kRaw) {
             out = source == &rendered ? std::move(rendered) : *source;
-            return true;
+            return true;   // no image: the bytes are the answer
         }
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"/convertPDFToImageData/1"));
         return false;
     }
     const std::vector<unsigned char>& pixels = *source;
-    ExportResources resources;
     CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
     if (!provider) {
         setError(pzError::kOutOfMemory, at(L"/convertPDFToImageData/5"));
         return false;
     }
-    resources.image = CGImageCreate(w, h, 8, 32, 4 * w, mColorSpace, kCGImageAlphaPremultipliedLast, provider,
-                                    nullptr, true, kCGRenderingIntentDefault);
+    image = CGImageCreate(w, h, 8, 32, 4 * w, mColorSpace, kCGImageAlphaPremultipliedLast, provider, nullptr, true,
+                          kCGRenderingIntentDefault);
     CGDataProviderRelease(provider);
-    if (!resources.image) {
+    if (!image) {
         setError(pzError::kOutOfMemory, at(L"/convertPDFToImageData/6"));
         return false;
     }
+    return true;
+}
+
+// The image encoded by the format's exporter into `out`.
+bool pzDeviceQuartz_OLD::exportImage(std::int16_t format, CGImage* image, std::vector<unsigned char>& out) {
+    const StreamFormat* entry = findFormat(format);
+    ExportResources resources;
     const unsigned char seed[8] = {};
     const OSErr handleError = PtrToHand(seed, &resources.handle, sizeof seed);
     if (!resources.handle) {
@@ -184,7 +221,7 @@ bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, std::vector<
         setError(pzError::kQuickTimeError, status, at(L"/convertCGImage/3"));
         return false;
     }
-    if (const auto status = GraphicsExportSetInputCGImage(resources.exporter, resources.image); status != 0) {
+    if (const auto status = GraphicsExportSetInputCGImage(resources.exporter, image); status != 0) {
         setError(pzError::kQuickTimeError, static_cast<std::int16_t>(status), at(L"/convertCGImage/4"));
         return false;
     }
@@ -225,8 +262,8 @@ void pzDeviceQuartz_OLD::convertBitmapToPDF() {
         setError(pzError::kOutOfMemory, at(L"/convertBitmapToPDF/3"));
         return;
     }
-    CGDataProviderRef provider =
-        CGDataProviderCreateWithData(nullptr, mBitmapData.data(), mBitmapData.size(), nullptr);
+    const std::vector<unsigned char>& pixels = getBitmapData();
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
     if (!provider) {
         CGContextRelease(pdf);
         setError(pzError::kOutOfMemory, at(L"/convertBitmapToPDF/4"));

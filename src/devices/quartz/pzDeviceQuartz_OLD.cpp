@@ -42,6 +42,8 @@ pzDeviceQuartz_OLD::pzDeviceQuartz_OLD(const pzUserSettings* settings)
 pzDeviceQuartz_OLD::~pzDeviceQuartz_OLD() {
     if (mContext)
         CGContextRelease(mContext);
+    if (mFinishedPage)
+        CGContextRelease(mFinishedPage);
     if (mColorSpace)
         CGColorSpaceRelease(mColorSpace);
     deletePath();
@@ -63,10 +65,20 @@ const std::vector<unsigned char>* pzDeviceQuartz_OLD::getPDFData() {
 }
 
 const std::vector<unsigned char>& pzDeviceQuartz_OLD::getBitmapData() const {
-    // The platform may hold drawn pixels back until the buffer is read through it.
-    if (mContext && getIsBitmap())
-        CGBitmapContextGetData(mContext);
+    // The page's pixels stay in its context: the streams encode from there, so a request
+    // that reads no bytes makes no copy of them.
+    if (CGContext* page = pageContext()) {
+        if (const auto* bytes = static_cast<const unsigned char*>(CGBitmapContextGetData(page)))
+            mBitmapData.assign(bytes, bytes + mBitmapSize);
+    }
     return mBitmapData;
+}
+
+// The context that holds a bitmap page's pixels, while drawing or after close.
+CGContext* pzDeviceQuartz_OLD::pageContext() const {
+    if (!getIsBitmap())
+        return nullptr;
+    return mContext ? mContext : mFinishedPage;
 }
 
 // Targets ---------------------------------------------------------------------------------
@@ -120,9 +132,10 @@ void pzDeviceQuartz_OLD::writeToFile(std::size_t index) {
     target.prepareFileName();
     const pzPictureFrame frame{0.0f, 0.0f, getWidth(), getHeight()};
     const bool pdf = target.getFormatID() == pzImageOLD::kPDF;
-    if (!target.isError() && !pdf && hasWholePixelPage())
-        target.writeBitmap(mBitmapData.data(), mBitmapData.size(), frame);
-    else if (!target.isError() && makePageDocument()) {
+    if (!target.isError() && !pdf && hasWholePixelPage()) {
+        const std::vector<unsigned char>& pixels = getBitmapData();
+        target.writeBitmap(pixels.data(), pixels.size(), frame);
+    } else if (!target.isError() && makePageDocument()) {
         if (pdf)
             target.writePDF(mPDFData->bytes);
         else
@@ -148,7 +161,7 @@ bool pzDeviceQuartz_OLD::needsPageDocument() const {
 }
 
 bool pzDeviceQuartz_OLD::makePageDocument() {
-    if (mPDFData || !getIsBitmap() || mBitmapData.empty())
+    if (mPDFData || !pageContext())
         return mPDFData != nullptr;
     convertBitmapToPDF();
     if (isError() && mPDFData) {
@@ -162,9 +175,9 @@ bool pzDeviceQuartz_OLD::makePageDocument() {
 bool pzDeviceQuartz_OLD::hasWholePixelPage() const {
     const float w = getWidth();
     const float h = getHeight();
-    return getIsBitmap() && !mBitmapData.empty() && w == static_cast<float>(static_cast<std::int32_t>(w)) &&
+    return pageContext() && w == static_cast<float>(static_cast<std::int32_t>(w)) &&
            h == static_cast<float>(static_cast<std::int32_t>(h)) &&
-           mBitmapData.size() == 4 * static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+           mBitmapSize == 4 * static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
 }
 
 // Contexts ----------------------------------------------------------------------------------
@@ -191,6 +204,11 @@ void pzDeviceQuartz_OLD::createPDFContext() {
 // instead of overflowing.
 void pzDeviceQuartz_OLD::createBitmapContext() {
     mBitmapData.clear();
+    mBitmapSize = 0;
+    if (mFinishedPage) {
+        CGContextRelease(mFinishedPage);
+        mFinishedPage = nullptr;
+    }
     const float w = getWidth();
     const float h = getHeight();
     if (!(w >= 1.0f && h >= 1.0f && w <= kMaxPixelSide && h <= kMaxPixelSide)) {
@@ -200,19 +218,15 @@ void pzDeviceQuartz_OLD::createBitmapContext() {
     const auto columns = static_cast<std::uint64_t>(w + 0.5f);
     const auto rows = static_cast<std::uint64_t>(h);
     const std::uint64_t bytesPerRow = 4 * columns;
-    try {
-        mBitmapData.assign(static_cast<std::size_t>(bytesPerRow * rows), 0);
-    } catch (...) {
-        setError(pzError::kOutOfMemory, at(L"/createBitmapContext/1"));
-        return;
-    }
-    mContext = CGBitmapContextCreate(mBitmapData.data(), static_cast<std::size_t>(w), static_cast<std::size_t>(rows),
-                                     8, static_cast<std::size_t>(bytesPerRow), mColorSpace,
+    // The context keeps the pixels itself (cleared): no buffer of ours to fill and copy in.
+    mContext = CGBitmapContextCreate(nullptr, static_cast<std::size_t>(w), static_cast<std::size_t>(rows), 8,
+                                     static_cast<std::size_t>(bytesPerRow), mColorSpace,
                                      kCGImageAlphaPremultipliedLast);
     if (!mContext) {
-        mBitmapData.clear();
         setError(pzError::kOutOfMemory, at(L"/createBitmapContext/2"));
+        return;
     }
+    mBitmapSize = static_cast<std::size_t>(bytesPerRow * rows);
 }
 
 // Open and close --------------------------------------------------------------------------------
@@ -221,10 +235,9 @@ void pzDeviceQuartz_OLD::open() {
     const CGRect mediaBox = CGRectMake(0.0, 0.0, getWidth(), getHeight());
     setUpRendering();
     if (getIsBitmap()) {
-        createBitmapContext();
+        createBitmapContext();   // starts transparent
         if (isError())
             return;
-        CGContextClearRect(mContext, mediaBox);
     } else {
         createPDFContext();
         if (isError())
@@ -241,9 +254,12 @@ void pzDeviceQuartz_OLD::close() {
     if (!mContext)
         return;
     popClipsTo(1);
-    if (!getIsBitmap())
+    if (getIsBitmap()) {
+        mFinishedPage = mContext;   // nothing draws on it any more; its pixels feed the streams
+    } else {
         CGContextEndPage(mContext);
-    CGContextRelease(mContext);   // completes a vector page's document
+        CGContextRelease(mContext);   // completes the page's document
+    }
     mContext = nullptr;
     if (needsPageDocument() && !makePageDocument())
         return;

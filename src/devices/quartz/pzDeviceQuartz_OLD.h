@@ -22,6 +22,7 @@ class pzUserSettings;
 class pzWriteStreamMAC;
 struct CGColorSpace;
 struct CGContext;
+struct CGImage;
 struct CGPath;
 struct CGPattern;
 struct CGPDFDocument;
@@ -157,12 +158,16 @@ private:
     void setUpPDFStream();
     void setUpBitmapStream(std::int16_t format);
     bool convertPDFToImageData(std::int16_t format, std::vector<unsigned char>& out);
+    bool makeStreamImage(std::int16_t format, std::size_t w, std::size_t h, CGImage*& image, std::vector<unsigned char>& out);
+    bool exportImage(std::int16_t format, CGImage* image, std::vector<unsigned char>& out);
     const std::vector<unsigned char>* pagePixels(std::size_t width, std::size_t height, bool opaque,
                                                  std::vector<unsigned char>& composed) const;
     void convertBitmapToPDF();
     bool makePageDocument();
     bool needsPageDocument() const;
     bool hasWholePixelPage() const;
+    CGContext* pageContext() const;
+    CGImage* createPageImage(std::size_t width, std::size_t height) const;
     void deleteStreams();
 
     // Shapes, strokes, clips (pzDeviceQuartzShapes.cpp).
@@ -211,8 +216,11 @@ private:
     std::array<std::unique_ptr<pzWriteStreamMAC>, kNumOfOutputStreams> mStreams;
     std::map<std::int32_t, std::wstring> mPDFInfo;
     CFDataObject* mPDFData = nullptr;   // owned: the document the page becomes
-    std::vector<unsigned char> mBitmapData;
+    // A bitmap page's pixels live in its context; this copy is made when someone reads them.
+    mutable std::vector<unsigned char> mBitmapData;
+    std::size_t mBitmapSize = 0;        // bytes of a bitmap page, rows of 4 * columns bytes
     CGContext* mContext = nullptr;      // owned between open and close
+    CGContext* mFinishedPage = nullptr; // owned: a bitmap page's context after close, for its pixels
     CGColorSpace* mColorSpace = nullptr;   // owned
     CGPath* mPath = nullptr;            // owned during one drawing operation
     bool mShapeAntialiasing = true;
