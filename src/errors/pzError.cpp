@@ -160,6 +160,11 @@ pzError::pzError(const pzError* other) : pzError() {
 
 pzError::~pzError() = default;
 
+bool pzError::isBlank() const {
+    return mErrorCode == kNoError && mMessagePrefix.empty() && mLocation.empty() && mAddlInfo.empty() &&
+           !mParsingError && !mRuntimeError;
+}
+
 std::wstring pzError::getDescription(std::int16_t languageID) const {
     return pzErrorTexts::getDescription(mErrorCode, languageID);
 }

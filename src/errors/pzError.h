@@ -206,6 +206,9 @@ public:
     virtual void reset();
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
+    // True while the object holds what a new one holds: no code, no texts, no detail.
+    bool isBlank() const;
+
     // The code's text in the language; the general runtime text for a code without one.
     std::wstring getDescription(std::int16_t languageID) const;
 

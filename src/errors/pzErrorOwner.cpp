@@ -4,83 +4,104 @@
 #include "errors/pzErrorTexts.h"
 
 #include <new>
+#include <utility>
 
-pzErrorOwner::pzErrorOwner() {
-    createError();
-}
+pzErrorOwner::pzErrorOwner() noexcept = default;
 
 pzErrorOwner::~pzErrorOwner() = default;
 
+// Made once and never freed: owners with static storage may still ask for it while the
+// program ends. Nobody writes it (getError() answers it const).
+const pzError& pzErrorOwner::getNoError() {
+    static const pzError* const none = new pzError();
+    return *none;
+}
+
 void pzErrorOwner::createError() {
-    deleteError();
-    try {
-        mError = std::make_unique<pzError>();
-    } catch (const std::bad_alloc&) {
-        // No error object: isError() answers true from now on.
-    }
+    mError.reset();
+    mErrorLost = false;
 }
 
 void pzErrorOwner::deleteError() {
     mError.reset();
+    mErrorLost = true;
 }
 
-const pzError* pzErrorOwner::getError() const {
+void pzErrorOwner::adoptErrorState(pzErrorOwner& other) noexcept {
+    if (&other == this)
+        return;
+    mError = std::move(other.mError);
+    mErrorLost = other.mErrorLost;
+    other.mErrorLost = false;
+}
+
+pzError* pzErrorOwner::getOwnError() {
+    if (!mError && !mErrorLost) {
+        try {
+            mError = std::make_unique<pzError>();
+        } catch (const std::bad_alloc&) {
+            mErrorLost = true;   // isError() answers true from now on
+        }
+    }
     return mError.get();
 }
 
+const pzError* pzErrorOwner::getError() const {
+    if (mError)
+        return mError.get();
+    return mErrorLost ? nullptr : &getNoError();
+}
+
 bool pzErrorOwner::isError() const {
-    return !mError || mError->isError();
+    return mErrorLost || (mError && mError->isError());
 }
 
 void pzErrorOwner::setError(const pzError* other) {
-    if (mError) {
-        mError->set(other);
-    }
+    // Copying "no error" into an owner that has had none changes nothing: no object needed.
+    if (!mError && (other == nullptr || other->isBlank()))
+        return;
+    if (pzError* error = getOwnError())
+        error->set(other);
 }
 
 void pzErrorOwner::setError(std::int16_t code) {
-    if (mError) {
-        mError->set(code);
-    }
+    if (pzError* error = getOwnError())
+        error->set(code);
 }
 
 void pzErrorOwner::setError(std::int16_t code, const std::wstring& location) {
-    if (mError) {
-        mError->set(code, location);
-    }
+    if (pzError* error = getOwnError())
+        error->set(code, location);
 }
 
 void pzErrorOwner::setError(std::int16_t code, const std::wstring& location, const std::wstring& addlInfo) {
-    if (mError) {
-        mError->set(code, location, addlInfo);
-    }
+    if (pzError* error = getOwnError())
+        error->set(code, location, addlInfo);
 }
 
 void pzErrorOwner::setError(std::int16_t code, std::int16_t systemCode) {
-    if (mError) {
-        mError->set(code, systemCode);
-    }
+    if (pzError* error = getOwnError())
+        error->set(code, systemCode);
 }
 
 void pzErrorOwner::setError(std::int16_t code, std::int16_t systemCode, const std::wstring& location) {
-    if (mError) {
-        mError->set(code, systemCode, location);
-    }
+    if (pzError* error = getOwnError())
+        error->set(code, systemCode, location);
 }
 
 void pzErrorOwner::setError(std::int16_t code, std::int16_t systemCode, const std::wstring& location,
                             const std::wstring& addlInfo) {
-    if (mError) {
-        mError->set(code, systemCode, location, addlInfo);
-    }
+    if (pzError* error = getOwnError())
+        error->set(code, systemCode, location, addlInfo);
 }
 
 void pzErrorOwner::resetError() {
-    if (mError) {
+    if (mError)
         mError->reset();
-    }
 }
 
 std::wstring pzErrorOwner::getErrorMessage(std::int16_t languageID, const std::wstring& flags) const {
-    return mError ? mError->getErrorMessage(languageID, flags) : pzErrorTexts::getOutOfMemory(languageID) + L"\n";
+    if (const pzError* error = getError())
+        return error->getErrorMessage(languageID, flags);
+    return pzErrorTexts::getOutOfMemory(languageID) + L"\n";
 }
