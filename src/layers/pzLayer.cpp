@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -78,10 +79,6 @@ std::unique_ptr<pzGObjectOLD> pzLayer::makeShape(pzAssign* call) {
     }
 }
 
-namespace {
-
-} // namespace
-
 pzLayer::pzLayer(std::int32_t typeID, const float* clipRect) : pzLayer(typeID, -1, clipRect) {}
 
 pzLayer::pzLayer(std::int32_t typeID, std::int32_t subTypeID, const float* clipRect) {
@@ -97,6 +94,23 @@ pzLayer::pzLayer(const pzLayer& other) : pzErrorOwner() {
     set(other);
     if (isError())
         throw std::runtime_error("pzLayer: copy failed");
+}
+
+pzLayer::pzLayer(pzLayer&& other) noexcept
+    : mIsVisible(other.mIsVisible),
+      mIsLocked(other.mIsLocked),
+      mObjectIndex(other.mObjectIndex),
+      mTypeID(other.mTypeID),
+      mSubTypeID(other.mSubTypeID),
+      mBounds(other.mBounds),
+      mClipRect(other.mClipRect),
+      mUseFractionalMetricsFlag(other.mUseFractionalMetricsFlag),
+      mDrawingOrder(std::move(other.mDrawingOrder)),
+      mShapes(std::move(other.mShapes)) {
+    adoptErrorState(other);
+    // Moved-from vectors are only said to be valid: leave the other plainly empty.
+    other.mShapes.clear();
+    other.mDrawingOrder = pzDrawingOrder();
 }
 
 pzLayer::~pzLayer() = default;
@@ -275,10 +289,17 @@ void pzLayer::addShape(pzAssign* call) {
     }
 }
 
+void pzLayer::refuse(const pzErrorOwner& shape, const wchar_t* location) {
+    if (const pzError* error = shape.getError())
+        setError(error);
+    else
+        setError(pzError::kOutOfMemory, at(location));
+}
+
 template <class Object, class Make>
 void pzLayer::addChecked(const Object& object, const wchar_t* location, Make make) {
     if (object.isError()) {
-        setError(object.getError());
+        refuse(object, location);
         return;
     }
     try {
@@ -315,6 +336,20 @@ void pzLayer::addQuad(const pzQuad2D& quad) {
 
 void pzLayer::addPath(const pzPath2DOLD& path) {
     addChecked(path, L"/addPath/1", [&] { return std::make_unique<pzPath2DOLD>(&path); });
+}
+
+void pzLayer::addPath(std::unique_ptr<pzPath2DOLD> path) {
+    if (!path)
+        return;
+    if (path->isError()) {
+        refuse(*path, L"/addPath/1");
+        return;
+    }
+    try {
+        append(std::move(path));
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"/addPath/1"));
+    }
 }
 
 void pzLayer::addSymbol(const pzBasicSymbol& symbol) {

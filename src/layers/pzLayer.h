@@ -26,7 +26,9 @@ class pzTransform2DOLD;
 
 // One drawing layer: deep copies of drawables, drawn together under one clip rectangle in
 // the layer's own drawing order, tagged with the ids of the part of the picture it belongs
-// to. Builders fill a local layer and hand it to the layer manager, which keeps a copy.
+// to. Builders fill a local layer and hand it to the layer manager, which keeps a copy, or
+// takes the layer itself over when the builder moves it in. Likewise a builder that has
+// no further use for a finished path hands it over instead of having it copied.
 class pzLayer : public pzErrorOwner {
 public:
     static constexpr const wchar_t* kClassName = L"pzLayer";
@@ -84,6 +86,8 @@ public:
     pzLayer(std::int32_t typeID, const float* clipRect);
     pzLayer(std::int32_t typeID, std::int32_t subTypeID, const float* clipRect);
     pzLayer(const pzLayer& other);   // deep copy; throws when the copy ends in error
+    // Takes the shapes, drawing order and error state over; the other is left empty.
+    pzLayer(pzLayer&& other) noexcept;
     pzLayer& operator=(const pzLayer&) = delete;
     ~pzLayer() override;
 
@@ -121,6 +125,11 @@ public:
     virtual void addLineArray(const pzLineArray2DOLD& lines);
     virtual void addQuad(const pzQuad2D& quad);
     virtual void addPath(const pzPath2DOLD& path);
+    // Takes a finished path over instead of copying it; a path in error is refused (its
+    // error becomes the layer's) and freed, as is one that cannot be stored. Not virtual:
+    // layers that override only the copying form (test doubles do) would otherwise hide a
+    // virtual overload. Call it through pzLayer.
+    void addPath(std::unique_ptr<pzPath2DOLD> path);
     virtual void addSymbol(const pzBasicSymbol& symbol);
     virtual void addSymbolArray(const pzSymbolArray& symbols);
     virtual void addText(const pzTextOLD& text);
@@ -156,6 +165,9 @@ private:
     // Builds a copy with make() unless the object is in error, whose error is taken instead.
     template <class Object, class Make>
     void addChecked(const Object& object, const wchar_t* location, Make make);
+    // Takes the error of a shape that is refused; out of memory when the shape lost its
+    // error object, so that a refused shape never goes missing without an error.
+    void refuse(const pzErrorOwner& shape, const wchar_t* location);
     // Hands one operation to every shape, in the order of shapes.
     template <class Change>
     void forEachShape(Change change);

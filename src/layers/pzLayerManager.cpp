@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -40,16 +41,50 @@ const pzLayer* pzLayerManager::getNthLayer(std::int32_t i) const {
 
 // Building -------------------------------------------------------------------------------
 
+void pzLayerManager::append(std::unique_ptr<pzLayer> layer) {
+    layer->setObjectIndex(mCurrentObjectIndex);
+    pzReserveOneMore(mLayers);
+    mDrawingOrder.reserveOneMore();
+    mDrawingOrder.append();
+    mLayers.push_back(std::move(layer));
+}
+
+// A layer in error cannot be copied whole (its copy throws): the manager answers out of
+// memory then, whichever form the layer comes in.
 void pzLayerManager::addLayer(const pzLayer& layer) {
     if (layer.isEmpty())
         return;
     try {
-        auto copy = std::make_unique<pzLayer>(layer);
-        copy->setObjectIndex(mCurrentObjectIndex);
-        pzReserveOneMore(mLayers);
-        mDrawingOrder.reserveOneMore();
-        mDrawingOrder.append();
-        mLayers.push_back(std::move(copy));
+        append(std::make_unique<pzLayer>(layer));
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"/addLayer/1"));
+    }
+}
+
+bool pzLayerManager::refuses(const pzLayer& layer) {
+    if (layer.isEmpty())
+        return true;
+    if (!layer.isError())
+        return false;
+    setError(pzError::kOutOfMemory, at(L"/addLayer/1"));
+    return true;
+}
+
+void pzLayerManager::addLayer(pzLayer&& layer) {
+    if (refuses(layer))
+        return;
+    try {
+        append(std::make_unique<pzLayer>(std::move(layer)));
+    } catch (...) {
+        setError(pzError::kOutOfMemory, at(L"/addLayer/1"));
+    }
+}
+
+void pzLayerManager::addLayer(std::unique_ptr<pzLayer> layer) {
+    if (!layer || refuses(*layer))
+        return;
+    try {
+        append(std::move(layer));
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"/addLayer/1"));
     }

@@ -32,6 +32,11 @@ public:
     virtual void setUp() {}
     virtual void draw(pzDevice_OLD* device);
     virtual void addLayer(const pzLayer& layer);
+    // Take a finished layer over instead of copying it, with the same answers as the
+    // copying form: an empty layer is skipped and a layer in error is refused. Not
+    // virtual, for the reason pzLayer::addPath's owning form is not.
+    void addLayer(pzLayer&& layer);
+    void addLayer(std::unique_ptr<pzLayer> layer);
     virtual void set(const pzLayerManager* other);
     virtual void transform(const pzTransform2DOLD* t);
     virtual void translate(float dx, float dy);
@@ -70,6 +75,12 @@ public:
     bool isLayerError(std::int32_t i);
 
 private:
+    // Stamps the current object index on a layer and stores it on top of the drawing
+    // order; the layer and its entry go in together or not at all.
+    void append(std::unique_ptr<pzLayer> layer);
+    // True for a layer the owning forms leave out: an empty one, or one in error (which
+    // the manager's error then reports).
+    bool refuses(const pzLayer& layer);
     template <class Change>
     void forEachLayer(Change change);
 

@@ -1,6 +1,7 @@
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
 
+#include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzPath2DOLD.h"
 #include "graphics/pzTraceDevice.h"
@@ -8,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -110,6 +115,94 @@ TEST_F(LayerTest, CopiesAreDeepAndTypedAddsRefuseShapesInError) {
     EXPECT_TRUE(target.isError());
 }
 
+// A path whose error object is gone, as after a failed allocation.
+struct PathWithoutErrorObject : pzPath2DOLD {
+    explicit PathWithoutErrorObject(const pzUserSettings* settings) : pzPath2DOLD(settings) { deleteError(); }
+};
+
+TEST_F(LayerTest, HandedOverPathsAreStoredThemselvesAndDrawLikeCopies) {
+    pzLayer copied(pzLayer::kAdditions, kClip);
+    pzLayer taken(pzLayer::kAdditions, kClip);
+    std::vector<const pzPath2DOLD*> handed;
+    for (float left : {0.0f, 10.0f, 20.0f}) {
+        copied.addPath(square(settings, left));
+        auto path = std::make_unique<pzPath2DOLD>(square(settings, left));
+        path->addOval(left, 20.0f, 4.0f, 3.0f);
+        copied.addPath(*path);
+        handed.push_back(path.get());
+        taken.addPath(std::make_unique<pzPath2DOLD>(square(settings, left)));
+        taken.addPath(std::move(path));
+    }
+    taken.addPath(std::unique_ptr<pzPath2DOLD>());   // none: nothing happens
+    ASSERT_EQ(taken.getNumOfShapes(), 6);
+    EXPECT_FALSE(taken.isError());
+    for (std::int32_t k = 0; k < 3; ++k)
+        EXPECT_EQ(taken.getNthShape(2 * k + 1), handed[static_cast<std::size_t>(k)]);
+    taken.bringShapeToFront(0);
+    copied.bringShapeToFront(0);
+    pztest::TraceDevice fromCopies;
+    pztest::TraceDevice fromHandedOver;
+    copied.draw(&fromCopies);
+    taken.draw(&fromHandedOver);
+    EXPECT_EQ(fromHandedOver.text(), fromCopies.text());
+}
+
+// Either form refuses a path in error and reports why; a path that lost its error object
+// reports out of memory rather than going missing unnoticed.
+TEST_F(LayerTest, BothFormsRefuseAPathInErrorWithItsError) {
+    struct Case {
+        const char* name;
+        bool handOver;
+        bool lostErrorObject;
+        std::int16_t code;
+        const wchar_t* location;
+    };
+    const Case cases[] = {
+        {"copied, own error", false, false, pzError::kPathError, L"test/broken/1"},
+        {"handed over, own error", true, false, pzError::kPathError, L"test/broken/1"},
+        {"copied, error object lost", false, true, pzError::kOutOfMemory, L"pzLayer/addPath/1"},
+        {"handed over, error object lost", true, true, pzError::kOutOfMemory, L"pzLayer/addPath/1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<pzPath2DOLD> path;
+        if (c.lostErrorObject) {
+            path = std::make_unique<PathWithoutErrorObject>(&settings);
+        } else {
+            path = std::make_unique<pzPath2DOLD>(square(settings, 0.0f));
+            path->setError(pzError::kPathError, L"test/broken/1");
+        }
+        pzLayer layer(pzLayer::kAdditions, kClip);
+        layer.addPath(square(settings, 10.0f));
+        if (c.handOver)
+            layer.addPath(std::move(path));
+        else
+            layer.addPath(*path);
+        EXPECT_EQ(layer.getNumOfShapes(), 1);
+        ASSERT_TRUE(layer.isError());
+        EXPECT_EQ(layer.getError()->getErrorCode(), c.code);
+        EXPECT_EQ(layer.getError()->getLocation(), c.location);
+    }
+}
+
+TEST_F(LayerTest, AMovedLayerTakesShapesOrderAndErrorAlong) {
+    pzLayer source = threeShapes();
+    source.bringShapeToFront(0);
+    source.setUseFractionalMetricsFlag(pzLayer::kOn);
+    source.setError(pzError::kPathError, L"test/layer/1");
+    const pzGObjectOLD* first = source.getNthShape(0);
+    const pzLayer moved(std::move(source));
+    EXPECT_EQ(drawnOrder(moved), "10 20 0 ");
+    EXPECT_EQ(moved.getNthShape(0), first);
+    EXPECT_EQ(moved.getTypeID(), pzLayer::kAdditions);
+    EXPECT_EQ(moved.getUseFractionalMetricsFlag(), pzLayer::kOn);
+    ASSERT_TRUE(moved.isError());
+    EXPECT_EQ(moved.getError()->getErrorCode(), pzError::kPathError);
+    EXPECT_TRUE(source.isEmpty());
+    EXPECT_TRUE(source.getDrawingIndices().empty());
+    EXPECT_FALSE(source.isError());
+}
+
 class LayerManagerTest : public LayerTest {
 protected:
     // Layers A, B, C with indices 0, 1, 2.
@@ -162,6 +255,60 @@ TEST_F(LayerManagerTest, AddLayerKeepsAStampedCopyAndSkipsEmptyLayers) {
     EXPECT_EQ(manager.findLayerIndexByID(7, pzLayer::kTitle, 2), -1);
     EXPECT_EQ(manager.getTypeID(1), -1);
     EXPECT_FALSE(manager.getNthLayer(0)->isEmpty());
+}
+
+// The three ways in give the same manager: same layers in the same order, stamped with the
+// current object index, empty layers skipped, a layer in error refused with out of memory.
+TEST_F(LayerManagerTest, EveryFormOfAddLayerAnswersAlike) {
+    enum class Form { kCopy, kMove, kOwned };
+    struct Case {
+        const char* name;
+        Form form;
+    };
+    const Case cases[] = {{"copy", Form::kCopy}, {"move", Form::kMove}, {"owned", Form::kOwned}};
+    const auto add = [](pzLayerManager& manager, pzLayer& layer, Form form) {
+        switch (form) {
+        case Form::kCopy: manager.addLayer(layer); break;
+        case Form::kMove: manager.addLayer(std::move(layer)); break;
+        case Form::kOwned: manager.addLayer(std::make_unique<pzLayer>(std::move(layer))); break;
+        }
+    };
+    std::string expectedTrace;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pzLayerManager manager(&settings);
+        manager.setCurrentObjectIndex(4);
+        for (float left : {0.0f, 10.0f}) {
+            pzLayer layer(pzLayer::kSeriesBars, static_cast<std::int32_t>(left), kClip);
+            layer.addPath(square(settings, left));
+            add(manager, layer, c.form);
+            EXPECT_EQ(layer.isEmpty(), c.form != Form::kCopy);   // a moved layer is left empty
+        }
+        pzLayer empty(pzLayer::kTitle, kClip);
+        add(manager, empty, c.form);
+        EXPECT_FALSE(manager.isError());
+        ASSERT_EQ(manager.getNumOfLayers(), 2);
+        EXPECT_EQ(order(manager), "AB");
+        EXPECT_EQ(manager.findLayerIndexByID(4, pzLayer::kSeriesBars, 10), 1);
+        pztest::TraceDevice device;
+        manager.draw(&device);
+        if (expectedTrace.empty())
+            expectedTrace = device.text();
+        EXPECT_EQ(device.text(), expectedTrace);
+
+        pzLayer broken(pzLayer::kSeriesBars, kClip);
+        broken.addPath(square(settings, 20.0f));
+        broken.setError(pzError::kPathError, L"test/layer/1");
+        add(manager, broken, c.form);
+        EXPECT_EQ(manager.getNumOfLayers(), 2);
+        ASSERT_TRUE(manager.isError());
+        EXPECT_EQ(manager.getError()->getErrorCode(), pzError::kOutOfMemory);
+        EXPECT_EQ(manager.getError()->getLocation(), L"pzLayerManager/addLayer/1");
+    }
+    pzLayerManager manager(&settings);
+    manager.addLayer(std::unique_ptr<pzLayer>());
+    EXPECT_TRUE(manager.isEmpty());
+    EXPECT_FALSE(manager.isError());
 }
 
 TEST_F(LayerManagerTest, FractionalMetricsAreSwitchedForOneLayerOnly) {
