@@ -113,32 +113,27 @@ cairo_pattern_t* patternSource(const QuartzPaint& paint, const cairo_matrix_t& d
     return source;
 }
 
+// cairo has cubic curves only: a quadratic one is raised to the cubic of the same shape.
+void appendQuad(cairo_t* cairo, CGPoint control, CGPoint end) {
+    double x0 = control.x;
+    double y0 = control.y;
+    if (cairo_has_current_point(cairo))
+        cairo_get_current_point(cairo, &x0, &y0);
+    cairo_curve_to(cairo, x0 + 2.0 / 3.0 * (control.x - x0), y0 + 2.0 / 3.0 * (control.y - y0),
+                   end.x + 2.0 / 3.0 * (control.x - end.x), end.y + 2.0 / 3.0 * (control.y - end.y), end.x, end.y);
+}
+
 void appendPath(cairo_t* cairo, const CGPath* path) {
-    for (const auto& element : path->elements) {
-        const CGPoint* p = element.points;
-        switch (element.op) {
+    const CGPoint* p = path->points.data();
+    for (const CGPath::Op op : path->ops) {
+        switch (op) {
         case CGPath::kMove: cairo_move_to(cairo, p[0].x, p[0].y); break;
         case CGPath::kLine: cairo_line_to(cairo, p[0].x, p[0].y); break;
-        case CGPath::kQuad:
-        case CGPath::kCurve: break;
+        case CGPath::kQuad: appendQuad(cairo, p[0], p[1]); break;
+        case CGPath::kCurve: cairo_curve_to(cairo, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y); break;
         case CGPath::kClose: cairo_close_path(cairo); break;
         }
-        if (element.op == CGPath::kQuad || element.op == CGPath::kCurve) {
-            double x0 = p[0].x;
-            double y0 = p[0].y;
-            if (cairo_has_current_point(cairo))
-                cairo_get_current_point(cairo, &x0, &y0);
-            if (element.op == CGPath::kCurve) {
-                cairo_curve_to(cairo, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
-            } else {
-                const double cx = p[0].x;
-                const double cy = p[0].y;
-                const double x = p[1].x;
-                const double y = p[1].y;
-                cairo_curve_to(cairo, x0 + 2.0 / 3.0 * (cx - x0), y0 + 2.0 / 3.0 * (cy - y0),
-                               x + 2.0 / 3.0 * (cx - x), y + 2.0 / 3.0 * (cy - y), x, y);
-            }
-        }
+        p += CGPath::pointsOf(op);
     }
 }
 
@@ -397,7 +392,9 @@ Thinning thinned(cairo_t* cairo, const cairo_path_t* path) {
         cairo_matrix_transform_point(&toDevice, &x, &y);
         return thinning.alongX ? RunPoint{p.point.x, p.point.y, x, y} : RunPoint{p.point.x, p.point.y, y, x};
     };
+    // A run holds at most every point of the path: sized once, not grown point by point.
     std::vector<RunPoint> run;
+    run.reserve(static_cast<std::size_t>(path->num_data) / 2);
     RunPoint subpathStart{};
     const auto endRun = [&] {
         if (run.size() >= 2)
@@ -1089,9 +1086,7 @@ void CGContextAddCurveToPoint(CGContextRef context, CGFloat cp1x, CGFloat cp1y, 
 void CGContextAddQuadCurveToPoint(CGContextRef context, CGFloat cpx, CGFloat cpy, CGFloat x, CGFloat y) {
     if (!drawing(context) || !finite({cpx, cpy, x, y}))
         return;
-    CGPath quad;
-    quad.elements.push_back({CGPath::kQuad, {{cpx, cpy}, {x, y}, {}}});
-    appendPath(context->cairo, &quad);
+    appendQuad(context->cairo, CGPoint{cpx, cpy}, CGPoint{x, y});
 }
 
 void CGContextAddLines(CGContextRef context, const CGPoint* points, std::size_t count) {

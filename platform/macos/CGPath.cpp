@@ -1,6 +1,7 @@
 #include "macos/QuartzObjects.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -8,12 +9,26 @@ CGPoint mapped(const CGAffineTransform* m, CGFloat x, CGFloat y) {
     return m == nullptr ? CGPoint{x, y} : CGPointApplyAffineTransform({x, y}, *m);
 }
 
+void add(CGPath* path, CGPath::Op op, std::initializer_list<CGPoint> points) {
+    path->ops.push_back(op);
+    path->points.insert(path->points.end(), points);
+}
+
 void ensureCurrentPoint(CGPath* path, CGPoint point) {
     if (!path->hasCurrentPoint) {
-        path->elements.push_back({CGPath::kMove, {point, {}, {}}});
+        add(path, CGPath::kMove, {point});
         path->start = point;
         path->hasCurrentPoint = true;
     }
+}
+
+// Room for count more items. Growing by at least half again keeps many short runs in a row
+// from copying the path once each.
+template <class T>
+void makeRoom(std::vector<T>& items, std::size_t count) {
+    const std::size_t needed = items.size() + count;
+    if (needed > items.capacity())
+        items.reserve(std::max(needed, items.capacity() + items.capacity() / 2));
 }
 
 }  // namespace
@@ -26,7 +41,7 @@ void CGPathMoveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloa
     if (path == nullptr)
         return;
     const CGPoint point = mapped(m, x, y);
-    path->elements.push_back({CGPath::kMove, {point, {}, {}}});
+    add(path, CGPath::kMove, {point});
     path->start = point;
     path->hasCurrentPoint = true;
 }
@@ -36,7 +51,18 @@ void CGPathAddLineToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGF
         return;
     const CGPoint point = mapped(m, x, y);
     ensureCurrentPoint(path, point);
-    path->elements.push_back({CGPath::kLine, {point, {}, {}}});
+    add(path, CGPath::kLine, {point});
+}
+
+void CGPathAddLines(CGMutablePathRef path, const CGAffineTransform* m, const CGPoint* points, std::size_t count) {
+    if (path == nullptr || points == nullptr || count == 0)
+        return;
+    makeRoom(path->ops, count);
+    makeRoom(path->points, count);
+    CGPathMoveToPoint(path, m, points[0].x, points[0].y);
+    path->ops.insert(path->ops.end(), count - 1, CGPath::kLine);
+    for (std::size_t i = 1; i < count; ++i)
+        path->points.push_back(mapped(m, points[i].x, points[i].y));
 }
 
 void CGPathAddQuadCurveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat cpx, CGFloat cpy,
@@ -46,7 +72,7 @@ void CGPathAddQuadCurveToPoint(CGMutablePathRef path, const CGAffineTransform* m
     const CGPoint control = mapped(m, cpx, cpy);
     const CGPoint end = mapped(m, x, y);
     ensureCurrentPoint(path, control);
-    path->elements.push_back({CGPath::kQuad, {control, end, {}}});
+    add(path, CGPath::kQuad, {control, end});
 }
 
 void CGPathAddCurveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat cp1x, CGFloat cp1y,
@@ -55,7 +81,7 @@ void CGPathAddCurveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CG
         return;
     const CGPoint control1 = mapped(m, cp1x, cp1y);
     ensureCurrentPoint(path, control1);
-    path->elements.push_back({CGPath::kCurve, {control1, mapped(m, cp2x, cp2y), mapped(m, x, y)}});
+    add(path, CGPath::kCurve, {control1, mapped(m, cp2x, cp2y), mapped(m, x, y)});
 }
 
 void CGPathAddRect(CGMutablePathRef path, const CGAffineTransform* m, CGRect rect) {
@@ -75,26 +101,24 @@ void CGPathAddRect(CGMutablePathRef path, const CGAffineTransform* m, CGRect rec
 void CGPathCloseSubpath(CGMutablePathRef path) {
     if (path == nullptr || !path->hasCurrentPoint)
         return;
-    path->elements.push_back({CGPath::kClose, {path->start, {}, {}}});
+    add(path, CGPath::kClose, {});
 }
 
-bool CGPathIsEmpty(CGPathRef path) { return path == nullptr || path->elements.empty(); }
+bool CGPathIsEmpty(CGPathRef path) { return path == nullptr || path->ops.empty(); }
 
+// A close adds no point of its own: it returns to its subpath's first point, counted already.
 CGRect CGPathGetBoundingBox(CGPathRef path) {
-    if (CGPathIsEmpty(path))
+    if (CGPathIsEmpty(path) || path->points.empty())
         return CGRectMake(0, 0, 0, 0);
-    CGFloat left = path->elements.front().points[0].x;
+    CGFloat left = path->points.front().x;
     CGFloat right = left;
-    CGFloat bottom = path->elements.front().points[0].y;
+    CGFloat bottom = path->points.front().y;
     CGFloat top = bottom;
-    for (const auto& element : path->elements) {
-        const int count = element.op == CGPath::kCurve ? 3 : element.op == CGPath::kQuad ? 2 : 1;
-        for (int i = 0; i < count; ++i) {
-            left = std::min(left, element.points[i].x);
-            right = std::max(right, element.points[i].x);
-            bottom = std::min(bottom, element.points[i].y);
-            top = std::max(top, element.points[i].y);
-        }
+    for (const CGPoint& point : path->points) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        bottom = std::min(bottom, point.y);
+        top = std::max(top, point.y);
     }
     return CGRectMake(left, bottom, right - left, top - bottom);
 }

@@ -2,6 +2,8 @@
 
 #include "macos/CGAffineTransform.h"
 
+#include <cstddef>
+
 // Stand-in for the Quartz paths: subpaths of lines, quadratic and cubic curves. Every
 // point may go through an optional transform (null: none) before it is stored.
 struct CGPath;
@@ -14,6 +16,8 @@ void CGPathRelease(CGPathRef path);
 void CGPathMoveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat x, CGFloat y);
 // Without a current point these start a subpath at the end point.
 void CGPathAddLineToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat x, CGFloat y);
+// A new subpath at the first point with lines to the rest, stored in one step.
+void CGPathAddLines(CGMutablePathRef path, const CGAffineTransform* m, const CGPoint* points, std::size_t count);
 void CGPathAddQuadCurveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat cpx, CGFloat cpy,
                                CGFloat x, CGFloat y);
 void CGPathAddCurveToPoint(CGMutablePathRef path, const CGAffineTransform* m, CGFloat cp1x, CGFloat cp1y,

@@ -52,13 +52,15 @@ struct CGColorSpace : QuartzCounted {
     ~CGColorSpace() override;
 };
 
+// Ops with their points in one flat list, in order (a move or line takes one point, a quad
+// two, a curve three, a close none): a long polyline costs 17 bytes a point.
 struct CGPath : QuartzCounted {
-    enum Op { kMove, kLine, kQuad, kCurve, kClose };
-    struct Element {
-        Op op;
-        CGPoint points[3];
-    };
-    std::vector<Element> elements;
+    enum Op : unsigned char { kMove, kLine, kQuad, kCurve, kClose };
+    static constexpr std::size_t pointsOf(Op op) {
+        return op == kCurve ? 3 : op == kQuad ? 2 : op == kClose ? 0 : 1;
+    }
+    std::vector<Op> ops;
+    std::vector<CGPoint> points;
     bool hasCurrentPoint = false;
     CGPoint start{0, 0};   // of the open subpath, where a close returns
 };

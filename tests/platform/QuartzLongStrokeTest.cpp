@@ -246,3 +246,107 @@ TEST(QuartzLongStroke, DashedAndShortLinesAreStrokedPointForPoint) {
         EXPECT_EQ(differing, 0u);
     }
 }
+
+namespace {
+
+// One figure of every kind a path holds: a long noisy series (reduced when stroked), many
+// short runs one after another, a quadratic and a cubic curve, a closed triangle and a
+// rectangle. `add` is given each piece in points already moved by (dx, dy).
+template <class Add>
+void eachPiece(CGFloat dx, CGFloat dy, Add add) {
+    std::vector<CGPoint> series = randomWalk(6000);
+    for (CGPoint& p : series)
+        p = {p.x + dx, p.y + dy};
+    add.lines(series);
+    for (int k = 0; k < 300; ++k) {
+        const CGFloat x = 20 + static_cast<CGFloat>(k) + dx;
+        add.lines({{x, 5 + dy}, {x + 0.5f, 12 + dy}, {x + 1, 6 + dy}});
+    }
+    add.quad(CGPoint{30 + dx, 150 + dy}, CGPoint{60 + dx, 195 + dy}, CGPoint{90 + dx, 150 + dy});
+    add.curve(CGPoint{100 + dx, 150 + dy}, CGPoint{120 + dx, 199 + dy}, CGPoint{150 + dx, 101 + dy},
+              CGPoint{170 + dx, 150 + dy});
+    add.triangle(CGPoint{200 + dx, 140 + dy}, CGPoint{240 + dx, 140 + dy}, CGPoint{220 + dx, 180 + dy});
+    add.rect(CGRectMake(250 + dx, 120 + dy, 40, 30));
+}
+
+// The pieces in a path object, through a translation the path applies itself.
+struct IntoPath {
+    CGMutablePathRef path;
+    const CGAffineTransform* m;
+    void lines(const std::vector<CGPoint>& points) const { CGPathAddLines(path, m, points.data(), points.size()); }
+    void quad(CGPoint from, CGPoint control, CGPoint to) const {
+        CGPathMoveToPoint(path, m, from.x, from.y);
+        CGPathAddQuadCurveToPoint(path, m, control.x, control.y, to.x, to.y);
+    }
+    void curve(CGPoint from, CGPoint c1, CGPoint c2, CGPoint to) const {
+        CGPathMoveToPoint(path, m, from.x, from.y);
+        CGPathAddCurveToPoint(path, m, c1.x, c1.y, c2.x, c2.y, to.x, to.y);
+    }
+    void triangle(CGPoint a, CGPoint b, CGPoint c) const {
+        CGPathMoveToPoint(path, m, a.x, a.y);
+        CGPathAddLineToPoint(path, m, b.x, b.y);
+        CGPathAddLineToPoint(path, m, c.x, c.y);
+        CGPathCloseSubpath(path);
+    }
+    void rect(CGRect r) const { CGPathAddRect(path, m, r); }
+};
+
+// The same pieces straight into the context's current path.
+struct IntoContext {
+    CGContextRef context;
+    void lines(const std::vector<CGPoint>& points) const { CGContextAddLines(context, points.data(), points.size()); }
+    void quad(CGPoint from, CGPoint control, CGPoint to) const {
+        CGContextMoveToPoint(context, from.x, from.y);
+        CGContextAddQuadCurveToPoint(context, control.x, control.y, to.x, to.y);
+    }
+    void curve(CGPoint from, CGPoint c1, CGPoint c2, CGPoint to) const {
+        CGContextMoveToPoint(context, from.x, from.y);
+        CGContextAddCurveToPoint(context, c1.x, c1.y, c2.x, c2.y, to.x, to.y);
+    }
+    void triangle(CGPoint a, CGPoint b, CGPoint c) const {
+        CGContextMoveToPoint(context, a.x, a.y);
+        CGContextAddLineToPoint(context, b.x, b.y);
+        CGContextAddLineToPoint(context, c.x, c.y);
+        CGContextClosePath(context);
+    }
+    void rect(CGRect r) const { CGContextAddRect(context, r); }
+};
+
+void prepareStroke(CGContextRef context) {
+    CGContextSetRGBStrokeColor(context, 1, kGreen, 0, 1);
+    CGContextSetLineWidth(context, 1.5);
+    CGContextSetLineJoin(context, kCGLineJoinRound);
+}
+
+}  // namespace
+
+// A path object keeps every kind of piece, many runs of lines one after another and a long
+// series among them, in its order with its own points: stroked, it paints exactly what the
+// same pieces added straight to the context paint, and its bounding box holds every point.
+TEST(QuartzLongStroke, PathObjectsStrokeLikeTheSamePiecesAddedToTheContext) {
+    const CGAffineTransform shift = CGAffineTransformMakeTranslation(3, -2);
+    CGMutablePathRef path = CGPathCreateMutable();
+    eachPiece(0, 0, IntoPath{path, &shift});
+    const CGRect box = CGPathGetBoundingBox(path);
+    QuartzTestBitmap viaPath(kWidth, kHeight);
+    prepareStroke(viaPath.context());
+    CGContextAddPath(viaPath.context(), path);
+    CGContextStrokePath(viaPath.context());
+    CGPathRelease(path);
+
+    QuartzTestBitmap direct(kWidth, kHeight);
+    prepareStroke(direct.context());
+    eachPiece(3, -2, IntoContext{direct.context()});
+    CGContextStrokePath(direct.context());
+
+    const Pixels a = viaPath.bytes();
+    const Pixels b = direct.bytes();
+    ASSERT_GT(std::count_if(b.begin(), b.end(), [](unsigned char v) { return v > 0; }), 5000);
+    EXPECT_TRUE(a == b);
+    // Worked by hand: x from 20 to the last short run's end at 320, y from the short runs'
+    // 5 to the curve's control point at 199 (control points count), all moved by (3, -2).
+    EXPECT_FLOAT_EQ(box.origin.x, 23);
+    EXPECT_FLOAT_EQ(box.origin.y, 3);
+    EXPECT_FLOAT_EQ(box.size.width, 300);
+    EXPECT_FLOAT_EQ(box.size.height, 194);
+}

@@ -66,13 +66,28 @@ void pzDeviceQuartz_OLD::deletePath() {
     mPath = nullptr;
 }
 
-// The path ends at the last verb whose points are all there.
+namespace {
+
+// How many line verbs follow verbs[from], each with its point there (k: verbs[from]'s point).
+std::size_t lineRun(const std::vector<std::int16_t>& verbs, std::size_t from, std::size_t k, std::size_t n) {
+    std::size_t run = 0;
+    while (from + 1 + run < verbs.size() && verbs[from + 1 + run] == kVerbLineTo && k + 1 + run < n)
+        ++run;
+    return run;
+}
+
+} // namespace
+
+// The path ends at the last verb whose points are all there. A move followed by lines (a
+// chart's series, thousands of points) goes in as one run, so the path is sized once.
 void pzDeviceQuartz_OLD::setUpPath(const Verbs& verbs, const Coords& xs, const Coords& ys, float dx, float dy) {
     const std::size_t n = pointCount(xs, ys);
     std::size_t k = 0;
     const auto x = [&](std::size_t i) { return static_cast<CGFloat>(dx + xs[i]); };
     const auto y = [&](std::size_t i) { return static_cast<CGFloat>(dy + ys[i]); };
-    for (const std::int16_t verb : verbs) {
+    std::vector<CGPoint> run;
+    for (std::size_t v = 0; v < verbs.size(); ++v) {
+        const std::int16_t verb = verbs[v];
         const std::size_t needs = verb == kVerbMoveTo || verb == kVerbLineTo ? 1
                                   : verb == kVerbQuadraticTo               ? 2
                                   : verb == kVerbCubicTo                   ? 3
@@ -80,7 +95,20 @@ void pzDeviceQuartz_OLD::setUpPath(const Verbs& verbs, const Coords& xs, const C
         if (k + needs > n)
             return;
         switch (verb) {
-        case kVerbMoveTo: CGPathMoveToPoint(mPath, nullptr, x(k), y(k)); break;
+        case kVerbMoveTo: {
+            const std::size_t lines = lineRun(verbs, v, k, n);
+            if (lines == 0) {
+                CGPathMoveToPoint(mPath, nullptr, x(k), y(k));
+                break;
+            }
+            run.resize(lines + 1);
+            for (std::size_t i = 0; i <= lines; ++i)
+                run[i] = CGPoint{x(k + i), y(k + i)};
+            CGPathAddLines(mPath, nullptr, run.data(), run.size());
+            v += lines;
+            k += lines;
+            break;
+        }
         case kVerbLineTo: CGPathAddLineToPoint(mPath, nullptr, x(k), y(k)); break;
         case kVerbQuadraticTo: CGPathAddQuadCurveToPoint(mPath, nullptr, x(k), y(k), x(k + 1), y(k + 1)); break;
         case kVerbCubicTo:
