@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
 #include <tuple>
 
@@ -30,9 +31,7 @@ std::string lower(std::string text) {
 }
 
 // The installed family of that name (any case), as fontconfig spells it; empty if none.
-std::string installedFamily(const std::string& wanted) {
-    if (wanted.empty())
-        return {};
+std::string listedFamily(const std::string& wanted) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
@@ -51,6 +50,46 @@ std::string installedFamily(const std::string& wanted) {
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
     return found;
+}
+
+// What the font list looks like now: the current configuration and how many faces it holds.
+// A rescan of changed font folders makes a new configuration, and a font added by a program
+// grows the count, so answers kept under an older state are never served.
+struct FontListState {
+    const FcConfig* config = nullptr;
+    int systemFaces = 0;
+    int addedFaces = 0;
+    bool operator==(const FontListState&) const = default;
+};
+
+FontListState currentFontListState() {
+    FcInitBringUptoDate();
+    FontListState state;
+    state.config = FcConfigGetCurrent();
+    if (const FcFontSet* system = FcConfigGetFonts(nullptr, FcSetSystem))
+        state.systemFaces = system->nfont;
+    if (const FcFontSet* added = FcConfigGetFonts(nullptr, FcSetApplication))
+        state.addedFaces = added->nfont;
+    return state;
+}
+
+// Every text drawn makes a family by name, and listing the installed fonts costs far more
+// than drawing a short label: answers are kept per process, by the name in lower case.
+std::string installedFamily(const std::string& wanted) {
+    if (wanted.empty())
+        return {};
+    static std::mutex guard;
+    static FontListState keptFor;
+    static std::map<std::string, std::string> kept;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (const FontListState now = currentFontListState(); !(now == keptFor)) {
+        kept.clear();
+        keptFor = now;
+    }
+    const std::string key = lower(wanted);
+    if (const auto it = kept.find(key); it != kept.end())
+        return it->second;
+    return kept[key] = listedFamily(wanted);
 }
 
 // One face with its metrics in font units.
