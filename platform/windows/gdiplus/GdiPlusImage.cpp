@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 struct GdiDC {
     double dpi = 96;
@@ -29,13 +31,120 @@ namespace Gdiplus {
 
 namespace detail {
 
-Surface::Surface(int w, int h) : width(w), height(h) {
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        surface = nullptr;
+namespace {
+
+// Pixel memory of surfaces that are gone, kept for the next surface of the same size: a
+// request makes a page, its rendering and their codec pictures, all of one size, and memory
+// fresh from the system costs a page fault for every 4 kB first written. Only a few buffers
+// of moderate size are kept; the pool lives as long as the process (surfaces may outlive
+// static destruction), so it is never destroyed.
+class PixelPool {
+public:
+    static PixelPool& instance() {
+        static PixelPool* pool = new PixelPool();
+        return *pool;
     }
+
+    // Zeroed memory of that many bytes; null when there is none.
+    unsigned char* take(std::size_t bytes) {
+        {
+            const std::lock_guard<std::mutex> lock(mGuard);
+            for (auto it = mKept.begin(); it != mKept.end(); ++it)
+                if (it->bytes == bytes) {
+                    unsigned char* data = it->data;
+                    mKept.erase(it);
+                    std::memset(data, 0, bytes);
+                    return data;
+                }
+        }
+        return static_cast<unsigned char*>(std::calloc(bytes, 1));
+    }
+
+    void give(unsigned char* data, std::size_t bytes) {
+        if (!data)
+            return;
+        if (bytes <= kMaxKeptBytes) {
+            const std::lock_guard<std::mutex> lock(mGuard);
+            mKept.push_back({data, bytes});
+            if (mKept.size() <= kMaxKept)
+                return;
+            data = mKept.front().data;   // the oldest goes back to the system
+            mKept.erase(mKept.begin());
+        }
+        std::free(data);
+    }
+
+    // Buffers of pictures as codecs take them (straight RGBA), kept the same way.
+    std::vector<unsigned char> takeBytes() {
+        const std::lock_guard<std::mutex> lock(mGuard);
+        return std::move(mBytes);
+    }
+    void giveBytes(std::vector<unsigned char> bytes) {
+        if (bytes.capacity() > kMaxKeptBytes)
+            return;
+        const std::lock_guard<std::mutex> lock(mGuard);
+        if (bytes.capacity() > mBytes.capacity())
+            mBytes = std::move(bytes);
+    }
+
+private:
+    static constexpr std::size_t kMaxKept = 4;
+    static constexpr std::size_t kMaxKeptBytes = std::size_t{32} << 20;
+    struct Kept {
+        unsigned char* data;
+        std::size_t bytes;
+    };
+    std::mutex mGuard;
+    std::vector<Kept> mKept;
+    std::vector<unsigned char> mBytes;
+};
+
+// The surface's pixels go back to the pool when cairo lets the surface go, which may be
+// after the Surface object (a pattern or a context can hold the cairo surface longer).
+struct PooledPixels {
+    unsigned char* data;
+    std::size_t bytes;
+};
+const cairo_user_data_key_t kPooledPixelsKey{};
+
+void returnPixels(void* record) {
+    auto* pixels = static_cast<PooledPixels*>(record);
+    PixelPool::instance().give(pixels->data, pixels->bytes);
+    delete pixels;
 }
+
+cairo_surface_t* pooledSurface(int w, int h) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    if (w <= 0 || h <= 0 || stride <= 0) {
+        // Empty or refused sizes: as cairo answers them.
+        cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(made) == CAIRO_STATUS_SUCCESS)
+            return made;
+        cairo_surface_destroy(made);
+        return nullptr;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
+    unsigned char* data = PixelPool::instance().take(bytes);
+    if (!data)
+        return nullptr;
+    cairo_surface_t* made = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride);
+    if (cairo_surface_status(made) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(made);
+        PixelPool::instance().give(data, bytes);
+        return nullptr;
+    }
+    auto* record = new PooledPixels{data, bytes};
+    if (cairo_surface_set_user_data(made, &kPooledPixelsKey, record, &returnPixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(made);
+        returnPixels(record);
+        return nullptr;
+    }
+    return made;
+}
+
+} // namespace
+
+Surface::Surface(int w, int h) : surface(pooledSurface(w, h)), width(w), height(h) {}
 
 Surface::~Surface() {
     if (surface)
@@ -81,8 +190,14 @@ void premultiplyRow(const unsigned char* in, unsigned char* out, int width) {
 }
 
 std::vector<unsigned char> rgbaOf(const Surface& surface) {
+    std::vector<unsigned char> out;
+    rgbaInto(surface, out);
+    return out;
+}
+
+void rgbaInto(const Surface& surface, std::vector<unsigned char>& out) {
     const std::size_t w = sz(surface.width);
-    std::vector<unsigned char> out(w * sz(surface.height) * 4);
+    out.resize(w * sz(surface.height) * 4);
     std::vector<unsigned char> bgra(w * 4);
     cairo_surface_flush(surface.surface);
     for (int y = 0; y < surface.height; ++y) {
@@ -95,7 +210,6 @@ std::vector<unsigned char> rgbaOf(const Surface& surface) {
             o[i + 3] = bgra[i + 3];
         }
     }
-    return out;
 }
 
 std::unique_ptr<Surface> surfaceOfRGBA(const unsigned char* rgba, int width, int height) {
@@ -242,7 +356,9 @@ Status encode(const Image& image, const CLSID& encoder, const EncoderParameters*
     PictureRGBA picture;
     picture.width = static_cast<std::size_t>(image.surface()->width);
     picture.height = static_cast<std::size_t>(image.surface()->height);
-    picture.pixels = rgbaOf(*image.surface());
+    // Every stream of a page makes a picture of the page's size: the buffer is kept.
+    picture.pixels = PixelPool::instance().takeBytes();
+    rgbaInto(*image.surface(), picture.pixels);
     bool done = false;
     switch (entry->codec) {
     case Codec::kBMP: done = encodeBMP(picture, out); break;
@@ -251,6 +367,7 @@ Status encode(const Image& image, const CLSID& encoder, const EncoderParameters*
     case Codec::kTIFF: done = encodeTIFF(picture, out); break;
     case Codec::kPNG: done = encodePNG(picture, out); break;
     }
+    PixelPool::instance().giveBytes(std::move(picture.pixels));
     return done ? Ok : GenericError;
 }
 

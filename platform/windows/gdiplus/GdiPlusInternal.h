@@ -61,6 +61,8 @@ void premultiplyRow(const unsigned char* in, unsigned char* out, int width);
 // Straight RGBA rows from the top (the codecs' order) from a surface, composed over a
 // background colour when one is given.
 std::vector<unsigned char> rgbaOf(const Surface& surface);
+// The same into a buffer the caller keeps (resized to fit).
+void rgbaInto(const Surface& surface, std::vector<unsigned char>& out);
 // A surface from straight RGBA rows.
 std::unique_ptr<Surface> surfaceOfRGBA(const unsigned char* rgba, int width, int height);
 
