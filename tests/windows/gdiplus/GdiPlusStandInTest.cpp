@@ -15,6 +15,8 @@
 #include <cwchar>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -284,6 +286,41 @@ TEST(GdiPlusStandIn, AFamilyAddedAfterItWasRefusedIsFoundAndNamedAsInstalled) {
     // Names found before the change are still answered as they were.
     const FontFamily dejavu(L"dejavu sans");
     EXPECT_EQ(dejavu.GetLastStatus(), Ok);
+}
+
+// Pixel memory of a bitmap that is gone serves the next bitmap of its size: that bitmap must
+// start fully transparent, and a brush made from the old one must keep its own picture.
+TEST(GdiPlusStandIn, ANewBitmapStartsClearAndABrushKeepsItsPictureAfterItsBitmapIsGone) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::unique_ptr<TextureBrush> brush;
+        {
+            Bitmap red(64, 48, PixelFormat32bppARGB);
+            Graphics graphics(&red);
+            const SolidBrush fill(kRed);
+            ASSERT_EQ(graphics.FillRectangle(&fill, 0, 0, 64, 48), Ok);
+            brush = std::make_unique<TextureBrush>(&red);
+            ASSERT_EQ(brush->GetLastStatus(), Ok);
+        }
+        {
+            Bitmap blue(64, 48, PixelFormat32bppARGB);
+            Graphics graphics(&blue);
+            const SolidBrush fill(kBlue);
+            ASSERT_EQ(graphics.FillRectangle(&fill, 0, 0, 64, 48), Ok);
+        }
+        Bitmap fresh(64, 48, PixelFormat32bppARGB);
+        int painted = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                painted += pixel(fresh, x, y).GetA() != 0;
+        EXPECT_EQ(painted, 0);
+        Graphics graphics(&fresh);
+        ASSERT_EQ(graphics.FillRectangle(brush.get(), 0, 0, 64, 48), Ok);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{63, 47}, std::pair{31, 20}}) {
+            const Color c = pixel(fresh, x, y);
+            EXPECT_EQ(c.GetValue(), kRed.GetValue()) << x << "," << y;
+        }
+    }
 }
 
 TEST(GdiPlusStandIn, EncodersAreFoundByMimeTypeAndTheirFilesPassTheirReaders) {
