@@ -4,23 +4,11 @@
 #include "base/pzSerialize.h"
 #include "base/pzStreamStringOut.h"
 
-#include "macos/Fonts.h"
-
 namespace Trelvin {
 
 pzFontCollection& pzFontCollection::getInstance() {
     static pzFontCollection* instance = new pzFontCollection();   // kept for the process's life
     return *instance;
-}
-
-pzString pzFontCollection::getFontFilePath() const {
-    const std::vector<std::string> folders = GetFontStandInFontFolders();
-    if (folders.empty())
-        return pzString();
-    std::string folder = folders.front();
-    if (folder.empty() || folder.back() != '/')
-        folder.push_back('/');
-    return pzString(folder);
 }
 
 pzString pzFontCollection::getFontFilePath(const pzString& key) const {

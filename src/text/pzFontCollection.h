@@ -12,9 +12,10 @@ namespace Trelvin {
 // key ("arial", "arialB", "arialBI": the family in lower case, B when bold, then I when
 // italic), for the PDF font writer. The two set-up operations are the platform's: the
 // default plug-in keeps both empty (its font writer searches the font folders itself), the
-// Windows one fills them from the installed fonts on first use. The folder it names is the
-// first one the machine's font configuration reads. Made on first use and kept for the life
-// of the process.
+// Windows one fills them from the installed fonts on first use. The fonts folder is the
+// platform's too: the default plug-in's is the first one the machine's font configuration
+// reads, the Windows one's is where the registry's relative file names start. Made on first
+// use and kept for the life of the process.
 class pzFontCollection {
 public:
     static pzFontCollection& getInstance();
