@@ -126,6 +126,37 @@ TEST_F(PDFFontFileWINTest, ListedFamilyLackingTheStyle) {
     }
 }
 
+// Windows registers fonts below its fonts folder by the file's name alone: the collection's
+// fonts folder is the one those names start from, so such a file is found and read, and the
+// default face is looked for there too.
+TEST_F(PDFFontFileWINTest, RelativeNamesStartFromTheRegistrysFontsFolder) {
+    namespace fs = std::filesystem;
+    const pzFontCollection& fonts = pzFontCollection::getInstance();
+    const std::string folder = fonts.getFontFilePath().getString();
+    ASSERT_EQ(folder, winreg::host::FontsFolder());
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(fs::is_directory(folder)) << folder;
+    // The DejaVu file named from the fonts folder, however far apart the two lie here.
+    const fs::path file = kDejaVu + "DejaVuSans-Oblique.ttf";
+    const fs::path relative = file.lexically_relative(fs::path(folder).parent_path());
+    ASSERT_FALSE(relative.empty());
+    ASSERT_TRUE(relative.is_relative()) << relative;
+    using winreg::host::StringValue;
+    winreg::host::SetFontValues({StringValue(u"Relative Sans (TrueType)", relative.u16string())});
+    fonts.setUpFontFileNameMap();
+    const std::string named = fonts.getFontFileNameWithPath(pzString(L"relative sans")).getString();
+    EXPECT_EQ(named, folder + relative.string());
+    if (!fs::is_regular_file(file))
+        GTEST_SKIP() << "no " << file;
+    EXPECT_TRUE(fs::equivalent(named, file)) << named;
+    const Found found = lookUp(L"Relative Sans", false, false);
+    EXPECT_EQ(found.mPath, named);
+    EXPECT_EQ(found.mAddStyle, pzPDFFontFile::kAddStyleFlagNone);
+    EXPECT_EQ(found.mPostScriptName, "DejaVuSans-Oblique");
+    EXPECT_EQ(lookUp(L"No Such Family", false, false).mPath, folder + "truetype/dejavu/DejaVuSans.ttf");
+}
+
 // The whole road through the font handle into a document that qpdf and poppler read: the
 // registered bold file embedded under its own name, the default face under the styled one
 // (Helvetica where the fonts folder lacks it).
