@@ -38,6 +38,7 @@ struct pzWindowsBranchTable {
     decltype(&pzDevicePDF_OLD::setUpGradientImageData) pdfPictures;
     decltype(&pzPlatformStartup) pluginPlatform;
     decltype(&pzPlatformMousePosition) mousePosition;
+    Trelvin::pzString (Trelvin::pzFontCollection::*fontFolder)() const;
 };
 extern "C" const pzWindowsBranchTable pzWindowsBranchBodies;
 const pzWindowsBranchTable pzWindowsBranchBodies{
@@ -55,4 +56,5 @@ const pzWindowsBranchTable pzWindowsBranchBodies{
     &Trelvin::pzFontCollection::setUpFontFamilyNames,
     &pzDevicePDF_OLD::setUpGradientImageData,
     &pzPlatformStartup,
-    &pzPlatformMousePosition};
+    &pzPlatformMousePosition,
+    &Trelvin::pzFontCollection::getFontFilePath};
