@@ -6,7 +6,6 @@
 #include "pdf/pzPDFFormat.h"
 #include "pdf/pzPDFStream.h"
 
-#include <zlib.h>
 
 namespace Trelvin {
 
@@ -190,15 +189,9 @@ void pzPDFFontFile::getData(std::string& out) const {
                length("/Length3");
     else if (mFontType == pzPDFFontABC::kTrueType)
         out += " /Length1 " + length("/Length1");
-    std::string packed;
-    bool compressed = false;
-    if (mFilterType == pzPDFStream::kFilterFlate) {
-        uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-        packed.resize(size);
-        compressed = compress(reinterpret_cast<Bytef*>(packed.data()), &size, bytes.data(),
-                              static_cast<uLong>(bytes.size())) == Z_OK;
-        packed.resize(compressed ? size : 0);
-    }
+    static const std::string kNothing;
+    const std::string& packed = mFilterType == pzPDFStream::kFilterFlate ? mFile->getCompressedBytes() : kNothing;
+    const bool compressed = !packed.empty();
     // Without compression the program still goes in whole, with its true length.
     if (compressed)
         out += pzPDFFormat::toFilter(pzPDFStream::kFilterFlate);

@@ -70,10 +70,16 @@ std::string narrow(const std::wstring& text) {
 
 } // namespace
 
-pzPDFTrueTypeFile::pzPDFTrueTypeFile(std::vector<std::uint8_t> bytes, const char* error)
-    : mBytes(std::move(bytes)), mError(error) {}
+struct pzPDFTrueTypeFile::Compressed {
+    std::once_flag mOnce;
+    std::string mBytes;
+};
 
-pzPDFTrueTypeFile::pzPDFTrueTypeFile(std::vector<std::uint8_t> bytes) : mBytes(std::move(bytes)) {
+pzPDFTrueTypeFile::pzPDFTrueTypeFile(std::vector<std::uint8_t> bytes, const char* error)
+    : mBytes(std::move(bytes)), mError(error), mCompressed(std::make_shared<Compressed>()) {}
+
+pzPDFTrueTypeFile::pzPDFTrueTypeFile(std::vector<std::uint8_t> bytes)
+    : mBytes(std::move(bytes)), mCompressed(std::make_shared<Compressed>()) {
     readDirectory();
     for (const char* tag : {"name", "cmap", "maxp", "hmtx", "hhea", "post"})
         if (!hasTable(tag))
@@ -357,6 +363,22 @@ std::atomic<std::uint64_t> gFileReads{0};
 
 std::uint64_t pzPDFTrueTypeFile::getFileReadCount() {
     return gFileReads;
+}
+
+// Compressing a 760 kB program takes far longer than writing a page of labels in it: it is
+// done once per parsed file, whichever document asks first.
+const std::string& pzPDFTrueTypeFile::getCompressedBytes() const {
+    Compressed& kept = *mCompressed;
+    std::call_once(kept.mOnce, [this, &kept] {
+        uLongf size = compressBound(static_cast<uLong>(mBytes.size()));
+        std::string packed(size, '\0');
+        if (compress(reinterpret_cast<Bytef*>(packed.data()), &size, mBytes.data(), static_cast<uLong>(mBytes.size())) ==
+            Z_OK) {
+            packed.resize(size);
+            kept.mBytes = std::move(packed);
+        }
+    });
+    return kept.mBytes;
 }
 
 std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::string& path) {

@@ -46,6 +46,10 @@ public:
     bool isEmbeddingAllowed() const { return mEmbeddingAllowed; }
     bool hasAllTablesForEmbedding() const;
     const std::vector<std::uint8_t>& getBytes() const { return mBytes; }
+    // The bytes Flate-compressed (zlib's default level), made on first use and kept with this
+    // parsed file, so every document embedding it shares them; empty when zlib fails. A file
+    // changed on disk is parsed anew (see read), so its program is never served stale.
+    const std::string& getCompressedBytes() const;
     bool hasTable(const char* tag) const { return mTables.count(tag) != 0; }
     // Table tags with their offsets from the start of the file.
     std::map<std::string, std::uint32_t> getTableOffsets() const;
@@ -101,6 +105,8 @@ private:
     std::uint32_t mNumHMetrics = 0;
     bool mEmbeddingAllowed = true;
     std::string mError;
+    struct Compressed;
+    std::shared_ptr<Compressed> mCompressed;   // made with the file; filled on first use
 };
 
 } // namespace Trelvin

@@ -7,6 +7,7 @@
 #include "pzPDFFontTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,7 @@ namespace {
 
 using pdffonttest::bytesOf;
 using pdffonttest::kDejaVuSans;
+using pdffonttest::kDejaVuSansBold;
 using pdffonttest::tableOffset;
 
 pzPDFFontHandle dejaVu(bool bold, std::int32_t policy) {
@@ -251,4 +253,48 @@ TEST(PDFTrueTypeFile, TruncatedAndScrambledFilesAreReadSafely) {
             EXPECT_FALSE(file.mPostScriptName.empty());
         }
     }
+}
+
+namespace {
+
+std::vector<std::uint8_t> inflated(const std::string& packed, std::size_t size) {
+    std::vector<std::uint8_t> out(size + 1);
+    uLongf length = static_cast<uLongf>(out.size());
+    if (uncompress(out.data(), &length, reinterpret_cast<const Bytef*>(packed.data()),
+                   static_cast<uLong>(packed.size())) != Z_OK)
+        return {};
+    out.resize(length);
+    return out;
+}
+
+void copyFile(const char* from, const std::filesystem::path& to) {
+    const std::vector<std::uint8_t> bytes = bytesOf(from);
+    std::ofstream(to, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
+// The compressed program is made once per parsed file and shared by every document; a file
+// changed on disk is parsed again and its own program compressed, never the old one served.
+TEST(PDFTrueTypeFile, CompressedProgramIsKeptWithTheFileAndFollowsAChangedFile) {
+    const auto path = pztest::scratchDir("pdf-compressed-program") / "font.ttf";
+    copyFile(kDejaVuSans, path);
+    const auto first = pzPDFTrueTypeFile::read(path.string());
+    ASSERT_TRUE(first && first->isValid());
+    const std::string& packed = first->getCompressedBytes();
+    ASSERT_FALSE(packed.empty());
+    EXPECT_LT(packed.size(), first->getBytes().size());
+    EXPECT_EQ(inflated(packed, first->getBytes().size()), bytesOf(kDejaVuSans));
+    // Asked again, through the file cache or not: the same bytes, not made anew.
+    EXPECT_EQ(&pzPDFTrueTypeFile::read(path.string())->getCompressedBytes(), &packed);
+    EXPECT_EQ(&first->getCompressedBytes(), &packed);
+
+    copyFile(kDejaVuSansBold, path);
+    const auto changed = pzPDFTrueTypeFile::read(path.string());
+    ASSERT_TRUE(changed && changed->isValid());
+    EXPECT_NE(changed.get(), first.get());
+    EXPECT_EQ(inflated(changed->getCompressedBytes(), changed->getBytes().size()), bytesOf(kDejaVuSansBold));
+    // The first file's program is still whole for whoever holds it.
+    EXPECT_EQ(inflated(first->getCompressedBytes(), first->getBytes().size()), bytesOf(kDejaVuSans));
 }
