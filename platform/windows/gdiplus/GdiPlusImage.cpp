@@ -170,6 +170,11 @@ std::shared_ptr<Surface> Surface::copy() const {
 void unpremultiplyRow(const unsigned char* in, unsigned char* out, int width) {
     for (int x = 0; x < width; ++x, in += 4, out += 4) {
         const unsigned a = in[3];
+        // Opaque pixels (most of a flattened page) are their own straight colour.
+        if (a == 255) {
+            std::memcpy(out, in, 4);
+            continue;
+        }
         if (a == 0) {
             out[0] = out[1] = out[2] = out[3] = 0;
             continue;
