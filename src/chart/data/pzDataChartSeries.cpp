@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <new>
 #include <typeinfo>
+#include <utility>
 
 using Trelvin::pzDataConstants;
 
@@ -85,7 +86,7 @@ void pzDataChartSeries::addDataSeries(pzDataRawInput* rawInput, std::int32_t fir
             const auto length = static_cast<std::int32_t>(values.size());
             mNumOfItems = k == 0 ? length : std::min(mNumOfItems, length);
             mValueSeries.push_back(std::make_unique<pzDataValueSeries>(
-                values, rawInput->getNthDataType(r), rawInput->getNthLowerLimit(r), rawInput->getNthUpperLimit(r),
+                std::move(values), rawInput->getNthDataType(r), rawInput->getNthLowerLimit(r), rawInput->getNthUpperLimit(r),
                 rawInput->getNthSeriesFlag(r)));
             if (isValueSeriesError())
                 return;

@@ -68,12 +68,15 @@ std::vector<std::wstring> pzDataRawInput::elementsOf(const std::wstring& text) c
     return elements;
 }
 
+// The visitor gets each element in one reused text, which it may change.
 template <class Visit>
 bool pzDataRawInput::forEachElement(const std::wstring& text, Visit visit) const {
+    std::wstring element;
     std::size_t start = text.find_first_not_of(mElementSeparator);
     while (start != std::wstring::npos) {
         const std::size_t end = text.find(mElementSeparator, start);
-        if (visit(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start)))
+        element.assign(text, start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        if (visit(element))
             return true;
         start = end == std::wstring::npos ? end : text.find_first_not_of(mElementSeparator, end);
     }
@@ -101,7 +104,7 @@ void pzDataRawInput::determineDataType(std::int32_t n, std::wstring& order) {
     if (mDataTypes.empty())
         return;
     std::int16_t& type = typeSlot(n);
-    auto decide = [&](std::wstring element) {
+    auto decide = [&](std::wstring& element) {
         if (isMissing(element))
             return false;
         pzStringOLD::commaToPoint(element);
@@ -132,7 +135,7 @@ void pzDataRawInput::determineDataType(std::int32_t n, std::wstring& order) {
 void pzDataRawInput::determineDateOrder(std::int32_t n, std::wstring& order, std::int16_t* ids) {
     if (!isXYXY()) {
         std::int32_t e = 0;
-        forEachElement(rawText(n), [&](std::wstring element) {
+        forEachElement(rawText(n), [&](std::wstring& element) {
             ++e;
             if (isMissing(element))
                 return false;
@@ -202,8 +205,12 @@ void pzDataRawInput::extractData(std::vector<double>& values, std::int32_t n, st
     std::int16_t formats[3];
     resetFormats(formats);
     if (!isXYXY()) {
+        // At most one element more than there are separators: the values are sized once.
+        const std::wstring& text = rawText(n);
+        values.reserve(values.size() + 1 +
+                       static_cast<std::size_t>(pzStringOLD::countPattern(text, mElementSeparator)));
         std::int32_t e = 0;
-        forEachElement(rawText(n), [&](std::wstring element) {
+        forEachElement(text, [&](std::wstring& element) {
             const double v = toValue(element, order, n, e++, formats);
             if (isError())
                 return true;

@@ -12,6 +12,7 @@
 #include <new>
 #include <typeinfo>
 #include <unordered_set>
+#include <utility>
 
 using Trelvin::pzDataConstants;
 using Trelvin::pzMath;
@@ -50,6 +51,13 @@ pzDataValueSeries::pzDataValueSeries(const std::vector<double>& values, std::int
     : pzDataValueSeries(dataType) {
     if (!isError())
         fill(values, dataType, lowerLimit, upperLimit, seriesFlags);
+}
+
+pzDataValueSeries::pzDataValueSeries(std::vector<double>&& values, std::int16_t dataType, double lowerLimit,
+                                     double upperLimit, std::int16_t seriesFlags)
+    : pzDataValueSeries(dataType) {
+    if (!isError())
+        take(std::move(values), dataType, lowerLimit, upperLimit, seriesFlags);
 }
 
 pzDataValueSeries::~pzDataValueSeries() = default;
@@ -166,18 +174,30 @@ std::int32_t pzDataValueSeries::numOfValid() {
 
 void pzDataValueSeries::fill(const std::vector<double>& values, std::int16_t dataType, double lowerLimit,
                              double upperLimit, std::int16_t seriesFlags) {
+    std::vector<double> copy;
+    try {
+        copy = values;
+    } catch (const std::bad_alloc&) {
+        initSeriesFlags();
+        initStatisticValues();
+        initLimits();
+        initCounts();
+        initCalculationFlags();
+        mValues.clear();
+        setError(pzError::kOutOfMemory, at(L"/fill/1"));
+        return;
+    }
+    take(std::move(copy), dataType, lowerLimit, upperLimit, seriesFlags);
+}
+
+void pzDataValueSeries::take(std::vector<double>&& values, std::int16_t dataType, double lowerLimit,
+                             double upperLimit, std::int16_t seriesFlags) {
     initSeriesFlags();
     initStatisticValues();
     initLimits();
     initCounts();
     initCalculationFlags();
-    try {
-        mValues = values;
-    } catch (const std::bad_alloc&) {
-        mValues.clear();
-        setError(pzError::kOutOfMemory, at(L"/fill/1"));
-        return;
-    }
+    mValues = std::move(values);
     mLowerLimit = lowerLimit;
     mUpperLimit = upperLimit;
     mDataType = dataType;

@@ -20,6 +20,9 @@ public:
     explicit pzDataValueSeries(std::int16_t dataType);
     pzDataValueSeries(const std::vector<double>& values, std::int16_t dataType, double lowerLimit,
                       double upperLimit, std::int16_t seriesFlags);
+    // Takes the values over instead of copying them (a long series read from the script).
+    pzDataValueSeries(std::vector<double>&& values, std::int16_t dataType, double lowerLimit, double upperLimit,
+                      std::int16_t seriesFlags);
     ~pzDataValueSeries() override;
 
     // Categories and frequency tables.
@@ -106,6 +109,9 @@ public:
     bool hasStatistic(Stat s) const { return mHas[s]; }
 
 private:
+    // fill's work on values that are already the series' own.
+    void take(std::vector<double>&& values, std::int16_t dataType, double lowerLimit, double upperLimit,
+              std::int16_t seriesFlags);
     bool isValidNumber(double v) const { return mLowerLimit <= v && v <= mUpperLimit; }
     std::int32_t numOfValid();
     // The first position of the sorted values that holds a valid value, or -1.

@@ -96,7 +96,8 @@ void pzLineChart1D::createPolygonVectors() {
         deletePolygonVectors();
         mIntervalValuesDC.assign(m, 0.0f);
         mPositiveValuesDC.assign(m * (n + 1), 0.0f);
-        mNegativeValuesDC.assign(m * (n + 1), 0.0f);
+        // Line charts never stack, so no series has negative values to place: those rows
+        // stay empty (a 100,000-point series would clear 800 KB for nothing).
     } catch (const std::exception&) {
         deletePolygonVectors();
         setError(pzError::kOutOfMemory, location(L"createPolygonVectors", 1));
