@@ -155,19 +155,21 @@ void quartzImageRow(const CGImage* image, std::size_t y, UInt8* rgba) {
 void quartzImageRowOverWhite(const CGImage* image, std::size_t y, UInt8* rgb) {
     const unsigned char* source = cairo_image_surface_get_data(image->surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image->surface));
+    if (image->isMask) {
+        // Black through the coverage.
+        for (std::size_t x = 0; x < image->width; ++x)
+            rgb[x * 3] = rgb[x * 3 + 1] = rgb[x * 3 + 2] = static_cast<UInt8>(255 - source[y * stride + x]);
+        return;
+    }
+    // Premultiplied pixels go over white exactly: each component plus the white left
+    // uncovered, which never passes 255 in a valid pixel.
+    const auto* row = reinterpret_cast<const UInt32*>(source + y * stride);
     for (std::size_t x = 0; x < image->width; ++x) {
-        UInt8* pixel = rgb + x * 3;
-        if (image->isMask) {
-            // Black through the coverage.
-            pixel[0] = pixel[1] = pixel[2] = static_cast<UInt8>(255 - source[y * stride + x]);
-            continue;
-        }
-        // Premultiplied pixels go over white exactly: each component plus the white left uncovered.
-        const UInt32 value = reinterpret_cast<const UInt32*>(source + y * stride)[x];
+        const UInt32 value = row[x];
         const UInt32 uncovered = 255 - (value >> 24);
-        pixel[0] = static_cast<UInt8>(std::min<UInt32>(255, ((value >> 16) & 0xFFu) + uncovered));
-        pixel[1] = static_cast<UInt8>(std::min<UInt32>(255, ((value >> 8) & 0xFFu) + uncovered));
-        pixel[2] = static_cast<UInt8>(std::min<UInt32>(255, (value & 0xFFu) + uncovered));
+        rgb[x * 3] = static_cast<UInt8>(std::min<UInt32>(255, ((value >> 16) & 0xFFu) + uncovered));
+        rgb[x * 3 + 1] = static_cast<UInt8>(std::min<UInt32>(255, ((value >> 8) & 0xFFu) + uncovered));
+        rgb[x * 3 + 2] = static_cast<UInt8>(std::min<UInt32>(255, (value & 0xFFu) + uncovered));
     }
 }
 

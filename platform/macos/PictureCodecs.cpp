@@ -10,6 +10,7 @@
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 #include <tiffio.h>
 
@@ -82,6 +83,44 @@ struct JpegFailure {
 
 void jpegQuiet(j_common_ptr) {}
 
+// Compressed bytes go straight into the caller's vector, which keeps its capacity from one
+// picture to the next; libjpeg's own memory destination grows a fresh block by copies.
+struct JpegVectorDestination {
+    jpeg_destination_mgr manager;
+    std::vector<UInt8>* file;
+};
+
+constexpr std::size_t kJpegChunk = 64 * 1024;
+
+void jpegStartDestination(j_compress_ptr info) {
+    auto* destination = reinterpret_cast<JpegVectorDestination*>(info->dest);
+    destination->file->resize(std::max(destination->file->capacity(), kJpegChunk));
+    destination->manager.next_output_byte = destination->file->data();
+    destination->manager.free_in_buffer = destination->file->size();
+}
+
+boolean jpegGrowDestination(j_compress_ptr info) {
+    auto* destination = reinterpret_cast<JpegVectorDestination*>(info->dest);
+    std::vector<UInt8>& file = *destination->file;
+    const std::size_t used = file.size();   // the whole buffer is full when libjpeg asks
+    bool grown = true;
+    try {
+        file.resize(used * 2);
+    } catch (...) {
+        grown = false;   // no exception may cross libjpeg; its error jump ends the encoding
+    }
+    if (!grown)
+        ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
+    destination->manager.next_output_byte = file.data() + used;
+    destination->manager.free_in_buffer = file.size() - used;
+    return TRUE;
+}
+
+void jpegEndDestination(j_compress_ptr info) {
+    auto* destination = reinterpret_cast<JpegVectorDestination*>(info->dest);
+    destination->file->resize(destination->file->size() - destination->manager.free_in_buffer);
+}
+
 // Only plain data and references live in the frames that set a jump point.
 bool readJpeg(jpeg_decompress_struct& info, PictureRGBA& picture) {
     jpeg_read_header(&info, TRUE);
@@ -133,6 +172,71 @@ void pngAppend(png_structp png, png_bytep bytes, png_size_t count) {
 }
 
 void pngFlush(png_structp) {}
+
+// libpng's blocks, zlib's window and hash tables among them (about 270 kB a picture), are
+// kept per thread for the next picture: freed and taken again for every stream they made
+// the C library give the top of its heap back and fault it in anew each time.
+class PngBlocks {
+public:
+    ~PngBlocks() {
+        for (const Block& block : mKept)
+            std::free(block.bytes);
+    }
+    void* take(std::size_t size) {
+        for (std::size_t i = 0; i < mKept.size(); ++i) {
+            if (mKept[i].size == size) {
+                void* bytes = mKept[i].bytes;
+                mKept.erase(mKept.begin() + static_cast<std::ptrdiff_t>(i));
+                mLent.push_back({size, bytes});
+                return bytes;
+            }
+        }
+        void* bytes = std::malloc(size);
+        if (bytes != nullptr && mLent.size() < kMostBlocks)
+            mLent.push_back({size, bytes});
+        return bytes;
+    }
+    void giveBack(void* bytes) {
+        for (std::size_t i = 0; i < mLent.size(); ++i) {
+            if (mLent[i].bytes == bytes) {
+                if (mKept.size() < kMostBlocks)
+                    mKept.push_back(mLent[i]);
+                else
+                    std::free(bytes);
+                mLent.erase(mLent.begin() + static_cast<std::ptrdiff_t>(i));
+                return;
+            }
+        }
+        std::free(bytes);
+    }
+
+private:
+    struct Block {
+        std::size_t size;
+        void* bytes;
+    };
+    static constexpr std::size_t kMostBlocks = 32;
+    std::vector<Block> mKept;
+    std::vector<Block> mLent;
+};
+
+PngBlocks& pngBlocks() {
+    thread_local PngBlocks blocks;
+    return blocks;
+}
+
+png_voidp pngTake(png_structp, png_alloc_size_t size) {
+    try {
+        return pngBlocks().take(size);
+    } catch (...) {
+        return nullptr;   // libpng reports it as out of memory
+    }
+}
+
+void pngGiveBack(png_structp, png_voidp bytes) {
+    if (bytes != nullptr)
+        pngBlocks().giveBack(bytes);
+}
 
 void writePng(png_structp png, png_infop info, const PictureRows& rows) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width), static_cast<png_uint_32>(rows.height), 8,
@@ -465,7 +569,8 @@ bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
 bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file) {
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
         return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet);
+    png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet, nullptr,
+                                                pngTake, pngGiveBack);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     if (info == nullptr) {
         png_destroy_write_struct(&png, nullptr);
@@ -515,22 +620,23 @@ bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& fi
         return false;
     jpeg_compress_struct info{};
     JpegFailure failure{};
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
+    JpegVectorDestination destination{};
+    destination.file = &file;
+    destination.manager.init_destination = jpegStartDestination;
+    destination.manager.empty_output_buffer = jpegGrowDestination;
+    destination.manager.term_destination = jpegEndDestination;
     info.err = jpeg_std_error(&failure.manager);
     failure.manager.error_exit = jpegFail;
     failure.manager.output_message = jpegQuiet;
     if (setjmp(failure.jump) != 0) {
         jpeg_destroy_compress(&info);
-        std::free(buffer);
+        file.clear();
         return false;
     }
     jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, &buffer, &size);
+    info.dest = &destination.manager;
     writeJpeg(info, rows, quality < 1 ? 1 : quality > 100 ? 100 : quality);
     jpeg_destroy_compress(&info);
-    file.assign(buffer, buffer + size);
-    std::free(buffer);
     return true;
 }
 

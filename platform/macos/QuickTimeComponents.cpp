@@ -178,7 +178,9 @@ ComponentResult GraphicsExportDoExport(GraphicsExportComponent exporter, unsigne
         return badComponentInstance;
     if (exporter->input == nullptr || (!exporter->toFile && exporter->outputHandle == nullptr))
         return noExportProcAvailableErr;
-    std::vector<UInt8> file;
+    // The encoders write into a buffer kept per thread, whose capacity outlives the export.
+    thread_local std::vector<UInt8> file;
+    file.clear();
     if (!encode(*exporter, file))
         return codecErr;
     if (exporter->toFile) {

@@ -69,10 +69,16 @@ void pzDeviceQuartz_OLD::deleteStreams() {
 void pzDeviceQuartz_OLD::writeToStreams() {
     deleteStreams();
     setUpPDFStream();
+    // Both bitmap streams encode the one image of a finished page: one copy of its pixels.
+    if (CGContext* page = pageContext())
+        mStreamImage = CGBitmapContextCreateImage(page);
     setUpBitmapStream(pzImageOLD::kJPG);
-    if (isError())
-        return;
-    setUpBitmapStream(pzImageOLD::kPNG);
+    if (!isError())
+        setUpBitmapStream(pzImageOLD::kPNG);
+    if (mStreamImage) {
+        CGImageRelease(mStreamImage);
+        mStreamImage = nullptr;
+    }
 }
 
 void pzDeviceQuartz_OLD::setUpPDFStream() {
@@ -91,7 +97,10 @@ void pzDeviceQuartz_OLD::setUpPDFStream() {
 
 void pzDeviceQuartz_OLD::setUpBitmapStream(std::int16_t format) {
     const StreamFormat* entry = findFormat(format);
-    std::vector<unsigned char> data;
+    // The encoded file passes through a buffer kept per thread on its way into the stream:
+    // a fresh one for every stream makes the C library hand its heap back and take it again.
+    thread_local std::vector<unsigned char> data;
+    data.clear();
     if (!entry || !convertPDFToImageData(format, data))
         return;
     try {
@@ -112,7 +121,7 @@ CGImage* pzDeviceQuartz_OLD::createPageImage(std::size_t width, std::size_t heig
     CGContext* page = pageContext();
     if (!page || CGBitmapContextGetWidth(page) != width || CGBitmapContextGetHeight(page) != height)
         return nullptr;
-    return CGBitmapContextCreateImage(page);
+    return mStreamImage ? CGImageRetain(mStreamImage) : CGBitmapContextCreateImage(page);
 }
 
 // A bitmap page holds the very pixels its one-page PDF shows at one pixel per unit, so the

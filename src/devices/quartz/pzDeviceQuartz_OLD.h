@@ -221,6 +221,7 @@ private:
     std::size_t mBitmapSize = 0;        // bytes of a bitmap page, rows of 4 * columns bytes
     CGContext* mContext = nullptr;      // owned between open and close
     CGContext* mFinishedPage = nullptr; // owned: a bitmap page's context after close, for its pixels
+    CGImage* mStreamImage = nullptr;    // owned while the streams are written: the finished page's image
     CGColorSpace* mColorSpace = nullptr;   // owned
     CGPath* mPath = nullptr;            // owned during one drawing operation
     bool mShapeAntialiasing = true;
