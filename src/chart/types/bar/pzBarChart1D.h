@@ -155,8 +155,9 @@ protected:
     void placeCell(std::int32_t s, std::int32_t i, float start, float valueDC, float baseDC, double w);
     // One flat-bar layer of series s; true when the step must end (error).
     bool addSeries2DBars(pzLayerManager* lm, std::int32_t s, std::int16_t flag, const wchar_t* method);
-    // Hands a filled layer to the manager unless it is empty or in error; true on error.
-    bool handOver(pzLayerManager* lm, const pzLayer& layer);
+    // Hands a filled layer over to the manager (no copy) unless it is empty or in error;
+    // true on error. The layer is left empty.
+    bool handOver(pzLayerManager* lm, pzLayer&& layer);
     // The fill call of one painted value; true when the item ends in error.
     bool addCell(pzLayer& layer, std::int32_t s, std::int32_t i);
     // Copies an item's error into the chart; true when there was one.

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
 
 using Trelvin::pzAlignment;
 using Trelvin::pzMath;
@@ -112,7 +113,7 @@ void pzBarChart1D::addNonStackedLabels(pzLayerManager* lm) {
                 layer.addLabel(label);
                 if (isError(layer)) return;
             }
-            if (handOver(lm, layer)) return;
+            if (handOver(lm, std::move(layer))) return;
         }
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addNonStackedLabels", 1));
@@ -239,7 +240,7 @@ void pzBarChart1D::addStackedLabels(pzLayerManager* lm) {
                     return;
             }
         }
-        handOver(lm, layer);
+        handOver(lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addStackedLabels", 1));
     }

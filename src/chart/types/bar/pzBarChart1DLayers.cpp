@@ -9,6 +9,7 @@
 #include "layers/pzLayerManager.h"
 
 #include <exception>
+#include <utility>
 
 bool pzBarChart1D::setUpLayers(pzLayerManager* lm) {
     const std::int32_t n = getNumOfChartSeries();
@@ -101,7 +102,7 @@ void pzBarChart1D::addNonStacked3DBars(pzLayerManager* lm) {
         const bool horizontal = getIsHorizontal();
         const bool reversed = horizontal ? !getDoReverseYScaling() : getDoReverseXScaling();
         addNonStacked3DBarsOrdered(layer, reversed);
-        if (!isError()) handOver(lm, layer);
+        if (!isError()) handOver(lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addNonStacked3DBars", 1));
     }
@@ -118,7 +119,7 @@ void pzBarChart1D::addStacked3DBars(pzLayerManager* lm) {
         const bool descending = getIsHorizontal() ? !ry : rx;
         const bool belowFirst = getIsHorizontal() ? !rx : ry;
         addStacked3DBarsOrdered(layer, descending, belowFirst);
-        if (!isError()) handOver(lm, layer);
+        if (!isError()) handOver(lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addStacked3DBars", 1));
     }
@@ -133,11 +134,11 @@ bool pzBarChart1D::isItemError(const pzBarChartItem& item) {
     return true;
 }
 
-bool pzBarChart1D::handOver(pzLayerManager* lm, const pzLayer& layer) {
+bool pzBarChart1D::handOver(pzLayerManager* lm, pzLayer&& layer) {
     if (layer.isEmpty()) return false;
-    // A layer in error would be copied in half: its error becomes the chart's instead.
+    // A layer in error is not added: its error becomes the chart's instead.
     if (isError(layer)) return true;
-    lm->addLayer(layer);
+    lm->addLayer(std::move(layer));
     return isError(lm);
 }
 
@@ -154,7 +155,7 @@ bool pzBarChart1D::addSeries2DBars(pzLayerManager* lm, std::int32_t s, std::int1
                              getDrawingFlag(k));
             if (isItemError(*item)) return true;
         }
-        return handOver(lm, layer);
+        return handOver(lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(method, 1));
         return true;
@@ -196,7 +197,7 @@ void pzBarChart1D::addBarShadows(pzLayerManager* lm, std::int32_t s) {
             item->addToLayer(layer, getBorderStroke(s, i), getShadow(s, i), getDrawingFlag(s));
             if (isItemError(*item)) return;
         }
-        handOver(lm, layer);
+        handOver(lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addBarShadows", 1));
     }

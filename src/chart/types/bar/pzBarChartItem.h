@@ -67,7 +67,6 @@ public:
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
 private:
-    std::wstring className = kClassName;
     const pzUserSettings* mUserSettings = nullptr;
     const pzBarStyle* mBarStyle = nullptr;   // borrowed
     std::int16_t barDirection = 0;

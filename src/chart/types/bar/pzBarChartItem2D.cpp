@@ -12,12 +12,18 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <typeinfo>
+#include <utility>
 
 using Trelvin::pzMath;
 using Trelvin::pzAlignment;
 
 namespace {
+
+// Room for the outline of a plain or pointed bar (a move, up to six lines and a close) up
+// front: growing the outline step by step cost a sixth of a flat chart's allocations.
+constexpr std::int32_t kOutlineCapacity = 8;
 
 struct Pt {
     float x;
@@ -304,7 +310,8 @@ void pzBarChartItem2D::addToLayer(pzLayer& layer, const pzStrokeOLD* stroke, con
                                   const pzPaintOLD* fillPaint, std::int16_t mode) {
     if (mode == 0) return;
     try {
-        pzPath2DOLD path(getUserSettings());
+        auto owned = std::make_unique<pzPath2DOLD>(getUserSettings(), kOutlineCapacity);
+        pzPath2DOLD& path = *owned;
         addOutline(path);
         if (hasFill(mode)) {
             // The path keeps its own copy of the paint: the texture is anchored there, so
@@ -317,11 +324,11 @@ void pzBarChartItem2D::addToLayer(pzLayer& layer, const pzStrokeOLD* stroke, con
             path.setBorderPaint(borderPaint);
         }
         if (!isError(static_cast<const pzGObjectOLD&>(path))) {
-            layer.addPath(path);
+            layer.addPath(std::move(owned));
             isError(layer);
         }
     } catch (const std::exception&) {
-        setError(pzError::kOutOfMemory, className + L"/addToLayer/1");
+        setError(pzError::kOutOfMemory, std::wstring(kClassName) + L"/addToLayer/1");
     }
 }
 
@@ -329,7 +336,8 @@ void pzBarChartItem2D::addToLayer(pzLayer& layer, const pzStrokeOLD* stroke, con
                                   std::int16_t mode) {
     if (shadow == nullptr || mode == 0) return;
     try {
-        pzPath2DOLD path(getUserSettings());
+        auto owned = std::make_unique<pzPath2DOLD>(getUserSettings(), kOutlineCapacity);
+        pzPath2DOLD& path = *owned;
         addOutline(path);
         path.translate(shadow->getXOffset(), shadow->getYOffset());
         if (hasFill(mode)) path.setFillPaint(shadow->getPaint());
@@ -338,11 +346,11 @@ void pzBarChartItem2D::addToLayer(pzLayer& layer, const pzStrokeOLD* stroke, con
             path.setBorderPaint(shadow->getPaint());
         }
         if (!isError(static_cast<const pzGObjectOLD&>(path))) {
-            layer.addPath(path);
+            layer.addPath(std::move(owned));
             isError(layer);
         }
     } catch (const std::exception&) {
-        setError(pzError::kOutOfMemory, className + L"/addToLayer/2");
+        setError(pzError::kOutOfMemory, std::wstring(kClassName) + L"/addToLayer/2");
     }
 }
 

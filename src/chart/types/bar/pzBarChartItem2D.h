@@ -47,7 +47,6 @@ private:
     // Anchors a texture fill at the bar's base, on the path's own copy of the paint.
     void anchorTexture(pzPath2DOLD& path) const;
 
-    std::wstring className = kClassName;
     std::array<float, 4> xDC{};
     std::array<float, 4> yDC{};
 };

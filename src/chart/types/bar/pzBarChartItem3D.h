@@ -64,7 +64,7 @@ public:
 private:
     void outline(pzPath2DOLD& path, Face face) const;
     // Adds a finished path, or takes its error; true when the layer or path is in error.
-    bool addChecked(pzLayer& layer, const pzPath2DOLD& path);
+    bool addChecked(pzLayer& layer, std::unique_ptr<pzPath2DOLD> path);
     // An empty path with the given paints, for the bodies that draw nothing.
     void addEmpty(pzLayer& layer, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
                   const pzPaintOLD* fillPaint, std::int16_t mode, const wchar_t* site);
@@ -72,7 +72,6 @@ private:
     // Sets a face's fill or border paint by the face rule and darkens the path's copy.
     void setFacePaint(pzPath2DOLD& path, Face face, const pzPaintOLD& paint, bool adapt, bool fill) const;
 
-    std::wstring className = kClassName;
     const pzBaseChartDepthInfo* mDepthInfo = nullptr;   // borrowed
     std::array<float, 8> xDC{};
     std::array<float, 8> yDC{};

@@ -453,6 +453,7 @@ void pzGanttChart::addBars(pzLayerManager* lm) {
 
 void pzGanttChart::addSeriesBars(pzLayerManager* lm, std::int32_t s, Pass pass) {
     const bool shadow = pass == Pass::kShadow;
+    const wchar_t* method = shadow ? L"addBarShadows" : pass == Pass::kFlat ? L"add2DBars" : L"add3DBars";
     try {
         const float* clip = shadow ? getShadowClipRect() : pass == Pass::kFlat ? getPlotBounds() : getPlotClipRect();
         pzLayer layer(shadow ? pzLayer::kSeriesBarShadows : pzLayer::kSeriesBars, s, clip);
@@ -469,19 +470,20 @@ void pzGanttChart::addSeriesBars(pzLayerManager* lm, std::int32_t s, Pass pass) 
                 item->addToLayer(layer, getBorderStroke(s, p), getBorderPaint(s, p), getFillPaint(s, p),
                                  getDrawingFlag(s));
             if (item->isError()) {
-                if (item->getError() != nullptr) setError(item->getError());
+                // An item that lost its error object ran out of memory: never a silently missing bar.
+                if (item->getError() != nullptr)
+                    setError(item->getError());
+                else
+                    setError(pzError::kOutOfMemory, location(method, 1));
                 return;
             }
         }
         if (layer.isEmpty()) return;
-        // A layer in error would be copied in half: its error becomes the chart's instead.
+        // A layer in error is not added: its error becomes the chart's instead.
         if (isError(layer)) return;
-        lm->addLayer(layer);
+        lm->addLayer(std::move(layer));
         isError(lm);
     } catch (const std::exception&) {
-        const wchar_t* method = shadow ? L"addBarShadows"
-                                : pass == Pass::kFlat ? L"add2DBars"
-                                                      : L"add3DBars";
         setError(pzError::kOutOfMemory, location(method, 1));
     }
 }

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
 
 using Trelvin::pzDataConstants;
 using Trelvin::pzMath;
@@ -113,7 +114,7 @@ void pzGanttChart::addLabels(pzLayerManager* lm) {
             }
         }
         if (layer.isEmpty()) return;
-        lm->addLayer(layer);
+        lm->addLayer(std::move(layer));
         isError(lm);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addLabels", 1));
