@@ -18,6 +18,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
 
 using Trelvin::pzAlignment;
 using Trelvin::pzMath;
@@ -117,7 +118,7 @@ void pzAreaChart1D::addNonStackedLabels(pzLayerManager* lm, std::int32_t s) {
             if (!pzChartTypeParts::addPlacedLabel(*this, layer, label, text, s, i, getLabelLocation(s, i), point))
                 return;
         }
-        pzChartTypeParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addNonStackedLabels", 1));
     }
@@ -182,7 +183,7 @@ void pzAreaChart1D::addStackedLabels(pzLayerManager* lm, std::int32_t s) {
             if (!pzChartTypeParts::addPlacedLabel(*this, layer, label, text, s, i, itemAlignment, point))
                 return;
         }
-        pzChartTypeParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addStackedLabels", 1));
     }

@@ -12,6 +12,8 @@
 #include "text/pzBasicSymbol.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace {
 std::int16_t shapeType(const pzLineShape* shape) {
@@ -181,27 +183,28 @@ void pzAreaChart1D::addPolygonLayers(pzLayerManager* lm, Part part, bool shadow)
                 return;
             if (shadow)
                 pzChartTypeParts::shiftByShadow(*this, s, mXDC, mYDC);
-            pzPath2DOLD path(getUserSettings(), static_cast<std::int32_t>(mXDC.size()) + 1);
+            // The layer takes the path over: a long series is not copied again.
+            auto path = std::make_unique<pzPath2DOLD>(getUserSettings(), static_cast<std::int32_t>(mXDC.size()) + 1);
             if (part == Part::kFill) {
-                path.setFillPaint(shadow ? getShadowPaint(s) : getFillPaint(s));
-                addSingleFill(path, s);
+                path->setFillPaint(shadow ? getShadowPaint(s) : getFillPaint(s));
+                addSingleFill(*path, s);
             } else if (part == Part::kBorder) {
-                path.setBorderStroke(getBorderStroke(s));
-                path.setBorderPaint(shadow ? getShadowPaint(s) : getBorderPaint(s));
-                addSingleBorder(path, s);
+                path->setBorderStroke(getBorderStroke(s));
+                path->setBorderPaint(shadow ? getShadowPaint(s) : getBorderPaint(s));
+                addSingleBorder(*path, s);
             } else {
-                pzChartTypeParts::preparePath(path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
-                addSingleLine(path, s);
+                pzChartTypeParts::preparePath(*path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
+                addSingleLine(*path, s);
             }
             if (isError())
                 return;
-            if (path.getNumOfPoints() == 0)
+            if (path->getNumOfPoints() == 0)
                 continue;   // shape none: no border and no line
             pzLayer layer(type, s, shadow ? getShadowClipRect() : getPlotClipRect());
-            layer.addPath(path);
+            layer.addPath(std::move(path));
             if (isError(layer))
                 return;
-            pzChartTypeParts::commitLayer(*this, lm, layer);
+            pzChartTypeParts::commitLayer(*this, lm, std::move(layer));
             if (isError())
                 return;
         }

@@ -8,6 +8,8 @@
 #include "text/pzBasicSymbol.h"
 #include "text/pzLabelOLD.h"
 
+#include <utility>
+
 namespace pzChartTypeParts {
 
 void preparePath(pzPath2DOLD& path, const pzStrokeOLD* stroke, const pzPaintOLD* paint) {
@@ -69,7 +71,7 @@ void addSymbolLayer(pzBaseChart& chart, pzLayerManager* lm, std::int32_t s, bool
         if (chart.isError(layer))
             return;
     }
-    commitLayer(chart, lm, layer);
+    commitLayer(chart, lm, std::move(layer));
 }
 
 void shiftByShadow(const pzBaseChart& chart, std::int32_t s, std::vector<float>& xs, std::vector<float>& ys) {
@@ -85,6 +87,13 @@ void commitLayer(pzBaseChart& chart, pzLayerManager* lm, const pzLayer& layer) {
     if (lm == nullptr || layer.isEmpty())
         return;
     lm->addLayer(layer);
+    chart.isError(lm);
+}
+
+void commitLayer(pzBaseChart& chart, pzLayerManager* lm, pzLayer&& layer) {
+    if (lm == nullptr || layer.isEmpty())
+        return;
+    lm->addLayer(std::move(layer));
     chart.isError(lm);
 }
 

@@ -42,5 +42,8 @@ void addSymbolLayer(pzBaseChart& chart, pzLayerManager* lm, std::int32_t s, bool
 void shiftByShadow(const pzBaseChart& chart, std::int32_t s, std::vector<float>& xs, std::vector<float>& ys);
 // Hands a non-empty layer to the layer manager and takes over its error.
 void commitLayer(pzBaseChart& chart, pzLayerManager* lm, const pzLayer& layer);
+// The same for a layer the caller is done with: the manager takes it over instead of copying
+// its shapes (a series of 100,000 points), and it is left empty.
+void commitLayer(pzBaseChart& chart, pzLayerManager* lm, pzLayer&& layer);
 
 } // namespace pzChartTypeParts

@@ -14,6 +14,7 @@
 #include "text/pzTextOLD.h"
 
 #include <exception>
+#include <utility>
 
 using Trelvin::pzAlignment;
 
@@ -117,7 +118,7 @@ void pzHighLowChart::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shado
         layer.addLineArray(lines);
         if (isError(layer))
             return;
-        pzChartTypeParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(shadow ? L"addLineAndTickMarkShadows" : L"addLineAndTickMarks", 1));
     }
@@ -156,7 +157,7 @@ void pzHighLowChart::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool sha
                     return;
             }
         }
-        pzChartTypeParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(shadow ? L"addSymbolShadows" : L"addSymbols", 1));
     }
@@ -196,7 +197,7 @@ void pzHighLowChart::addLabels(pzLayerManager* lm) {
                         return;
                 }
             }
-            pzChartTypeParts::commitLayer(*this, lm, layer);
+            pzChartTypeParts::commitLayer(*this, lm, std::move(layer));
             if (isError())
                 return;
         }

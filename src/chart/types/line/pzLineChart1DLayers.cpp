@@ -13,6 +13,8 @@
 #include "text/pzLabelOLD.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace {
 // Start and end outdents of step and jump lines: the shape's own, else half a category when
@@ -84,19 +86,20 @@ void pzLineChart1D::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shadow
                 ++i;
                 continue;
             }
-            pzPath2DOLD path(getUserSettings(), k + 1);
-            pzChartTypeParts::preparePath(path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
-            addSingleLine(path, s, i, k);
+            // The layer takes the path over: a long series is not copied again.
+            auto path = std::make_unique<pzPath2DOLD>(getUserSettings(), k + 1);
+            pzChartTypeParts::preparePath(*path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
+            addSingleLine(*path, s, i, k);
             if (isError())
                 return;
             i += k;
-            if (path.getNumOfPoints() == 0)
+            if (path->getNumOfPoints() == 0)
                 continue;   // line shape none: nothing to draw
-            layer.addPath(path);
+            layer.addPath(std::move(path));
             if (isError(layer))
                 return;
         }
-        pzChartTypeParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(method, 1));
     }
@@ -170,7 +173,7 @@ void pzLineChart1D::addNonStackedLabels(pzLayerManager* lm, std::int32_t s) {
             if (!pzChartTypeParts::addPlacedLabel(*this, layer, label, text, s, i, getLabelLocation(s, i), point))
                 return;
         }
-        pzChartTypeParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addNonStackedLabels", 1));
     }

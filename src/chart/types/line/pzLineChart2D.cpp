@@ -17,7 +17,9 @@
 #include "values/pzPoint.h"
 
 #include <exception>
+#include <memory>
 #include <typeinfo>
+#include <utility>
 
 using Trelvin::pzDataConstants;
 
@@ -172,13 +174,14 @@ void pzLineChart2D::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shadow
         for (std::int32_t i = 0; i < items;) {
             const std::int32_t k = getNumOfContinuousItems(s, i);
             if (k > 1) {
-                pzPath2DOLD path(getUserSettings(), k + 1);
-                pzChartTypeParts::preparePath(path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
-                addSingleLine(path, s, start, k);
+                // The layer takes the path over: a long series is not copied again.
+                auto path = std::make_unique<pzPath2DOLD>(getUserSettings(), k + 1);
+                pzChartTypeParts::preparePath(*path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
+                addSingleLine(*path, s, start, k);
                 if (isError())
                     return;
-                if (path.getNumOfPoints() > 0) {
-                    layer.addPath(path);
+                if (path->getNumOfPoints() > 0) {
+                    layer.addPath(std::move(path));
                     if (isError(layer))
                         return;
                 }
@@ -188,7 +191,7 @@ void pzLineChart2D::addLineLayer(pzLayerManager* lm, std::int32_t s, bool shadow
             }
             start += k;
         }
-        pzChartTypeParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(shadow ? L"addLineShadows" : L"addLines", 1));
     }
@@ -249,7 +252,7 @@ void pzLineChart2D::addSeriesLabels(pzLayerManager* lm, std::int32_t s) {
             if (!pzChartTypeParts::addPlacedLabel(*this, layer, label, text, s, i, getLabelLocation(s, i), point))
                 return;
         }
-        pzChartTypeParts::commitLayer(*this, lm, layer);
+        pzChartTypeParts::commitLayer(*this, lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(L"addLabels", 1));
     }
