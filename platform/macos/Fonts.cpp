@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -15,6 +16,9 @@ struct FontRegistry {
     std::string fallback = "DejaVu Sans";
     std::map<std::string, FMFontFamily> numbers;   // lower-case name -> number
     std::map<FMFontFamily, std::string> names;     // number -> canonical name
+    // Names no installed family answers: a default family missing on this machine is asked
+    // for by every text, and each miss would list all installed fonts again.
+    std::set<std::string> missing;
 };
 
 FontRegistry& registry() {
@@ -96,11 +100,15 @@ std::optional<FMFontFamily> fontFamilyNumberOfName(const std::string& name) {
     const auto known = fonts.numbers.find(key);
     if (known != fonts.numbers.end())
         return known->second;
+    if (fonts.missing.count(key) != 0)
+        return std::nullopt;
     std::optional<std::string> canonical = installedFamily(name);
     if (!canonical && isMacFallbackName(name))
         canonical = installedFamily(fonts.fallback);
-    if (!canonical)
+    if (!canonical) {
+        fonts.missing.insert(key);
         return std::nullopt;
+    }
     const auto number = static_cast<FMFontFamily>(kFirstInstalledFamily + static_cast<int>(fonts.names.size()));
     fonts.numbers.emplace(key, number);
     fonts.names.emplace(number, *canonical);
@@ -157,11 +165,13 @@ void GetFontName(SInt16 familyID, Str255 name) {
 void SetFontStandInFallbackFamily(const std::string& family) {
     registry().fallback = family;
     registry().numbers.clear();   // fallback names may now resolve to another family
+    registry().missing.clear();
 }
 
 std::string GetFontStandInFallbackFamily() { return registry().fallback; }
 
 bool AddFontStandInFontFile(const std::string& path) {
+    registry().missing.clear();   // the new file may bring a family asked for before
     return FcConfigAppFontAddFile(config(), reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue;
 }
 

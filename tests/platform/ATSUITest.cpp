@@ -115,6 +115,21 @@ TEST(FontManager, FamiliesAreFoundByNameWithoutRegardToCaseAndTheSystemNamesFall
     EXPECT_FALSE(GetFontStandInFontFolders().empty());
 }
 
+// A name no family answers is remembered, so that a missing default font does not list every
+// installed font for each text; a font file added later still brings its family.
+TEST(FontManager, AFamilyMissingAtFirstIsFoundOnceItsFontFileIsAdded) {
+    EXPECT_EQ(FMGetFontFamilyFromName(pascal("Qzxjvu Sans").data()), kInvalidFontFamily);
+    EXPECT_EQ(FMGetFontFamilyFromName(pascal("qzxjvu sans").data()), kInvalidFontFamily);
+    const auto file = pztest::renamedDejaVuSans(pztest::scratchDir("fonts-added-family"));
+    ASSERT_TRUE(AddFontStandInFontFile(file.string()));
+    const FMFontFamily added = FMGetFontFamilyFromName(pascal("QZXJVU SANS").data());
+    ASSERT_NE(added, kInvalidFontFamily);
+    Str255 name{};
+    GetFontName(added, name);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), "Qzxjvu Sans");
+    EXPECT_NE(FMGetFontFamilyFromName(pascal(kFamily).data()), added);
+}
+
 TEST(ATSUI, VerticalMetricsComeFromTheFontsTablesAtTheSize) {
     // The oracle reads the horizontal header and the em size straight from the file.
     const pztest::RunResult tables = pztest::runPython(

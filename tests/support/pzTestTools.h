@@ -36,6 +36,10 @@ inline const char* sanitizedProgramEnvironment() { return "ASAN_OPTIONS=intercep
 // so such a run is repeated, twice at most.
 int runSanitizedProgram(const std::string& commandLine, const std::filesystem::path& errFile);
 
+// Writes into dir a copy of DejaVu Sans whose names say "Qzxjvu Sans" (same length, so every
+// offset holds): a family no machine has until the test adds the file. Answers its path.
+std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir);
+
 // Quotes a text for a POSIX shell command line.
 std::string shellQuote(const std::string& text);
 

@@ -232,38 +232,6 @@ TEST(GdiPlusStandIn, AFamilyThatIsNotInstalledIsRefusedByNameAndReplacedByTheFon
     EXPECT_EQ(std::wstring(name), L"DejaVu Sans");
 }
 
-// A copy of DejaVu Sans whose names say "Qzxjvu Sans" (same length, so every offset holds):
-// a family no machine has until this program adds the file.
-std::filesystem::path renamedDejaVu(const std::filesystem::path& dir) {
-    std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
-    std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_GT(font.size(), 12u);
-    const auto u16 = [&](std::size_t at) { return std::size_t{font[at]} << 8 | font[at + 1]; };
-    const auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
-    std::size_t start = 0, length = 0;
-    for (std::size_t i = 0; i < u16(4) && 12 + 16 * i + 16 <= font.size(); ++i)
-        if (std::memcmp(&font[12 + 16 * i], "name", 4) == 0) {
-            start = u32(12 + 16 * i + 8);
-            length = u32(12 + 16 * i + 12);
-        }
-    EXPECT_GT(length, 0u);
-    const std::string from = "DejaVu", to = "Qzxjvu";
-    int renamed = 0;
-    for (std::size_t at = start; at + 2 * from.size() <= start + length && at + 2 * from.size() <= font.size(); ++at) {
-        const bool ascii = std::memcmp(&font[at], from.data(), from.size()) == 0;
-        bool utf16 = true;
-        for (std::size_t k = 0; k < from.size() && utf16; ++k)
-            utf16 = font[at + 2 * k] == 0 && font[at + 2 * k + 1] == static_cast<unsigned char>(from[k]);
-        for (std::size_t k = 0; k < from.size() && (ascii || utf16); ++k)
-            font[ascii ? at + k : at + 2 * k + 1] = static_cast<unsigned char>(to[k]);
-        renamed += ascii || utf16;
-    }
-    EXPECT_GT(renamed, 0);
-    const auto path = dir / "qzxjvu-sans.ttf";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(font.data()),
-                                                static_cast<std::streamsize>(font.size()));
-    return path;
-}
 
 // Families are looked up once per name and kept, so a label does not list every installed
 // font; what is kept follows the font list, so a family added later is found.
@@ -271,7 +239,7 @@ TEST(GdiPlusStandIn, AFamilyAddedAfterItWasRefusedIsFoundAndNamedAsInstalled) {
     const FontFamily before(L"Qzxjvu Sans");
     ASSERT_EQ(before.GetLastStatus(), FontFamilyNotFound);
     EXPECT_EQ(FontFamily(L"qzxjvu sans").GetLastStatus(), FontFamilyNotFound);
-    const auto file = renamedDejaVu(pztest::scratchDir("gdiplus-added-family"));
+    const auto file = pztest::renamedDejaVuSans(pztest::scratchDir("gdiplus-added-family"));
     ASSERT_TRUE(FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file.c_str())));
     for (const wchar_t* asked : {L"qzxjvu sans", L"QZXJVU SANS", L"Qzxjvu Sans"}) {
         SCOPED_TRACE(std::string(asked, asked + std::wcslen(asked)));
