@@ -7,3 +7,9 @@
 // faults instead of one for every 4 KB, which on a virtual machine is most of its cost.
 // Buffers under a few megabytes are left alone; a system that declines changes nothing.
 void AdviseLargePages(void* data, std::size_t bytes);
+
+// A cleared, 2 MB-aligned block of whole 2 MB blocks, at least bytes long, that the system is
+// asked to back with large pages; none when it cannot map one. mapped answers its length,
+// which UnmapLargePageBlock needs back.
+void* MapLargePageBlock(std::size_t bytes, std::size_t& mapped);
+void UnmapLargePageBlock(void* block, std::size_t mapped);

@@ -1,16 +1,15 @@
 #include "macos/QuartzObjects.h"
 
+#include "linux/LargePages.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <limits>
 #include <mutex>
 #include <vector>
-
-#include <sys/mman.h>
 
 namespace {
 
@@ -664,24 +663,14 @@ private:
     // Page-sized buffers are mapped in whole 2 MB blocks the kernel may back with large
     // pages: on a virtual machine every first touch of a 4 KB page is a costly fault, and
     // a fresh 800 x 600 page took about 470 of them. Mapped memory starts cleared.
-    static constexpr std::size_t kLargePage = std::size_t{2} << 20;
     static constexpr std::size_t kWorthMapping = std::size_t{1} << 20;
 
     static void allocate(Buffer& buffer) {
-        if (buffer.size >= kWorthMapping && buffer.size <= std::numeric_limits<std::size_t>::max() / 2) {
-            const std::size_t rounded = (buffer.size + kLargePage - 1) & ~(kLargePage - 1);
-            void* area = mmap(nullptr, rounded + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (area != MAP_FAILED) {
-                // Keep the aligned part only.
-                const auto start = reinterpret_cast<std::uintptr_t>(area);
-                const std::uintptr_t aligned = (start + kLargePage - 1) & ~(std::uintptr_t{kLargePage} - 1);
-                if (aligned > start)
-                    munmap(area, aligned - start);
-                if (aligned + rounded < start + rounded + kLargePage)
-                    munmap(reinterpret_cast<void*>(aligned + rounded), start + kLargePage - aligned);
-                madvise(reinterpret_cast<void*>(aligned), rounded, MADV_HUGEPAGE);   // advice: refusal changes nothing
-                buffer.bytes = reinterpret_cast<unsigned char*>(aligned);
-                buffer.mapped = rounded;
+        if (buffer.size >= kWorthMapping) {
+            std::size_t mapped = 0;
+            if (void* block = MapLargePageBlock(buffer.size, mapped)) {
+                buffer.bytes = static_cast<unsigned char*>(block);
+                buffer.mapped = mapped;
                 return;
             }
         }
@@ -690,7 +679,7 @@ private:
 
     static void release(const Buffer& buffer) {
         if (buffer.mapped != 0)
-            munmap(buffer.bytes, buffer.mapped);
+            UnmapLargePageBlock(buffer.bytes, buffer.mapped);
         else
             std::free(buffer.bytes);
     }
