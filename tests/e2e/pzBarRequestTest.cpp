@@ -16,6 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using pze2e::rasteriseSvg;
+using pze2e::rasterisePdf;
 
 struct Rgb {
     int r, g, b;
@@ -77,20 +79,6 @@ pze2e::Pixels overWhite(const fs::path& picture, int width, int height) {
     const fs::path flat = picture.string() + "-white.png";
     pztest::run("convert " + quoted(picture) + " -background white -alpha remove -alpha off " + quoted(flat));
     return pze2e::decode(flat, width, height);
-}
-
-// Rasterises an SVG file at its own size.
-fs::path rasteriseSvg(const fs::path& svg) {
-    const fs::path png = svg.string() + ".png";
-    pztest::run("rsvg-convert -o " + quoted(png) + " " + quoted(svg));
-    return png;
-}
-
-// Rasterises page 1 of a PDF at one pixel per point.
-fs::path rasterisePdf(const fs::path& pdf) {
-    const fs::path stem = pdf.string() + "-page";
-    pztest::run("pdftoppm -r 72 -png -singlefile " + quoted(pdf) + " " + quoted(stem));
-    return stem.string() + ".png";
 }
 
 // One text element of an SVG file: its anchor and its characters, character references

@@ -17,6 +17,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using pze2e::rasteriseSvg;
+using pze2e::rasterisePdf;
 
 // The contents of the SVG's text elements, white space trimmed and character references
 // ("&#x0031;") resolved.
@@ -115,20 +117,6 @@ Region blobAt(const pze2e::Pixels& pixels, int x0, int y0, int r, int g, int b, 
 std::string rgbAt(const pze2e::Pixels& pixels, int x, int y) {
     return std::to_string(pixels.channel(x, y, 0)) + " " + std::to_string(pixels.channel(x, y, 1)) + " " +
            std::to_string(pixels.channel(x, y, 2));
-}
-
-// Rasterises an SVG file at its own size.
-fs::path rasteriseSvg(const fs::path& svg) {
-    const fs::path png = svg.string() + ".png";
-    pztest::run("rsvg-convert -o " + quoted(png) + " " + quoted(svg));
-    return png;
-}
-
-// Rasterises page 1 of a PDF at one pixel per point.
-fs::path rasterisePdf(const fs::path& pdf) {
-    const fs::path stem = pdf.string() + "-page";
-    pztest::run("pdftoppm -r 72 -png -singlefile " + quoted(pdf) + " " + quoted(stem));
-    return stem.string() + ".png";
 }
 
 constexpr int kSeries1[3] = {255, 49, 0};

@@ -2,6 +2,8 @@
 
 #include "support/pzTestTools.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -16,6 +18,41 @@ std::string readText(const fs::path& path) {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
+}
+
+std::vector<std::string> entryTypes(const HostRun& run) {
+    std::vector<std::string> types;
+    std::istringstream lines(readText(run.out / "manifest.txt"));
+    for (std::string line; std::getline(lines, line);)
+        types.push_back(line.substr(0, 4));
+    return types;
+}
+
+fs::path entryFile(const HostRun& run, const std::string& type) {
+    std::istringstream lines(readText(run.out / "manifest.txt"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.compare(0, 4, type) == 0)
+            return run.out / line.substr(5, line.find(' ', 5) - 5);
+    return {};
+}
+
+fs::path rasteriseSvg(const fs::path& svg) {
+    const fs::path png = svg.string() + ".png";
+    pztest::run("rsvg-convert -o " + pztest::shellQuote(png.string()) + " " + pztest::shellQuote(svg.string()));
+    return png;
+}
+
+fs::path rasterisePdf(const fs::path& pdf) {
+    const fs::path stem = pdf.string() + "-page";
+    pztest::run("pdftoppm -r 72 -png -singlefile " + pztest::shellQuote(pdf.string()) + " " +
+                pztest::shellQuote(stem.string()));
+    return stem.string() + ".png";
+}
+
+std::string tool(const std::string& commandLine) {
+    const pztest::RunResult r = pztest::run(commandLine);
+    EXPECT_TRUE(r.ok()) << commandLine << "\n" << r.output;
+    return r.output;
 }
 
 std::string exampleScript(const std::string& name) {

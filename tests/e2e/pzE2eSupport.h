@@ -34,6 +34,21 @@ std::string exampleScript(const std::string& name);
 
 std::string readText(const std::filesystem::path& path);
 
+// The entry types of the host's container, in order, from the run's manifest.
+std::vector<std::string> entryTypes(const HostRun& run);
+
+// The file the manifest gives the entry of this type; empty when there is none.
+std::filesystem::path entryFile(const HostRun& run, const std::string& type);
+
+// Rasterises an SVG file at its own size (rsvg-convert); answers the PNG's path.
+std::filesystem::path rasteriseSvg(const std::filesystem::path& svg);
+
+// Rasterises page 1 of a PDF at one pixel per point (pdftoppm); answers the PNG's path.
+std::filesystem::path rasterisePdf(const std::filesystem::path& pdf);
+
+// What a checker tool printed; a failing tool fails the test that runs it.
+std::string tool(const std::string& commandLine);
+
 // Decoded pixels of any picture file ImageMagick reads, as 8-bit RGB rows.
 struct Pixels {
     int width = 0;

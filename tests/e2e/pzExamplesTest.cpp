@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using pze2e::rasterisePdf;
 using pze2e::decode;
 using pze2e::near;
 
@@ -45,14 +46,6 @@ void expectProbes(const pze2e::Pixels& pixels, const std::vector<Probe>& probes,
 
 std::string pdfInfo(const fs::path& pdf) {
     return pztest::run("pdfinfo " + pztest::shellQuote(pdf.string())).output;
-}
-
-// Rasterises page 1 of a PDF at one pixel per point.
-fs::path rasterisePdf(const fs::path& pdf) {
-    const fs::path stem = pdf.string() + "-page";
-    pztest::run("pdftoppm -r 72 -png -singlefile " + pztest::shellQuote(pdf.string()) + " " +
-                pztest::shellQuote(stem.string()));
-    return stem.string() + ".png";
 }
 
 } // namespace

@@ -16,34 +16,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+using pze2e::entryFile;
+using pze2e::entryTypes;
+using pze2e::tool;
 
 std::string quoted(const fs::path& path) { return pztest::shellQuote(path.string()); }
 
 pze2e::HostRun runWindows(const std::string& caseName, const std::string& script,
                           const std::vector<pze2e::DatabaseFile>& files = {}) {
     return pze2e::runHost(caseName, script, "--windows", files);
-}
-
-std::vector<std::string> entryTypes(const pze2e::HostRun& run) {
-    std::vector<std::string> types;
-    std::istringstream lines(pze2e::readText(run.out / "manifest.txt"));
-    for (std::string line; std::getline(lines, line);)
-        types.push_back(line.substr(0, 4));
-    return types;
-}
-
-fs::path entryFile(const pze2e::HostRun& run, const std::string& type) {
-    std::istringstream lines(pze2e::readText(run.out / "manifest.txt"));
-    for (std::string line; std::getline(lines, line);)
-        if (line.compare(0, 4, type) == 0)
-            return run.out / line.substr(5, line.find(' ', 5) - 5);
-    return {};
-}
-
-std::string tool(const std::string& commandLine) {
-    const pztest::RunResult r = pztest::run(commandLine);
-    EXPECT_TRUE(r.ok()) << commandLine << "\n" << r.output;
-    return r.output;
 }
 
 // A picture's pixels as 8-bit RGB rows, transparent parts shown on white as a page shows them.

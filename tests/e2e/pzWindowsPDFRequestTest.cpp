@@ -21,6 +21,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using pze2e::entryFile;
+using pze2e::entryTypes;
+using pze2e::tool;
 
 enum class Plugin { kDefault, kWindows };
 
@@ -35,30 +38,6 @@ pze2e::HostRun runWith(Plugin plugin, const std::string& caseName, const std::st
 
 pze2e::HostRun runWindows(const std::string& caseName, const std::string& script) {
     return runWith(Plugin::kWindows, caseName, script);
-}
-
-// The entry types of the host's container, in order, from the manifest.
-std::vector<std::string> entryTypes(const pze2e::HostRun& run) {
-    std::vector<std::string> types;
-    std::istringstream lines(pze2e::readText(run.out / "manifest.txt"));
-    for (std::string line; std::getline(lines, line);)
-        types.push_back(line.substr(0, 4));
-    return types;
-}
-
-// The file the manifest gives an entry of this type.
-fs::path entryFile(const pze2e::HostRun& run, const std::string& type) {
-    std::istringstream lines(pze2e::readText(run.out / "manifest.txt"));
-    for (std::string line; std::getline(lines, line);)
-        if (line.compare(0, 4, type) == 0)
-            return run.out / line.substr(5, line.find(' ', 5) - 5);
-    return {};
-}
-
-std::string tool(const std::string& commandLine) {
-    const pztest::RunResult r = pztest::run(commandLine);
-    EXPECT_TRUE(r.ok()) << commandLine << "\n" << r.output;
-    return r.output;
 }
 
 // The value pdfinfo gives a key ("Producer"), trailing blanks removed.

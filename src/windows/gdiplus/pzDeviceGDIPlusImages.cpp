@@ -17,6 +17,7 @@
 #include "io/pzReadURL.h"
 #include "windows/io/pzReadClipboardWIN.h"
 #include "windows/io/pzReadFileWIN.h"
+#include "windows/io/pzWindowsReaderOf.h"
 #include "windows/io/pzReadResourceWIN.h"
 
 #include "windows/gdiplus/GdiPlusGraphics.h"
@@ -105,19 +106,6 @@ void renderGradientTile(const pzGradientPaint& gradient, const RectF& r, Graphic
     tile.FillPath(&brush, &area);
 }
 
-// The Windows reader of a source: the source itself when the image model made a Windows
-// reader, else one made from the source's own info text (the reader the device keeps in
-// made), so that a picture draws whichever branch's image model made its source.
-template <class Reader>
-Reader* windowsReader(pzReadExternal* source, std::unique_ptr<Reader>& made) {
-    if (auto* reader = dynamic_cast<Reader*>(source))
-        return reader;
-    made = std::make_unique<Reader>();
-    made->setInfo(source->pzReadExternal::getInfo());
-    made->setFormatID(source->getFormatID());
-    return made.get();
-}
-
 // Draws the source's picture with its Windows reader into the target: a drawing context
 // (the page) or an image. The reader's error reaches the image; true when there was none.
 template <class Target>
@@ -129,19 +117,19 @@ bool drawWithReader(pzImageOLD& image, Target* target, const float* dest, const 
     std::unique_ptr<pzReadResourceWIN> resource;
     switch (source->getSourceID()) {
     case pzExternal::kFile: {
-        auto* reader = windowsReader(source, file);
+        auto* reader = pzWindowsReaderOf(source, file);
         reader->draw(target, dest, anchor);
         used = reader;
         break;
     }
     case pzExternal::kClipboard: {
-        auto* reader = windowsReader(source, clipboard);
+        auto* reader = pzWindowsReaderOf(source, clipboard);
         reader->draw(target, dest, anchor);
         used = reader;
         break;
     }
     case pzExternal::kResource: {
-        auto* reader = windowsReader(source, resource);
+        auto* reader = pzWindowsReaderOf(source, resource);
         reader->draw(target, dest, anchor);
         used = reader;
         break;

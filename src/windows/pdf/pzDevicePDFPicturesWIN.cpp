@@ -18,6 +18,7 @@
 #include "values/pzColorOLD.h"
 #include "windows/io/pzReadClipboardWIN.h"
 #include "windows/io/pzReadFileWIN.h"
+#include "windows/io/pzWindowsReaderOf.h"
 
 #include "windows/gdiplus/GdiPlusGraphics.h"
 
@@ -187,19 +188,6 @@ struct Canvas {
     }
 };
 
-// The source itself when it is this branch's reader, else a reader of this branch made from
-// the source's own description (kept in made), so that a picture draws whichever branch's
-// image model made its source.
-template <class Reader>
-Reader* windowsReader(pzReadExternal* source, std::unique_ptr<Reader>& made) {
-    if (auto* reader = dynamic_cast<Reader*>(source))
-        return reader;
-    made = std::make_unique<Reader>();
-    made->setInfo(source->pzReadExternal::getInfo());
-    made->setFormatID(source->getFormatID());
-    return made.get();
-}
-
 // More cells than pixels: one cell of at least a pixel, repeated by a texture brush, so that
 // a tiny anchor costs no more than a large one and cannot hold the request up.
 void repeatTinyCells(Graphics& target, Bitmap& tile, const float* start, const std::int32_t* counts,
@@ -245,10 +233,10 @@ void pzDevicePDF_OLD::setUpTextureImageData(const pzPaintOLD* paint, std::vector
     pzReadExternal* source = frame.image->getSource();
     if (source->getSourceID() == pzExternal::kClipboard) {
         std::unique_ptr<pzReadClipboardWIN> made;
-        windowsReader(source, made)->draw(&canvas.graphics, frame.dest, frame.anchor);
+        pzWindowsReaderOf(source, made)->draw(&canvas.graphics, frame.dest, frame.anchor);
     } else if (source->getSourceID() == pzExternal::kFile) {
         std::unique_ptr<pzReadFileWIN> made;
-        windowsReader(source, made)->draw(&canvas.graphics, frame.dest, frame.anchor);
+        pzWindowsReaderOf(source, made)->draw(&canvas.graphics, frame.dest, frame.anchor);
     }
     // other sources leave the picture transparent
     canvas.copyTo(data, false);
