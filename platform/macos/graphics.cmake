@@ -2,7 +2,7 @@
 # drawn and encoded by cairo, fontconfig, FreeType, HarfBuzz, poppler and the image libraries.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PZ_MACOS_GRAPHICS REQUIRED IMPORTED_TARGET
-  cairo cairo-pdf cairo-ft fontconfig freetype2 harfbuzz glib-2.0 libpng libjpeg)
+  cairo cairo-pdf cairo-ft fontconfig freetype2 harfbuzz glib-2.0 libpng libjpeg zlib)
 find_package(GIF REQUIRED)
 pkg_check_modules(PZ_TIFF REQUIRED libtiff-4)
 pkg_check_modules(PZ_POPPLER REQUIRED poppler-glib)
