@@ -135,9 +135,10 @@ std::string pictureStem(const fmx::BinaryData& container) {
     return "picture";
 }
 
-bool writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+// The bytes as the container holds them, with no copy on the way.
+bool writeFile(const fs::path& path, const void* bytes, std::size_t size) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     return static_cast<bool>(out);
 }
 
@@ -168,13 +169,13 @@ int pzWriteContainer(const fmx::BinaryData& container, const std::string& outFol
         const std::string ext = extension == kExtensions.end() ? "bin" : extension->second;
         const int count = ++seen[ext];
         const std::string file = stem + (count > 1 ? "-" + std::to_string(count) : "") + "." + ext;
-        if (!writeFile(folder / file, bytes)) {
+        if (!writeFile(folder / file, bytes.data(), bytes.size())) {
             err << "kestrum-host: cannot write " << (folder / file).string() << "\n";
             return kExitUsage;
         }
         manifest += type + " " + file + " " + std::to_string(bytes.size()) + "\n";
     }
-    if (!writeFile(folder / "manifest.txt", std::vector<std::uint8_t>(manifest.begin(), manifest.end()))) {
+    if (!writeFile(folder / "manifest.txt", manifest.data(), manifest.size())) {
         err << "kestrum-host: cannot write " << (folder / "manifest.txt").string() << "\n";
         return kExitUsage;
     }

@@ -64,30 +64,32 @@ std::int32_t FixPt::AsLong() const {
 
 // ---------------------------------------------------------------- BinaryData
 
-errcode BinaryData::append(const QuadChar& type, std::vector<std::uint8_t> bytes) {
+// A refused entry copies nothing; an accepted one copies the caller's bytes once.
+errcode BinaryData::append(const QuadChar& type, const std::uint8_t* bytes, std::size_t size) {
     const errcode refusal = host::RefusalOfEntry(type);
     if (refusal != kNoErr)
         return refusal;
-    mEntries.push_back({type, std::move(bytes)});
+    auto held = bytes ? std::make_shared<const std::vector<std::uint8_t>>(bytes, bytes + size)
+                      : std::make_shared<const std::vector<std::uint8_t>>();
+    mEntries.push_back({type, std::move(held)});
     return kNoErr;
 }
 
 errcode BinaryData::Add(const QuadChar& type, std::uint32_t size, const void* data) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    return append(type, bytes ? std::vector<std::uint8_t>(bytes, bytes + size) : std::vector<std::uint8_t>());
+    return append(type, static_cast<const std::uint8_t*>(data), size);
 }
 
 errcode BinaryData::AddSIZEData(std::int16_t width, std::int16_t height) {
     const auto w = static_cast<std::uint16_t>(width);
     const auto h = static_cast<std::uint16_t>(height);
-    return append(QuadChar('S', 'I', 'Z', 'E'),
-                  {static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w & 0xFFu),
-                   static_cast<std::uint8_t>(h >> 8), static_cast<std::uint8_t>(h & 0xFFu)});
+    const std::uint8_t bytes[] = {static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w & 0xFFu),
+                                  static_cast<std::uint8_t>(h >> 8), static_cast<std::uint8_t>(h & 0xFFu)};
+    return append(QuadChar('S', 'I', 'Z', 'E'), bytes, sizeof bytes);
 }
 
 errcode BinaryData::AddFNAMData(const Text& name) {
     const std::string utf8 = host::ToUtf8(name.units());
-    return append(QuadChar('F', 'N', 'A', 'M'), std::vector<std::uint8_t>(utf8.begin(), utf8.end()));
+    return append(QuadChar('F', 'N', 'A', 'M'), reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size());
 }
 
 QuadChar BinaryData::GetType(std::int32_t index) const {
@@ -95,11 +97,11 @@ QuadChar BinaryData::GetType(std::int32_t index) const {
 }
 
 std::uint32_t BinaryData::GetSize(std::int32_t index) const {
-    return static_cast<std::uint32_t>(mEntries.at(static_cast<std::size_t>(index)).bytes.size());
+    return static_cast<std::uint32_t>(mEntries.at(static_cast<std::size_t>(index)).bytes->size());
 }
 
 const std::vector<std::uint8_t>& BinaryData::GetData(std::int32_t index) const {
-    return mEntries.at(static_cast<std::size_t>(index)).bytes;
+    return *mEntries.at(static_cast<std::size_t>(index)).bytes;
 }
 
 // ---------------------------------------------------------------- Data
@@ -107,10 +109,9 @@ const std::vector<std::uint8_t>& BinaryData::GetData(std::int32_t index) const {
 Data::Data() = default;
 Data::~Data() = default;
 
-Data::Data(const Data& other)
-    : mType(other.mType), mText(other.mText), mNumber(other.mNumber), mLocale(other.mLocale),
-      mBinary(other.mBinary ? std::make_unique<BinaryData>(*other.mBinary) : nullptr) {}
+Data::Data(const Data& other) = default;
 
+// A failed copy leaves this value as it was.
 Data& Data::operator=(const Data& other) {
     if (this != &other) {
         Data copy(other);
@@ -165,7 +166,8 @@ bool Data::SetBinaryData(const BinaryData& data, bool) {
     mType = kDTBinary;
     mText = Text();
     mNumber = FixPt();
-    mBinary = std::make_unique<BinaryData>(data);
+    // A copy of the container's entry list: its entries' bytes are shared, never copied.
+    mBinary = std::make_shared<const BinaryData>(data);
     return true;
 }
 

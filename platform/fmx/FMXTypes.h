@@ -84,7 +84,10 @@ private:
     char mChars[4] = {' ', ' ', ' ', ' '};
 };
 
-// A container value: typed entries in the order they were added.
+// A container value: typed entries in the order they were added. An entry's bytes never
+// change once added, so copies of a container share them: copying a container (or a data
+// value holding one) copies no picture bytes, and adding to one copy leaves the others as
+// they were.
 class BinaryData {
 public:
     BinaryData() = default;
@@ -103,9 +106,9 @@ public:
 private:
     struct Entry {
         QuadChar type;
-        std::vector<std::uint8_t> bytes;
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes;   // never null
     };
-    errcode append(const QuadChar& type, std::vector<std::uint8_t> bytes);
+    errcode append(const QuadChar& type, const std::uint8_t* bytes, std::size_t size);
     std::vector<Entry> mEntries;
 };
 
@@ -127,6 +130,7 @@ public:
     // The number form of a text is the number at its start (0 without one).
     errcode SetAsText(const Text& text, const Locale& locale, DataType nativeType = kDTText);
     bool SetAsNumber(const FixPt& number, DataType nativeType = kDTNumber);
+    // The value becomes the container as it is now; later changes of `data` do not reach it.
     bool SetBinaryData(const BinaryData& data, bool forceBinaryNativeType);
     const BinaryData* GetBinaryData() const { return mBinary.get(); }   // host side; none for text
 
@@ -135,7 +139,8 @@ private:
     Text mText;
     FixPt mNumber;
     Locale mLocale;
-    std::unique_ptr<BinaryData> mBinary;
+    // Never changed once set, so copies of the value share it.
+    std::shared_ptr<const BinaryData> mBinary;
 };
 
 // The arguments of a calculation function.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 fmx::Text text(const std::u16string& units) {
@@ -107,6 +109,52 @@ TEST(FMXData, TextNumberAndContainerForms) {
     EXPECT_EQ(h, 4464);
     const auto& name = held->GetData(2);
     EXPECT_EQ(std::string(name.begin(), name.end()), "chart.png");
+}
+
+TEST(FMXData, ContainerValuesAreSnapshotsThatShareTheirBytes) {
+    const fmx::QuadChar png('P', 'N', 'G', 'f');
+    const fmx::QuadChar jpeg('J', 'P', 'E', 'G');
+    std::vector<std::uint8_t> caller = {1, 2, 3, 4};
+    fmx::BinaryData container;
+    ASSERT_EQ(container.Add(png, 4, caller.data()), 0);
+    caller[0] = 99;   // Add copied the caller's bytes
+    const std::vector<std::uint8_t> first = {1, 2, 3, 4};
+    EXPECT_EQ(container.GetData(0), first);
+
+    fmx::Data result;
+    result.SetBinaryData(container, true);
+    const fmx::BinaryData snapshot = container;
+    const std::uint8_t more[] = {7, 8};
+    ASSERT_EQ(container.Add(jpeg, 2, more), 0);
+    ASSERT_EQ(container.AddSIZEData(10, 20), 0);
+    // The value and the copy hold the container as it was; the container changed.
+    EXPECT_EQ(container.GetCount(), 3);
+    for (const fmx::BinaryData* held : {result.GetBinaryData(), &snapshot}) {
+        ASSERT_NE(held, nullptr);
+        ASSERT_EQ(held->GetCount(), 1);
+        EXPECT_EQ(held->GetType(0).AsString(), "PNGf");
+        EXPECT_EQ(held->GetData(0), first);
+        // Shared, not copied: the picture's bytes are where the container keeps them.
+        EXPECT_EQ(held->GetData(0).data(), container.GetData(0).data());
+    }
+
+    // A value copied, then the original changed: the copies keep what they had.
+    fmx::Data copied(result);
+    fmx::Data assigned;
+    assigned = result;
+    result.SetAsText(text(u"x"), fmx::Locale());
+    EXPECT_EQ(result.GetBinaryData(), nullptr);
+    fmx::BinaryData other;
+    ASSERT_EQ(other.Add(jpeg, 2, more), 0);
+    copied.SetBinaryData(other, true);
+    ASSERT_NE(assigned.GetBinaryData(), nullptr);
+    ASSERT_EQ(assigned.GetBinaryData()->GetCount(), 1);
+    EXPECT_EQ(assigned.GetBinaryData()->GetData(0), first);
+    ASSERT_NE(copied.GetBinaryData(), nullptr);
+    EXPECT_EQ(copied.GetBinaryData()->GetType(0).AsString(), "JPEG");
+    EXPECT_EQ(copied.GetNativeType(), fmx::Data::kDTBinary);
+    EXPECT_EQ(assigned.GetNativeType(), fmx::Data::kDTBinary);
+    EXPECT_EQ(result.GetNativeType(), fmx::Data::kDTText);
 }
 
 TEST_F(FMXHost, RegistryKeepsOneFunctionPerIdAndHonoursRefusals) {

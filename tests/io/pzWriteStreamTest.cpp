@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 TEST(WriteExternal, NewSinkHasTheDocumentedDefaultsAndSetDefaultsRestoresThem) {
@@ -57,6 +58,19 @@ TEST(WriteStream, KeepsItsOwnCopyOfTheBytesAndTheSizeReachesTheHostAsWholeNumber
     EXPECT_EQ(static_cast<std::int16_t>(static_cast<std::int32_t>(stream.getWidth())), 300);
     EXPECT_EQ(static_cast<std::int16_t>(static_cast<std::int32_t>(stream.getHeight())), 200);
     EXPECT_FALSE(stream.getIsOpen());
+}
+
+TEST(WriteStream, ABufferHandedOverIsKeptWithoutACopy) {
+    std::vector<unsigned char> bytes(5000);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<unsigned char>(i * 13);
+    const std::vector<unsigned char> expected = bytes;
+    const unsigned char* where = bytes.data();
+    pzWriteStreamMAC stream;
+    stream.storeData(std::move(bytes));
+    EXPECT_EQ(stream.getBytePointer(), where);
+    ASSERT_NE(stream.getDataRef(), nullptr);
+    EXPECT_EQ(*stream.getDataRef(), expected);
 }
 
 TEST(WriteStream, ASecondStoreReplacesTheBytesAndAnEmptyBufferGivesNoBytes) {

@@ -2,12 +2,18 @@
 
 #include "base/pzLogFile.h"
 
+#include <utility>
+
 pzWriteStreamMAC::pzWriteStreamMAC() = default;
 
 pzWriteStreamMAC::~pzWriteStreamMAC() = default;
 
 void pzWriteStreamMAC::storeData(const Bytes& data) {
     mData = std::make_unique<const Bytes>(data);
+}
+
+void pzWriteStreamMAC::storeData(Bytes&& data) {
+    mData = std::make_unique<const Bytes>(std::move(data));
 }
 
 void pzWriteStreamMAC::storeData(const unsigned char* bytes, std::size_t count) {

@@ -21,6 +21,8 @@ public:
 
     // Replaces the held bytes by a copy of the given ones; the caller keeps its buffer.
     void storeData(const Bytes& data);
+    // Replaces the held bytes by the given buffer itself, with no copy.
+    void storeData(Bytes&& data);
     void storeData(const unsigned char* bytes, std::size_t count);
     // The held bytes, or none when nothing is stored.
     const Bytes* getDataRef() const { return mData.get(); }
