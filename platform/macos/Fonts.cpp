@@ -1,4 +1,5 @@
 #include "macos/FontFaces.h"
+#include "linux/FontConfiguration.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,10 +28,7 @@ FontRegistry& registry() {
 }
 
 FcConfig* config() {
-    static FcConfig* current = [] {
-        FcInit();
-        return FcConfigGetCurrent();
-    }();
+    static FcConfig* current = FontConfiguration();
     return current;
 }
 

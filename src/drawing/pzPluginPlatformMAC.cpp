@@ -3,6 +3,7 @@
 #include "drawing/pzPluginTexts.h"
 
 #include "fmx/HostWindows.h"
+#include "linux/FontConfiguration.h"
 #include "macos/Sound.h"
 
 #include <string>
@@ -30,9 +31,14 @@ Point readMouse(WindowRef window, bool originFirst) {
 
 } // namespace
 
-// Nothing to start: the drawing services of this platform need no start-up.
-bool pzPlatformStartup() { return true; }
-void pzPlatformShutdown() {}
+// The drawing services of this platform need no start-up. The system's font configuration
+// starts loading now, while the first request is read, rather than at its first text.
+bool pzPlatformStartup() {
+    StartLoadingFontConfiguration();
+    return true;
+}
+
+void pzPlatformShutdown() { FinishLoadingFontConfiguration(); }
 
 std::int32_t Sub_OSXLoadString(std::uint32_t n, std::uint16_t* buffer, std::int32_t size) {
     if (!buffer || size < 2)

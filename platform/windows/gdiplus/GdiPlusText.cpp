@@ -3,6 +3,7 @@
 // fonts' own tables (cell ascent and descent from the OS/2 table's Windows values).
 #include "windows/gdiplus/GdiPlusGraphics.h"
 #include "windows/gdiplus/GdiPlusInternal.h"
+#include "linux/FontConfiguration.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -35,7 +36,7 @@ std::string listedFamily(const std::string& wanted) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    FcFontSet* set = FcFontList(FontConfiguration(), pattern, objects);
     std::string found;
     for (int i = 0; set && i < set->nfont && found.empty(); ++i) {
         FcChar8* name = nullptr;
@@ -63,6 +64,7 @@ struct FontListState {
 };
 
 FontListState currentFontListState() {
+    FontConfiguration();   // a loading started early is waited for, not repeated
     FcInitBringUptoDate();
     FontListState state;
     state.config = FcConfigGetCurrent();
@@ -140,10 +142,11 @@ const Face& faceOf(const std::string& family, INT style) {
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfig* const config = FontConfiguration();
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match)
         return face;
@@ -238,7 +241,7 @@ Status InstalledFontCollection::GetFamilies(INT wanted, FontFamily* families, IN
         return InvalidParameter;
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    FcFontSet* set = FcFontList(FontConfiguration(), pattern, objects);
     std::set<std::string> names;
     for (int i = 0; set && i < set->nfont; ++i) {
         FcChar8* name = nullptr;

@@ -1,4 +1,5 @@
 #include "windows/registry/WinReg.h"
+#include "linux/FontConfiguration.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -56,7 +57,7 @@ std::vector<winreg::host::Value> installedFonts() {
     std::vector<winreg::host::Value> values;
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_FONTFORMAT, nullptr);
-    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    FcFontSet* fonts = FcFontList(FontConfiguration(), pattern, objects);
     const std::string folder = winreg::host::FontsFolder();
     for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
@@ -144,7 +145,7 @@ namespace winreg::host {
 
 std::string FontsFolder() {
     std::string folder;
-    if (FcStrList* dirs = FcConfigGetFontDirs(nullptr)) {
+    if (FcStrList* dirs = FcConfigGetFontDirs(FontConfiguration())) {
         for (FcChar8* dir = FcStrListNext(dirs); dir != nullptr && folder.empty(); dir = FcStrListNext(dirs)) {
             std::error_code ignored;
             if (std::filesystem::is_directory(reinterpret_cast<const char*>(dir), ignored))

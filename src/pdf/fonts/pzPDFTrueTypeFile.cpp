@@ -2,6 +2,8 @@
 
 #include "pdf/encodings/pzPDFFontEncoding.h"
 
+#include "linux/FontConfiguration.h"
+
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
@@ -460,10 +462,11 @@ std::string pzPDFTrueTypeFile::askFontconfig(const std::wstring& family, bool bo
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfig* const config = FontConfiguration();
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (match == nullptr)
         return {};
