@@ -1,4 +1,5 @@
 #include "macos/QuartzObjects.h"
+#include "macos/QuartzStripes.h"
 
 #include "linux/LargePages.h"
 
@@ -538,11 +539,12 @@ void paintPath(CGContextRef context, const QuartzPaint& paint, bool stroke, cair
     }
     context->setSource(paint);
     if (stroke) {
-        if (!strokeThinned(context->cairo, paint))
+        if (!strokeThinned(context->cairo, paint) && !paintInStripes(context->cairo, true))
             cairo_stroke(context->cairo);
     } else {
         cairo_set_fill_rule(context->cairo, rule);
-        cairo_fill(context->cairo);
+        if (!paintInStripes(context->cairo, false))
+            cairo_fill(context->cairo);
     }
     context->markDrawn();
 }

@@ -34,6 +34,7 @@ set(pz_macos_graphics
   CGImage.cpp
   CGPatternShading.cpp
   CGContext.cpp
+  QuartzStripes.cpp
   CGBitmapContext.cpp
   CGPDFContext.cpp
   CGPDFDocument.cpp

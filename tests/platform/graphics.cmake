@@ -4,6 +4,7 @@ set(test_platform_graphics
   QuartzPaintTest.cpp
   QuartzPDFTest.cpp
   QuartzLongStrokeTest.cpp
+  QuartzStripesTest.cpp
   QuickTimeCodecTest.cpp
   ATSUITest.cpp
   CoreFoundationDataTest.cpp
