@@ -1,18 +1,23 @@
 #include "macos/PictureCodecs.h"
 #include "macos/LazyLibrary.h"
+#include "linux/LargePages.h"
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <thread>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
 #include <tiffio.h>
+#include <zlib.h>
 
 namespace {
 
@@ -137,7 +142,7 @@ bool readJpeg(jpeg_decompress_struct& info, PictureRGBA& picture) {
     return true;
 }
 
-bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality) {
+bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality, UInt8* scratch) {
     info.image_width = static_cast<JDIMENSION>(rows.width);
     info.image_height = static_cast<JDIMENSION>(rows.height);
     info.input_components = 3;
@@ -146,111 +151,422 @@ bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality)
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        auto row = const_cast<JSAMPROW>(rows.row(info.next_scanline));
+        auto row = const_cast<JSAMPROW>(rows.row(info.next_scanline, scratch));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
     return true;
 }
 
-// ---- PNG: libpng reports fatal errors by jumping back to the call, as libjpeg does.
+// ---- PNG: the rows "up"-filtered and deflated in bands at once, each band on a thread of
+// its own, the way parallel gzip tools split a stream. Each band is raw deflate primed with
+// the 32 kB of filtered bytes before it, so it finds the matches a single stream would;
+// bands but the last end on a byte boundary (a sync flush), so their output joins into one
+// zlib stream, whose header and Adler-32 are written around them.
 
-[[noreturn]] void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-
-void pngQuiet(png_structp, png_const_charp) {}
-
-void pngAppend(png_structp png, png_bytep bytes, png_size_t count) {
-    auto* file = static_cast<std::vector<UInt8>*>(png_get_io_ptr(png));
-    bool stored = true;
-    try {
-        file->insert(file->end(), bytes, bytes + count);
-    } catch (...) {
-        stored = false;   // no exception may cross libpng; its error jump ends the encoding
-    }
-    if (!stored)
-        png_error(png, "out of memory");
-}
-
-void pngFlush(png_structp) {}
-
-// libpng's blocks, zlib's window and hash tables among them (about 270 kB a picture), are
-// kept per thread for the next picture: freed and taken again for every stream they made
-// the C library give the top of its heap back and fault it in anew each time.
-class PngBlocks {
+// One band's memory: its share of a block the bands split between them, taken in order and
+// given back all at once with the block. zlib's tables, the row buffers and the output of
+// every band then lie in a few large pages, which fault in once each, where blocks of the
+// heap would fault in every 4 kB on every thread. What a share cannot hold comes from the
+// heap, and goes back to it.
+class BandShare {
 public:
-    ~PngBlocks() {
-        for (const Block& block : mKept)
-            std::free(block.bytes);
+    void assign(UInt8* begin, std::size_t size) {
+        mBegin = begin;
+        mSize = size;
     }
     void* take(std::size_t size) {
-        for (std::size_t i = 0; i < mKept.size(); ++i) {
-            if (mKept[i].size == size) {
-                void* bytes = mKept[i].bytes;
-                mKept.erase(mKept.begin() + static_cast<std::ptrdiff_t>(i));
-                mLent.push_back({size, bytes});
-                return bytes;
-            }
-        }
-        void* bytes = std::malloc(size);
-        if (bytes != nullptr && mLent.size() < kMostBlocks)
-            mLent.push_back({size, bytes});
-        return bytes;
+        const std::size_t rounded = (size + kAlign - 1) / kAlign * kAlign;
+        if (mBegin == nullptr || rounded > mSize - mUsed)
+            return std::malloc(size);
+        mLast = mBegin + mUsed;
+        mUsed += rounded;
+        return mLast;
     }
     void giveBack(void* bytes) {
-        for (std::size_t i = 0; i < mLent.size(); ++i) {
-            if (mLent[i].bytes == bytes) {
-                if (mKept.size() < kMostBlocks)
-                    mKept.push_back(mLent[i]);
-                else
-                    std::free(bytes);
-                mLent.erase(mLent.begin() + static_cast<std::ptrdiff_t>(i));
-                return;
-            }
-        }
-        std::free(bytes);
+        if (!holds(bytes))
+            std::free(bytes);
+    }
+    // Lengthens the block taken last to `size` bytes where it lies, when the share has room.
+    bool grow(const void* bytes, std::size_t size) {
+        if (bytes == nullptr || bytes != mLast || size > mSize - static_cast<std::size_t>(mLast - mBegin))
+            return false;
+        mUsed = static_cast<std::size_t>(mLast - mBegin) + (size + kAlign - 1) / kAlign * kAlign;
+        mUsed = std::min(mUsed, mSize);
+        return true;
+    }
+    bool holds(const void* bytes) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(bytes);
+        const auto begin = reinterpret_cast<std::uintptr_t>(mBegin);
+        return mBegin != nullptr && at >= begin && at - begin < mSize;
     }
 
 private:
-    struct Block {
-        std::size_t size;
-        void* bytes;
-    };
-    static constexpr std::size_t kMostBlocks = 32;
-    std::vector<Block> mKept;
-    std::vector<Block> mLent;
+    static constexpr std::size_t kAlign = 64;
+    UInt8* mBegin = nullptr;
+    std::size_t mSize = 0;
+    std::size_t mUsed = 0;
+    UInt8* mLast = nullptr;
 };
 
-PngBlocks& pngBlocks() {
-    thread_local PngBlocks blocks;
-    return blocks;
-}
-
-png_voidp pngTake(png_structp, png_alloc_size_t size) {
+voidpf zlibTake(voidpf share, uInt items, uInt size) {
     try {
-        return pngBlocks().take(size);
+        return static_cast<BandShare*>(share)->take(static_cast<std::size_t>(items) * size);
     } catch (...) {
-        return nullptr;   // libpng reports it as out of memory
+        return nullptr;   // zlib reports it as out of memory
     }
 }
 
-void pngGiveBack(png_structp, png_voidp bytes) {
+void zlibGiveBack(voidpf share, voidpf bytes) {
     if (bytes != nullptr)
-        pngBlocks().giveBack(bytes);
+        static_cast<BandShare*>(share)->giveBack(bytes);
 }
 
-void writePng(png_structp png, png_infop info, const PictureRows& rows) {
-    png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width), static_cast<png_uint_32>(rows.height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-    // Drawings are mostly runs of one colour: the row above predicts a row as well as
-    // trying every filter on every row does, and the file comes out no larger, in about
-    // two thirds of the time.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_write_info(png, info);
-    for (std::size_t y = 0; y < rows.height; ++y)
-        png_write_row(png, rows.row(y));
-    png_write_end(png, info);
+// The block the bands share, kept per calling thread for the next picture, as mapping it
+// again would clear its pages again; null when none can be mapped.
+class SharedBandBlock {
+public:
+    SharedBandBlock() = default;
+    SharedBandBlock(const SharedBandBlock&) = delete;
+    SharedBandBlock& operator=(const SharedBandBlock&) = delete;
+    ~SharedBandBlock() { UnmapLargePageBlock(mBlock, mMapped); }
+    UInt8* atLeast(std::size_t bytes) {
+        if (bytes > mMapped) {
+            UnmapLargePageBlock(mBlock, mMapped);
+            mBlock = MapLargePageBlock(bytes, mMapped);
+        }
+        return static_cast<UInt8*>(mBlock);
+    }
+    std::size_t size() const { return mMapped; }
+
+private:
+    void* mBlock = nullptr;
+    std::size_t mMapped = 0;
+};
+
+// A block taken from a share, given back when the band is done with it.
+class TakenBytes {
+public:
+    TakenBytes(BandShare& share, std::size_t size) : mShare(share), mBytes(static_cast<UInt8*>(share.take(size))) {}
+    TakenBytes(const TakenBytes&) = delete;
+    TakenBytes& operator=(const TakenBytes&) = delete;
+    ~TakenBytes() { mShare.giveBack(mBytes); }
+    UInt8* get() const { return mBytes; }
+
+private:
+    BandShare& mShare;
+    UInt8* mBytes;
+};
+
+constexpr std::size_t kDeflateWindow = 32768;
+// zlib's state, window and tables at memory level 8 with a 32 kB window.
+constexpr std::size_t kZlibBytes = 4 * 65536 + 8192;
+// Rows are filtered and deflated about this many bytes at a time: a small buffer stays in
+// the cache, where a filtered copy of the whole picture costs about 1 ms per 256 kB here in
+// first-touch faults.
+constexpr std::size_t kFilterStepBytes = 32768;
+constexpr std::size_t kMostHardwareBands = 8;
+// Below the 2 GB a chunk's length can say.
+constexpr std::size_t kMostChunkBytes = std::size_t{1} << 30;
+constexpr UInt8 kPngFilterUp = 2;
+const UInt8 kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// The zlib header of deflate with a 32 kB window at the default level.
+const UInt8 kZlibHeader[2] = {0x78, 0x9C};
+
+std::size_t filteredRowBytes(std::size_t width) { return 1 + width * 4; }
+
+// Rows from `first` on, each as its filter byte followed by every byte less the one above it
+// (the row above the first row of the picture counts as zeros). Two scratch rows take turns,
+// so the row above stays valid while the next one is read.
+class UpFilteredRows {
+public:
+    UpFilteredRows(const PictureRows& rows, std::size_t first, UInt8* twoRows)
+        : mRows(rows), mRowBytes(rows.width * 4), mScratch(twoRows), mNext(first) {
+        if (first > 0)
+            mAbove = mRows.row(first - 1, slot());
+    }
+    void filter(std::size_t count, UInt8* out) {
+        for (std::size_t i = 0; i < count; ++i, ++mNext, out += mRowBytes + 1) {
+            const UInt8* row = mRows.row(mNext, slot());
+            out[0] = kPngFilterUp;
+            if (mAbove == nullptr)
+                std::memcpy(out + 1, row, mRowBytes);
+            else
+                for (std::size_t b = 0; b < mRowBytes; ++b)
+                    out[1 + b] = static_cast<UInt8>(row[b] - mAbove[b]);
+            mAbove = row;
+        }
+    }
+
+private:
+    UInt8* slot() {
+        mTurn ^= 1;
+        return mScratch + mTurn * mRowBytes;
+    }
+    const PictureRows& mRows;
+    std::size_t mRowBytes;
+    UInt8* mScratch;
+    std::size_t mNext;
+    const UInt8* mAbove = nullptr;
+    std::size_t mTurn = 0;
+};
+
+struct FreeBytes {
+    void operator()(UInt8* bytes) const { std::free(bytes); }
+};
+
+struct PngBand {
+    std::size_t firstRow = 0;
+    std::size_t rowCount = 0;
+    bool last = false;
+    BandShare memory;
+    UInt8* deflated = nullptr;   // in the share, or `spilled` once the share is full
+    std::size_t capacity = 0;
+    std::size_t used = 0;
+    std::unique_ptr<UInt8, FreeBytes> spilled;
+    uLong adler = 1;             // of the band's filtered bytes alone
+    bool ok = false;
+};
+
+std::size_t stepRows(std::size_t width) { return std::max<std::size_t>(1, kFilterStepBytes / filteredRowBytes(width)); }
+
+std::size_t primeRows(std::size_t width) {
+    return (kDeflateWindow + filteredRowBytes(width) - 1) / filteredRowBytes(width);
+}
+
+std::size_t filterBufferBytes(std::size_t width) {
+    return std::max(stepRows(width), primeRows(width)) * filteredRowBytes(width);
+}
+
+// Compressed drawings are a few per cent of their filtered bytes.
+std::size_t firstOutputBytes(const PngBand& band, std::size_t width) {
+    return std::max<std::size_t>(16384, band.rowCount * filteredRowBytes(width) / 16);
+}
+
+// What one band takes from its share when nothing spills.
+std::size_t shareBytes(const PngBand& band, std::size_t width) {
+    const std::size_t bytes = kZlibBytes + filterBufferBytes(width) + 2 * width * 4 + firstOutputBytes(band, width);
+    return (bytes + 4 * 64 + 63) / 64 * 64;   // whole 64-byte lines, so that every share starts on one
+}
+
+bool growOutput(PngBand& band, std::size_t wanted) {
+    const std::size_t capacity = std::max(band.capacity * 2, wanted);
+    if (band.memory.grow(band.deflated, capacity)) {
+        band.capacity = capacity;
+        return true;
+    }
+    auto* bytes = static_cast<UInt8*>(std::malloc(capacity));
+    if (bytes == nullptr)
+        return false;
+    if (band.used > 0)
+        std::memcpy(bytes, band.deflated, band.used);
+    band.spilled.reset(bytes);   // frees the block spilled before, if any
+    band.deflated = bytes;
+    band.capacity = capacity;
+    return true;
+}
+
+// Deflates `size` bytes into the band's output, which grows as it fills.
+bool deflateInto(z_stream& stream, const UInt8* bytes, std::size_t size, int flush, PngBand& band) {
+    stream.next_in = const_cast<Bytef*>(bytes);
+    stream.avail_in = static_cast<uInt>(size);
+    for (;;) {
+        constexpr std::size_t kLeastRoom = 4096;
+        if (band.capacity - band.used < kLeastRoom && !growOutput(band, band.used + 4 * kLeastRoom))
+            return false;
+        stream.next_out = band.deflated + band.used;
+        stream.avail_out = static_cast<uInt>(std::min<std::size_t>(band.capacity - band.used, kMostChunkBytes));
+        const uInt room = stream.avail_out;
+        const int result = deflate(&stream, flush);
+        band.used += room - stream.avail_out;
+        if (result == Z_STREAM_ERROR)
+            return false;
+        if (flush == Z_FINISH ? result == Z_STREAM_END : stream.avail_in == 0 && stream.avail_out > 0)
+            return true;
+    }
+}
+
+// Primes the stream with the last 32 kB of filtered bytes before the band, filtered again
+// here from the rows above it, which costs far less than waiting for the band before.
+bool primeBand(const PictureRows& rows, z_stream& stream, std::size_t firstRow, UInt8* filtered, UInt8* twoRows) {
+    const std::size_t rowBytes = filteredRowBytes(rows.width);
+    const std::size_t count = std::min(firstRow, primeRows(rows.width));
+    if (count == 0)
+        return true;
+    UpFilteredRows before(rows, firstRow - count, twoRows);
+    before.filter(count, filtered);
+    const std::size_t size = std::min(count * rowBytes, kDeflateWindow);
+    return deflateSetDictionary(&stream, filtered + count * rowBytes - size, static_cast<uInt>(size)) == Z_OK;
+}
+
+bool deflateBandRows(const PictureRows& rows, z_stream& stream, PngBand& band) {
+    const std::size_t rowBytes = filteredRowBytes(rows.width);
+    const TakenBytes filterBuffer(band.memory, filterBufferBytes(rows.width));
+    const TakenBytes rowBuffer(band.memory, 2 * rows.width * 4);
+    UInt8* filtered = filterBuffer.get();
+    UInt8* twoRows = rowBuffer.get();
+    if (filtered == nullptr || twoRows == nullptr || !primeBand(rows, stream, band.firstRow, filtered, twoRows))
+        return false;
+    band.capacity = firstOutputBytes(band, rows.width);
+    band.deflated = static_cast<UInt8*>(band.memory.take(band.capacity));
+    if (band.deflated == nullptr)
+        return false;
+    if (!band.memory.holds(band.deflated))
+        band.spilled.reset(band.deflated);
+    UpFilteredRows own(rows, band.firstRow, twoRows);
+    const std::size_t step = stepRows(rows.width);
+    for (std::size_t done = 0; done < band.rowCount;) {
+        const std::size_t count = std::min(step, band.rowCount - done);
+        own.filter(count, filtered);
+        const std::size_t size = count * rowBytes;
+        band.adler = adler32_z(band.adler, filtered, size);
+        done += count;
+        const int flush = done < band.rowCount ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
+        if (!deflateInto(stream, filtered, size, flush, band))
+            return false;
+    }
+    return true;
+}
+
+// The settings a single-stream PNG writer uses with filtered rows: level 6, a 32 kB window,
+// memory level 8 and the strategy for filtered data; raw, as the bands' headers and
+// checksums are written once for the whole stream.
+void deflateBand(const PictureRows& rows, PngBand& band) noexcept {
+    z_stream stream{};
+    stream.zalloc = zlibTake;
+    stream.zfree = zlibGiveBack;
+    stream.opaque = &band.memory;
+    if (deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK)
+        return;
+    try {
+        band.ok = deflateBandRows(rows, stream, band);
+    } catch (...) {
+        band.ok = false;   // no exception leaves a worker thread
+    }
+    deflateEnd(&stream);
+}
+
+std::vector<PngBand> planBands(const PictureRows& rows, const PNGBanding& banding) {
+    const std::size_t total = filteredRowBytes(rows.width) * rows.height;
+    std::size_t most = banding.mostBands;
+    if (most == 0)
+        most = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostHardwareBands);
+    const std::size_t wanted =
+        std::clamp<std::size_t>(total / std::max<std::size_t>(banding.leastBandBytes, 1), 1, most);
+    const std::size_t rowsPerBand = (rows.height + wanted - 1) / std::min(wanted, rows.height);
+    std::vector<PngBand> bands((rows.height + rowsPerBand - 1) / rowsPerBand);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        bands[i].firstRow = i * rowsPerBand;
+        bands[i].rowCount = std::min(rowsPerBand, rows.height - bands[i].firstRow);
+    }
+    bands.back().last = true;
+    return bands;
+}
+
+// Splits the calling thread's kept block between the bands, what is left over of its whole
+// large pages evenly, as room for outputs that outgrow their first size; bands without a
+// share (no block could be mapped) take their memory from the heap.
+void shareOut(std::vector<PngBand>& bands, std::size_t width) {
+    thread_local SharedBandBlock block;
+    std::size_t total = 0;
+    for (const PngBand& band : bands)
+        total += shareBytes(band, width);
+    UInt8* bytes = block.atLeast(total);
+    if (bytes == nullptr)
+        return;
+    const std::size_t extra = (block.size() - total) / bands.size() / 64 * 64;
+    for (PngBand& band : bands) {
+        const std::size_t size = shareBytes(band, width) + extra;
+        band.memory.assign(bytes, size);
+        bytes += size;
+    }
+}
+
+// Every band but the first on a thread of its own, the first on the calling thread; a band
+// whose thread cannot start runs on the calling thread too. The threads are joined here.
+void deflateBands(const PictureRows& rows, std::vector<PngBand>& bands) {
+    std::vector<bool> started(bands.size(), false);
+    std::vector<std::jthread> workers;
+    try {
+        workers.reserve(bands.size() - 1);
+        for (std::size_t i = 1; i < bands.size(); ++i) {
+            workers.emplace_back([&rows, &bands, i] { deflateBand(rows, bands[i]); });
+            started[i] = true;
+        }
+    } catch (...) {
+        // Fewer threads than bands: the calling thread takes the rest.
+    }
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        if (!started[i])
+            deflateBand(rows, bands[i]);
+    for (std::jthread& worker : workers)
+        worker.join();
+}
+
+void appendBig32(std::vector<UInt8>& file, uLong value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.push_back(static_cast<UInt8>(value >> shift));
+}
+
+struct ByteSpan {
+    const UInt8* bytes;
+    std::size_t size;
+};
+
+// A chunk of the parts given, one after the other.
+void appendChunk(std::vector<UInt8>& file, const char* type, std::initializer_list<ByteSpan> parts) {
+    std::size_t size = 0;
+    for (const ByteSpan& part : parts)
+        size += part.size;
+    appendBig32(file, static_cast<uLong>(size));
+    const std::size_t typeAt = file.size();
+    file.insert(file.end(), type, type + 4);
+    for (const ByteSpan& part : parts)
+        file.insert(file.end(), part.bytes, part.bytes + part.size);
+    appendBig32(file, crc32_z(0, file.data() + typeAt, size + 4));
+}
+
+// The zlib stream in IDAT chunks, a band (or a piece of a long one) each: the header before
+// the first band, the Adler-32 of all the filtered bytes after the last.
+void appendImageData(std::vector<UInt8>& file, const std::vector<PngBand>& bands, std::size_t width) {
+    uLong adler = 1;
+    for (const PngBand& band : bands)
+        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rowCount * filteredRowBytes(width)));
+    UInt8 trailer[4];
+    for (std::size_t i = 0; i < 4; ++i)
+        trailer[i] = static_cast<UInt8>(adler >> (24 - 8 * i));
+    for (const PngBand& band : bands) {
+        for (std::size_t at = 0; at < band.used; at += kMostChunkBytes) {
+            const std::size_t size = std::min(kMostChunkBytes, band.used - at);
+            const bool first = &band == &bands.front() && at == 0;
+            const bool last = &band == &bands.back() && at + size == band.used;
+            appendChunk(file, "IDAT",
+                        {{kZlibHeader, first ? sizeof kZlibHeader : 0},
+                         {band.deflated + at, size},
+                         {trailer, last ? sizeof trailer : 0}});
+        }
+    }
+}
+
+void writePngFile(const PictureRows& rows, const std::vector<PngBand>& bands, std::vector<UInt8>& file) {
+    std::size_t total = sizeof kPngSignature + 25 + 13 + 12 + sizeof kZlibHeader + 4;
+    for (const PngBand& band : bands)
+        total += band.used + 12 * (band.used / kMostChunkBytes + 1);
+    file.clear();
+    file.reserve(total);
+    file.insert(file.end(), std::begin(kPngSignature), std::end(kPngSignature));
+    UInt8 header[13] = {};
+    for (std::size_t i = 0; i < 4; ++i) {
+        header[i] = static_cast<UInt8>(rows.width >> (24 - 8 * i));
+        header[4 + i] = static_cast<UInt8>(rows.height >> (24 - 8 * i));
+    }
+    header[8] = 8;   // bits a sample
+    header[9] = 6;   // RGB with alpha; compression, filter and interlace methods 0
+    appendChunk(file, "IHDR", {{header, sizeof header}});
+    const UInt8 perceptual = 0;
+    appendChunk(file, "sRGB", {{&perceptual, 1}});
+    appendImageData(file, bands, rows.width);
+    appendChunk(file, "IEND", {});
 }
 
 // ---- TIFF and GIF: loaded on first use (libtiff alone pulls in six compression libraries),
@@ -566,25 +882,21 @@ bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
     return true;
 }
 
-bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file) {
+bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, const PNGBanding& banding) {
+    file.clear();
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
         return false;
-    png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet, nullptr,
-                                                pngTake, pngGiveBack);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
+    try {
+        std::vector<PngBand> bands = planBands(rows, banding);
+        shareOut(bands, rows.width);
+        deflateBands(rows, bands);
+        if (!std::all_of(bands.begin(), bands.end(), [](const PngBand& band) { return band.ok; }))
+            return false;
+        writePngFile(rows, bands, file);
+    } catch (...) {
+        file.clear();   // out of memory: no exception leaves the encoder
         return false;
     }
-    file.clear();
-    if (setjmp(png_jmpbuf(png)) != 0) {
-        png_destroy_write_struct(&png, &info);
-        file.clear();
-        return false;
-    }
-    png_set_write_fn(png, &file, pngAppend, pngFlush);
-    writePng(png, info, rows);
-    png_destroy_write_struct(&png, &info);
     return true;
 }
 
@@ -593,7 +905,8 @@ bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file) {
         return false;
     const UInt8* pixels = picture.pixels.data();
     const std::size_t stride = picture.width * 4;
-    return encodePNGRows({picture.width, picture.height, [=](std::size_t y) { return pixels + y * stride; }}, file);
+    return encodePNGRows(
+        {picture.width, picture.height, [=](std::size_t y, UInt8*) { return pixels + y * stride; }}, file);
 }
 
 bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
@@ -615,9 +928,10 @@ bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
     return ok;
 }
 
-bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file) {
-    if (!acceptableSize(rows.width, rows.height) || !rows.row)
-        return false;
+namespace {
+
+// The row buffer lives in the caller's frame: a jump back from libjpeg skips no destructor.
+bool compressJpeg(const PictureRows& rows, int quality, std::vector<UInt8>& file, UInt8* scratch) {
     jpeg_compress_struct info{};
     JpegFailure failure{};
     JpegVectorDestination destination{};
@@ -635,9 +949,23 @@ bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& fi
     }
     jpeg_create_compress(&info);
     info.dest = &destination.manager;
-    writeJpeg(info, rows, quality < 1 ? 1 : quality > 100 ? 100 : quality);
+    writeJpeg(info, rows, quality < 1 ? 1 : quality > 100 ? 100 : quality, scratch);
     jpeg_destroy_compress(&info);
     return true;
+}
+
+}  // namespace
+
+bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file) {
+    if (!acceptableSize(rows.width, rows.height) || !rows.row)
+        return false;
+    std::vector<UInt8> scratch;
+    try {
+        scratch.resize(rows.width * 3);
+    } catch (...) {
+        return false;
+    }
+    return compressJpeg(rows, quality, file, scratch.data());
 }
 
 bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& file) {
@@ -645,10 +973,9 @@ bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& fil
         return false;
     // One row at a time over white: a whole-picture copy costs more in fresh memory than
     // the conversion itself.
-    std::vector<UInt8> rgb(picture.width * 3);
-    const PictureRows rows{picture.width, picture.height, [&](std::size_t y) {
-                               rgbRowOverWhite(&picture.pixels[y * picture.width * 4], picture.width, rgb.data());
-                               return static_cast<const UInt8*>(rgb.data());
+    const PictureRows rows{picture.width, picture.height, [&](std::size_t y, UInt8* scratch) {
+                               rgbRowOverWhite(&picture.pixels[y * picture.width * 4], picture.width, scratch);
+                               return static_cast<const UInt8*>(scratch);
                            }};
     return encodeJPEGRows(rows, quality, file);
 }

@@ -29,15 +29,29 @@ bool decodeTIFF(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 bool decodeGIF(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 
-// A picture handed to an encoder a row at a time, from the top: `row(y)` answers the row's
-// bytes (straight RGBA for PNG, RGB for JPEG), valid until the next call. Encoders that take
-// rows need no whole-picture copy of a source kept in another layout.
+// A picture handed to an encoder a row at a time: `row(y, scratch)` answers row y's bytes
+// (straight RGBA for PNG, RGB for JPEG), either written into `scratch`, a buffer of the
+// caller's one row long, or pointing into the source's own pixels. Encoders call it from
+// several threads at once, each with scratch buffers of its own, so a source keeps no
+// shared row buffer; an answer stays valid while its scratch buffer is not handed to
+// another call. Encoders that take rows need no whole-picture copy of a source kept in
+// another layout.
 struct PictureRows {
     std::size_t width = 0;
     std::size_t height = 0;
-    std::function<const UInt8*(std::size_t y)> row;
+    std::function<const UInt8*(std::size_t y, UInt8* scratch)> row;
 };
-bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file);
+
+// How the PNG encoder splits a picture into bands deflated at once on worker threads: bands
+// of at least `leastBandBytes` filtered bytes, at most `mostBands` of them (0: the
+// machine's hardware threads, at most 8). A picture of one band is deflated on the calling
+// thread. The file differs from a one-band file only by a few bytes a band.
+struct PNGBanding {
+    std::size_t leastBandBytes = 256 * 1024;
+    std::size_t mostBands = 0;
+};
+
+bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, const PNGBanding& banding = {});
 bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file);
 
 // PNG, TIFF and GIF keep transparency (GIF: fully transparent pixels become its transparent

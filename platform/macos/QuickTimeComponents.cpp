@@ -35,19 +35,23 @@ int jpegQuality(CodecQ quality) {
     return 10 + static_cast<int>((quality * 90 + codecMaxQuality / 2) / codecMaxQuality);
 }
 
-// PNG and JPEG take the image a row at a time through one row buffer: a whole-picture copy
-// in another layout costs more than the encoder saves by reading it.
+// PNG and JPEG take the image a row at a time, each row written into the encoder's own
+// buffer (PNG reads rows on several threads at once): a whole-picture copy in another layout
+// costs more than the encoder saves by reading it.
 bool encodeByRows(const CGImage* image, OSType fileType, CodecQ quality, std::vector<UInt8>& file) {
-    const bool png = fileType == kQTFileTypePNG;
-    std::vector<UInt8> row(image->width * (png ? 4 : 3));
-    const PictureRows rows{image->width, image->height, [&](std::size_t y) {
-                               if (png)
-                                   quartzImageRow(image, y, row.data());
-                               else
-                                   quartzImageRowOverWhite(image, y, row.data());
-                               return static_cast<const UInt8*>(row.data());
-                           }};
-    return png ? encodePNGRows(rows, file) : encodeJPEGRows(rows, jpegQuality(quality), file);
+    if (fileType == kQTFileTypePNG)
+        return encodePNGRows({image->width, image->height,
+                              [image](std::size_t y, UInt8* scratch) {
+                                  quartzImageRow(image, y, scratch);
+                                  return static_cast<const UInt8*>(scratch);
+                              }},
+                             file);
+    return encodeJPEGRows({image->width, image->height,
+                           [image](std::size_t y, UInt8* scratch) {
+                               quartzImageRowOverWhite(image, y, scratch);
+                               return static_cast<const UInt8*>(scratch);
+                           }},
+                          jpegQuality(quality), file);
 }
 
 bool encode(const ComponentInstanceRecord& exporter, std::vector<UInt8>& file) {

@@ -6,6 +6,11 @@ set(test_platform_graphics
   QuartzLongStrokeTest.cpp
   QuartzStripesTest.cpp
   QuickTimeCodecTest.cpp
+  PictureCodecsPNGTest.cpp
   ATSUITest.cpp
   CoreFoundationDataTest.cpp
 )
+# The PNG encoder's tests read its files back with libpng and zlib themselves.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PZ_TEST_PNG REQUIRED IMPORTED_TARGET libpng zlib)
+set(test_platform_graphics_deps PkgConfig::PZ_TEST_PNG)

@@ -1,0 +1,195 @@
+#include "macos/PictureCodecs.h"
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <png.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+enum class Scene { kNoise, kDrawing };
+
+// Straight RGBA. Noise leaves deflate few matches, so every band boundary carries bytes; the
+// drawing is runs of one colour with shapes, a diagonal line and a half-covered band, as the
+// devices' pages are.
+PictureRGBA makePicture(std::size_t width, std::size_t height, Scene scene) {
+    PictureRGBA picture;
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.resize(width * height * 4);
+    std::uint32_t state = 12345;
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            UInt8* pixel = &picture.pixels[(y * width + x) * 4];
+            if (scene == Scene::kNoise) {
+                for (std::size_t c = 0; c < 4; ++c) {
+                    state = state * 1103515245u + 12345u;
+                    pixel[c] = static_cast<UInt8>(state >> 16);
+                }
+                continue;
+            }
+            const bool shape = (x / 40 + y / 30) % 5 == 0;
+            const bool line = (x + 2 * y) % 97 < 2;
+            const bool halfCovered = y % 64 < 8;
+            pixel[0] = line ? 0 : shape ? static_cast<UInt8>(x * 7 / 40) : 255;
+            pixel[1] = line ? 0 : shape ? static_cast<UInt8>(y * 13 / 30) : 255;
+            pixel[2] = line ? 0 : shape ? 128 : 255;
+            pixel[3] = halfCovered ? 128 : 255;
+        }
+    }
+    return picture;
+}
+
+// Rows handed over either as pointers into the picture or copied into the encoder's scratch
+// buffers (the two kinds of source the encoders see).
+PictureRows rowsOf(const PictureRGBA& picture, bool copied) {
+    const UInt8* pixels = picture.pixels.data();
+    const std::size_t stride = picture.width * 4;
+    if (!copied)
+        return {picture.width, picture.height, [=](std::size_t y, UInt8*) { return pixels + y * stride; }};
+    return {picture.width, picture.height, [=](std::size_t y, UInt8* scratch) {
+                std::memcpy(scratch, pixels + y * stride, stride);
+                return static_cast<const UInt8*>(scratch);
+            }};
+}
+
+// The image data the file should hold: each row as filter byte 2 ("up"), then every byte
+// less the byte above it, the row above the top row being zeros.
+std::vector<UInt8> upFiltered(const PictureRGBA& picture) {
+    const std::size_t stride = picture.width * 4;
+    std::vector<UInt8> filtered;
+    for (std::size_t y = 0; y < picture.height; ++y) {
+        filtered.push_back(2);
+        for (std::size_t b = 0; b < stride; ++b) {
+            const UInt8 above = y == 0 ? 0 : picture.pixels[(y - 1) * stride + b];
+            filtered.push_back(static_cast<UInt8>(picture.pixels[y * stride + b] - above));
+        }
+    }
+    return filtered;
+}
+
+std::uint32_t big32(const UInt8* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+// The IDAT chunks' data joined, walking the chunks by their lengths.
+std::vector<UInt8> joinedImageData(const std::vector<UInt8>& file) {
+    std::vector<UInt8> data;
+    for (std::size_t at = 8; at + 12 <= file.size();) {
+        const std::size_t length = big32(&file[at]);
+        if (std::memcmp(&file[at + 4], "IDAT", 4) == 0)
+            data.insert(data.end(), file.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                        file.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+        at += 12 + length;
+    }
+    return data;
+}
+
+std::vector<UInt8> decodedByLibpng(const std::vector<UInt8>& file, std::size_t& width, std::size_t& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, file.data(), file.size()) == 0)
+        return {};
+    image.format = PNG_FORMAT_RGBA;
+    width = image.width;
+    height = image.height;
+    std::vector<UInt8> pixels(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return {};
+    }
+    return pixels;
+}
+
+std::string save(const std::filesystem::path& path, const std::vector<UInt8>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+}
+
+}  // namespace
+
+TEST(PictureCodecsPNG, EveryBandingGivesAValidFileOfTheGivenPixelsAndTheUpFilteredRows) {
+    struct Case {
+        const char* name;
+        std::size_t width;
+        std::size_t height;
+        Scene scene;
+        PNGBanding banding;
+    };
+    // Bands of at least a byte split a picture into as many bands as allowed; bands of 4 kB
+    // are shorter than the window each band is primed with, so the priming reaches over
+    // several bands; a row of 36 kB is longer than the window.
+    const Case cases[] = {
+        {"one pixel", 1, 1, Scene::kNoise, {}},
+        {"one pixel, bands of a byte", 1, 1, Scene::kNoise, {1, 8}},
+        {"odd width, one band", 7, 3, Scene::kNoise, {}},
+        {"odd width, a band a row", 13, 5, Scene::kNoise, {1, 8}},
+        {"one band of 260 kB", 333, 200, Scene::kNoise, {}},
+        {"eight bands", 257, 300, Scene::kNoise, {4096, 8}},
+        {"sixteen bands shorter than the window", 61, 1000, Scene::kDrawing, {4096, 16}},
+        {"rows longer than the window", 9001, 9, Scene::kNoise, {1, 8}},
+        {"a page, partly covered, the machine's bands", 800, 600, Scene::kDrawing, {}},
+    };
+    const auto folder = pztest::scratchDir("picture_codecs_png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureRGBA picture = makePicture(c.width, c.height, c.scene);
+        for (const bool copied : {false, true}) {
+            SCOPED_TRACE(copied ? "rows copied into scratch buffers" : "rows pointing into the picture");
+            std::vector<UInt8> file;
+            ASSERT_TRUE(encodePNGRows(rowsOf(picture, copied), file, c.banding));
+            const std::string path = save(folder / "banded.png", file);
+            const pztest::RunResult check = pztest::run("pngcheck " + pztest::shellQuote(path));
+            EXPECT_TRUE(check.ok()) << check.output;
+
+            std::size_t width = 0;
+            std::size_t height = 0;
+            const std::vector<UInt8> decoded = decodedByLibpng(file, width, height);
+            EXPECT_EQ(width, c.width);
+            EXPECT_EQ(height, c.height);
+            EXPECT_TRUE(decoded == picture.pixels);
+
+            const std::vector<UInt8> expected = upFiltered(picture);
+            const std::vector<UInt8> data = joinedImageData(file);
+            std::vector<UInt8> inflated(expected.size() + 1);
+            uLongf size = inflated.size();
+            ASSERT_EQ(uncompress(inflated.data(), &size, data.data(), data.size()), Z_OK);
+            inflated.resize(size);
+            EXPECT_TRUE(inflated == expected);
+        }
+    }
+}
+
+TEST(PictureCodecsPNG, BandsCostADrawingWellUnderOnePerCentOfItsSize) {
+    const PictureRGBA picture = makePicture(800, 600, Scene::kDrawing);
+    std::vector<UInt8> oneBand;
+    std::vector<UInt8> eightBands;
+    ASSERT_TRUE(encodePNGRows(rowsOf(picture, false), oneBand, {256 * 1024, 1}));
+    ASSERT_TRUE(encodePNGRows(rowsOf(picture, false), eightBands, {1, 8}));
+    EXPECT_NE(oneBand, eightBands);   // the bands' flush points are in the stream
+    const auto one = static_cast<double>(oneBand.size());
+    EXPECT_LT(static_cast<double>(eightBands.size()), one * 1.01);
+    EXPECT_GT(static_cast<double>(eightBands.size()), one * 0.99);
+}
+
+TEST(PictureCodecsPNG, PicturesOfNoSizeOrBeyondTheLargestSideGiveNoFile) {
+    const PictureRGBA pixel = makePicture(1, 1, Scene::kNoise);
+    const PictureRows source = rowsOf(pixel, false);
+    const std::size_t sizes[][2] = {{0, 1}, {1, 0}, {kPictureMaxSide + 1, 1}, {1, kPictureMaxSide + 1}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]));
+        std::vector<UInt8> file = {1, 2, 3};
+        EXPECT_FALSE(encodePNGRows({size[0], size[1], source.row}, file));
+        EXPECT_TRUE(file.empty());
+    }
+    std::vector<UInt8> file;
+    EXPECT_FALSE(encodePNGRows({1, 1, nullptr}, file));
+}
