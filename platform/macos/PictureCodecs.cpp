@@ -95,22 +95,29 @@ struct JpegVectorDestination {
     std::vector<UInt8>* file;
 };
 
+// Room for the whole file is reserved at the start, from the picture's size, and handed to
+// libjpeg a chunk at a time: reserved room costs nothing until it is written, where a buffer
+// grown by doubling copies the file into fresh pages each time.
 constexpr std::size_t kJpegChunk = 64 * 1024;
+constexpr std::size_t kJpegMostReserved = std::size_t{64} << 20;
 
-void jpegStartDestination(j_compress_ptr info) {
-    auto* destination = reinterpret_cast<JpegVectorDestination*>(info->dest);
-    destination->file->resize(std::max(destination->file->capacity(), kJpegChunk));
-    destination->manager.next_output_byte = destination->file->data();
-    destination->manager.free_in_buffer = destination->file->size();
+std::size_t jpegReserve(j_compress_ptr info) {
+    const std::size_t samples = static_cast<std::size_t>(info->image_width) * info->image_height *
+                                static_cast<std::size_t>(std::max(info->input_components, 1));
+    return std::min(samples / 2 + kJpegChunk, kJpegMostReserved);
 }
 
-boolean jpegGrowDestination(j_compress_ptr info) {
+// Lengthens the buffer by a chunk (a quarter of what it holds, at least 64 kB) and hands
+// libjpeg the new room.
+void jpegOfferRoom(j_compress_ptr info, std::size_t reserve) {
     auto* destination = reinterpret_cast<JpegVectorDestination*>(info->dest);
     std::vector<UInt8>& file = *destination->file;
     const std::size_t used = file.size();   // the whole buffer is full when libjpeg asks
     bool grown = true;
     try {
-        file.resize(used * 2);
+        if (reserve > file.capacity())
+            file.reserve(reserve);
+        file.resize(used + std::max(kJpegChunk, used / 4));
     } catch (...) {
         grown = false;   // no exception may cross libjpeg; its error jump ends the encoding
     }
@@ -118,6 +125,15 @@ boolean jpegGrowDestination(j_compress_ptr info) {
         ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
     destination->manager.next_output_byte = file.data() + used;
     destination->manager.free_in_buffer = file.size() - used;
+}
+
+void jpegStartDestination(j_compress_ptr info) {
+    reinterpret_cast<JpegVectorDestination*>(info->dest)->file->clear();
+    jpegOfferRoom(info, jpegReserve(info));
+}
+
+boolean jpegGrowDestination(j_compress_ptr info) {
+    jpegOfferRoom(info, 0);
     return TRUE;
 }
 

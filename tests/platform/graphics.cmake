@@ -6,7 +6,7 @@ set(test_platform_graphics
   QuartzLongStrokeTest.cpp
   QuartzStripesTest.cpp
   QuickTimeCodecTest.cpp
-  PictureCodecsPNGTest.cpp
+  PictureCodecsTest.cpp
   ATSUITest.cpp
   CoreFoundationDataTest.cpp
 )

@@ -193,3 +193,46 @@ TEST(PictureCodecsPNG, PicturesOfNoSizeOrBeyondTheLargestSideGiveNoFile) {
     std::vector<UInt8> file;
     EXPECT_FALSE(encodePNGRows({1, 1, nullptr}, file));
 }
+
+TEST(PictureCodecsJPEG, FilesOfEverySizeReplaceWhatTheBufferHeldAndDecodeToTheirPicture) {
+    struct Case {
+        const char* name;
+        std::size_t width;
+        std::size_t height;
+        Scene scene;
+        int quality;
+    };
+    // Noise at the highest quality outgrows the room reserved from the picture's size.
+    const Case cases[] = {
+        {"one pixel", 1, 1, Scene::kNoise, 75},
+        {"a page", 800, 600, Scene::kDrawing, 90},
+        {"noise at the highest quality", 800, 600, Scene::kNoise, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureRGBA picture = makePicture(c.width, c.height, c.scene);
+        std::vector<UInt8> file(100000, 0xAB);
+        ASSERT_TRUE(encodeJPEG(picture, c.quality, file));
+        ASSERT_GE(file.size(), 4u);
+        EXPECT_EQ(file[0], 0xFF);
+        EXPECT_EQ(file[1], 0xD8);
+        EXPECT_EQ(file[file.size() - 2], 0xFF);
+        EXPECT_EQ(file[file.size() - 1], 0xD9);
+        if (c.scene == Scene::kNoise && c.quality == 100) {
+            EXPECT_GT(file.size(), c.width * c.height * 3 / 2 + 65536);
+        }
+        PictureRGBA decoded;
+        ASSERT_TRUE(decodeJPEG(file.data(), file.size(), decoded));
+        EXPECT_EQ(decoded.width, c.width);
+        EXPECT_EQ(decoded.height, c.height);
+        if (c.scene != Scene::kDrawing)
+            continue;
+        // Away from edges, each channel lands near the colour composed over white.
+        const std::size_t x = 20;
+        const std::size_t y = 15;   // inside a shape, in a fully covered row
+        const UInt8* source = &picture.pixels[(y * c.width + x) * 4];
+        const UInt8* back = &decoded.pixels[(y * c.width + x) * 4];
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(back[channel], source[channel], 6) << channel;
+    }
+}
