@@ -239,7 +239,8 @@ void zlibGiveBack(voidpf share, voidpf bytes) {
 }
 
 // The block the bands share, kept per calling thread for the next picture, as mapping it
-// again would clear its pages again; null when none can be mapped.
+// again would clear its pages again; null when none can be mapped. The block of a very large
+// picture is given back at once rather than held with all its written pages.
 class SharedBandBlock {
 public:
     SharedBandBlock() = default;
@@ -254,11 +255,25 @@ public:
         return static_cast<UInt8*>(mBlock);
     }
     std::size_t size() const { return mMapped; }
+    void keepAtMost(std::size_t bytes) {
+        if (mMapped > bytes) {
+            UnmapLargePageBlock(mBlock, mMapped);
+            mBlock = nullptr;
+            mMapped = 0;
+        }
+    }
 
 private:
     void* mBlock = nullptr;
     std::size_t mMapped = 0;
 };
+
+constexpr std::size_t kMostKeptBandBlock = std::size_t{8} << 20;
+
+SharedBandBlock& sharedBandBlock() {
+    thread_local SharedBandBlock block;
+    return block;
+}
 
 // A block taken from a share, given back when the band is done with it.
 class TakenBytes {
@@ -483,7 +498,7 @@ std::vector<PngBand> planBands(const PictureRows& rows, const PNGBanding& bandin
 // large pages evenly, as room for outputs that outgrow their first size; bands without a
 // share (no block could be mapped) take their memory from the heap.
 void shareOut(std::vector<PngBand>& bands, std::size_t width) {
-    thread_local SharedBandBlock block;
+    SharedBandBlock& block = sharedBandBlock();
     std::size_t total = 0;
     for (const PngBand& band : bands)
         total += shareBytes(band, width);
@@ -906,14 +921,16 @@ bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, const PNGB
         std::vector<PngBand> bands = planBands(rows, banding);
         shareOut(bands, rows.width);
         deflateBands(rows, bands);
-        if (!std::all_of(bands.begin(), bands.end(), [](const PngBand& band) { return band.ok; }))
-            return false;
-        writePngFile(rows, bands, file);
+        const bool ok = std::all_of(bands.begin(), bands.end(), [](const PngBand& band) { return band.ok; });
+        if (ok)
+            writePngFile(rows, bands, file);
+        sharedBandBlock().keepAtMost(kMostKeptBandBlock);
+        return ok;
     } catch (...) {
         file.clear();   // out of memory: no exception leaves the encoder
+        sharedBandBlock().keepAtMost(kMostKeptBandBlock);
         return false;
     }
-    return true;
 }
 
 bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file) {
