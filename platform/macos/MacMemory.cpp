@@ -1,5 +1,6 @@
 #include "macos/MacMemory.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -12,7 +13,8 @@ struct Block {
     Size size;
 };
 
-OSErr gLastError = noErr;
+thread_local OSErr gLastError = noErr;
+std::atomic<Size> gRefusedSize{-1};
 
 Block* blockOf(Handle handle) {
     return reinterpret_cast<Block*>(handle);
@@ -66,7 +68,7 @@ void SetHandleSize(Handle handle, Size newSize) {
         return;
     }
     Block* block = blockOf(handle);
-    if (newSize < 0) {
+    if (newSize < 0 || newSize == gRefusedSize.load(std::memory_order_relaxed)) {
         gLastError = memFullErr;
         return;
     }
@@ -100,4 +102,8 @@ OSErr PtrToHand(const void* sourcePointer, Handle* destinationHandle, long size)
     if (size > 0)
         std::memcpy(*handle, sourcePointer, static_cast<std::size_t>(size));
     return noErr;
+}
+
+void SetHandleSizeFailureForTesting(Size size) {
+    gRefusedSize.store(size < 0 ? -1 : size, std::memory_order_relaxed);
 }

@@ -4,7 +4,8 @@
 
 // Stand-in for the Memory Manager's relocatable blocks: a Handle points to a master
 // pointer to the block's bytes. Blocks never move, so HLock and HUnlock do nothing.
-// MemError answers the result of the last call that allocates or resizes.
+// MemError answers the result of the last call on the same thread that allocates or
+// resizes, so that threads working on handles of their own do not read each other's.
 using Handle = char**;
 using Size = long;
 
@@ -26,3 +27,7 @@ void HUnlock(Handle handle);
 OSErr MemError();
 // A new block holding a copy of size bytes.
 OSErr PtrToHand(const void* sourcePointer, Handle* destinationHandle, long size);
+
+// Tests: from now on SetHandleSize to exactly `size` bytes fails with memFullErr, on any
+// thread; a negative size ends it.
+void SetHandleSizeFailureForTesting(Size size);

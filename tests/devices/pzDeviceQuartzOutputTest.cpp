@@ -1,5 +1,7 @@
 // The Quartz device's pages, streams and PDF document, checked with real decoders and the
-// command-line PDF tools.
+// command-line PDF tools; the JPEG and PNG streams against the platform's exporters run on
+// the finished page by hand, and a failing encoder reported where and as it always was, on
+// bitmap pages (whose two streams are encoded at the same time) and vector pages.
 #include "pzQuartzTestTools.h"
 
 #include "errors/pzError.h"
@@ -12,6 +14,12 @@
 #include "io/mac/pzWriteStreamMAC.h"
 #include "io/pzWriteFile.h"
 #include "support/pzTestTools.h"
+
+#include "macos/CGColorSpace.h"
+#include "macos/CGDataProvider.h"
+#include "macos/CGImage.h"
+#include "macos/MacMemory.h"
+#include "macos/QuickTimeComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +53,54 @@ std::string pdfInfo(const std::filesystem::path& pdf) {
     EXPECT_TRUE(info.ok()) << info.output;
     return info.output;
 }
+
+constexpr std::int32_t kJPEGStream = 0;
+constexpr std::int32_t kPNGStream = 1;
+
+// The scene on a page of either kind, closed.
+std::unique_ptr<pzDeviceQuartz_OLD> drawnDevice(bool bitmap) {
+    auto device = makeDevice(300.0f, 200.0f, bitmap);
+    device->open();
+    EXPECT_FALSE(device->isError());
+    drawScene(*device);
+    device->close();
+    return device;
+}
+
+// What the platform's exporter makes of premultiplied RGBA pixels, as the device asks for
+// it (highest quality for JPEG).
+std::vector<unsigned char> exported(const std::vector<unsigned char>& pixels, std::size_t w, std::size_t h,
+                                    OSType type) {
+    CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
+    CGImageRef image = CGImageCreate(w, h, 8, 32, 4 * w, space, kCGImageAlphaPremultipliedLast, provider, nullptr,
+                                     true, kCGRenderingIntentDefault);
+    Handle handle = NewHandle(0);
+    ComponentInstance exporter = nullptr;
+    unsigned long written = 0;
+    std::vector<unsigned char> bytes;
+    if (image && handle && OpenADefaultComponent(GraphicsExporterComponentType, type, &exporter) == noErr &&
+        GraphicsExportSetInputCGImage(exporter, image) == noErr &&
+        GraphicsExportSetOutputHandle(exporter, handle) == noErr &&
+        (type != kQTFileTypeJPEG || GraphicsExportSetCompressionQuality(exporter, codecMaxQuality) == noErr) &&
+        GraphicsExportDoExport(exporter, &written) == noErr)
+        bytes.assign(*handle, *handle + written);
+    if (exporter)
+        CloseComponent(exporter);
+    DisposeHandle(handle);
+    CGImageRelease(image);
+    CGDataProviderRelease(provider);
+    CGColorSpaceRelease(space);
+    return bytes;
+}
+
+// Handle sizes refused for as long as the test runs.
+struct RefusedHandleSize {
+    explicit RefusedHandleSize(std::size_t size) { SetHandleSizeFailureForTesting(static_cast<Size>(size)); }
+    ~RefusedHandleSize() { SetHandleSizeFailureForTesting(-1); }
+    RefusedHandleSize(const RefusedHandleSize&) = delete;
+    RefusedHandleSize& operator=(const RefusedHandleSize&) = delete;
+};
 
 } // namespace
 
@@ -244,4 +300,58 @@ TEST(DeviceQuartzOutput, AVectorPageTooLargeForPixelsKeepsItsPDFButMakesNoPictur
     EXPECT_EQ(device->getNthStream(1), nullptr);
     ASSERT_NE(device->getPDFData(), nullptr);
     EXPECT_FALSE(device->getPDFData()->empty());
+}
+
+TEST(DeviceQuartzStreams, BitmapPageStreamsAreExactlyTheExportersFilesOfTheFinishedPage) {
+    auto device = drawnDevice(true);
+    ASSERT_FALSE(device->isError());
+    const std::vector<unsigned char> pixels = device->getBitmapData();
+    ASSERT_EQ(pixels.size(), 300u * 200u * 4u);
+    const struct {
+        std::int32_t n;
+        OSType type;
+    } cases[] = {{kJPEGStream, kQTFileTypeJPEG}, {kPNGStream, kQTFileTypePNG}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        const std::vector<unsigned char> expected = exported(pixels, 300, 200, c.type);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(streamBytes(*device, c.n), expected);
+    }
+    // The same picture again: the streams do not depend on which thread encoded them.
+    auto again = drawnDevice(true);
+    EXPECT_EQ(streamBytes(*again, kJPEGStream), streamBytes(*device, kJPEGStream));
+    EXPECT_EQ(streamBytes(*again, kPNGStream), streamBytes(*device, kPNGStream));
+}
+
+TEST(DeviceQuartzStreams, AFailingEncoderIsReportedAtItsPlaceAndLeavesTheStreamsOfOneAfterTheOther) {
+    // The exporter's handle cannot grow to one stream's size: that stream fails where the
+    // export fails, with the memory error; a failed JPEG leaves no PNG stream either, a
+    // failed PNG keeps the JPEG stream.
+    for (const bool bitmap : {true, false}) {
+        auto good = drawnDevice(bitmap);
+        ASSERT_FALSE(good->isError());
+        const std::vector<unsigned char> jpeg = streamBytes(*good, kJPEGStream);
+        const std::vector<unsigned char> png = streamBytes(*good, kPNGStream);
+        ASSERT_FALSE(jpeg.empty());
+        ASSERT_FALSE(png.empty());
+        ASSERT_NE(jpeg.size(), png.size());
+        const struct {
+            std::size_t refused;
+            bool keepsJPEG;
+        } cases[] = {{jpeg.size(), false}, {png.size(), true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (bitmap ? "bitmap page" : "vector page") << ", refused "
+                                            << c.refused);
+            const RefusedHandleSize refusal(c.refused);
+            auto device = drawnDevice(bitmap);
+            ASSERT_TRUE(device->isError());
+            const pzError* error = device->getError();
+            EXPECT_EQ(error->getErrorCode(), pzError::kQuickTimeError);
+            EXPECT_EQ(error->getLocation(), L"pzDeviceQuartz_OLD/convertCGImage/7");
+            ASSERT_NE(error->getRuntimeError(), nullptr);
+            EXPECT_EQ(error->getRuntimeError()->getErrorCode(), memFullErr);
+            EXPECT_EQ(streamBytes(*device, kJPEGStream), c.keepsJPEG ? jpeg : std::vector<unsigned char>());
+            EXPECT_EQ(device->getNthStream(kPNGStream), nullptr);
+        }
+    }
 }

@@ -12,6 +12,10 @@
 #include "macos/MacMemory.h"
 #include "macos/QuickTimeComponents.h"
 
+#include <exception>
+#include <optional>
+#include <thread>
+
 namespace {
 
 struct StreamFormat {
@@ -47,16 +51,81 @@ struct StreamImage {
     }
 };
 
-// The exporter's components, closed when the conversion ends.
-struct ExportResources {
-    Handle handle = nullptr;
-    ComponentInstance exporter = nullptr;
-    ~ExportResources() {
-        if (exporter)
-            CloseComponent(exporter);
-        if (handle)
-            DisposeHandle(handle);
+// Where and how an export failed, for the device to report: the calling thread reports it,
+// so a stream encoded on another thread fails exactly as one encoded in turn.
+struct ExportFailure {
+    const wchar_t* location = nullptr;   // none: no failure
+    std::int16_t code = 0;
+    std::optional<std::int16_t> systemCode;
+    bool failed() const { return location != nullptr; }
+};
+
+ExportFailure quickTimeFailure(ComponentResult status, const wchar_t* location) {
+    return {location, pzError::kQuickTimeError, static_cast<std::int16_t>(status)};
+}
+
+// One image through the format's exporter into a handle, whose components are closed when
+// the job ends. The steps before the encoding retain the image, so they and the end of the
+// job belong to the thread that owns the image; run() touches only the job's own exporter
+// and handle and may go to another thread.
+class ExportJob {
+public:
+    ExportJob() = default;
+    ExportJob(const ExportJob&) = delete;
+    ExportJob& operator=(const ExportJob&) = delete;
+    ~ExportJob() {
+        if (mExporter)
+            CloseComponent(mExporter);
+        if (mHandle)
+            DisposeHandle(mHandle);
     }
+
+    ExportFailure prepare(const StreamFormat& entry, CGImage* image) {
+        const unsigned char seed[8] = {};
+        const OSErr handleError = PtrToHand(seed, &mHandle, sizeof seed);
+        if (!mHandle)
+            return {L"/convertCGImage/1", pzError::kOutOfMemory, std::nullopt};
+        if (handleError != 0)
+            return {L"/convertCGImage/2", pzError::kOutOfMemory, handleError};
+        if (const OSErr status = OpenADefaultComponent(GraphicsExporterComponentType, entry.exporter, &mExporter);
+            status != 0) {
+            mExporter = nullptr;
+            return {L"/convertCGImage/3", pzError::kQuickTimeError, status};
+        }
+        if (const auto status = GraphicsExportSetInputCGImage(mExporter, image); status != 0)
+            return quickTimeFailure(status, L"/convertCGImage/4");
+        if (const auto status = GraphicsExportSetOutputHandle(mExporter, mHandle); status != 0)
+            return quickTimeFailure(status, L"/convertCGImage/5");
+        if (entry.format == pzImageOLD::kJPG) {
+            if (const auto status = GraphicsExportSetCompressionQuality(mExporter, kJPEGQuality); status != 0)
+                return quickTimeFailure(status, L"/convertCGImage/6");
+        }
+        return {};
+    }
+
+    ExportFailure run() {
+        if (const auto status = GraphicsExportDoExport(mExporter, &mWritten); status != 0)
+            return quickTimeFailure(status, L"/convertCGImage/7");
+        return {};
+    }
+
+    // The encoded file, copied out of the handle into a buffer of its exact size.
+    void takeBytes(std::vector<unsigned char>& out) const {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(*mHandle);
+        out.assign(bytes, bytes + mWritten);
+    }
+
+private:
+    Handle mHandle = nullptr;
+    ComponentInstance mExporter = nullptr;
+    unsigned long mWritten = 0;
+};
+
+// What the encoding on the worker thread ended with: a failure to report, or an exception
+// to raise again on the calling thread.
+struct WorkerOutcome {
+    ExportFailure failure;
+    std::exception_ptr thrown;
 };
 
 } // namespace
@@ -72,9 +141,11 @@ void pzDeviceQuartz_OLD::writeToStreams() {
     // Both bitmap streams encode the one image of a finished page: one copy of its pixels.
     if (CGContext* page = pageContext())
         mStreamImage = CGBitmapContextCreateImage(page);
-    setUpBitmapStream(pzImageOLD::kJPG);
-    if (!isError())
-        setUpBitmapStream(pzImageOLD::kPNG);
+    if (!setUpBitmapStreamsTogether()) {
+        setUpBitmapStream(pzImageOLD::kJPG);
+        if (!isError())
+            setUpBitmapStream(pzImageOLD::kPNG);
+    }
     if (mStreamImage) {
         CGImageRelease(mStreamImage);
         mStreamImage = nullptr;
@@ -97,22 +168,93 @@ void pzDeviceQuartz_OLD::setUpPDFStream() {
 
 void pzDeviceQuartz_OLD::setUpBitmapStream(std::int16_t format) {
     const StreamFormat* entry = findFormat(format);
-    // The encoded file passes through a buffer kept per thread on its way into the stream:
-    // a fresh one for every stream makes the C library hand its heap back and take it again.
-    thread_local std::vector<unsigned char> data;
-    data.clear();
+    // The encoded file is copied out of the exporter's handle once, into a buffer of its
+    // exact size that the stream then keeps: every further copy of a whole stream is fresh
+    // memory the system must fault in.
+    std::vector<unsigned char> data;
     if (!entry || !convertPDFToImageData(format, data))
         return;
+    storeBitmapStream(format, std::move(data));
+}
+
+void pzDeviceQuartz_OLD::storeBitmapStream(std::int16_t format, std::vector<unsigned char>&& data) {
     try {
         auto stream = std::make_unique<pzWriteStreamMAC>();
-        stream->storeData(data);
+        stream->storeData(std::move(data));
         stream->setWidth(getWidth());
         stream->setHeight(getHeight());
         stream->setFormatID(format);
-        mStreams[entry->slot] = std::move(stream);
+        mStreams[findFormat(format)->slot] = std::move(stream);
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"/setUpBitmapStream/1"));
     }
+}
+
+// The JPEG stream is encoded on a worker thread while this one encodes the PNG stream, both
+// from the one image of the finished page. The outcome is the same as one after the other:
+// this thread reports the JPEG's failure first and then makes no PNG stream, raises the
+// exceptions the encoding met in the same order, and fills the slots. False when the page
+// has no such image (nothing done: the streams are then made one after the other).
+bool pzDeviceQuartz_OLD::setUpBitmapStreamsTogether() {
+    std::size_t w = 0;
+    std::size_t h = 0;
+    if (!mStreamImage || isError() || !streamPixelSize(w, h))
+        return false;
+    StreamImage jpegImage;
+    jpegImage.image = createPageImage(w, h);
+    if (!jpegImage.image)
+        return false;
+    StreamImage pngImage;
+    pngImage.image = CGImageRetain(jpegImage.image);
+    const StreamFormat& jpegEntry = *findFormat(pzImageOLD::kJPG);
+    const StreamFormat& pngEntry = *findFormat(pzImageOLD::kPNG);
+
+    ExportJob jpeg;
+    ExportJob png;
+    WorkerOutcome jpegOutcome;
+    jpegOutcome.failure = jpeg.prepare(jpegEntry, jpegImage.image);
+    if (jpegOutcome.failure.failed()) {
+        reportExportFailure(jpegOutcome.failure.location, jpegOutcome.failure.code, jpegOutcome.failure.systemCode);
+        return true;
+    }
+    WorkerOutcome pngOutcome;
+    {
+        std::jthread worker;
+        try {
+            worker = std::jthread([&jpeg, &jpegOutcome]() noexcept {
+                try {
+                    jpegOutcome.failure = jpeg.run();
+                } catch (...) {
+                    jpegOutcome.thrown = std::current_exception();
+                }
+            });
+        } catch (...) {
+            jpegOutcome.failure = jpeg.run();   // no thread to be had: in turn
+        }
+        try {
+            pngOutcome.failure = png.prepare(pngEntry, pngImage.image);
+            if (!pngOutcome.failure.failed())
+                pngOutcome.failure = png.run();
+        } catch (...) {
+            pngOutcome.thrown = std::current_exception();
+        }
+    }   // the worker has ended here
+
+    // Each stream's exception raised again or its failure reported, else its stream stored.
+    const auto finish = [this](std::int16_t format, const ExportJob& job, const WorkerOutcome& outcome) {
+        if (outcome.thrown)
+            std::rethrow_exception(outcome.thrown);
+        const ExportFailure& failure = outcome.failure;
+        if (reportExportFailure(failure.location, failure.code, failure.systemCode))
+            return;
+        std::vector<unsigned char> data;
+        job.takeBytes(data);
+        storeBitmapStream(format, std::move(data));
+    };
+    finish(pzImageOLD::kJPG, jpeg, jpegOutcome);
+    if (!isError())
+        finish(pzImageOLD::kPNG, png, pngOutcome);
+    return true;
 }
 
 // A bitmap page of the stream's size is encoded from an image of its context's own pixels:
@@ -150,14 +292,12 @@ const std::vector<unsigned char>* pzDeviceQuartz_OLD::pagePixels(std::size_t wid
 // The page rendered at one pixel per unit, sizes rounded half away from zero and bounded,
 // then encoded by the format's exporter (raw: the premultiplied pixels themselves).
 bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, std::vector<unsigned char>& out) {
-    const float wf = static_cast<float>(Trelvin::pzMath::roundToLong(getWidth()));
-    const float hf = static_cast<float>(Trelvin::pzMath::roundToLong(getHeight()));
-    if (!(wf >= 1.0f && hf >= 1.0f && wf <= kMaxPixelSide && hf <= kMaxPixelSide)) {
+    std::size_t w = 0;
+    std::size_t h = 0;
+    if (!streamPixelSize(w, h)) {
         setError(pzError::kOutOfMemory, at(L"/convertPDFToImageData/1"));
         return false;
     }
-    const auto w = static_cast<std::size_t>(wf);
-    const auto h = static_cast<std::size_t>(hf);
     StreamImage source;
     if (format != pzImageOLD::kRaw)
         source.image = createPageImage(w, h);
@@ -168,6 +308,18 @@ bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, std::vector<
             return true;
     }
     return exportImage(format, source.image, out);
+}
+
+// The streams' pixel size: the page's sides rounded half away from zero; false when a side
+// is below one pixel or above the largest.
+bool pzDeviceQuartz_OLD::streamPixelSize(std::size_t& w, std::size_t& h) const {
+    const float wf = static_cast<float>(Trelvin::pzMath::roundToLong(getWidth()));
+    const float hf = static_cast<float>(Trelvin::pzMath::roundToLong(getHeight()));
+    if (!(wf >= 1.0f && hf >= 1.0f && wf <= kMaxPixelSide && hf <= kMaxPixelSide))
+        return false;
+    w = static_cast<std::size_t>(wf);
+    h = static_cast<std::size_t>(hf);
+    return true;
 }
 
 // The page's pixels, or its document rendered, as an image of w x h (raw: the premultiplied
@@ -212,45 +364,25 @@ bool pzDeviceQuartz_OLD::makeStreamImage(std::int16_t format, std::size_t w, std
 
 // The image encoded by the format's exporter into `out`.
 bool pzDeviceQuartz_OLD::exportImage(std::int16_t format, CGImage* image, std::vector<unsigned char>& out) {
-    const StreamFormat* entry = findFormat(format);
-    ExportResources resources;
-    const unsigned char seed[8] = {};
-    const OSErr handleError = PtrToHand(seed, &resources.handle, sizeof seed);
-    if (!resources.handle) {
-        setError(pzError::kOutOfMemory, at(L"/convertCGImage/1"));
+    ExportJob job;
+    ExportFailure failure = job.prepare(*findFormat(format), image);
+    if (!failure.failed())
+        failure = job.run();
+    if (reportExportFailure(failure.location, failure.code, failure.systemCode))
         return false;
-    }
-    if (handleError != 0) {
-        setError(pzError::kOutOfMemory, handleError, at(L"/convertCGImage/2"));
+    job.takeBytes(out);
+    return true;
+}
+
+// True when there was a failure to report (no location: none).
+bool pzDeviceQuartz_OLD::reportExportFailure(const wchar_t* location, std::int16_t code,
+                                             std::optional<std::int16_t> systemCode) {
+    if (location == nullptr)
         return false;
-    }
-    if (const OSErr status = OpenADefaultComponent(GraphicsExporterComponentType, entry->exporter, &resources.exporter);
-        status != 0) {
-        resources.exporter = nullptr;
-        setError(pzError::kQuickTimeError, status, at(L"/convertCGImage/3"));
-        return false;
-    }
-    if (const auto status = GraphicsExportSetInputCGImage(resources.exporter, image); status != 0) {
-        setError(pzError::kQuickTimeError, static_cast<std::int16_t>(status), at(L"/convertCGImage/4"));
-        return false;
-    }
-    if (const auto status = GraphicsExportSetOutputHandle(resources.exporter, resources.handle); status != 0) {
-        setError(pzError::kQuickTimeError, static_cast<std::int16_t>(status), at(L"/convertCGImage/5"));
-        return false;
-    }
-    if (format == pzImageOLD::kJPG) {
-        if (const auto status = GraphicsExportSetCompressionQuality(resources.exporter, kJPEGQuality); status != 0) {
-            setError(pzError::kQuickTimeError, static_cast<std::int16_t>(status), at(L"/convertCGImage/6"));
-            return false;
-        }
-    }
-    unsigned long written = 0;
-    if (const auto status = GraphicsExportDoExport(resources.exporter, &written); status != 0) {
-        setError(pzError::kQuickTimeError, static_cast<std::int16_t>(status), at(L"/convertCGImage/7"));
-        return false;
-    }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(*resources.handle);
-    out.assign(bytes, bytes + written);
+    if (systemCode)
+        setError(code, *systemCode, at(location));
+    else
+        setError(code, at(location));
     return true;
 }
 
