@@ -84,6 +84,21 @@ void SetHandleSize(Handle handle, Size newSize) {
     gLastError = noErr;
 }
 
+OSErr SetHandleBytesTakingOver(Handle handle, void* bytes, Size size) {
+    if (handle == nullptr || bytes == nullptr)
+        gLastError = nilHandleErr;
+    else if (size < 0 || size == gRefusedSize.load(std::memory_order_relaxed))
+        gLastError = memFullErr;
+    else {
+        Block* block = blockOf(handle);
+        std::free(block->bytes);
+        block->bytes = static_cast<char*>(bytes);
+        block->size = size;
+        gLastError = noErr;
+    }
+    return gLastError;
+}
+
 void HLock(Handle) {}
 
 void HUnlock(Handle) {}

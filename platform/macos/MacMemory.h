@@ -22,12 +22,17 @@ void DisposeHandle(Handle handle);
 Size GetHandleSize(Handle handle);
 // Keeps the first bytes; new bytes are zero. memFullErr or nilHandleErr on failure.
 void SetHandleSize(Handle handle, Size newSize);
+// The handle's block becomes `bytes` (size bytes from std::malloc, freed by the handle from
+// now on) and its old block is freed: an encoder hands its output over without a copy. On
+// failure (nilHandleErr for a null handle or null bytes, memFullErr for a negative size)
+// nothing changes and the caller keeps `bytes`. Sets MemError as SetHandleSize does.
+OSErr SetHandleBytesTakingOver(Handle handle, void* bytes, Size size);
 void HLock(Handle handle);
 void HUnlock(Handle handle);
 OSErr MemError();
 // A new block holding a copy of size bytes.
 OSErr PtrToHand(const void* sourcePointer, Handle* destinationHandle, long size);
 
-// Tests: from now on SetHandleSize to exactly `size` bytes fails with memFullErr, on any
-// thread; a negative size ends it.
+// Tests: from now on SetHandleSize or SetHandleBytesTakingOver to exactly `size` bytes fails
+// with memFullErr, on any thread; a negative size ends it.
 void SetHandleSizeFailureForTesting(Size size);

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -48,6 +50,51 @@ TEST(MemoryManagerStandIn, HandlesKeepTheirBytesWhenResizedAndReportFailures) {
     DisposeHandle(cleared);
     SetHandleSize(nullptr, 3);
     EXPECT_EQ(MemError(), nilHandleErr);
+}
+
+TEST(MemoryManagerStandIn, AHandleTakesMallocBytesOverAndMemoryErrorsStayWithTheirThread) {
+    Handle handle = nullptr;
+    ASSERT_EQ(PtrToHand("old", &handle, 3), noErr);
+    auto* bytes = static_cast<char*>(std::malloc(6));
+    ASSERT_NE(bytes, nullptr);
+    std::memcpy(bytes, "encode", 6);
+    ASSERT_EQ(SetHandleBytesTakingOver(handle, bytes, 6), noErr);
+    EXPECT_EQ(MemError(), noErr);
+    EXPECT_EQ(*handle, bytes);   // the very block, no copy
+    EXPECT_EQ(GetHandleSize(handle), 6);
+    SetHandleSize(handle, 8);   // the block taken over resizes like any other
+    EXPECT_EQ(std::string(*handle, 8), std::string("encode\0\0", 8));
+
+    // Failures leave the handle as it was; the caller still owns its bytes.
+    auto* spare = static_cast<char*>(std::malloc(4));
+    struct Case { Handle handle; void* bytes; Size size; OSErr expected; };
+    const Case cases[] = {{nullptr, spare, 4, nilHandleErr}, {handle, nullptr, 4, nilHandleErr},
+                          {handle, spare, -1, memFullErr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(SetHandleBytesTakingOver(c.handle, c.bytes, c.size), c.expected);
+        EXPECT_EQ(MemError(), c.expected);
+        EXPECT_EQ(GetHandleSize(handle), 8);
+    }
+    SetHandleSizeFailureForTesting(4);
+    EXPECT_EQ(SetHandleBytesTakingOver(handle, spare, 4), memFullErr);
+    SetHandleSize(handle, 4);
+    EXPECT_EQ(MemError(), memFullErr);
+    SetHandleSizeFailureForTesting(-1);
+    EXPECT_EQ(GetHandleSize(handle), 8);
+    std::free(spare);
+
+    // Another thread's success does not hide this thread's failure.
+    SetHandleSize(nullptr, 1);
+    OSErr other = memFullErr;
+    std::thread([&]() {
+        Handle own = NewHandle(2);
+        other = MemError();
+        DisposeHandle(own);
+    }).join();
+    EXPECT_EQ(other, noErr);
+    EXPECT_EQ(MemError(), nilHandleErr);
+    DisposeHandle(handle);
 }
 
 TEST(ClipboardStandIn, ScrapAndPasteboardShareOneItemWithPairedTypes) {
