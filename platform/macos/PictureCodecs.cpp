@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <thread>
@@ -180,11 +181,11 @@ bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality,
 // bands but the last end on a byte boundary (a sync flush), so their output joins into one
 // zlib stream, whose header and Adler-32 are written around them.
 
-// One band's memory: its share of a block the bands split between them, taken in order and
-// given back all at once with the block. zlib's tables, the row buffers and the output of
-// every band then lie in a few large pages, which fault in once each, where blocks of the
-// heap would fault in every 4 kB on every thread. What a share cannot hold comes from the
-// heap, and goes back to it.
+// A worker's or a band's memory: its share of a block they split between them, taken in
+// order and given back all at once with the block. zlib's tables, the row buffers and the
+// output of every band then lie in a few large pages, which fault in once each, where blocks
+// of the heap would fault in every 4 kB on every thread. What a share cannot hold comes from
+// the heap, and goes back to it.
 class BandShare {
 public:
     void assign(UInt8* begin, std::size_t size) {
@@ -296,7 +297,9 @@ constexpr std::size_t kZlibBytes = 4 * 65536 + 8192;
 // the cache, where a filtered copy of the whole picture costs about 1 ms per 256 kB here in
 // first-touch faults.
 constexpr std::size_t kFilterStepBytes = 32768;
-constexpr std::size_t kMostHardwareBands = 8;
+constexpr std::size_t kMostHardwareThreads = 8;
+// Beyond this many bands, priming and flushing them costs more than it balances the work.
+constexpr std::size_t kMostBands = 64;
 // Below the 2 GB a chunk's length can say.
 constexpr std::size_t kMostChunkBytes = std::size_t{1} << 30;
 constexpr UInt8 kPngFilterUp = 2;
@@ -350,7 +353,7 @@ struct PngBand {
     std::size_t firstRow = 0;
     std::size_t rowCount = 0;
     bool last = false;
-    BandShare memory;
+    BandShare memory;            // room for the output
     UInt8* deflated = nullptr;   // in the share, or `spilled` once the share is full
     std::size_t capacity = 0;
     std::size_t used = 0;
@@ -374,10 +377,12 @@ std::size_t firstOutputBytes(const PngBand& band, std::size_t width) {
     return std::max<std::size_t>(16384, band.rowCount * filteredRowBytes(width) / 16);
 }
 
-// What one band takes from its share when nothing spills.
-std::size_t shareBytes(const PngBand& band, std::size_t width) {
-    const std::size_t bytes = kZlibBytes + filterBufferBytes(width) + 2 * width * 4 + firstOutputBytes(band, width);
-    return (bytes + 4 * 64 + 63) / 64 * 64;   // whole 64-byte lines, so that every share starts on one
+// Whole 64-byte lines, so that every share starts on one.
+std::size_t wholeLines(std::size_t bytes) { return (bytes + 63) / 64 * 64; }
+
+// What a worker takes from its share: zlib's memory and the row buffers.
+std::size_t workerShareBytes(std::size_t width) {
+    return wholeLines(kZlibBytes + filterBufferBytes(width) + 2 * width * 4 + 4 * 64);
 }
 
 bool growOutput(PngBand& band, std::size_t wanted) {
@@ -430,13 +435,15 @@ bool primeBand(const PictureRows& rows, z_stream& stream, std::size_t firstRow, 
     return deflateSetDictionary(&stream, filtered + count * rowBytes - size, static_cast<uInt>(size)) == Z_OK;
 }
 
-bool deflateBandRows(const PictureRows& rows, z_stream& stream, PngBand& band) {
+// A worker's buffers: filtered rows, and two rows of the source.
+struct BandBuffers {
+    UInt8* filtered;
+    UInt8* twoRows;
+};
+
+bool deflateBandRows(const PictureRows& rows, z_stream& stream, const BandBuffers& buffers, PngBand& band) {
     const std::size_t rowBytes = filteredRowBytes(rows.width);
-    const TakenBytes filterBuffer(band.memory, filterBufferBytes(rows.width));
-    const TakenBytes rowBuffer(band.memory, 2 * rows.width * 4);
-    UInt8* filtered = filterBuffer.get();
-    UInt8* twoRows = rowBuffer.get();
-    if (filtered == nullptr || twoRows == nullptr || !primeBand(rows, stream, band.firstRow, filtered, twoRows))
+    if (!primeBand(rows, stream, band.firstRow, buffers.filtered, buffers.twoRows))
         return false;
     band.capacity = firstOutputBytes(band, rows.width);
     band.deflated = static_cast<UInt8*>(band.memory.take(band.capacity));
@@ -444,46 +451,75 @@ bool deflateBandRows(const PictureRows& rows, z_stream& stream, PngBand& band) {
         return false;
     if (!band.memory.holds(band.deflated))
         band.spilled.reset(band.deflated);
-    UpFilteredRows own(rows, band.firstRow, twoRows);
+    UpFilteredRows own(rows, band.firstRow, buffers.twoRows);
     const std::size_t step = stepRows(rows.width);
     for (std::size_t done = 0; done < band.rowCount;) {
         const std::size_t count = std::min(step, band.rowCount - done);
-        own.filter(count, filtered);
+        own.filter(count, buffers.filtered);
         const std::size_t size = count * rowBytes;
-        band.adler = adler32_z(band.adler, filtered, size);
+        band.adler = adler32_z(band.adler, buffers.filtered, size);
         done += count;
         const int flush = done < band.rowCount ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
-        if (!deflateInto(stream, filtered, size, flush, band))
+        if (!deflateInto(stream, buffers.filtered, size, flush, band))
             return false;
     }
     return true;
 }
 
-// The settings a single-stream PNG writer uses with filtered rows: level 6, a 32 kB window,
-// memory level 8 and the strategy for filtered data; raw, as the bands' headers and
-// checksums are written once for the whole stream.
-void deflateBand(const PictureRows& rows, PngBand& band) noexcept {
+// The bands and the next one nobody has taken yet.
+struct BandQueue {
+    const PictureRows& rows;
+    std::vector<PngBand>& bands;
+    std::atomic<std::size_t> next{0};
+};
+
+void deflateTakenBands(BandQueue& queue, z_stream& stream, BandShare& memory) {
+    const std::size_t width = queue.rows.width;
+    const TakenBytes filtered(memory, filterBufferBytes(width));
+    const TakenBytes twoRows(memory, 2 * width * 4);
+    if (filtered.get() == nullptr || twoRows.get() == nullptr)
+        return;
+    for (bool first = true;; first = false) {
+        const std::size_t i = queue.next.fetch_add(1, std::memory_order_relaxed);
+        if (i >= queue.bands.size())
+            return;
+        PngBand& band = queue.bands[i];
+        band.ok = (first || deflateReset(&stream) == Z_OK) &&
+                  deflateBandRows(queue.rows, stream, {filtered.get(), twoRows.get()}, band);
+    }
+}
+
+// A worker takes band after band until none is left, with one stream reset between them.
+// The settings are those a single-stream PNG writer uses with filtered rows: level 6, a 32 kB
+// window, memory level 8 and the strategy for filtered data; raw, as the bands' headers and
+// checksums are written once for the whole stream. A worker that cannot start its stream
+// leaves the bands to the others; a band nobody deflated fails the picture.
+void deflateBandsOfQueue(BandQueue& queue, BandShare& memory) noexcept {
     z_stream stream{};
     stream.zalloc = zlibTake;
     stream.zfree = zlibGiveBack;
-    stream.opaque = &band.memory;
+    stream.opaque = &memory;
     if (deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK)
         return;
     try {
-        band.ok = deflateBandRows(rows, stream, band);
+        deflateTakenBands(queue, stream, memory);
     } catch (...) {
-        band.ok = false;   // no exception leaves a worker thread
+        // No exception leaves a worker thread: the band it was on stays undone.
     }
     deflateEnd(&stream);
 }
 
+std::size_t workerCount(const PNGBanding& banding, std::size_t bands) {
+    std::size_t most = banding.mostThreads;
+    if (most == 0)
+        most = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostHardwareThreads);
+    return std::min(most, bands);
+}
+
 std::vector<PngBand> planBands(const PictureRows& rows, const PNGBanding& banding) {
     const std::size_t total = filteredRowBytes(rows.width) * rows.height;
-    std::size_t most = banding.mostBands;
-    if (most == 0)
-        most = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostHardwareBands);
     const std::size_t wanted =
-        std::clamp<std::size_t>(total / std::max<std::size_t>(banding.leastBandBytes, 1), 1, most);
+        std::clamp<std::size_t>(total / std::max<std::size_t>(banding.leastBandBytes, 1), 1, kMostBands);
     const std::size_t rowsPerBand = (rows.height + wanted - 1) / std::min(wanted, rows.height);
     std::vector<PngBand> bands((rows.height + rowsPerBand - 1) / rowsPerBand);
     for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -494,44 +530,46 @@ std::vector<PngBand> planBands(const PictureRows& rows, const PNGBanding& bandin
     return bands;
 }
 
-// Splits the calling thread's kept block between the bands, what is left over of its whole
-// large pages evenly, as room for outputs that outgrow their first size; bands without a
-// share (no block could be mapped) take their memory from the heap.
-void shareOut(std::vector<PngBand>& bands, std::size_t width) {
+// Splits the calling thread's kept block between the workers (zlib's memory and row buffers)
+// and the bands (their output), what is left over of its whole large pages evenly between the
+// bands, as room for outputs that outgrow their first size. Without a block (none could be
+// mapped) everything comes from the heap.
+void shareOut(std::vector<BandShare>& workers, std::vector<PngBand>& bands, std::size_t width) {
     SharedBandBlock& block = sharedBandBlock();
-    std::size_t total = 0;
+    std::size_t total = workers.size() * workerShareBytes(width);
     for (const PngBand& band : bands)
-        total += shareBytes(band, width);
+        total += wholeLines(firstOutputBytes(band, width));
     UInt8* bytes = block.atLeast(total);
     if (bytes == nullptr)
         return;
+    for (BandShare& worker : workers) {
+        worker.assign(bytes, workerShareBytes(width));
+        bytes += workerShareBytes(width);
+    }
     const std::size_t extra = (block.size() - total) / bands.size() / 64 * 64;
     for (PngBand& band : bands) {
-        const std::size_t size = shareBytes(band, width) + extra;
+        const std::size_t size = wholeLines(firstOutputBytes(band, width)) + extra;
         band.memory.assign(bytes, size);
         bytes += size;
     }
 }
 
-// Every band but the first on a thread of its own, the first on the calling thread; a band
-// whose thread cannot start runs on the calling thread too. The threads are joined here.
-void deflateBands(const PictureRows& rows, std::vector<PngBand>& bands) {
-    std::vector<bool> started(bands.size(), false);
-    std::vector<std::jthread> workers;
+// Workers on threads of their own and the calling thread take the bands in turn, in order
+// from the top, so that bands that take longer (detailed parts of a drawing) spread over the
+// workers. A worker whose thread cannot start is left out. The threads are joined here.
+void deflateBands(const PictureRows& rows, std::vector<PngBand>& bands, std::vector<BandShare>& memory) {
+    BandQueue queue{rows, bands};
+    std::vector<std::jthread> threads;
     try {
-        workers.reserve(bands.size() - 1);
-        for (std::size_t i = 1; i < bands.size(); ++i) {
-            workers.emplace_back([&rows, &bands, i] { deflateBand(rows, bands[i]); });
-            started[i] = true;
-        }
+        threads.reserve(memory.size() - 1);
+        for (std::size_t i = 1; i < memory.size(); ++i)
+            threads.emplace_back([&queue, &memory, i] { deflateBandsOfQueue(queue, memory[i]); });
     } catch (...) {
-        // Fewer threads than bands: the calling thread takes the rest.
+        // Fewer threads: the calling thread and those started take every band.
     }
-    for (std::size_t i = 0; i < bands.size(); ++i)
-        if (!started[i])
-            deflateBand(rows, bands[i]);
-    for (std::jthread& worker : workers)
-        worker.join();
+    deflateBandsOfQueue(queue, memory[0]);
+    for (std::jthread& thread : threads)
+        thread.join();
 }
 
 void appendBig32(std::vector<UInt8>& file, uLong value) {
@@ -919,8 +957,9 @@ bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, const PNGB
         return false;
     try {
         std::vector<PngBand> bands = planBands(rows, banding);
-        shareOut(bands, rows.width);
-        deflateBands(rows, bands);
+        std::vector<BandShare> workers(workerCount(banding, bands.size()));
+        shareOut(workers, bands, rows.width);
+        deflateBands(rows, bands, workers);
         const bool ok = std::all_of(bands.begin(), bands.end(), [](const PngBand& band) { return band.ok; });
         if (ok)
             writePngFile(rows, bands, file);

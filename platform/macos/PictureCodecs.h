@@ -42,13 +42,14 @@ struct PictureRows {
     std::function<const UInt8*(std::size_t y, UInt8* scratch)> row;
 };
 
-// How the PNG encoder splits a picture into bands deflated at once on worker threads: bands
-// of at least `leastBandBytes` filtered bytes, at most `mostBands` of them (0: the
-// machine's hardware threads, at most 8). A picture of one band is deflated on the calling
-// thread. The file differs from a one-band file only by a few bytes a band.
+// How the PNG encoder splits a picture into bands deflated at once: bands of at least
+// `leastBandBytes` filtered bytes (64 at the most), which at most `mostThreads` workers (0:
+// the machine's hardware threads, at most 8), the calling thread among them, take in turn.
+// A picture of one band is deflated on the calling thread. The file differs from a one-band
+// file only by a few bytes a band.
 struct PNGBanding {
-    std::size_t leastBandBytes = 256 * 1024;
-    std::size_t mostBands = 0;
+    std::size_t leastBandBytes = 128 * 1024;
+    std::size_t mostThreads = 0;
 };
 
 bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, const PNGBanding& banding = {});

@@ -124,17 +124,19 @@ TEST(PictureCodecsPNG, EveryBandingGivesAValidFileOfTheGivenPixelsAndTheUpFilter
         Scene scene;
         PNGBanding banding;
     };
-    // Bands of at least a byte split a picture into as many bands as allowed; bands of 4 kB
-    // are shorter than the window each band is primed with, so the priming reaches over
-    // several bands; a row of 36 kB is longer than the window.
+    // Bands of at least a byte split a picture into as many bands as allowed (64, or a row
+    // each); bands of 4 kB are shorter than the window each band is primed with, so the
+    // priming reaches over several bands; a row of 36 kB is longer than the window. One
+    // worker takes every band in turn, on one stream reset between them.
     const Case cases[] = {
         {"one pixel", 1, 1, Scene::kNoise, {}},
         {"one pixel, bands of a byte", 1, 1, Scene::kNoise, {1, 8}},
         {"odd width, one band", 7, 3, Scene::kNoise, {}},
         {"odd width, a band a row", 13, 5, Scene::kNoise, {1, 8}},
-        {"one band of 260 kB", 333, 200, Scene::kNoise, {}},
-        {"eight bands", 257, 300, Scene::kNoise, {4096, 8}},
-        {"sixteen bands shorter than the window", 61, 1000, Scene::kDrawing, {4096, 16}},
+        {"one band of 260 kB", 333, 200, Scene::kNoise, {std::size_t{1} << 20, 0}},
+        {"64 bands on 8 threads", 257, 300, Scene::kNoise, {4096, 8}},
+        {"64 bands on the calling thread", 257, 300, Scene::kNoise, {4096, 1}},
+        {"59 bands shorter than the window on 16 threads", 61, 1000, Scene::kDrawing, {4096, 16}},
         {"rows longer than the window", 9001, 9, Scene::kNoise, {1, 8}},
         {"a page, partly covered, the machine's bands", 800, 600, Scene::kDrawing, {}},
     };
@@ -168,16 +170,16 @@ TEST(PictureCodecsPNG, EveryBandingGivesAValidFileOfTheGivenPixelsAndTheUpFilter
     }
 }
 
-TEST(PictureCodecsPNG, BandsCostADrawingWellUnderOnePerCentOfItsSize) {
+TEST(PictureCodecsPNG, BandsCostADrawingLessThanOnePerCentOfItsSize) {
     const PictureRGBA picture = makePicture(800, 600, Scene::kDrawing);
     std::vector<UInt8> oneBand;
-    std::vector<UInt8> eightBands;
-    ASSERT_TRUE(encodePNGRows(rowsOf(picture, false), oneBand, {256 * 1024, 1}));
-    ASSERT_TRUE(encodePNGRows(rowsOf(picture, false), eightBands, {1, 8}));
-    EXPECT_NE(oneBand, eightBands);   // the bands' flush points are in the stream
+    std::vector<UInt8> banded;
+    ASSERT_TRUE(encodePNGRows(rowsOf(picture, false), oneBand, {std::size_t{1} << 40, 1}));
+    ASSERT_TRUE(encodePNGRows(rowsOf(picture, false), banded, {PNGBanding{}.leastBandBytes, 8}));
+    EXPECT_NE(oneBand, banded);   // the bands' flush points are in the stream
     const auto one = static_cast<double>(oneBand.size());
-    EXPECT_LT(static_cast<double>(eightBands.size()), one * 1.01);
-    EXPECT_GT(static_cast<double>(eightBands.size()), one * 0.99);
+    EXPECT_LT(static_cast<double>(banded.size()), one * 1.01);
+    EXPECT_GT(static_cast<double>(banded.size()), one * 0.99);
 }
 
 TEST(PictureCodecsPNG, PicturesOfNoSizeOrBeyondTheLargestSideGiveNoFile) {
