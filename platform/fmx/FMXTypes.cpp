@@ -111,6 +111,9 @@ Data::~Data() = default;
 
 Data::Data(const Data& other) = default;
 
+Data::Data(Data&& other) noexcept = default;
+Data& Data::operator=(Data&& other) noexcept = default;
+
 // A failed copy leaves this value as it was.
 Data& Data::operator=(const Data& other) {
     if (this != &other) {
@@ -131,7 +134,13 @@ double leadingNumber(const std::u16string& units) {
     std::size_t i = 0;
     while (i < units.size() && (units[i] == u' ' || units[i] == u'\t'))
         ++i;
-    for (; i < units.size() && units[i] < 128; ++i)
+    // Only characters a number's text can hold are gathered: a long text (a whole script) is
+    // not copied for the few characters at its start.
+    const auto numberCharacter = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'+' ||
+               c == u'-' || c == u'.' || c == u'(' || c == u')' || c == u'_';
+    };
+    for (; i < units.size() && numberCharacter(units[i]); ++i)
         ascii.push_back(static_cast<char>(units[i]));
     double value = 0.0;
     std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
@@ -184,7 +193,7 @@ void DataVect::PushBackText(const std::u16string& text) {
     Text t;
     t.assignUnits(text);
     value.SetAsText(t, Locale());
-    mValues.push_back(value);
+    mValues.push_back(std::move(value));
 }
 
 void DataVect::PushBackNumber(double number) {
@@ -192,7 +201,7 @@ void DataVect::PushBackNumber(double number) {
     FixPt n;
     n.AssignDouble(number);
     value.SetAsNumber(n);
-    mValues.push_back(value);
+    mValues.push_back(std::move(value));
 }
 
 // ---------------------------------------------------------------- ExprEnv

@@ -121,6 +121,8 @@ public:
     ~Data();
     Data(const Data& other);
     Data& operator=(const Data& other);
+    Data(Data&& other) noexcept;
+    Data& operator=(Data&& other) noexcept;
 
     const Text& GetAsText() const { return mText; }
     const FixPt& GetAsNumber() const { return mNumber; }

@@ -111,6 +111,22 @@ TEST(FMXData, TextNumberAndContainerForms) {
     EXPECT_EQ(std::string(name.begin(), name.end()), "chart.png");
 }
 
+TEST(FMXData, ATextsNumberIsTheNumberAtItsStart) {
+    struct Case { std::u16string text; double number; };
+    const Case cases[] = {
+        {u"  12.5 apples", 12.5}, {u"-3e2x", -300.0}, {u"1e+2;", 100.0}, {u"7;8", 7.0},
+        {u"\t.5", 0.5},         {u"abc", 0.0},      {u"\x00E912", 0.0}, {u"12\x00E9", 12.0},
+        {u"OpenDrawing(800;600)\rAddRect(1;2;3;4)", 0.0}, {u"", 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number);
+        fmx::Data value;
+        value.SetAsText(text(c.text), fmx::Locale());
+        EXPECT_DOUBLE_EQ(value.GetAsNumber().AsFloat(), c.number);
+        EXPECT_EQ(value.GetAsText().units(), c.text);
+    }
+}
+
 TEST(FMXData, ContainerValuesAreSnapshotsThatShareTheirBytes) {
     const fmx::QuadChar png('P', 'N', 'G', 'f');
     const fmx::QuadChar jpeg('J', 'P', 'E', 'G');
