@@ -11,6 +11,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <new>
 #include <thread>
 
 #include <gif_lib.h>
@@ -89,11 +90,12 @@ struct JpegFailure {
 
 void jpegQuiet(j_common_ptr) {}
 
-// Compressed bytes go straight into the caller's vector, which keeps its capacity from one
-// picture to the next; libjpeg's own memory destination grows a fresh block by copies.
-struct JpegVectorDestination {
+// Compressed bytes go straight into the caller's buffer (a vector keeps its capacity from one
+// picture to the next); libjpeg's own memory destination grows a fresh block by copies.
+template <typename Bytes>
+struct JpegDestination {
     jpeg_destination_mgr manager;
-    std::vector<UInt8>* file;
+    Bytes* file;
 };
 
 // Room for the whole file is reserved at the start, from the picture's size, and handed to
@@ -110,9 +112,10 @@ std::size_t jpegReserve(j_compress_ptr info) {
 
 // Lengthens the buffer by a chunk (a quarter of what it holds, at least 64 kB) and hands
 // libjpeg the new room.
+template <typename Bytes>
 void jpegOfferRoom(j_compress_ptr info, std::size_t reserve) {
-    auto* destination = reinterpret_cast<JpegVectorDestination*>(info->dest);
-    std::vector<UInt8>& file = *destination->file;
+    auto* destination = reinterpret_cast<JpegDestination<Bytes>*>(info->dest);
+    Bytes& file = *destination->file;
     const std::size_t used = file.size();   // the whole buffer is full when libjpeg asks
     bool grown = true;
     try {
@@ -128,18 +131,21 @@ void jpegOfferRoom(j_compress_ptr info, std::size_t reserve) {
     destination->manager.free_in_buffer = file.size() - used;
 }
 
+template <typename Bytes>
 void jpegStartDestination(j_compress_ptr info) {
-    reinterpret_cast<JpegVectorDestination*>(info->dest)->file->clear();
-    jpegOfferRoom(info, jpegReserve(info));
+    reinterpret_cast<JpegDestination<Bytes>*>(info->dest)->file->clear();
+    jpegOfferRoom<Bytes>(info, jpegReserve(info));
 }
 
+template <typename Bytes>
 boolean jpegGrowDestination(j_compress_ptr info) {
-    jpegOfferRoom(info, 0);
+    jpegOfferRoom<Bytes>(info, 0);
     return TRUE;
 }
 
+template <typename Bytes>
 void jpegEndDestination(j_compress_ptr info) {
-    auto* destination = reinterpret_cast<JpegVectorDestination*>(info->dest);
+    auto* destination = reinterpret_cast<JpegDestination<Bytes>*>(info->dest);
     destination->file->resize(destination->file->size() - destination->manager.free_in_buffer);
 }
 
@@ -572,9 +578,17 @@ void deflateBands(const PictureRows& rows, std::vector<PngBand>& bands, std::vec
         thread.join();
 }
 
-void appendBig32(std::vector<UInt8>& file, uLong value) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        file.push_back(static_cast<UInt8>(value >> shift));
+void appendBytes(std::vector<UInt8>& file, const UInt8* bytes, std::size_t count) {
+    file.insert(file.end(), bytes, bytes + count);
+}
+
+void appendBytes(PictureBytes& file, const UInt8* bytes, std::size_t count) { file.append(bytes, count); }
+
+template <typename Bytes>
+void appendBig32(Bytes& file, uLong value) {
+    const UInt8 bytes[4] = {static_cast<UInt8>(value >> 24), static_cast<UInt8>(value >> 16),
+                            static_cast<UInt8>(value >> 8), static_cast<UInt8>(value)};
+    appendBytes(file, bytes, sizeof bytes);
 }
 
 struct ByteSpan {
@@ -583,21 +597,23 @@ struct ByteSpan {
 };
 
 // A chunk of the parts given, one after the other.
-void appendChunk(std::vector<UInt8>& file, const char* type, std::initializer_list<ByteSpan> parts) {
+template <typename Bytes>
+void appendChunk(Bytes& file, const char* type, std::initializer_list<ByteSpan> parts) {
     std::size_t size = 0;
     for (const ByteSpan& part : parts)
         size += part.size;
     appendBig32(file, static_cast<uLong>(size));
     const std::size_t typeAt = file.size();
-    file.insert(file.end(), type, type + 4);
+    appendBytes(file, reinterpret_cast<const UInt8*>(type), 4);
     for (const ByteSpan& part : parts)
-        file.insert(file.end(), part.bytes, part.bytes + part.size);
+        appendBytes(file, part.bytes, part.size);
     appendBig32(file, crc32_z(0, file.data() + typeAt, size + 4));
 }
 
 // The zlib stream in IDAT chunks, a band (or a piece of a long one) each: the header before
 // the first band, the Adler-32 of all the filtered bytes after the last.
-void appendImageData(std::vector<UInt8>& file, const std::vector<PngBand>& bands, std::size_t width) {
+template <typename Bytes>
+void appendImageData(Bytes& file, const std::vector<PngBand>& bands, std::size_t width) {
     uLong adler = 1;
     for (const PngBand& band : bands)
         adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rowCount * filteredRowBytes(width)));
@@ -617,13 +633,14 @@ void appendImageData(std::vector<UInt8>& file, const std::vector<PngBand>& bands
     }
 }
 
-void writePngFile(const PictureRows& rows, const std::vector<PngBand>& bands, std::vector<UInt8>& file) {
+template <typename Bytes>
+void writePngFile(const PictureRows& rows, const std::vector<PngBand>& bands, Bytes& file) {
     std::size_t total = sizeof kPngSignature + 25 + 13 + 12 + sizeof kZlibHeader + 4;
     for (const PngBand& band : bands)
         total += band.used + 12 * (band.used / kMostChunkBytes + 1);
     file.clear();
     file.reserve(total);
-    file.insert(file.end(), std::begin(kPngSignature), std::end(kPngSignature));
+    appendBytes(file, kPngSignature, sizeof kPngSignature);
     UInt8 header[13] = {};
     for (std::size_t i = 0; i < 4; ++i) {
         header[i] = static_cast<UInt8>(rows.width >> (24 - 8 * i));
@@ -951,7 +968,10 @@ bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
     return true;
 }
 
-bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, const PNGBanding& banding) {
+namespace {
+
+template <typename Bytes>
+bool encodePNGRowsInto(const PictureRows& rows, Bytes& file, const PNGBanding& banding) {
     file.clear();
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
         return false;
@@ -970,6 +990,16 @@ bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, const PNGB
         sharedBandBlock().keepAtMost(kMostKeptBandBlock);
         return false;
     }
+}
+
+}  // namespace
+
+bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, const PNGBanding& banding) {
+    return encodePNGRowsInto(rows, file, banding);
+}
+
+bool encodePNGRows(const PictureRows& rows, PictureBytes& file, const PNGBanding& banding) {
+    return encodePNGRowsInto(rows, file, banding);
 }
 
 bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file) {
@@ -1003,14 +1033,15 @@ bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
 namespace {
 
 // The row buffer lives in the caller's frame: a jump back from libjpeg skips no destructor.
-bool compressJpeg(const PictureRows& rows, int quality, std::vector<UInt8>& file, UInt8* scratch) {
+template <typename Bytes>
+bool compressJpeg(const PictureRows& rows, int quality, Bytes& file, UInt8* scratch) {
     jpeg_compress_struct info{};
     JpegFailure failure{};
-    JpegVectorDestination destination{};
+    JpegDestination<Bytes> destination{};
     destination.file = &file;
-    destination.manager.init_destination = jpegStartDestination;
-    destination.manager.empty_output_buffer = jpegGrowDestination;
-    destination.manager.term_destination = jpegEndDestination;
+    destination.manager.init_destination = jpegStartDestination<Bytes>;
+    destination.manager.empty_output_buffer = jpegGrowDestination<Bytes>;
+    destination.manager.term_destination = jpegEndDestination<Bytes>;
     info.err = jpeg_std_error(&failure.manager);
     failure.manager.error_exit = jpegFail;
     failure.manager.output_message = jpegQuiet;
@@ -1026,9 +1057,8 @@ bool compressJpeg(const PictureRows& rows, int quality, std::vector<UInt8>& file
     return true;
 }
 
-}  // namespace
-
-bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file) {
+template <typename Bytes>
+bool encodeJPEGRowsInto(const PictureRows& rows, int quality, Bytes& file) {
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
         return false;
     std::vector<UInt8> scratch;
@@ -1038,6 +1068,16 @@ bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& fi
         return false;
     }
     return compressJpeg(rows, quality, file, scratch.data());
+}
+
+}  // namespace
+
+bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file) {
+    return encodeJPEGRowsInto(rows, quality, file);
+}
+
+bool encodeJPEGRows(const PictureRows& rows, int quality, PictureBytes& file) {
+    return encodeJPEGRowsInto(rows, quality, file);
 }
 
 bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& file) {
@@ -1229,4 +1269,38 @@ bool encodeBMP(const PictureRGBA& picture, std::vector<UInt8>& file) {
         file.insert(file.end(), stride - picture.width * 3, 0);
     }
     return true;
+}
+
+PictureBytes::~PictureBytes() { std::free(mBytes); }
+
+void PictureBytes::reserve(std::size_t capacity) {
+    if (capacity <= mCapacity)
+        return;
+    // realloc moves a large block by remapping its pages, not by copying them.
+    void* bytes = std::realloc(mBytes, capacity);
+    if (bytes == nullptr)
+        throw std::bad_alloc();
+    mBytes = static_cast<UInt8*>(bytes);
+    mCapacity = capacity;
+}
+
+void PictureBytes::resize(std::size_t size) {
+    if (size > mCapacity)
+        reserve(std::max(size, mCapacity * 2));
+    mSize = size;
+}
+
+void PictureBytes::append(const UInt8* bytes, std::size_t count) {
+    const std::size_t at = mSize;
+    resize(mSize + count);
+    if (count > 0)
+        std::memcpy(mBytes + at, bytes, count);
+}
+
+UInt8* PictureBytes::release() {
+    UInt8* bytes = mBytes;
+    mBytes = nullptr;
+    mSize = 0;
+    mCapacity = 0;
+    return bytes;
 }

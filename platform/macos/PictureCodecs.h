@@ -36,6 +36,33 @@ bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 // shared row buffer; an answer stays valid while its scratch buffer is not handed to
 // another call. Encoders that take rows need no whole-picture copy of a source kept in
 // another layout.
+// Encoded bytes in a block of std::malloc's, which the caller may take over (a handle takes
+// such a block as its bytes without a copy). Room is reserved without being written, so only
+// the pages written are touched; growing moves the block only when it must.
+class PictureBytes {
+public:
+    PictureBytes() = default;
+    PictureBytes(const PictureBytes&) = delete;
+    PictureBytes& operator=(const PictureBytes&) = delete;
+    ~PictureBytes();
+    UInt8* data() { return mBytes; }
+    const UInt8* data() const { return mBytes; }
+    std::size_t size() const { return mSize; }
+    std::size_t capacity() const { return mCapacity; }
+    void clear() { mSize = 0; }
+    // Both throw std::bad_alloc when no block can be had; new bytes are left unset.
+    void reserve(std::size_t capacity);
+    void resize(std::size_t size);
+    void append(const UInt8* bytes, std::size_t count);
+    // The block (null when none was taken), from std::malloc; empty afterwards.
+    UInt8* release();
+
+private:
+    UInt8* mBytes = nullptr;
+    std::size_t mSize = 0;
+    std::size_t mCapacity = 0;
+};
+
 struct PictureRows {
     std::size_t width = 0;
     std::size_t height = 0;
@@ -53,7 +80,9 @@ struct PNGBanding {
 };
 
 bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, const PNGBanding& banding = {});
+bool encodePNGRows(const PictureRows& rows, PictureBytes& file, const PNGBanding& banding = {});
 bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file);
+bool encodeJPEGRows(const PictureRows& rows, int quality, PictureBytes& file);
 
 // PNG, TIFF and GIF keep transparency (GIF: fully transparent pixels become its transparent
 // entry); JPEG and BMP are composed over white. The JPEG quality is libjpeg's 1 .. 100.

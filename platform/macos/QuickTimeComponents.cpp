@@ -3,6 +3,7 @@
 #include "macos/QuartzObjects.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -38,7 +39,9 @@ int jpegQuality(CodecQ quality) {
 // PNG and JPEG take the image a row at a time, each row written into the encoder's own
 // buffer (PNG reads rows on several threads at once): a whole-picture copy in another layout
 // costs more than the encoder saves by reading it.
-bool encodeByRows(const CGImage* image, OSType fileType, CodecQ quality, std::vector<UInt8>& file) {
+template <typename Bytes>
+bool encodeByRows(const CGImage* image, OSType fileType, CodecQ quality, Bytes& file) {
+    cairo_surface_flush(image->surface);
     if (fileType == kQTFileTypePNG)
         return encodePNGRows({image->width, image->height,
                               [image](std::size_t y, UInt8* scratch) {
@@ -54,11 +57,11 @@ bool encodeByRows(const CGImage* image, OSType fileType, CodecQ quality, std::ve
                           jpegQuality(quality), file);
 }
 
+bool encodesByRows(OSType fileType) { return fileType == kQTFileTypePNG || fileType == kQTFileTypeJPEG; }
+
 bool encode(const ComponentInstanceRecord& exporter, std::vector<UInt8>& file) {
-    if (exporter.fileType == kQTFileTypePNG || exporter.fileType == kQTFileTypeJPEG) {
-        cairo_surface_flush(exporter.input->surface);
+    if (encodesByRows(exporter.fileType))
         return encodeByRows(exporter.input, exporter.fileType, exporter.quality, file);
-    }
     // One picture buffer per thread, kept between exports: a fresh page-sized buffer for
     // every stream costs more in first-touch page faults than its conversion.
     thread_local PictureRGBA picture;
@@ -175,6 +178,27 @@ ComponentResult GraphicsExportSetCompressionQuality(GraphicsExportComponent expo
     return noErr;
 }
 
+namespace {
+
+// PNG and JPEG are encoded into a block of their own, which the handle takes over as its
+// bytes: no second buffer of the file's size to fault in and copy into.
+ComponentResult exportIntoHandle(const ComponentInstanceRecord& exporter, unsigned long* actualSizeWritten) {
+    PictureBytes bytes;
+    if (!encodeByRows(exporter.input, exporter.fileType, exporter.quality, bytes))
+        return codecErr;
+    const auto size = static_cast<Size>(bytes.size());
+    UInt8* block = bytes.release();
+    if (SetHandleBytesTakingOver(exporter.outputHandle, block, size) != noErr) {
+        std::free(block);
+        return kMemoryFull;
+    }
+    if (actualSizeWritten != nullptr)
+        *actualSizeWritten = static_cast<unsigned long>(size);
+    return noErr;
+}
+
+}  // namespace
+
 ComponentResult GraphicsExportDoExport(GraphicsExportComponent exporter, unsigned long* actualSizeWritten) {
     if (actualSizeWritten != nullptr)
         *actualSizeWritten = 0;
@@ -182,6 +206,8 @@ ComponentResult GraphicsExportDoExport(GraphicsExportComponent exporter, unsigne
         return badComponentInstance;
     if (exporter->input == nullptr || (!exporter->toFile && exporter->outputHandle == nullptr))
         return noExportProcAvailableErr;
+    if (!exporter->toFile && encodesByRows(exporter->fileType))
+        return exportIntoHandle(*exporter, actualSizeWritten);
     // The encoders write into a buffer kept per thread, whose capacity outlives the export.
     thread_local std::vector<UInt8> file;
     file.clear();

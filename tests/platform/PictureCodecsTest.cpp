@@ -238,3 +238,42 @@ TEST(PictureCodecsJPEG, FilesOfEverySizeReplaceWhatTheBufferHeldAndDecodeToTheir
             EXPECT_NEAR(back[channel], source[channel], 6) << channel;
     }
 }
+
+TEST(PictureCodecs, BytesInABlockToTakeOverAreTheBytesOfTheVectorEncoders) {
+    const PictureRGBA drawing = makePicture(800, 600, Scene::kDrawing);
+    const PictureRGBA noise = makePicture(800, 600, Scene::kNoise);
+    struct Case {
+        const char* name;
+        const PictureRGBA& picture;
+        bool png;
+    };
+    // Noise at the highest JPEG quality outgrows the room reserved at the start.
+    const Case cases[] = {{"PNG of a page", drawing, true},
+                          {"JPEG of a page", drawing, false},
+                          {"JPEG of noise", noise, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureRows rows{c.picture.width, c.picture.height, [&c](std::size_t y, UInt8* scratch) {
+                                   const UInt8* rgba = &c.picture.pixels[y * c.picture.width * 4];
+                                   if (c.png)
+                                       return rgba;
+                                   for (std::size_t x = 0; x < c.picture.width; ++x)
+                                       std::memcpy(scratch + x * 3, rgba + x * 4, 3);   // alpha left out
+                                   return static_cast<const UInt8*>(scratch);
+                               }};
+        std::vector<UInt8> vector;
+        PictureBytes block;
+        block.append(reinterpret_cast<const UInt8*>("stale"), 5);
+        ASSERT_TRUE(c.png ? encodePNGRows(rows, vector) : encodeJPEGRows(rows, 100, vector));
+        ASSERT_TRUE(c.png ? encodePNGRows(rows, block) : encodeJPEGRows(rows, 100, block));
+        ASSERT_EQ(block.size(), vector.size());
+        EXPECT_EQ(std::memcmp(block.data(), vector.data(), vector.size()), 0);
+        const std::size_t size = block.size();
+        UInt8* taken = block.release();
+        EXPECT_EQ(block.size(), 0u);
+        EXPECT_EQ(block.data(), nullptr);
+        ASSERT_NE(taken, nullptr);
+        EXPECT_EQ(taken[size - 1], c.png ? 0x82 : 0xD9);   // the last byte of IEND's checksum / the end marker
+        std::free(taken);   // a block of malloc's: the sanitizer checks the pairing
+    }
+}
