@@ -72,10 +72,11 @@ struct PictureRows {
 // How the PNG encoder splits a picture into bands deflated at once: bands of at least
 // `leastBandBytes` filtered bytes (64 at the most), which at most `mostThreads` workers (0:
 // the machine's hardware threads, at most 8), the calling thread among them, take in turn.
-// A picture of one band is deflated on the calling thread. The file differs from a one-band
-// file only by a few bytes a band.
+// A picture of one band is deflated on the calling thread. Each band costs about 50 bytes of
+// file (its own code tables): smaller bands spread a detailed drawing better over the threads
+// but add a few per cent to a chart that compresses well.
 struct PNGBanding {
-    std::size_t leastBandBytes = 128 * 1024;
+    std::size_t leastBandBytes = 256 * 1024;
     std::size_t mostThreads = 0;
 };
 
