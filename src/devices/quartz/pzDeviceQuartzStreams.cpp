@@ -138,17 +138,22 @@ void pzDeviceQuartz_OLD::deleteStreams() {
 void pzDeviceQuartz_OLD::writeToStreams() {
     deleteStreams();
     setUpPDFStream();
-    // Both bitmap streams encode the one image of a finished page: one copy of its pixels.
+    // Both bitmap streams encode the one image of a finished page: one copy of its pixels,
+    // released however the encoding ends (an exception included).
+    struct ReleaseImage {
+        CGImage*& image;
+        ~ReleaseImage() {
+            if (image)
+                CGImageRelease(image);
+            image = nullptr;
+        }
+    } release{mStreamImage};
     if (CGContext* page = pageContext())
         mStreamImage = CGBitmapContextCreateImage(page);
     if (!setUpBitmapStreamsTogether()) {
         setUpBitmapStream(pzImageOLD::kJPG);
         if (!isError())
             setUpBitmapStream(pzImageOLD::kPNG);
-    }
-    if (mStreamImage) {
-        CGImageRelease(mStreamImage);
-        mStreamImage = nullptr;
     }
 }
 
