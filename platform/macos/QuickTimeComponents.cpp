@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 struct ComponentInstanceRecord {
@@ -39,9 +40,17 @@ int jpegQuality(CodecQ quality) {
 // PNG and JPEG take the image a row at a time, each row written into the encoder's own
 // buffer (PNG reads rows on several threads at once): a whole-picture copy in another layout
 // costs more than the encoder saves by reading it.
+// Streams of one image may be exported on several threads at once: its surface is flushed by
+// one of them at a time, as cairo keeps no lock of its own on a surface.
+void flushImage(const CGImage* image) {
+    static std::mutex flushing;
+    const std::lock_guard<std::mutex> lock(flushing);
+    cairo_surface_flush(image->surface);
+}
+
 template <typename Bytes>
 bool encodeByRows(const CGImage* image, OSType fileType, CodecQ quality, Bytes& file) {
-    cairo_surface_flush(image->surface);
+    flushImage(image);
     if (fileType == kQTFileTypePNG)
         return encodePNGRows({image->width, image->height,
                               [image](std::size_t y, UInt8* scratch) {
