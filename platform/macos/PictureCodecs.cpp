@@ -516,9 +516,10 @@ void deflateBandsOfQueue(BandQueue& queue, BandShare& memory) noexcept {
 }
 
 std::size_t workerCount(const PNGBanding& banding, std::size_t bands) {
-    std::size_t most = banding.mostThreads;
-    if (most == 0)
-        most = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostHardwareThreads);
+    // The system answers the count by reading a file: once a process is enough.
+    static const std::size_t hardwareThreads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostHardwareThreads);
+    const std::size_t most = banding.mostThreads != 0 ? banding.mostThreads : hardwareThreads;
     return std::min(most, bands);
 }
 
