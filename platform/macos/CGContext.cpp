@@ -632,9 +632,10 @@ public:
             return nullptr;
         {
             const std::lock_guard<std::mutex> guard(mLock);
-            const auto kept = std::find_if(mKept.begin(), mKept.end(), [size](const Buffer& b) { return b.size == size; });
+            const auto kept = bestFit(size);
             if (kept != mKept.end()) {
                 *buffer = *kept;
+                buffer->size = size;
                 mKept.erase(kept);
             }
         }
@@ -661,7 +662,39 @@ public:
         delete buffer;
     }
 
+    // Maps count buffers of the size and touches every page of them, to be taken later at
+    // the price of clearing warm memory.
+    void prepare(std::size_t size, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Buffer buffer{size, nullptr};
+            allocate(buffer);
+            if (buffer.bytes == nullptr)
+                return;
+            std::memset(buffer.bytes, 0, size);
+            const std::lock_guard<std::mutex> guard(mLock);
+            if (mKept.size() >= kKeptBuffers) {
+                release(buffer);
+                return;
+            }
+            mKept.push_back(buffer);
+        }
+    }
+
 private:
+    static std::size_t capacity(const Buffer& buffer) { return buffer.mapped != 0 ? buffer.mapped : buffer.size; }
+
+    // A kept buffer of that very size, else the smallest mapped one it fits in.
+    std::vector<Buffer>::iterator bestFit(std::size_t size) {
+        const auto exact = std::find_if(mKept.begin(), mKept.end(), [size](const Buffer& b) { return b.size == size; });
+        if (exact != mKept.end())
+            return exact;
+        auto best = mKept.end();
+        for (auto it = mKept.begin(); it != mKept.end(); ++it)
+            if (it->mapped >= size && (best == mKept.end() || capacity(*it) < capacity(*best)))
+                best = it;
+        return best;
+    }
+
     // Page-sized buffers are mapped in whole 2 MB blocks the kernel may back with large
     // pages: on a virtual machine every first touch of a 4 KB page is a costly fault, and
     // a fresh 800 x 600 page took about 470 of them. Mapped memory starts cleared.
@@ -698,6 +731,8 @@ void giveBackSurfaceMemory(void* buffer) {
 }
 
 }  // namespace
+
+void quartzPrepareSurfaceMemory(std::size_t bytes, std::size_t count) { SurfaceMemory::shared().prepare(bytes, count); }
 
 cairo_surface_t* quartzNewSurface(cairo_format_t format, std::size_t width, std::size_t height) {
     const int stride = cairo_format_stride_for_width(format, static_cast<int>(width));

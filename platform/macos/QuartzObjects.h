@@ -23,6 +23,9 @@ inline bool quartzSizeFits(std::size_t width, std::size_t height) {
 
 // A new image surface ready for its pixels to be written, or null when cairo cannot make it.
 cairo_surface_t* quartzNewSurface(cairo_format_t format, std::size_t width, std::size_t height);
+// Makes count pixel buffers of that many bytes ready, every page touched, for the next new
+// surfaces that fit in them.
+void quartzPrepareSurfaceMemory(std::size_t bytes, std::size_t count);
 // A string of the stand-in's own, for constants such as dictionary keys and space names.
 CFStringObject quartzConstantString(const char16_t* text);
 

@@ -35,6 +35,7 @@ set(pz_macos_graphics
   CGPatternShading.cpp
   CGContext.cpp
   QuartzStripes.cpp
+  QuartzWarmUp.cpp
   CGBitmapContext.cpp
   CGPDFContext.cpp
   CGPDFDocument.cpp

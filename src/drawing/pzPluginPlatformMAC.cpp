@@ -4,6 +4,7 @@
 
 #include "fmx/HostWindows.h"
 #include "linux/FontConfiguration.h"
+#include "macos/QuartzWarmUp.h"
 #include "macos/Sound.h"
 
 #include <string>
@@ -32,13 +33,18 @@ Point readMouse(WindowRef window, bool originFirst) {
 } // namespace
 
 // The drawing services of this platform need no start-up. The system's font configuration
-// starts loading now, while the first request is read, rather than at its first text.
+// starts loading now, and the first page's memory and the glyph cache are made ready, while
+// the first request is read rather than when it first needs them.
 bool pzPlatformStartup() {
     StartLoadingFontConfiguration();
+    StartWarmingUpDrawing();
     return true;
 }
 
-void pzPlatformShutdown() { FinishLoadingFontConfiguration(); }
+void pzPlatformShutdown() {
+    FinishWarmingUpDrawing();
+    FinishLoadingFontConfiguration();
+}
 
 std::int32_t Sub_OSXLoadString(std::uint32_t n, std::uint16_t* buffer, std::int32_t size) {
     if (!buffer || size < 2)
