@@ -74,9 +74,11 @@ struct PictureRows {
 // the machine's hardware threads, at most 8), the calling thread among them, take in turn.
 // A picture of one band is deflated on the calling thread. Each band costs about 50 bytes of
 // file (its own code tables): smaller bands spread a detailed drawing better over the threads
-// but add a few per cent to a chart that compresses well.
+// but add a few per cent to a chart that compresses well. Bands of 64 kB took the side-by-side
+// drawing of a scribble 6 ms faster than 256 kB bands (its detailed rows no longer wait on one
+// worker) for 4 % more file on a bar chart.
 struct PNGBanding {
-    std::size_t leastBandBytes = 256 * 1024;
+    std::size_t leastBandBytes = 64 * 1024;
     std::size_t mostThreads = 0;
 };
 
