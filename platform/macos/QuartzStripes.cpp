@@ -164,11 +164,17 @@ void paintAllStripes(const StripePainting& painting, DeviceBox box, int stripes)
         thread.join();
 }
 
+// The system answers the number of hardware threads by reading a file: asked once a process.
+unsigned stripeThreads() {
+    static const unsigned threads = std::min(std::thread::hardware_concurrency(), kMostStripes);
+    return threads;
+}
+
 } // namespace
 
 bool paintInStripes(cairo_t* cairo, bool stroke) {
     cairo_surface_t* target = plainPixelTarget(cairo);
-    const unsigned cores = std::min(std::thread::hardware_concurrency(), kMostStripes);
+    const unsigned cores = stripeThreads();
     StripePainting painting;
     painting.stroke = stroke;
     if (target == nullptr || cores < 2 || !solidSource(cairo, painting.rgba))
