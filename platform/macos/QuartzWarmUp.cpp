@@ -1,12 +1,10 @@
 #include "macos/QuartzWarmUp.h"
 
+#include "linux/BackgroundTask.h"
 #include "linux/FontConfiguration.h"
 #include "macos/QuartzObjects.h"
 
 #include <cairo/cairo.h>
-
-#include <future>
-#include <mutex>
 
 namespace {
 
@@ -27,39 +25,21 @@ void drawOneGlyph() {
     cairo_surface_destroy(surface);
 }
 
-struct WarmUp {
-    std::mutex mutex;
-    std::future<void> done;   // valid once started
-};
-
-WarmUp& warmUp() {
-    static WarmUp state;
-    return state;
+BackgroundTask& warmUp() {
+    static BackgroundTask task;
+    return task;
 }
 
 } // namespace
 
 void StartWarmingUpDrawing() {
-    WarmUp& state = warmUp();
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.done.valid())
-        return;
-    try {
-        // The fonts come first: the script needs them before its page, and fresh memory
-        // touched at the same time would slow their loading down.
-        state.done = std::async(std::launch::async, [] {
-            FontConfiguration();   // a loading under way is waited for, not repeated
-            quartzPrepareSurfaceMemory(kPreparedBufferBytes, kPreparedBuffers);
-            drawOneGlyph();
-        });
-    } catch (...) {
-        // No thread: the first request prepares what it needs itself.
-    }
+    // The fonts come first: the script needs them before its page, and fresh memory
+    // touched at the same time would slow their loading down.
+    warmUp().start([] {
+        FontConfiguration();   // a loading under way is waited for, not repeated
+        quartzPrepareSurfaceMemory(kPreparedBufferBytes, kPreparedBuffers);
+        drawOneGlyph();
+    });
 }
 
-void FinishWarmingUpDrawing() {
-    WarmUp& state = warmUp();
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.done.valid())
-        state.done.wait();
-}
+void FinishWarmingUpDrawing() { warmUp().finish(); }
