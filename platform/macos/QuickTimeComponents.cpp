@@ -37,9 +37,6 @@ int jpegQuality(CodecQ quality) {
     return 10 + static_cast<int>((quality * 90 + codecMaxQuality / 2) / codecMaxQuality);
 }
 
-// PNG and JPEG take the image a row at a time, each row written into the encoder's own
-// buffer (PNG reads rows on several threads at once): a whole-picture copy in another layout
-// costs more than the encoder saves by reading it.
 // Streams of one image may be exported on several threads at once: its surface is flushed by
 // one of them at a time, as cairo keeps no lock of its own on a surface.
 void flushImage(const CGImage* image) {
@@ -48,6 +45,9 @@ void flushImage(const CGImage* image) {
     cairo_surface_flush(image->surface);
 }
 
+// PNG and JPEG take the image a row at a time, each row written into the encoder's own
+// buffer (PNG reads rows on several threads at once): a whole-picture copy in another layout
+// costs more than the encoder saves by reading it.
 template <typename Bytes>
 bool encodeByRows(const CGImage* image, OSType fileType, CodecQ quality, Bytes& file) {
     flushImage(image);
