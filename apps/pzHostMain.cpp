@@ -1,5 +1,6 @@
 // kestrum-host: a command-line stand-in for the database host. See pzHostUsage.
 #include "pzHostDesktop.h"
+#include "pzHostMemory.h"
 #include "pzHostOptions.h"
 #include "pzHostRun.h"
 
@@ -39,6 +40,7 @@ extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-i
 }
 
 int main(int argc, char** argv) {
+    pzPlaceHeapOnLargePages();
     const std::string program = "kestrum-host";
     pzHostOptions options;
     std::string message;

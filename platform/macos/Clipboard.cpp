@@ -1,5 +1,6 @@
 #include "macos/Clipboard.h"
 
+#include "macos/MacMemory.h"
 #include "macos/Pasteboard.h"
 #include "macos/Scrap.h"
 
@@ -166,6 +167,9 @@ OSStatus ClearScrap(ScrapRef* scrap) {
     if (scrap == nullptr || *scrap != theScrap())
         return kParamErr;
     ClipboardClear();
+    // The scrap's storage is given back and made anew through the Memory Manager, whose
+    // error callers read next: a failure an earlier call left must not show here.
+    DisposeHandle(NewHandle(0));
     return noErr;
 }
 

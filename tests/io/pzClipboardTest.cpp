@@ -9,6 +9,7 @@
 
 #include "macos/Clipboard.h"
 #include "macos/Gestalt.h"
+#include "macos/MacMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,19 @@ TEST_F(ClipboardTest, TextGoesOnTheClipboardAsUtf8AndOpensTheSink) {
     EXPECT_TRUE(sink.getIsOpen());
     EXPECT_EQ(flavourTypes(), std::vector<std::string>{"public.utf8-plain-text"});
     EXPECT_EQ(*ClipboardGet("public.utf8-plain-text"), (std::vector<UInt8>{0xC3, 0x85, 0xE2, 0x86, 0x92}));
+}
+
+TEST_F(ClipboardTest, TextFollowsAnEarlierMemoryFailure) {
+    SetHandleSizeFailureForTesting(16);
+    Handle block = NewHandle(0);
+    SetHandleSize(block, 16);
+    SetHandleSizeFailureForTesting(-1);
+    DisposeHandle(block);
+    ASSERT_EQ(MemError(), memFullErr);
+    pzWriteClipboardMAC sink;
+    sink.writeString(std::wstring(L"x"));
+    EXPECT_FALSE(sink.isError());
+    EXPECT_EQ(flavourTypes(), std::vector<std::string>{"public.utf8-plain-text"});
 }
 
 TEST_F(ClipboardTest, FormatsHaveTheirOwnTypesAndJpegAlwaysExportsAtTheHighestQuality) {

@@ -1,0 +1,62 @@
+#include "pzHostMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PZ_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PZ_ADDRESS_SANITIZER
+#endif
+#endif
+
+namespace {
+
+bool systemOffersLargePages() {
+    std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(setting, modes);
+    return !modes.empty() && modes.find("[never]") == std::string::npos;
+}
+
+// The smaps line "THPeligible: 1" of the mapping that holds address.
+bool mayLieOnLargePage(const void* address) {
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::ifstream maps("/proc/self/smaps");
+    bool inside = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::uintptr_t from = 0;
+        std::uintptr_t to = 0;
+        char dash = 0;
+        std::istringstream range(line);
+        if (range >> std::hex >> from >> dash >> to && dash == '-') {
+            inside = from <= at && at < to;
+            continue;
+        }
+        if (inside && line.rfind("THPeligible:", 0) == 0)
+            return line.find('1') != std::string::npos;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(HostMemory, LaterBlocksOfTheHeapMayLieOnLargePages) {
+#if defined(PZ_ADDRESS_SANITIZER)
+    GTEST_SKIP() << "the sanitizer's allocator has no heap to advise";
+#endif
+    if (!systemOffersLargePages())
+        GTEST_SKIP() << "the system offers no large pages";
+    pzPlaceHeapOnLargePages();
+    // Above the C library's usual threshold for a mapping of its own, below the heap's reserve.
+    void* block = std::malloc(std::size_t{1} << 20);
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(mayLieOnLargePage(static_cast<char*>(block) + (std::size_t{1} << 19)));
+    std::free(block);
+}
