@@ -42,10 +42,8 @@ std::string fromPascal(ConstStr255Param name) {
     return name == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(name + 1), name[0]);
 }
 
-// The family's name as the installed fonts give it; nothing when none has that family.
-std::optional<std::string> installedFamily(const std::string& name) {
-    if (name.empty())
-        return std::nullopt;
+// The family's name as fontconfig lists it; nothing when no installed font has that family.
+std::optional<std::string> listedFamily(const std::string& name) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
@@ -65,6 +63,47 @@ std::optional<std::string> installedFamily(const std::string& name) {
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
     return canonical;
+}
+
+// The family's name as the installed fonts give it; nothing when none has that family.
+std::optional<std::string> installedFamily(const std::string& name) {
+    if (name.empty())
+        return std::nullopt;
+    const std::string question = "family:" + name;
+    if (std::optional<std::string> known = RecalledFontAnswer(question))
+        return known->empty() ? std::nullopt : known;   // a family's name is never empty
+    std::optional<std::string> canonical = listedFamily(name);
+    RememberFontAnswer(question, canonical.value_or(std::string()));
+    return canonical;
+}
+
+FcPattern* matchedPattern(const FontFaceRequest& request) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    if (request.condensed != request.extended)
+        FcPatternAddInteger(pattern, FC_WIDTH, request.condensed ? FC_WIDTH_CONDENSED : FC_WIDTH_EXPANDED);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config(), pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config(), pattern, &result);
+    FcPatternDestroy(pattern);
+    return match;
+}
+
+// The match as a line: everything but the character set and languages, which are long and
+// which nothing that opens the face reads.
+void rememberMatch(const std::string& question, FcPattern* match) {
+    FcPattern* kept = FcPatternDuplicate(match);
+    FcPatternDel(kept, FC_CHARSET);
+    FcPatternDel(kept, FC_LANG);
+    if (FcChar8* line = FcNameUnparse(kept)) {
+        RememberFontAnswer(question, reinterpret_cast<const char*>(line));
+        FcStrFree(line);
+    }
+    FcPatternDestroy(kept);
 }
 
 bool isMacFallbackName(const std::string& name) {
@@ -131,18 +170,16 @@ std::optional<FontFaceRequest> fontRequestOfID(UInt32 fontID) {
 }
 
 FcPattern* fontMatchPattern(const FontFaceRequest& request) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    if (request.condensed != request.extended)
-        FcPatternAddInteger(pattern, FC_WIDTH, request.condensed ? FC_WIDTH_CONDENSED : FC_WIDTH_EXPANDED);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config(), pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config(), pattern, &result);
-    FcPatternDestroy(pattern);
+    std::string question = "match:";
+    for (const bool flag : {request.bold, request.italic, request.condensed, request.extended})
+        question += flag ? '1' : '0';
+    question += ":" + request.family;
+    if (std::optional<std::string> known = RecalledFontAnswer(question))
+        if (FcPattern* match = FcNameParse(reinterpret_cast<const FcChar8*>(known->c_str())))
+            return match;
+    FcPattern* match = matchedPattern(request);
+    if (match != nullptr)
+        rememberMatch(question, match);
     return match;
 }
 
@@ -169,6 +206,7 @@ void SetFontStandInFallbackFamily(const std::string& family) {
 std::string GetFontStandInFallbackFamily() { return registry().fallback; }
 
 bool AddFontStandInFontFile(const std::string& path) {
+    ForgetFontAnswers();
     registry().missing.clear();   // the new file may bring a family asked for before
     return FcConfigAppFontAddFile(config(), reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue;
 }

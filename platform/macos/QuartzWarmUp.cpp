@@ -13,16 +13,29 @@ namespace {
 constexpr std::size_t kPreparedBufferBytes = std::size_t{2} << 20;
 constexpr std::size_t kPreparedBuffers = 2;
 
+// A square the size of half an em.
+cairo_status_t renderSquare(cairo_scaled_font_t* /*font*/, unsigned long /*glyph*/, cairo_t* cairo,
+                            cairo_text_extents_t* extents) {
+    cairo_rectangle(cairo, 0, -0.5, 0.5, 0.5);
+    cairo_fill(cairo);
+    extents->x_advance = 0.6;
+    return CAIRO_STATUS_SUCCESS;
+}
+
 // One glyph drawn on a small pixel surface makes cairo's glyph cache for the whole process.
+// The glyph is a font of its own making, since the system's fonts may not need loading.
 void drawOneGlyph() {
+    cairo_font_face_t* face = cairo_user_font_face_create();
+    cairo_user_font_face_set_render_glyph_func(face, renderSquare);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
     cairo_t* cairo = cairo_create(surface);
-    cairo_select_font_face(cairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cairo, face);
     cairo_set_font_size(cairo, 10);
-    cairo_move_to(cairo, 2, 12);
-    cairo_show_text(cairo, "x");
+    const cairo_glyph_t glyph{0, 2, 12};
+    cairo_show_glyphs(cairo, &glyph, 1);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
+    cairo_font_face_destroy(face);
 }
 
 BackgroundTask& warmUp() {
@@ -36,7 +49,7 @@ void StartWarmingUpDrawing() {
     // The fonts come first: the script needs them before its page, and fresh memory
     // touched at the same time would slow their loading down.
     warmUp().start([] {
-        FontConfiguration();   // a loading under way is waited for, not repeated
+        FinishLoadingFontConfiguration();
         quartzPrepareSurfaceMemory(kPreparedBufferBytes, kPreparedBuffers);
         drawOneGlyph();
     });

@@ -36,14 +36,14 @@ Point readMouse(WindowRef window, bool originFirst) {
 // starts loading now, and the first page's memory and the glyph cache are made ready, while
 // the first request is read rather than when it first needs them.
 bool pzPlatformStartup() {
-    StartLoadingFontConfiguration();
+    StartRecallingFontAnswers();
     StartWarmingUpDrawing();
     return true;
 }
 
 void pzPlatformShutdown() {
     FinishWarmingUpDrawing();
-    FinishLoadingFontConfiguration();
+    SaveFontAnswers();
 }
 
 std::int32_t Sub_OSXLoadString(std::uint32_t n, std::uint16_t* buffer, std::int32_t size) {

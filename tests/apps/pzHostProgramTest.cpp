@@ -146,3 +146,36 @@ TEST_F(HostProgram, AScriptWithoutADrawingSizeMakesNoPicture) {
     EXPECT_EQ(o.err, "kestrum-host: the script ran and made no picture\n");
     EXPECT_FALSE(fs::exists(folder / "pics" / "manifest.txt"));
 }
+
+// The second process finds what fontconfig answered the first in the user's cache folder and
+// draws the same text without asking again; an answer out of date is asked for anew.
+TEST_F(HostProgram, FontAnswersKeptByOneProcessDrawTheSamePictureInTheNext) {
+    const char* oldCache = std::getenv("XDG_CACHE_HOME");
+    const std::string keptCache = oldCache == nullptr ? std::string() : oldCache;
+    setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
+    const fs::path answers = folder / "cache" / "kestrum" / "font-answers";
+    writeScript("text.txt", "OpenDrawing(200;60)\nAddText(10;30;\"Ag\";Helvetica;20;bold;black)\n"
+                            "AddText(100;30;\"Ag\";Times;16;italic;black)\n");
+    std::string pictures[3];
+    fs::file_time_type written[3];
+    for (int run = 0; run < 3; ++run) {
+        if (run == 2)   // the user's font configuration folder appears: the answers are out of date
+            fs::create_directories(folder / "home" / "fontconfig");
+        setenv("XDG_CONFIG_HOME", (folder / "home").c_str(), 1);
+        const Outcome o = this->run("--out pics" + std::to_string(run) + " text.txt");
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        pictures[run] = readAll(folder / ("pics" + std::to_string(run)) / "picture.png");
+        ASSERT_TRUE(fs::exists(answers));
+        written[run] = fs::last_write_time(answers);
+    }
+    unsetenv("XDG_CONFIG_HOME");
+    if (oldCache == nullptr)
+        unsetenv("XDG_CACHE_HOME");
+    else
+        setenv("XDG_CACHE_HOME", keptCache.c_str(), 1);
+    EXPECT_FALSE(pictures[0].empty());
+    EXPECT_EQ(pictures[1], pictures[0]);
+    EXPECT_EQ(pictures[2], pictures[0]);
+    EXPECT_EQ(written[1], written[0]);   // nothing new to keep
+    EXPECT_NE(written[2], written[1]);
+}

@@ -1,0 +1,194 @@
+#include "linux/FontAnswers.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kHeader = "font-answers 1";
+constexpr std::size_t kLargestFile = std::size_t{4} << 20;
+// What fontconfig reads from the environment: where its configuration lies, whose home it
+// looks in, the languages it prefers and the program name its rules may test.
+const char* const kEnvironment[] = {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT",
+                                    "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "FC_LANG",
+                                    "LC_ALL", "LC_CTYPE", "LANG"};
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+// One line per variable and one for the program name, in a fixed order.
+std::vector<std::string> environmentLines() {
+    std::vector<std::string> lines;
+    for (const char* name : kEnvironment)
+        lines.push_back(std::string("env ") + name + "=" + environmentValue(name));
+    lines.push_back(std::string("env program=") + program_invocation_short_name);
+    return lines;
+}
+
+// "<modified ns> <size> <path>", or "- - <path>" for a path that does not exist.
+std::string stampLine(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return "stamp - - " + path;
+    const long long modified = static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
+    return "stamp " + std::to_string(modified) + " " + std::to_string(status.st_size) + " " + path;
+}
+
+void addAll(FcStrList* list, std::set<std::string>& paths) {
+    if (list == nullptr)
+        return;
+    for (FcChar8* path = FcStrListNext(list); path != nullptr; path = FcStrListNext(list))
+        paths.insert(reinterpret_cast<const char*>(path));
+    FcStrListDone(list);
+}
+
+// The user's own configuration and fonts, which fontconfig reads only when they exist:
+// recorded too, so that creating them makes the answers out of date.
+void addUserLocations(std::set<std::string>& paths) {
+    const std::string home = environmentValue("HOME");
+    std::string config = environmentValue("XDG_CONFIG_HOME");
+    std::string data = environmentValue("XDG_DATA_HOME");
+    if (config.empty() && !home.empty())
+        config = home + "/.config";
+    if (data.empty() && !home.empty())
+        data = home + "/.local/share";
+    if (!config.empty()) {
+        paths.insert(config + "/fontconfig");
+        paths.insert(config + "/fontconfig/fonts.conf");
+        paths.insert(config + "/fontconfig/conf.d");
+    }
+    if (!data.empty())
+        paths.insert(data + "/fonts");
+    if (!home.empty()) {
+        paths.insert(home + "/.fonts.conf");
+        paths.insert(home + "/.fonts");
+    }
+}
+
+// Every file and folder the configuration's answers depend on.
+std::set<std::string> configurationPaths(FcConfig* config) {
+    std::set<std::string> files;
+    addAll(FcConfigGetConfigFiles(config), files);
+    std::set<std::string> paths = files;
+    for (const std::string& file : files) {
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        paths.insert(folder.string());
+        if (std::filesystem::path(file).filename() == "fonts.conf")
+            paths.insert((folder / "conf.d").string());   // its rules are links in there
+    }
+    addAll(FcConfigGetFontDirs(config), paths);
+    addUserLocations(paths);
+    return paths;
+}
+
+bool fitsOnALine(const std::string& text) { return text.find_first_of("\t\n\r") == std::string::npos; }
+
+// The answers of the file's lines, when every line before them still holds now.
+bool readAnswers(std::istream& in, std::map<std::string, std::string>& answers) {
+    std::string line;
+    if (!std::getline(in, line) || line != kHeader)
+        return false;
+    if (!std::getline(in, line) || line != std::string("fontconfig ") + std::to_string(FcGetVersion()))
+        return false;
+    for (const std::string& expected : environmentLines())
+        if (!std::getline(in, line) || line != expected)
+            return false;
+    while (std::getline(in, line)) {
+        if (line.rfind("stamp ", 0) == 0) {
+            const std::size_t pathStart = line.find(' ', line.find(' ', 6) + 1);
+            if (pathStart == std::string::npos || stampLine(line.substr(pathStart + 1)) != line)
+                return false;
+        } else if (line.rfind("answer ", 0) == 0) {
+            const std::size_t tab = line.find('\t');
+            if (tab == std::string::npos)
+                return false;
+            answers[line.substr(7, tab - 7)] = line.substr(tab + 1);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+FontAnswers FontAnswers::load(const std::string& path) {
+    FontAnswers loaded;
+    if (path.empty())
+        return loaded;
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(path, failed);
+    if (failed || size > kLargestFile)
+        return loaded;
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!file.read(text.data(), static_cast<std::streamsize>(text.size())))
+        return loaded;
+    std::istringstream lines(text);
+    if (!readAnswers(lines, loaded.mAnswers))
+        loaded.mAnswers.clear();
+    return loaded;
+}
+
+const std::string* FontAnswers::find(const std::string& question) const {
+    const auto found = mAnswers.find(question);
+    return found == mAnswers.end() ? nullptr : &found->second;
+}
+
+bool FontAnswers::remember(const std::string& question, const std::string& answer) {
+    if (!fitsOnALine(question) || !fitsOnALine(answer))
+        return false;
+    mAnswers[question] = answer;
+    mChanged = true;
+    return true;
+}
+
+bool FontAnswers::save(const std::string& path, FcConfig* config) const {
+    if (path.empty() || config == nullptr)
+        return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    const std::string written = path + "." + std::to_string(getpid());
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out << kHeader << "\nfontconfig " << FcGetVersion() << "\n";
+        for (const std::string& line : environmentLines())
+            out << line << "\n";
+        for (const std::string& stamped : configurationPaths(config))
+            if (fitsOnALine(stamped))
+                out << stampLine(stamped) << "\n";
+        for (const auto& [question, answer] : mAnswers)
+            out << "answer " << question << "\t" << answer << "\n";
+        if (!out.flush()) {
+            std::filesystem::remove(written, ignored);
+            return false;
+        }
+    }
+    std::filesystem::rename(written, path, ignored);
+    if (ignored) {
+        std::filesystem::remove(written, ignored);
+        return false;
+    }
+    return true;
+}
+
+std::string FontAnswers::defaultPath() {
+    std::string folder = environmentValue("XDG_CACHE_HOME");
+    if (folder.empty()) {
+        const std::string home = environmentValue("HOME");
+        if (home.empty())
+            return std::string();
+        folder = home + "/.cache";
+    }
+    return folder + "/kestrum/font-answers";
+}

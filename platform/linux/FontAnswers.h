@@ -1,0 +1,40 @@
+#pragma once
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <string>
+
+// What fontconfig answered to font questions (which family a name stands for, which face a
+// request matches), kept in a file between processes. Loading fontconfig's configuration
+// costs a short request most of its time; a process whose questions were all asked before,
+// under the same configuration, needs no configuration at all.
+//
+// The file records what the answers depend on: fontconfig's version, the environment it
+// reads, and the modification time and size of every configuration file, configuration
+// folder and font folder (a font installed or removed changes its folder). Answers are only
+// used while all of that is unchanged. Questions and answers are single lines without tabs.
+class FontAnswers {
+public:
+    // The answers kept at path; none when the file is missing, damaged or out of date.
+    static FontAnswers load(const std::string& path);
+
+    // The answer to a question asked before, or null.
+    const std::string* find(const std::string& question) const;
+    // False for a question or answer that a line cannot hold; it is then not kept.
+    bool remember(const std::string& question, const std::string& answer);
+    bool empty() const { return mAnswers.empty(); }
+    // Something was remembered since loading.
+    bool changed() const { return mChanged; }
+
+    // Writes the answers with the stamps of config's files and folders, replacing the file
+    // at once (other processes read either the old file or the new one); false on failure.
+    bool save(const std::string& path, FcConfig* config) const;
+
+    // The file in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache); empty without one.
+    static std::string defaultPath();
+
+private:
+    std::map<std::string, std::string> mAnswers;
+    bool mChanged = false;
+};
