@@ -49,15 +49,16 @@ fig.savefig("{work}/matplotlib.png")
 """)
 PY
 
-host_ms=$(cd "$work" && median_ms "$host" --out "$work/out" --database "$work/db/base.kst" "$work/script.txt")
-gnuplot_ms=$(median_ms gnuplot "$work/plot.gp")
-mpl_ms=$(median_ms /usr/bin/python3 "$work/plot.py")
+medians=($(cd "$work" && medians_ms \
+  "$host" --out "$work/out" --database "$work/db/base.kst" "$work/script.txt" ";;" \
+  gnuplot "$work/plot.gp" ";;" /usr/bin/python3 "$work/plot.py"))
+host_ms=${medians[0]} gnuplot_ms=${medians[1]} mpl_ms=${medians[2]}
 for f in "$work/out/picture.png" "$work/gnuplot.png" "$work/matplotlib.png"; do
   [ -s "$f" ] || { echo "no picture: $f" >&2; exit 1; }
 done
 peak_kb=$( { /usr/bin/time -f '%M' "$host" --out "$work/out" --database "$work/db/base.kst" "$work/script.txt" >/dev/null; } 2>&1 | tail -1)
 
-printf 'runs per tool:            %s (median wall time of the whole process)\n' "$runs"
+printf 'runs per tool:            %s (median wall time of the whole process, the tools in turn)\n' "$runs"
 printf 'command-line host:        %8s ms   (peak memory %s KB)\n' "$host_ms" "$peak_kb"
 printf 'gnuplot (pngcairo):       %8s ms   gnuplot / host = %s\n' "$gnuplot_ms" "$(awk -v a="$gnuplot_ms" -v b="$host_ms" 'BEGIN {printf "%.1f", a / b}')"
 printf 'matplotlib (Agg):         %8s ms   matplotlib / host = %s\n' "$mpl_ms" "$(awk -v a="$mpl_ms" -v b="$host_ms" 'BEGIN {printf "%.1f", a / b}')"

@@ -74,11 +74,12 @@ PY
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }
 
-printf 'runs per tool: %s (median wall time of the whole process)\n' "$runs"
+printf 'runs per tool: %s (median wall time of the whole process, the tools in turn)\n' "$runs"
 for chart in bars line; do
-  host_ms=$(cd "$work" && median_ms "$host" --out "$work/out-$chart" --database "$work/db/base.kst" "$work/$chart.txt")
-  gnuplot_ms=$(median_ms gnuplot "$work/$chart.gp")
-  mpl_ms=$(median_ms /usr/bin/python3 "$work/$chart.py")
+  medians=($(cd "$work" && medians_ms \
+    "$host" --out "$work/out-$chart" --database "$work/db/base.kst" "$work/$chart.txt" ";;" \
+    gnuplot "$work/$chart.gp" ";;" /usr/bin/python3 "$work/$chart.py"))
+  host_ms=${medians[0]} gnuplot_ms=${medians[1]} mpl_ms=${medians[2]}
   for f in "$work/out-$chart/picture.png" "$work/gnuplot-$chart.png" "$work/matplotlib-$chart.png"; do
     [ -s "$f" ] || { echo "no picture: $f" >&2; exit 1; }
   done

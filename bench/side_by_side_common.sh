@@ -18,15 +18,29 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/db"
 
-# Median wall time of RUNS runs of a command, in milliseconds.
-median_ms() {
-  local times=()
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
+# Median wall times, in milliseconds, of RUNS runs of each command given (commands separated
+# by ";;"), one per line, in the order given. The commands take turns, so that a machine that
+# gets slower or faster meanwhile weighs on each alike. Each run is timed from starting its
+# process to its end, by the parent that starts it: reading the clock with a program of its
+# own, such as date, would add that program's start to every figure.
+medians_ms() {
+  /usr/bin/python3 - "$runs" "$@" <<'PY'
+import os, statistics, sys, time
+runs, words = int(sys.argv[1]), sys.argv[2:]
+commands = [[]]
+for word in words:
+    if word == ";;":
+        commands.append([])
+    else:
+        commands[-1].append(word)
+quiet = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0), (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
+times = [[] for _ in commands]
+for _ in range(runs):
+    for command, taken in zip(commands, times):
+        start = time.perf_counter_ns()
+        os.waitpid(os.posix_spawnp(command[0], command, os.environ, file_actions=quiet), 0)
+        taken.append((time.perf_counter_ns() - start) / 1e6)
+for taken in times:
+    print(f"{statistics.median(taken):.1f}")
+PY
 }

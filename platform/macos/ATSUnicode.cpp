@@ -1,12 +1,11 @@
 #include "macos/ATSUnicode.h"
 #include "macos/FontFaces.h"
+#include "macos/HarfBuzzLibrary.h"
 #include "macos/QuartzObjects.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <hb-ot.h>
-#include <hb.h>
 
 #include <cmath>
 #include <cstring>
@@ -41,6 +40,7 @@ namespace {
 
 // One face at unit scale: metrics in font units, HarfBuzz for shaping, cairo for drawing.
 struct FontFace {
+    const HarfBuzzCalls* hb = nullptr;
     FT_Face ft = nullptr;
     hb_blob_t* blob = nullptr;
     hb_face_t* hbFace = nullptr;
@@ -54,11 +54,11 @@ struct FontFace {
         if (cairoFace != nullptr)
             cairo_font_face_destroy(cairoFace);
         if (hbFont != nullptr)
-            hb_font_destroy(hbFont);
+            hb->destroyFont(hbFont);
         if (hbFace != nullptr)
-            hb_face_destroy(hbFace);
+            hb->destroyFace(hbFace);
         if (blob != nullptr)
-            hb_blob_destroy(blob);
+            hb->destroyBlob(blob);
         if (ft != nullptr)
             FT_Done_Face(ft);
     }
@@ -74,6 +74,9 @@ FT_Library freeType() {
 }
 
 std::unique_ptr<FontFace> loadFace(const FontFaceRequest& request) {
+    const HarfBuzzCalls* hb = HarfBuzz();
+    if (hb == nullptr)
+        return nullptr;
     FcPattern* match = fontMatchPattern(request);
     if (match == nullptr)
         return nullptr;
@@ -81,17 +84,18 @@ std::unique_ptr<FontFace> loadFace(const FontFaceRequest& request) {
     int index = 0;
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
     auto face = std::make_unique<FontFace>();
+    face->hb = hb;
     if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch ||
         FT_New_Face(freeType(), reinterpret_cast<const char*>(file), index, &face->ft) != 0) {
         FcPatternDestroy(match);
         return nullptr;
     }
     face->unitsPerEm = face->ft->units_per_EM > 0 ? face->ft->units_per_EM : 1000;
-    face->blob = hb_blob_create_from_file(reinterpret_cast<const char*>(file));
-    face->hbFace = hb_face_create(face->blob, static_cast<unsigned>(index));
-    face->hbFont = hb_font_create(face->hbFace);
+    face->blob = hb->blobFromFile(reinterpret_cast<const char*>(file));
+    face->hbFace = hb->createFace(face->blob, static_cast<unsigned>(index));
+    face->hbFont = hb->createFont(face->hbFace);
     const int scale = static_cast<int>(face->unitsPerEm);
-    hb_font_set_scale(face->hbFont, scale, scale);
+    hb->setScale(face->hbFont, scale, scale);
     face->cairoFace = cairo_ft_font_face_create_for_pattern(match);
     FcPatternDestroy(match);
     return face;
@@ -137,14 +141,15 @@ struct ShapedRun {
 ShapedRun shape(const OpaqueATSUTextLayout& layout, const FontFace& face, UniCharArrayOffset offset,
                 UniCharCount length) {
     ShapedRun run;
-    hb_buffer_t* buffer = hb_buffer_create();
-    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(layout.text), static_cast<int>(layout.totalLength),
-                        static_cast<unsigned>(offset), static_cast<int>(length));
-    hb_buffer_guess_segment_properties(buffer);
-    hb_shape(face.hbFont, buffer, nullptr, 0);
+    const HarfBuzzCalls& hb = *face.hb;
+    hb_buffer_t* buffer = hb.createBuffer();
+    hb.addUtf16(buffer, reinterpret_cast<const uint16_t*>(layout.text), static_cast<int>(layout.totalLength),
+                static_cast<unsigned>(offset), static_cast<int>(length));
+    hb.guessProperties(buffer);
+    hb.shape(face.hbFont, buffer, nullptr, 0);
     unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    const hb_glyph_info_t* infos = hb.glyphInfos(buffer, &count);
+    const hb_glyph_position_t* positions = hb.glyphPositions(buffer, &count);
     const double scale = Fix2X(layout.style.size) / face.unitsPerEm;
     double pen = 0;
     for (unsigned i = 0; i < count; ++i) {
@@ -153,7 +158,7 @@ ShapedRun shape(const OpaqueATSUTextLayout& layout, const FontFace& face, UniCha
         pen += positions[i].x_advance * scale;
     }
     run.advance = pen;
-    hb_buffer_destroy(buffer);
+    hb.destroyBuffer(buffer);
     return run;
 }
 
@@ -459,7 +464,7 @@ OSStatus ATSUMeasureTextImage(ATSUTextLayout layout, UniCharArrayOffset lineOffs
     double bottom = 0;
     for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
         hb_glyph_extents_t extents{};
-        if (!hb_font_get_glyph_extents(face->hbFont, run.ids[i], &extents) || extents.width == 0)
+        if (!face->hb->glyphExtents(face->hbFont, run.ids[i], &extents) || extents.width == 0)
             continue;
         const double x0 = run.glyphs[i].x + extents.x_bearing * scale;
         const double x1 = x0 + extents.width * scale;

@@ -37,12 +37,16 @@ struct PopplerCalls {
     decltype(&poppler_page_get_size) pageSize = nullptr;
     decltype(&poppler_page_render) render = nullptr;
     decltype(&poppler_error_quark) errorQuark = nullptr;
-    decltype(&g_object_unref) unref = nullptr;   // GObject comes with the renderer
+    // GObject and GLib come with the renderer.
+    decltype(&g_object_unref) unref = nullptr;
+    decltype(&g_bytes_new) newBytes = nullptr;
+    decltype(&g_bytes_unref) unrefBytes = nullptr;
+    decltype(&g_error_free) freeError = nullptr;
 
     bool complete() const {
         return newFromBytes != nullptr && permissions != nullptr && pageCount != nullptr && page != nullptr &&
-               pageSize != nullptr && render != nullptr && errorQuark != nullptr &&
-               unref != nullptr;
+               pageSize != nullptr && render != nullptr && errorQuark != nullptr && unref != nullptr &&
+               newBytes != nullptr && unrefBytes != nullptr && freeError != nullptr;
     }
 };
 
@@ -59,6 +63,9 @@ PopplerCalls loadPoppler() {
     quartzBind(library, "poppler_page_render", calls.render);
     quartzBind(library, "poppler_error_quark", calls.errorQuark);
     quartzBind(library, "g_object_unref", calls.unref);
+    quartzBind(library, "g_bytes_new", calls.newBytes);
+    quartzBind(library, "g_bytes_unref", calls.unrefBytes);
+    quartzBind(library, "g_error_free", calls.freeError);
     return calls;
 }
 
@@ -96,14 +103,14 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
     const PopplerCalls* calls = poppler();
     if (bytes == nullptr || size < 8 || calls == nullptr)
         return nullptr;
-    GBytes* data = g_bytes_new(bytes, size);
+    GBytes* data = calls->newBytes(bytes, size);
     GError* error = nullptr;
     PopplerDocument* poppler = calls->newFromBytes(data, nullptr, &error);
-    g_bytes_unref(data);
+    calls->unrefBytes(data);
     const bool needsPassword = poppler == nullptr && error != nullptr && error->domain == calls->errorQuark() &&
                                error->code == POPPLER_ERROR_ENCRYPTED;
     if (error != nullptr)
-        g_error_free(error);
+        calls->freeError(error);
     if (poppler == nullptr && !needsPassword)
         return nullptr;
     auto* document = new CGPDFDocument;

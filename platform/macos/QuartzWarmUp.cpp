@@ -2,6 +2,7 @@
 
 #include "linux/BackgroundTask.h"
 #include "linux/FontConfiguration.h"
+#include "macos/HarfBuzzLibrary.h"
 #include "macos/QuartzObjects.h"
 
 #include <cairo/cairo.h>
@@ -46,9 +47,10 @@ BackgroundTask& warmUp() {
 } // namespace
 
 void StartWarmingUpDrawing() {
-    // The fonts come first: the script needs them before its page, and fresh memory
-    // touched at the same time would slow their loading down.
+    // The text shaper and the fonts come first: the script needs them before its page, and
+    // fresh memory touched at the same time would slow their loading down.
     warmUp().start([] {
+        HarfBuzz();
         FinishLoadingFontConfiguration();
         quartzPrepareSurfaceMemory(kPreparedBufferBytes, kPreparedBuffers);
         drawOneGlyph();

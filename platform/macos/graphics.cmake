@@ -2,13 +2,15 @@
 # drawn and encoded by cairo, fontconfig, FreeType, HarfBuzz, poppler and the image libraries.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PZ_MACOS_GRAPHICS REQUIRED IMPORTED_TARGET
-  cairo cairo-pdf cairo-ft fontconfig freetype2 harfbuzz glib-2.0 libpng libjpeg zlib)
+  cairo cairo-pdf cairo-ft fontconfig freetype2 libpng libjpeg zlib)
+pkg_check_modules(PZ_HARFBUZZ REQUIRED harfbuzz)
 find_package(GIF REQUIRED)
 pkg_check_modules(PZ_TIFF REQUIRED libtiff-4)
 pkg_check_modules(PZ_POPPLER REQUIRED poppler-glib)
 
 # Libraries that few requests need are not linked: they are loaded by their shared-object
-# name on first use (poppler by the PDF documents, libtiff and giflib by their codecs).
+# name on first use (poppler by the PDF documents, libtiff and giflib by their codecs), and
+# HarfBuzz in the background while a request starts.
 function(pz_shared_object_name variable library_name hint_dirs)
   find_library(pz_file_${library_name} NAMES ${library_name} HINTS ${hint_dirs} REQUIRED)
   file(REAL_PATH "${pz_file_${library_name}}" pz_real)
@@ -22,6 +24,7 @@ endfunction()
 pz_shared_object_name(pz_poppler_soname poppler-glib "${PZ_POPPLER_LIBRARY_DIRS}")
 pz_shared_object_name(pz_tiff_soname tiff "${PZ_TIFF_LIBRARY_DIRS}")
 pz_shared_object_name(pz_gif_soname gif "")
+pz_shared_object_name(pz_harfbuzz_soname harfbuzz "${PZ_HARFBUZZ_LIBRARY_DIRS}")
 
 set(pz_macos_graphics
   CFData.cpp
@@ -46,15 +49,19 @@ set(pz_macos_graphics
   StringCompare.cpp
   Fonts.cpp
   ATSUnicode.cpp
+  HarfBuzzLibrary.cpp
   QDPict.cpp
   QuickTimeComponents.cpp
 )
 
 target_sources(pz_platform_macos PRIVATE ${pz_macos_graphics})
 target_link_libraries(pz_platform_macos PRIVATE PkgConfig::PZ_MACOS_GRAPHICS ${CMAKE_DL_LIBS})
-target_include_directories(pz_platform_macos PRIVATE ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS})
+target_include_directories(pz_platform_macos PRIVATE ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
+                           ${PZ_HARFBUZZ_INCLUDE_DIRS})
 set_source_files_properties(CGPDFDocument.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_POPPLER_LIBRARY=\"${pz_poppler_soname}\"")
+set_source_files_properties(HarfBuzzLibrary.cpp PROPERTIES
+  COMPILE_DEFINITIONS "PZ_HARFBUZZ_LIBRARY=\"${pz_harfbuzz_soname}\"")
 set_source_files_properties(PictureCodecs.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_TIFF_LIBRARY=\"${pz_tiff_soname}\";PZ_GIF_LIBRARY=\"${pz_gif_soname}\"")
 # Whatever the plug-in and the programs over it link but never call (gobject, which glib's

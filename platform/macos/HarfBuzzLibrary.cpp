@@ -1,0 +1,35 @@
+#include "macos/HarfBuzzLibrary.h"
+
+#include "macos/LazyLibrary.h"
+
+namespace {
+
+bool bindAll(void* library, HarfBuzzCalls& calls) {
+    return quartzBind(library, "hb_blob_create_from_file", calls.blobFromFile) &&
+           quartzBind(library, "hb_blob_destroy", calls.destroyBlob) &&
+           quartzBind(library, "hb_face_create", calls.createFace) &&
+           quartzBind(library, "hb_face_destroy", calls.destroyFace) &&
+           quartzBind(library, "hb_font_create", calls.createFont) &&
+           quartzBind(library, "hb_font_destroy", calls.destroyFont) &&
+           quartzBind(library, "hb_font_set_scale", calls.setScale) &&
+           quartzBind(library, "hb_font_get_glyph_extents", calls.glyphExtents) &&
+           quartzBind(library, "hb_buffer_create", calls.createBuffer) &&
+           quartzBind(library, "hb_buffer_destroy", calls.destroyBuffer) &&
+           quartzBind(library, "hb_buffer_add_utf16", calls.addUtf16) &&
+           quartzBind(library, "hb_buffer_guess_segment_properties", calls.guessProperties) &&
+           quartzBind(library, "hb_buffer_get_glyph_infos", calls.glyphInfos) &&
+           quartzBind(library, "hb_buffer_get_glyph_positions", calls.glyphPositions) &&
+           quartzBind(library, "hb_shape", calls.shape);
+}
+
+} // namespace
+
+const HarfBuzzCalls* HarfBuzz() {
+    // A static's first use runs once; other threads wait for it.
+    static const HarfBuzzCalls* const loaded = []() -> const HarfBuzzCalls* {
+        static HarfBuzzCalls calls;
+        void* library = quartzOpenLibrary(PZ_HARFBUZZ_LIBRARY);
+        return library != nullptr && bindAll(library, calls) ? &calls : nullptr;
+    }();
+    return loaded;
+}

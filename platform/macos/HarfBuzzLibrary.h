@@ -1,0 +1,29 @@
+#pragma once
+
+#include <hb.h>
+
+// HarfBuzz is loaded by its shared-object name rather than with the plug-in: with the GLib,
+// Graphite and PCRE2 it brings, it is four of the libraries each host process would load and
+// relocate before its first request, and a request needs it only once it measures text. The
+// plug-in's start loads it on a thread of its own while the script is read.
+struct HarfBuzzCalls {
+    decltype(&hb_blob_create_from_file) blobFromFile = nullptr;
+    decltype(&hb_blob_destroy) destroyBlob = nullptr;
+    decltype(&hb_face_create) createFace = nullptr;
+    decltype(&hb_face_destroy) destroyFace = nullptr;
+    decltype(&hb_font_create) createFont = nullptr;
+    decltype(&hb_font_destroy) destroyFont = nullptr;
+    decltype(&hb_font_set_scale) setScale = nullptr;
+    decltype(&hb_font_get_glyph_extents) glyphExtents = nullptr;
+    decltype(&hb_buffer_create) createBuffer = nullptr;
+    decltype(&hb_buffer_destroy) destroyBuffer = nullptr;
+    decltype(&hb_buffer_add_utf16) addUtf16 = nullptr;
+    decltype(&hb_buffer_guess_segment_properties) guessProperties = nullptr;
+    decltype(&hb_buffer_get_glyph_infos) glyphInfos = nullptr;
+    decltype(&hb_buffer_get_glyph_positions) glyphPositions = nullptr;
+    decltype(&hb_shape) shape = nullptr;
+};
+
+// The calls, loaded on first use (a loading under way on another thread is waited for);
+// null when the library or one of its calls is missing, and text then has no face.
+const HarfBuzzCalls* HarfBuzz();
