@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class pzBenchChartHost {
 public:
@@ -41,6 +42,17 @@ public:
         arguments.PushBackText(text.units());
         arguments.PushBackText(u"");
         pzTV_DrawChart(0, mEnv, arguments, result);
+    }
+
+    // The PNG stream's bytes the request answered; none when it failed.
+    std::vector<std::uint8_t> pngStream(const std::string& script) {
+        fmx::Data result;
+        draw(script, result);
+        const fmx::BinaryData* container = result.GetBinaryData();
+        for (std::int32_t i = 0; container != nullptr && i < container->GetCount(); ++i)
+            if (container->GetType(i).AsString() == "PNGf")
+                return container->GetData(i);
+        return {};
     }
 
     // The number of container entries the request answered (0: it failed).

@@ -1,10 +1,11 @@
 // Whole chart requests in process, through the plug-in's entry point and draw function as the
 // host calls them (script, chart set-up and layers, drawing, the JPEG and PNG streams): the
 // standard chart, a 12 x 3 bar chart with title, y grid and legend at 800 x 600, and a line
-// chart of 100,000 points against the same points drawn as plain polylines; an empty drawing of
-// the same size gives the floor the picture's streams set.
+// chart of 100,000 points against the same points drawn as plain polylines; the streams'
+// encoders alone on the standard chart's picture give its floor.
 //   build/<release>/bench/bench_chart
 #include "pzBenchChartHost.h"
+#include "pzBenchEncodeFloor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,8 +75,12 @@ void runRequest(benchmark::State& state, const std::string& script) {
 }
 
 void BM_ChartStandardBars800x600(benchmark::State& state) { runRequest(state, standardChart()); }
-// The picture's encode floor: an empty drawing of the charts' size still makes every stream,
-// so what the charts take above it is theirs.
+// The standard chart's floor: the streams' encoders alone on its picture.
+void BM_EncodeFloorStandardBars800x600(benchmark::State& state) {
+    pzBenchEncodeFloor(state, host().pngStream(standardChart()));
+}
+// An empty drawing of the charts' size still makes every stream: what the charts take above
+// it is theirs.
 void BM_EncodeFloorEmpty800x600(benchmark::State& state) { runRequest(state, "OpenDrawing(800;600)\n"); }
 void BM_ChartLine100kPoints(benchmark::State& state) { runRequest(state, longLineChart()); }
 void BM_PolylineSame100kPoints(benchmark::State& state) { runRequest(state, longPolyline()); }
@@ -83,6 +88,7 @@ void BM_PolylineSame100kPoints(benchmark::State& state) { runRequest(state, long
 } // namespace
 
 BENCHMARK(BM_ChartStandardBars800x600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeFloorStandardBars800x600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeFloorEmpty800x600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartLine100kPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PolylineSame100kPoints)->Unit(benchmark::kMillisecond);

@@ -5,9 +5,9 @@
 #include "fmx/FMXCall.h"
 #include "fmx/FMXHost.h"
 #include "fmx/FMXTypes.h"
-#include "macos/PictureCodecs.h"
 #include "plugin/pzPluginEntry.h"
 #include "plugin/pzPluginFunctions.h"
+#include "pzBenchEncodeFloor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -124,22 +124,8 @@ void BM_RequestTenThousandShapes(benchmark::State& state) { runRequest(state, ma
 void BM_RequestPolyline100kPoints(benchmark::State& state) { runRequest(state, longPolyline()); }
 void BM_RequestTextLabels(benchmark::State& state) { runRequest(state, textLabels(200)); }
 
-// The streams' encoders alone (JPEG at the streams' quality, then PNG) on the primitives picture.
-void BM_EncodeFloorPrimitives800x600(benchmark::State& state) {
-    const std::vector<std::uint8_t> png = host().draw(primitives());
-    PictureRGBA picture;
-    if (png.empty() || !decodePNG(png.data(), png.size(), picture)) {
-        state.SkipWithError("no picture to encode");
-        return;
-    }
-    std::vector<UInt8> jpegFile, pngFile;
-    for (auto _ : state) {
-        encodeJPEG(picture, 100, jpegFile);
-        encodePNG(picture, pngFile);
-        benchmark::DoNotOptimize(jpegFile.data());
-        benchmark::DoNotOptimize(pngFile.data());
-    }
-}
+// The streams' encoders alone on the primitives picture.
+void BM_EncodeFloorPrimitives800x600(benchmark::State& state) { pzBenchEncodeFloor(state, host().draw(primitives())); }
 
 } // namespace
 
