@@ -77,6 +77,7 @@ std::optional<std::string> installedFamily(const std::string& name) {
     return canonical;
 }
 
+// The face fontconfig matches for the request, asked of fontconfig itself.
 FcPattern* matchedPattern(const FontFaceRequest& request) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family.c_str()));
@@ -174,6 +175,7 @@ FcPattern* fontMatchPattern(const FontFaceRequest& request) {
     for (const bool flag : {request.bold, request.italic, request.condensed, request.extended})
         question += flag ? '1' : '0';
     question += ":" + request.family;
+    // A kept match comes back through fontconfig's own name syntax, which needs no configuration.
     if (std::optional<std::string> known = RecalledFontAnswer(question))
         if (FcPattern* match = FcNameParse(reinterpret_cast<const FcChar8*>(known->c_str())))
             return match;
