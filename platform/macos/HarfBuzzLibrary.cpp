@@ -24,12 +24,4 @@ bool bindAll(void* library, HarfBuzzCalls& calls) {
 
 } // namespace
 
-const HarfBuzzCalls* HarfBuzz() {
-    // A static's first use runs once; other threads wait for it.
-    static const HarfBuzzCalls* const loaded = []() -> const HarfBuzzCalls* {
-        static HarfBuzzCalls calls;
-        void* library = quartzOpenLibrary(PZ_HARFBUZZ_LIBRARY);
-        return library != nullptr && bindAll(library, calls) ? &calls : nullptr;
-    }();
-    return loaded;
-}
+const HarfBuzzCalls* HarfBuzz() { return quartzLoadCalls(PZ_HARFBUZZ_LIBRARY, bindAll); }

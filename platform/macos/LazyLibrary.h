@@ -16,3 +16,16 @@ bool quartzBind(void* library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(dlsym(library, name));
     return function != nullptr;
 }
+
+// The calls of the library of that shared-object name, bound by `bind` the first time they are
+// asked for (a thread asking meanwhile waits for that); null when the library or one of its
+// calls is missing. One library per table of calls.
+template <typename Calls>
+const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* library, Calls& calls)) {
+    static const Calls* const loaded = [&]() -> const Calls* {
+        static Calls calls;
+        void* library = quartzOpenLibrary(sharedObjectName);
+        return library != nullptr && bind(library, calls) ? &calls : nullptr;
+    }();
+    return loaded;
+}

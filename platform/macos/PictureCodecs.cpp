@@ -671,24 +671,20 @@ struct TiffCalls {
     decltype(&TIFFSetErrorHandler) setErrorHandler = nullptr;
 };
 
-// Null when libtiff cannot be loaded: TIFF pictures then fail as unreadable ones do.
-const TiffCalls* tiffLibrary() {
-    static const TiffCalls* loaded = []() -> const TiffCalls* {
-        static TiffCalls calls;
-        void* library = quartzOpenLibrary(PZ_TIFF_LIBRARY);
-        const bool complete = library != nullptr && quartzBind(library, "TIFFClientOpen", calls.clientOpen) &&
-                              quartzBind(library, "TIFFClose", calls.close) &&
-                              quartzBind(library, "TIFFGetField", calls.getField) &&
-                              quartzBind(library, "TIFFSetField", calls.setField) &&
-                              quartzBind(library, "TIFFReadRGBAImageOriented", calls.readRGBAImageOriented) &&
-                              quartzBind(library, "TIFFWriteScanline", calls.writeScanline) &&
-                              quartzBind(library, "TIFFDefaultStripSize", calls.defaultStripSize) &&
-                              quartzBind(library, "TIFFSetWarningHandler", calls.setWarningHandler) &&
-                              quartzBind(library, "TIFFSetErrorHandler", calls.setErrorHandler);
-        return complete ? &calls : nullptr;
-    }();
-    return loaded;
+bool bindTiff(void* library, TiffCalls& calls) {
+    return quartzBind(library, "TIFFClientOpen", calls.clientOpen) &&
+           quartzBind(library, "TIFFClose", calls.close) &&
+           quartzBind(library, "TIFFGetField", calls.getField) &&
+           quartzBind(library, "TIFFSetField", calls.setField) &&
+           quartzBind(library, "TIFFReadRGBAImageOriented", calls.readRGBAImageOriented) &&
+           quartzBind(library, "TIFFWriteScanline", calls.writeScanline) &&
+           quartzBind(library, "TIFFDefaultStripSize", calls.defaultStripSize) &&
+           quartzBind(library, "TIFFSetWarningHandler", calls.setWarningHandler) &&
+           quartzBind(library, "TIFFSetErrorHandler", calls.setErrorHandler);
 }
+
+// Null when libtiff cannot be loaded: TIFF pictures then fail as unreadable ones do.
+const TiffCalls* tiffLibrary() { return quartzLoadCalls(PZ_TIFF_LIBRARY, bindTiff); }
 
 struct GifCalls {
     decltype(&DGifOpen) dOpen = nullptr;
@@ -707,29 +703,25 @@ struct GifCalls {
     decltype(&GifFreeMapObject) freeMapObject = nullptr;
 };
 
-// Null when giflib cannot be loaded: GIF pictures then fail as unreadable ones do.
-const GifCalls* gifLibrary() {
-    static const GifCalls* loaded = []() -> const GifCalls* {
-        static GifCalls calls;
-        void* library = quartzOpenLibrary(PZ_GIF_LIBRARY);
-        const bool complete = library != nullptr && quartzBind(library, "DGifOpen", calls.dOpen) &&
-                              quartzBind(library, "DGifSlurp", calls.dSlurp) &&
-                              quartzBind(library, "DGifCloseFile", calls.dClose) &&
-                              quartzBind(library, "DGifSavedExtensionToGCB", calls.dSavedExtensionToGCB) &&
-                              quartzBind(library, "EGifOpen", calls.eOpen) &&
-                              quartzBind(library, "EGifCloseFile", calls.eClose) &&
-                              quartzBind(library, "EGifSetGifVersion", calls.eSetGifVersion) &&
-                              quartzBind(library, "EGifPutScreenDesc", calls.ePutScreenDesc) &&
-                              quartzBind(library, "EGifPutExtension", calls.ePutExtension) &&
-                              quartzBind(library, "EGifPutImageDesc", calls.ePutImageDesc) &&
-                              quartzBind(library, "EGifPutLine", calls.ePutLine) &&
-                              quartzBind(library, "EGifGCBToExtension", calls.eGCBToExtension) &&
-                              quartzBind(library, "GifMakeMapObject", calls.makeMapObject) &&
-                              quartzBind(library, "GifFreeMapObject", calls.freeMapObject);
-        return complete ? &calls : nullptr;
-    }();
-    return loaded;
+bool bindGif(void* library, GifCalls& calls) {
+    return quartzBind(library, "DGifOpen", calls.dOpen) &&
+           quartzBind(library, "DGifSlurp", calls.dSlurp) &&
+           quartzBind(library, "DGifCloseFile", calls.dClose) &&
+           quartzBind(library, "DGifSavedExtensionToGCB", calls.dSavedExtensionToGCB) &&
+           quartzBind(library, "EGifOpen", calls.eOpen) &&
+           quartzBind(library, "EGifCloseFile", calls.eClose) &&
+           quartzBind(library, "EGifSetGifVersion", calls.eSetGifVersion) &&
+           quartzBind(library, "EGifPutScreenDesc", calls.ePutScreenDesc) &&
+           quartzBind(library, "EGifPutExtension", calls.ePutExtension) &&
+           quartzBind(library, "EGifPutImageDesc", calls.ePutImageDesc) &&
+           quartzBind(library, "EGifPutLine", calls.ePutLine) &&
+           quartzBind(library, "EGifGCBToExtension", calls.eGCBToExtension) &&
+           quartzBind(library, "GifMakeMapObject", calls.makeMapObject) &&
+           quartzBind(library, "GifFreeMapObject", calls.freeMapObject);
 }
+
+// Null when giflib cannot be loaded: GIF pictures then fail as unreadable ones do.
+const GifCalls* gifLibrary() { return quartzLoadCalls(PZ_GIF_LIBRARY, bindGif); }
 
 // ---- TIFF over memory.
 
