@@ -1,8 +1,7 @@
 # Quartz 2D, ATSUI and the Font Manager, and the QuickTime graphics importers and exporters,
 # drawn and encoded by cairo, fontconfig, FreeType, HarfBuzz, poppler and the image libraries.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PZ_MACOS_GRAPHICS REQUIRED IMPORTED_TARGET
-  cairo cairo-pdf cairo-ft fontconfig freetype2 libpng libjpeg zlib)
+pkg_check_modules(PZ_MACOS_GRAPHICS REQUIRED IMPORTED_TARGET fontconfig freetype2 libpng libjpeg zlib)
 pkg_check_modules(PZ_HARFBUZZ REQUIRED harfbuzz)
 find_package(GIF REQUIRED)
 pkg_check_modules(PZ_TIFF REQUIRED libtiff-4)
@@ -25,6 +24,35 @@ pz_shared_object_name(pz_poppler_soname poppler-glib "${PZ_POPPLER_LIBRARY_DIRS}
 pz_shared_object_name(pz_tiff_soname tiff "${PZ_TIFF_LIBRARY_DIRS}")
 pz_shared_object_name(pz_gif_soname gif "")
 pz_shared_object_name(pz_harfbuzz_soname harfbuzz "${PZ_HARFBUZZ_LIBRARY_DIRS}")
+
+# cairo is linked from its static archive. Its shared library brings ten X11 and XCB
+# libraries into every process that loads the plug-in (about 3 ms of each start), and
+# nothing here draws on a display: the archive gives only the objects that are called.
+# The PDF renderer, loaded later, must draw with this same cairo on the contexts it is
+# handed, so every cairo call it makes is kept and exported (pz_cairo_exports), and the
+# renderer's calls bind to it (see CGPDFDocument.cpp).
+pkg_check_modules(PZ_CAIRO REQUIRED cairo cairo-pdf cairo-svg cairo-ft)
+pkg_check_modules(PZ_PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
+find_library(PZ_CAIRO_ARCHIVE NAMES libcairo.a HINTS ${PZ_CAIRO_LIBRARY_DIRS} REQUIRED)
+find_library(PZ_POPPLER_GLIB_LIBRARY NAMES poppler-glib HINTS ${PZ_POPPLER_LIBRARY_DIRS} REQUIRED)
+execute_process(COMMAND ${CMAKE_NM} -D --undefined-only ${PZ_POPPLER_GLIB_LIBRARY}
+                OUTPUT_VARIABLE pz_poppler_imports COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "cairo_[A-Za-z0-9_]+" pz_poppler_cairo_calls "${pz_poppler_imports}")
+list(REMOVE_DUPLICATES pz_poppler_cairo_calls)
+list(JOIN pz_poppler_cairo_calls " " pz_poppler_cairo_calls)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pz_cairo_calls.ld
+     CONTENT "/* The cairo calls of the PDF renderer, taken from the archive. */\nEXTERN(${pz_poppler_cairo_calls})\n")
+add_library(pz_cairo INTERFACE)
+target_include_directories(pz_cairo SYSTEM INTERFACE ${PZ_CAIRO_INCLUDE_DIRS})
+target_link_libraries(pz_cairo INTERFACE ${CMAKE_BINARY_DIR}/pz_cairo_calls.ld ${PZ_CAIRO_ARCHIVE}
+                      PkgConfig::PZ_PIXMAN PkgConfig::PZ_MACOS_GRAPHICS m)
+# Programs export cairo's calls to the libraries they load. A shared object exports them
+# through its export list and links pz_cairo_in_shared_objects.
+target_link_options(pz_cairo INTERFACE
+  "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:--export-dynamic-symbol=cairo_*>")
+add_library(pz_cairo_in_shared_objects OBJECT ${CMAKE_CURRENT_LIST_DIR}/CairoInSharedObject.cpp)
+target_link_libraries(pz_cairo_in_shared_objects PRIVATE pz_compile_options)
+set_target_properties(pz_cairo_in_shared_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 set(pz_macos_graphics
   CFData.cpp
@@ -55,7 +83,7 @@ set(pz_macos_graphics
 )
 
 target_sources(pz_platform_macos PRIVATE ${pz_macos_graphics})
-target_link_libraries(pz_platform_macos PRIVATE PkgConfig::PZ_MACOS_GRAPHICS ${CMAKE_DL_LIBS})
+target_link_libraries(pz_platform_macos PRIVATE pz_cairo PkgConfig::PZ_MACOS_GRAPHICS ${CMAKE_DL_LIBS})
 target_include_directories(pz_platform_macos PRIVATE ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
                            ${PZ_HARFBUZZ_INCLUDE_DIRS})
 set_source_files_properties(CGPDFDocument.cpp PROPERTIES

@@ -209,3 +209,17 @@ TEST(Examples, AClipShapeHoldsInsideItsView) {
                  {{100, 100, 153, 204, 255}, {8, 8, 255, 255, 255}, {300, 100, 255, 255, 153}, {210, 100, 255, 255, 255}},
                  2);
 }
+
+// A PDF the plug-in wrote comes back as a picture: its page is drawn by the PDF renderer,
+// which the plug-in loads only then and which must draw with the plug-in's own cairo.
+TEST(Examples, APdfPageComesBackAsAPicture) {
+    const pze2e::HostRun first = pze2e::runScript("pdf-picture-source", pze2e::exampleScript("pdf-chart.txt"));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const pze2e::HostRun again = pze2e::runHost(
+        "pdf-picture", "OpenDrawing(500;360)\rAddPicture(0;0;500;360;file;\"pdf-chart.pdf\")", "",
+        {{pze2e::readText(first.database / "pdf-chart.pdf"), "pdf-chart.pdf"}});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    const pze2e::Pixels drawn = decode(first.out / "picture.png", 500, 360);
+    const pze2e::Pixels picture = decode(again.out / "picture.png", 500, 360);
+    EXPECT_LT(pze2e::differingShare(pze2e::blockAverages(drawn, 4), pze2e::blockAverages(picture, 4), 40), 0.03);
+}
