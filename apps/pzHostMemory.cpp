@@ -22,6 +22,9 @@ std::uintptr_t heapEnd() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
 } // namespace
 
 void pzPlaceHeapOnLargePages() {
+    // Worker threads (the picture encoders) allocate from this one heap too: an arena of
+    // their own would be fresh 4 KB pages, each first touch on the encoders' critical path.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kHeapReserve);
     mallopt(M_TRIM_THRESHOLD, 4 * kHeapReserve);
     mallopt(M_TOP_PAD, kHeapReserve);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <malloc.h>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PZ_ADDRESS_SANITIZER
@@ -45,6 +49,37 @@ bool mayLieOnLargePage(const void* address) {
     return false;
 }
 
+// The heap that grows by sbrk, which the main thread allocates from (advice may have split
+// it into several mappings).
+bool liesInMainHeap(const void* address) {
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::uintptr_t from = 0;
+        std::uintptr_t to = 0;
+        char dash = 0;
+        std::istringstream range(line);
+        if (range >> std::hex >> from >> dash >> to && line.find("[heap]") != std::string::npos &&
+            from <= at && at < to)
+            return true;
+    }
+    return false;
+}
+
+// How many heaps the C library's allocator keeps (one, until a thread gets an arena).
+int allocatorHeaps() {
+    char* text = nullptr;
+    std::size_t size = 0;
+    FILE* report = open_memstream(&text, &size);
+    malloc_info(0, report);
+    std::fclose(report);
+    int heaps = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at)
+        ++heaps;
+    std::free(text);
+    return heaps;
+}
+
 } // namespace
 
 TEST(HostMemory, LaterBlocksOfTheHeapMayLieOnLargePages) {
@@ -58,5 +93,19 @@ TEST(HostMemory, LaterBlocksOfTheHeapMayLieOnLargePages) {
     void* block = std::malloc(std::size_t{1} << 20);
     ASSERT_NE(block, nullptr);
     EXPECT_TRUE(mayLieOnLargePage(static_cast<char*>(block) + (std::size_t{1} << 19)));
+    std::free(block);
+}
+
+TEST(HostMemory, WorkerThreadsAllocateFromTheMainHeap) {
+#if defined(PZ_ADDRESS_SANITIZER)
+    GTEST_SKIP() << "the sanitizer's allocator has no heap to share";
+#endif
+    if (allocatorHeaps() > 1)
+        GTEST_SKIP() << "an earlier test's thread has an arena of its own already";
+    pzPlaceHeapOnLargePages();
+    void* block = nullptr;
+    std::thread([&block] { block = std::malloc(4096); }).join();
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(liesInMainHeap(block));
     std::free(block);
 }
