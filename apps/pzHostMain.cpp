@@ -41,6 +41,7 @@ extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-i
 
 int main(int argc, char** argv) {
     pzPlaceHeapOnLargePages();
+    pzUseSmallThreadStacks();
     const std::string program = "kestrum-host";
     pzHostOptions options;
     std::string message;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@ constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
 constexpr int kHeapReserve = 16 << 20;
 // Room left for the allocator's own header before the first large page.
 constexpr std::uintptr_t kChunkHeader = 64;
+constexpr std::size_t kThreadStack = 512 << 10;
 
 // Holds the heap's unaligned start, so that what the host allocates next begins on a large
 // page; never touched beyond its header.
@@ -38,4 +40,15 @@ void pzPlaceHeapOnLargePages() {
     const std::uintptr_t grown = heapEnd() & ~(kLargePage - 1);
     if (gUnalignedStart != nullptr && grown > aligned)
         madvise(reinterpret_cast<void*>(aligned), grown - aligned, MADV_HUGEPAGE);   // advice only
+}
+
+void pzUseSmallThreadStacks() {
+#if !defined(PZ_ADDRESS_SANITIZER)
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return;
+    if (pthread_attr_setstacksize(&attributes, kThreadStack) == 0)
+        pthread_setattr_default_np(&attributes);   // advice: a refusal keeps the default
+    pthread_attr_destroy(&attributes);
+#endif
 }

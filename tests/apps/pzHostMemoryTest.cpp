@@ -8,17 +8,10 @@
 #include <cstring>
 #include <fstream>
 #include <malloc.h>
+#include <pthread.h>
 #include <sstream>
 #include <string>
 #include <thread>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PZ_ADDRESS_SANITIZER
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PZ_ADDRESS_SANITIZER
-#endif
-#endif
 
 namespace {
 
@@ -108,4 +101,19 @@ TEST(HostMemory, WorkerThreadsAllocateFromTheMainHeap) {
     ASSERT_NE(block, nullptr);
     EXPECT_TRUE(liesInMainHeap(block));
     std::free(block);
+}
+
+TEST(HostMemory, LaterThreadsGetSmallStacks) {
+#if defined(PZ_ADDRESS_SANITIZER)
+    GTEST_SKIP() << "the sanitizer's frames keep the default stacks";
+#endif
+    pzUseSmallThreadStacks();
+    std::size_t size = 0;
+    std::thread([&size] {
+        pthread_attr_t attributes;
+        ASSERT_EQ(pthread_getattr_np(pthread_self(), &attributes), 0);
+        pthread_attr_getstacksize(&attributes, &size);
+        pthread_attr_destroy(&attributes);
+    }).join();
+    EXPECT_EQ(size, std::size_t{512} << 10);
 }
