@@ -12,6 +12,7 @@
 #include <map>
 #include <ostream>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -135,8 +136,11 @@ std::string pictureStem(const fmx::BinaryData& container) {
     return "picture";
 }
 
-// The bytes as the container holds them, with no copy on the way.
+// The bytes as the container holds them, with no copy on the way. A file an earlier run left
+// is removed first, not truncated: ext4 writes a truncated file's new contents through at
+// once when it is closed (about 0.2 ms each here), a new file in its own time.
 bool writeFile(const fs::path& path, const void* bytes, std::size_t size) {
+    ::unlink(path.c_str());   // a folder of that name stays, and fails the writing below
     std::ofstream out(path, std::ios::binary);
     out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     return static_cast<bool>(out);

@@ -109,5 +109,16 @@ TEST(HostContainer, PicturesAndManifestAreWritten) {
     EXPECT_EQ(readAll(folder / "manifest.txt"),
               "JPEG Sales chart.jpg 3\nPNGf Sales chart.png 4\nPNGf Sales chart-2.png 2\n"
               "SIZE 400 -3\nFNAM /some/where/Sales chart.png\n");
+
+    // A later picture replaces the files whole; a folder in a file's place is an error.
+    fmx::BinaryData later;
+    later.Add(fmx::QuadChar('P', 'N', 'G', 'f'), 1, png);
+    EXPECT_EQ(pzWriteContainer(later, folder.string(), err), kExitPicture);
+    EXPECT_EQ(readAll(folder / "picture.png"), std::string("\x89"));
+    EXPECT_EQ(readAll(folder / "manifest.txt"), "PNGf picture.png 1\n");
+    std::filesystem::remove(folder / "picture.png");
+    std::filesystem::create_directory(folder / "picture.png");
+    EXPECT_EQ(pzWriteContainer(later, folder.string(), err), kExitUsage);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "picture.png"));
     std::filesystem::remove_all(folder);
 }
