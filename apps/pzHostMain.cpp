@@ -4,6 +4,8 @@
 #include "pzHostOptions.h"
 #include "pzHostRun.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -22,6 +24,21 @@ bool readScript(const std::string& name, std::string& text) {
         return false;
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
+}
+
+// Ends the process once its work is done and its output flushed, without the destructors of
+// static objects (the plug-in's caches, the C++ library's own): the system takes all of it
+// back at once, about half a millisecond sooner. A sanitizer build ends as usual, for its
+// leak check.
+[[noreturn]] void leave(int code) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+#if defined(PZ_ADDRESS_SANITIZER)
+    std::exit(code);
+#else
+    std::_Exit(code);
+#endif
 }
 } // namespace
 
@@ -59,5 +76,5 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     pzLayOutHostWindows(options);
-    return pzRunHost(options, script, std::cerr);
+    leave(pzRunHost(options, script, std::cerr));
 }
