@@ -1,7 +1,7 @@
 # Quartz 2D, ATSUI and the Font Manager, and the QuickTime graphics importers and exporters,
 # drawn and encoded by cairo, fontconfig, FreeType, HarfBuzz, poppler and the image libraries.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PZ_MACOS_GRAPHICS REQUIRED IMPORTED_TARGET fontconfig freetype2 libpng libjpeg zlib)
+pkg_check_modules(PZ_MACOS_GRAPHICS REQUIRED IMPORTED_TARGET fontconfig freetype2 libpng zlib)
 pkg_check_modules(PZ_HARFBUZZ REQUIRED harfbuzz)
 find_package(GIF REQUIRED)
 pkg_check_modules(PZ_TIFF REQUIRED libtiff-4)
@@ -29,8 +29,8 @@ pz_shared_object_name(pz_harfbuzz_soname harfbuzz "${PZ_HARFBUZZ_LIBRARY_DIRS}")
 # libraries into every process that loads the plug-in (about 3 ms of each start), and
 # nothing here draws on a display: the archive gives only the objects that are called.
 # The PDF renderer, loaded later, must draw with this same cairo on the contexts it is
-# handed, so every cairo call it makes is kept and exported (pz_cairo_exports), and the
-# renderer's calls bind to it (see CGPDFDocument.cpp).
+# handed: every cairo call it makes is taken from the archive (pz_cairo_calls.ld) and
+# exported, and the renderer's calls bind to it (see CGPDFDocument.cpp).
 pkg_check_modules(PZ_CAIRO REQUIRED cairo cairo-pdf cairo-svg cairo-ft)
 pkg_check_modules(PZ_PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 find_library(PZ_CAIRO_ARCHIVE NAMES libcairo.a HINTS ${PZ_CAIRO_LIBRARY_DIRS} REQUIRED)
@@ -53,6 +53,10 @@ target_link_options(pz_cairo INTERFACE
 add_library(pz_cairo_in_shared_objects OBJECT ${CMAKE_CURRENT_LIST_DIR}/CairoInSharedObject.cpp)
 target_link_libraries(pz_cairo_in_shared_objects PRIVATE pz_compile_options)
 set_target_properties(pz_cairo_in_shared_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+# libjpeg comes from its static archive too: one shared library fewer loads with the plug-in.
+pkg_check_modules(PZ_JPEG REQUIRED libjpeg)
+find_library(PZ_JPEG_ARCHIVE NAMES libjpeg.a HINTS ${PZ_JPEG_LIBRARY_DIRS} REQUIRED)
 
 set(pz_macos_graphics
   CFData.cpp
@@ -83,8 +87,8 @@ set(pz_macos_graphics
 )
 
 target_sources(pz_platform_macos PRIVATE ${pz_macos_graphics})
-target_link_libraries(pz_platform_macos PRIVATE pz_cairo PkgConfig::PZ_MACOS_GRAPHICS ${CMAKE_DL_LIBS})
-target_include_directories(pz_platform_macos PRIVATE ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
+target_link_libraries(pz_platform_macos PRIVATE pz_cairo PkgConfig::PZ_MACOS_GRAPHICS ${PZ_JPEG_ARCHIVE} ${CMAKE_DL_LIBS})
+target_include_directories(pz_platform_macos PRIVATE ${PZ_JPEG_INCLUDE_DIRS} ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
                            ${PZ_HARFBUZZ_INCLUDE_DIRS})
 set_source_files_properties(CGPDFDocument.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_POPPLER_LIBRARY=\"${pz_poppler_soname}\"")
