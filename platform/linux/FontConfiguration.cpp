@@ -54,9 +54,11 @@ FcConfig* FontConfiguration() {
     return FcConfigGetCurrent();
 }
 
+// Loads the answers here when the background thread has not got to them yet, rather than
+// wait for it: a thread started by a busy one can wait milliseconds for a core of its own.
 std::optional<std::string> RecalledFontAnswer(const std::string& question) {
-    FinishLoadingFontConfiguration();
-    loadAnswers();
+    if (!loadAnswers())
+        return std::nullopt;
     RecalledAnswers& state = recalled();
     const std::lock_guard<std::mutex> lock(state.mutex);
     const std::string* answer = state.forgotten ? nullptr : state.answers.find(question);
