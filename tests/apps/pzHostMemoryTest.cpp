@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <malloc.h>
+#include <optional>
 #include <pthread.h>
 #include <sstream>
 #include <string>
@@ -22,18 +23,32 @@ bool systemOffersLargePages() {
     return !modes.empty() && modes.find("[never]") == std::string::npos;
 }
 
+struct AddressRange {
+    std::uintptr_t from = 0;
+    std::uintptr_t to = 0;
+    bool holds(const void* address) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(address);
+        return from <= at && at < to;
+    }
+};
+
+// The range a line of /proc/self/maps or smaps opens with, if it opens with one.
+std::optional<AddressRange> rangeOf(const std::string& line) {
+    AddressRange range;
+    char dash = 0;
+    std::istringstream in(line);
+    if (in >> std::hex >> range.from >> dash >> range.to && dash == '-')
+        return range;
+    return std::nullopt;
+}
+
 // The smaps line "THPeligible: 1" of the mapping that holds address.
 bool mayLieOnLargePage(const void* address) {
-    const auto at = reinterpret_cast<std::uintptr_t>(address);
     std::ifstream maps("/proc/self/smaps");
     bool inside = false;
     for (std::string line; std::getline(maps, line);) {
-        std::uintptr_t from = 0;
-        std::uintptr_t to = 0;
-        char dash = 0;
-        std::istringstream range(line);
-        if (range >> std::hex >> from >> dash >> to && dash == '-') {
-            inside = from <= at && at < to;
+        if (const std::optional<AddressRange> range = rangeOf(line)) {
+            inside = range->holds(address);
             continue;
         }
         if (inside && line.rfind("THPeligible:", 0) == 0)
@@ -45,15 +60,10 @@ bool mayLieOnLargePage(const void* address) {
 // The heap that grows by sbrk, which the main thread allocates from (advice may have split
 // it into several mappings).
 bool liesInMainHeap(const void* address) {
-    const auto at = reinterpret_cast<std::uintptr_t>(address);
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
-        std::uintptr_t from = 0;
-        std::uintptr_t to = 0;
-        char dash = 0;
-        std::istringstream range(line);
-        if (range >> std::hex >> from >> dash >> to && line.find("[heap]") != std::string::npos &&
-            from <= at && at < to)
+        const std::optional<AddressRange> range = rangeOf(line);
+        if (range && range->holds(address) && line.find("[heap]") != std::string::npos)
             return true;
     }
     return false;
