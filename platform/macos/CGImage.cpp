@@ -2,6 +2,7 @@
 #include "macos/QuartzObjects.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -126,6 +127,25 @@ CGImageRef CGImageMaskCreate(std::size_t width, std::size_t height, std::size_t 
     return quartzImageFromSurface(surface, shouldInterpolate);
 }
 
+// The rows below write a pixel's four bytes as one word.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+// A premultiplied pixel of a partly covered image in straight RGB.
+void unpremultiply(UInt32 value, UInt8* rgb) {
+    const UInt32 alpha = value >> 24;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const UInt32 component = (value >> (16 - 8 * c)) & 0xFFu;
+        rgb[c] = alpha == 0 ? 0 : static_cast<UInt8>(std::min<UInt32>(255, (component * 255 + alpha / 2) / alpha));
+    }
+}
+
+// 255 times the value, without the vector multiply that the baseline instruction set lacks.
+constexpr UInt32 timesFF(UInt32 value) { return (value << 8) - value; }
+
+} // namespace
+
 void quartzImageRow(const CGImage* image, std::size_t y, UInt8* rgba) {
     const unsigned char* source = cairo_image_surface_get_data(image->surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image->surface));
@@ -137,39 +157,48 @@ void quartzImageRow(const CGImage* image, std::size_t y, UInt8* rgba) {
         }
         return;
     }
+    // Every pixel reordered as if opaque, most of a picture, in a loop that runs on vectors;
+    // then the others divided by their coverage. The width is read once, as the writes could
+    // otherwise change it for all the compiler knows.
     const auto* row = reinterpret_cast<const UInt32*>(source + y * stride);
-    for (std::size_t x = 0; x < image->width; ++x) {
-        UInt8* pixel = rgba + x * 4;
+    const std::size_t width = image->width;
+    for (std::size_t x = 0; x < width; ++x) {
         const UInt32 value = row[x];
-        const UInt32 alpha = value >> 24;
-        const UInt32 components[3] = {(value >> 16) & 0xFFu, (value >> 8) & 0xFFu, value & 0xFFu};
-        // Opaque and empty pixels, most of a picture, need no division.
-        for (std::size_t c = 0; c < 3; ++c)
-            pixel[c] = alpha == 255 ? static_cast<UInt8>(components[c])
-                       : alpha == 0 ? 0
-                                    : static_cast<UInt8>(std::min<UInt32>(255, (components[c] * 255 + alpha / 2) / alpha));
-        pixel[3] = static_cast<UInt8>(alpha);
+        const UInt32 straight = (value & 0xFF00FF00u) | ((value >> 16) & 0xFFu) | ((value & 0xFFu) << 16);
+        std::memcpy(rgba + x * 4, &straight, 4);   // bytes R, G, B, A in memory
     }
+    for (std::size_t x = 0; x < width; ++x)
+        if ((row[x] >> 24) != 255)
+            unpremultiply(row[x], rgba + x * 4);
 }
 
-void quartzImageRowOverWhite(const CGImage* image, std::size_t y, UInt8* rgb) {
+void quartzImageRowOverWhite(const CGImage* image, std::size_t y, UInt8* rgbx) {
     const unsigned char* source = cairo_image_surface_get_data(image->surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image->surface));
     if (image->isMask) {
         // Black through the coverage.
-        for (std::size_t x = 0; x < image->width; ++x)
-            rgb[x * 3] = rgb[x * 3 + 1] = rgb[x * 3 + 2] = static_cast<UInt8>(255 - source[y * stride + x]);
+        for (std::size_t x = 0; x < image->width; ++x) {
+            UInt8* pixel = rgbx + x * 4;
+            pixel[0] = pixel[1] = pixel[2] = static_cast<UInt8>(255 - source[y * stride + x]);
+            pixel[3] = 255;
+        }
         return;
     }
     // Premultiplied pixels go over white exactly: each component plus the white left
-    // uncovered, which never passes 255 in a valid pixel.
+    // uncovered, which never passes 255 in a valid pixel (nor beyond it here in any other).
+    // Red and blue are added in 16-bit lanes of one word, green in another, so that the loop
+    // runs on vectors (the width read once, as above).
     const auto* row = reinterpret_cast<const UInt32*>(source + y * stride);
-    for (std::size_t x = 0; x < image->width; ++x) {
+    const std::size_t width = image->width;
+    for (std::size_t x = 0; x < width; ++x) {
         const UInt32 value = row[x];
         const UInt32 uncovered = 255 - (value >> 24);
-        rgb[x * 3] = static_cast<UInt8>(std::min<UInt32>(255, ((value >> 16) & 0xFFu) + uncovered));
-        rgb[x * 3 + 1] = static_cast<UInt8>(std::min<UInt32>(255, ((value >> 8) & 0xFFu) + uncovered));
-        rgb[x * 3 + 2] = static_cast<UInt8>(std::min<UInt32>(255, (value & 0xFFu) + uncovered));
+        UInt32 redBlue = (value & 0x00FF00FFu) + (uncovered | uncovered << 16);
+        UInt32 green = ((value >> 8) & 0xFFu) + uncovered;
+        redBlue |= timesFF((redBlue & 0x01000100u) >> 8);   // a lane past 255 stays at 255
+        green |= timesFF((green & 0x100u) >> 8);
+        const UInt32 rgbxWord = ((redBlue >> 16) & 0xFFu) | (green & 0xFFu) << 8 | (redBlue & 0xFFu) << 16 | 0xFF000000u;
+        std::memcpy(rgbx + x * 4, &rgbxWord, 4);   // bytes R, G, B, X in memory
     }
 }
 

@@ -37,19 +37,21 @@ UInt8 overWhite(UInt8 component, UInt8 alpha) {
     return static_cast<UInt8>((component * alpha + 255 * (255 - alpha) + 127) / 255);
 }
 
-// Three bytes a pixel, composed over white.
-void rgbRowOverWhite(const UInt8* rgba, std::size_t width, UInt8* rgb) {
-    for (std::size_t x = 0; x < width; ++x) {
+// Composed over white: RGB, three bytes a pixel, or RGBX, four (the fourth opaque).
+void rowOverWhite(const UInt8* rgba, std::size_t width, UInt8* out, std::size_t outBytesPerPixel) {
+    for (std::size_t x = 0; x < width; ++x, out += outBytesPerPixel) {
         const UInt8* pixel = rgba + x * 4;
         for (std::size_t c = 0; c < 3; ++c)
-            rgb[x * 3 + c] = overWhite(pixel[c], pixel[3]);
+            out[c] = overWhite(pixel[c], pixel[3]);
+        if (outBytesPerPixel == 4)
+            out[3] = 255;
     }
 }
 
 std::vector<UInt8> rgbOverWhite(const PictureRGBA& picture) {
     std::vector<UInt8> rgb(picture.width * picture.height * 3);
     for (std::size_t y = 0; y < picture.height; ++y)
-        rgbRowOverWhite(&picture.pixels[y * picture.width * 4], picture.width, &rgb[y * picture.width * 3]);
+        rowOverWhite(&picture.pixels[y * picture.width * 4], picture.width, &rgb[y * picture.width * 3], 3);
     return rgb;
 }
 
@@ -168,8 +170,8 @@ bool readJpeg(jpeg_decompress_struct& info, PictureRGBA& picture) {
 bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality, UInt8* scratch) {
     info.image_width = static_cast<JDIMENSION>(rows.width);
     info.image_height = static_cast<JDIMENSION>(rows.height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBX;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
@@ -183,7 +185,10 @@ bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality,
 
 // ---- PNG: the rows "up"-filtered and deflated in bands at once, each band on a thread of
 // its own, the way parallel gzip tools split a stream. Each band is raw deflate primed with
-// the 32 kB of filtered bytes before it, so it finds the matches a single stream would;
+// the few rows of filtered bytes before it, so it finds the matches a single stream finds
+// there (nearly all of a drawing's, whose rows repeat the row above or a nearby piece of
+// their own); priming with the whole 32 kB window cost a quarter more deflating on 64 kB
+// bands and gained a few bytes in 20 kB;
 // bands but the last end on a byte boundary (a sync flush), so their output joins into one
 // zlib stream, whose header and Adler-32 are written around them.
 
@@ -297,6 +302,9 @@ private:
 };
 
 constexpr std::size_t kDeflateWindow = 32768;
+// Each band is primed with whole rows of at least this many filtered bytes (and a whole
+// window at the most).
+constexpr std::size_t kLeastPrimeBytes = 4096;
 // zlib's state, window and tables at memory level 8 with a 32 kB window.
 constexpr std::size_t kZlibBytes = 4 * 65536 + 8192;
 // Rows are filtered and deflated about this many bytes at a time: a small buffer stays in
@@ -371,7 +379,7 @@ struct PngBand {
 std::size_t stepRows(std::size_t width) { return std::max<std::size_t>(1, kFilterStepBytes / filteredRowBytes(width)); }
 
 std::size_t primeRows(std::size_t width) {
-    return (kDeflateWindow + filteredRowBytes(width) - 1) / filteredRowBytes(width);
+    return (kLeastPrimeBytes + filteredRowBytes(width) - 1) / filteredRowBytes(width);
 }
 
 std::size_t filterBufferBytes(std::size_t width) {
@@ -428,8 +436,8 @@ bool deflateInto(z_stream& stream, const UInt8* bytes, std::size_t size, int flu
     }
 }
 
-// Primes the stream with the last 32 kB of filtered bytes before the band, filtered again
-// here from the rows above it, which costs far less than waiting for the band before.
+// Primes the stream with the filtered rows just before the band, filtered again here from
+// the rows above it, which costs far less than waiting for the band before.
 bool primeBand(const PictureRows& rows, z_stream& stream, std::size_t firstRow, UInt8* filtered, UInt8* twoRows) {
     const std::size_t rowBytes = filteredRowBytes(rows.width);
     const std::size_t count = std::min(firstRow, primeRows(rows.width));
@@ -1056,7 +1064,7 @@ bool encodeJPEGRowsInto(const PictureRows& rows, int quality, Bytes& file) {
         return false;
     std::vector<UInt8> scratch;
     try {
-        scratch.resize(rows.width * 3);
+        scratch.resize(rows.width * 4);
     } catch (...) {
         return false;
     }
@@ -1079,7 +1087,7 @@ bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& fil
     // One row at a time over white: a whole-picture copy costs more in fresh memory than
     // the conversion itself.
     const PictureRows rows{picture.width, picture.height, [&](std::size_t y, UInt8* scratch) {
-                               rgbRowOverWhite(&picture.pixels[y * picture.width * 4], picture.width, scratch);
+                               rowOverWhite(&picture.pixels[y * picture.width * 4], picture.width, scratch, 4);
                                return static_cast<const UInt8*>(scratch);
                            }};
     return encodeJPEGRows(rows, quality, file);

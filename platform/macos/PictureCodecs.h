@@ -63,6 +63,9 @@ private:
     std::size_t mCapacity = 0;
 };
 
+// A picture handed over a row at a time: `row` answers row `y`, written into `scratch` (room
+// for the row) or kept elsewhere. Four bytes a pixel: straight RGBA for PNG; RGBX for JPEG,
+// its fourth byte unread (whole pixels compose over white several at once).
 struct PictureRows {
     std::size_t width = 0;
     std::size_t height = 0;

@@ -221,9 +221,9 @@ private:
 struct PictureRGBA;
 // Straight RGBA pixels of an image (a mask gives black where it paints, transparent elsewhere).
 void quartzImagePixels(CGImage* image, PictureRGBA& picture);
-// One row of an image (its surface flushed), as straight RGBA (width * 4 bytes) or composed
-// over white as RGB (width * 3 bytes): the encoders that take rows read an image this way.
+// One row of an image (its surface flushed), as straight RGBA or composed over white as
+// RGBX (width * 4 bytes either way): the encoders that take rows read an image this way.
 void quartzImageRow(const CGImage* image, std::size_t y, UInt8* rgba);
-void quartzImageRowOverWhite(const CGImage* image, std::size_t y, UInt8* rgb);
+void quartzImageRowOverWhite(const CGImage* image, std::size_t y, UInt8* rgbx);
 // A new image of the pixels; null when cairo cannot hold them.
 CGImage* quartzImageFromPicture(const PictureRGBA& picture);

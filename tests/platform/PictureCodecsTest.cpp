@@ -253,13 +253,9 @@ TEST(PictureCodecs, BytesInABlockToTakeOverAreTheBytesOfTheVectorEncoders) {
                           {"JPEG of noise", noise, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PictureRows rows{c.picture.width, c.picture.height, [&c](std::size_t y, UInt8* scratch) {
-                                   const UInt8* rgba = &c.picture.pixels[y * c.picture.width * 4];
-                                   if (c.png)
-                                       return rgba;
-                                   for (std::size_t x = 0; x < c.picture.width; ++x)
-                                       std::memcpy(scratch + x * 3, rgba + x * 4, 3);   // alpha left out
-                                   return static_cast<const UInt8*>(scratch);
+        // JPEG reads RGBX: the alpha byte is left out.
+        const PictureRows rows{c.picture.width, c.picture.height, [&c](std::size_t y, UInt8*) {
+                                   return static_cast<const UInt8*>(&c.picture.pixels[y * c.picture.width * 4]);
                                }};
         std::vector<UInt8> vector;
         PictureBytes block;
