@@ -11,7 +11,10 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 struct OpaqueATSUStyle {
     ATSUFontID font = kATSUInvalidFontID;
@@ -46,6 +49,8 @@ struct FontFace {
     hb_face_t* hbFace = nullptr;
     hb_font_t* hbFont = nullptr;
     cairo_font_face_t* cairoFace = nullptr;
+    std::string file;
+    unsigned index = 0;
     double unitsPerEm = 1000;
     FontFace() = default;
     FontFace(const FontFace&) = delete;
@@ -60,8 +65,11 @@ struct FontFace {
         if (blob != nullptr)
             hb->destroyBlob(blob);
         if (ft != nullptr)
-            FT_Done_Face(ft);
+            closeFreeTypeFace(ft);
     }
+
+private:
+    static void closeFreeTypeFace(FT_Face face);
 };
 
 FT_Library freeType() {
@@ -73,10 +81,25 @@ FT_Library freeType() {
     return library;
 }
 
-std::unique_ptr<FontFace> loadFace(const FontFaceRequest& request) {
-    const HarfBuzzCalls* hb = HarfBuzz();
-    if (hb == nullptr)
-        return nullptr;
+// FreeType's library may open and close faces on one thread at a time (the warm-up thread
+// prepares faces while the first request is read).
+std::mutex& freeTypeFaces() {
+    static std::mutex lock;
+    return lock;
+}
+
+bool openFreeTypeFace(const char* file, int index, FT_Face& face) {
+    const std::lock_guard<std::mutex> lock(freeTypeFaces());
+    return FT_New_Face(freeType(), file, index, &face) == 0;
+}
+
+void FontFace::closeFreeTypeFace(FT_Face face) {
+    const std::lock_guard<std::mutex> lock(freeTypeFaces());
+    FT_Done_Face(face);
+}
+
+// FreeType's and cairo's faces, which HarfBuzz's is added to later: it may still be loading.
+std::unique_ptr<FontFace> openFace(const FontFaceRequest& request) {
     FcPattern* match = fontMatchPattern(request);
     if (match == nullptr)
         return nullptr;
@@ -84,25 +107,79 @@ std::unique_ptr<FontFace> loadFace(const FontFaceRequest& request) {
     int index = 0;
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
     auto face = std::make_unique<FontFace>();
-    face->hb = hb;
     if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch ||
-        FT_New_Face(freeType(), reinterpret_cast<const char*>(file), index, &face->ft) != 0) {
+        !openFreeTypeFace(reinterpret_cast<const char*>(file), index, face->ft)) {
         FcPatternDestroy(match);
         return nullptr;
     }
+    face->file = reinterpret_cast<const char*>(file);
+    face->index = static_cast<unsigned>(index);
     face->unitsPerEm = face->ft->units_per_EM > 0 ? face->ft->units_per_EM : 1000;
-    face->blob = hb->blobFromFile(reinterpret_cast<const char*>(file));
-    face->hbFace = hb->createFace(face->blob, static_cast<unsigned>(index));
-    face->hbFont = hb->createFont(face->hbFace);
-    const int scale = static_cast<int>(face->unitsPerEm);
-    hb->setScale(face->hbFont, scale, scale);
     face->cairoFace = cairo_ft_font_face_create_for_pattern(match);
     FcPatternDestroy(match);
     return face;
 }
 
+// False when HarfBuzz cannot be loaded: the face cannot shape.
+bool addShaper(FontFace& face) {
+    const HarfBuzzCalls* hb = HarfBuzz();
+    if (hb == nullptr)
+        return false;
+    face.hb = hb;
+    face.blob = hb->blobFromFile(face.file.c_str());
+    face.hbFace = hb->createFace(face.blob, face.index);
+    face.hbFont = hb->createFont(face.hbFace);
+    const int scale = static_cast<int>(face.unitsPerEm);
+    hb->setScale(face.hbFont, scale, scale);
+    return true;
+}
+
+// Every face asked for, made once for the process (null when it cannot be) in two steps: a
+// face may be opened ahead, before HarfBuzz is loaded. A thread that asks for a face another
+// thread is making waits for it.
+class FaceCache {
+public:
+    static FaceCache& shared() {
+        static FaceCache cache;
+        return cache;
+    }
+
+    FontFace* face(const FontFaceRequest& request) {
+        Slot& slot = opened(request);
+        std::call_once(slot.shaping, [&slot] {
+            if (slot.face != nullptr && !addShaper(*slot.face))
+                slot.face.reset();
+        });
+        return slot.face.get();
+    }
+
+    void open(const FontFaceRequest& request) { opened(request); }
+
+private:
+    using Key = std::tuple<std::string, bool, bool, bool, bool>;
+    struct Slot {
+        std::once_flag opening;
+        std::once_flag shaping;
+        std::unique_ptr<FontFace> face;
+    };
+
+    Slot& opened(const FontFaceRequest& request) {
+        Slot& slot = slotOf(request);
+        std::call_once(slot.opening, [&] { slot.face = openFace(request); });
+        return slot;
+    }
+
+    Slot& slotOf(const FontFaceRequest& request) {
+        const Key key(request.family, request.bold, request.italic, request.condensed, request.extended);
+        const std::lock_guard<std::mutex> lock(mLock);
+        return mSlots[key];   // a map's elements stay where they are
+    }
+
+    std::mutex mLock;
+    std::map<Key, Slot> mSlots;
+};
+
 FontFace* faceOf(const OpaqueATSUStyle& style) {
-    static std::map<std::tuple<std::string, bool, bool, bool, bool>, std::unique_ptr<FontFace>> cache;
     std::optional<FontFaceRequest> request = fontRequestOfID(style.font);
     if (!request)
         return nullptr;
@@ -110,12 +187,7 @@ FontFace* faceOf(const OpaqueATSUStyle& style) {
     request->italic = request->italic || style.italic;
     request->condensed = style.condensed;
     request->extended = style.extended;
-    const auto key = std::make_tuple(request->family, request->bold, request->italic, request->condensed,
-                                     request->extended);
-    auto found = cache.find(key);
-    if (found == cache.end())
-        found = cache.emplace(key, loadFace(*request)).first;
-    return found->second.get();
+    return FaceCache::shared().face(*request);
 }
 
 struct VerticalMetrics {
@@ -138,15 +210,23 @@ struct ShapedRun {
     double advance = 0;
 };
 
+// The units from `offset` on shaped with the face, in a buffer the caller destroys.
+hb_buffer_t* shapedBuffer(const FontFace& face, const UniChar* text, UniCharCount totalLength,
+                          UniCharArrayOffset offset, UniCharCount length) {
+    const HarfBuzzCalls& hb = *face.hb;
+    hb_buffer_t* buffer = hb.createBuffer();
+    hb.addUtf16(buffer, reinterpret_cast<const uint16_t*>(text), static_cast<int>(totalLength),
+                static_cast<unsigned>(offset), static_cast<int>(length));
+    hb.guessProperties(buffer);
+    hb.shape(face.hbFont, buffer, nullptr, 0);
+    return buffer;
+}
+
 ShapedRun shape(const OpaqueATSUTextLayout& layout, const FontFace& face, UniCharArrayOffset offset,
                 UniCharCount length) {
     ShapedRun run;
     const HarfBuzzCalls& hb = *face.hb;
-    hb_buffer_t* buffer = hb.createBuffer();
-    hb.addUtf16(buffer, reinterpret_cast<const uint16_t*>(layout.text), static_cast<int>(layout.totalLength),
-                static_cast<unsigned>(offset), static_cast<int>(length));
-    hb.guessProperties(buffer);
-    hb.shape(face.hbFont, buffer, nullptr, 0);
+    hb_buffer_t* buffer = shapedBuffer(face, layout.text, layout.totalLength, offset, length);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb.glyphInfos(buffer, &count);
     const hb_glyph_position_t* positions = hb.glyphPositions(buffer, &count);
@@ -255,6 +335,44 @@ cairo_scaled_font_t* scaledFont(const FontFace& face, double size, bool antialia
 }
 
 }  // namespace
+
+namespace {
+
+// The bold face first: a title is a chart's first text.
+std::vector<FontFaceRequest> fallbackFaces() {
+    std::vector<FontFaceRequest> faces(2);
+    for (FontFaceRequest& face : faces)
+        face.family = fontFallbackFamily();
+    faces[0].bold = true;
+    return faces;
+}
+
+} // namespace
+
+void quartzOpenFallbackFaces() noexcept {
+    try {
+        for (const FontFaceRequest& request : fallbackFaces())
+            FaceCache::shared().open(request);
+    } catch (...) {
+        // Out of memory: the faces are opened when a text first asks for them.
+    }
+}
+
+void quartzPrepareFallbackFaces() noexcept {
+    // A word and a number: HarfBuzz keeps a shape plan for each kind of text on the face.
+    static constexpr std::u16string_view kTexts[] = {u"Chart", u"0123456789"};
+    try {
+        for (const FontFaceRequest& request : fallbackFaces()) {
+            const FontFace* face = FaceCache::shared().face(request);
+            for (std::size_t i = 0; face != nullptr && i < std::size(kTexts); ++i) {
+                const auto* units = reinterpret_cast<const UniChar*>(kTexts[i].data());
+                face->hb->destroyBuffer(shapedBuffer(*face, units, kTexts[i].size(), 0, kTexts[i].size()));
+            }
+        }
+    } catch (...) {
+        // Out of memory: the faces are made when a text first asks for them.
+    }
+}
 
 OSStatus ATSUCreateStyle(ATSUStyle* style) {
     if (style == nullptr)

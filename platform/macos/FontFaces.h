@@ -26,5 +26,8 @@ UInt32 fontIDOf(FMFontFamily family, Style style);
 // (its canonical name registered), a system family of the drawing code's defaults that the
 // machine lacks (the configured family); nothing for any other name.
 std::optional<FMFontFamily> fontFamilyNumberOfName(const std::string& name);
+// The family the drawing code's default families stand for when the machine lacks them, as
+// the installed fonts name it.
+std::string fontFallbackFamily();
 // The pattern fontconfig matches for the request (the caller destroys it), or null.
 FcPattern* fontMatchPattern(const FontFaceRequest& request);

@@ -128,6 +128,11 @@ std::string fontFamilyOfNumber(FMFontFamily family) {
     return found == registry().names.end() ? std::string() : found->second;
 }
 
+std::string fontFallbackFamily() {
+    const std::string& fallback = registry().fallback;
+    return installedFamily(fallback).value_or(fallback);
+}
+
 std::optional<FMFontFamily> fontFamilyNumberOfName(const std::string& name) {
     FontRegistry& fonts = registry();
     const std::string key = lowered(name);

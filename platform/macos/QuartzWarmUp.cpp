@@ -2,6 +2,7 @@
 
 #include "linux/BackgroundTask.h"
 #include "linux/FontConfiguration.h"
+#include "macos/ATSUnicode.h"
 #include "macos/HarfBuzzLibrary.h"
 #include "macos/QuartzObjects.h"
 
@@ -44,17 +45,28 @@ BackgroundTask& warmUp() {
     return task;
 }
 
+BackgroundTask& facesAhead() {
+    static BackgroundTask task;
+    return task;
+}
+
 } // namespace
 
 void StartWarmingUpDrawing() {
+    // The default faces are opened while HarfBuzz loads: a chart's first text asks for both.
+    facesAhead().start(quartzOpenFallbackFaces);
     // The text shaper and the fonts come first: the script needs them before its page, and
     // fresh memory touched at the same time would slow their loading down.
     warmUp().start([] {
         HarfBuzz();
+        quartzPrepareFallbackFaces();
         FinishLoadingFontConfiguration();
         quartzPrepareSurfaceMemory(kPreparedBufferBytes, kPreparedBuffers);
         drawOneGlyph();
     });
 }
 
-void FinishWarmingUpDrawing() { warmUp().finish(); }
+void FinishWarmingUpDrawing() {
+    facesAhead().finish();
+    warmUp().finish();
+}
