@@ -364,10 +364,15 @@ void quartzPrepareFallbackFaces() noexcept {
     try {
         for (const FontFaceRequest& request : fallbackFaces()) {
             const FontFace* face = FaceCache::shared().face(request);
-            for (std::size_t i = 0; face != nullptr && i < std::size(kTexts); ++i) {
-                const auto* units = reinterpret_cast<const UniChar*>(kTexts[i].data());
-                face->hb->destroyBuffer(shapedBuffer(*face, units, kTexts[i].size(), 0, kTexts[i].size()));
+            if (face == nullptr)
+                continue;
+            for (const std::u16string_view text : kTexts) {
+                const auto* units = reinterpret_cast<const UniChar*>(text.data());
+                face->hb->destroyBuffer(shapedBuffer(*face, units, text.size(), 0, text.size()));
             }
+            // cairo opens the face for drawing once for all sizes, and keeps it open after
+            // this size is let go.
+            cairo_scaled_font_destroy(scaledFont(*face, 10, true));
         }
     } catch (...) {
         // Out of memory: the faces are made when a text first asks for them.
