@@ -58,7 +58,7 @@ for f in "$work/out/picture.png" "$work/gnuplot.png" "$work/matplotlib.png"; do
 done
 peak_kb=$( { /usr/bin/time -f '%M' "$host" --out "$work/out" --database "$work/db/base.kst" "$work/script.txt" >/dev/null; } 2>&1 | tail -1)
 
-printf 'runs per tool:            %s (median wall time of the whole process, the tools in turn)\n' "$runs"
+printf 'runs per tool:            %s (median wall time of the whole process, the tools in turn, in a drawn order)\n' "$runs"
 printf 'command-line host:        %8s ms   (peak memory %s KB)\n' "$host_ms" "$peak_kb"
 printf 'gnuplot (pngcairo):       %8s ms   gnuplot / host = %s\n' "$gnuplot_ms" "$(awk -v a="$gnuplot_ms" -v b="$host_ms" 'BEGIN {printf "%.1f", a / b}')"
 printf 'matplotlib (Agg):         %8s ms   matplotlib / host = %s\n' "$mpl_ms" "$(awk -v a="$mpl_ms" -v b="$host_ms" 'BEGIN {printf "%.1f", a / b}')"

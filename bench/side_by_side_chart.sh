@@ -74,7 +74,7 @@ PY
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }
 
-printf 'runs per tool: %s (median wall time of the whole process, the tools in turn)\n' "$runs"
+printf 'runs per tool: %s (median wall time of the whole process, the tools in turn, in a drawn order)\n' "$runs"
 for chart in bars line; do
   medians=($(cd "$work" && medians_ms \
     "$host" --out "$work/out-$chart" --database "$work/db/base.kst" "$work/$chart.txt" ";;" \

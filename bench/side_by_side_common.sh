@@ -20,12 +20,15 @@ mkdir -p "$work/db"
 
 # Median wall times, in milliseconds, of RUNS runs of each command given (commands separated
 # by ";;"), one per line, in the order given. The commands take turns, so that a machine that
-# gets slower or faster meanwhile weighs on each alike. Each run is timed from starting its
-# process to its end, by the parent that starts it: reading the clock with a program of its
-# own, such as date, would add that program's start to every figure.
+# gets slower or faster meanwhile weighs on each alike, in an order drawn anew each round (the
+# same draws every time the script runs): a run straight after matplotlib's (a second and
+# some 150 MB) was slower here, and a fixed order would hand that to the same tool every
+# round. Each run is timed from starting its process to its end, by the parent that starts
+# it: reading the clock with a program of its own, such as date, would add that program's
+# start to every figure.
 medians_ms() {
   /usr/bin/python3 - "$runs" "$@" <<'PY'
-import os, statistics, sys, time
+import os, random, statistics, sys, time
 runs, words = int(sys.argv[1]), sys.argv[2:]
 commands = [[]]
 for word in words:
@@ -35,11 +38,14 @@ for word in words:
         commands[-1].append(word)
 quiet = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0), (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
 times = [[] for _ in commands]
+order = list(range(len(commands)))
+draws = random.Random(1)
 for _ in range(runs):
-    for command, taken in zip(commands, times):
+    draws.shuffle(order)
+    for i in order:
         start = time.perf_counter_ns()
-        os.waitpid(os.posix_spawnp(command[0], command, os.environ, file_actions=quiet), 0)
-        taken.append((time.perf_counter_ns() - start) / 1e6)
+        os.waitpid(os.posix_spawnp(commands[i][0], commands[i], os.environ, file_actions=quiet), 0)
+        times[i].append((time.perf_counter_ns() - start) / 1e6)
 for taken in times:
     print(f"{statistics.median(taken):.1f}")
 PY
