@@ -1,6 +1,6 @@
 # Compiler settings shared by every target: warnings as errors, no contraction of
-# floating-point expressions (results must not change with the optimisation level),
-# sanitizers and ccache on request.
+# floating-point expressions (results must not change with the optimisation level), a
+# section for each function, sanitizers and ccache on request.
 
 find_program(PZ_CCACHE ccache)
 if(PZ_CCACHE)
@@ -8,10 +8,12 @@ if(PZ_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${PZ_CCACHE})
 endif()
 
+# Every function in a section of its own, so that a link can lay out the code a request
+# runs together (see src/plugin/CMakeLists.txt).
 add_library(pz_compile_options INTERFACE)
 target_compile_options(pz_compile_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror
-  -ffp-contract=off)
+  -ffp-contract=off -ffunction-sections)
 
 # GCC 12 reports false out-of-bounds copies inside libstdc++'s inlined string code once
 # optimisation inlines it (array-bounds, stringop-overflow, restrict). The sanitized debug
