@@ -2,14 +2,18 @@
 # Lists the plug-in's functions that the standard chart's request runs, for the plug-in's
 # link to lay them out together (src/plugin/pzHotFunctions.txt): a process then maps the
 # code it runs with a few page faults instead of one for every corner of the library.
-#   bench/hot_functions.sh [BUILD_DIR]   (BUILD_DIR: a release build, default build/release)
+#   bench/hot_functions.sh [BUILD_DIR]   (BUILD_DIR: a release build configured with
+#                                         -DPZ_HOT_LAYOUT=OFF, default build/profile)
 # Runs the command-line host once under valgrind's callgrind. Each line is a function's
 # symbol, or ARCHIVE:MEMBER for an object of a static archive linked in whole sections
 # (cairo, libjpeg). Constructors and destructors are listed by the complete-object symbol
 # the caller calls, and their code lies in the base-object variant's section: both are listed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build/release}" && pwd)
+build=$(cd "${1:-$root/build/profile}" && pwd)
+# valgrind names no function of the laid-out section: the list comes from a plain layout.
+grep -q '^PZ_HOT_LAYOUT:BOOL=OFF' "$build/CMakeCache.txt" ||
+  { echo "configure $build with -DPZ_HOT_LAYOUT=OFF first" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/db"
@@ -34,7 +38,7 @@ for line in open(profile, errors="replace"):
     if key == "ob":
         current = objects.get(number, "")
     elif key == "fn" and current.endswith("/libkestrum.so"):
-        name = functions.get(number, "")
+        name = re.sub(r"'\d+$", "", functions.get(number, ""))   # a recursive call's "name'2"
         if name and not name.startswith("0x") and name not in run:
             run.append(name)
 members = {}
