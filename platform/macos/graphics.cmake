@@ -1,7 +1,7 @@
 # Quartz 2D, ATSUI and the Font Manager, and the QuickTime graphics importers and exporters,
 # drawn and encoded by cairo, fontconfig, FreeType, HarfBuzz, poppler and the image libraries.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PZ_MACOS_GRAPHICS REQUIRED IMPORTED_TARGET fontconfig freetype2 libpng zlib)
+pkg_check_modules(PZ_MACOS_GRAPHICS REQUIRED IMPORTED_TARGET freetype2 libpng zlib)
 pkg_check_modules(PZ_HARFBUZZ REQUIRED harfbuzz)
 find_package(GIF REQUIRED)
 pkg_check_modules(PZ_TIFF REQUIRED libtiff-4)
@@ -45,7 +45,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pz_cairo_calls.ld
 add_library(pz_cairo INTERFACE)
 target_include_directories(pz_cairo SYSTEM INTERFACE ${PZ_CAIRO_INCLUDE_DIRS})
 target_link_libraries(pz_cairo INTERFACE ${CMAKE_BINARY_DIR}/pz_cairo_calls.ld ${PZ_CAIRO_ARCHIVE}
-                      PkgConfig::PZ_PIXMAN PkgConfig::PZ_MACOS_GRAPHICS m)
+                      PkgConfig::PZ_PIXMAN pz_fontconfig PkgConfig::PZ_MACOS_GRAPHICS m)
 # Programs export cairo's calls to the libraries they load. A shared object exports them
 # through its export list and links pz_cairo_in_shared_objects.
 target_link_options(pz_cairo INTERFACE
@@ -87,7 +87,7 @@ set(pz_macos_graphics
 )
 
 target_sources(pz_platform_macos PRIVATE ${pz_macos_graphics})
-target_link_libraries(pz_platform_macos PRIVATE pz_cairo PkgConfig::PZ_MACOS_GRAPHICS ${PZ_JPEG_ARCHIVE} ${CMAKE_DL_LIBS})
+target_link_libraries(pz_platform_macos PRIVATE pz_cairo pz_fontconfig PkgConfig::PZ_MACOS_GRAPHICS ${PZ_JPEG_ARCHIVE} ${CMAKE_DL_LIBS})
 target_include_directories(pz_platform_macos PRIVATE ${PZ_JPEG_INCLUDE_DIRS} ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
                            ${PZ_HARFBUZZ_INCLUDE_DIRS})
 set_source_files_properties(CGPDFDocument.cpp PROPERTIES

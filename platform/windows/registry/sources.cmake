@@ -1,4 +1,4 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PZ_WINDOWS_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+
 target_sources(pz_platform_windows PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WinReg.cpp)
-target_link_libraries(pz_platform_windows PRIVATE PkgConfig::PZ_WINDOWS_FONTCONFIG)
+target_link_libraries(pz_platform_windows PRIVATE pz_fontconfig)

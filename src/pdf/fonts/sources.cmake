@@ -23,7 +23,5 @@ target_sources(pz_pdf PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFStandardFontWidths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFTrueTypeFile.cpp)
 # TrueType families are found through fontconfig; embedded programs are Flate-compressed.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(PZ_PDF_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 find_package(ZLIB REQUIRED)
-target_link_libraries(pz_pdf PRIVATE PkgConfig::PZ_PDF_FONTCONFIG ZLIB::ZLIB)
+target_link_libraries(pz_pdf PRIVATE pz_fontconfig ZLIB::ZLIB)
