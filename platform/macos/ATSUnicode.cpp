@@ -334,10 +334,6 @@ cairo_scaled_font_t* scaledFont(const FontFace& face, double size, bool antialia
     return font;
 }
 
-}  // namespace
-
-namespace {
-
 // The bold face first: a title is a chart's first text.
 std::vector<FontFaceRequest> fallbackFaces() {
     std::vector<FontFaceRequest> faces(2);
@@ -347,7 +343,7 @@ std::vector<FontFaceRequest> fallbackFaces() {
     return faces;
 }
 
-} // namespace
+}  // namespace
 
 void quartzOpenFallbackFaces() noexcept {
     try {
