@@ -337,9 +337,9 @@ cairo_scaled_font_t* scaledFont(const FontFace& face, double size, bool antialia
 // The bold face first: a title is a chart's first text.
 std::vector<FontFaceRequest> fallbackFaces() {
     std::vector<FontFaceRequest> faces(2);
-    for (FontFaceRequest& face : faces)
-        face.family = fontFallbackFamily();
+    faces[0].family = fontFallbackFamily();   // asks fontconfig when no kept answer has it
     faces[0].bold = true;
+    faces[1].family = faces[0].family;
     return faces;
 }
 
