@@ -1,6 +1,6 @@
 # Compiler settings shared by every target: warnings as errors, no contraction of
 # floating-point expressions (results must not change with the optimisation level), a
-# section for each function, sanitizers and ccache on request.
+# section for each function, the C++ runtime linked in, sanitizers and ccache on request.
 
 find_program(PZ_CCACHE ccache)
 if(PZ_CCACHE)
@@ -27,6 +27,17 @@ if(PZ_SANITIZE)
   set(pz_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${pz_sanitize_flags})
   add_link_options(${pz_sanitize_flags})
+endif()
+
+# Outside the sanitized build every program and shared object carries the parts of the C++
+# library it uses: a process then loads no libstdc++, whose loading and binding cost the
+# command-line host's process about 0.7 ms here. Each keeps its copy to itself (no symbol of
+# it exported), so a C++ library loaded later with the shared one, such as the PDF renderer,
+# binds to that alone. The unwinder stays shared (libgcc_s): an exception thrown in one module
+# and caught in another must be unwound by one copy. The sanitizers' allocator must see every
+# module's operator new, so the sanitized build keeps the shared library.
+if(NOT PZ_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_link_options(-static-libstdc++ -Wl,--exclude-libs,libstdc++.a)
 endif()
 
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
