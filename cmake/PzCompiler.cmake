@@ -1,6 +1,6 @@
 # Compiler settings shared by every target: warnings as errors, no contraction of
 # floating-point expressions (results must not change with the optimisation level), a
-# section for each function, the C++ runtime linked in, sanitizers and ccache on request.
+# section for each function, the C++ library linked in, sanitizers and ccache on request.
 
 find_program(PZ_CCACHE ccache)
 if(PZ_CCACHE)
