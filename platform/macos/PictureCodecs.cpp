@@ -23,6 +23,8 @@
 
 namespace {
 
+std::size_t ceilDivide(std::size_t count, std::size_t by) { return (count + by - 1) / by; }
+
 bool acceptableSize(std::size_t width, std::size_t height) {
     return width > 0 && height > 0 && width <= kPictureMaxSide && height <= kPictureMaxSide;
 }
@@ -535,8 +537,8 @@ std::vector<PngBand> planBands(const PictureRows& rows, const PNGBanding& bandin
     const std::size_t total = filteredRowBytes(rows.width) * rows.height;
     const std::size_t wanted =
         std::clamp<std::size_t>(total / std::max<std::size_t>(banding.leastBandBytes, 1), 1, kMostBands);
-    const std::size_t rowsPerBand = (rows.height + wanted - 1) / std::min(wanted, rows.height);
-    std::vector<PngBand> bands((rows.height + rowsPerBand - 1) / rowsPerBand);
+    const std::size_t rowsPerBand = ceilDivide(rows.height, std::min(wanted, rows.height));
+    std::vector<PngBand> bands(ceilDivide(rows.height, rowsPerBand));
     for (std::size_t i = 0; i < bands.size(); ++i) {
         bands[i].firstRow = i * rowsPerBand;
         bands[i].rowCount = std::min(rowsPerBand, rows.height - bands[i].firstRow);

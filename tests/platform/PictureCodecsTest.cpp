@@ -79,14 +79,17 @@ std::uint32_t big32(const UInt8* bytes) {
            static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
 }
 
-// The IDAT chunks' data joined, walking the chunks by their lengths.
-std::vector<UInt8> joinedImageData(const std::vector<UInt8>& file) {
+// The IDAT chunks' data joined, walking the chunks by their lengths, and their count.
+std::vector<UInt8> joinedImageData(const std::vector<UInt8>& file, std::size_t& chunks) {
     std::vector<UInt8> data;
+    chunks = 0;
     for (std::size_t at = 8; at + 12 <= file.size();) {
         const std::size_t length = big32(&file[at]);
-        if (std::memcmp(&file[at + 4], "IDAT", 4) == 0)
+        if (std::memcmp(&file[at + 4], "IDAT", 4) == 0) {
             data.insert(data.end(), file.begin() + static_cast<std::ptrdiff_t>(at + 8),
                         file.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+            ++chunks;
+        }
         at += 12 + length;
     }
     return data;
@@ -123,22 +126,23 @@ TEST(PictureCodecsPNG, EveryBandingGivesAValidFileOfTheGivenPixelsAndTheUpFilter
         std::size_t height;
         Scene scene;
         PNGBanding banding;
+        std::size_t bands;   // an IDAT chunk each
     };
-    // Bands of at least a byte split a picture into as many bands as allowed (64, or a row
-    // each); bands of 4 kB are shorter than the window each band is primed with, so the
-    // priming reaches over several bands; a row of 36 kB is longer than the window. One
-    // worker takes every band in turn, on one stream reset between them.
+    // Bands of at least a byte split a picture into as many bands as allowed (64 of whole
+    // rows, or a row each); bands of 4 kB are shorter than the window each band is primed
+    // with, so the priming reaches over several bands; a row of 36 kB is longer than the
+    // window. One worker takes every band in turn, on one stream reset between them.
     const Case cases[] = {
-        {"one pixel", 1, 1, Scene::kNoise, {}},
-        {"one pixel, bands of a byte", 1, 1, Scene::kNoise, {1, 8}},
-        {"odd width, one band", 7, 3, Scene::kNoise, {}},
-        {"odd width, a band a row", 13, 5, Scene::kNoise, {1, 8}},
-        {"one band of 260 kB", 333, 200, Scene::kNoise, {std::size_t{1} << 20, 0}},
-        {"64 bands on 8 threads", 257, 300, Scene::kNoise, {4096, 8}},
-        {"64 bands on the calling thread", 257, 300, Scene::kNoise, {4096, 1}},
-        {"59 bands shorter than the window on 16 threads", 61, 1000, Scene::kDrawing, {4096, 16}},
-        {"rows longer than the window", 9001, 9, Scene::kNoise, {1, 8}},
-        {"a page, partly covered, the machine's bands", 800, 600, Scene::kDrawing, {}},
+        {"one pixel", 1, 1, Scene::kNoise, {}, 1},
+        {"one pixel, bands of a byte", 1, 1, Scene::kNoise, {1, 8}, 1},
+        {"odd width, one band", 7, 3, Scene::kNoise, {}, 1},
+        {"odd width, a band a row", 13, 5, Scene::kNoise, {1, 8}, 5},
+        {"one band of 260 kB", 333, 200, Scene::kNoise, {std::size_t{1} << 20, 0}, 1},
+        {"60 bands of 5 rows on 8 threads", 257, 300, Scene::kNoise, {4096, 8}, 60},
+        {"60 bands of 5 rows on the calling thread", 257, 300, Scene::kNoise, {4096, 1}, 60},
+        {"59 bands shorter than the window on 16 threads", 61, 1000, Scene::kDrawing, {4096, 16}, 59},
+        {"rows longer than the window, a band each", 9001, 9, Scene::kNoise, {1, 8}, 9},
+        {"a page, partly covered, the machine's bands", 800, 600, Scene::kDrawing, {}, 29},
     };
     const auto folder = pztest::scratchDir("picture_codecs_png");
     for (const Case& c : cases) {
@@ -160,7 +164,9 @@ TEST(PictureCodecsPNG, EveryBandingGivesAValidFileOfTheGivenPixelsAndTheUpFilter
             EXPECT_TRUE(decoded == picture.pixels);
 
             const std::vector<UInt8> expected = upFiltered(picture);
-            const std::vector<UInt8> data = joinedImageData(file);
+            std::size_t chunks = 0;
+            const std::vector<UInt8> data = joinedImageData(file, chunks);
+            EXPECT_EQ(chunks, c.bands);
             std::vector<UInt8> inflated(expected.size() + 1);
             uLongf size = inflated.size();
             ASSERT_EQ(uncompress(inflated.data(), &size, data.data(), data.size()), Z_OK);
