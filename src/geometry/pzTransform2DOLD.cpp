@@ -15,15 +15,13 @@ bool isTiny(float v) { return std::fabs(static_cast<double>(v)) < pzMath::kEpsil
 constexpr float kQuarterTurn = static_cast<float>(pzMath::kPi050);
 } // namespace
 
-pzTransform2DOLD::pzTransform2DOLD() : className(kClassName) {}
+pzTransform2DOLD::pzTransform2DOLD() {}
 
-pzTransform2DOLD::pzTransform2DOLD(const pzTransform2DOLD* other) : className(kClassName) { set(other); }
+pzTransform2DOLD::pzTransform2DOLD(const pzTransform2DOLD* other) { set(other); }
 
-pzTransform2DOLD::pzTransform2DOLD(const float* rowOrder) : className(kClassName) { set(rowOrder); }
+pzTransform2DOLD::pzTransform2DOLD(const float* rowOrder) { set(rowOrder); }
 
-pzTransform2DOLD::pzTransform2DOLD(float n00, float n10, float n01, float n11, float n02, float n12)
-    : className(kClassName)
-{
+pzTransform2DOLD::pzTransform2DOLD(float n00, float n10, float n01, float n11, float n02, float n12) {
     set(n00, n10, n01, n11, n02, n12);
 }
 

@@ -83,7 +83,6 @@ private:
     void mapPoint(float x, float y, float& outX, float& outY) const;
     static std::int16_t rotationType(float theta);
 
-    std::wstring className;
     float m00 = 1.0f;
     float m10 = 0.0f;
     float m01 = 0.0f;

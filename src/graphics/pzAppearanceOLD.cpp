@@ -2,7 +2,7 @@
 
 #include "base/pzLogFile.h"
 
-pzAppearanceOLD::pzAppearanceOLD() : className(kClassName) { setDefaults(); }
+pzAppearanceOLD::pzAppearanceOLD() { setDefaults(); }
 
 pzAppearanceOLD::~pzAppearanceOLD() = default;
 

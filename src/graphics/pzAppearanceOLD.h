@@ -32,7 +32,6 @@ public:
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
 private:
-    std::wstring className;
     const pzUserSettings* mUserSettings = nullptr;   // not owned; copies do not carry it
     std::int16_t mState = kNormal;
 };

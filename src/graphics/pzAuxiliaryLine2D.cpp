@@ -101,7 +101,7 @@ void pzAuxiliaryLine2D::setP2Extension(const float* p) {
 void pzAuxiliaryLine2D::setLineWidth(float width) {
     std::unique_ptr<pzBasicStroke> stroke = pzTryMake<pzBasicStroke>(width);
     if (!stroke) {
-        setError(pzError::kOutOfMemory, className + L"/setLineWidth/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/setLineWidth/1");
         return;
     }
     setBorderStroke(stroke.get());
@@ -110,7 +110,7 @@ void pzAuxiliaryLine2D::setLineWidth(float width) {
 void pzAuxiliaryLine2D::setColor(std::int16_t count, const std::int16_t* components) {
     std::unique_ptr<pzBasicPaint> paint = pzTryMake<pzBasicPaint>(count, components);
     if (!paint) {
-        setError(pzError::kOutOfMemory, className + L"/setColor/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/setColor/1");
         return;
     }
     setBorderPaint(paint.get());

@@ -103,7 +103,7 @@ private:
     template <class DrawSegment>
     void forEachSegment(DrawSegment drawSegment) const;
 
-    std::wstring className;
+    const wchar_t* className;
     pzSegmentGeometry mSegment{1.0f, 1.0f};
     bool hasP1Extension = false;
     bool hasP2Extension = false;

@@ -83,7 +83,7 @@ void pzBasicPaint::createColor()
         color = std::make_unique<pzColorOLD>();
     } catch (const std::bad_alloc&) {
         color.reset();
-        setError(pzError::kOutOfMemory, className + L"/createColor/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createColor/1");
     }
 }
 

@@ -81,7 +81,7 @@ public:
 private:
     void createColor();
 
-    std::wstring className;
+    const wchar_t* className;
     std::unique_ptr<pzColorOLD> color;
     std::int16_t patternIndex = kNoPattern;
 };

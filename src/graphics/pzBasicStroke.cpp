@@ -257,7 +257,7 @@ void pzBasicStroke::createDashStyle()
     dashStyle.reset();
     dashStyle = pzTryMake<pzDashStyle>();
     if (dashStyle == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createDashStyle/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createDashStyle/1");
 }
 
 void pzBasicStroke::createDashStyle(pzAssign* call)
@@ -265,7 +265,7 @@ void pzBasicStroke::createDashStyle(pzAssign* call)
     dashStyle.reset();
     dashStyle = pzTryMake<pzDashStyle>(call);
     if (dashStyle == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createDashStyle/2");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createDashStyle/2");
 }
 
 void pzBasicStroke::deleteDashStyle() { dashStyle.reset(); }

@@ -70,7 +70,7 @@ private:
     bool ensureDashStyle();
     void takeDashError();
 
-    std::wstring className;
+    const wchar_t* className;
     float lineWidth = kDefaultLineWidth;
     std::int16_t lineCap = kDefaultLineCap;
     std::int16_t lineJoin = kDefaultLineJoin;

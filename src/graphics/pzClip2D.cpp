@@ -66,7 +66,7 @@ void pzClip2D::setType(std::int16_t value) {
 void pzClip2D::createPath() {
     deletePath();
     path = pzTryMake<pzPath2DOLD>(getUserSettings());
-    if (!path) setError(pzError::kOutOfMemory, className + L"/createPath/1");
+    if (!path) setError(pzError::kOutOfMemory, std::wstring(className) + L"/createPath/1");
 }
 
 void pzClip2D::deletePath() { path.reset(); }
@@ -99,7 +99,7 @@ void pzClip2D::assign(pzAssign* call) {
         path = std::make_unique<pzPath2DOLD>(call);
     } catch (...) {
         path.reset();
-        setError(pzError::kOutOfMemory, className + L"/assign/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/assign/1");
         return;
     }
     if (path->isError()) setError(path->getError());

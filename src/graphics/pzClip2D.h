@@ -96,7 +96,7 @@ public:
     void deletePath();
 
 private:
-    std::wstring className;
+    const wchar_t* className;
     std::int16_t type = kRegionNew;
     std::unique_ptr<pzPath2DOLD> path;
 };

@@ -57,7 +57,7 @@ void pzCombinedStroke::set(const pzCombinedStroke* other)
     for (const auto& member : other->strokes) {
         auto copy = pzStrokeOLD::createCopy(member.get());
         if (copy == nullptr) {
-            setError(pzError::kOutOfMemory, className + L"/set/1");
+            setError(pzError::kOutOfMemory, std::wstring(className) + L"/set/1");
             return;
         }
         strokes.push_back(std::move(copy));

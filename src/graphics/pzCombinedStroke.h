@@ -38,6 +38,6 @@ public:
     void deleteStrokes();
 
 private:
-    std::wstring className;
+    const wchar_t* className;
     std::vector<std::unique_ptr<pzStrokeOLD>> strokes;
 };

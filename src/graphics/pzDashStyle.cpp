@@ -126,7 +126,7 @@ void pzDashStyle::setCapacity(std::int16_t count)
     try {
         pattern.reserve(static_cast<std::size_t>(std::clamp<std::int16_t>(count, 0, kMaxNumOfSegments)));
     } catch (const std::bad_alloc&) {
-        setError(pzError::kOutOfMemory, className + L"/setCapacity/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/setCapacity/1");
     }
 }
 

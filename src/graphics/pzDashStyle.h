@@ -72,7 +72,7 @@ private:
     // Index of the segment holding a position, or -1 past the end of the pattern.
     std::int32_t segmentAt(float position, float& left) const;
 
-    std::wstring className;
+    const wchar_t* className;
     std::vector<float> pattern;
     float offset = kDefaultOffset;
     std::int16_t capType = kDefaultCapType;

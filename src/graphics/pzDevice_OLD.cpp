@@ -58,7 +58,7 @@ void rotateAboutCentre(const pzPaintOLD* paint, std::vector<T>& xs, std::vector<
 float wholePixels(float v) { return static_cast<float>(pzMath::roundToLong(static_cast<double>(v))); }
 } // namespace
 
-pzDevice_OLD::pzDevice_OLD() : className(kClassName) {}
+pzDevice_OLD::pzDevice_OLD() {}
 
 pzDevice_OLD::~pzDevice_OLD() = default;
 

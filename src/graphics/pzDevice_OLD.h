@@ -158,7 +158,6 @@ public:
                                       const Trelvin::pzRect2D& rect) const;
 
 private:
-    std::wstring className;
     float mWidth = 0.0f;
     float mHeight = 0.0f;
     std::int16_t mBitDepth = 0;

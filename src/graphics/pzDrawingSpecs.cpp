@@ -2,9 +2,9 @@
 
 #include "base/pzLogFile.h"
 
-pzDrawingSpecs::pzDrawingSpecs() : className(kClassName) {}
+pzDrawingSpecs::pzDrawingSpecs() {}
 
-pzDrawingSpecs::pzDrawingSpecs(const pzDrawingSpecs* other) : className(kClassName) { set(other); }
+pzDrawingSpecs::pzDrawingSpecs(const pzDrawingSpecs* other) { set(other); }
 
 pzDrawingSpecs::~pzDrawingSpecs() = default;
 

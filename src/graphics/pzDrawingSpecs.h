@@ -30,7 +30,6 @@ public:
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
 private:
-    std::wstring className;
     float width = 0.0f;
     float height = 0.0f;
     std::int16_t renderingInfo = kVector;

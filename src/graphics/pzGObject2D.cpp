@@ -8,7 +8,7 @@
 #include "text/pzSymbol.h"
 #include "text/pzSymbolArray.h"
 
-pzGObject2D::pzGObject2D(const pzUserSettings* settings) : pzGObjectOLD(settings), className(kClassName) {
+pzGObject2D::pzGObject2D(const pzUserSettings* settings) : pzGObjectOLD(settings) {
     pzGObjectOLD::setDefaults();
     deleteSymbols();
 }

@@ -71,6 +71,5 @@ protected:
     void shadowBounds(const float* bounds, float* out) const;
 
 private:
-    std::wstring className;
     std::unique_ptr<pzSymbolArray> symbols;
 };

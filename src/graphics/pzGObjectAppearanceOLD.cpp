@@ -279,7 +279,7 @@ void replacePart(std::unique_ptr<Part>& slot, Make make, pzErrorOwner& owner, co
 
 void pzGObjectAppearanceOLD::createBorderStroke()
 {
-    replacePart(borderStroke, [] { return pzTryMake<pzBasicStroke>(); }, *this, className + L"/createBorderStroke/1");
+    replacePart(borderStroke, [] { return pzTryMake<pzBasicStroke>(); }, *this, std::wstring(className) + L"/createBorderStroke/1");
     if (borderStroke != nullptr)
         borderStroke->setUserSettings(userSettings);
 }
@@ -287,7 +287,7 @@ void pzGObjectAppearanceOLD::createBorderStroke()
 void pzGObjectAppearanceOLD::createBorderStroke(const pzStrokeOLD* source)
 {
     replacePart(borderStroke, [source] { return pzStrokeOLD::createCopy(source); }, *this,
-                className + L"/createBorderStroke/2");
+                std::wstring(className) + L"/createBorderStroke/2");
     if (borderStroke != nullptr)
         borderStroke->setUserSettings(userSettings);
 }
@@ -295,14 +295,14 @@ void pzGObjectAppearanceOLD::createBorderStroke(const pzStrokeOLD* source)
 void pzGObjectAppearanceOLD::createBorderStroke(pzAssign* call)
 {
     replacePart(borderStroke, [call] { return pzTryMake<pzBasicStroke>(call); }, *this,
-                className + L"/createBorderStroke/3");
+                std::wstring(className) + L"/createBorderStroke/3");
     if (borderStroke != nullptr)
         borderStroke->setUserSettings(userSettings);
 }
 
 void pzGObjectAppearanceOLD::createBorderPaint()
 {
-    replacePart(borderPaint, [] { return pzTryMake<pzBasicPaint>(); }, *this, className + L"/createBorderPaint/1");
+    replacePart(borderPaint, [] { return pzTryMake<pzBasicPaint>(); }, *this, std::wstring(className) + L"/createBorderPaint/1");
     if (borderPaint != nullptr)
         borderPaint->setUserSettings(userSettings);
 }
@@ -310,7 +310,7 @@ void pzGObjectAppearanceOLD::createBorderPaint()
 void pzGObjectAppearanceOLD::createBorderPaint(const pzPaintOLD* source)
 {
     replacePart(borderPaint, [source] { return pzPaintOLD::createCopy(source); }, *this,
-                className + L"/createBorderPaint/2");
+                std::wstring(className) + L"/createBorderPaint/2");
     if (borderPaint != nullptr)
         borderPaint->setUserSettings(userSettings);
 }
@@ -318,14 +318,14 @@ void pzGObjectAppearanceOLD::createBorderPaint(const pzPaintOLD* source)
 void pzGObjectAppearanceOLD::createBorderPaint(pzAssign* call)
 {
     replacePart(borderPaint, [this, call] { return makePaint(call, false); }, *this,
-                className + L"/createBorderPaint/3");
+                std::wstring(className) + L"/createBorderPaint/3");
     if (borderPaint != nullptr)
         borderPaint->setUserSettings(userSettings);
 }
 
 void pzGObjectAppearanceOLD::createFillPaint()
 {
-    replacePart(fillPaint, [] { return pzTryMake<pzBasicPaint>(); }, *this, className + L"/createFillPaint/1");
+    replacePart(fillPaint, [] { return pzTryMake<pzBasicPaint>(); }, *this, std::wstring(className) + L"/createFillPaint/1");
     if (fillPaint != nullptr)
         fillPaint->setUserSettings(userSettings);
 }
@@ -333,31 +333,31 @@ void pzGObjectAppearanceOLD::createFillPaint()
 void pzGObjectAppearanceOLD::createFillPaint(const pzPaintOLD* source)
 {
     replacePart(fillPaint, [source] { return pzPaintOLD::createCopy(source); }, *this,
-                className + L"/createFillPaint/2");
+                std::wstring(className) + L"/createFillPaint/2");
     if (fillPaint != nullptr)
         fillPaint->setUserSettings(userSettings);
 }
 
 void pzGObjectAppearanceOLD::createFillPaint(pzAssign* call)
 {
-    replacePart(fillPaint, [this, call] { return makePaint(call, true); }, *this, className + L"/createFillPaint/3");
+    replacePart(fillPaint, [this, call] { return makePaint(call, true); }, *this, std::wstring(className) + L"/createFillPaint/3");
     if (fillPaint != nullptr)
         fillPaint->setUserSettings(userSettings);
 }
 
 void pzGObjectAppearanceOLD::createShadow()
 {
-    replacePart(shadow, [] { return pzTryMake<pzShadowOLD>(); }, *this, className + L"/createShadow/1");
+    replacePart(shadow, [] { return pzTryMake<pzShadowOLD>(); }, *this, std::wstring(className) + L"/createShadow/1");
 }
 
 void pzGObjectAppearanceOLD::createShadow(const pzShadowOLD* source)
 {
-    replacePart(shadow, [source] { return pzTryMake<pzShadowOLD>(source); }, *this, className + L"/createShadow/2");
+    replacePart(shadow, [source] { return pzTryMake<pzShadowOLD>(source); }, *this, std::wstring(className) + L"/createShadow/2");
 }
 
 void pzGObjectAppearanceOLD::createShadow(pzAssign* call)
 {
-    replacePart(shadow, [call] { return pzTryMake<pzShadowOLD>(call); }, *this, className + L"/createShadow/3");
+    replacePart(shadow, [call] { return pzTryMake<pzShadowOLD>(call); }, *this, std::wstring(className) + L"/createShadow/3");
 }
 
 void pzGObjectAppearanceOLD::deleteBorderStroke() { borderStroke.reset(); }

@@ -81,7 +81,7 @@ private:
     std::unique_ptr<pzPaintOLD> makePaint(pzAssign* call, bool fillRule) const;
     bool takePartError(const pzErrorOwner* part);
 
-    std::wstring className;
+    const wchar_t* className;
     const pzUserSettings* userSettings;   // not owned: the request's settings
     std::unique_ptr<pzStrokeOLD> borderStroke;
     std::unique_ptr<pzPaintOLD> borderPaint;

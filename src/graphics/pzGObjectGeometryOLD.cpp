@@ -109,7 +109,7 @@ void pzGObjectGeometryOLD::createSelectionKnobs()
     selectionKnobs.reset();
     selectionKnobs = pzTryMake<pzSelectionKnobs>();
     if (selectionKnobs == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createSelectionKnobs/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createSelectionKnobs/1");
 }
 
 void pzGObjectGeometryOLD::deleteSelectionKnobs() { selectionKnobs.reset(); }

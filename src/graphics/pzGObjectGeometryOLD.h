@@ -43,7 +43,7 @@ public:
 private:
     void setEmptyBounds();
 
-    std::wstring className;
+    const wchar_t* className;
     std::unique_ptr<pzSelectionKnobs> selectionKnobs;
     float bounds[4];
 };

@@ -238,7 +238,7 @@ void pzGObjectOLD::createState()
     mState.reset();
     mState = pzTryMake<pzGObjectState>();
     if (mState == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createState/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createState/1");
 }
 
 void pzGObjectOLD::createAppearance()
@@ -246,7 +246,7 @@ void pzGObjectOLD::createAppearance()
     mAppearance.reset();
     mAppearance = pzTryMake<pzGObjectAppearanceOLD>(mUserSettings);
     if (mAppearance == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createAppearance/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createAppearance/1");
 }
 
 void pzGObjectOLD::createSelectionKnobs()
@@ -254,7 +254,7 @@ void pzGObjectOLD::createSelectionKnobs()
     mSelectionKnobs.reset();
     mSelectionKnobs = pzTryMake<pzSelectionKnobs>();
     if (mSelectionKnobs == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createSelectionKnobs/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createSelectionKnobs/1");
 }
 
 void pzGObjectOLD::deleteState() { mState.reset(); }

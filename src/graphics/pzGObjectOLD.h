@@ -170,7 +170,7 @@ private:
     template <class Step>
     void forwardToAppearance(Step step);
 
-    std::wstring className;
+    const wchar_t* className;
     const pzUserSettings* mUserSettings;   // not owned: the request's settings
     std::int32_t mIndex = 0;
     std::unique_ptr<pzGObjectState> mState;

@@ -4,7 +4,7 @@
 #include "errors/pzError.h"
 #include "graphics/pzConstruction.h"
 
-pzGObjectState::pzGObjectState() : className(kClassName) { pzAbandonIfError(*this, "pzGObjectState"); }
+pzGObjectState::pzGObjectState() { pzAbandonIfError(*this, "pzGObjectState"); }
 
 pzGObjectState::pzGObjectState(const pzGObjectState* other) : pzGObjectState()
 {

@@ -25,7 +25,6 @@ public:
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
 private:
-    std::wstring className;
     bool isVisible = true;
     bool isLocked = false;
     bool isSelected = false;

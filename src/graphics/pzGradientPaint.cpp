@@ -45,7 +45,7 @@ std::int16_t toComponent(double factorOrValue)
 }
 } // namespace
 
-pzGradientPaint::pzGradientPaint() : className(kClassName) { setDefaults(); }
+pzGradientPaint::pzGradientPaint() { setDefaults(); }
 
 pzGradientPaint::~pzGradientPaint() = default;
 

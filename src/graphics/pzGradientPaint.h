@@ -82,7 +82,6 @@ protected:
     void copyGradient(const pzGradientPaint& other);
 
 private:
-    std::wstring className;
     std::int16_t patternIndex = 0;
     std::vector<std::unique_ptr<pzColorOLD>> colors;
     std::vector<float> offsets;

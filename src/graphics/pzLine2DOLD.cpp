@@ -304,7 +304,7 @@ void pzLine2DOLD::addArrow(std::int16_t placement, float headLength, float headW
         head->setHeadIsHollow(hollow);
         attachHeads(placement, head.get());
     } catch (...) {
-        setError(pzError::kOutOfMemory, className + L"/addArrow/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/addArrow/1");
     }
 }
 
@@ -319,7 +319,7 @@ void pzLine2DOLD::addArrow(pzAssign* call) {
         auto head = std::make_unique<pzArrowSymbol>(call);
         attachHeads(placement, head.get());
     } catch (...) {
-        setError(pzError::kOutOfMemory, className + L"/addArrow/2");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/addArrow/2");
     }
 }
 

@@ -130,6 +130,6 @@ private:
     void attachHeads(std::int16_t placement, pzArrowSymbol* head);
     void copyFrom(const pzLine2DOLD& other);
 
-    std::wstring className;
+    const wchar_t* className;
     pzSegmentGeometry mSegment;
 };

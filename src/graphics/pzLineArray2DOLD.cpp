@@ -22,7 +22,7 @@ void pzLineArray2DOLD::guarded(const wchar_t* site, Step step) {
     try {
         step();
     } catch (const std::exception&) {   // bad_alloc, or a list grown past its limit
-        setError(pzError::kOutOfMemory, className + site);
+        setError(pzError::kOutOfMemory, std::wstring(className) + site);
     }
     mDoRecalcBounds = true;
 }

@@ -95,7 +95,7 @@ private:
     void copyFrom(const pzLineArray2DOLD& other, const wchar_t* site);
     void setLists(const float* xs, const float* ys, std::size_t n, const wchar_t* site);
 
-    std::wstring className;
+    const wchar_t* className;
     std::vector<float> mX;
     std::vector<float> mY;
     bool mDoRecalcBounds = true;

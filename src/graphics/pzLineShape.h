@@ -57,7 +57,7 @@ public:
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
 private:
-    std::wstring className;
+    const wchar_t* className;
     std::int16_t type = kDefaultType;
     bool hasUserDefinedStartOutdent = false;
     bool hasUserDefinedEndOutdent = false;

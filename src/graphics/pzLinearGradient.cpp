@@ -19,14 +19,14 @@ constexpr double kMinLength = 0.0001;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 } // namespace
 
-pzLinearGradient::pzLinearGradient() : className(kClassName) {}
+pzLinearGradient::pzLinearGradient() {}
 
 pzLinearGradient::pzLinearGradient(double angle, bool scalable)
-    : className(kClassName), mAngle(angle), mIsAngleScalable(scalable)
+    : mAngle(angle), mIsAngleScalable(scalable)
 {
 }
 
-pzLinearGradient::pzLinearGradient(const pzLinearGradient* other) : className(kClassName)
+pzLinearGradient::pzLinearGradient(const pzLinearGradient* other)
 {
     if (other == nullptr)
         return;
@@ -38,7 +38,7 @@ pzLinearGradient::pzLinearGradient(const pzLinearGradient* other) : className(kC
     copyGradient(*other);
 }
 
-pzLinearGradient::pzLinearGradient(pzAssign* call) : className(kClassName) { assign(call); }
+pzLinearGradient::pzLinearGradient(pzAssign* call) { assign(call); }
 
 pzLinearGradient::~pzLinearGradient() = default;
 

@@ -43,7 +43,6 @@ public:
 private:
     double effectiveAngle(double width, double height) const;
 
-    std::wstring className;
     double mAngle = 0.0;
     bool mIsAngleScalable = true;
 };

@@ -2,11 +2,11 @@
 
 #include "base/pzLogFile.h"
 
-pzObjectSpecs::pzObjectSpecs() : className(kClassName) {}
+pzObjectSpecs::pzObjectSpecs() {}
 
-pzObjectSpecs::pzObjectSpecs(const pzObjectSpecs* other) : className(kClassName) { set(other); }
+pzObjectSpecs::pzObjectSpecs(const pzObjectSpecs* other) { set(other); }
 
-pzObjectSpecs::pzObjectSpecs(float x, float y) : className(kClassName) { set(x, y); }
+pzObjectSpecs::pzObjectSpecs(float x, float y) { set(x, y); }
 
 pzObjectSpecs::~pzObjectSpecs() = default;
 

@@ -41,7 +41,6 @@ public:
     const pzGObjectState* getObjectState() const { return objectState; }
 
 private:
-    std::wstring className;
     float xCursor = kUndefined;
     float yCursor = kUndefined;
     std::int16_t id = 0;   // pzGObjectOLD::kUnknown

@@ -6,7 +6,7 @@
 #include "graphics/pzRadialGradient.h"
 #include "graphics/pzTexturePaintOLD.h"
 
-pzPaintOLD::pzPaintOLD() : className(kClassName) {}
+pzPaintOLD::pzPaintOLD() {}
 
 pzPaintOLD::~pzPaintOLD() = default;
 

@@ -34,5 +34,4 @@ public:
     static std::unique_ptr<pzPaintOLD> createCopy(const pzPaintOLD* paint);
 
 private:
-    std::wstring className;
 };

@@ -268,7 +268,7 @@ private:
     bool readPoints(pzAssign* call, std::int32_t at, std::int16_t order, std::vector<float>& xs,
                     std::vector<float>& ys) const;
 
-    std::wstring className;
+    const wchar_t* className;
     pzPathOutline mOutline;
     std::int16_t mWindingRule = kDefaultWinding;
     bool mDoRecalcBounds = true;

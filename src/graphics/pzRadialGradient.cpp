@@ -22,20 +22,20 @@ Trelvin::pzPoint2D toDevice(const Trelvin::pzRect2D& r, const Trelvin::pzPoint2D
 }
 } // namespace
 
-pzRadialGradient::pzRadialGradient() : className(kClassName) {}
+pzRadialGradient::pzRadialGradient() {}
 
 pzRadialGradient::pzRadialGradient(const Trelvin::pzPoint2D& center, double radius, bool scalable)
-    : className(kClassName), mCenterPoint(center), mFocalPoint(center), mRadius(radius), mIsRadiusScalable(scalable)
+    : mCenterPoint(center), mFocalPoint(center), mRadius(radius), mIsRadiusScalable(scalable)
 {
 }
 
 pzRadialGradient::pzRadialGradient(const Trelvin::pzPoint2D& center, const Trelvin::pzPoint2D& focal, double radius,
                                    bool scalable)
-    : className(kClassName), mCenterPoint(center), mFocalPoint(focal), mRadius(radius), mIsRadiusScalable(scalable)
+    : mCenterPoint(center), mFocalPoint(focal), mRadius(radius), mIsRadiusScalable(scalable)
 {
 }
 
-pzRadialGradient::pzRadialGradient(const pzRadialGradient* other) : className(kClassName)
+pzRadialGradient::pzRadialGradient(const pzRadialGradient* other)
 {
     if (other == nullptr)
         return;
@@ -49,7 +49,7 @@ pzRadialGradient::pzRadialGradient(const pzRadialGradient* other) : className(kC
     copyGradient(*other);
 }
 
-pzRadialGradient::pzRadialGradient(pzAssign* call) : className(kClassName) { assign(call); }
+pzRadialGradient::pzRadialGradient(pzAssign* call) { assign(call); }
 
 pzRadialGradient::~pzRadialGradient() = default;
 

@@ -50,7 +50,6 @@ public:
 private:
     double deviceRadius(const Trelvin::pzRect2D& rect) const;
 
-    std::wstring className;
     Trelvin::pzPoint2D mCenterPoint{kDefaultCenterPointX, kDefaultCenterPointY};
     Trelvin::pzPoint2D mFocalPoint{kDefaultFocalPointX, kDefaultFocalPointY};
     double mRadius = kDefaultRadius;

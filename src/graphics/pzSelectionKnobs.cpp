@@ -13,11 +13,11 @@ constexpr std::int16_t kLineKnobs = 2;
 float mid(float a, float b) { return (a + b) * 0.5f; }
 } // namespace
 
-pzSelectionKnobs::pzSelectionKnobs() : className(kClassName) {}
+pzSelectionKnobs::pzSelectionKnobs() {}
 
-pzSelectionKnobs::pzSelectionKnobs(bool showMidKnobs) : className(kClassName), doShowMidKnobs(showMidKnobs) {}
+pzSelectionKnobs::pzSelectionKnobs(bool showMidKnobs) : doShowMidKnobs(showMidKnobs) {}
 
-pzSelectionKnobs::pzSelectionKnobs(const pzSelectionKnobs* other) : className(kClassName) { set(other); }
+pzSelectionKnobs::pzSelectionKnobs(const pzSelectionKnobs* other) { set(other); }
 
 pzSelectionKnobs::~pzSelectionKnobs() = default;
 

@@ -46,7 +46,6 @@ public:
 private:
     void addMidKnobs();
 
-    std::wstring className;
     bool doShowMidKnobs = true;
     std::int16_t numOfKnobs = 0;
     float x[kMaxNumOfKnobs] = {};

@@ -194,7 +194,7 @@ void pzShadowOLD::createPaint()
     paint.reset();
     paint = pzTryMake<pzBasicPaint>(kDefaultColor[0], kDefaultColor[1], kDefaultColor[2], kDefaultColor[3]);
     if (paint == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createPaint/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createPaint/1");
 }
 
 void pzShadowOLD::createPaint(const pzPaintOLD* source)
@@ -204,7 +204,7 @@ void pzShadowOLD::createPaint(const pzPaintOLD* source)
     paint.reset();
     paint = pzPaintOLD::createCopy(source);
     if (paint == nullptr) {
-        setError(pzError::kOutOfMemory, className + L"/createPaint/2");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createPaint/2");
         return;
     }
     takePaintError();
@@ -215,7 +215,7 @@ void pzShadowOLD::createBasicPaint(pzAssign* call)
     paint.reset();
     paint = pzTryMake<pzBasicPaint>(call);
     if (paint == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createBasicPaint/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createBasicPaint/1");
     takePaintError();
 }
 
@@ -224,7 +224,7 @@ void pzShadowOLD::createLinearGradient(pzAssign* call)
     paint.reset();
     paint = pzTryMake<pzLinearGradient>(call);
     if (paint == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createLinearGradient/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createLinearGradient/1");
     takePaintError();
 }
 
@@ -233,7 +233,7 @@ void pzShadowOLD::createRadialGradient(pzAssign* call)
     paint.reset();
     paint = pzTryMake<pzRadialGradient>(call);
     if (paint == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createRadialGradient/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createRadialGradient/1");
     takePaintError();
 }
 

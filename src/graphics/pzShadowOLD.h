@@ -62,7 +62,7 @@ public:
 private:
     void takePaintError();
 
-    std::wstring className;
+    const wchar_t* className;
     std::unique_ptr<pzPaintOLD> paint;
     float xOffset = kDefaultOffset;
     float yOffset = kDefaultOffset;

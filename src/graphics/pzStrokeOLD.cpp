@@ -5,7 +5,7 @@
 #include "graphics/pzConstruction.h"
 #include "graphics/pzWaveStroke.h"
 
-pzStrokeOLD::pzStrokeOLD() : className(kClassName) {}
+pzStrokeOLD::pzStrokeOLD() {}
 
 pzStrokeOLD::~pzStrokeOLD() = default;
 

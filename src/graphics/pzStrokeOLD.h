@@ -47,5 +47,4 @@ public:
     static std::unique_ptr<pzStrokeOLD> createCopy(const pzStrokeOLD* stroke);
 
 private:
-    std::wstring className;
 };

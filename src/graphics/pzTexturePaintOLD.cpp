@@ -146,7 +146,7 @@ void pzTexturePaintOLD::createImage()
     image.reset();
     image = pzTryMake<pzImageOLD>(getUserSettings());
     if (image == nullptr)
-        setError(pzError::kOutOfMemory, className + L"/createImage/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createImage/1");
 }
 
 void pzTexturePaintOLD::createImage(pzAssign* call)
@@ -154,7 +154,7 @@ void pzTexturePaintOLD::createImage(pzAssign* call)
     image.reset();
     image = pzTryMake<pzImageOLD>(static_cast<const pzAssign*>(call));
     if (image == nullptr) {
-        setError(pzError::kOutOfMemory, className + L"/createImage/1");
+        setError(pzError::kOutOfMemory, std::wstring(className) + L"/createImage/1");
         return;
     }
     isImageError();

@@ -57,7 +57,7 @@ public:
 private:
     void resetStacking();
 
-    std::wstring className;
+    const wchar_t* className;
     std::unique_ptr<pzImageOLD> image;
     double stackValueUC = 0.0;
     float stackValueDC = 0.0f;

@@ -3,7 +3,7 @@
 #include "base/pzLogFile.h"
 #include "graphics/pzConstruction.h"
 
-pzWaveStroke::pzWaveStroke() : className(kClassName) {}
+pzWaveStroke::pzWaveStroke() {}
 
 pzWaveStroke::pzWaveStroke(const pzWaveStroke* other) : pzWaveStroke()
 {

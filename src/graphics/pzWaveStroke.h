@@ -31,5 +31,4 @@ public:
     virtual void set(const pzWaveStroke* other);
 
 private:
-    std::wstring className;
 };

@@ -31,34 +31,34 @@ void changeRGB(std::int16_t* rgb, Change change) {
 
 }  // namespace
 
-pzColorOLD::pzColorOLD() : className(kClassName) {}
+pzColorOLD::pzColorOLD() {}
 
-pzColorOLD::pzColorOLD(const pzColorOLD* other) : className(kClassName) {
+pzColorOLD::pzColorOLD(const pzColorOLD* other) {
     if (!isError()) set(other);
 }
 
-pzColorOLD::pzColorOLD(std::int16_t index, std::int16_t paletteID) : className(kClassName) {
+pzColorOLD::pzColorOLD(std::int16_t index, std::int16_t paletteID) {
     if (!isError()) set(index, paletteID);
 }
 
-pzColorOLD::pzColorOLD(std::int16_t index, const std::vector<std::int16_t>& userColors) : className(kClassName) {
+pzColorOLD::pzColorOLD(std::int16_t index, const std::vector<std::int16_t>& userColors) {
     if (!isError()) set(index, userColors);
 }
 
-pzColorOLD::pzColorOLD(const std::wstring& hexCode) : className(kClassName) {
+pzColorOLD::pzColorOLD(const std::wstring& hexCode) {
     if (!isError()) set(hexCode);
 }
 
-pzColorOLD::pzColorOLD(std::int16_t newRed, std::int16_t newGreen, std::int16_t newBlue) : className(kClassName) {
+pzColorOLD::pzColorOLD(std::int16_t newRed, std::int16_t newGreen, std::int16_t newBlue) {
     if (!isError()) set(newRed, newGreen, newBlue);
 }
 
 pzColorOLD::pzColorOLD(std::int16_t newRed, std::int16_t newGreen, std::int16_t newBlue, std::int16_t newAlpha)
-    : className(kClassName) {
+    {
     if (!isError()) set(newRed, newGreen, newBlue, newAlpha);
 }
 
-pzColorOLD::pzColorOLD(std::int16_t count, const std::int16_t* components) : className(kClassName) {
+pzColorOLD::pzColorOLD(std::int16_t count, const std::int16_t* components) {
     if (!isError()) set(count, components);
 }
 

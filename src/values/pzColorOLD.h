@@ -126,7 +126,6 @@ private:
     bool ensureColorPalette();
     void setFromPalette(std::int16_t index);
 
-    std::wstring className;
     std::unique_ptr<pzColorPaletteOLD> colorPalette;  // made on first need
     std::int16_t red = 0;
     std::int16_t green = 0;

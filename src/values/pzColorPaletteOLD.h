@@ -54,7 +54,7 @@ public:
 private:
     std::int32_t numOfColors() const;
 
-    std::wstring className;
+    const wchar_t* className;
     std::int16_t paletteID = kDefaultPalette;
     std::vector<std::int16_t> userDefinedColors;
 };

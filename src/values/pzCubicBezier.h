@@ -105,7 +105,7 @@ public:
                                   float ovalWidth, float ovalHeight, float startAngle, float sweep);
 
 private:
-    std::wstring className;
+    const wchar_t* className;
     float x1 = 0.0f;
     float y1 = 0.0f;
     float ctrlX1 = 0.0f;

@@ -55,13 +55,13 @@ LineOffset lineOffset(float px, float py, float x1, float y1, float x2, float y2
 
 }  // namespace
 
-pzPoint::pzPoint() : className(kClassName) {}
+pzPoint::pzPoint() {}
 
-pzPoint::pzPoint(const pzPoint* other) : className(kClassName) { set(other); }
+pzPoint::pzPoint(const pzPoint* other) { set(other); }
 
-pzPoint::pzPoint(const float* xy) : className(kClassName), x(xy[0]), y(xy[1]) {}
+pzPoint::pzPoint(const float* xy) : x(xy[0]), y(xy[1]) {}
 
-pzPoint::pzPoint(float newX, float newY) : className(kClassName), x(newX), y(newY) {}
+pzPoint::pzPoint(float newX, float newY) : x(newX), y(newY) {}
 
 pzPoint::~pzPoint() = default;
 

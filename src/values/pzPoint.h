@@ -106,7 +106,6 @@ public:
     static constexpr float kMaxCoordinate = 32000.0f;
 
 private:
-    std::wstring className;
     float x = kDefaultX;
     float y = kDefaultY;
 };

@@ -43,14 +43,14 @@ bool edgesContain(T px, T py, const T* rect) {
 
 }  // namespace
 
-pzRect::pzRect() : className(kClassName) {}
+pzRect::pzRect() {}
 
-pzRect::pzRect(const pzRect* other) : className(kClassName) { set(other); }
+pzRect::pzRect(const pzRect* other) { set(other); }
 
-pzRect::pzRect(const float* edges) : className(kClassName) { set(edges); }
+pzRect::pzRect(const float* edges) { set(edges); }
 
 pzRect::pzRect(float newLeft, float newTop, float newWidth, float newHeight)
-    : className(kClassName), left(newLeft), top(newTop), width(newWidth), height(newHeight) {}
+    : left(newLeft), top(newTop), width(newWidth), height(newHeight) {}
 
 pzRect::~pzRect() = default;
 

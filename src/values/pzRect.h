@@ -93,7 +93,6 @@ public:
     static bool isPointInRect(float px, float py, float rectLeft, float rectTop, float rectWidth, float rectHeight);
 
 private:
-    std::wstring className;
     float left = kDefaultLeft;
     float top = kDefaultTop;
     float width = kDefaultWidth;
