@@ -264,14 +264,16 @@ bool pzGObjectAppearanceOLD::takePartError(const pzErrorOwner* part)
 
 namespace {
 // Replaces a part by a newly made one, reporting a part that could not be made under the
-// operation's location and copying the error of one that was made in error.
+// operation's location (the class's name and the site, put together only then) and copying
+// the error of one that was made in error.
 template <class Part, class Make>
-void replacePart(std::unique_ptr<Part>& slot, Make make, pzErrorOwner& owner, const std::wstring& location)
+void replacePart(std::unique_ptr<Part>& slot, Make make, pzErrorOwner& owner, const wchar_t* className,
+                 const wchar_t* site)
 {
     slot.reset();
     slot = make();
     if (slot == nullptr)
-        owner.setError(pzError::kOutOfMemory, location);
+        owner.setError(pzError::kOutOfMemory, std::wstring(className) + site);
     else if (slot->isError())
         owner.setError(slot->getError());
 }
@@ -279,7 +281,7 @@ void replacePart(std::unique_ptr<Part>& slot, Make make, pzErrorOwner& owner, co
 
 void pzGObjectAppearanceOLD::createBorderStroke()
 {
-    replacePart(borderStroke, [] { return pzTryMake<pzBasicStroke>(); }, *this, std::wstring(className) + L"/createBorderStroke/1");
+    replacePart(borderStroke, [] { return pzTryMake<pzBasicStroke>(); }, *this, className, L"/createBorderStroke/1");
     if (borderStroke != nullptr)
         borderStroke->setUserSettings(userSettings);
 }
@@ -287,7 +289,7 @@ void pzGObjectAppearanceOLD::createBorderStroke()
 void pzGObjectAppearanceOLD::createBorderStroke(const pzStrokeOLD* source)
 {
     replacePart(borderStroke, [source] { return pzStrokeOLD::createCopy(source); }, *this,
-                std::wstring(className) + L"/createBorderStroke/2");
+                className, L"/createBorderStroke/2");
     if (borderStroke != nullptr)
         borderStroke->setUserSettings(userSettings);
 }
@@ -295,14 +297,14 @@ void pzGObjectAppearanceOLD::createBorderStroke(const pzStrokeOLD* source)
 void pzGObjectAppearanceOLD::createBorderStroke(pzAssign* call)
 {
     replacePart(borderStroke, [call] { return pzTryMake<pzBasicStroke>(call); }, *this,
-                std::wstring(className) + L"/createBorderStroke/3");
+                className, L"/createBorderStroke/3");
     if (borderStroke != nullptr)
         borderStroke->setUserSettings(userSettings);
 }
 
 void pzGObjectAppearanceOLD::createBorderPaint()
 {
-    replacePart(borderPaint, [] { return pzTryMake<pzBasicPaint>(); }, *this, std::wstring(className) + L"/createBorderPaint/1");
+    replacePart(borderPaint, [] { return pzTryMake<pzBasicPaint>(); }, *this, className, L"/createBorderPaint/1");
     if (borderPaint != nullptr)
         borderPaint->setUserSettings(userSettings);
 }
@@ -310,7 +312,7 @@ void pzGObjectAppearanceOLD::createBorderPaint()
 void pzGObjectAppearanceOLD::createBorderPaint(const pzPaintOLD* source)
 {
     replacePart(borderPaint, [source] { return pzPaintOLD::createCopy(source); }, *this,
-                std::wstring(className) + L"/createBorderPaint/2");
+                className, L"/createBorderPaint/2");
     if (borderPaint != nullptr)
         borderPaint->setUserSettings(userSettings);
 }
@@ -318,14 +320,14 @@ void pzGObjectAppearanceOLD::createBorderPaint(const pzPaintOLD* source)
 void pzGObjectAppearanceOLD::createBorderPaint(pzAssign* call)
 {
     replacePart(borderPaint, [this, call] { return makePaint(call, false); }, *this,
-                std::wstring(className) + L"/createBorderPaint/3");
+                className, L"/createBorderPaint/3");
     if (borderPaint != nullptr)
         borderPaint->setUserSettings(userSettings);
 }
 
 void pzGObjectAppearanceOLD::createFillPaint()
 {
-    replacePart(fillPaint, [] { return pzTryMake<pzBasicPaint>(); }, *this, std::wstring(className) + L"/createFillPaint/1");
+    replacePart(fillPaint, [] { return pzTryMake<pzBasicPaint>(); }, *this, className, L"/createFillPaint/1");
     if (fillPaint != nullptr)
         fillPaint->setUserSettings(userSettings);
 }
@@ -333,31 +335,31 @@ void pzGObjectAppearanceOLD::createFillPaint()
 void pzGObjectAppearanceOLD::createFillPaint(const pzPaintOLD* source)
 {
     replacePart(fillPaint, [source] { return pzPaintOLD::createCopy(source); }, *this,
-                std::wstring(className) + L"/createFillPaint/2");
+                className, L"/createFillPaint/2");
     if (fillPaint != nullptr)
         fillPaint->setUserSettings(userSettings);
 }
 
 void pzGObjectAppearanceOLD::createFillPaint(pzAssign* call)
 {
-    replacePart(fillPaint, [this, call] { return makePaint(call, true); }, *this, std::wstring(className) + L"/createFillPaint/3");
+    replacePart(fillPaint, [this, call] { return makePaint(call, true); }, *this, className, L"/createFillPaint/3");
     if (fillPaint != nullptr)
         fillPaint->setUserSettings(userSettings);
 }
 
 void pzGObjectAppearanceOLD::createShadow()
 {
-    replacePart(shadow, [] { return pzTryMake<pzShadowOLD>(); }, *this, std::wstring(className) + L"/createShadow/1");
+    replacePart(shadow, [] { return pzTryMake<pzShadowOLD>(); }, *this, className, L"/createShadow/1");
 }
 
 void pzGObjectAppearanceOLD::createShadow(const pzShadowOLD* source)
 {
-    replacePart(shadow, [source] { return pzTryMake<pzShadowOLD>(source); }, *this, std::wstring(className) + L"/createShadow/2");
+    replacePart(shadow, [source] { return pzTryMake<pzShadowOLD>(source); }, *this, className, L"/createShadow/2");
 }
 
 void pzGObjectAppearanceOLD::createShadow(pzAssign* call)
 {
-    replacePart(shadow, [call] { return pzTryMake<pzShadowOLD>(call); }, *this, std::wstring(className) + L"/createShadow/3");
+    replacePart(shadow, [call] { return pzTryMake<pzShadowOLD>(call); }, *this, className, L"/createShadow/3");
 }
 
 void pzGObjectAppearanceOLD::deleteBorderStroke() { borderStroke.reset(); }
