@@ -1,13 +1,76 @@
 #include "linux/LargePages.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <mutex>
 #include <sys/mman.h>
+#include <vector>
 
 namespace {
 
 constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
 constexpr std::size_t kWorthAdvising = std::size_t{4} << 20;
+
+struct Block {
+    void* start;
+    std::size_t mapped;
+};
+
+// Blocks made ready ahead and not yet taken; never given back (a process prepares a few).
+class PreparedBlocks {
+public:
+    static PreparedBlocks& shared() {
+        static auto* blocks = new PreparedBlocks;
+        return *blocks;
+    }
+
+    void add(Block block) {
+        const std::lock_guard<std::mutex> lock(mMutex);
+        mBlocks.push_back(block);
+    }
+
+    // The smallest that holds bytes, or none.
+    Block take(std::size_t bytes) {
+        const std::lock_guard<std::mutex> lock(mMutex);
+        auto best = mBlocks.end();
+        for (auto it = mBlocks.begin(); it != mBlocks.end(); ++it)
+            if (it->mapped >= bytes && (best == mBlocks.end() || it->mapped < best->mapped))
+                best = it;
+        if (best == mBlocks.end())
+            return {nullptr, 0};
+        const Block taken = *best;
+        mBlocks.erase(best);
+        return taken;
+    }
+
+private:
+    std::mutex mMutex;
+    std::vector<Block> mBlocks;
+};
+
+std::size_t roundedToLargePages(std::size_t bytes) {
+    return (bytes + kLargePage - 1) & ~(std::size_t{kLargePage} - 1);
+}
+
+Block mapBlock(std::size_t bytes) {
+    const std::size_t rounded = roundedToLargePages(bytes);
+    void* area = mmap(nullptr, rounded + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED)
+        return {nullptr, 0};
+    // Keep the aligned part only.
+    const auto start = reinterpret_cast<std::uintptr_t>(area);
+    const std::uintptr_t aligned = (start + kLargePage - 1) & ~(kLargePage - 1);
+    if (aligned > start)
+        munmap(area, aligned - start);
+    if (aligned + rounded < start + rounded + kLargePage)
+        munmap(reinterpret_cast<void*>(aligned + rounded), start + kLargePage - aligned);
+    madvise(reinterpret_cast<void*>(aligned), rounded, MADV_HUGEPAGE);   // advice only: failure is harmless
+    return {reinterpret_cast<void*>(aligned), rounded};
+}
+
+bool sizeFits(std::size_t bytes) { return bytes != 0 && bytes <= std::numeric_limits<std::size_t>::max() / 2; }
 
 } // namespace
 
@@ -23,22 +86,25 @@ void AdviseLargePages(void* data, std::size_t bytes) {
 
 void* MapLargePageBlock(std::size_t bytes, std::size_t& mapped) {
     mapped = 0;
-    if (bytes == 0 || bytes > std::numeric_limits<std::size_t>::max() / 2)
+    if (!sizeFits(bytes))
         return nullptr;
-    const std::size_t rounded = (bytes + kLargePage - 1) & ~(std::size_t{kLargePage} - 1);
-    void* area = mmap(nullptr, rounded + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (area == MAP_FAILED)
-        return nullptr;
-    // Keep the aligned part only.
-    const auto start = reinterpret_cast<std::uintptr_t>(area);
-    const std::uintptr_t aligned = (start + kLargePage - 1) & ~(kLargePage - 1);
-    if (aligned > start)
-        munmap(area, aligned - start);
-    if (aligned + rounded < start + rounded + kLargePage)
-        munmap(reinterpret_cast<void*>(aligned + rounded), start + kLargePage - aligned);
-    madvise(reinterpret_cast<void*>(aligned), rounded, MADV_HUGEPAGE);   // advice only: failure is harmless
-    mapped = rounded;
-    return reinterpret_cast<void*>(aligned);
+    Block block = PreparedBlocks::shared().take(bytes);
+    if (block.start == nullptr)
+        block = mapBlock(bytes);
+    mapped = block.mapped;
+    return block.start;
+}
+
+void PrepareLargePageBlocks(std::size_t bytes, std::size_t count) {
+    if (!sizeFits(bytes))
+        return;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Block block = mapBlock(bytes);
+        if (block.start == nullptr)
+            return;
+        std::memset(block.start, 0, block.mapped);   // faults every page in; they stay cleared
+        PreparedBlocks::shared().add(block);
+    }
 }
 
 void UnmapLargePageBlock(void* block, std::size_t mapped) {

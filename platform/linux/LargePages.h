@@ -11,5 +11,12 @@ void AdviseLargePages(void* data, std::size_t bytes);
 // A cleared, 2 MB-aligned block of whole 2 MB blocks, at least bytes long, that the system is
 // asked to back with large pages; none when it cannot map one. mapped answers its length,
 // which UnmapLargePageBlock needs back.
+// A block made ready ahead that fits is taken first.
 void* MapLargePageBlock(std::size_t bytes, std::size_t& mapped);
 void UnmapLargePageBlock(void* block, std::size_t mapped);
+
+// Maps count blocks of at least bytes each and touches every page of them, so that the next
+// MapLargePageBlock calls they fit take them with their pages in: on a virtual machine the
+// first touch of fresh memory can cost milliseconds a large page, and a thread with nothing
+// else to do pays it here instead of the one that needs the memory.
+void PrepareLargePageBlocks(std::size_t bytes, std::size_t count);

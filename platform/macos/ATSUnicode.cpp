@@ -1,6 +1,7 @@
 #include "macos/ATSUnicode.h"
 #include "macos/FontFaces.h"
 #include "macos/HarfBuzzLibrary.h"
+#include "macos/MacMemory.h"
 #include "macos/QuartzObjects.h"
 
 #include <cairo-ft.h>
@@ -490,6 +491,8 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
     const ShapedRun run = shape(*layout, *face, lineOffset, lineLength);
     const double size = Fix2X(layout->style.size);
     const bool antialias = context->state.antialias && layout->style.rendering != kATSStyleNoAntiAliasing;
+    if (!context->prepareToDraw())
+        return memFullErr;
     cairo_t* cairo = context->cairo;
     QuartzPathKeeper keeper(cairo);
     cairo_matrix_t user;

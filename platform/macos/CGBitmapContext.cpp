@@ -66,19 +66,53 @@ void* CGBitmapContextGetData(CGContextRef context) {
     return context->callerData;
 }
 
-CGImageRef CGBitmapContextCreateImage(CGContextRef context) {
-    if (context == nullptr || context->kind != CGContext::kBitmap || context->surface == nullptr)
-        return nullptr;
-    cairo_surface_flush(context->surface);
-    cairo_surface_t* copy = quartzNewSurface(CAIRO_FORMAT_ARGB32, context->width, context->height);
+namespace {
+
+// A new surface with the pixels of the context's surface.
+cairo_surface_t* copyOfSurface(const CGContext& context) {
+    cairo_surface_t* copy = quartzNewSurfaceToOverwrite(CAIRO_FORMAT_ARGB32, context.width, context.height);
     if (copy == nullptr)
         return nullptr;
     // Same format and width, so the same stride: one copy of the whole buffer.
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(copy));
-    std::memcpy(cairo_image_surface_get_data(copy), cairo_image_surface_get_data(context->surface),
-                stride * context->height);
+    std::memcpy(cairo_image_surface_get_data(copy), cairo_image_surface_get_data(context.surface),
+                stride * context.height);
     cairo_surface_mark_dirty(copy);
-    return quartzImageFromSurface(copy, true);
+    return copy;
+}
+
+}  // namespace
+
+// The image shares the context's surface until the context draws again, when the image is
+// given a copy of its own: a finished page is most often made into an image once and then let
+// go, and its copy would be a page-sized buffer of fresh memory. A second image while the first
+// still shares is a copy at once.
+CGImageRef CGBitmapContextCreateImage(CGContextRef context) {
+    if (context == nullptr || context->kind != CGContext::kBitmap || context->surface == nullptr)
+        return nullptr;
+    cairo_surface_flush(context->surface);
+    if (context->sharedImage != nullptr)
+        return quartzImageFromSurface(copyOfSurface(*context), true);
+    CGImage* image = quartzImageFromSurface(cairo_surface_reference(context->surface), true);
+    if (image != nullptr) {
+        image->sharedWith = context;
+        context->sharedImage = image;
+    }
+    return image;
+}
+
+bool quartzUnshareImage(CGImage* image) {
+    CGContext* context = image->sharedWith;
+    if (context == nullptr)
+        return true;
+    cairo_surface_t* copy = copyOfSurface(*context);
+    if (copy == nullptr)
+        return false;
+    cairo_surface_destroy(image->surface);
+    image->surface = copy;
+    image->sharedWith = nullptr;
+    context->sharedImage = nullptr;
+    return true;
 }
 
 std::size_t CGBitmapContextGetWidth(CGContextRef context) {

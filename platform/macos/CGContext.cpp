@@ -533,7 +533,7 @@ bool strokeThinned(cairo_t* cairo, const QuartzPaint& paint) {
 void paintPath(CGContextRef context, const QuartzPaint& paint, bool stroke, cairo_fill_rule_t rule) {
     if (!usable(context))
         return;
-    if (context->state.singular) {
+    if (context->state.singular || !context->prepareToDraw()) {
         cairo_new_path(context->cairo);
         return;
     }
@@ -613,6 +613,7 @@ public:
         std::size_t size = 0;
         unsigned char* bytes = nullptr;
         std::size_t mapped = 0;   // bytes mapped for it, 0 when it came from the heap
+        bool cleared = false;     // every byte still 0
     };
 
     static SurfaceMemory& shared() {
@@ -625,8 +626,8 @@ public:
             release(buffer);
     }
 
-    // A cleared buffer of the size, or none when memory is short.
-    Buffer* take(std::size_t size) {
+    // A buffer of the size, cleared when asked, or none when memory is short.
+    Buffer* take(std::size_t size, bool clear) {
         auto* buffer = new (std::nothrow) Buffer{size, nullptr};
         if (buffer == nullptr)
             return nullptr;
@@ -639,10 +640,11 @@ public:
                 mKept.erase(kept);
             }
         }
-        if (buffer->bytes != nullptr)
-            std::memset(buffer->bytes, 0, size);
-        else
+        if (buffer->bytes == nullptr)
             allocate(*buffer);
+        else if (clear && !buffer->cleared)
+            std::memset(buffer->bytes, 0, size);
+        buffer->cleared = false;   // the surface draws into it
         if (buffer->bytes == nullptr) {
             delete buffer;
             return nullptr;
@@ -660,24 +662,6 @@ public:
             }
         }
         delete buffer;
-    }
-
-    // Maps count buffers of the size and touches every page of them, to be taken later at
-    // the price of clearing warm memory.
-    void prepare(std::size_t size, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            Buffer buffer{size, nullptr};
-            allocate(buffer);
-            if (buffer.bytes == nullptr)
-                return;
-            std::memset(buffer.bytes, 0, size);
-            const std::lock_guard<std::mutex> guard(mLock);
-            if (mKept.size() >= kKeptBuffers) {
-                release(buffer);
-                return;
-            }
-            mKept.push_back(buffer);
-        }
     }
 
 private:
@@ -706,10 +690,12 @@ private:
             if (void* block = MapLargePageBlock(buffer.size, mapped)) {
                 buffer.bytes = static_cast<unsigned char*>(block);
                 buffer.mapped = mapped;
+                buffer.cleared = true;
                 return;
             }
         }
         buffer.bytes = static_cast<unsigned char*>(std::calloc(buffer.size, 1));
+        buffer.cleared = true;
     }
 
     static void release(const Buffer& buffer) {
@@ -730,15 +716,12 @@ void giveBackSurfaceMemory(void* buffer) {
     SurfaceMemory::shared().giveBack(static_cast<SurfaceMemory::Buffer*>(buffer));
 }
 
-}  // namespace
-
-void quartzPrepareSurfaceMemory(std::size_t bytes, std::size_t count) { SurfaceMemory::shared().prepare(bytes, count); }
-
-cairo_surface_t* quartzNewSurface(cairo_format_t format, std::size_t width, std::size_t height) {
+cairo_surface_t* newSurface(cairo_format_t format, std::size_t width, std::size_t height, bool clear) {
     const int stride = cairo_format_stride_for_width(format, static_cast<int>(width));
     if (stride <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
         return nullptr;
-    SurfaceMemory::Buffer* buffer = SurfaceMemory::shared().take(static_cast<std::size_t>(stride) * std::max<std::size_t>(height, 1));
+    SurfaceMemory::Buffer* buffer =
+        SurfaceMemory::shared().take(static_cast<std::size_t>(stride) * std::max<std::size_t>(height, 1), clear);
     if (buffer == nullptr)
         return nullptr;
     cairo_surface_t* surface = cairo_image_surface_create_for_data(buffer->bytes, format, static_cast<int>(width),
@@ -751,6 +734,16 @@ cairo_surface_t* quartzNewSurface(cairo_format_t format, std::size_t width, std:
     }
     cairo_surface_flush(surface);
     return surface;
+}
+
+}  // namespace
+
+cairo_surface_t* quartzNewSurface(cairo_format_t format, std::size_t width, std::size_t height) {
+    return newSurface(format, width, height, true);
+}
+
+cairo_surface_t* quartzNewSurfaceToOverwrite(cairo_format_t format, std::size_t width, std::size_t height) {
+    return newSurface(format, width, height, false);
 }
 
 CFStringObject quartzConstantString(const char16_t* text) {
@@ -864,6 +857,8 @@ cairo_surface_t* colouredMask(CGImage* mask, const double* rgba) {
 }  // namespace
 
 void quartzPaintImage(CGContext* context, CGImage* image) {
+    if (!context->prepareToDraw())   // the image may be of this very context
+        return;
     cairo_t* cairo = context->cairo;
     const bool stencil = image->isMask && context->state.fill.pattern != nullptr;
     cairo_surface_t* pixels = image->isMask && !stencil ? colouredMask(image, context->state.fill.rgba)
@@ -890,6 +885,8 @@ void quartzPaintImage(CGContext* context, CGImage* image) {
 // ---- the context object
 
 CGContext::~CGContext() {
+    if (sharedImage != nullptr)
+        sharedImage->sharedWith = nullptr;   // the image keeps the surface
     if (kind == kBitmap) {
         quartzSynchroniseBitmap(this);
         auto& live = liveBitmapContexts();
@@ -945,6 +942,8 @@ void CGContext::setSource(const QuartzPaint& paint) {
 }
 
 void CGContext::markDrawn() { dirty = true; }
+
+bool CGContext::prepareToDraw() { return sharedImage == nullptr || quartzUnshareImage(sharedImage); }
 
 CGContextRef CGContextRetain(CGContextRef context) { return quartzRetain(context); }
 
@@ -1172,7 +1171,7 @@ void CGContextStrokeRect(CGContextRef context, CGRect rect) {
 }
 
 void CGContextClearRect(CGContextRef context, CGRect rect) {
-    if (!drawing(context) || context->kind == CGContext::kPDF)
+    if (!drawing(context) || context->kind == CGContext::kPDF || !context->prepareToDraw())
         return;
     QuartzPathKeeper keeper(context->cairo);
     cairo_save(context->cairo);
@@ -1214,7 +1213,7 @@ void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image) {
 }
 
 void CGContextDrawShading(CGContextRef context, CGShadingRef shading) {
-    if (!drawing(context) || shading == nullptr || shading->function == nullptr)
+    if (!drawing(context) || shading == nullptr || shading->function == nullptr || !context->prepareToDraw())
         return;
     cairo_pattern_t* gradient =
         shading->radial ? cairo_pattern_create_radial(shading->start.x, shading->start.y, shading->startRadius,

@@ -51,6 +51,8 @@ bool layoutFits(std::size_t width, std::size_t height, std::size_t bitsPerPixel,
 }  // namespace
 
 CGImage::~CGImage() {
+    if (sharedWith != nullptr)
+        sharedWith->sharedImage = nullptr;
     if (surface != nullptr)
         cairo_surface_destroy(surface);
 }

@@ -164,6 +164,8 @@ void drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     const double height = page->box.size.height;
     if (!(width > 0) || !(height > 0) || rect.size.width == 0 || rect.size.height == 0)
         return;
+    if (!context->prepareToDraw())
+        return;
     cairo_t* cairo = context->cairo;
     QuartzPathKeeper keeper(cairo);
     cairo_save(cairo);

@@ -313,7 +313,10 @@ constexpr std::size_t kZlibBytes = 4 * 65536 + 8192;
 // the cache, where a filtered copy of the whole picture costs about 1 ms per 256 kB here in
 // first-touch faults.
 constexpr std::size_t kFilterStepBytes = 32768;
-constexpr std::size_t kMostHardwareThreads = 8;
+// Six workers and the bands' first outputs of an 800 x 600 page fit in one large page of
+// working memory, which can be made ready ahead; more workers gained nothing here, each a
+// thread to start.
+constexpr std::size_t kMostHardwareThreads = 6;
 // Beyond this many bands, priming and flushing them costs more than it balances the work.
 constexpr std::size_t kMostBands = 64;
 // Below the 2 GB a chunk's length can say.
@@ -388,9 +391,9 @@ std::size_t filterBufferBytes(std::size_t width) {
     return std::max(stepRows(width), primeRows(width)) * filteredRowBytes(width);
 }
 
-// Compressed drawings are a few per cent of their filtered bytes.
+// Compressed drawings are a few per cent of their filtered bytes (about 1 % for a chart).
 std::size_t firstOutputBytes(const PngBand& band, std::size_t width) {
-    return std::max<std::size_t>(16384, band.rowCount * filteredRowBytes(width) / 16);
+    return std::max<std::size_t>(4096, band.rowCount * filteredRowBytes(width) / 16);
 }
 
 // Whole 64-byte lines, so that every share starts on one.

@@ -21,11 +21,10 @@ inline bool quartzSizeFits(std::size_t width, std::size_t height) {
            width * height <= kQuartzMaxPixels;
 }
 
-// A new image surface ready for its pixels to be written, or null when cairo cannot make it.
+// A new image surface, cleared, or null when cairo cannot make it.
 cairo_surface_t* quartzNewSurface(cairo_format_t format, std::size_t width, std::size_t height);
-// Makes count pixel buffers of that many bytes ready, every page touched, for the next new
-// surfaces that fit in them.
-void quartzPrepareSurfaceMemory(std::size_t bytes, std::size_t count);
+// The same with whatever bytes its memory held, for a caller that writes every one of them.
+cairo_surface_t* quartzNewSurfaceToOverwrite(cairo_format_t format, std::size_t width, std::size_t height);
 // A string of the stand-in's own, for constants such as dictionary keys and space names.
 CFStringObject quartzConstantString(const char16_t* text);
 
@@ -87,6 +86,8 @@ struct CGDataConsumer : QuartzCounted {
 // (255 where the mask paints).
 struct CGImage : QuartzCounted {
     cairo_surface_t* surface = nullptr;
+    // The bitmap context whose surface this image still shares (see CGBitmapContextCreateImage).
+    CGContext* sharedWith = nullptr;
     std::size_t width = 0;
     std::size_t height = 0;
     bool isMask = false;
@@ -176,6 +177,8 @@ struct CGContext : QuartzCounted {
     // Uncoloured pattern cells paint every mark in one colour, whatever the cell draws with.
     bool colorsLocked = false;
     bool flipped = true;   // false for pattern cells, drawn in pattern space as it is
+    // The image made of this bitmap context's pixels that still shares its surface.
+    CGImage* sharedImage = nullptr;
     ~CGContext() override;
 
     // cairo's matrix = the user space (ctm, then the flip into cairo's y-down device space).
@@ -184,6 +187,9 @@ struct CGContext : QuartzCounted {
     // Sets cairo's source to the fill or stroke paint (in the context's default space).
     void setSource(const QuartzPaint& paint);
     void markDrawn();
+    // Called before anything is drawn: an image still sharing the surface gets its own copy.
+    // False when there is no memory for it: nothing may be drawn then.
+    bool prepareToDraw();
 };
 
 // The caller's buffer of the live bitmap context over it is brought up to date (a data
@@ -202,6 +208,9 @@ void quartzCopyARGBToRGBA(const unsigned char* from, int fromStride, UInt8* to, 
 void quartzPaintImage(CGContext* context, CGImage* image);
 // A new image of cairo ARGB32 pixels (the surface is adopted).
 CGImage* quartzImageFromSurface(cairo_surface_t* surface, bool interpolate);
+// Gives an image that shares its bitmap context's surface a copy of its own; false (the image
+// still shared) when there is no memory for one.
+bool quartzUnshareImage(CGImage* image);
 
 // UTF-8 of UTF-16 text (unpaired surrogates become U+FFFD).
 std::string quartzUtf8(const std::u16string& text);

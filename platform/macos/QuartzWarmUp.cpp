@@ -2,6 +2,7 @@
 
 #include "linux/BackgroundTask.h"
 #include "linux/FontConfiguration.h"
+#include "linux/LargePages.h"
 #include "macos/ATSUnicode.h"
 #include "macos/HarfBuzzLibrary.h"
 #include "macos/QuartzObjects.h"
@@ -10,10 +11,10 @@
 
 namespace {
 
-// Two buffers of one large page each hold a page of up to 2 MB (800 x 600 takes 1.9 MB): the
-// page itself and the image of it that its streams are encoded from.
-constexpr std::size_t kPreparedBufferBytes = std::size_t{2} << 20;
-constexpr std::size_t kPreparedBuffers = 2;
+// Two blocks of one large page each: a page of up to 2 MB (800 x 600 takes 1.9 MB) and the
+// PNG stream's working memory for such a page.
+constexpr std::size_t kPreparedBlockBytes = std::size_t{2} << 20;
+constexpr std::size_t kPreparedBlocks = 2;
 
 // A square the size of half an em.
 cairo_status_t renderSquare(cairo_scaled_font_t* /*font*/, unsigned long /*glyph*/, cairo_t* cairo,
@@ -61,7 +62,7 @@ void StartWarmingUpDrawing() {
         HarfBuzz();
         quartzPrepareFallbackFaces();
         FinishLoadingFontConfiguration();
-        quartzPrepareSurfaceMemory(kPreparedBufferBytes, kPreparedBuffers);
+        PrepareLargePageBlocks(kPreparedBlockBytes, kPreparedBlocks);
         drawOneGlyph();
     });
 }

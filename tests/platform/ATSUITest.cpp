@@ -212,6 +212,23 @@ TEST(ATSUI, TextIsDrawnAboveItsBaselineInTheStyleColourWithUnderlineBelow) {
     }
 }
 
+TEST(ATSUI, TextDrawnAfterAnImageOfThePageWasMadeLeavesTheImageAsItWas) {
+    QuartzTestBitmap bitmap(100, 60);
+    CGImageRef before = CGBitmapContextCreateImage(bitmap.context());
+    ASSERT_NE(before, nullptr);
+    ATSUStyle style = makeStyle(fontNamed(kFamily), 40);
+    {
+        Line line(u"HH", style, bitmap.context());
+        EXPECT_EQ(ATSUDrawText(line.layout, 0, 2, X2Fix(10), X2Fix(20)), noErr);
+    }
+    ATSUDisposeStyle(style);
+    EXPECT_GT(inkedPixels(bitmap, 100, 12, 38), 200);
+    QuartzTestBitmap shown(100, 60);
+    CGContextDrawImage(shown.context(), CGRectMake(0, 0, 100, 60), before);
+    EXPECT_EQ(inkedPixels(shown, 100, 0, 59), 0);
+    CGImageRelease(before);
+}
+
 TEST(ATSUI, ClipModeTurnsTheGlyphsIntoTheClipForWhatIsPaintedNext) {
     QuartzTestBitmap bitmap(100, 60);
     CGContextRef context = bitmap.context();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <utility>
 
 TEST(QuartzBitmapContext, RefusesLayoutsOtherThanPremultipliedRGBA) {
     std::vector<unsigned char> buffer(40 * 10, 0);
@@ -53,6 +55,86 @@ TEST(QuartzBitmapContext, WithoutABufferTheContextKeepsItsPixelsAndItsImagesAreC
         CGContextRelease(context);
     }
     EXPECT_EQ(CGBitmapContextCreateImage(nullptr), nullptr);
+}
+
+namespace {
+
+// A 10 x 4 context whose left half is blue.
+CGContextRef halfBlueContext() {
+    CGContextRef context = CGBitmapContextCreate(nullptr, 10, 4, 8, 0, nullptr, kCGImageAlphaPremultipliedLast);
+    CGContextSetRGBFillColor(context, 0, 0, 1, 1);
+    CGContextFillRect(context, CGRectMake(0, 0, 5, 4));
+    CGContextSetRGBFillColor(context, 1, 0, 0, 1);
+    CGContextSetRGBStrokeColor(context, 1, 0, 0, 1);
+    return context;
+}
+
+// The image shows the left half blue and the right half clear.
+void expectHalfBlue(CGImageRef image) {
+    QuartzTestBitmap shown(10, 4);
+    CGContextDrawImage(shown.context(), CGRectMake(0, 0, 10, 4), image);
+    EXPECT_TRUE(isColour(shown.pixel(2, 1), 0, 0, 255, 255));
+    EXPECT_TRUE(isColour(shown.pixel(8, 1), 0, 0, 0, 0));
+}
+
+}  // namespace
+
+// An image is the context's pixels when it was made, whatever the context draws after it (the
+// image itself among it), and outlives the context.
+TEST(QuartzBitmapContext, AnImageKeepsThePixelsOfItsMomentWhateverTheContextDrawsLater) {
+    using Drawing = std::function<void(CGContextRef, CGImageRef)>;
+    const std::pair<const char*, Drawing> drawings[] = {
+        {"fill", [](CGContextRef c, CGImageRef) { CGContextFillRect(c, CGRectMake(0, 0, 10, 4)); }},
+        {"stroke",
+         [](CGContextRef c, CGImageRef) {
+             CGContextSetLineWidth(c, 4);
+             CGContextStrokeRect(c, CGRectMake(0, 0, 10, 4));
+         }},
+        {"clear", [](CGContextRef c, CGImageRef) { CGContextClearRect(c, CGRectMake(0, 0, 10, 4)); }},
+        {"shading",
+         [](CGContextRef c, CGImageRef) {
+             CGShadingRef shading = makeShading(false);
+             CGContextDrawShading(c, shading);
+             CGShadingRelease(shading);
+         }},
+        {"its own image", [](CGContextRef c, CGImageRef image) { CGContextDrawImage(c, CGRectMake(5, 0, 10, 4), image); }},
+    };
+    for (const auto& [name, draw] : drawings) {
+        SCOPED_TRACE(name);
+        CGContextRef context = halfBlueContext();
+        CGImageRef image = CGBitmapContextCreateImage(context);
+        ASSERT_NE(image, nullptr);
+        draw(context, image);
+        const auto* drawn = static_cast<const unsigned char*>(CGBitmapContextGetData(context));
+        const bool leftStillBlue = drawn[2 * 4 + 2] == 255 && drawn[2 * 4 + 3] == 255;
+        const bool rightStillClear = drawn[8 * 4 + 3] == 0;
+        EXPECT_FALSE(leftStillBlue && rightStillClear);   // the context did change
+        expectHalfBlue(image);
+        CGContextRelease(context);
+        expectHalfBlue(image);
+        CGImageRelease(image);
+    }
+}
+
+TEST(QuartzBitmapContext, ImagesMadeOneAfterTheOtherEachKeepTheirPixels) {
+    CGContextRef context = halfBlueContext();
+    CGImageRef first = CGBitmapContextCreateImage(context);
+    CGImageRef second = CGBitmapContextCreateImage(context);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    CGImageRelease(first);   // the second no longer has a first beside it
+    CGImageRef third = CGBitmapContextCreateImage(context);
+    CGContextFillRect(context, CGRectMake(0, 0, 10, 4));
+    expectHalfBlue(second);
+    expectHalfBlue(third);
+    CGImageRef fourth = CGBitmapContextCreateImage(context);
+    QuartzTestBitmap shown(10, 4);
+    CGContextDrawImage(shown.context(), CGRectMake(0, 0, 10, 4), fourth);
+    EXPECT_TRUE(isColour(shown.pixel(8, 1), 255, 0, 0, 255));
+    CGImageRelease(second);
+    CGImageRelease(third);
+    CGImageRelease(fourth);
+    CGContextRelease(context);
 }
 
 TEST(QuartzBitmapContext, DefaultSpaceHasItsOriginAtTheBottomLeftAndTheFlipMovesItToTheTop) {

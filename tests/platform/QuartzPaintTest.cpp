@@ -26,26 +26,6 @@ void drawCornerCell(void*, CGContextRef cell) {
 int released = 0;
 void countRelease(void*) { ++released; }
 
-// Two stops: red at 0, blue at 1, straight interpolation.
-void redToBlue(void*, const CGFloat* in, CGFloat* out) {
-    out[0] = 1 - in[0];
-    out[1] = 0;
-    out[2] = in[0];
-    out[3] = 1;
-}
-
-CGShadingRef makeShading(bool radial) {
-    const CGFloat domain[] = {0, 1};
-    const CGFloat range[] = {0, 1, 0, 1, 0, 1, 0, 1};
-    const CGFunctionCallbacks callbacks{0, redToBlue, nullptr};
-    CGFunctionRef function = CGFunctionCreate(nullptr, 1, domain, 4, range, &callbacks);
-    CGShadingRef shading =
-        radial ? CGShadingCreateRadial(nullptr, CGPointMake(50, 50), 0, CGPointMake(50, 50), 40, function, true, true)
-               : CGShadingCreateAxial(nullptr, CGPointMake(20, 0), CGPointMake(80, 0), function, true, true);
-    CGFunctionRelease(function);
-    return shading;
-}
-
 void drawImageCell(void* info, CGContextRef cell) {
     auto* image = static_cast<CGImageRef>(info);
     CGContextDrawImage(cell, CGRectMake(0, 0, static_cast<CGFloat>(CGImageGetWidth(image)),

@@ -51,3 +51,24 @@ inline bool isColour(const std::array<int, 4>& pixel, int red, int green, int bl
     }
     return true;
 }
+
+// Two stops: red at 0, blue at 1, straight interpolation.
+inline void redToBlue(void*, const CGFloat* in, CGFloat* out) {
+    out[0] = 1 - in[0];
+    out[1] = 0;
+    out[2] = in[0];
+    out[3] = 1;
+}
+
+// Red to blue across x 20 .. 80, or out from (50, 50) to a radius of 40; both ends extended.
+inline CGShadingRef makeShading(bool radial) {
+    const CGFloat domain[] = {0, 1};
+    const CGFloat range[] = {0, 1, 0, 1, 0, 1, 0, 1};
+    const CGFunctionCallbacks callbacks{0, redToBlue, nullptr};
+    CGFunctionRef function = CGFunctionCreate(nullptr, 1, domain, 4, range, &callbacks);
+    CGShadingRef shading =
+        radial ? CGShadingCreateRadial(nullptr, CGPointMake(50, 50), 0, CGPointMake(50, 50), 40, function, true, true)
+               : CGShadingCreateAxial(nullptr, CGPointMake(20, 0), CGPointMake(80, 0), function, true, true);
+    CGFunctionRelease(function);
+    return shading;
+}
