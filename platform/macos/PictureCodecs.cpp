@@ -1304,6 +1304,12 @@ void PictureBytes::append(const UInt8* bytes, std::size_t count) {
 }
 
 UInt8* PictureBytes::release() {
+    // Cut to the bytes it holds: its taker keeps the block, and the room reserved after them
+    // (a page's JPEG reserves several times its file) goes back to the heap for what comes next.
+    if (mBytes != nullptr && mSize > 0 && mSize < mCapacity) {
+        if (void* fitted = std::realloc(mBytes, mSize))
+            mBytes = static_cast<UInt8*>(fitted);
+    }
     UInt8* bytes = mBytes;
     mBytes = nullptr;
     mSize = 0;

@@ -55,14 +55,17 @@ BackgroundTask& facesAhead() {
 
 void StartWarmingUpDrawing() {
     // The default faces are opened while HarfBuzz loads: a chart's first text asks for both.
-    facesAhead().start(quartzOpenFallbackFaces);
-    // The text shaper and the fonts come first: the script needs them before its page, and
-    // fresh memory touched at the same time would slow their loading down.
+    // The page's memory comes first on that thread, while the faces' names are still being
+    // recalled on another: made ready later, it was often too late for the page.
+    facesAhead().start([] {
+        PrepareLargePageBlocks(kPreparedBlockBytes, kPreparedBlocks);
+        quartzOpenFallbackFaces();
+    });
+    // The text shaper and the fonts come first: the script needs them before its page.
     warmUp().start([] {
         HarfBuzz();
         quartzPrepareFallbackFaces();
         FinishLoadingFontConfiguration();
-        PrepareLargePageBlocks(kPreparedBlockBytes, kPreparedBlocks);
         drawOneGlyph();
     });
 }

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <malloc.h>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -276,6 +277,7 @@ TEST(PictureCodecs, BytesInABlockToTakeOverAreTheBytesOfTheVectorEncoders) {
         EXPECT_EQ(block.data(), nullptr);
         ASSERT_NE(taken, nullptr);
         EXPECT_EQ(taken[size - 1], c.png ? 0x82 : 0xD9);   // the last byte of IEND's checksum / the end marker
+        EXPECT_LT(malloc_usable_size(taken), size + 64);   // the room reserved after the file went back
         std::free(taken);   // a block of malloc's: the sanitizer checks the pairing
     }
 }
