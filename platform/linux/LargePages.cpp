@@ -26,9 +26,15 @@ public:
         return *blocks;
     }
 
-    void add(Block block) {
+    // False when there is no room to keep it.
+    bool add(Block block) noexcept {
         const std::lock_guard<std::mutex> lock(mMutex);
-        mBlocks.push_back(block);
+        try {
+            mBlocks.push_back(block);
+            return true;
+        } catch (...) {
+            return false;
+        }
     }
 
     // The smallest that holds bytes, or none.
@@ -103,7 +109,10 @@ void PrepareLargePageBlocks(std::size_t bytes, std::size_t count) {
         if (block.start == nullptr)
             return;
         std::memset(block.start, 0, block.mapped);   // faults every page in; they stay cleared
-        PreparedBlocks::shared().add(block);
+        if (!PreparedBlocks::shared().add(block)) {
+            UnmapLargePageBlock(block.start, block.mapped);
+            return;
+        }
     }
 }
 
