@@ -6,7 +6,7 @@
 #include "devices/quartz/pzDeviceQuartz_OLD.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzBasicStroke.h"
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 #include "settings/pzUserSettings.h"
 #include "text/pzBasicSymbol.h"
 #include "text/pzFontOLD.h"

@@ -8,7 +8,7 @@
 //   build/<release>/bench/bench_pdf_writer
 #include "drawing/pzDrawingOLD.h"
 #include "errors/pzError.h"
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 #include "layers/pzLayerManager.h"
 #include "pdf/pzDevicePDF_OLD.h"
 #include "settings/pzUserSettings.h"

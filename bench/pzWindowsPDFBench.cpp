@@ -7,7 +7,7 @@
 #include "pzHostRun.h"
 
 #include "drawing/pzDrawingOLD.h"
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 #include "layers/pzLayerManager.h"
 #include "pdf/pzDevicePDF_OLD.h"
 #include "settings/pzUserSettings.h"

@@ -605,8 +605,9 @@ QuartzPathKeeper::~QuartzPathKeeper() {
 namespace {
 
 // Pixel buffers of finished surfaces are kept for the next surface of the same size: a
-// request makes several page-sized surfaces one after another (the page, the images of its
-// streams), and fresh memory costs more in first-touch page faults than clearing warm memory.
+// process makes page-sized surfaces one after another (each request's page, an image's own
+// copy of one), and fresh memory costs more in first-touch page faults than clearing warm
+// memory.
 class SurfaceMemory {
 public:
     struct Buffer {

@@ -9,7 +9,7 @@
 #include "base/pzLogFile.h"
 #include "chart/overlays/pzCurveFittingData.h"
 #include "errors/pzError.h"
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 #include "layers/pzLayerManager.h"
 #include "script/pzScript.h"
 #include "script/pzScriptTargets.h"

@@ -7,7 +7,7 @@
 #include "base/pzLogFile.h"
 #include "base/pzMath.h"
 #include "errors/pzError.h"
-#include "graphics/pzObjectSpecs.h"
+#include "graphics/pzObjectPick.h"
 #include "graphics/pzPath2DOLD.h"
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"

@@ -20,5 +20,5 @@ list(APPEND pz_graphics_core
   pzGObjectAppearanceOLD.cpp
   pzGObjectOLD.cpp
   pzDevice_OLD.cpp
-  pzDrawingSpecs.cpp
-  pzObjectSpecs.cpp)
+  pzDrawingFormat.cpp
+  pzObjectPick.cpp)

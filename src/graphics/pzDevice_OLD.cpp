@@ -4,7 +4,7 @@
 #include "base/pzMath.h"
 #include "errors/pzError.h"
 #include "geometry/pzRect2D.h"
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 #include "graphics/pzGradientSpan.h"
 #include "graphics/pzLinearGradient.h"
 #include "settings/pzSystemSettings.h"

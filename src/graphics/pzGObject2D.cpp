@@ -3,7 +3,7 @@
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "graphics/pzDevice_OLD.h"
-#include "graphics/pzObjectSpecs.h"
+#include "graphics/pzObjectPick.h"
 #include "graphics/pzShadowOLD.h"
 #include "text/pzSymbol.h"
 #include "text/pzSymbolArray.h"

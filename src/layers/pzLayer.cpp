@@ -10,7 +10,7 @@
 #include "graphics/pzGObjectOLD.h"
 #include "graphics/pzLine2DOLD.h"
 #include "graphics/pzLineArray2DOLD.h"
-#include "graphics/pzObjectSpecs.h"
+#include "graphics/pzObjectPick.h"
 #include "graphics/pzPath2DOLD.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"

@@ -12,7 +12,7 @@
 #include "graphics/pzBasicStroke.h"
 #include "graphics/pzDevice_OLD.h"
 #include "graphics/pzGObject2D.h"
-#include "graphics/pzObjectSpecs.h"
+#include "graphics/pzObjectPick.h"
 #include "graphics/pzPath2DOLD.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"

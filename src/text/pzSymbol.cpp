@@ -6,7 +6,7 @@
 #include "errors/pzError.h"
 #include "geometry/pzTransform2DOLD.h"
 #include "graphics/pzDevice_OLD.h"
-#include "graphics/pzObjectSpecs.h"
+#include "graphics/pzObjectPick.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "script/pzLimits.h"
 

@@ -8,7 +8,7 @@
 #include "geometry/pzTransform2DOLD.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzDevice_OLD.h"
-#include "graphics/pzObjectSpecs.h"
+#include "graphics/pzObjectPick.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"
 #include "script/pzAssign.h"

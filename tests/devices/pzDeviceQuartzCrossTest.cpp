@@ -5,7 +5,7 @@
 #include "devices/svg/pzDeviceSVG_OLD.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzBasicStroke.h"
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 #include "graphics/pzLinearGradient.h"
 #include "support/pzTestTools.h"
 #include "text/pzFontOLD.h"

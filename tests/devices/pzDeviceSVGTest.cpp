@@ -2,7 +2,7 @@
 
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzBasicStroke.h"
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 #include "graphics/pzLinearGradient.h"
 #include "graphics/pzRadialGradient.h"
 #include "graphics/pzShadowOLD.h"

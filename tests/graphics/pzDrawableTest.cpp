@@ -1,10 +1,10 @@
 #include "graphics/pzDevice_OLD.h"
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 #include "graphics/pzGObjectAppearanceOLD.h"
 #include "graphics/pzGObjectGeometryOLD.h"
 #include "graphics/pzGObjectOLD.h"
 #include "graphics/pzGObjectState.h"
-#include "graphics/pzObjectSpecs.h"
+#include "graphics/pzObjectPick.h"
 #include "graphics/pzSelectionKnobs.h"
 
 #include "errors/pzError.h"

@@ -7,7 +7,7 @@
 #include "geometry/pzPoint2D.h"
 #include "geometry/pzRect2D.h"
 #include "graphics/pzBasicPaint.h"
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 #include "pzCoreTestSupport.h"
 #include "script/pzFunction.h"
 #include "values/pzFloatArray.h"

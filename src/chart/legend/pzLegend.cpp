@@ -6,7 +6,7 @@
 #include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzBasicStroke.h"
-#include "graphics/pzObjectSpecs.h"
+#include "graphics/pzObjectPick.h"
 #include "graphics/pzPath2DOLD.h"
 #include "graphics/pzSelectionKnobs.h"
 #include "graphics/pzShadowOLD.h"

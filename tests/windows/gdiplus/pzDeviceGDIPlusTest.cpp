@@ -9,7 +9,7 @@
 #include "geometry/pzRect2D.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzBasicStroke.h"
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 #include "graphics/pzLinearGradient.h"
 #include "graphics/pzRadialGradient.h"
 #include "graphics/pzSelectionKnobs.h"

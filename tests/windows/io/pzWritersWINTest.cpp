@@ -6,7 +6,7 @@
 #include "base/pzStreamString.h"
 #include "errors/pzError.h"
 #include "graphics/pzBasicPaint.h"
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 #include "io/pzImageOLD.h"
 #include "settings/pzUserSettings.h"
 #include "windows/gdiplus/pzDeviceGDIPlus_OLD.h"

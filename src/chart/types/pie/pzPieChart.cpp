@@ -7,7 +7,7 @@
 #include "chart/types/pie/pzPieChartExplodeManager.h"
 #include "chart/types/pie/pzPieChartItem.h"
 #include "chart/types/pie/pzPieChartLabels.h"
-#include "graphics/pzObjectSpecs.h"
+#include "graphics/pzObjectPick.h"
 #include "errors/pzError.h"
 #include "graphics/pzStrokeOLD.h"
 #include "script/pzAssign.h"

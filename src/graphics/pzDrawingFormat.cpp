@@ -1,4 +1,4 @@
-#include "graphics/pzDrawingSpecs.h"
+#include "graphics/pzDrawingFormat.h"
 
 #include "base/pzLogFile.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/pzObjectSpecs.h"
+#include "graphics/pzObjectPick.h"
 
 #include "base/pzLogFile.h"
 
