@@ -614,7 +614,6 @@ public:
         std::size_t size = 0;
         unsigned char* bytes = nullptr;
         std::size_t mapped = 0;   // bytes mapped for it, 0 when it came from the heap
-        bool cleared = false;     // every byte still 0
     };
 
     static SurfaceMemory& shared() {
@@ -627,7 +626,8 @@ public:
             release(buffer);
     }
 
-    // A buffer of the size, cleared when asked, or none when memory is short.
+    // A buffer of the size, cleared when asked, or none when memory is short. Fresh memory is
+    // cleared already: only a kept buffer is cleared here.
     Buffer* take(std::size_t size, bool clear) {
         auto* buffer = new (std::nothrow) Buffer{size, nullptr};
         if (buffer == nullptr)
@@ -643,9 +643,8 @@ public:
         }
         if (buffer->bytes == nullptr)
             allocate(*buffer);
-        else if (clear && !buffer->cleared)
+        else if (clear)
             std::memset(buffer->bytes, 0, size);
-        buffer->cleared = false;   // the surface draws into it
         if (buffer->bytes == nullptr) {
             delete buffer;
             return nullptr;
@@ -691,12 +690,10 @@ private:
             if (void* block = MapLargePageBlock(buffer.size, mapped)) {
                 buffer.bytes = static_cast<unsigned char*>(block);
                 buffer.mapped = mapped;
-                buffer.cleared = true;
                 return;
             }
         }
         buffer.bytes = static_cast<unsigned char*>(std::calloc(buffer.size, 1));
-        buffer.cleared = true;
     }
 
     static void release(const Buffer& buffer) {
