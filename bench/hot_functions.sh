@@ -17,11 +17,8 @@ grep -q '^PZ_HOT_LAYOUT:BOOL=OFF' "$build/CMakeCache.txt" ||
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/db"
-printf 'OpenDrawing(800;600)\nBarChart()\nChartData(%s)\nTitleText("Sales by month")\nLegendTexts("North";"South";"West")\n' \
-  "$(python3 -c 'print(";".join(" ".join(str(20 + (m * 7 + s * 13) % 60) for m in range(12)) for s in range(3)))')" \
-  > "$work/bars.txt"
 valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/callgrind.out" \
-  "$build/apps/kestrum-host" --out "$work/out" --database "$work/db/base.kst" "$work/bars.txt" >/dev/null 2>&1
+  "$build/apps/kestrum-host" --out "$work/out" --database "$work/db/base.kst" "$root/bench/standard_chart.txt" >/dev/null 2>&1
 python3 - "$work/callgrind.out" "$root/src/plugin/pzHotFunctions.txt" \
   /usr/lib/x86_64-linux-gnu/libcairo.a /usr/lib/x86_64-linux-gnu/libjpeg.a <<'PY'
 import re, subprocess, sys

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,17 +22,15 @@ pzBenchChartHost& host() {
 }
 
 // Twelve months of three series as bars, with a title, a legend and the y grid a bar chart
-// draws by default.
-std::string standardChart() {
-    std::ostringstream s;
-    s << "OpenDrawing(800;600)\nBarChart()\nChartData(";
-    for (int series = 0; series < 3; ++series) {
-        for (int month = 0; month < 12; ++month)
-            s << (month == 0 ? "" : " ") << 20 + (month * 7 + series * 13) % 60;
-        s << (series < 2 ? ";" : ")\n");
-    }
-    s << "TitleText(\"Sales by month\")\nLegendTexts(\"North\";\"South\";\"West\")\n";
-    return s.str();
+// draws by default: the script the side-by-side comparison runs too.
+const std::string& standardChart() {
+    static const std::string script = [] {
+        std::ifstream file(PZ_STANDARD_CHART);
+        std::ostringstream s;
+        s << file.rdbuf();
+        return s.str();
+    }();
+    return script;
 }
 
 // 100,000 y values of one series, a saw of period 997.

@@ -2,7 +2,7 @@
 # Two charts made by the command-line host, by gnuplot (pngcairo) and by matplotlib (Agg),
 # each as a whole process, timed over several runs; prints the medians and ratios:
 # - the standard chart: twelve months of three series as bars, a title, a y grid and a
-#   legend at 800 x 600;
+#   legend at 800 x 600 (bench/standard_chart.txt);
 # - a line chart of 100,000 values (a saw of period 997) with a title, a y grid and a legend.
 # The other tools use DejaVu Sans 10 for their texts.
 #   bench/side_by_side_chart.sh [BUILD_DIR] [RUNS]   (BUILD_DIR: a release build, default build/release)
@@ -13,18 +13,18 @@ build=$(cd "${1:-$root/build/release}" && pwd)
 runs=${2:-10}
 source "$root/bench/side_by_side_common.sh"
 
-python3 - "$work" <<'PY'
-import sys
-work = sys.argv[1]
+python3 - "$work" "$root/bench/standard_chart.txt" <<'PY'
+import re, shutil, sys
+work, standard = sys.argv[1], sys.argv[2]
 names = ["North", "South", "West"]
 months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
-bars = [[20 + (m * 7 + s * 13) % 60 for m in range(12)] for s in range(3)]
+# The other tools draw the standard chart's own data.
+data = re.search(r"^ChartData\((.*)\)$", open(standard).read(), re.M).group(1)
+bars = [[int(v) for v in series.split()] for series in data.split(";")]
 line = [(n * 7919) % 997 for n in range(100000)]
 
 # The host: its PNG stream (it writes the JPEG stream too).
-with open(f"{work}/bars.txt", "w") as f:
-    f.write("OpenDrawing(800;600)\nBarChart()\nChartData(" + ";".join(" ".join(map(str, s)) for s in bars) + ")\n")
-    f.write('TitleText("Sales by month")\nLegendTexts("North";"South";"West")\n')
+shutil.copyfile(standard, f"{work}/bars.txt")
 with open(f"{work}/line.txt", "w") as f:
     f.write("OpenDrawing(800;600)\nLineChart()\nChartData(" + " ".join(map(str, line)) + ")\n")
     f.write('MajorGridLineWidths(y;1)\nTitleText("100,000 points")\nLegendTexts("Saw")\n')
