@@ -15,13 +15,12 @@ target_compile_options(pz_compile_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror
   -ffp-contract=off -ffunction-sections)
 
-# GCC 12 reports false out-of-bounds copies inside libstdc++'s inlined string code once
-# optimisation inlines it (array-bounds, stringop-overflow, restrict). The sanitized debug
-# build still checks every real access.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(pz_compile_options INTERFACE
-    $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds -Wno-stringop-overflow -Wno-restrict>)
-endif()
+# GCC 12 reports false out-of-bounds copies and compares inside libstdc++'s inlined string
+# and vector code once optimisation inlines it (array-bounds, stringop-overflow,
+# stringop-overread, restrict). The sanitized debug build still checks every real access.
+set(PZ_OLD_GCC_RELEASE $<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<NOT:$<CONFIG:Debug>>>)
+target_compile_options(pz_compile_options INTERFACE
+  $<${PZ_OLD_GCC_RELEASE}:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
 
 if(PZ_SANITIZE)
   set(pz_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

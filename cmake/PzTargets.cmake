@@ -34,6 +34,9 @@ function(pz_add_test_suite name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pztest GTest::gtest GTest::gtest_main pz_compile_options)
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  # The same GCC also takes the value of a std::optional kept in a test's table of cases
+  # for one that may be uninitialised; the product's code keeps the warning.
+  target_compile_options(${name} PRIVATE $<${PZ_OLD_GCC_RELEASE}:-Wno-maybe-uninitialized>)
   target_precompile_headers(${name} REUSE_FROM pztest_pch)
   set(environment "UBSAN_OPTIONS=print_stacktrace=1;PZ_SOURCE_DIR=${PROJECT_SOURCE_DIR};PZ_BINARY_DIR=${PROJECT_BINARY_DIR}")
   if(NOT ARG_SHARDS)
