@@ -1,12 +1,14 @@
 #pragma once
 
-// Probes of chart pictures shared by the whole-request tests of overlays and of grids and
-// legends: groups of pixels that pass a test, colours near a point, and scripts that must be
-// refused with their message and nothing written.
+// Probes of chart pictures shared by the whole-request tests of overlays, grids and legends
+// and the statistics examples: groups of pixels that pass a test, colours near a point,
+// scripts that must be refused with their message and nothing written, maps of data values
+// onto pixels, and the curve fits' results as a host reads them after the request.
 
 #include "pzE2eSupport.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,5 +46,40 @@ struct Refusal {
 // Runs the lead lines, each refused line and a line that saves an SVG file through the host:
 // every request fails with its text, and leaves neither a picture nor a file.
 void expectRefused(const std::string& caseStem, const std::string& lead, const std::vector<Refusal>& refusals);
+
+// The formats chart examples save their pictures in.
+enum class Format { Png, Jpeg, Pdf, Svg };
+
+// Checks a saved file with the tool that reads its format, at the drawing's size (pngcheck;
+// identify; qpdf, and pdfinfo for one page of that size; xmllint), and answers its pixels:
+// decoded, or rasterised by pdftoppm or rsvg-convert.
+pze2e::Pixels checkedPixels(const std::filesystem::path& file, Format format, int width, int height);
+
+// A straight map of data values onto device pixels along one axis.
+struct AxisMap {
+    double offset = 0.0;
+    double scale = 0.0;
+    double worst = 0.0;   // the largest distance of a fitted pixel from the line
+    double at(double value) const { return offset + scale * value; }
+};
+
+// The least-squares line through (value, pixel) pairs.
+AxisMap fitMap(const std::vector<double>& values, const std::vector<double>& pixels);
+
+// One question to the host function pzTV_GetCFValue: chart, series, fit type, index (1 the
+// rating, 2 and on the coefficients from c0), and a number format or none.
+struct Question {
+    int chart, series, type, index;
+    std::string format;
+};
+
+// Asks the questions after the request, the way a host does, in a child process: the plug-in
+// and whatever it keeps for the host stay out of the test program. One answer per question,
+// or the failure as the only line.
+std::vector<std::string> askAfterRequest(const std::string& script, const std::filesystem::path& database,
+                                         const std::vector<Question>& questions);
+
+// The number of significant digits of a number as text.
+int significantDigits(const std::string& text);
 
 } // namespace pzprobe

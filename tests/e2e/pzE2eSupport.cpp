@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -137,6 +138,23 @@ Pixels blockAverages(const Pixels& p, int block) {
             }
         }
     }
+    return out;
+}
+
+Pixels crop(const Pixels& p, int left, int top, int right, int bottom) {
+    Pixels out;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, p.width);
+    bottom = std::min(bottom, p.height);
+    if (p.empty() || right <= left || bottom <= top)
+        return out;
+    out.width = right - left;
+    out.height = bottom - top;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            for (int c = 0; c < 3; ++c)
+                out.rgb.push_back(p.channel(x, y, c));
     return out;
 }
 

@@ -71,6 +71,10 @@ double differingShare(const Pixels& a, const Pixels& b, int tolerance, int inset
 // glyph edges fall a pixel apart agree block for block where they do not pixel for pixel.
 Pixels blockAverages(const Pixels& p, int block);
 
+// The rectangle from (left, top) to (right, bottom), exclusive and clamped to the picture, as a
+// picture of its own; empty when nothing of it lies inside.
+Pixels crop(const Pixels& p, int left, int top, int right, int bottom);
+
 // True when the pixel is within the tolerance of the colour on every channel.
 bool near(const Pixels& p, int x, int y, int r, int g, int b, int tolerance);
 

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -223,3 +226,68 @@ TEST(Examples, APdfPageComesBackAsAPicture) {
     const pze2e::Pixels picture = decode(again.out / "picture.png", 500, 360);
     EXPECT_LT(pze2e::differingShare(pze2e::blockAverages(drawn, 4), pze2e::blockAverages(picture, 4), 40), 0.03);
 }
+
+namespace {
+
+// Every example script in examples/, by file name.
+std::vector<std::string> exampleNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(PZ_EXAMPLES_DIR))
+        if (entry.path().extension() == ".txt")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Checks a written picture or document with the tool that reads its format.
+void expectReadable(const fs::path& file) {
+    SCOPED_TRACE(file.filename().string());
+    const std::string ext = file.extension().string();
+    const std::string quoted = pztest::shellQuote(file.string());
+    if (ext == ".png") {
+        pze2e::tool("pngcheck -q " + quoted);
+    } else if (ext == ".pdf") {
+        pze2e::tool("qpdf --check " + quoted);
+        EXPECT_NE(pdfInfo(file).find("Pages:"), std::string::npos);
+    } else if (ext == ".svg") {
+        pze2e::tool("xmllint --noout --nonet " + quoted);
+        EXPECT_TRUE(fs::exists(pze2e::rasteriseSvg(file)));
+    } else if (ext == ".jpg" || ext == ".jpeg" || ext == ".tif" || ext == ".tiff" || ext == ".gif" ||
+               ext == ".bmp") {
+        EXPECT_FALSE(pze2e::tool("identify -format '%m %w %h\\n' " + quoted).empty());
+    } else {
+        ADD_FAILURE() << "no checker for this kind of file";
+    }
+}
+
+class EveryExample : public testing::TestWithParam<std::string> {};
+
+// The container holds the picture streams first (JPEG, then PNG), then the size and at most
+// one file name; every stream and every file the script saves passes its format's reader.
+TEST_P(EveryExample, AnswersItsStreamsAndFilesInReadableFormats) {
+    const std::string& name = GetParam();
+    const pze2e::HostRun run = pze2e::runScript("every-" + name, pze2e::exampleScript(name));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> types = pze2e::entryTypes(run);
+    if (!types.empty() && types.back() == "FNAM")
+        types.pop_back();
+    EXPECT_EQ(types, (std::vector<std::string>{"JPEG", "PNGf", "SIZE"}));
+    expectReadable(pze2e::entryFile(run, "JPEG"));
+    expectReadable(pze2e::entryFile(run, "PNGf"));
+    // Listed before any is checked: a checker may leave a rendering beside its file.
+    std::vector<fs::path> saved;
+    for (const auto& entry : fs::directory_iterator(run.database))
+        if (entry.is_regular_file() && entry.path().extension() != ".kst")
+            saved.push_back(entry.path());
+    for (const fs::path& file : saved)
+        expectReadable(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, EveryExample, testing::ValuesIn(exampleNames()),
+                         [](const testing::TestParamInfo<std::string>& example) {
+                             std::string id = fs::path(example.param).stem().string();
+                             std::replace(id.begin(), id.end(), '-', '_');
+                             return id;
+                         });
+
+} // namespace

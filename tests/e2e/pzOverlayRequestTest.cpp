@@ -4,31 +4,28 @@
 #include "pzChartProbes.h"
 #include "pzE2eSupport.h"
 
-#include "fmx/FMXCall.h"
-#include "fmx/FMXHost.h"
-#include "fmx/FMXTypes.h"
 #include "support/pzTestTools.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+using pzprobe::AxisMap;
+using pzprobe::askAfterRequest;
+using pzprobe::fitMap;
+using pzprobe::Question;
+using pzprobe::significantDigits;
 
 std::string quoted(const fs::path& path) {
     return pztest::shellQuote(path.string());
@@ -65,35 +62,6 @@ Oracle numpyOracle() {
     for (double v; in >> v;)
         oracle.mean.push_back(v);
     return oracle;
-}
-
-// A straight map of data values onto device pixels along one axis.
-struct AxisMap {
-    double offset = 0.0;
-    double scale = 0.0;
-    double worst = 0.0;   // the largest distance of a fitted pixel from the line
-    double at(double value) const { return offset + scale * value; }
-};
-
-// The least-squares line through (value, pixel) pairs.
-AxisMap fitMap(const std::vector<double>& values, const std::vector<double>& pixels) {
-    const double n = static_cast<double>(values.size());
-    double mv = 0.0, mp = 0.0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        mv += values[i] / n;
-        mp += pixels[i] / n;
-    }
-    double svp = 0.0, svv = 0.0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        svp += (values[i] - mv) * (pixels[i] - mp);
-        svv += (values[i] - mv) * (values[i] - mv);
-    }
-    AxisMap map;
-    map.scale = svp / svv;
-    map.offset = mp - map.scale * mv;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        map.worst = std::max(map.worst, std::fabs(map.at(values[i]) - pixels[i]));
-    return map;
 }
 
 // The series' symbols: crosses in (255,49,0), blended with the white background at their edges.
@@ -160,109 +128,6 @@ void expectOverlays(const pze2e::Pixels& pixels, const Oracle& oracle) {
     for (int y = 0; y < pixels.height; ++y)
         blue += pze2e::near(pixels, column, y, kMeanBlue[0], kMeanBlue[1], kMeanBlue[2], 60) ? 1 : 0;
     EXPECT_EQ(blue, 0);
-}
-
-// One question to the host function pzTV_GetCFValue: chart, series, fit type, index (1 the
-// rating, 2 and on the coefficients from c0), and a number format or none.
-struct Question {
-    int chart, series, type, index;
-    std::string format;
-};
-
-// What the plug-in answers, in the child process: the script run through its draw function as
-// the command-line host runs it, then every question, one answer a line; "failed" and the
-// message when the request failed.
-std::string requestAndAsk(const std::string& script, const fs::path& database, const std::vector<Question>& questions) {
-    void* library = dlopen(PZ_PLUGIN_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr)
-        return "failed: cannot load the plug-in";
-    auto entry = reinterpret_cast<fmx::ExternCallProc>(dlsym(library, fmx::kEntryPointName));
-    auto ask = reinterpret_cast<fmx::ExtPluginType>(dlsym(library, "pzTV_GetCFValue"));
-    if (entry == nullptr || ask == nullptr)
-        return "failed: the plug-in lacks its entry point or pzTV_GetCFValue";
-    const std::u16string version = u"Kestrum Host 1.0.0";
-    fmx::CallBlock init;
-    init.apiVersion = 57;
-    init.message = fmx::kMessageInit;
-    init.param1 = 1;
-    init.param2 = reinterpret_cast<std::uintptr_t>(version.c_str());
-    entry(&init);
-    const fmx::host::RegisteredFunction* draw = fmx::host::FindFunction(fmx::QuadChar('K', 'S', 'T', 'M'), 1);
-    if (draw == nullptr)
-        return "failed: no draw function";
-    fmx::ExprEnv environment;
-    environment.SetValue(u"FilePath", fmx::host::FromUtf8("file:" + (database / "base.kst").string()));
-    environment.SetValue(u"SystemLanguage", u"English");
-    std::string lines = script;
-    std::replace(lines.begin(), lines.end(), '\n', '\r');
-    fmx::DataVect arguments;
-    arguments.PushBackText(fmx::host::FromUtf8(lines));
-    arguments.PushBackText(u"");
-    fmx::Data picture;
-    draw->callback(1, environment, arguments, picture);
-    if (picture.GetBinaryData() == nullptr)
-        return "failed: " + fmx::host::ToUtf8(picture.GetAsText().units());
-    std::string answers;
-    for (const Question& q : questions) {
-        fmx::DataVect values;
-        for (int n : {q.chart, q.series, q.type, q.index})
-            values.PushBackNumber(n);
-        if (!q.format.empty())
-            values.PushBackText(fmx::host::FromUtf8(q.format));
-        fmx::Data answer;
-        ask(0, environment, values, answer);
-        answers += fmx::host::ToUtf8(answer.GetAsText().units()) + "\n";
-    }
-    fmx::CallBlock shutdown;
-    shutdown.message = fmx::kMessageShutdown;
-    entry(&shutdown);
-    return answers;
-}
-
-// Asks the questions after the request, the way a host does, in a child process: the plug-in
-// and whatever it keeps for the host stay out of this test program. One answer per question,
-// or the failure as the only line.
-std::vector<std::string> askAfterRequest(const std::string& script, const fs::path& database,
-                                         const std::vector<Question>& questions) {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return {"failed: no pipe"};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        const std::string text = requestAndAsk(script, database, questions);
-        for (std::size_t done = 0; done < text.size();) {
-            const ssize_t n = write(channel[1], text.data() + done, text.size() - done);
-            if (n <= 0)
-                break;
-            done += static_cast<std::size_t>(n);
-        }
-        _exit(0);   // no exit handlers: the child's leak report would be the plug-in's
-    }
-    close(channel[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::vector<std::string> answers;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        answers.push_back(line);
-    return answers;
-}
-
-// The number of significant digits of a number as text.
-int significantDigits(const std::string& text) {
-    const std::string mantissa = text.substr(0, text.find_first_of("eE"));
-    std::string digits;
-    for (char c : mantissa)
-        if (std::isdigit(static_cast<unsigned char>(c)))
-            digits += c;
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? 0 : static_cast<int>(digits.size() - first);
 }
 
 } // namespace
