@@ -269,8 +269,10 @@ const pzNamedConstant kAxisLocationConstants[] = {
 const pzNamedConstant kTickMarkLocationConstants[] = {
     {L"in", L"1"}, {L"center", L"2"}, {L"out", L"3"},
 };
+// The axis scaling stores the number it is given as its kind (4 exponential, 5 power, 6
+// probability): "power" and "prob" give the kinds they name. The exponential kind has no word.
 const pzNamedConstant kScalingTypeConstants[] = {
-    {L"linear", L"1"}, {L"percent", L"2"}, {L"log", L"3"}, {L"power", L"4"}, {L"prob", L"5"},
+    {L"linear", L"1"}, {L"percent", L"2"}, {L"log", L"3"}, {L"power", L"5"}, {L"prob", L"6"},
     {L"1/x", L"6"},
 };
 const pzNamedConstant kDateTimeScalingConstants[] = {

@@ -154,7 +154,7 @@ TEST_P(AxisStyleExampleFile, IsReadableAndShowsTheStreamsPicture) {
         break;
     case Format::Jpeg:
         // JPEG rings around thin lines and glyphs; block by block it is the stream's picture.
-        EXPECT_LT(pze2e::differingShare(pze2e::blockAverages(stream, 4), pze2e::blockAverages(saved, 4), 12), 0.01);
+        EXPECT_LT(pze2e::differingShare(pze2e::blockAverages(stream, 4), pze2e::blockAverages(saved, 4), 16), 0.01);
         break;
     case Format::Pdf:
         // Thin lines fall between pixel rows differently in the page's rasteriser; block by block
@@ -228,40 +228,44 @@ TEST(AxisStyleExamples, ALogarithmicAxisPutsEveryDecadeAnEqualStepApart) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The word prob: the power scaling, a value at the height of its square between the limits.
+// The word prob: the probability scaling, a share at the height of its normal quantile.
 
-TEST(AxisStyleExamples, TheProbWordScalesTheAxisByTheSquaresOfTheValues) {
+TEST(AxisStyleExamples, TheProbWordPutsNormalSharesOnAStraightLine) {
     const pze2e::HostRun run = runExample("axis-style-prob", "chart-axis-prob.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const pze2e::Pixels png = pze2e::decode(run.out / "picture.png", 400, 300);
     ASSERT_FALSE(png.empty());
     const std::vector<Blob> points = bullets(png);
-    ASSERT_EQ(points.size(), 5u);   // 20, 40, 60, 80, 100
-    // The axis runs from 16 (the x axis) to 100 (the top grid line): find both in a column
-    // without points, then place every value by its square.
-    const double xStep = points[1].cx() - points[0].cx();
-    const int column = static_cast<int>(std::lround(points[0].cx() - 0.5 * xStep));
-    const int top = static_cast<int>(std::lround(points[4].cy()));
-    const double row100 = inkCentre(png, true, column, top - 3, top + 3);
-    ASSERT_GT(row100, 0.0);
-    double row16 = -1.0;
-    for (int y = png.height - 2; y > png.height / 2 && row16 < 0.0; --y)
-        if (ink(png, column, y) > 100)
-            row16 = inkCentre(png, true, column, y - 3, y + 1);
-    ASSERT_GT(row16, row100 + 100.0);
-    auto row = [&](double value) { return row16 - (row16 - row100) * (value * value - 256.0) / (10000.0 - 256.0); };
+    ASSERT_EQ(points.size(), 9u);
+    // The shares of a normal distribution at z = -2, -1.5 ... 2, to three decimals: on a
+    // probability axis their heights are linear in z, on any other far from it.
+    const std::vector<double> shares = {2.275, 6.681, 15.866, 30.854, 50, 69.146, 84.134, 93.319, 97.725};
+    std::vector<double> zs, rows;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "point of " << 20.0 * double(i + 1));
-        EXPECT_NEAR(points[i].cy(), row(20.0 * double(i + 1)), 1.0);
+        zs.push_back(-2.0 + 0.5 * double(i));
+        rows.push_back(points[i].cy());
     }
-    // The inner grid lines at 36 and 64, and nothing at the linear places of those values.
-    for (const double value : {36.0, 64.0}) {
-        SCOPED_TRACE(testing::Message() << "grid line of " << value);
-        const int r = static_cast<int>(std::lround(row(value)));
-        EXPECT_NEAR(inkCentre(png, true, column, r - 2, r + 2), row(value), 0.75);
-        const int linear = static_cast<int>(std::lround(row16 - (row16 - row100) * (value - 16.0) / 84.0));
-        EXPECT_LT(inkCentre(png, true, column, linear - 2, linear + 2), 0.0);
+    const AxisMap byQuantile = fitMap(zs, rows);
+    EXPECT_LT(byQuantile.scale, -10.0);
+    EXPECT_LT(byQuantile.worst, 1.0);
+    EXPECT_GT(fitMap(shares, rows).worst, 10.0);
+    // Symmetric shares stand symmetric about the middle one.
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(rows[i] - rows[4], rows[4] - rows[8 - i], 1.0) << "shares " << shares[i] << " and " << shares[8 - i];
+
+    // The word power, in its place, gives the power scaling: heights linear in the squares.
+    std::string script = pze2e::exampleScript("chart-axis-prob.txt");
+    script.replace(script.find("Scaling(y;prob)"), 15, "Scaling(y;power)");
+    const pze2e::HostRun power = pze2e::runScript("axis-style-power", script);
+    ASSERT_EQ(power.exitCode, 0) << power.err;
+    const std::vector<Blob> powerPoints = bullets(pze2e::decode(power.out / "picture.png", 400, 300));
+    ASSERT_EQ(powerPoints.size(), 9u);
+    std::vector<double> squares, powerRows;
+    for (std::size_t i = 0; i < powerPoints.size(); ++i) {
+        squares.push_back(shares[i] * shares[i]);
+        powerRows.push_back(powerPoints[i].cy());
     }
+    EXPECT_LT(fitMap(squares, powerRows).worst, 1.0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -63,7 +63,8 @@ TEST(ScriptValues, NumbersAndConstants) {
         {L"AddRect(" + std::wstring(40, L'9') + L";1;1;1)", 0, pzError::kOutOfRange, {}},   // beyond a float                  // no constant class
         {L"AddPicture(1;1;;;;;automatic)", 6, pzError::kNoError, {0}},       // names ignore the bounds
         {L"AddPicture(1;1;;;;;0)", 6, pzError::kOutOfRange, {}},
-        {L"Scaling(1;power)", 1, pzError::kNoError, {4}},
+        // A name is taken outside the range its numbers keep to: "power" is the axes' power kind, 5.
+        {L"Scaling(1;power)", 1, pzError::kNoError, {5}},
         {L"Scaling(1;4)", 1, pzError::kOutOfRange, {}},
         {L"Scaling(1;1;;;;;pi)", 6, pzError::kNoError, {3.141592653589793}},
         {L"PieChart(;1  2,5   3)", 1, pzError::kNoError, {1, 2.5, 3}},
