@@ -4,10 +4,12 @@
 // - a pie of 1,000 slices, every one with an outer label on a leader line, flat and with
 //   depth, in a picture tall enough for two stacked label columns (the chart's layout sizes a
 //   pie in up to five runs until its labels fit), against 250 slices and against the empty
-//   picture of the same size, which is what the streams cost alone;
+//   picture of the same size, which is what the streams cost alone; a 3-D pie of twelve slices
+//   with radial and depth explodes and leader-line labels at 800 x 600;
 // - scatter (over categories and of x/y values), bubble (both forms), histogram and box-plot
 //   requests of 25,000 and 100,000 points, so that a step that grows faster than the points
-//   shows, against the empty picture of the same size.
+//   shows, against the empty picture of the same size; an x/y scatter chart of 100,000 points
+//   with an order-10 fit and a moving median.
 //   build/<release>/bench/bench_chart_types
 #include "pzBenchChartHost.h"
 
@@ -56,6 +58,13 @@ void BM_PieLeaderLabelsFlat(benchmark::State& state) {
 void BM_PieLeaderLabels3D(benchmark::State& state) {
     runRequest(state, pieChart(static_cast<int>(state.range(0)), true));
 }
+// Twelve slices of a 3-D pie at the standard size: the largest pushed out, the smallest lifted,
+// every value on a leader line outside.
+void BM_PieExplodedLeaderLabels3D(benchmark::State& state) {
+    runRequest(state, "OpenDrawing(800;600)\nPieChart(label;40)\nPieChartExplodes(15;max)\n"
+                      "PieChartExplodeDepths(60;min)\nPieChartAuxLines()\n"
+                      "ChartData(31 12 45 8 27 19 36 5 22 14 40 9)\n");
+}
 // The same picture with a small rectangle in it: the streams' own cost.
 void BM_PiePictureAlone(benchmark::State& state) {
     runRequest(state, std::string(kPiePicture) + "AddRect(0;0;10;10)\n");
@@ -87,6 +96,14 @@ std::string statChart(const char* call, int points, int seriesCount) {
 
 int points(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
+// An x/y scatter chart of a saw over x = 0, 1, 2 ... with an order-10 least-squares fit and a
+// moving median of 25 points over it.
+void BM_ScatterFitOrder10AndMovingMedian(benchmark::State& state) {
+    const std::string data = series(points(state), [](int n) { return n; }) + ";" + series(points(state), saw);
+    runRequest(state, std::string(kStatPicture) + "ScatterChart2D()\nChartData(" + data +
+                          ")\nCurveFitting(1;10)\nMovingAverage(1;25;median)\n");
+}
+
 void BM_ScatterOverCategories(benchmark::State& state) {
     runRequest(state, statChart("ScatterChart()", points(state), 1));
 }
@@ -106,7 +123,9 @@ void BM_StatPictureAlone(benchmark::State& state) {
 
 BENCHMARK(BM_PieLeaderLabelsFlat)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PieLeaderLabels3D)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PieExplodedLeaderLabels3D)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PiePictureAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScatterFitOrder10AndMovingMedian)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScatterOverCategories)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScatterXY)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BubblesOverCategories)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
