@@ -1,5 +1,6 @@
 // Whole requests with bar charts: stacked, solid and horizontal bars reach the picture stream
 // and the files a script saves, and bad bar or Gantt input answers its error text.
+#include "pzChartProbes.h"
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -18,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using pze2e::rasteriseSvg;
 using pze2e::rasterisePdf;
+using pzprobe::SvgText;
+using pzprobe::svgTexts;
 
 struct Rgb {
     int r, g, b;
@@ -79,42 +82,6 @@ pze2e::Pixels overWhite(const fs::path& picture, int width, int height) {
     const fs::path flat = picture.string() + "-white.png";
     pztest::run("convert " + quoted(picture) + " -background white -alpha remove -alpha off " + quoted(flat));
     return pze2e::decode(flat, width, height);
-}
-
-// One text element of an SVG file: its anchor and its characters, character references
-// ("&#x0031;") resolved and white space dropped.
-struct SvgText {
-    double x = 0.0;
-    double y = 0.0;
-    std::string text;
-};
-
-double attribute(const std::string& tag, const std::string& name) {
-    const std::size_t at = tag.find(" " + name + "=\"");
-    return at == std::string::npos ? -1.0 : std::stod(tag.substr(at + name.size() + 3));
-}
-
-std::vector<SvgText> svgTexts(const std::string& svg) {
-    std::vector<SvgText> texts;
-    for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
-        const std::size_t open = svg.find('>', at);
-        const std::size_t close = svg.find("</text>", open);
-        if (open == std::string::npos || close == std::string::npos)
-            break;
-        const std::string tag = svg.substr(at, open - at);
-        SvgText t{attribute(tag, "x"), attribute(tag, "y"), ""};
-        for (std::size_t i = open + 1; i < close; ++i) {
-            if (svg.compare(i, 3, "&#x") == 0) {
-                const std::size_t semicolon = svg.find(';', i);
-                t.text += static_cast<char>(std::stoi(svg.substr(i + 3, semicolon - i - 3), nullptr, 16));
-                i = semicolon;
-            } else if (!std::isspace(static_cast<unsigned char>(svg[i]))) {
-                t.text += svg[i];
-            }
-        }
-        texts.push_back(t);
-    }
-    return texts;
 }
 
 // The number of pixels in a box that stand out from the colour around them (text on a bar

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <utility>
@@ -85,6 +86,34 @@ void expectRefused(const std::string& caseStem, const std::string& lead, const s
         EXPECT_FALSE(std::filesystem::exists(run.out / "picture.png"));
         EXPECT_TRUE(std::filesystem::is_empty(run.database));
     }
+}
+
+double svgAttribute(const std::string& element, const std::string& name) {
+    const std::size_t at = element.find(" " + name + "=\"");
+    return at == std::string::npos ? -1.0 : std::atof(element.c_str() + at + name.size() + 3);
+}
+
+std::vector<SvgText> svgTexts(const std::string& svg) {
+    std::vector<SvgText> texts;
+    for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
+        const std::size_t open = svg.find('>', at);
+        const std::size_t close = svg.find("</text>", open);
+        if (open == std::string::npos || close == std::string::npos)
+            break;
+        const std::string tag = svg.substr(at, open - at);
+        SvgText t{svgAttribute(tag, "x"), svgAttribute(tag, "y"), ""};
+        for (std::size_t i = open + 1; i < close; ++i) {
+            if (svg.compare(i, 3, "&#x") == 0) {
+                const std::size_t semicolon = svg.find(';', i);
+                t.text += static_cast<char>(std::stoi(svg.substr(i + 3, semicolon - i - 3), nullptr, 16));
+                i = semicolon;
+            } else if (!std::isspace(static_cast<unsigned char>(svg[i]))) {
+                t.text += svg[i];
+            }
+        }
+        texts.push_back(t);
+    }
+    return texts;
 }
 
 pze2e::Pixels checkedPixels(const std::filesystem::path& file, Format format, int width, int height) {

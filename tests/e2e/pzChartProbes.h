@@ -47,6 +47,20 @@ struct Refusal {
 // every request fails with its text, and leaves neither a picture nor a file.
 void expectRefused(const std::string& caseStem, const std::string& lead, const std::vector<Refusal>& refusals);
 
+// A number attribute of an SVG element's text ("<line x1=\"3\" ..."), or -1 when it has none.
+double svgAttribute(const std::string& element, const std::string& name);
+
+// One text element of an SVG file: its anchor and its characters, character references
+// ("&#x0031;") resolved and the layout's white space dropped.
+struct SvgText {
+    double x = 0.0;
+    double y = 0.0;
+    std::string text;
+};
+
+// Every text element of an SVG file, in the file's order.
+std::vector<SvgText> svgTexts(const std::string& svg);
+
 // The formats chart examples save their pictures in.
 enum class Format { Png, Jpeg, Pdf, Svg };
 

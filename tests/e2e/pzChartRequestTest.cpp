@@ -1,5 +1,6 @@
 // Whole requests with charts: the chart reaches the picture stream and the files a script
 // saves, and a chart that cannot be drawn answers its error text.
+#include "pzChartProbes.h"
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -19,30 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using pze2e::rasteriseSvg;
 using pze2e::rasterisePdf;
-
-// The contents of the SVG's text elements, white space trimmed and character references
-// ("&#x0031;") resolved.
-std::vector<std::string> svgTexts(const std::string& svg) {
-    std::vector<std::string> texts;
-    for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
-        const std::size_t open = svg.find('>', at);
-        const std::size_t close = svg.find("</text>", open);
-        if (open == std::string::npos || close == std::string::npos)
-            break;
-        std::string text;
-        for (std::size_t i = open + 1; i < close; ++i) {
-            if (svg.compare(i, 3, "&#x") == 0) {
-                const std::size_t end = svg.find(';', i);
-                text += static_cast<char>(std::stoi(svg.substr(i + 3, end - i - 3), nullptr, 16));
-                i = end;
-            } else if (!std::isspace(static_cast<unsigned char>(svg[i]))) {
-                text += svg[i];
-            }
-        }
-        texts.push_back(text);
-    }
-    return texts;
-}
 
 // The number of pixels within the tolerance of a colour.
 int countNear(const pze2e::Pixels& pixels, int r, int g, int b, int tolerance) {
@@ -381,10 +358,11 @@ TEST(ChartRequests, ALineChartReachesTheSvgFileWithItsValueLabels) {
     const std::string text = pze2e::readText(svg);
     // The series line in the first series' colour, (255, 49, 0).
     EXPECT_NE(text.find("style=\"stroke: #ff3100;"), std::string::npos);
-    const std::vector<std::string> labels = svgTexts(text);
+    const std::vector<pzprobe::SvgText> labels = pzprobe::svgTexts(text);
     for (int label = 0; label <= 100; label += 10) {
         SCOPED_TRACE(label);
-        EXPECT_NE(std::find(labels.begin(), labels.end(), std::to_string(label)), labels.end());
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                [&](const pzprobe::SvgText& t) { return t.text == std::to_string(label); }));
     }
 }
 

@@ -28,6 +28,8 @@ using pzprobe::Blob;
 using pzprobe::fitMap;
 using pzprobe::Format;
 using pzprobe::Rgb;
+using pzprobe::SvgText;
+using pzprobe::svgTexts;
 
 constexpr double kPi = 3.14159265358979;
 
@@ -121,42 +123,6 @@ const Drawn& drawn(const Example& e) {
     return runs.emplace(e.script, std::move(d)).first->second;
 }
 
-// The SVG's text elements, character references resolved and layout blanks dropped, with
-// the place each starts at.
-struct SvgText {
-    double x = 0.0, y = 0.0;
-    std::string text;
-};
-
-double attribute(const std::string& element, const std::string& name) {
-    const std::size_t at = element.find(" " + name + "=\"");
-    return at == std::string::npos ? -1.0 : std::atof(element.c_str() + at + name.size() + 3);
-}
-
-std::vector<SvgText> svgTexts(const std::string& svg) {
-    std::vector<SvgText> out;
-    for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
-        const std::size_t open = svg.find('>', at);
-        const std::size_t close = svg.find("</text>", open);
-        if (open == std::string::npos || close == std::string::npos)
-            break;
-        SvgText t;
-        t.x = attribute(svg.substr(at, open - at), "x");
-        t.y = attribute(svg.substr(at, open - at), "y");
-        for (std::size_t i = open + 1; i < close; ++i) {
-            if (svg.compare(i, 3, "&#x") == 0) {
-                const std::size_t end = svg.find(';', i);
-                t.text += static_cast<char>(std::stoi(svg.substr(i + 3, end - i - 3), nullptr, 16));
-                i = end;
-            } else if (svg[i] != '\n' && svg[i] != '\t' && svg[i] != '\r') {
-                t.text += svg[i];
-            }
-        }
-        out.push_back(t);
-    }
-    return out;
-}
-
 struct SvgLine {
     double x1, y1, x2, y2;
 };
@@ -165,8 +131,8 @@ std::vector<SvgLine> svgLines(const std::string& svg) {
     std::vector<SvgLine> out;
     for (std::size_t at = svg.find("<line"); at != std::string::npos; at = svg.find("<line", at + 1)) {
         const std::string element = svg.substr(at, svg.find('>', at) - at);
-        out.push_back({attribute(element, "x1"), attribute(element, "y1"), attribute(element, "x2"),
-                       attribute(element, "y2")});
+        out.push_back({pzprobe::svgAttribute(element, "x1"), pzprobe::svgAttribute(element, "y1"), pzprobe::svgAttribute(element, "x2"),
+                       pzprobe::svgAttribute(element, "y2")});
     }
     return out;
 }
