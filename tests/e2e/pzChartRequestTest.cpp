@@ -11,6 +11,8 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +96,42 @@ Region blobAt(const pze2e::Pixels& pixels, int x0, int y0, int r, int g, int b, 
 std::string rgbAt(const pze2e::Pixels& pixels, int x, int y) {
     return std::to_string(pixels.channel(x, y, 0)) + " " + std::to_string(pixels.channel(x, y, 1)) + " " +
            std::to_string(pixels.channel(x, y, 2));
+}
+
+// A time axis label as a number of days: "18:00" is 0.75, "2000-01-0206:00" (a date and a
+// time, the layout's blank dropped) is 2.25, counting days of the month. None for any other label.
+std::optional<double> labelDays(const std::string& text) {
+    const bool dated = text.size() > 10 && text[4] == '-' && text[7] == '-';
+    const std::string time = dated ? text.substr(10) : text;
+    const std::size_t colon = time.find(':');
+    if (colon == std::string::npos || colon == 0)
+        return std::nullopt;
+    const double day = dated ? std::stod(text.substr(8, 2)) : 0.0;
+    return day + (std::stod(time.substr(0, colon)) * 60.0 + std::stod(time.substr(colon + 1))) / 1440.0;
+}
+
+// The first series' points in an SVG file: the vertices of its line, or the centres of its
+// crosses (two strokes each), all in the series' colour.
+std::vector<std::pair<double, double>> seriesPoints(const std::string& svg) {
+    std::vector<std::pair<double, double>> points;
+    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+        const std::string element = svg.substr(at, svg.find('>', at) - at);
+        if (element.find("stroke: #ff3100;") == std::string::npos)
+            continue;
+        if (element.rfind("<line", 0) == 0) {
+            const std::pair<double, double> centre{
+                0.5 * (pzprobe::svgAttribute(element, "x1") + pzprobe::svgAttribute(element, "x2")),
+                0.5 * (pzprobe::svgAttribute(element, "y1") + pzprobe::svgAttribute(element, "y2"))};
+            if (points.empty() || points.back() != centre)
+                points.push_back(centre);
+        } else if (element.rfind("<path", 0) == 0) {
+            std::istringstream d(element.substr(element.find("d=\"") + 3));
+            std::string verb;
+            for (double x = 0.0, y = 0.0; d >> verb >> x >> y && (verb == "M" || verb == "L");)
+                points.emplace_back(x, y);
+        }
+    }
+    return points;
 }
 
 constexpr int kSeries1[3] = {255, 49, 0};
@@ -363,6 +401,60 @@ TEST(ChartRequests, ALineChartReachesTheSvgFileWithItsValueLabels) {
         SCOPED_TRACE(label);
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                                 [&](const pzprobe::SvgText& t) { return t.text == std::to_string(label); }));
+    }
+}
+
+// Times of day and date-times as values or x values: each point lies where the time axis's own
+// labels put its moment. Placing the stored form (a day of 0.864) instead of the part of the
+// day would move 18:00 to 15:33 and break the line across midnight.
+TEST(ChartRequests, TimesOfDayLandWhereTheirAxisLabelsPutThem) {
+    struct Case {
+        const char* name;
+        const char* chart;
+        bool alongX;                 // the times lie on the x axis, else on the y axis
+        std::vector<double> days;    // the points' moments, in days as labelDays counts them
+    };
+    const Case cases[] = {
+        {"line-times", "LineChart()\nChartData(06:00 10:30 18:00)", false, {0.25, 0.4375, 0.75}},
+        {"scatter-times", "ScatterChart2D()\nChartData(06:00 10:30 18:00;1 2 3)", true, {0.25, 0.4375, 0.75}},
+        {"scatter-date-times",
+         "ScatterChart2D()\n"
+         "ChartData(2000-01-01&18:00 2000-01-01&22:30 2000-01-02&03:00 2000-01-02&06:00;1 2 3 4)",
+         true, {1.75, 1.9375, 2.125, 2.25}},
+        // One instant, or midnight (the value 0): an hour of axis around it.
+        {"scatter-one-time", "ScatterChart2D()\nChartData(10:30 10:30;1 2)", true, {0.4375, 0.4375}},
+        {"scatter-midnight", "ScatterChart2D()\nChartData(00:00 00:00;1 2)", true, {0.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pze2e::HostRun run = pze2e::runScript(
+            c.name, std::string("OpenDrawing(500;250)\n") + c.chart + "\nSaveAsSVGFile(\"times.svg\")\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const fs::path svg = run.database / "times.svg";
+        pzprobe::checkedPixels(svg, pzprobe::Format::Svg, 500, 250);
+        const std::string text = pze2e::readText(svg);
+
+        std::vector<double> labelValues, labelPlaces;
+        for (const pzprobe::SvgText& label : pzprobe::svgTexts(text)) {
+            if (const std::optional<double> days = labelDays(label.text)) {
+                labelValues.push_back(*days);
+                labelPlaces.push_back(c.alongX ? label.x : label.y);
+            }
+        }
+        ASSERT_GE(labelValues.size(), 3u);
+        const pzprobe::AxisMap axis = pzprobe::fitMap(labelValues, labelPlaces);
+        ASSERT_LT(axis.worst, 0.5);
+
+        // A label's anchor sits on its mark (x labels) or a fixed baseline offset from it (y
+        // labels): every point keeps the same small distance from its moment's place.
+        const std::vector<std::pair<double, double>> points = seriesPoints(text);
+        ASSERT_EQ(points.size(), c.days.size());
+        std::vector<double> offsets;
+        for (std::size_t k = 0; k < points.size(); ++k)
+            offsets.push_back((c.alongX ? points[k].first : points[k].second) - axis.at(c.days[k]));
+        const auto [low, high] = std::minmax_element(offsets.begin(), offsets.end());
+        EXPECT_LT(*high - *low, 1.0);
+        EXPECT_LT(std::max(std::fabs(*low), std::fabs(*high)), 8.0);
     }
 }
 

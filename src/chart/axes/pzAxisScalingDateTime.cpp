@@ -36,12 +36,14 @@ double dayOf(std::int16_t year, std::int16_t month, std::int16_t day) {
     return static_cast<double>(pzDateTime::getJulianDays(year, month, day));
 }
 
+bool hasDate(const Fields& f) { return f.month != 0 || f.day != 0; }
+
+// A time of day without a date stays within day 0, where its fields came from.
 double decimalOf(const Fields& f) {
     const double ms = ((f.hour * 60.0 + f.minute) * 60.0 + f.second) * 1000.0 + f.ms;
-    return dayOf(f.year, f.month, f.day) + ms / (kSecondsPerDay * 1000.0);
+    const double day = hasDate(f) ? dayOf(f.year, f.month, f.day) : 0.0;
+    return day + ms / (kSecondsPerDay * 1000.0);
 }
-
-bool hasDate(const Fields& f) { return f.month != 0 || f.day != 0; }
 bool hasTime(const Fields& f) { return f.hour != 0 || f.minute != 0 || f.second != 0 || f.ms != 0; }
 
 // Seconds of one step of the clock units, kSecond (-19) to kHour (-7).
