@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using pzcharttest::DataChart;
 
 namespace {
@@ -80,6 +82,22 @@ TEST(DataFiles, ReaderSplitsRowsAndCells) {
     EXPECT_EQ(readTexts("a\nb\nc\n", L"", {3, 0}), (Texts{L"a", L"b", L"c"}));
     EXPECT_EQ(readTexts("a\nb\n", L"", {7}), (Texts{L"", L""}));
     EXPECT_EQ(readTexts("1\t2\t3\n", L"transposed", {1, 3}), (Texts{L"1", L"", L"3"}));
+}
+
+TEST(DataFiles, ALastRowKeepsItsTrailingElementSeparator) {
+    using Texts = std::vector<std::wstring>;
+    // Line ends and blank lines after the last row go; the separator that ends its last
+    // element stays, with or without a line end after it.
+    const std::pair<std::string, Texts> cases[] = {
+        {"A\tB\t", {L"A", L"B", L""}},
+        {"A\tB\t\n", {L"A", L"B", L""}},
+        {"A\tB\t\r\n\n \n", {L"A", L"B", L""}},
+        {"1\t2\n3\t4\t", {L"1 3", L"2 4", L""}},
+    };
+    for (const auto& [bytes, texts] : cases) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(readTexts(bytes, L"transposed"), texts);
+    }
 }
 
 TEST(DataFiles, WrittenFilesReadBack) {

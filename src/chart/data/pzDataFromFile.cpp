@@ -27,10 +27,12 @@ bool isSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\v' || c == L
 bool isLineEndSpace(wchar_t c, wchar_t elementSeparator) { return isSpace(c) && c != elementSeparator; }
 
 // Blank lines and spaces at the end of a file end its last row; at its start a separator
-// may open the first row, so the start is kept as it is.
-void dropTrailingSpaces(std::wstring& text) {
+// may open the first row, so the start is kept as it is. An element separator that is
+// itself a blank (a tab, say) still ends an element: a last row "A<TAB>B<TAB>" keeps its
+// third, empty element whether or not a line end follows it.
+void dropTrailingSpaces(std::wstring& text, wchar_t elementSeparator) {
     std::size_t end = text.size();
-    while (end > 0 && isSpace(text[end - 1]))
+    while (end > 0 && isLineEndSpace(text[end - 1], elementSeparator))
         --end;
     text.erase(end);
 }
@@ -110,7 +112,7 @@ void pzDataFromFile::read(pzDataRawInput* raw) {
     if (!isInputFileError())
         text = mInputFile->readText();
     if (!isInputFileError()) {
-        dropTrailingSpaces(text);
+        dropTrailingSpaces(text, mElementSeparator);
         try {
             if (mIsTransposed)
                 readTransposedData(text, raw->getRawDataSeries());
