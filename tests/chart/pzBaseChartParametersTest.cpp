@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(BaseChartParameters, AnglesRadiusAndReferenceValue) {
     pzBaseChartParameters p;
-    const float starts[][2] = {{-90.0f, 270.0f}, {725.0f, 5.0f}, {-450.0f, -90.0f}};
+    // Start angles stay within one turn from 0, whatever turn they are given in; rounding
+    // may still carry the last half degree up to 360.
+    const float starts[][2] = {{-90.0f, 270.0f}, {725.0f, 5.0f},   {-450.0f, 270.0f}, {-720.5f, 360.0f},
+                               {-1000.0f, 80.0f}, {-720.0f, 0.0f}, {359.6f, 360.0f}, {-0.5f, 360.0f}};
     for (const auto& c : starts) {
         SCOPED_TRACE(c[0]);
         p.setStartAngle(c[0]);
         EXPECT_FLOAT_EQ(p.getStartAngle(), c[1]);
+        EXPECT_FALSE(std::signbit(p.getStartAngle()));
     }
     p.setArcAngle(359.6f);
     EXPECT_FLOAT_EQ(p.getArcAngle(), 360.0f);

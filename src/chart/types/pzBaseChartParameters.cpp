@@ -47,8 +47,11 @@ bool pzBaseChartParameters::getHasReferenceValue() const {
     return mHasReferenceValue && mReferenceValue > -pzDataConstants::kDefaultNumberLimit;
 }
 
+// Any angle turns into one turn from 0 up; the remainder keeps the sign of what it divides,
+// so a negative one is lifted by a whole turn (and -0 becomes 0) before it is rounded.
 void pzBaseChartParameters::setStartAngle(float degrees) {
-    const double turned = pzMath::mod(static_cast<double>(degrees) + 360.0, 360.0);
+    const double remainder = pzMath::mod(static_cast<double>(degrees) + 360.0, 360.0);
+    const double turned = remainder < 0.0 ? remainder + 360.0 : remainder + 0.0;
     mStartAngle = static_cast<float>(pzMath::round(turned));
 }
 
