@@ -58,11 +58,13 @@ std::unique_ptr<pzInterface> prepare(const fmx::ExprEnv& environment, const fmx:
 }
 
 // Packs the streams into the result, or answers the empty text when there is nothing to
-// show: a container without a single entry is no picture.
-fmx::errcode answerStreams(const pzInterface& driver, const fmx::ExprEnv& environment, fmx::Data& result) {
+// show: a container without a single entry is no picture. Without streams nothing was
+// packed, so the code stays the host's, of the last question the request asked it.
+fmx::errcode answerStreams(const pzInterface& driver, const fmx::ExprEnv& environment, fmx::Data& result,
+                           fmx::errcode hostCode) {
     if (driver.getNumOfStreams() < 1) {
         pzSetResultText(result, L"");
-        return 0;
+        return hostCode;
     }
     fmx::BinaryDataAutoPtr container;
     const fmx::errcode code = pzAddStreams(&driver, container, environment);
@@ -122,7 +124,7 @@ fmx::errcode drawChart(const fmx::ExprEnv& environment, const fmx::DataVect& arg
     }
     if (driver->hasCurveFittings())
         driver->getCurveFittingData(gCFData.get());
-    code = answerStreams(*driver, environment, result);
+    code = answerStreams(*driver, environment, result, code);
     driver.reset();
     pzLogFile::write(L"[pzTV_DrawChart] FINISHED --------------------------------");
     pzLogFile::writeTickCount();

@@ -118,10 +118,22 @@ TEST_F(DrawChart, APathWithoutTheNeededSlashEndsThePreparation) {
     EXPECT_EQ(gError->getErrorMessage(1, L"03"), L"Can't create <interface> instance.");
 }
 
-TEST_F(DrawChart, AFailedLanguageQuestionIsTheReturnCode) {
+TEST_F(DrawChart, AFailedLanguageQuestionIsTheReturnCodeUnlessStreamsArePacked) {
     env.SetFailure(u"SystemLanguage", 12);
-    EXPECT_EQ(call(pzTV_DrawChart, {kOpen + L"Foo()", L""}), 12);
-    EXPECT_EQ(text(), L"Line 2: Invalid function name.\r--->Foo<---()\r");
+    struct Case { std::wstring script; fmx::errcode code; bool picture; std::wstring text; };
+    const Case cases[] = {
+        {kOpen + L"Foo()", 12, false, L"Line 2: Invalid function name.\r--->Foo<---()\r"},
+        {L"   ", 12, false, L""},                          // no picture stream
+        {kOpen + L"AddRect(5;5;20;20)", 0, true, L""},     // the packing's code
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ascii(c.script));
+        EXPECT_EQ(call(pzTV_DrawChart, {c.script, L""}), c.code);
+        EXPECT_EQ(result.GetBinaryData() != nullptr, c.picture);
+        if (!c.picture) {
+            EXPECT_EQ(text(), c.text);
+        }
+    }
 }
 
 TEST(DatabaseFolder, PathFormsByApplicationType) {
