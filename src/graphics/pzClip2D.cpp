@@ -20,11 +20,14 @@ pzClip2D::pzClip2D(const pzClip2D* other) : pzGObject2D(other->getUserSettings()
     pzAbandonIfError(*this, "pzClip2D");
 }
 
+// A figure the script got wrong stays the clip's own error ("Path error." and where it was
+// found), for its creator to report as it does for a drawn path; only a clip that could not
+// even record its error is abandoned, which its creator reports as exhausted memory.
 pzClip2D::pzClip2D(pzAssign* call)
     : pzGObject2D(call != nullptr ? call->getUserSettings() : nullptr), className(kClassName) {
     if (call != nullptr) setUserSettings(call->getUserSettings());
     assign(call);
-    pzAbandonIfError(*this, "pzClip2D");
+    if (getError() == nullptr) pzAbandonIfError(*this, "pzClip2D");
 }
 
 pzClip2D::~pzClip2D() = default;

@@ -44,8 +44,9 @@ public:
     static constexpr std::int16_t kRegionUnion = 3;
 
     explicit pzClip2D(const pzUserSettings* settings);
-    // These two throw when the clip ends in error; the creator records kOutOfMemory.
+    // Throws when the copy ends in error; the creator records kOutOfMemory.
     explicit pzClip2D(const pzClip2D* other);   // not null
+    // Keeps a reading error as its own (isError); throws only when no error could be kept.
     explicit pzClip2D(pzAssign* call);
     ~pzClip2D() override;
     pzClip2D(const pzClip2D&) = delete;

@@ -64,6 +64,31 @@ TEST_F(DrawChart, ParseErrorsAnswerTheReadersTextWithCarriageReturns) {
                       L"OpenDrawing(--->20000<---;100)\r");
 }
 
+// A clip path array that ends inside a segment, or names no segment, is the same path error
+// where the clip reads it as where a drawn path does, whatever the clip's region operation.
+TEST_F(DrawChart, AMalformedClipPathAnswersItsOwnPathError) {
+    struct Case { std::wstring operation, path, site; };
+    const Case cases[] = {
+        {L"", L"2 0", L"1"},   // a move without its point
+        {L"union", L"2 0 0 3 100", L"2"},
+        {L"sect", L"2 0 0 4 1 2 3", L"3"},
+        {L"diff", L"2 0 0 5 1 2 3 4 5", L"4"},
+        {L"union", L"2 0 0 6 1 2 3 4 5 1", L"5"},
+        {L"diff", L"2 0 0 9 1 1", L"6"},   // no segment 9
+    };
+    for (const Case& c : cases) {
+        const std::wstring clip = L"AddClipPath(" + c.operation + L";" + c.path + L")";
+        for (const std::wstring& shape : {L"AddPath(" + c.path + L")", clip}) {
+            SCOPED_TRACE(ascii(shape));
+            const std::wstring script = L"OpenDrawing(200;100)\r" + shape + L"\rAddRect(0;0;50;50;red)";
+            EXPECT_EQ(call(pzTV_DrawChart, {script, L""}), 0);
+            EXPECT_EQ(text(), L"Path error.\r");
+            EXPECT_EQ(gError->getErrorCode(), pzError::kPathError);
+            EXPECT_EQ(gError->getLocation(), L"pzPath2DOLD/assignPath/" + c.site);
+        }
+    }
+}
+
 TEST_F(DrawChart, APictureComesBackAsTheDevicesStreamsThenItsSize) {
     EXPECT_EQ(call(pzTV_DrawChart, {L"OpenDrawing(40;30)\rAddRect(5;5;20;20)", L""}), 0);
     const fmx::BinaryData* container = result.GetBinaryData();
