@@ -50,7 +50,12 @@ std::wstring cfValueText(const fmx::DataVect& arguments) {
                              ? gCFData->getCorrCoefficient(chart, series, fitType)
                              : gCFData->getNthCoefficient(chart, series, fitType, index - 2);
     pzFormatNumber formatter;
-    return formatter.toString(value, format);
+    const std::wstring text = formatter.toString(value, format);
+    if (!formatter.isError())
+        return text;
+    // A specifier the formatter cannot use answers as if none had been given.
+    pzFormatNumber fallback;
+    return fallback.toString(value, kDefaultCFFormat);
 }
 
 std::wstring errorMessageText(const fmx::DataVect& arguments) {

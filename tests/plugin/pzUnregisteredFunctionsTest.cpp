@@ -75,10 +75,20 @@ TEST_F(Unregistered, CurveFittingValuesByIndex) {
 
 TEST_F(Unregistered, AFifthArgumentIsTheNumberFormat) {
     gCFData = std::make_unique<OneFit>();
-    call(pzTV_GetCFValue, {1, 2, 1, 2, L"f2"});
-    EXPECT_EQ(text(), L"1.25");
-    call(pzTV_GetCFValue, {1, 2, 1, 1, L"f3"});
-    EXPECT_EQ(text(), L"0.500");
+    struct Case { std::wstring format; pztest::Arg index; std::wstring text; };
+    const Case cases[] = {
+        {L"f2", 2, L"1.25"},
+        {L"f3", 1, L"0.500"},
+        // Specifiers the formatter rejects fall back to the default format.
+        {L"x2", 2, L"1.25"},
+        {L"u2", 1, L"0.5"},
+        {L"+-+-f2", 3, L"-2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(pztest::ascii(c.format));
+        EXPECT_EQ(call(pzTV_GetCFValue, {1, 2, 1, c.index, c.format}), 0);
+        EXPECT_EQ(text(), c.text);
+    }
 }
 
 TEST_F(Unregistered, ErrorMessageWithoutAnError) {
