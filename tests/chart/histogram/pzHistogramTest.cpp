@@ -265,13 +265,19 @@ TEST(Histogram, BarsOfSeveralSeriesSideBySideOrStacked) {
 }
 
 TEST(Histogram, ClassAxisWithoutRoomStopsTheSetUp) {
-    // A class gap of -100 percent with one series leaves no bar width to divide by.
-    HistogramFixture f(L"ChartData(1 2 3)", 0, {-100.0f});
-    f.classAxis();
-    f.chart->setUp();
-    ASSERT_TRUE(f.chart->isError());
-    EXPECT_EQ(f.chart->getError()->getErrorCode(), pzError::kDivisionByZero);
-    EXPECT_EQ(f.chart->getError()->getLocation(), L"pzHistogram/setUpBarDimensions/1");
+    // A class gap of -100 percent with one series leaves no bar width to divide by, however
+    // many classes there are: no rounding residue of the sum may pass for a length.
+    std::wstring values;
+    for (int classes = 1; classes <= 12; ++classes) {
+        SCOPED_TRACE(classes);
+        values += (classes > 1 ? L" " : L"") + std::to_wstring(classes);
+        HistogramFixture f(L"ChartData(" + values + L")", 0, {-100.0f});
+        f.classAxis();
+        f.chart->setUp();
+        ASSERT_TRUE(f.chart->isError()) << "bar width " << f.chart->getBarWidthDC();
+        EXPECT_EQ(f.chart->getError()->getErrorCode(), pzError::kDivisionByZero);
+        EXPECT_EQ(f.chart->getError()->getLocation(), L"pzHistogram/setUpBarDimensions/1");
+    }
 }
 
 TEST(Histogram, OgivesRunThroughTheClassLimitsWithRunningTotals) {

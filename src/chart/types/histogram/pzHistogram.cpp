@@ -244,10 +244,13 @@ void pzHistogram::setUpRelativeDepth(const float* plotBounds) {
 }
 
 void pzHistogram::setUpBarDimensions() {
-    const auto n = static_cast<float>(getNumOfChartSeries());
-    const auto m = static_cast<float>(getMaxNumOfItems());
+    const auto n = static_cast<double>(getNumOfChartSeries());
+    const auto m = static_cast<double>(getMaxNumOfItems());
     // The class axis measured in bar widths: a class gap, the bars and their series gaps.
-    const float total = m * 0.01f * mCategoryGapPercent + m * (n - 1.0f) * 0.01f * mSeriesGapPercent + n * m;
+    // Summed in double precision: in single precision gaps that cancel the bars exactly
+    // leave a residue (4.8e-7 for five classes) that would pass for a length.
+    const double total = m * 0.01 * static_cast<double>(mCategoryGapPercent) +
+                         m * (n - 1.0) * 0.01 * static_cast<double>(mSeriesGapPercent) + n * m;
     if (total < pzMath::kEpsilon) {
         setError(pzError::kDivisionByZero, location(L"setUpBarDimensions", 1));
         return;
@@ -256,9 +259,9 @@ void pzHistogram::setUpBarDimensions() {
     if (const pzAxisScaling* intervals = getIntervalScaling()) {
         const double d = intervals->getMaxUC() - intervals->getMinUC();
         if (std::fabs(d) > pzMath::kEpsilon)
-            factor = static_cast<double>(m) / d;
+            factor = m / d;
     }
-    mBarWidthDC = static_cast<float>(factor * static_cast<double>(getIntervalAxisLengthDC()) / static_cast<double>(total));
+    mBarWidthDC = static_cast<float>(factor * static_cast<double>(getIntervalAxisLengthDC()) / total);
     mCategoryGapDC = mCategoryGapPercent * 0.01f * mBarWidthDC;
     mSeriesGapDC = mSeriesGapPercent * 0.01f * mBarWidthDC;
     if (mUseRelativeDepth) {
