@@ -9,51 +9,12 @@
 #include "elements/paints/pzStrokeTheme.h"
 
 #include "pzElementTestSupport.h"
+#include "support/pzAllocationFailure.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
-
-// Allocation failures on demand: while armed, the allocation after the given number of
-// successful ones fails, once (so that the exception reporting it can still be made). The
-// replacements hold for the whole test executable and pass every other allocation to malloc.
-namespace {
-long gAllocationsLeft = -1;   // -1: never fail
-
-void* allocate(std::size_t size)
-{
-    if (gAllocationsLeft == 0) {
-        gAllocationsLeft = -1;
-        throw std::bad_alloc();
-    }
-    if (gAllocationsLeft > 0)
-        --gAllocationsLeft;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace Trelvin;
 using pzelementtest::thrown;
@@ -61,11 +22,7 @@ using pzelementtest::thrown;
 namespace {
 constexpr std::int32_t kOutOfMemory = 5000;
 
-// Arms the failure after n allocations and disarms it when it goes.
-struct FailAfter {
-    explicit FailAfter(long n) { gAllocationsLeft = n; }
-    ~FailAfter() { gAllocationsLeft = -1; }
-};
+using FailAfter = pztest::FailAllocationAfter;
 
 pzPath2D square(double size)
 {

@@ -4,38 +4,12 @@
 #include "errors/pzErrorOwner.h"
 #include "errors/pzErrorTexts.h"
 #include "settings/pzErrorSettings.h"
+#include "support/pzAllocationFailure.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cwchar>
-#include <new>
 #include <string>
-
-namespace {
-
-// Allocations in this test program go through here; armed, the next one fails as an
-// exhausted heap would.
-thread_local bool gFailNextAllocation = false;
-
-void* allocate(std::size_t size) {
-    if (gFailNextAllocation) {
-        gFailNextAllocation = false;
-        throw std::bad_alloc();
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -145,9 +119,11 @@ TEST(ErrorOwnerLazy, OnlyATrulyBlankSourceLeavesTheOwnerSharing) {
 TEST(ErrorOwnerLazy, AnErrorObjectThatCannotBeMadeLeavesTheOwnerOutOfMemory) {
     Owner owner;
     const std::wstring place = L"pzPath/close/1";   // made before the failure is armed
-    gFailNextAllocation = true;
-    owner.setError(pzError::kPathError, place);
-    EXPECT_FALSE(gFailNextAllocation);   // the first error did try to make the object
+    {
+        const pztest::FailAllocationAfter fail(0);
+        owner.setError(pzError::kPathError, place);
+        EXPECT_TRUE(fail.failed());   // the first error did try to make the object
+    }
     EXPECT_TRUE(owner.isError());
     EXPECT_EQ(owner.getError(), nullptr);
     const std::wstring outOfMemory = pzErrorTexts::getOutOfMemory(kEnglish) + L"\n";

@@ -1,8 +1,10 @@
 #include "graphics/pzClip2D.h"
 
 #include "graphics/pzPath2DOLD.h"
+#include "errors/pzError.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzAllocationFailure.h"
 
 #include "pzShapeTestSupport.h"
 #include "pzTraceDevice.h"
@@ -112,4 +114,43 @@ TEST_F(Clip2D, TooFewPolygonPointsLeaveAnEmptyPath) {
     pzClip2D clip(polygon.get());
     ASSERT_TRUE(clip.hasPath());
     EXPECT_TRUE(clip.getPath()->isEmpty());
+}
+
+// A figure the script got wrong is the clip's own path error, kept for its creator to report;
+// memory that runs out anywhere while the clip reads its call is exhausted memory, reported by
+// the clip or (when it could not even keep that) by its creator, which catches the throw.
+TEST_F(Clip2D, AReadingErrorIsKeptAndRunningOutOfMemoryIsNeverAPathError) {
+    auto broken = makeCall(&settings, pzFunction::kAddClipPath, {3, std::vector<float>{2, 0, 0, 3, 100}});
+    const pzClip2D refused(broken.get());
+    ASSERT_TRUE(refused.isError());
+    EXPECT_EQ(refused.getError()->getErrorCode(), pzError::kPathError);
+    EXPECT_EQ(refused.getError()->getLocation(), L"pzPath2DOLD/assignPath/2");
+
+    auto square = makeCall(&settings, pzFunction::kAddClipPath,
+                           {3, std::vector<float>{2, 0, 0, 3, 10, 0, 3, 10, 10, 3, 0, 10, 1}});
+    int failures = 0;
+    for (long n = 0; n < 200; ++n) {
+        SCOPED_TRACE(n);
+        square->setArgumentOffset(0);
+        bool failed = false;
+        bool thrown = false;
+        std::int16_t code = pzError::kNoError;
+        {
+            const pztest::FailAllocationAfter fail(n);
+            try {
+                const pzClip2D clip(square.get());
+                code = clip.isError() ? clip.getError()->getErrorCode() : pzError::kNoError;
+            } catch (...) {
+                thrown = true;
+            }
+            failed = fail.failed();
+        }
+        if (!failed) {
+            EXPECT_EQ(code, pzError::kNoError);
+            break;
+        }
+        ++failures;
+        EXPECT_TRUE(thrown || code == pzError::kOutOfMemory) << "code " << code;
+    }
+    EXPECT_GT(failures, 0);
 }
