@@ -47,10 +47,25 @@ void storePixel(std::uint8_t* pixel, const pzColorOLD& colour) {
     pixel[3] = static_cast<std::uint8_t>(colour.getAlpha());
 }
 
+// A radial gradient is laid out in the square on the longer side of its area, at the area's
+// corner, and that square is squeezed onto the area: its circles become ellipses that fill the
+// area, as the smooth shading's do. A point of the area is looked up where the squeeze took it.
+pzColorOLD radialColourAt(const pzRadialGradient& gradient, const pzRect2D& area,
+                          const Trelvin::pzPoint2D& point) {
+    if (!(area.getWidth() > 0.0 && area.getHeight() > 0.0))
+        return gradient.getColor(area, point);
+    const double side = std::max(area.getWidth(), area.getHeight());
+    const double sx = area.getWidth() / side;
+    const double sy = area.getHeight() / side;
+    const pzRect2D square(area.getLeft(), area.getTop(), side, side);
+    return gradient.getColor(square, Trelvin::pzPoint2D(area.getLeft() + (point.getX() - area.getLeft()) / sx,
+                                                        area.getTop() + (point.getY() - area.getTop()) / sy));
+}
+
 pzColorOLD colourAt(const pzGradientPaint& gradient, const pzRect2D& area, const Trelvin::pzPoint2D& point) {
     return gradient.getID() == pzPaintOLD::kLinearGradient
                ? static_cast<const pzLinearGradient&>(gradient).getColor(area, point)
-               : static_cast<const pzRadialGradient&>(gradient).getColor(area, point);
+               : radialColourAt(static_cast<const pzRadialGradient&>(gradient), area, point);
 }
 
 } // namespace

@@ -98,6 +98,64 @@ TEST(DevicePDFPixelsTest, GradientsRunFromFirstToLastColour) {
     expectColor(raster, 50, 45, kWhite, 0);
 }
 
+// A radial gradient fills its rectangle as an ellipse on every route: the smooth shading, the
+// picture that differing alphas call for, and a built-in radial picture stretched over the
+// shape. Points a quarter of the way out along either half axis lie on one ellipse, so they
+// take one colour; on a circle they would not.
+TEST(DevicePDFPixelsTest, RadialGradientFillsItsRectangleAsAnEllipse) {
+    pzRadialGradient shading(Trelvin::pzPoint2D(0.5, 0.5), 1.0, true);
+    shading.addColor(255, 0, 0, 255, 0.0f);
+    shading.addColor(0, 0, 255, 255, 1.0f);
+    pzRadialGradient picture(Trelvin::pzPoint2D(0.5, 0.5), 1.0, true);
+    picture.addColor(255, 0, 0, 255, 0.0f);
+    picture.addColor(0, 0, 255, 254, 1.0f);
+    pzImageOLD builtIn(static_cast<const pzUserSettings*>(nullptr));
+    builtIn.set(pzExternal::kResource, L"35"); // built-in picture 35: light blue at the centre to white
+    ASSERT_FALSE(builtIn.isError());
+    const pzTexturePaintOLD builtInTexture(&builtIn);
+    // A quarter of the way out on the scaled radius of the unit square, which reaches its corners.
+    const double quarter = 0.25 / std::sqrt(0.5);
+    const auto between = [quarter](std::array<int, 3> first, std::array<int, 3> last) {
+        std::array<int, 3> mixed{};
+        for (std::size_t k = 0; k < 3; ++k)
+            mixed[k] = static_cast<int>(std::lround(first[k] + quarter * (last[k] - first[k])));
+        return mixed;
+    };
+    constexpr std::array<int, 3> kLightBlue = {167, 232, 246};
+    const struct {
+        const char* route;
+        const pzPaintOLD* paint;
+        float width, height;
+        std::array<int, 3> centre, last;
+    } cases[] = {
+        {"shading, wide", &shading, 200, 100, kRed, kBlue},
+        {"picture, wide", &picture, 200, 100, kRed, kBlue},
+        {"built-in picture, wide", &builtInTexture, 200, 100, kLightBlue, kWhite},
+        {"shading, tall", &shading, 100, 200, kRed, kBlue},
+        {"picture, tall", &picture, 100, 200, kRed, kBlue},
+        {"built-in picture, tall", &builtInTexture, 100, 200, kLightBlue, kWhite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        const float left = 10;
+        const float top = 20;
+        const float bounds[4] = {left, top, left + c.width, top + c.height};
+        const auto raster = render("radial", 220, 240, [&](pzDevicePDF_OLD& d) {
+            d.fillPolygon2D(c.paint, {bounds[0], bounds[2], bounds[2], bounds[0]},
+                            {bounds[1], bounds[1], bounds[3], bounds[3]}, bounds, 1);
+        });
+        const int cx = static_cast<int>(left + c.width / 2);
+        const int cy = static_cast<int>(top + c.height / 2);
+        const int dx = static_cast<int>(c.width / 4);
+        const int dy = static_cast<int>(c.height / 4);
+        expectColor(raster, cx, cy, c.centre, 8);
+        expectColor(raster, cx + dx, cy, between(c.centre, c.last), 8);
+        const auto across = raster.at(cx + dx, cy);
+        for (const auto& [x, y] : {std::pair{cx - dx, cy}, std::pair{cx, cy + dy}, std::pair{cx, cy - dy}})
+            expectColor(raster, x, y, across, 4);
+    }
+}
+
 TEST(DevicePDFPixelsTest, HalfTransparentRedOverWhite) {
     const pzBasicPaint half(S{255}, S{0}, S{0}, S{128});
     const auto raster = render("alpha", 40, 40, [&](pzDevicePDF_OLD& d) {
