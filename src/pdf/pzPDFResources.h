@@ -29,6 +29,15 @@ public:
     static constexpr std::int32_t kProcSetImageB = 4;
     static constexpr std::int32_t kProcSetImageC = 8;
     static constexpr std::int32_t kProcSetImageI = 16;
+    // The kinds of resource held, as the debug text names them.
+    static constexpr std::int32_t kTypeProcSet = 1;
+    static constexpr std::int32_t kTypeXObjectImage = 2;
+    static constexpr std::int32_t kTypeXObjectForm = 3;
+    static constexpr std::int32_t kTypeXObjectPostScript = 4;
+    static constexpr std::int32_t kTypeTilingPattern = 5;
+    static constexpr std::int32_t kTypeShadingPattern = 6;
+    static constexpr std::int32_t kTypeColorSpace = 7;
+    static constexpr std::int32_t kTypeExtGState = 8;
 
     // The document being written and the byte offset of every object in it (entry i is the
     // offset of object i + 1; the last entry is where the next object begins).

@@ -256,6 +256,17 @@ pzString pzPDFResources::serialize(std::int32_t target, std::int32_t flags, std:
     return pzSerialize::serializeClass(
         target, flags, depth, indentLevel, path, "pzPDFResources",
         [](const pzSerialize& out, pzStreamStringOut& s) {
+            const std::pair<const char*, std::int32_t> kinds[] = {
+                {"kTypeProcSet          ", kTypeProcSet},
+                {"kTypeXObjectImage     ", kTypeXObjectImage},
+                {"kTypeXObjectForm      ", kTypeXObjectForm},
+                {"kTypeXObjectPostScript", kTypeXObjectPostScript},
+                {"kTypeTilingPattern    ", kTypeTilingPattern},
+                {"kTypeShadingPattern   ", kTypeShadingPattern},
+                {"kTypeColorSpace       ", kTypeColorSpace},
+                {"kTypeExtGState        ", kTypeExtGState}};
+            for (const auto& [name, value] : kinds)
+                out.addConstant(s, pzString("long"), pzString(name), value);
             out.addConstant(s, pzString("long"), pzString("kProcSetPDF   "), kProcSetPDF);
             out.addConstant(s, pzString("long"), pzString("kProcSetText  "), kProcSetText);
             out.addConstant(s, pzString("long"), pzString("kProcSetImageB"), kProcSetImageB);

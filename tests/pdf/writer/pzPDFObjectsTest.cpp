@@ -2,6 +2,7 @@
 #include "pdf/pzPDFColorSpace.h"
 #include "pdf/pzPDFDocumentInfo.h"
 #include "pdf/pzPDFExtGState.h"
+#include "pdf/pzPDFResources.h"
 #include "pdf/pzPDFShadingPattern.h"
 #include "pdf/pzPDFStream.h"
 #include "pdf/pzPDFTilingPattern.h"
@@ -9,6 +10,7 @@
 #include "pdf/pzPDFXObjectImage.h"
 #include "pdf/pzPDFXObjectImageClipboard.h"
 
+#include "base/pzSerialize.h"
 #include "base/pzString.h"
 #include "values/pzColor.h"
 
@@ -328,6 +330,47 @@ TEST(PDFSerializeTest, DebugTextNamesTheFieldsAndIsEmptyAtDepthZero) {
         for (const std::string& part : c.parts)
             EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     }
+}
+
+// The resource kinds and the procedure-set flags, each group padded to its longest name.
+TEST(PDFSerializeTest, ResourcesWriteTheirKindsAndProcedureSets) {
+    const struct {
+        const char* name;
+        std::int32_t value;
+        std::int32_t expected;
+    } kinds[] = {
+        {"kTypeProcSet", pzPDFResources::kTypeProcSet, 1},
+        {"kTypeXObjectImage", pzPDFResources::kTypeXObjectImage, 2},
+        {"kTypeXObjectForm", pzPDFResources::kTypeXObjectForm, 3},
+        {"kTypeXObjectPostScript", pzPDFResources::kTypeXObjectPostScript, 4},
+        {"kTypeTilingPattern", pzPDFResources::kTypeTilingPattern, 5},
+        {"kTypeShadingPattern", pzPDFResources::kTypeShadingPattern, 6},
+        {"kTypeColorSpace", pzPDFResources::kTypeColorSpace, 7},
+        {"kTypeExtGState", pzPDFResources::kTypeExtGState, 8},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        EXPECT_EQ(kind.value, kind.expected);
+    }
+    EXPECT_EQ(pzPDFResources()
+                  .serialize(pzSerialize::kTargetDebug, pzSerialize::kAddConstantsOnly, 1, 0, pzString())
+                  .getString(),
+              "--------------\n"
+              "pzPDFResources\n"
+              "--------------\n"
+              "   const long kTypeProcSet:           1\n"
+              "   const long kTypeXObjectImage:      2\n"
+              "   const long kTypeXObjectForm:       3\n"
+              "   const long kTypeXObjectPostScript: 4\n"
+              "   const long kTypeTilingPattern:     5\n"
+              "   const long kTypeShadingPattern:    6\n"
+              "   const long kTypeColorSpace:        7\n"
+              "   const long kTypeExtGState:         8\n"
+              "   const long kProcSetPDF:    1\n"
+              "   const long kProcSetText:   2\n"
+              "   const long kProcSetImageB: 4\n"
+              "   const long kProcSetImageC: 8\n"
+              "   const long kProcSetImageI: 16\n");
 }
 
 // Every object of the writer writes its fields; what it holds (a colour space's base, a
