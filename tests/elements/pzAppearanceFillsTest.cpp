@@ -54,7 +54,7 @@ TEST(AppearanceFills, HolderWritesTheBaseEntryOnlyAndEmptiesCleanly)
     pzAppearanceFill held = fill(2);
     EXPECT_EQ(held.getClassID(), pzAppearanceFillConstants::kBasic);
     const std::string full = debug(held);
-    EXPECT_NE(full.find("pzAppearanceFillABC.cpp"), std::string::npos);
+    EXPECT_NE(full.find("pzAppearanceFillABC"), std::string::npos);
     EXPECT_EQ(full.find("mFillIndex"), std::string::npos);
     EXPECT_EQ(full.find("pzPaint"), std::string::npos);
 

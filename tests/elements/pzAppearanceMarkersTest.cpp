@@ -220,9 +220,9 @@ TEST(AppearanceMarkers, DebugTextOfTheBasicMarker)
 {
     const std::string constants = debug(pzAppearanceMarkerBasic(pzAppearanceMarkerBasic::kBasic),
                                         pzSerialize::kAddConstantsOnly, 1);
-    const std::string head = "---------------------------\n"
-                             "pzAppearanceMarkerBasic.cpp\n"
-                             "---------------------------\n"
+    const std::string head = "-----------------------\n"
+                             "pzAppearanceMarkerBasic\n"
+                             "-----------------------\n"
                              "   const tSInt kNumOfPredefinedMarkers: 19\n"
                              "   const tSInt kUserDefined: -1\n"
                              "   const tSInt kBasic:       1\n"
@@ -236,7 +236,7 @@ TEST(AppearanceMarkers, DebugTextOfTheBasicMarker)
     // A holder writes its kind's base block only; an empty one its null marker.
     const std::string held = debug(pzAppearanceMarker(pzAppearanceMarkerBasic(3)),
                                    pzSerialize::kAddVariablesOnly, pzSerialize::kAddAllSubLevels);
-    EXPECT_NE(held.find("pzAppearanceMarkerABC.cpp"), std::string::npos);
+    EXPECT_NE(held.find("pzAppearanceMarkerABC"), std::string::npos);
     EXPECT_EQ(held.find("mMarkerIndex"), std::string::npos);
     pzAppearanceMarker empty{pzAppearanceMarkerBasic(3)};
     empty.deleteMarker();
@@ -245,7 +245,7 @@ TEST(AppearanceMarkers, DebugTextOfTheBasicMarker)
     const std::string all = debug(pzAppearanceMarkerArrow(pzAppearanceMarkerArrowData(), pzString(L"a"), pzString()),
                                   pzSerialize::kAddVariablesAndConstants, pzSerialize::kAddAllSubLevels);
     for (const char* line : {"   tSInt mMarkerIndex: -1\n", "kDefaultIsHollow", "mIsHollow", "mAnchorPoint",
-                             "pzAppearanceMarkerArrow.cpp/pzAppearanceMarkerArrowData.cpp"}) {
+                             "pzAppearanceMarkerArrow/pzAppearanceMarkerArrowData"}) {
         SCOPED_TRACE(line);
         EXPECT_NE(all.find(line), std::string::npos);
     }

@@ -91,9 +91,9 @@ TEST(AppearanceThemes, ThemeDebugText)
 {
     const std::string constants = text(pzAppearanceMarkerTheme(1).serialize(
         pzSerialize::kTargetDebug, pzSerialize::kAddConstantsOnly, 1, 0, pzString()));
-    EXPECT_EQ(constants, "---------------------------\n"
-                         "pzAppearanceMarkerTheme.cpp\n"
-                         "---------------------------\n"
+    EXPECT_EQ(constants, "-----------------------\n"
+                         "pzAppearanceMarkerTheme\n"
+                         "-----------------------\n"
                          "   const tSInt kNumOfPredefinedThemes: 1\n"
                          "   const tSInt kUserDefined: -1\n"
                          "   const tSInt kBasic:       1\n");
@@ -102,8 +102,8 @@ TEST(AppearanceThemes, ThemeDebugText)
                                                  pzSerialize::kAddAllSubLevels, 0, pzString()));
     EXPECT_NE(all.find("   tSInt mThemeIndex: -1\n"), std::string::npos);
     std::size_t holders = 0;
-    for (std::size_t at = all.find("pzAppearanceMarker.cpp\n"); at != std::string::npos;
-         at = all.find("pzAppearanceMarker.cpp\n", at + 1))
+    for (std::size_t at = all.find("pzAppearanceMarker\n"); at != std::string::npos;
+         at = all.find("pzAppearanceMarker\n", at + 1))
         ++holders;
     EXPECT_EQ(holders, 2u);
 }

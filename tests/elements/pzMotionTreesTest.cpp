@@ -227,7 +227,7 @@ TYPED_TEST(MotionTrees, HoldersOwnTheirKindAlone)
     const typename T::Marker emptyCopy(holder);
     EXPECT_EQ(emptyCopy, holder);
     const std::string nullText = debug(emptyCopy, pzSerialize::kAddVariablesOnly, 1);
-    EXPECT_EQ(nullText, heading(0, this->name("Marker.cpp")) + "mMarker: PZ_NULL_PTR");
+    EXPECT_EQ(nullText, heading(0, this->name("Marker")) + "mMarker: PZ_NULL_PTR");
 
     typename T::Marker& self = holder;
     holder = full;
@@ -240,7 +240,7 @@ TYPED_TEST(MotionTrees, HoldersOwnTheirKindAlone)
     EXPECT_EQ(line.getClassID(), 1);
     line.deleteLine();
     EXPECT_EQ(debug(line, pzSerialize::kAddVariablesAndConstants, 2),
-              heading(0, this->name("Line.cpp")) + "mLine: PZ_NULL_PTR");
+              heading(0, this->name("Line")) + "mLine: PZ_NULL_PTR");
     EXPECT_EQ(line, typename T::Line(line));
     typename T::Fill fill{typename T::FillBasic(0)};
     EXPECT_NE(fill, typename T::Fill(typename T::FillBasic(typename T::FillBasicData(), pzString(), pzString())));
@@ -366,52 +366,52 @@ TYPED_TEST(MotionTrees, BasicLineAndFillThemesHoldOneDefaultElement)
 TYPED_TEST(MotionTrees, DebugTextsOfKindsThemesAndTexts)
 {
     using T = TypeParam;
-    const std::string kind = this->name("MarkerBasic.cpp");
+    const std::string kind = this->name("MarkerBasic");
     const std::string constants = heading(0, kind) + "   const tSInt kNumOfPredefinedMarkers: 0\n"
                                                      "   const tSInt kUserDefined: -1\n"
                                                      "   const tSInt kBasic:       1\n";
     const typename T::MarkerBasic marker(typename T::MarkerBasicData(), pzString(L"n"), pzString());
     EXPECT_EQ(debug(marker, pzSerialize::kAddConstantsOnly, 2),
-              constants + heading(1, kind + "/" + this->name("MarkerABC.cpp")));
+              constants + heading(1, kind + "/" + this->name("MarkerABC")));
     EXPECT_EQ(debug(marker, pzSerialize::kAddConstantsOnly, 1), constants);
     EXPECT_EQ(debug(marker, pzSerialize::kAddConstantsOnly, 0), "");
 
     // A basic line: its three constants, then the base block; depth 1 keeps its own block only.
-    const std::string line = this->name("LineBasic.cpp");
+    const std::string line = this->name("LineBasic");
     const std::string lineConstants = heading(0, line) + "   const tSInt kNumOfPredefinedLines: 16\n"
                                                          "   const tSInt kUserDefined: -1\n"
                                                          "   const tSInt kBasic:       1\n";
     EXPECT_EQ(debug(typename T::LineBasic(4), pzSerialize::kAddConstantsOnly, 2),
-              lineConstants + heading(1, line + "/" + this->name("LineABC.cpp")));
+              lineConstants + heading(1, line + "/" + this->name("LineABC")));
     EXPECT_EQ(debug(typename T::LineBasic(4), pzSerialize::kAddConstantsOnly, 1), lineConstants);
 
     const std::string all = debug(marker, pzSerialize::kAddVariablesAndConstants, pzSerialize::kAddAllSubLevels);
     for (const std::string& piece :
-         {std::string("   tSInt mMarkerIndex: -1\n"), kind + "/" + this->name("MarkerBasicInfo.cpp"),
+         {std::string("   tSInt mMarkerIndex: -1\n"), kind + "/" + this->name("MarkerBasicInfo"),
           std::string("      const wchar_t kDefaultName:        \"\"\n"),
-          std::string("      pzString mName:        \"n\"\n"), kind + "/" + this->name("MarkerBasicData.cpp")}) {
+          std::string("      pzString mName:        \"n\"\n"), kind + "/" + this->name("MarkerBasicData")}) {
         SCOPED_TRACE(piece);
         EXPECT_NE(all.find(piece), std::string::npos) << all;
     }
 
     const std::string theme = debug(typename T::LineTheme(1), pzSerialize::kAddVariablesAndConstants, 1);
-    EXPECT_EQ(theme, heading(0, this->name("LineTheme.cpp")) + "   const tSInt kNumOfPredefinedThemes: 1\n"
+    EXPECT_EQ(theme, heading(0, this->name("LineTheme")) + "   const tSInt kNumOfPredefinedThemes: 1\n"
                                                                "   const tSInt kNumOfBasicLines:       1\n"
                                                                "   const tSInt kUserDefined: -1\n"
                                                                "   const tSInt kBasic:       1\n"
                                                                "   tSInt mThemeIndex: 1\n");
 
     // The text element: two constants and no nested records when only constants are asked for.
-    const std::string textFile = this->name("Text.cpp");
+    const std::string textFile = this->name("Text");
     EXPECT_EQ(debug(typename T::Text(0), pzSerialize::kAddConstantsOnly, 2),
               heading(0, textFile) + "   const tSInt kNumOfPredefinedTexts: 1\n"
                                      "   const tSInt kUserDefined: -1\n");
     EXPECT_EQ(debug(typename T::Text(0), pzSerialize::kAddVariablesOnly, 2),
               heading(0, textFile) + "   tSInt mTextIndex: 0\n" +
-                  heading(1, textFile + "/" + this->name("TextInfo.cpp")) +
+                  heading(1, textFile + "/" + this->name("TextInfo")) +
                   "      pzString mName:        \"\"\n"
                   "      pzString mDescription: \"\"\n" +
-                  heading(1, textFile + "/" + this->name("TextData.cpp")));
+                  heading(1, textFile + "/" + this->name("TextData")));
 }
 
 TYPED_TEST(MotionTrees, TextsAndBackgrounds)

@@ -173,8 +173,8 @@ TEST(pzObjectBase, EmptyElementBasesCompareEqualAndWriteAnEmptyBlock)
                                                                   pzSerialize::kAddVariablesAndConstants, 1, 0, pzString()));
     const std::string behavior = text(pzBehaviorABC().serialize(pzSerialize::kTargetDebug,
                                                                 pzSerialize::kAddVariablesAndConstants, 1, 0, pzString()));
-    EXPECT_EQ(animation, "------------------\npzAnimationABC.cpp\n------------------\n");
-    EXPECT_EQ(behavior, "-----------------\npzBehaviorABC.cpp\n-----------------\n");
+    EXPECT_EQ(animation, "--------------\npzAnimationABC\n--------------\n");
+    EXPECT_EQ(behavior, "-------------\npzBehaviorABC\n-------------\n");
     EXPECT_TRUE(pzAnimationABC() == pzAnimationABC());
     EXPECT_FALSE(pzBehaviorABC() != pzBehaviorABC());
 }

@@ -156,39 +156,39 @@ TEST(StyleItemTables, EveryDefaultTableHoldsOneDefaultEntry)
     {
         return t.getBehavior(i);
     };
-    check(pzStyleMarkerAppearance(), "pzStyleMarkerAppearance.cpp", appearance);
-    check(pzStyleMarkerAnimation(), "pzStyleMarkerAnimation.cpp", animation);
-    check(pzStyleMarkerBehavior(), "pzStyleMarkerBehavior.cpp", behavior);
-    check(pzStyleLineAppearance(), "pzStyleLineAppearance.cpp", appearance);
-    check(pzStyleLineAnimation(), "pzStyleLineAnimation.cpp", animation);
-    check(pzStyleLineBehavior(), "pzStyleLineBehavior.cpp", behavior);
-    check(pzStyleBorderAppearance(), "pzStyleBorderAppearance.cpp", appearance);
-    check(pzStyleBorderAnimation(), "pzStyleBorderAnimation.cpp", animation);
-    check(pzStyleBorderBehavior(), "pzStyleBorderBehavior.cpp", behavior);
-    check(pzStyleFillAppearance(), "pzStyleFillAppearance.cpp", appearance);
-    check(pzStyleFillAnimation(), "pzStyleFillAnimation.cpp", animation);
-    check(pzStyleFillBehavior(), "pzStyleFillBehavior.cpp", behavior);
-    check(pzStylePictureAppearance(), "pzStylePictureAppearance.cpp", appearance);
-    check(pzStylePictureAnimation(), "pzStylePictureAnimation.cpp", animation);
-    check(pzStylePictureBehavior(), "pzStylePictureBehavior.cpp", behavior);
-    check(pzStyleLabelTextAppearance(), "pzStyleLabelTextAppearance.cpp", appearance);
-    check(pzStyleLabelTextAnimation(), "pzStyleLabelTextAnimation.cpp", animation);
-    check(pzStyleLabelTextBehavior(), "pzStyleLabelTextBehavior.cpp", behavior);
-    check(pzStyleLabelStyleAppearance(), "pzStyleLabelStyleAppearance.cpp", appearance);
-    check(pzStyleLabelBackgroundAppearance(), "pzStyleLabelBackgroundAppearance.cpp", appearance);
-    check(pzStyleLabelBackgroundAnimation(), "pzStyleLabelBackgroundAnimation.cpp", animation);
-    check(pzStyleLabelBackgroundBehavior(), "pzStyleLabelBackgroundBehavior.cpp", behavior);
-    check(pzStyleArrowAppearance(), "pzStyleArrowAppearance.cpp", appearance);
-    check(pzStyleArrowAnimation(), "pzStyleArrowAnimation.cpp", animation);
-    check(pzStyleArrowBehavior(), "pzStyleArrowBehavior.cpp", behavior);
+    check(pzStyleMarkerAppearance(), "pzStyleMarkerAppearance", appearance);
+    check(pzStyleMarkerAnimation(), "pzStyleMarkerAnimation", animation);
+    check(pzStyleMarkerBehavior(), "pzStyleMarkerBehavior", behavior);
+    check(pzStyleLineAppearance(), "pzStyleLineAppearance", appearance);
+    check(pzStyleLineAnimation(), "pzStyleLineAnimation", animation);
+    check(pzStyleLineBehavior(), "pzStyleLineBehavior", behavior);
+    check(pzStyleBorderAppearance(), "pzStyleBorderAppearance", appearance);
+    check(pzStyleBorderAnimation(), "pzStyleBorderAnimation", animation);
+    check(pzStyleBorderBehavior(), "pzStyleBorderBehavior", behavior);
+    check(pzStyleFillAppearance(), "pzStyleFillAppearance", appearance);
+    check(pzStyleFillAnimation(), "pzStyleFillAnimation", animation);
+    check(pzStyleFillBehavior(), "pzStyleFillBehavior", behavior);
+    check(pzStylePictureAppearance(), "pzStylePictureAppearance", appearance);
+    check(pzStylePictureAnimation(), "pzStylePictureAnimation", animation);
+    check(pzStylePictureBehavior(), "pzStylePictureBehavior", behavior);
+    check(pzStyleLabelTextAppearance(), "pzStyleLabelTextAppearance", appearance);
+    check(pzStyleLabelTextAnimation(), "pzStyleLabelTextAnimation", animation);
+    check(pzStyleLabelTextBehavior(), "pzStyleLabelTextBehavior", behavior);
+    check(pzStyleLabelStyleAppearance(), "pzStyleLabelStyleAppearance", appearance);
+    check(pzStyleLabelBackgroundAppearance(), "pzStyleLabelBackgroundAppearance", appearance);
+    check(pzStyleLabelBackgroundAnimation(), "pzStyleLabelBackgroundAnimation", animation);
+    check(pzStyleLabelBackgroundBehavior(), "pzStyleLabelBackgroundBehavior", behavior);
+    check(pzStyleArrowAppearance(), "pzStyleArrowAppearance", appearance);
+    check(pzStyleArrowAnimation(), "pzStyleArrowAnimation", animation);
+    check(pzStyleArrowBehavior(), "pzStyleArrowBehavior", behavior);
     check(
-        pzStyleLabelOptionsItem(), "pzStyleLabelOptionsItem.cpp",
+        pzStyleLabelOptionsItem(), "pzStyleLabelOptionsItem",
         [](const auto& t, std::int32_t i) -> const auto& { return t.getLabelOptions(i); });
     check(
-        pzStyleShadowItem(), "pzStyleShadowItem.cpp",
+        pzStyleShadowItem(), "pzStyleShadowItem",
         [](const auto& t, std::int32_t i) -> const auto& { return t.getShadow(i); });
     check(
-        pzStyleBarShapeItem(), "pzStyleBarShapeItem.cpp",
+        pzStyleBarShapeItem(), "pzStyleBarShapeItem",
         [](const auto& t, std::int32_t i) -> const auto& { return t.getBarShape(i); });
 }
 
@@ -241,10 +241,10 @@ TEST(StyleItemTables, CopiesAreIndependentAndAnEntryMayBeStoredOverItself)
 TEST(StyleItemTables, DebugText)
 {
     const pzStyleLineAppearance table;
-    const std::string head = heading(0, "pzStyleLineAppearance.cpp");
+    const std::string head = heading(0, "pzStyleLineAppearance");
     EXPECT_EQ(debug(table, pzSerialize::kAddVariablesOnly, 2),
               head + "   tUInt mNumOfRepeatedItems: 0\n" +
-                  heading(1, "pzStyleLineAppearance.cpp/pzAppearanceLine.cpp"));
+                  heading(1, "pzStyleLineAppearance/pzAppearanceLine"));
     EXPECT_EQ(debug(table, pzSerialize::kAddConstantsOnly, pzSerialize::kAddAllSubLevels), head);
     EXPECT_EQ(debug(table, pzSerialize::kAddVariablesOnly, 1), head + "   tUInt mNumOfRepeatedItems: 0\n");
     EXPECT_EQ(debug(table, pzSerialize::kAddVariablesAndConstants, 0), "");

@@ -82,13 +82,13 @@ TEST(StyleThemedTables, DefaultTablesHoldTheBasicThemes)
         << markers;
     for (const char* tree : {"Appearance", "Animation", "Behavior"}) {
         SCOPED_TRACE(tree);
-        EXPECT_EQ(count(markers, std::string("   pzStyleMarker.cpp/pzStyleMarker") + tree + ".cpp\n"), 13u);
+        EXPECT_EQ(count(markers, std::string("   pzStyleMarker/pzStyleMarker") + tree + "\n"), 13u);
     }
     const std::string lines = debug(pzStyleLine(), pzSerialize::kAddVariablesOnly, 2);
     EXPECT_NE(lines.find("   tUInt mNumOfDefaultAppearances: 1\n"), std::string::npos) << lines;
-    EXPECT_EQ(count(lines, "   pzStyleLine.cpp/pzStyleLineBehavior.cpp\n"), 2u);
+    EXPECT_EQ(count(lines, "   pzStyleLine/pzStyleLineBehavior\n"), 2u);
     EXPECT_EQ(
-        count(debug(pzStyleFill(), pzSerialize::kAddVariablesOnly, 2), "   pzStyleFill.cpp/pzStyleFillAnimation.cpp\n"),
+        count(debug(pzStyleFill(), pzSerialize::kAddVariablesOnly, 2), "   pzStyleFill/pzStyleFillAnimation\n"),
         2u);
 
     // Every series of the basic line theme gets its one line, item after item.
@@ -192,7 +192,7 @@ TEST(StyleThemedTables, SeriesAreWrittenInAscendingOrder)
     EXPECT_EQ(style.getAppearance(2, 4), shape(12));
     EXPECT_EQ(style.getAppearance(2, 1), shape(2));
     std::string text = debug(style, pzSerialize::kAddVariablesOnly, pzSerialize::kAddAllSubLevels);
-    text = text.substr(0, text.find("pzStyleMarkerAnimation.cpp"));
+    text = text.substr(0, text.find("pzStyleMarkerAnimation"));
     std::vector<int> repeats;
     const std::string label = "mNumOfRepeatedItems:";
     for (auto at = text.find(label); at != std::string::npos; at = text.find(label, at + 1))
@@ -222,7 +222,7 @@ TEST(StyleThemedTables, CopiesAreIndependent)
 TEST(StyleThemedTables, DebugTextAndXML)
 {
     const pzStyleFill fills;
-    const std::string head = heading(0, "pzStyleFill.cpp");
+    const std::string head = heading(0, "pzStyleFill");
     EXPECT_EQ(debug(fills, pzSerialize::kAddVariablesAndConstants, 0), "");
     EXPECT_EQ(debug(fills, pzSerialize::kAddConstantsOnly, pzSerialize::kAddAllSubLevels), head);
     EXPECT_EQ(debug(fills, pzSerialize::kAddVariablesOnly, 1), head + "   tUInt mNumOfDefaultAppearances: 1\n"
@@ -314,13 +314,13 @@ TEST(StyleTripleTables, SeriesEntriesAndTheirDefaults)
 
     const pzStylePicture pictures(pzAppearanceFill(pzAppearanceFillBasic(0)), pzAnimationFill(pzAnimationFillBasic(0)),
                                   pzBehaviorFill(pzBehaviorFillBasic(0)));
-    const std::string head = heading(0, "pzStylePicture.cpp");
+    const std::string head = heading(0, "pzStylePicture");
     EXPECT_EQ(debug(pictures, pzSerialize::kAddConstantsOnly, pzSerialize::kAddAllSubLevels), head);
     EXPECT_EQ(debug(pictures, pzSerialize::kAddVariablesOnly, 0), "");
     const std::string nested = debug(pictures, pzSerialize::kAddVariablesOnly, 2);
-    const auto appearance = nested.find("   pzStylePicture.cpp/pzStylePictureAppearance.cpp\n");
-    const auto animation = nested.find("   pzStylePicture.cpp/pzStylePictureAnimation.cpp\n");
-    const auto behavior = nested.find("   pzStylePicture.cpp/pzStylePictureBehavior.cpp\n");
+    const auto appearance = nested.find("   pzStylePicture/pzStylePictureAppearance\n");
+    const auto animation = nested.find("   pzStylePicture/pzStylePictureAnimation\n");
+    const auto behavior = nested.find("   pzStylePicture/pzStylePictureBehavior\n");
     ASSERT_NE(behavior, std::string::npos) << nested;
     EXPECT_LT(appearance, animation);
     EXPECT_LT(animation, behavior);
@@ -368,7 +368,7 @@ TEST(StyleSingleTables, OneTreeWithItsOwnNames)
     EXPECT_EQ(styles.getAppearance(12, -1), pzAppearanceText(0));
     EXPECT_EQ(debug(styles, pzSerialize::kAddVariablesOnly, 0), "");
     EXPECT_EQ(debug(styles, pzSerialize::kAddVariablesOnly, 2),
-              heading(0, "pzStyleLabelStyle.cpp") +
-                  heading(1, "pzStyleLabelStyle.cpp/pzStyleLabelStyleAppearance.cpp") +
+              heading(0, "pzStyleLabelStyle") +
+                  heading(1, "pzStyleLabelStyle/pzStyleLabelStyleAppearance") +
                   "      tUInt mNumOfRepeatedItems: 0\n");
 }

@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAnimationBackgroundTraits::kLayout = {
-    "pzAnimationBackground.cpp", "pzAnimationBackground", pzAnimationBackgroundTraits::kInfoFile, L"mBackgroundIndex",
+    "pzAnimationBackground", "pzAnimationBackground", pzAnimationBackgroundTraits::kInfoFile, L"mBackgroundIndex",
     pzAnimationBackground::kNumOfPredefinedBackgrounds, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

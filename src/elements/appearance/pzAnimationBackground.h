@@ -6,8 +6,8 @@ namespace Trelvin {
 
 struct pzAnimationBackgroundTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kInfoFile = "pzAnimationBackgroundInfo.cpp";
-    static constexpr const char* kDataFile = "pzAnimationBackgroundData.cpp";
+    static constexpr const char* kInfoFile = "pzAnimationBackgroundInfo";
+    static constexpr const char* kDataFile = "pzAnimationBackgroundData";
     static constexpr std::int32_t kCount = 2;
 };
 

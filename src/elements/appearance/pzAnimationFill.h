@@ -6,7 +6,7 @@
 namespace Trelvin {
 
 struct pzAnimationFillHolderTraits {
-    static constexpr const char* kFile = "pzAnimationFill.cpp";
+    static constexpr const char* kFile = "pzAnimationFill";
     static constexpr const wchar_t* kNullText = L"mFill: PZ_NULL_PTR";
 };
 

@@ -15,7 +15,7 @@ struct pzAnimationFillConstants {
 // Base of the animation fill kinds: no data, the holder keeps a kind through it.
 class pzAnimationFillABC : public pzPlainKindsBase<pzAnimationFillABC> {
 public:
-    static constexpr const char* kFile = "pzAnimationFillABC.cpp";
+    static constexpr const char* kFile = "pzAnimationFillABC";
 };
 
 } // namespace Trelvin

@@ -13,7 +13,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAnimationFillBasicTraits::kLayout = {
-    "pzAnimationFillBasic.cpp", "pzAnimationFillBasic", "pzAnimationFillBasicInfo.cpp", L"mFillIndex",
+    "pzAnimationFillBasic", "pzAnimationFillBasic", "pzAnimationFillBasicInfo", L"mFillIndex",
     pzAnimationFillBasic::kNumOfPredefinedFills, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

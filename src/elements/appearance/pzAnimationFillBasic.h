@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzAnimationFillBasicTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzAnimationFillBasicData.cpp";
+    static constexpr const char* kDataFile = "pzAnimationFillBasicData";
     static constexpr bool kIndexAsOSCode = false;
 };
 

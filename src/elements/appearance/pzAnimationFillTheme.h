@@ -7,10 +7,10 @@ namespace Trelvin {
 
 struct pzAnimationFillThemeTraits : pzBasicThemeCount<1> {
     using Element = pzAnimationFill;
-    static constexpr const char* kThemeFile = "pzAnimationFillTheme.cpp";
+    static constexpr const char* kThemeFile = "pzAnimationFillTheme";
     static constexpr const char* kThemeName = "pzAnimationFillTheme";
-    static constexpr const char* kInfoFile = "pzAnimationFillThemeInfo.cpp";
-    static constexpr const char* kDataFile = "pzAnimationFillThemeData.cpp";
+    static constexpr const char* kInfoFile = "pzAnimationFillThemeInfo";
+    static constexpr const char* kDataFile = "pzAnimationFillThemeData";
     static constexpr const char* kCountName = "getNumOfFills";
     static constexpr const char* kElementName = "getFill";
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;

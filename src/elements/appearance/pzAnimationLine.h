@@ -6,7 +6,7 @@
 namespace Trelvin {
 
 struct pzAnimationLineHolderTraits {
-    static constexpr const char* kFile = "pzAnimationLine.cpp";
+    static constexpr const char* kFile = "pzAnimationLine";
     static constexpr const wchar_t* kNullText = L"mLine: PZ_NULL_PTR";
 };
 

@@ -15,7 +15,7 @@ struct pzAnimationLineConstants {
 // Base of the animation line kinds: no data, the holder keeps a kind through it.
 class pzAnimationLineABC : public pzPlainKindsBase<pzAnimationLineABC> {
 public:
-    static constexpr const char* kFile = "pzAnimationLineABC.cpp";
+    static constexpr const char* kFile = "pzAnimationLineABC";
 };
 
 } // namespace Trelvin

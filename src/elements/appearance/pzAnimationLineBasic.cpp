@@ -13,7 +13,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAnimationLineBasicTraits::kLayout = {
-    "pzAnimationLineBasic.cpp", "pzAnimationLineBasic", "pzAnimationLineBasicInfo.cpp", L"mLineIndex",
+    "pzAnimationLineBasic", "pzAnimationLineBasic", "pzAnimationLineBasicInfo", L"mLineIndex",
     pzAnimationLineBasic::kNumOfPredefinedLines, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

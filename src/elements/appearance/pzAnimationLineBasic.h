@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzAnimationLineBasicTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzAnimationLineBasicData.cpp";
+    static constexpr const char* kDataFile = "pzAnimationLineBasicData";
     static constexpr bool kIndexAsOSCode = false;
 };
 

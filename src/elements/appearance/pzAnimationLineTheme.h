@@ -7,10 +7,10 @@ namespace Trelvin {
 
 struct pzAnimationLineThemeTraits : pzBasicThemeCount<1> {
     using Element = pzAnimationLine;
-    static constexpr const char* kThemeFile = "pzAnimationLineTheme.cpp";
+    static constexpr const char* kThemeFile = "pzAnimationLineTheme";
     static constexpr const char* kThemeName = "pzAnimationLineTheme";
-    static constexpr const char* kInfoFile = "pzAnimationLineThemeInfo.cpp";
-    static constexpr const char* kDataFile = "pzAnimationLineThemeData.cpp";
+    static constexpr const char* kInfoFile = "pzAnimationLineThemeInfo";
+    static constexpr const char* kDataFile = "pzAnimationLineThemeData";
     static constexpr const char* kCountName = "getNumOfLines";
     static constexpr const char* kElementName = "getLine";
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;

@@ -10,7 +10,7 @@
 namespace Trelvin {
 
 struct pzAnimationMarkerHolderTraits {
-    static constexpr const char* kFile = "pzAnimationMarker.cpp";
+    static constexpr const char* kFile = "pzAnimationMarker";
     static constexpr const wchar_t* kNullText = L"mMarker: PZ_NULL_PTR";
 };
 

@@ -19,7 +19,7 @@ struct pzAnimationMarkerConstants {
 // Base of the animation marker kinds: no data, the holder keeps a kind through it.
 class pzAnimationMarkerABC : public pzPlainKindsBase<pzAnimationMarkerABC> {
 public:
-    static constexpr const char* kFile = "pzAnimationMarkerABC.cpp";
+    static constexpr const char* kFile = "pzAnimationMarkerABC";
 };
 
 } // namespace Trelvin

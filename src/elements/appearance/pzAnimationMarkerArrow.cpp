@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAnimationMarkerArrowTraits::kLayout = {
-    "pzAnimationMarkerArrow.cpp", "pzAnimationMarkerArrow", "pzAnimationMarkerArrowInfo.cpp", L"mMarkerIndex",
+    "pzAnimationMarkerArrow", "pzAnimationMarkerArrow", "pzAnimationMarkerArrowInfo", L"mMarkerIndex",
     pzAnimationMarkerArrow::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

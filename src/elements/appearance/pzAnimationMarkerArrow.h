@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzAnimationMarkerArrowTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzAnimationMarkerArrowData.cpp";
+    static constexpr const char* kDataFile = "pzAnimationMarkerArrowData";
     static constexpr bool kIndexAsOSCode = false;
 };
 

@@ -13,7 +13,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAnimationMarkerBasicTraits::kLayout = {
-    "pzAnimationMarkerBasic.cpp", "pzAnimationMarkerBasic", "pzAnimationMarkerBasicInfo.cpp", L"mMarkerIndex",
+    "pzAnimationMarkerBasic", "pzAnimationMarkerBasic", "pzAnimationMarkerBasicInfo", L"mMarkerIndex",
     pzAnimationMarkerBasic::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

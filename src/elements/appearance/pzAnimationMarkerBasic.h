@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzAnimationMarkerBasicTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzAnimationMarkerBasicData.cpp";
+    static constexpr const char* kDataFile = "pzAnimationMarkerBasicData";
     static constexpr bool kIndexAsOSCode = false;
 };
 

@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAnimationMarkerCompoundTraits::kLayout = {
-    "pzAnimationMarkerCompound.cpp", "pzAnimationMarkerCompound", "pzAnimationMarkerCompoundInfo.cpp", L"mMarkerIndex",
+    "pzAnimationMarkerCompound", "pzAnimationMarkerCompound", "pzAnimationMarkerCompoundInfo", L"mMarkerIndex",
     pzAnimationMarkerCompound::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

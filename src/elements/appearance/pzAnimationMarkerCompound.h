@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzAnimationMarkerCompoundTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzAnimationMarkerCompoundData.cpp";
+    static constexpr const char* kDataFile = "pzAnimationMarkerCompoundData";
     static constexpr bool kIndexAsOSCode = true;
 };
 

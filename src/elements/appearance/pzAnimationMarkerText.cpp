@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAnimationMarkerTextTraits::kLayout = {
-    "pzAnimationMarkerText.cpp", "pzAnimationMarkerText", "pzAnimationMarkerTextInfo.cpp", L"mMarkerIndex",
+    "pzAnimationMarkerText", "pzAnimationMarkerText", "pzAnimationMarkerTextInfo", L"mMarkerIndex",
     pzAnimationMarkerText::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzAnimationMarkerTextTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzAnimationMarkerTextData.cpp";
+    static constexpr const char* kDataFile = "pzAnimationMarkerTextData";
     static constexpr bool kIndexAsOSCode = false;
 };
 

@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAnimationMarkerTextureTraits::kLayout = {
-    "pzAnimationMarkerTexture.cpp", "pzAnimationMarkerTexture", "pzAnimationMarkerTextureInfo.cpp", L"mMarkerIndex",
+    "pzAnimationMarkerTexture", "pzAnimationMarkerTexture", "pzAnimationMarkerTextureInfo", L"mMarkerIndex",
     pzAnimationMarkerTexture::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

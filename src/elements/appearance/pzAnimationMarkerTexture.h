@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzAnimationMarkerTextureTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzAnimationMarkerTextureData.cpp";
+    static constexpr const char* kDataFile = "pzAnimationMarkerTextureData";
     static constexpr bool kIndexAsOSCode = false;
 };
 

@@ -7,10 +7,10 @@ namespace Trelvin {
 
 struct pzAnimationMarkerThemeTraits : pzBasicThemeCount<12> {
     using Element = pzAnimationMarker;
-    static constexpr const char* kThemeFile = "pzAnimationMarkerTheme.cpp";
+    static constexpr const char* kThemeFile = "pzAnimationMarkerTheme";
     static constexpr const char* kThemeName = "pzAnimationMarkerTheme";
-    static constexpr const char* kInfoFile = "pzAnimationMarkerThemeInfo.cpp";
-    static constexpr const char* kDataFile = "pzAnimationMarkerThemeData.cpp";
+    static constexpr const char* kInfoFile = "pzAnimationMarkerThemeInfo";
+    static constexpr const char* kDataFile = "pzAnimationMarkerThemeData";
     static constexpr const char* kCountName = "getNumOfMarkers";
     static constexpr const char* kElementName = "getMarker";
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;

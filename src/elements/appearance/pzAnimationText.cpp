@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAnimationTextTraits::kLayout = {
-    "pzAnimationText.cpp", "pzAnimationText", pzAnimationTextTraits::kInfoFile, L"mTextIndex", pzAnimationText::kNumOfPredefinedTexts,
+    "pzAnimationText", "pzAnimationText", pzAnimationTextTraits::kInfoFile, L"mTextIndex", pzAnimationText::kNumOfPredefinedTexts,
     kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

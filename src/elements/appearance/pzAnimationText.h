@@ -6,8 +6,8 @@ namespace Trelvin {
 
 struct pzAnimationTextTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kInfoFile = "pzAnimationTextInfo.cpp";
-    static constexpr const char* kDataFile = "pzAnimationTextData.cpp";
+    static constexpr const char* kInfoFile = "pzAnimationTextInfo";
+    static constexpr const char* kDataFile = "pzAnimationTextData";
     static constexpr std::int32_t kCount = 1;
 };
 

@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAppearanceBackgroundTraits::kLayout = {
-    "pzAppearanceBackground.cpp", "pzAppearanceBackground", pzAppearanceBackgroundTraits::kInfoFile, L"mBackgroundIndex",
+    "pzAppearanceBackground", "pzAppearanceBackground", pzAppearanceBackgroundTraits::kInfoFile, L"mBackgroundIndex",
     pzAppearanceBackground::kNumOfPredefinedBackgrounds, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

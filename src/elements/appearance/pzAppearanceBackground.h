@@ -6,8 +6,8 @@ namespace Trelvin {
 
 struct pzAppearanceBackgroundTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kInfoFile = "pzAppearanceBackgroundInfo.cpp";
-    static constexpr const char* kDataFile = "pzAppearanceBackgroundData.cpp";
+    static constexpr const char* kInfoFile = "pzAppearanceBackgroundInfo";
+    static constexpr const char* kDataFile = "pzAppearanceBackgroundData";
     static constexpr std::int32_t kCount = 2;
 };
 

@@ -21,7 +21,7 @@ bool pzAppearanceFill::operator==(const pzAppearanceFill& other) const { return 
 pzString pzAppearanceFill::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                      std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzAppearanceFill", [this](pzElementWriter& w) {
         if (w.doVariables())
             mFill.write(w, L"mFill: PZ_NULL_PTR");
     });

@@ -7,7 +7,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzAppearanceFillBasicData.cpp";
+constexpr const char* kDataFile = "pzAppearanceFillBasicData";
 
 constexpr pzElementConstant kConstants[] = {
     {L"kNumOfPredefinedFills", pzAppearanceFillBasic::kNumOfPredefinedFills},
@@ -17,7 +17,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAppearanceFillBasicTraits::kLayout = {
-    "pzAppearanceFillBasic.cpp", "pzAppearanceFillBasic", "pzAppearanceFillBasicInfo.cpp", L"mFillIndex",
+    "pzAppearanceFillBasic", "pzAppearanceFillBasic", "pzAppearanceFillBasicInfo", L"mFillIndex",
     pzAppearanceFillBasic::kNumOfPredefinedFills, kConstants, std::size(kConstants), nullptr, nullptr};
 
 pzAppearanceFillBasicData::pzAppearanceFillBasicData(const pzPaint& paint) : mPaint(paint) {}

@@ -7,10 +7,10 @@ namespace Trelvin {
 
 struct pzAppearanceFillThemeTraits : pzBasicThemeCount<1> {
     using Element = pzAppearanceFill;
-    static constexpr const char* kThemeFile = "pzAppearanceFillTheme.cpp";
+    static constexpr const char* kThemeFile = "pzAppearanceFillTheme";
     static constexpr const char* kThemeName = "pzAppearanceFillTheme";
-    static constexpr const char* kInfoFile = "pzAppearanceFillThemeInfo.cpp";
-    static constexpr const char* kDataFile = "pzAppearanceFillThemeData.cpp";
+    static constexpr const char* kInfoFile = "pzAppearanceFillThemeInfo";
+    static constexpr const char* kDataFile = "pzAppearanceFillThemeData";
     static constexpr const char* kCountName = "getNumOfFills";
     static constexpr const char* kElementName = "getFill";
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;

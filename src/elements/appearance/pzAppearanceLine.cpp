@@ -21,7 +21,7 @@ bool pzAppearanceLine::operator==(const pzAppearanceLine& other) const { return 
 pzString pzAppearanceLine::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                      std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzAppearanceLine", [this](pzElementWriter& w) {
         if (w.doVariables())
             mLine.write(w, L"mLine: PZ_NULL_PTR");
     });

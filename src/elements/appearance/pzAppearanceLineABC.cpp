@@ -5,13 +5,18 @@
 
 namespace Trelvin {
 
+namespace {
+// The name that headings and exceptions give for this source.
+constexpr const char* kSourceFile = "pzAppearanceLineABC";
+} // namespace
+
 pzAppearanceLineABC::pzAppearanceLineABC() : mCurvature(static_cast<double>(pzCurvature2D::kPoly)) {}
 pzAppearanceLineABC::~pzAppearanceLineABC() = default;
 
 const pzAppearanceMarker& pzAppearanceLineABC::getMarker(std::uint32_t n) const
 {
     if (n >= mMarkers.size())
-        pzElementIndex::throwOutOfRange("getMarker", __FILE__, __LINE__, pzElementIndex::detail(std::int64_t{n}));
+        pzElementIndex::throwOutOfRange("getMarker", kSourceFile, __LINE__, pzElementIndex::detail(std::int64_t{n}));
     return mMarkers[n];
 }
 
@@ -23,7 +28,7 @@ bool pzAppearanceLineABC::operator==(const pzAppearanceLineABC& other) const
 pzString pzAppearanceLineABC::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                         std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, kSourceFile, [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
         w.nest(mCurvature);

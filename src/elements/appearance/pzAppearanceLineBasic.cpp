@@ -7,7 +7,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzAppearanceLineBasicData.cpp";
+constexpr const char* kDataFile = "pzAppearanceLineBasicData";
 
 constexpr pzElementConstant kConstants[] = {
     {L"kNumOfPredefinedLines", pzAppearanceLineBasic::kNumOfPredefinedLines},
@@ -22,7 +22,7 @@ void checkIndex(std::int32_t index, const char* operation, std::uint32_t line)
 } // namespace
 
 const pzElementLayout pzAppearanceLineBasicTraits::kLayout = {
-    "pzAppearanceLineBasic.cpp", "pzAppearanceLineBasic", "pzAppearanceLineBasicInfo.cpp", L"mLineIndex",
+    "pzAppearanceLineBasic", "pzAppearanceLineBasic", "pzAppearanceLineBasicInfo", L"mLineIndex",
     pzAppearanceLineBasic::kNumOfPredefinedLines, kConstants, std::size(kConstants), nullptr, nullptr};
 
 pzAppearanceLineBasicData::pzAppearanceLineBasicData(const pzStroke& stroke, const pzPaint& paint)

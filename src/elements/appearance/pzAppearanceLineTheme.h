@@ -7,10 +7,10 @@ namespace Trelvin {
 
 struct pzAppearanceLineThemeTraits : pzBasicThemeCount<1> {
     using Element = pzAppearanceLine;
-    static constexpr const char* kThemeFile = "pzAppearanceLineTheme.cpp";
+    static constexpr const char* kThemeFile = "pzAppearanceLineTheme";
     static constexpr const char* kThemeName = "pzAppearanceLineTheme";
-    static constexpr const char* kInfoFile = "pzAppearanceLineThemeInfo.cpp";
-    static constexpr const char* kDataFile = "pzAppearanceLineThemeData.cpp";
+    static constexpr const char* kInfoFile = "pzAppearanceLineThemeInfo";
+    static constexpr const char* kDataFile = "pzAppearanceLineThemeData";
     static constexpr const char* kCountName = "getNumOfLines";
     static constexpr const char* kElementName = "getLine";
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;

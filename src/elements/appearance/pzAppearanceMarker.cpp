@@ -29,7 +29,7 @@ bool pzAppearanceMarker::operator==(const pzAppearanceMarker& other) const { ret
 pzString pzAppearanceMarker::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                        std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzAppearanceMarker", [this](pzElementWriter& w) {
         if (w.doVariables())
             mMarker.write(w, L"mMarker: PZ_NULL_PTR");
     });

@@ -7,7 +7,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzAppearanceMarkerArrowData.cpp";
+constexpr const char* kDataFile = "pzAppearanceMarkerArrowData";
 
 constexpr pzElementConstant kConstants[] = {
     {L"kNumOfPredefinedMarkers", pzAppearanceMarkerArrow::kNumOfPredefinedMarkers},
@@ -21,7 +21,7 @@ void checkIndex(std::int32_t index, const char* operation, std::uint32_t line)
 } // namespace
 
 const pzElementLayout pzAppearanceMarkerArrowTraits::kLayout = {
-    "pzAppearanceMarkerArrow.cpp", "pzAppearanceMarkerArrow", "pzAppearanceMarkerArrowInfo.cpp", L"mMarkerIndex",
+    "pzAppearanceMarkerArrow", "pzAppearanceMarkerArrow", "pzAppearanceMarkerArrowInfo", L"mMarkerIndex",
     pzAppearanceMarkerArrow::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 pzAppearanceMarkerArrowData::pzAppearanceMarkerArrowData()

@@ -7,7 +7,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzAppearanceMarkerBasicData.cpp";
+constexpr const char* kDataFile = "pzAppearanceMarkerBasicData";
 
 using K = pzAppearanceMarkerBasic;
 constexpr pzElementConstant kConstants[] = {
@@ -48,7 +48,7 @@ T resolved(std::int32_t index, const T& stored, Predefined predefined)
 } // namespace
 
 const pzElementLayout pzAppearanceMarkerBasicTraits::kLayout = {
-    "pzAppearanceMarkerBasic.cpp", "pzAppearanceMarkerBasic", "pzAppearanceMarkerBasicInfo.cpp", L"mMarkerIndex",
+    "pzAppearanceMarkerBasic", "pzAppearanceMarkerBasic", "pzAppearanceMarkerBasicInfo", L"mMarkerIndex",
     K::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 pzAppearanceMarkerBasicData::pzAppearanceMarkerBasicData()

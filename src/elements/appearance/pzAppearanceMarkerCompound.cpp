@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAppearanceMarkerCompoundTraits::kLayout = {
-    "pzAppearanceMarkerCompound.cpp", "pzAppearanceMarkerCompound", "pzAppearanceMarkerCompoundInfo.cpp", L"mMarkerIndex",
+    "pzAppearanceMarkerCompound", "pzAppearanceMarkerCompound", "pzAppearanceMarkerCompoundInfo", L"mMarkerIndex",
     pzAppearanceMarkerCompound::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

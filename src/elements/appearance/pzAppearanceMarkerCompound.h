@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzAppearanceMarkerCompoundTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzAppearanceMarkerCompoundData.cpp";
+    static constexpr const char* kDataFile = "pzAppearanceMarkerCompoundData";
 };
 
 class pzAppearanceMarkerCompoundInfo : public pzKindInfo<pzAppearanceMarkerCompoundTraits> {

@@ -7,9 +7,12 @@
 namespace Trelvin {
 
 namespace {
+// The name that headings and exceptions give for this source.
+constexpr const char* kSourceFile = "pzAppearanceMarkerEssentials";
+
 void checkIndex(std::int32_t index, const char* operation, std::uint32_t line)
 {
-    pzElementIndex::check(index, pzAppearanceMarkerBasic::kNumOfPredefinedMarkers, operation, __FILE__, line);
+    pzElementIndex::check(index, pzAppearanceMarkerBasic::kNumOfPredefinedMarkers, operation, kSourceFile, line);
 }
 } // namespace
 
@@ -58,7 +61,7 @@ bool pzAppearanceMarkerEssentials::operator==(const pzAppearanceMarkerEssentials
 pzString pzAppearanceMarkerEssentials::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                                  std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, kSourceFile, [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
         w.variable(L"pzPoint2D", L"mAnchorPoint", mAnchorPoint);

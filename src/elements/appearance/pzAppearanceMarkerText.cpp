@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAppearanceMarkerTextTraits::kLayout = {
-    "pzAppearanceMarkerText.cpp", "pzAppearanceMarkerText", "pzAppearanceMarkerTextInfo.cpp", L"mMarkerIndex",
+    "pzAppearanceMarkerText", "pzAppearanceMarkerText", "pzAppearanceMarkerTextInfo", L"mMarkerIndex",
     pzAppearanceMarkerText::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

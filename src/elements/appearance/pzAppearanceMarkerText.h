@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzAppearanceMarkerTextTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzAppearanceMarkerTextData.cpp";
+    static constexpr const char* kDataFile = "pzAppearanceMarkerTextData";
 };
 
 class pzAppearanceMarkerTextInfo : public pzKindInfo<pzAppearanceMarkerTextTraits> {

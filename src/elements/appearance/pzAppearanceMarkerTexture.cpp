@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAppearanceMarkerTextureTraits::kLayout = {
-    "pzAppearanceMarkerTexture.cpp", "pzAppearanceMarkerTexture", "pzAppearanceMarkerTextureInfo.cpp", L"mMarkerIndex",
+    "pzAppearanceMarkerTexture", "pzAppearanceMarkerTexture", "pzAppearanceMarkerTextureInfo", L"mMarkerIndex",
     pzAppearanceMarkerTexture::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzAppearanceMarkerTextureTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzAppearanceMarkerTextureData.cpp";
+    static constexpr const char* kDataFile = "pzAppearanceMarkerTextureData";
 };
 
 class pzAppearanceMarkerTextureInfo : public pzKindInfo<pzAppearanceMarkerTextureTraits> {

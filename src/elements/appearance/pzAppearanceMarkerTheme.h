@@ -7,10 +7,10 @@ namespace Trelvin {
 
 struct pzAppearanceMarkerThemeTraits : pzBasicThemeCount<12> {
     using Element = pzAppearanceMarker;
-    static constexpr const char* kThemeFile = "pzAppearanceMarkerTheme.cpp";
+    static constexpr const char* kThemeFile = "pzAppearanceMarkerTheme";
     static constexpr const char* kThemeName = "pzAppearanceMarkerTheme";
-    static constexpr const char* kInfoFile = "pzAppearanceMarkerThemeInfo.cpp";
-    static constexpr const char* kDataFile = "pzAppearanceMarkerThemeData.cpp";
+    static constexpr const char* kInfoFile = "pzAppearanceMarkerThemeInfo";
+    static constexpr const char* kDataFile = "pzAppearanceMarkerThemeData";
     static constexpr const char* kCountName = "getNumOfMarkers";
     static constexpr const char* kElementName = "getMarker";
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;

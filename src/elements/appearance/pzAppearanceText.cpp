@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzAppearanceTextTraits::kLayout = {
-    "pzAppearanceText.cpp", "pzAppearanceText", pzAppearanceTextTraits::kInfoFile, L"mTextIndex", pzAppearanceText::kNumOfPredefinedTexts,
+    "pzAppearanceText", "pzAppearanceText", pzAppearanceTextTraits::kInfoFile, L"mTextIndex", pzAppearanceText::kNumOfPredefinedTexts,
     kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

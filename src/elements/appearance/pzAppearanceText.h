@@ -6,8 +6,8 @@ namespace Trelvin {
 
 struct pzAppearanceTextTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kInfoFile = "pzAppearanceTextInfo.cpp";
-    static constexpr const char* kDataFile = "pzAppearanceTextData.cpp";
+    static constexpr const char* kInfoFile = "pzAppearanceTextInfo";
+    static constexpr const char* kDataFile = "pzAppearanceTextData";
     static constexpr std::int32_t kCount = 1;
 };
 

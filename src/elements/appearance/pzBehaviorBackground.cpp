@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzBehaviorBackgroundTraits::kLayout = {
-    "pzBehaviorBackground.cpp", "pzBehaviorBackground", pzBehaviorBackgroundTraits::kInfoFile, L"mBackgroundIndex",
+    "pzBehaviorBackground", "pzBehaviorBackground", pzBehaviorBackgroundTraits::kInfoFile, L"mBackgroundIndex",
     pzBehaviorBackground::kNumOfPredefinedBackgrounds, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

@@ -6,8 +6,8 @@ namespace Trelvin {
 
 struct pzBehaviorBackgroundTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kInfoFile = "pzBehaviorBackgroundInfo.cpp";
-    static constexpr const char* kDataFile = "pzBehaviorBackgroundData.cpp";
+    static constexpr const char* kInfoFile = "pzBehaviorBackgroundInfo";
+    static constexpr const char* kDataFile = "pzBehaviorBackgroundData";
     static constexpr std::int32_t kCount = 2;
 };
 

@@ -6,7 +6,7 @@
 namespace Trelvin {
 
 struct pzBehaviorFillHolderTraits {
-    static constexpr const char* kFile = "pzBehaviorFill.cpp";
+    static constexpr const char* kFile = "pzBehaviorFill";
     static constexpr const wchar_t* kNullText = L"mFill: PZ_NULL_PTR";
 };
 

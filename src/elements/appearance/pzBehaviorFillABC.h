@@ -15,7 +15,7 @@ struct pzBehaviorFillConstants {
 // Base of the behavior fill kinds: no data, the holder keeps a kind through it.
 class pzBehaviorFillABC : public pzPlainKindsBase<pzBehaviorFillABC> {
 public:
-    static constexpr const char* kFile = "pzBehaviorFillABC.cpp";
+    static constexpr const char* kFile = "pzBehaviorFillABC";
 };
 
 } // namespace Trelvin

@@ -13,7 +13,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzBehaviorFillBasicTraits::kLayout = {
-    "pzBehaviorFillBasic.cpp", "pzBehaviorFillBasic", "pzBehaviorFillBasicInfo.cpp", L"mFillIndex",
+    "pzBehaviorFillBasic", "pzBehaviorFillBasic", "pzBehaviorFillBasicInfo", L"mFillIndex",
     pzBehaviorFillBasic::kNumOfPredefinedFills, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzBehaviorFillBasicTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzBehaviorFillBasicData.cpp";
+    static constexpr const char* kDataFile = "pzBehaviorFillBasicData";
     static constexpr bool kIndexAsOSCode = false;
 };
 

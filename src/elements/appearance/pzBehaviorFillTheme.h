@@ -7,10 +7,10 @@ namespace Trelvin {
 
 struct pzBehaviorFillThemeTraits : pzBasicThemeCount<1> {
     using Element = pzBehaviorFill;
-    static constexpr const char* kThemeFile = "pzBehaviorFillTheme.cpp";
+    static constexpr const char* kThemeFile = "pzBehaviorFillTheme";
     static constexpr const char* kThemeName = "pzBehaviorFillTheme";
-    static constexpr const char* kInfoFile = "pzBehaviorFillThemeInfo.cpp";
-    static constexpr const char* kDataFile = "pzBehaviorFillThemeData.cpp";
+    static constexpr const char* kInfoFile = "pzBehaviorFillThemeInfo";
+    static constexpr const char* kDataFile = "pzBehaviorFillThemeData";
     static constexpr const char* kCountName = "getNumOfFills";
     static constexpr const char* kElementName = "getFill";
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;

@@ -6,7 +6,7 @@
 namespace Trelvin {
 
 struct pzBehaviorLineHolderTraits {
-    static constexpr const char* kFile = "pzBehaviorLine.cpp";
+    static constexpr const char* kFile = "pzBehaviorLine";
     static constexpr const wchar_t* kNullText = L"mLine: PZ_NULL_PTR";
 };
 

@@ -15,7 +15,7 @@ struct pzBehaviorLineConstants {
 // Base of the behavior line kinds: no data, the holder keeps a kind through it.
 class pzBehaviorLineABC : public pzPlainKindsBase<pzBehaviorLineABC> {
 public:
-    static constexpr const char* kFile = "pzBehaviorLineABC.cpp";
+    static constexpr const char* kFile = "pzBehaviorLineABC";
 };
 
 } // namespace Trelvin

@@ -13,7 +13,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzBehaviorLineBasicTraits::kLayout = {
-    "pzBehaviorLineBasic.cpp", "pzBehaviorLineBasic", "pzBehaviorLineBasicInfo.cpp", L"mLineIndex",
+    "pzBehaviorLineBasic", "pzBehaviorLineBasic", "pzBehaviorLineBasicInfo", L"mLineIndex",
     pzBehaviorLineBasic::kNumOfPredefinedLines, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzBehaviorLineBasicTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzBehaviorLineBasicData.cpp";
+    static constexpr const char* kDataFile = "pzBehaviorLineBasicData";
     static constexpr bool kIndexAsOSCode = true;
 };
 

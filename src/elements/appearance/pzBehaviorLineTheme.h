@@ -7,10 +7,10 @@ namespace Trelvin {
 
 struct pzBehaviorLineThemeTraits : pzBasicThemeCount<1> {
     using Element = pzBehaviorLine;
-    static constexpr const char* kThemeFile = "pzBehaviorLineTheme.cpp";
+    static constexpr const char* kThemeFile = "pzBehaviorLineTheme";
     static constexpr const char* kThemeName = "pzBehaviorLineTheme";
-    static constexpr const char* kInfoFile = "pzBehaviorLineThemeInfo.cpp";
-    static constexpr const char* kDataFile = "pzBehaviorLineThemeData.cpp";
+    static constexpr const char* kInfoFile = "pzBehaviorLineThemeInfo";
+    static constexpr const char* kDataFile = "pzBehaviorLineThemeData";
     static constexpr const char* kCountName = "getNumOfLines";
     static constexpr const char* kElementName = "getLine";
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;

@@ -10,7 +10,7 @@
 namespace Trelvin {
 
 struct pzBehaviorMarkerHolderTraits {
-    static constexpr const char* kFile = "pzBehaviorMarker.cpp";
+    static constexpr const char* kFile = "pzBehaviorMarker";
     static constexpr const wchar_t* kNullText = L"mMarker: PZ_NULL_PTR";
 };
 

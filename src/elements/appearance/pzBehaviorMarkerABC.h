@@ -19,7 +19,7 @@ struct pzBehaviorMarkerConstants {
 // Base of the behavior marker kinds: no data, the holder keeps a kind through it.
 class pzBehaviorMarkerABC : public pzPlainKindsBase<pzBehaviorMarkerABC> {
 public:
-    static constexpr const char* kFile = "pzBehaviorMarkerABC.cpp";
+    static constexpr const char* kFile = "pzBehaviorMarkerABC";
 };
 
 } // namespace Trelvin

@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzBehaviorMarkerArrowTraits::kLayout = {
-    "pzBehaviorMarkerArrow.cpp", "pzBehaviorMarkerArrow", "pzBehaviorMarkerArrowInfo.cpp", L"mMarkerIndex",
+    "pzBehaviorMarkerArrow", "pzBehaviorMarkerArrow", "pzBehaviorMarkerArrowInfo", L"mMarkerIndex",
     pzBehaviorMarkerArrow::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

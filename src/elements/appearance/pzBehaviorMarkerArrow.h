@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzBehaviorMarkerArrowTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzBehaviorMarkerArrowData.cpp";
+    static constexpr const char* kDataFile = "pzBehaviorMarkerArrowData";
     static constexpr bool kIndexAsOSCode = false;
 };
 

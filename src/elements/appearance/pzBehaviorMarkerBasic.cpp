@@ -13,7 +13,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzBehaviorMarkerBasicTraits::kLayout = {
-    "pzBehaviorMarkerBasic.cpp", "pzBehaviorMarkerBasic", "pzBehaviorMarkerBasicInfo.cpp", L"mMarkerIndex",
+    "pzBehaviorMarkerBasic", "pzBehaviorMarkerBasic", "pzBehaviorMarkerBasicInfo", L"mMarkerIndex",
     pzBehaviorMarkerBasic::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

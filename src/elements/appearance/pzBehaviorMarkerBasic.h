@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzBehaviorMarkerBasicTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzBehaviorMarkerBasicData.cpp";
+    static constexpr const char* kDataFile = "pzBehaviorMarkerBasicData";
     static constexpr bool kIndexAsOSCode = false;
 };
 

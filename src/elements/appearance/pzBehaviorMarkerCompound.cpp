@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzBehaviorMarkerCompoundTraits::kLayout = {
-    "pzBehaviorMarkerCompound.cpp", "pzBehaviorMarkerCompound", "pzBehaviorMarkerCompoundInfo.cpp", L"mMarkerIndex",
+    "pzBehaviorMarkerCompound", "pzBehaviorMarkerCompound", "pzBehaviorMarkerCompoundInfo", L"mMarkerIndex",
     pzBehaviorMarkerCompound::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzBehaviorMarkerCompoundTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzBehaviorMarkerCompoundData.cpp";
+    static constexpr const char* kDataFile = "pzBehaviorMarkerCompoundData";
     static constexpr bool kIndexAsOSCode = true;
 };
 

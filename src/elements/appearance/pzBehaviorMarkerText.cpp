@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzBehaviorMarkerTextTraits::kLayout = {
-    "pzBehaviorMarkerText.cpp", "pzBehaviorMarkerText", "pzBehaviorMarkerTextInfo.cpp", L"mMarkerIndex",
+    "pzBehaviorMarkerText", "pzBehaviorMarkerText", "pzBehaviorMarkerTextInfo", L"mMarkerIndex",
     pzBehaviorMarkerText::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

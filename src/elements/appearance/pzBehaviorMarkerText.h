@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzBehaviorMarkerTextTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzBehaviorMarkerTextData.cpp";
+    static constexpr const char* kDataFile = "pzBehaviorMarkerTextData";
     static constexpr bool kIndexAsOSCode = false;
 };
 

@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzBehaviorMarkerTextureTraits::kLayout = {
-    "pzBehaviorMarkerTexture.cpp", "pzBehaviorMarkerTexture", "pzBehaviorMarkerTextureInfo.cpp", L"mMarkerIndex",
+    "pzBehaviorMarkerTexture", "pzBehaviorMarkerTexture", "pzBehaviorMarkerTextureInfo", L"mMarkerIndex",
     pzBehaviorMarkerTexture::kNumOfPredefinedMarkers, kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

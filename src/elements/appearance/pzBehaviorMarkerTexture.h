@@ -6,7 +6,7 @@ namespace Trelvin {
 
 struct pzBehaviorMarkerTextureTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kDataFile = "pzBehaviorMarkerTextureData.cpp";
+    static constexpr const char* kDataFile = "pzBehaviorMarkerTextureData";
     static constexpr bool kIndexAsOSCode = false;
 };
 

@@ -7,10 +7,10 @@ namespace Trelvin {
 
 struct pzBehaviorMarkerThemeTraits : pzBasicThemeCount<12> {
     using Element = pzBehaviorMarker;
-    static constexpr const char* kThemeFile = "pzBehaviorMarkerTheme.cpp";
+    static constexpr const char* kThemeFile = "pzBehaviorMarkerTheme";
     static constexpr const char* kThemeName = "pzBehaviorMarkerTheme";
-    static constexpr const char* kInfoFile = "pzBehaviorMarkerThemeInfo.cpp";
-    static constexpr const char* kDataFile = "pzBehaviorMarkerThemeData.cpp";
+    static constexpr const char* kInfoFile = "pzBehaviorMarkerThemeInfo";
+    static constexpr const char* kDataFile = "pzBehaviorMarkerThemeData";
     static constexpr const char* kCountName = "getNumOfMarkers";
     static constexpr const char* kElementName = "getMarker";
     static constexpr std::int32_t kNumOfPredefinedThemes = 1;

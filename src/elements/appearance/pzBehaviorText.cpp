@@ -12,7 +12,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzBehaviorTextTraits::kLayout = {
-    "pzBehaviorText.cpp", "pzBehaviorText", pzBehaviorTextTraits::kInfoFile, L"mTextIndex", pzBehaviorText::kNumOfPredefinedTexts,
+    "pzBehaviorText", "pzBehaviorText", pzBehaviorTextTraits::kInfoFile, L"mTextIndex", pzBehaviorText::kNumOfPredefinedTexts,
     kConstants, std::size(kConstants), nullptr, nullptr};
 
 } // namespace Trelvin

@@ -6,8 +6,8 @@ namespace Trelvin {
 
 struct pzBehaviorTextTraits {
     static const pzElementLayout kLayout;
-    static constexpr const char* kInfoFile = "pzBehaviorTextInfo.cpp";
-    static constexpr const char* kDataFile = "pzBehaviorTextData.cpp";
+    static constexpr const char* kInfoFile = "pzBehaviorTextInfo";
+    static constexpr const char* kDataFile = "pzBehaviorTextData";
     static constexpr std::int32_t kCount = 1;
 };
 

@@ -8,7 +8,7 @@ pzAnimationABC::~pzAnimationABC() = default;
 
 pzString pzAnimationABC::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                              const pzString& path) const {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzAnimationABC.cpp", [](pzElementWriter&) {});
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzAnimationABC", [](pzElementWriter&) {});
 }
 
 } // namespace Trelvin

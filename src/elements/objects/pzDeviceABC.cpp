@@ -18,7 +18,7 @@ void pzDeviceABC::setClipPath(const pzPath2D&) const {}
 pzString pzDeviceABC::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                 std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [](pzElementWriter&) {});
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzDeviceABC", [](pzElementWriter&) {});
 }
 
 } // namespace Trelvin

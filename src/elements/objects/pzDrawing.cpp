@@ -36,7 +36,7 @@ pzDrawing& pzDrawing::operator=(const pzDrawing& other)
 pzString pzDrawing::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                               const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzDrawing", [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
         w.nest(*mSettings);

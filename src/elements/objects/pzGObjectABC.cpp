@@ -6,6 +6,8 @@
 namespace Trelvin {
 
 namespace {
+// The name that headings and exceptions give for this source.
+constexpr const char* kSourceFile = "pzGObjectABC";
 
 // The record of the variant, else of the default variant; neither throws the variant id.
 template <class Record>
@@ -16,7 +18,7 @@ const Record& lookUp(const std::map<std::int32_t, Record>& records, std::int32_t
     if (found == records.end())
         found = records.find(pzGObjectConstants::kVariantDefault);
     if (found == records.end())
-        pzElementIndex::throwOutOfRange(operation, __FILE__, line, pzElementIndex::detail(std::int64_t{variant}));
+        pzElementIndex::throwOutOfRange(operation, kSourceFile, line, pzElementIndex::detail(std::int64_t{variant}));
     return found->second;
 }
 
@@ -76,7 +78,7 @@ const pzGObjectBehavior& pzGObjectABC::getBehavior(std::int32_t variant) const
 pzString pzGObjectABC::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                  std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, kSourceFile, [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
         w.variable(L"tSInt", L"mObjectID", mObjectID);

@@ -45,7 +45,7 @@ bool pzGObjectAnimation::operator==(const pzGObjectAnimation& other) const
 pzString pzGObjectAnimation::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                   std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [](pzElementWriter&) {});
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzGObjectAnimation", [](pzElementWriter&) {});
 }
 
 } // namespace Trelvin

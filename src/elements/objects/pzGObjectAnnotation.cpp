@@ -13,7 +13,7 @@ pzGObjectAnnotation::pzGObjectAnnotation(const pzString& name, const pzString& d
 pzString pzGObjectAnnotation::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                         std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzGObjectAnnotation", [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
         w.variable(L"pzString", L"mName       ", mName);

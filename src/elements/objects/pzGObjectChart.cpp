@@ -36,7 +36,7 @@ void pzGObjectChart::search(pzTaskGObjectSearch& task) const
 pzString pzGObjectChart::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                    std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__,
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzGObjectChart",
                               [this](pzElementWriter& w) { w.nest(static_cast<const pzGObjectABC&>(*this)); });
 }
 

@@ -40,7 +40,7 @@ bool pzGObjectCounter::operator==(const pzGObjectCounter& other) const
 pzString pzGObjectCounter::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                      std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzGObjectCounter", [this](pzElementWriter& w) {
         if (w.doConstants()) {
             w.constant(L"tBool", L"kAddSpaceBetweenNameAndCounter", kAddSpaceBetweenNameAndCounter);
             w.constant(L"tBool", L"kAddNumberSignBeforeCounter   ", kAddNumberSignBeforeCounter);

@@ -6,39 +6,44 @@
 
 namespace Trelvin {
 
-const pzPath2D& pzGObjectGeometry::getPath(std::uint32_t n) const { return mPaths.get(n, "getPath", __FILE__); }
+namespace {
+// The name that headings and exceptions give for this source.
+constexpr const char* kSourceFile = "pzGObjectGeometry";
+} // namespace
 
-const pzPath2D& pzGObjectGeometry::getFirstPath() const { return mPaths.first("getFirstPath", __FILE__); }
+const pzPath2D& pzGObjectGeometry::getPath(std::uint32_t n) const { return mPaths.get(n, "getPath", kSourceFile); }
 
-const pzPath2D& pzGObjectGeometry::getLastPath() const { return mPaths.last("getLastPath", __FILE__); }
+const pzPath2D& pzGObjectGeometry::getFirstPath() const { return mPaths.first("getFirstPath", kSourceFile); }
+
+const pzPath2D& pzGObjectGeometry::getLastPath() const { return mPaths.last("getLastPath", kSourceFile); }
 
 void pzGObjectGeometry::setPath(std::uint32_t n, const pzPath2D& path)
 {
-    mPaths.set(n, path, "setPath", __FILE__);
+    mPaths.set(n, path, "setPath", kSourceFile);
     mDoRecalcBounds = true;
 }
 
 void pzGObjectGeometry::insertPath(std::uint32_t n, const pzPath2D& path)
 {
-    mPaths.insert(n, path, "insertPath", __FILE__);
+    mPaths.insert(n, path, "insertPath", kSourceFile);
     mDoRecalcBounds = true;
 }
 
 void pzGObjectGeometry::addPath(const pzPath2D& path)
 {
-    mPaths.add(path, "addPath", __FILE__);
+    mPaths.add(path, "addPath", kSourceFile);
     mDoRecalcBounds = true;
 }
 
 void pzGObjectGeometry::removePath(std::uint32_t n)
 {
-    mPaths.remove(n, "removePath", __FILE__);
+    mPaths.remove(n, "removePath", kSourceFile);
     mDoRecalcBounds = true;
 }
 
 void pzGObjectGeometry::setNumOfPaths(std::uint32_t n)
 {
-    mPaths.resize(n, "setNumOfPaths", __FILE__);
+    mPaths.resize(n, "setNumOfPaths", kSourceFile);
     mDoRecalcBounds = true;
 }
 
@@ -119,7 +124,7 @@ bool pzGObjectGeometry::doesIntersect(const std::vector<pzPoint2D>& corners) con
 pzString pzGObjectGeometry::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                       std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, kSourceFile, [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
         w.variable(L"std::vector<mPaths>", L"mPaths", mPaths.items());

@@ -31,7 +31,7 @@ void pzGObjectGroup::search(pzTaskGObjectSearch& task) const
 pzString pzGObjectGroup::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                    std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzGObjectGroup", [this](pzElementWriter& w) {
         if (w.doVariables())
             w.variable(L"std::vector<tSInt>", L"mObjectIDs", mObjectIDs);
         w.nest(static_cast<const pzGObjectABC&>(*this));

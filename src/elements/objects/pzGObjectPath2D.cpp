@@ -30,7 +30,7 @@ void pzGObjectPath2D::search(pzTaskGObjectSearch& task) const
 pzString pzGObjectPath2D::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                     std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__,
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzGObjectPath2D",
                               [this](pzElementWriter& w) { w.nest(static_cast<const pzGObjectABC&>(*this)); });
 }
 

@@ -12,7 +12,7 @@ pzGObjectStatus::pzGObjectStatus(std::int32_t state, bool isLocked, bool isHidde
 pzString pzGObjectStatus::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                     std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzGObjectStatus", [this](pzElementWriter& w) {
         if (w.doConstants()) {
             w.constant(L"tSInt", L"kStateNormal   ", kStateNormal);
             w.constant(L"tSInt", L"kStateDimmed   ", kStateDimmed);

@@ -38,7 +38,7 @@ void pzGObjectText::search(pzTaskGObjectSearch& task) const
 pzString pzGObjectText::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                   std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzGObjectText", [this](pzElementWriter& w) {
         if (w.doVariables()) {
             w.nest(mText);
             w.nest(mTextShadow);

@@ -74,7 +74,7 @@ void pzGObjectView2D::setAttribute(pzTaskGObjectAttribute&) {}
 pzString pzGObjectView2D::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                     std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzGObjectView2D", [this](pzElementWriter& w) {
         if (w.doVariables()) {
             w.nest(mTransform);
             w.nest(*mCounter);

@@ -20,7 +20,7 @@ pzTaskABC::~pzTaskABC() = default;
 pzString pzTaskABC::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                               const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [](pzElementWriter&) {});
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzTaskABC", [](pzElementWriter&) {});
 }
 
 pzString pzTaskGObjectGroup::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,

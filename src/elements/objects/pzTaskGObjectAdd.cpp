@@ -29,7 +29,7 @@ void pzTaskGObjectAdd::deleteObjects()
 pzString pzTaskGObjectAdd::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                      std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzTaskGObjectAdd", [this](pzElementWriter& w) {
         if (w.doVariables())
             w.variable(L"tSInt", L"mViewObjectID", mViewObjectID);
         w.nest(static_cast<const pzTaskABC&>(*this));

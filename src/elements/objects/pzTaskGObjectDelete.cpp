@@ -12,7 +12,7 @@ pzTaskGObjectDelete::pzTaskGObjectDelete(std::vector<std::int32_t> objectIDs, bo
 pzString pzTaskGObjectDelete::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                         std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzTaskGObjectDelete", [this](pzElementWriter& w) {
         if (w.doConstants()) {
             w.constant(L"tSInt", L"kDeletePermanently", kDeletePermanently);
             w.constant(L"tSInt", L"kFlagAsDeleted    ", kFlagAsDeleted);

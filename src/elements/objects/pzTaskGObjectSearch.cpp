@@ -6,6 +6,11 @@
 
 namespace Trelvin {
 
+namespace {
+// The name that headings and exceptions give for this source.
+constexpr const char* kSourceFile = "pzTaskGObjectSearch";
+} // namespace
+
 pzTaskGObjectSearch::pzTaskGObjectSearch(const pzRect2D& selectionRect, std::int32_t variantID,
                                          bool performExtendedSearch, bool mustEnclose)
     : mMustEnclose(mustEnclose), mPerformExtendedSearch(performExtendedSearch), mSelectionRect(selectionRect),
@@ -15,18 +20,18 @@ pzTaskGObjectSearch::pzTaskGObjectSearch(const pzRect2D& selectionRect, std::int
 
 const pzRect2D& pzTaskGObjectSearch::getSelectionRect() const
 {
-    return mSelectionRect.top("getSelectionRect", __FILE__);
+    return mSelectionRect.top("getSelectionRect", kSourceFile);
 }
 
 void pzTaskGObjectSearch::addSelectionRect(const pzRect2D& rect)
 {
-    mSelectionRect.push(rect, "addSelectionRect", __FILE__);
+    mSelectionRect.push(rect, "addSelectionRect", kSourceFile);
 }
 
 pzString pzTaskGObjectSearch::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                         std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, kSourceFile, [this](pzElementWriter& w) {
         if (w.doConstants()) {
             w.constant(L"tSInt", L"kMultipleObjects         ", kMultipleObjects);
             w.constant(L"tSInt", L"kNone                    ", kNone);

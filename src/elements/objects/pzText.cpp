@@ -19,7 +19,7 @@ bool pzText::operator==(const pzText& other) const
 pzString pzText::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                            const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [](pzElementWriter&) {});
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzText", [](pzElementWriter&) {});
 }
 
 } // namespace Trelvin

@@ -38,7 +38,7 @@ bool pzTextAdjustment::operator==(const pzTextAdjustment& other) const
 pzString pzTextAdjustment::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                      std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzTextAdjustment", [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
         w.variable(L"tSInt   ", L"mWidthAdjustmentFlag ", mWidthAdjustmentFlag);

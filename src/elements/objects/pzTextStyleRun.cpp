@@ -25,10 +25,10 @@ bool pzTextStyleRun::operator==(const pzTextStyleRun& other) const
 pzString pzTextStyleRun::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                    std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzTextStyleRun", [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
-        w.variable(L"tReal", L"mSize ", mSize);
+        w.variable(L"tReal", L"mSize", mSize);
         w.variable(L"tUInt", L"mStyle", mStyle);
         w.nest(mFont);
         for (const auto& entry : mPaints)

@@ -21,7 +21,7 @@ bool pzTextStyles::operator==(const pzTextStyles& other) const
 pzString pzTextStyles::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                  std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzTextStyles", [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
         w.variable(L"std::vector<tUInt>", L"mOffsets", mOffsets);

@@ -7,8 +7,8 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kStopFile = "pzColorGradientStop.cpp";
-constexpr const char* kDataFile = "pzColorGradientData.cpp";
+constexpr const char* kStopFile = "pzColorGradientStop";
+constexpr const char* kDataFile = "pzColorGradientData";
 } // namespace
 
 bool pzColorGradientStop::operator==(const pzColorGradientStop& other) const

@@ -16,7 +16,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzColorGradientLinearTraits::kLayout = {
-    "pzColorGradientLinear.cpp", "pzColorGradientLinear", "pzColorGradientLinearInfo.cpp", L"mColorIndex",
+    "pzColorGradientLinear", "pzColorGradientLinear", "pzColorGradientLinearInfo", L"mColorIndex",
     kCount, kConstants, std::size(kConstants), predefinedName, nullptr};
 
 pzColorGradientLinearData::pzColorGradientLinearData()

@@ -13,7 +13,7 @@ namespace Trelvin {
 struct pzColorGradientLinearTraits {
     static const pzElementLayout kLayout;
     static constexpr std::int32_t kCount = 32;
-    static constexpr const char* kDataFile = "pzColorGradientLinearData.cpp";
+    static constexpr const char* kDataFile = "pzColorGradientLinearData";
 };
 
 // Catalogue names are "LinearGradient-" and the index, for any index.

@@ -18,7 +18,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzColorGradientRadialTraits::kLayout = {
-    "pzColorGradientRadial.cpp", "pzColorGradientRadial", "pzColorGradientRadialInfo.cpp", L"mColorIndex",
+    "pzColorGradientRadial", "pzColorGradientRadial", "pzColorGradientRadialInfo", L"mColorIndex",
     kCount, kConstants, std::size(kConstants), predefinedName, nullptr};
 
 pzColorGradientRadialData::pzColorGradientRadialData()

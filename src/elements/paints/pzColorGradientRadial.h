@@ -13,7 +13,7 @@ namespace Trelvin {
 struct pzColorGradientRadialTraits {
     static const pzElementLayout kLayout;
     static constexpr std::int32_t kCount = 10;
-    static constexpr const char* kDataFile = "pzColorGradientRadialData.cpp";
+    static constexpr const char* kDataFile = "pzColorGradientRadialData";
 };
 
 // Catalogue names are "RadialGradient-" and the index, for any index.

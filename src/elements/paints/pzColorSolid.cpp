@@ -3,7 +3,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzColorSolidData.cpp";
+constexpr const char* kDataFile = "pzColorSolidData";
 
 constexpr pzElementConstant kConstants[] = {
     {L"kUserDefined", pzColorSolid::kUserDefined},
@@ -30,7 +30,7 @@ pzString predefinedDescription(std::int32_t index)
 } // namespace
 
 const pzElementLayout pzColorSolidTraits::kLayout = {
-    "pzColorSolid.cpp", "pzColorSolid", "pzColorSolidInfo.cpp", L"mColorIndex",
+    "pzColorSolid", "pzColorSolid", "pzColorSolidInfo", L"mColorIndex",
     pzColor::kNumOfPredefinedColors, kConstants, std::size(kConstants), predefinedName, predefinedDescription};
 
 pzColorSolidData::pzColorSolidData() : mColor(pzColor::kBlack) {}

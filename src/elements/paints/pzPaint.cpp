@@ -49,7 +49,7 @@ bool pzPaint::operator==(const pzPaint& other) const { return mPaint == other.mP
 pzString pzPaint::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                             const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzPaint", [this](pzElementWriter& w) {
         if (w.doVariables())
             mPaint.write(w, L"mPaint: PZ_NULL_PTR");
     });

@@ -29,7 +29,7 @@ bool pzPaintColor::operator==(const pzPaintColor& other) const { return mColor =
 pzString pzPaintColor::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                  std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzPaintColor", [this](pzElementWriter& w) {
         if (w.doVariables())
             mColor.write(w, L"mColor: PZ_NULL_PTR");
         w.nest(static_cast<const pzPaintABC&>(*this));

@@ -48,7 +48,7 @@ bool pzPaintPattern::operator==(const pzPaintPattern& other) const
 pzString pzPaintPattern::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                    std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzPaintPattern", [this](pzElementWriter& w) {
         if (w.doVariables()) {
             w.variable(L"pzColor", L"mForegroundColor", mForegroundColor);
             w.variable(L"pzColor", L"mBackgroundColor", mBackgroundColor);

@@ -23,7 +23,7 @@ bool pzPaintTexture::operator==(const pzPaintTexture& other) const { return mTex
 pzString pzPaintTexture::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                    std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzPaintTexture", [this](pzElementWriter& w) {
         if (w.doVariables())
             mTexture.write(w, L"mTexture: PZ_NULL_PTR");
         w.nest(static_cast<const pzPaintABC&>(*this));

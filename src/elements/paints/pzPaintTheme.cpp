@@ -7,7 +7,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzPaintThemeData.cpp";
+constexpr const char* kDataFile = "pzPaintThemeData";
 
 struct Rgb {
     std::uint32_t red;
@@ -63,7 +63,7 @@ void checkIndex(std::int32_t index, const char* operation, std::uint32_t line)
 } // namespace
 
 const pzElementLayout pzPaintThemeTraits::kLayout = {
-    "pzPaintTheme.cpp", "pzPaintTheme", "pzPaintThemeInfo.cpp", L"mThemeIndex",
+    "pzPaintTheme", "pzPaintTheme", "pzPaintThemeInfo", L"mThemeIndex",
     pzPaintTheme::kNumOfPredefinedThemes, kConstants, std::size(kConstants), nullptr, nullptr};
 
 pzPaintThemeData::pzPaintThemeData(const std::vector<pzPaint>& paints)

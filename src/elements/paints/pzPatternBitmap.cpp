@@ -48,7 +48,7 @@ constexpr std::int32_t kCellSize = 8;
 
 bool isPredefined(std::int32_t index) { return index >= 0 && index < pzPatternBitmap::kNumOfPredefinedPatterns; }
 
-constexpr const char* kDataFile = "pzPatternBitmapData.cpp";
+constexpr const char* kDataFile = "pzPatternBitmapData";
 
 void checkIndex(std::int32_t index, std::uint32_t line, const char* operation)
 {
@@ -87,7 +87,7 @@ std::vector<std::uint8_t> cellMask(std::size_t length, IsUnpainted isUnpainted)
 } // namespace
 
 const pzElementLayout pzPatternBitmapTraits::kLayout = {
-    "pzPatternBitmap.cpp", "pzPatternBitmap", "pzPatternBitmapInfo.cpp", L"mPatternIndex",
+    "pzPatternBitmap", "pzPatternBitmap", "pzPatternBitmapInfo", L"mPatternIndex",
     pzPatternBitmap::kNumOfPredefinedPatterns, kConstants, std::size(kConstants), predefinedName, nullptr};
 
 // ---- pzPatternBitmapData --------------------------------------------------------------

@@ -7,8 +7,8 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzPatternHatchingData.cpp";
-constexpr const char* kItemFile = "pzPatternHatchingDataItem.cpp";
+constexpr const char* kDataFile = "pzPatternHatchingData";
+constexpr const char* kItemFile = "pzPatternHatchingDataItem";
 
 // The rise of one over a run of two, to the precision the catalogue has always carried.
 constexpr double kHalfSlope = 0.4636476;
@@ -58,7 +58,7 @@ bool isUser(std::int32_t index) { return index == pzElementIndex::kUserDefined; 
 } // namespace
 
 const pzElementLayout pzPatternHatchingTraits::kLayout = {
-    "pzPatternHatching.cpp", "pzPatternHatching", "pzPatternHatchingInfo.cpp", L"mPatternIndex",
+    "pzPatternHatching", "pzPatternHatching", "pzPatternHatchingInfo", L"mPatternIndex",
     pzPatternHatching::kNumOfPredefinedPatterns, kConstants, std::size(kConstants), nullptr, nullptr};
 
 // ---- pzPatternHatchingDataItem ----------------------------------------------------------

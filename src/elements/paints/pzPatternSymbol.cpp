@@ -5,7 +5,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzPatternSymbolData.cpp";
+constexpr const char* kDataFile = "pzPatternSymbolData";
 
 constexpr pzElementConstant kConstants[] = {
     {L"kNumOfPredefinedPatterns", pzPatternSymbol::kNumOfPredefinedPatterns},
@@ -21,7 +21,7 @@ bool isUser(std::int32_t index) { return index == pzElementIndex::kUserDefined; 
 } // namespace
 
 const pzElementLayout pzPatternSymbolTraits::kLayout = {
-    "pzPatternSymbol.cpp", "pzPatternSymbol", "pzPatternSymbolInfo.cpp", L"mPatternIndex",
+    "pzPatternSymbol", "pzPatternSymbol", "pzPatternSymbolInfo", L"mPatternIndex",
     pzPatternSymbol::kNumOfPredefinedPatterns, kConstants, std::size(kConstants), nullptr, nullptr};
 
 pzPatternSymbolData::pzPatternSymbolData()

@@ -56,7 +56,7 @@ bool pzShadow::operator==(const pzShadow& other) const
 pzString pzShadow::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                              const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzShadow", [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
         w.variable(L"pzPoint2D", L"mOffsets", mOffsets);

@@ -30,7 +30,7 @@ bool pzStroke::operator==(const pzStroke& other) const { return mStroke == other
 pzString pzStroke::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,
                              const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzStroke", [this](pzElementWriter& w) {
         if (w.doVariables())
             mStroke.write(w, L"mStroke: PZ_NULL_PTR");
     });

@@ -3,7 +3,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzStrokeBasicData.cpp";
+constexpr const char* kDataFile = "pzStrokeBasicData";
 
 pzString predefinedName(std::int32_t index)
 {
@@ -28,7 +28,7 @@ void checkIndex(std::int32_t index, const char* operation, std::uint32_t line)
 } // namespace
 
 const pzElementLayout pzStrokeBasicTraits::kLayout = {
-    "pzStrokeBasic.cpp", "pzStrokeBasic", "pzStrokeBasicInfo.cpp", L"mStrokeIndex",
+    "pzStrokeBasic", "pzStrokeBasic", "pzStrokeBasicInfo", L"mStrokeIndex",
     pzStrokeBasic::kNumOfPredefinedStrokes, kConstants, std::size(kConstants), predefinedName, nullptr};
 
 pzStrokeBasicData::pzStrokeBasicData()

@@ -6,7 +6,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzStrokeDashingData.cpp";
+constexpr const char* kDataFile = "pzStrokeDashingData";
 
 // A dot is 2 long, a dash 5, a long dash 10, every gap 2.
 struct Pattern {
@@ -56,7 +56,7 @@ constexpr pzElementConstant kConstants[] = {
 } // namespace
 
 const pzElementLayout pzStrokeDashingTraits::kLayout = {
-    "pzStrokeDashing.cpp", "pzStrokeDashing", "pzStrokeDashingInfo.cpp", L"mDashPatternIndex",
+    "pzStrokeDashing", "pzStrokeDashing", "pzStrokeDashingInfo", L"mDashPatternIndex",
     pzStrokeDashing::kNumOfPredefinedPatterns, kConstants, std::size(kConstants), predefinedName, nullptr};
 
 // ---- pzStrokeDashingData ----------------------------------------------------------------

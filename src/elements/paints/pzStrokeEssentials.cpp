@@ -19,7 +19,7 @@ bool pzStrokeEssentials::operator==(const pzStrokeEssentials& other) const
 pzString pzStrokeEssentials::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                        std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzStrokeEssentials", [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
         w.variable(L"tReal", L"mLineThickness ", mLineThickness);

@@ -5,7 +5,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzStrokeMarkerData.cpp";
+constexpr const char* kDataFile = "pzStrokeMarkerData";
 
 constexpr pzElementConstant kConstants[] = {
     {L"kNumOfPredefinedStrokes", pzStrokeMarker::kNumOfPredefinedStrokes},
@@ -19,7 +19,7 @@ void checkIndex(std::int32_t index, const char* operation, std::uint32_t line)
 } // namespace
 
 const pzElementLayout pzStrokeMarkerTraits::kLayout = {
-    "pzStrokeMarker.cpp", "pzStrokeMarker", "pzStrokeMarkerInfo.cpp", L"mStrokeIndex",
+    "pzStrokeMarker", "pzStrokeMarker", "pzStrokeMarkerInfo", L"mStrokeIndex",
     pzStrokeMarker::kNumOfPredefinedStrokes, kConstants, std::size(kConstants), nullptr, nullptr};
 
 pzStrokeMarkerData::pzStrokeMarkerData() : mEssentials(pzStrokeEssentials::ordinary()), mGap(0.0) {}

@@ -104,7 +104,7 @@ bool pzStrokeOutline::outlineCornerPoint(const pzPoint2D& previous, const pzPoin
 pzString pzStrokeOutline::serialize(std::int32_t target, std::int32_t flags, std::int32_t depth,
                                     std::int32_t indentLevel, const pzString& path) const
 {
-    return pzSerializeElement(target, flags, depth, indentLevel, path, __FILE__, [this](pzElementWriter& w) {
+    return pzSerializeElement(target, flags, depth, indentLevel, path, "pzStrokeOutline", [this](pzElementWriter& w) {
         if (!w.doVariables())
             return;
         w.variable(L"pzPath2D", L"mPath", mPath);

@@ -8,7 +8,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzStrokeTextData.cpp";
+constexpr const char* kDataFile = "pzStrokeTextData";
 
 struct Entry {
     const wchar_t* name;
@@ -51,7 +51,7 @@ bool isUser(std::int32_t index) { return index == pzElementIndex::kUserDefined; 
 } // namespace
 
 const pzElementLayout pzStrokeTextTraits::kLayout = {
-    "pzStrokeText.cpp", "pzStrokeText", "pzStrokeTextInfo.cpp", L"mStrokeIndex",
+    "pzStrokeText", "pzStrokeText", "pzStrokeTextInfo", L"mStrokeIndex",
     pzStrokeText::kNumOfPredefinedStrokes, kConstants, std::size(kConstants), predefinedName, nullptr};
 
 pzStrokeTextData::pzStrokeTextData() : pzStrokeTextData(pzStrokeEssentials::ordinary(), pzString(), pzFont()) {}

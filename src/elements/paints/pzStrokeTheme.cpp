@@ -5,7 +5,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzStrokeThemeData.cpp";
+constexpr const char* kDataFile = "pzStrokeThemeData";
 
 constexpr pzElementConstant kConstants[] = {
     {L"kNumOfPredefinedThemes", pzStrokeTheme::kNumOfPredefinedThemes},
@@ -21,7 +21,7 @@ void checkIndex(std::int32_t index, const char* operation, std::uint32_t line)
 } // namespace
 
 const pzElementLayout pzStrokeThemeTraits::kLayout = {
-    "pzStrokeTheme.cpp", "pzStrokeTheme", "pzStrokeThemeInfo.cpp", L"mThemeIndex",
+    "pzStrokeTheme", "pzStrokeTheme", "pzStrokeThemeInfo", L"mThemeIndex",
     pzStrokeTheme::kNumOfPredefinedThemes, kConstants, std::size(kConstants), nullptr, nullptr};
 
 pzStrokeThemeData::pzStrokeThemeData(const std::vector<pzStroke>& strokes)

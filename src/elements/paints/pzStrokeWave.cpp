@@ -5,7 +5,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzStrokeWaveData.cpp";
+constexpr const char* kDataFile = "pzStrokeWaveData";
 
 constexpr pzElementConstant kConstants[] = {
     {L"kNumOfPredefinedStrokes", pzStrokeWave::kNumOfPredefinedStrokes},
@@ -19,7 +19,7 @@ void checkIndex(std::int32_t index, const char* operation, std::uint32_t line)
 } // namespace
 
 const pzElementLayout pzStrokeWaveTraits::kLayout = {
-    "pzStrokeWave.cpp", "pzStrokeWave", "pzStrokeWaveInfo.cpp", L"mStrokeIndex",
+    "pzStrokeWave", "pzStrokeWave", "pzStrokeWaveInfo", L"mStrokeIndex",
     pzStrokeWave::kNumOfPredefinedStrokes, kConstants, std::size(kConstants), nullptr, nullptr};
 
 pzStrokeWaveData::pzStrokeWaveData()

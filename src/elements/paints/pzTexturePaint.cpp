@@ -6,7 +6,7 @@
 namespace Trelvin {
 
 namespace {
-constexpr const char* kDataFile = "pzTexturePaintData.cpp";
+constexpr const char* kDataFile = "pzTexturePaintData";
 
 void checkIndex(std::int32_t index, std::uint32_t line, const char* operation)
 {
@@ -89,7 +89,7 @@ void generatePattern(std::int32_t index, std::vector<std::uint8_t>& out)
 } // namespace
 
 const pzElementLayout pzTexturePaintTraits::kLayout = {
-    "pzTexturePaint.cpp", "pzTexturePaint", "pzTexturePaintInfo.cpp", L"mTextureIndex",
+    "pzTexturePaint", "pzTexturePaint", "pzTexturePaintInfo", L"mTextureIndex",
     pzTexturePaint::kNumOfPredefinedTextures, kConstants, std::size(kConstants), nullptr, nullptr};
 
 // ---- pzTexturePaintData ---------------------------------------------------------------

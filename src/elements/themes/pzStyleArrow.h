@@ -11,7 +11,7 @@ struct pzStyleArrowTraits {
     using AppearanceItems = pzStyleArrowAppearance;
     using AnimationItems = pzStyleArrowAnimation;
     using BehaviorItems = pzStyleArrowBehavior;
-    static constexpr const char* kFile = "pzStyleArrow.cpp";
+    static constexpr const char* kFile = "pzStyleArrow";
 };
 
 class pzStyleArrow : public pzStyleTriple<pzStyleArrowTraits> {

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleArrowAnimationTraits {
     using Element = pzAnimationLine;
-    static constexpr const char* kFile = "pzStyleArrowAnimation.cpp";
+    static constexpr const char* kFile = "pzStyleArrowAnimation";
     static pzAnimationLine defaultElement();
 };
 

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleArrowAppearanceTraits {
     using Element = pzAppearanceLine;
-    static constexpr const char* kFile = "pzStyleArrowAppearance.cpp";
+    static constexpr const char* kFile = "pzStyleArrowAppearance";
     static pzAppearanceLine defaultElement();
 };
 

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleArrowBehaviorTraits {
     using Element = pzBehaviorLine;
-    static constexpr const char* kFile = "pzStyleArrowBehavior.cpp";
+    static constexpr const char* kFile = "pzStyleArrowBehavior";
     static pzBehaviorLine defaultElement();
 };
 

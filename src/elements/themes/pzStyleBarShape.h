@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleBarShapeTraits {
     using Items = pzStyleBarShapeItem;
-    static constexpr const char* kFile = "pzStyleBarShape.cpp";
+    static constexpr const char* kFile = "pzStyleBarShape";
 };
 
 class pzStyleBarShape : public pzStyleSingle<pzStyleBarShapeTraits> {

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleBarShapeItemTraits {
     using Element = pzBarShape;
-    static constexpr const char* kFile = "pzStyleBarShapeItem.cpp";
+    static constexpr const char* kFile = "pzStyleBarShapeItem";
     static pzBarShape defaultElement();
 };
 

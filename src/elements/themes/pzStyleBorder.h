@@ -11,7 +11,7 @@ struct pzStyleBorderTraits {
     using AppearanceItems = pzStyleBorderAppearance;
     using AnimationItems = pzStyleBorderAnimation;
     using BehaviorItems = pzStyleBorderBehavior;
-    static constexpr const char* kFile = "pzStyleBorder.cpp";
+    static constexpr const char* kFile = "pzStyleBorder";
 };
 
 class pzStyleBorder : public pzStyleTriple<pzStyleBorderTraits> {

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleBorderAnimationTraits {
     using Element = pzAnimationLine;
-    static constexpr const char* kFile = "pzStyleBorderAnimation.cpp";
+    static constexpr const char* kFile = "pzStyleBorderAnimation";
     static pzAnimationLine defaultElement();
 };
 

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleBorderAppearanceTraits {
     using Element = pzAppearanceLine;
-    static constexpr const char* kFile = "pzStyleBorderAppearance.cpp";
+    static constexpr const char* kFile = "pzStyleBorderAppearance";
     static pzAppearanceLine defaultElement();
 };
 

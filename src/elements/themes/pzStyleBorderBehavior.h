@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleBorderBehaviorTraits {
     using Element = pzBehaviorLine;
-    static constexpr const char* kFile = "pzStyleBorderBehavior.cpp";
+    static constexpr const char* kFile = "pzStyleBorderBehavior";
     static pzBehaviorLine defaultElement();
 };
 

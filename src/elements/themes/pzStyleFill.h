@@ -17,7 +17,7 @@ struct pzStyleFillTraits {
     using AppearanceTheme = pzAppearanceFillTheme;
     using AnimationTheme = pzAnimationFillTheme;
     using BehaviorTheme = pzBehaviorFillTheme;
-    static constexpr const char* kFile = "pzStyleFill.cpp";
+    static constexpr const char* kFile = "pzStyleFill";
     template <class Theme>
     static std::uint32_t count(const Theme& theme)
     {

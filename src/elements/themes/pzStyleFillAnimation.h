@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleFillAnimationTraits {
     using Element = pzAnimationFill;
-    static constexpr const char* kFile = "pzStyleFillAnimation.cpp";
+    static constexpr const char* kFile = "pzStyleFillAnimation";
     static pzAnimationFill defaultElement();
 };
 

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleFillAppearanceTraits {
     using Element = pzAppearanceFill;
-    static constexpr const char* kFile = "pzStyleFillAppearance.cpp";
+    static constexpr const char* kFile = "pzStyleFillAppearance";
     static pzAppearanceFill defaultElement();
 };
 

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleFillBehaviorTraits {
     using Element = pzBehaviorFill;
-    static constexpr const char* kFile = "pzStyleFillBehavior.cpp";
+    static constexpr const char* kFile = "pzStyleFillBehavior";
     static pzBehaviorFill defaultElement();
 };
 

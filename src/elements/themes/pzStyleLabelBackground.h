@@ -11,7 +11,7 @@ struct pzStyleLabelBackgroundTraits {
     using AppearanceItems = pzStyleLabelBackgroundAppearance;
     using AnimationItems = pzStyleLabelBackgroundAnimation;
     using BehaviorItems = pzStyleLabelBackgroundBehavior;
-    static constexpr const char* kFile = "pzStyleLabelBackground.cpp";
+    static constexpr const char* kFile = "pzStyleLabelBackground";
 };
 
 class pzStyleLabelBackground : public pzStyleTriple<pzStyleLabelBackgroundTraits> {

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLabelBackgroundAnimationTraits {
     using Element = pzAnimationBackground;
-    static constexpr const char* kFile = "pzStyleLabelBackgroundAnimation.cpp";
+    static constexpr const char* kFile = "pzStyleLabelBackgroundAnimation";
     static pzAnimationBackground defaultElement();
 };
 

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLabelBackgroundAppearanceTraits {
     using Element = pzAppearanceBackground;
-    static constexpr const char* kFile = "pzStyleLabelBackgroundAppearance.cpp";
+    static constexpr const char* kFile = "pzStyleLabelBackgroundAppearance";
     static pzAppearanceBackground defaultElement();
 };
 

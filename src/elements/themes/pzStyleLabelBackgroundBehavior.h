@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLabelBackgroundBehaviorTraits {
     using Element = pzBehaviorBackground;
-    static constexpr const char* kFile = "pzStyleLabelBackgroundBehavior.cpp";
+    static constexpr const char* kFile = "pzStyleLabelBackgroundBehavior";
     static pzBehaviorBackground defaultElement();
 };
 

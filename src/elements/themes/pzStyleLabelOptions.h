@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLabelOptionsTraits {
     using Items = pzStyleLabelOptionsItem;
-    static constexpr const char* kFile = "pzStyleLabelOptions.cpp";
+    static constexpr const char* kFile = "pzStyleLabelOptions";
 };
 
 class pzStyleLabelOptions : public pzStyleSingle<pzStyleLabelOptionsTraits> {

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLabelOptionsItemTraits {
     using Element = pzLabelOptions;
-    static constexpr const char* kFile = "pzStyleLabelOptionsItem.cpp";
+    static constexpr const char* kFile = "pzStyleLabelOptionsItem";
     static pzLabelOptions defaultElement();
 };
 

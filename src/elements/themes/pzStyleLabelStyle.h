@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLabelStyleTraits {
     using Items = pzStyleLabelStyleAppearance;
-    static constexpr const char* kFile = "pzStyleLabelStyle.cpp";
+    static constexpr const char* kFile = "pzStyleLabelStyle";
 };
 
 class pzStyleLabelStyle : public pzStyleSingle<pzStyleLabelStyleTraits> {

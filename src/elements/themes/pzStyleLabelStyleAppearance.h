@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLabelStyleAppearanceTraits {
     using Element = pzAppearanceText;
-    static constexpr const char* kFile = "pzStyleLabelStyleAppearance.cpp";
+    static constexpr const char* kFile = "pzStyleLabelStyleAppearance";
     static pzAppearanceText defaultElement();
 };
 

@@ -11,7 +11,7 @@ struct pzStyleLabelTextTraits {
     using AppearanceItems = pzStyleLabelTextAppearance;
     using AnimationItems = pzStyleLabelTextAnimation;
     using BehaviorItems = pzStyleLabelTextBehavior;
-    static constexpr const char* kFile = "pzStyleLabelText.cpp";
+    static constexpr const char* kFile = "pzStyleLabelText";
 };
 
 class pzStyleLabelText : public pzStyleTriple<pzStyleLabelTextTraits> {

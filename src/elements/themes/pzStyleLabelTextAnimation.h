@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLabelTextAnimationTraits {
     using Element = pzAnimationText;
-    static constexpr const char* kFile = "pzStyleLabelTextAnimation.cpp";
+    static constexpr const char* kFile = "pzStyleLabelTextAnimation";
     static pzAnimationText defaultElement();
 };
 

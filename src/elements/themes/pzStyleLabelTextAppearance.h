@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLabelTextAppearanceTraits {
     using Element = pzAppearanceText;
-    static constexpr const char* kFile = "pzStyleLabelTextAppearance.cpp";
+    static constexpr const char* kFile = "pzStyleLabelTextAppearance";
     static pzAppearanceText defaultElement();
 };
 

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLabelTextBehaviorTraits {
     using Element = pzBehaviorText;
-    static constexpr const char* kFile = "pzStyleLabelTextBehavior.cpp";
+    static constexpr const char* kFile = "pzStyleLabelTextBehavior";
     static pzBehaviorText defaultElement();
 };
 

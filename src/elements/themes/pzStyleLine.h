@@ -17,7 +17,7 @@ struct pzStyleLineTraits {
     using AppearanceTheme = pzAppearanceLineTheme;
     using AnimationTheme = pzAnimationLineTheme;
     using BehaviorTheme = pzBehaviorLineTheme;
-    static constexpr const char* kFile = "pzStyleLine.cpp";
+    static constexpr const char* kFile = "pzStyleLine";
     template <class Theme>
     static std::uint32_t count(const Theme& theme)
     {

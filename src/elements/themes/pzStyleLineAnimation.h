@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLineAnimationTraits {
     using Element = pzAnimationLine;
-    static constexpr const char* kFile = "pzStyleLineAnimation.cpp";
+    static constexpr const char* kFile = "pzStyleLineAnimation";
     static pzAnimationLine defaultElement();
 };
 

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLineAppearanceTraits {
     using Element = pzAppearanceLine;
-    static constexpr const char* kFile = "pzStyleLineAppearance.cpp";
+    static constexpr const char* kFile = "pzStyleLineAppearance";
     static pzAppearanceLine defaultElement();
 };
 

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleLineBehaviorTraits {
     using Element = pzBehaviorLine;
-    static constexpr const char* kFile = "pzStyleLineBehavior.cpp";
+    static constexpr const char* kFile = "pzStyleLineBehavior";
     static pzBehaviorLine defaultElement();
 };
 

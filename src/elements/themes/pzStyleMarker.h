@@ -17,7 +17,7 @@ struct pzStyleMarkerTraits {
     using AppearanceTheme = pzAppearanceMarkerTheme;
     using AnimationTheme = pzAnimationMarkerTheme;
     using BehaviorTheme = pzBehaviorMarkerTheme;
-    static constexpr const char* kFile = "pzStyleMarker.cpp";
+    static constexpr const char* kFile = "pzStyleMarker";
     template <class Theme>
     static std::uint32_t count(const Theme& theme)
     {

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleMarkerAnimationTraits {
     using Element = pzAnimationMarker;
-    static constexpr const char* kFile = "pzStyleMarkerAnimation.cpp";
+    static constexpr const char* kFile = "pzStyleMarkerAnimation";
     static pzAnimationMarker defaultElement();
 };
 

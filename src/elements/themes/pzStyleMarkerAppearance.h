@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleMarkerAppearanceTraits {
     using Element = pzAppearanceMarker;
-    static constexpr const char* kFile = "pzStyleMarkerAppearance.cpp";
+    static constexpr const char* kFile = "pzStyleMarkerAppearance";
     static pzAppearanceMarker defaultElement();
 };
 

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleMarkerBehaviorTraits {
     using Element = pzBehaviorMarker;
-    static constexpr const char* kFile = "pzStyleMarkerBehavior.cpp";
+    static constexpr const char* kFile = "pzStyleMarkerBehavior";
     static pzBehaviorMarker defaultElement();
 };
 

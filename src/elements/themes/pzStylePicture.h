@@ -11,7 +11,7 @@ struct pzStylePictureTraits {
     using AppearanceItems = pzStylePictureAppearance;
     using AnimationItems = pzStylePictureAnimation;
     using BehaviorItems = pzStylePictureBehavior;
-    static constexpr const char* kFile = "pzStylePicture.cpp";
+    static constexpr const char* kFile = "pzStylePicture";
 };
 
 class pzStylePicture : public pzStyleTriple<pzStylePictureTraits> {

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStylePictureAnimationTraits {
     using Element = pzAnimationFill;
-    static constexpr const char* kFile = "pzStylePictureAnimation.cpp";
+    static constexpr const char* kFile = "pzStylePictureAnimation";
     static pzAnimationFill defaultElement();
 };
 

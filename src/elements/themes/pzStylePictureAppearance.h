@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStylePictureAppearanceTraits {
     using Element = pzAppearanceFill;
-    static constexpr const char* kFile = "pzStylePictureAppearance.cpp";
+    static constexpr const char* kFile = "pzStylePictureAppearance";
     static pzAppearanceFill defaultElement();
 };
 

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStylePictureBehaviorTraits {
     using Element = pzBehaviorFill;
-    static constexpr const char* kFile = "pzStylePictureBehavior.cpp";
+    static constexpr const char* kFile = "pzStylePictureBehavior";
     static pzBehaviorFill defaultElement();
 };
 

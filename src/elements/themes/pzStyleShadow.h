@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleShadowTraits {
     using Items = pzStyleShadowItem;
-    static constexpr const char* kFile = "pzStyleShadow.cpp";
+    static constexpr const char* kFile = "pzStyleShadow";
 };
 
 class pzStyleShadow : public pzStyleSingle<pzStyleShadowTraits> {

@@ -7,7 +7,7 @@ namespace Trelvin {
 
 struct pzStyleShadowItemTraits {
     using Element = pzShadow;
-    static constexpr const char* kFile = "pzStyleShadowItem.cpp";
+    static constexpr const char* kFile = "pzStyleShadowItem";
     static pzShadow defaultElement();
 };
 
