@@ -68,6 +68,7 @@ TEST(ElementRange, IndexConstructorsRefuseEverythingOutsideTheirCatalogue)
             EXPECT_EQ(t.code, kIndexOutOfRange);
             EXPECT_EQ(t.operation, c.operation);
             EXPECT_EQ(t.detail, c.detail);
+            EXPECT_EQ(t.file, c.operation); // the class's source name, which its headings carry too
         }
     // The last catalogue index of each is accepted.
     EXPECT_NO_THROW((pzStrokeDashing(8), pzStrokeText(3), pzStrokeTheme(0), pzColorSolid(144),

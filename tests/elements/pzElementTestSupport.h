@@ -9,11 +9,13 @@
 
 namespace pzelementtest {
 
-// What a call threw: the code (0 when it threw nothing), the operation and the detail text.
+// What a call threw: the code (0 when it threw nothing), the operation, the detail text and
+// the source it names.
 struct Thrown {
     std::int32_t code = 0;
     std::string operation;
     std::string detail;
+    std::string file;
 };
 
 inline Thrown thrown(const std::function<void()>& call)
@@ -21,7 +23,7 @@ inline Thrown thrown(const std::function<void()>& call)
     try {
         call();
     } catch (const Trelvin::pzExceptionRuntime& e) {
-        return {e.getErrorCode(), e.getFunctionName(), e.getAddlInfo().getString()};
+        return {e.getErrorCode(), e.getFunctionName(), e.getAddlInfo().getString(), e.getFileName()};
     }
     return {};
 }

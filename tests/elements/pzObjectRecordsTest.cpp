@@ -253,22 +253,26 @@ TEST(pzObjectLists, BadPositionsThrowTheirDetailAndChangeNothing)
     appearance.addBorderStroke(pzStroke(pzStrokeBasic(pzStrokeBasic::kBasic)));
     struct Case {
         const char* operation;
+        const char* file;
         const char* detail;
         std::function<void()> call;
     };
+    // The sources the exceptions name, as the records' debug headings do.
+    const char* const kGeometry = "pzGObjectGeometry";
+    const char* const kAppearance = "pzGObjectAppearance";
     const std::vector<Case> cases = {
-        {"getFirstPath", "0", [&] { geometry.getFirstPath(); }},
-        {"getLastPath", "0", [&] { geometry.getLastPath(); }},
-        {"insertPath", "0 0", [&] { geometry.insertPath(0, pzPath2D()); }},
-        {"getPath", "0 7", [&] { geometry.getPath(7); }},
-        {"removePath", "0 0", [&] { geometry.removePath(0); }},
-        {"setPath", "0 1", [&] { geometry.setPath(1, pzPath2D()); }},
-        {"insertBorderStroke", "1 1", [&] { appearance.insertBorderStroke(1, pzStroke()); }},
-        {"removeBorderPaint", "0 0", [&] { appearance.removeBorderPaint(0); }},
-        {"getLastFillPaint", "0", [&] { appearance.getLastFillPaint(); }},
-        {"getFirstBorderPaint", "0", [&] { appearance.getFirstBorderPaint(); }},
-        {"setFillPaint", "0 2", [&] { appearance.setFillPaint(2, gray()); }},
-        {"getBorderStroke", "1 5", [&] { appearance.getBorderStroke(5); }},
+        {"getFirstPath", kGeometry, "0", [&] { geometry.getFirstPath(); }},
+        {"getLastPath", kGeometry, "0", [&] { geometry.getLastPath(); }},
+        {"insertPath", kGeometry, "0 0", [&] { geometry.insertPath(0, pzPath2D()); }},
+        {"getPath", kGeometry, "0 7", [&] { geometry.getPath(7); }},
+        {"removePath", kGeometry, "0 0", [&] { geometry.removePath(0); }},
+        {"setPath", kGeometry, "0 1", [&] { geometry.setPath(1, pzPath2D()); }},
+        {"insertBorderStroke", kAppearance, "1 1", [&] { appearance.insertBorderStroke(1, pzStroke()); }},
+        {"removeBorderPaint", kAppearance, "0 0", [&] { appearance.removeBorderPaint(0); }},
+        {"getLastFillPaint", kAppearance, "0", [&] { appearance.getLastFillPaint(); }},
+        {"getFirstBorderPaint", kAppearance, "0", [&] { appearance.getFirstBorderPaint(); }},
+        {"setFillPaint", kAppearance, "0 2", [&] { appearance.setFillPaint(2, gray()); }},
+        {"getBorderStroke", kAppearance, "1 5", [&] { appearance.getBorderStroke(5); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
@@ -276,6 +280,7 @@ TEST(pzObjectLists, BadPositionsThrowTheirDetailAndChangeNothing)
         EXPECT_EQ(t.code, kIndexOutOfRange);
         EXPECT_EQ(t.operation, c.operation);
         EXPECT_EQ(t.detail, c.detail);
+        EXPECT_EQ(t.file, c.file);
     }
     EXPECT_EQ(geometry.getNumOfPaths(), 0U);
     EXPECT_EQ(appearance.getNumOfBorderStrokes(), 1U);
