@@ -4,9 +4,10 @@
 #include "macos/Pasteboard.h"
 #include "macos/Scrap.h"
 
+#include "linux/ReplacingFile.h"
+
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <utility>
 
@@ -124,9 +125,7 @@ bool ClipboardSaveToFiles(const std::string& folder, const std::string& base) {
         const std::string extension = ClipboardFileExtension(flavor.type);
         const int number = ++used[extension];
         const std::string name = folder + "/" + base + (number > 1 ? "-" + std::to_string(number) : "") + "." + extension;
-        std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(flavor.bytes.data()), static_cast<std::streamsize>(flavor.bytes.size()));
-        if (!out)
+        if (WriteWholeFile(name, flavor.bytes.data(), flavor.bytes.size(), true) != 0)
             return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "macos/FileForks.h"
 
+#include "linux/ReplacingFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,28 +42,6 @@ OSErr resultOfErrno(int error) {
     }
 }
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool writeAll(int descriptor, const void* bytes, std::size_t count) {
-    const auto* next = static_cast<const unsigned char*>(bytes);
-    while (count > 0) {
-        const ssize_t written = ::write(descriptor, next, count);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        next += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 } // namespace
 
 OSErr FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory) {
@@ -71,7 +51,7 @@ OSErr FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory) {
     struct stat status {};
     if (stat(text.c_str(), &status) != 0) {
         struct stat folder {};
-        return stat(folderOf(text).c_str(), &folder) == 0 ? fnfErr : dirNFErr;
+        return stat(FolderOf(text).c_str(), &folder) == 0 ? fnfErr : dirNFErr;
     }
     if (isDirectory != nullptr)
         *isDirectory = S_ISDIR(status.st_mode) ? 1 : 0;
@@ -155,31 +135,8 @@ OSErr FSSaveFileSafely(const char* path, const void* bytes, std::size_t count, B
         return paramErrFile;
     if (gSaveFailure != noErr)
         return gSaveFailure;
-    const std::string target(path);
-    std::string temporary = folderOf(target) + "/.pzsave-XXXXXX";
-    std::vector<char> name(temporary.begin(), temporary.end());
-    name.push_back('\0');
-    const int descriptor = ::mkstemp(name.data());
-    if (descriptor < 0)
-        return resultOfErrno(errno);
-    temporary.assign(name.data());
-    const bool complete = writeAll(descriptor, bytes, count) && ::fchmod(descriptor, 0644) == 0;
-    const int writeError = errno;
-    if (::close(descriptor) != 0 || !complete) {
-        ::unlink(temporary.c_str());
-        return complete ? ioErr : resultOfErrno(writeError);
-    }
-    int moved = 0;
-    if (mayReplace != 0) {
-        moved = ::rename(temporary.c_str(), target.c_str());
-    } else {
-        // A hard link fails when the target exists, so a name is never taken twice.
-        moved = ::link(temporary.c_str(), target.c_str());
-    }
-    const int moveError = errno;
-    if (moved != 0 || mayReplace == 0)
-        ::unlink(temporary.c_str());
-    return moved == 0 ? noErr : resultOfErrno(moveError);
+    const int error = WriteWholeFile(path, bytes, count, mayReplace != 0);
+    return error == 0 ? noErr : resultOfErrno(error);
 }
 
 void FSSetSaveFailureForTesting(OSErr result) {

@@ -39,11 +39,12 @@ OSErr FSReadFork(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset, 
 OSErr FSSetForkPosition(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset);
 OSErr FSCloseFork(SInt16 forkRefNum);
 
-// Not a Mac call: the File Manager's safe save in one step. The bytes go to a new
-// temporary file in the target's folder, which is moved onto the target only once it is
-// complete, so a failed save leaves the former file (or none). With mayReplace false an
-// existing target is kept and dupFNErr answered. dirNFErr when the folder is missing
-// (folders are never created), dskFulErr, permErr, or ioErr for other failures.
+// Not a Mac call: the File Manager's safe save in one step (a ReplacingFile). The bytes go
+// to a new temporary file in the target's folder, which is moved onto the target only once
+// it is complete, so a failed save leaves the former file (or none) and no temporary file; a
+// symbolic link at the target is replaced, not followed. With mayReplace false an existing
+// target is kept and dupFNErr answered. dirNFErr when the folder is missing (folders are
+// never created), dskFulErr, permErr, or ioErr for other failures.
 OSErr FSSaveFileSafely(const char* path, const void* bytes, std::size_t count, Boolean mayReplace);
 // Not a Mac call: makes the next safe saves fail with the result (noErr lifts it).
 void FSSetSaveFailureForTesting(OSErr result);

@@ -2,6 +2,8 @@
 #include "macos/PictureCodecs.h"
 #include "macos/QuartzObjects.h"
 
+#include "linux/ReplacingFile.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,19 +85,8 @@ bool encode(const ComponentInstanceRecord& exporter, std::vector<UInt8>& file) {
     }
 }
 
-// The whole file is replaced: written next to it, then renamed over it.
 bool writeFile(const std::string& path, const std::vector<UInt8>& bytes) {
-    const std::string temporary = path + ".partial";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, bytes.data(), bytes.size(), true) == 0;
 }
 
 std::string pathOfDataRef(Handle dataRef) {

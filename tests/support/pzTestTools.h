@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace pztest {
@@ -23,6 +24,8 @@ RunResult runPython(const std::string& code);
 
 // A fresh, empty folder for one test's files, removed by the caller or left for inspection.
 std::filesystem::path scratchDir(const std::string& name);
+// The names of the items in a folder: a file that a writer left behind shows as one too many.
+std::set<std::string> namesIn(const std::filesystem::path& folder);
 
 // Environment assignments for a command line that runs a sanitized program which loads a
 // library with thread-local data (the plug-in): the address checker's record of dynamically

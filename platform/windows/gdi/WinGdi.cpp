@@ -1,5 +1,6 @@
 #include "windows/gdi/WinGdi.h"
 
+#include "linux/ReplacingFile.h"
 #include "windows/crt/WStdio.h"
 #include "windows/gdiplus/GdiPlusGraphics.h"
 
@@ -163,11 +164,7 @@ std::wstring descriptionOf(const std::vector<unsigned char>& b) {
 }
 
 bool writeFile(const wchar_t* name, const std::vector<unsigned char>& bytes) {
-    std::FILE* file = _wfopen(name, L"wb");
-    if (!file)
-        return false;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    return WriteWholeFile(crt::host::SystemNameOf(name), bytes.data(), bytes.size(), true) == 0;
 }
 
 struct Recording {

@@ -3,6 +3,7 @@
 #include "windows/gdiplus/GdiPlusInternal.h"
 #include "windows/gdiplus/GdiPlusStartup.h"
 
+#include "linux/ReplacingFile.h"
 #include "macos/PictureCodecs.h"
 
 #include <algorithm>
@@ -271,11 +272,7 @@ std::string fileSystemName(const WCHAR* name) {
 }
 
 bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    return WriteWholeFile(path, bytes.data(), bytes.size(), true) == 0;
 }
 
 } // namespace detail

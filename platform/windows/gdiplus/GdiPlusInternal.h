@@ -76,6 +76,7 @@ std::vector<unsigned char> enhancedMetafile(const Surface& surface, double frame
 std::string fileSystemName(const WCHAR* name);
 // Writes the bytes into the caller's stream (Ok, or the failure).
 Status writeToStream(IStream* stream, const std::vector<unsigned char>& bytes);
+// The bytes as the whole file at path, replacing what was there only once they are complete.
 bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes);
 std::string utf8Of(const WCHAR* text, int length);
 

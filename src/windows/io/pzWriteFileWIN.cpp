@@ -6,12 +6,16 @@
 #include "io/pzImageOLD.h"
 #include "values/pzStringOLD.h"
 
+#include "linux/ReplacingFile.h"
 #include "windows/crt/WStdio.h"
 #include "windows/gdi/WinGdi.h"
 
 #include <algorithm>
-#include <sstream>
+#include <cerrno>
 #include <cmath>
+#include <memory>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 pzWriteFileWIN::pzWriteFileWIN() { init(); }
@@ -29,7 +33,7 @@ void pzWriteFileWIN::init() {
     setFileName(L"");
     setFileFlag(kAddCounter);
     setFormatID(pzImageOLD::kUnknown);
-    mFile = nullptr;
+    mFile.reset();
 }
 
 std::wstring pzWriteFileWIN::at(const wchar_t* operation, int step) const {
@@ -61,8 +65,12 @@ bool pzWriteFileWIN::doesFileAlreadyExist(const std::wstring& name) {
     return true;
 }
 
+bool pzWriteFileWIN::isUsableName(const std::wstring& name) {
+    return utf16Length(name) < kMaxPathUnits && name.find(L'\0') == std::wstring::npos;
+}
+
 std::int16_t pzWriteFileWIN::verifyFileName(const std::wstring& path) {
-    if (utf16Length(path) >= kMaxPathUnits)
+    if (!isUsableName(path))
         return pzError::kFileNameError;
     doesFileAlreadyExist(path);   // the probe's answer does not matter: both are accepted
     return 0;
@@ -89,7 +97,7 @@ std::wstring pzWriteFileWIN::findUniqueFileName(const std::wstring& name) {
 
 void pzWriteFileWIN::prepareFileName() {
     const std::wstring name = getFileName();
-    if (utf16Length(name) >= kMaxPathUnits) {
+    if (!isUsableName(name)) {
         setError(pzError::kFileNameError, at(L"prepareFileName", 1), name);
         return;
     }
@@ -104,44 +112,46 @@ void pzWriteFileWIN::prepareFileName() {
         setFileName(numbered);
 }
 
-void pzWriteFileWIN::createFile(bool text) {
+// The final name is settled here; the file takes it when the sink closes.
+void pzWriteFileWIN::createFile() {
     const std::wstring name = getFileName();
-    if (utf16Length(name) >= kMaxPathUnits) {
+    if (!isUsableName(name)) {
         setError(pzError::kFileNameError, at(L"open", 1), name);
         return;
     }
-    const wchar_t* mode = text ? L"wt" : L"wb";
     if (!doesFileAlreadyExist(name)) {
-        mFile = _wfopen(name.c_str(), mode);
-        if (mFile == nullptr)
-            setError(pzError::kFileCreateError, at(L"open", 2), name);
+        startFile(name, pzError::kFileCreateError, 2);
         return;
     }
     if (getFileFlag() == kAddCounter) {
         const std::wstring numbered = findUniqueFileName(name);
-        if (isError())
-            return;
-        mFile = _wfopen(numbered.c_str(), mode);
-        if (mFile == nullptr) {
-            setError(pzError::kFileOpenError, at(L"open", 3), numbered);
-            return;
-        }
-        setFileName(numbered);
+        if (!isError() && startFile(numbered, pzError::kFileOpenError, 3))
+            setFileName(numbered);
         return;
     }
     if (getFileFlag() == kReplace) {
-        mFile = _wfopen(name.c_str(), mode);
-        if (mFile == nullptr)
-            setError(pzError::kFileOpenError, at(L"open", 4), name);
+        startFile(name, pzError::kFileOpenError, 4);
         return;
     }
     setError(pzError::kFileExistError, at(L"open", 5), name);
 }
 
+// Only kReplace lets the file take the name of one that exists by then.
+bool pzWriteFileWIN::startFile(const std::wstring& name, std::int16_t failure, int step) {
+    auto file = std::make_unique<ReplacingFile>(crt::host::SystemNameOf(name.c_str()));
+    if (file->error() != 0) {
+        setError(failure, at(L"open", step), name);
+        return false;
+    }
+    mFile = std::move(file);
+    mMayReplace = getFileFlag() == kReplace;
+    return true;
+}
+
 void pzWriteFileWIN::open() {
     if (getIsOpen())
         return;
-    createFile(isTextFile());
+    createFile();
     if (!isError())
         setIsOpen(true);
 }
@@ -150,12 +160,11 @@ void pzWriteFileWIN::close() {
     if (!getIsOpen())
         return;
     setIsOpen(false);
-    if (mFile != nullptr) {
-        const int result = std::fclose(mFile);
-        mFile = nullptr;   // a stream that failed to close is gone all the same
-        if (result != 0)
-            setError(pzError::kFileCloseError, at(L"close", 1));
-    }
+    const std::unique_ptr<ReplacingFile> file = std::move(mFile);
+    if (file == nullptr || file->commit(mMayReplace))
+        return;
+    const bool taken = file->error() == EEXIST;
+    setError(taken ? pzError::kFileExistError : pzError::kFileCloseError, at(L"close", 1));
 }
 
 void pzWriteFileWIN::writeBytes(const char* bytes, std::size_t count, const wchar_t* operation) {
@@ -167,8 +176,9 @@ void pzWriteFileWIN::writeBytes(const char* bytes, std::size_t count, const wcha
         setError(pzError::kFileWriteError, at(operation, 1));
         return;
     }
-    if (count > 0 && std::fwrite(bytes, 1, count, mFile) != count) {
-        close();
+    if (!mFile->write(bytes, count)) {
+        mFile.reset();   // removes what was written: the former file stays as it was
+        setIsOpen(false);
         setError(pzError::kFileWriteError, at(operation, 2));
     }
 }

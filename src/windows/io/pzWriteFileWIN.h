@@ -6,19 +6,22 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 
 namespace Trelvin {
 class pzStreamString;
 }
+class ReplacingFile;
 struct GdiMetaFile;
 struct RECTL;
 
 // The file sink of the Windows branch: it makes the final name under the file flag
 // (numbering "name-1.ext", "name-2.ext" ... beside an existing file), opens the file on the
-// first write and writes texts (UTF-8), byte streams and enhanced metafiles. Names are in
-// the Windows form; the longest name is kMaxPathUnits - 1 UTF-16 units.
+// first write and writes texts (UTF-8), byte streams and enhanced metafiles. The writes go to
+// a new file beside the target, which takes the final name when the sink closes: a failed
+// write leaves the former file whole and nothing beside it. Names are in the Windows form;
+// the longest name is kMaxPathUnits - 1 UTF-16 units, and a name holding U+0000 is refused.
 class pzWriteFileWIN : public pzWriteFile {
 public:
     static constexpr const wchar_t* kClassName = L"pzWriteFileWIN";
@@ -50,7 +53,8 @@ public:
     void writeStream(const Trelvin::pzStreamString& stream);
     bool hasFile() const { return mFile != nullptr; }
 
-    // 0, or pzError::kFileNameError for a path of kMaxPathUnits UTF-16 units or more.
+    // 0, or pzError::kFileNameError for a path of kMaxPathUnits UTF-16 units or more or one
+    // holding U+0000 (the file system would read a shorter name than the one checked).
     static std::int16_t verifyFileName(const std::wstring& path);
     // The length of a text in UTF-16 units (characters beyond U+FFFF take two).
     static std::size_t utf16Length(const std::wstring& text);
@@ -59,12 +63,17 @@ public:
 private:
     void init();
     std::wstring at(const wchar_t* operation, int step) const;
-    void createFile(bool text);
+    void createFile();
+    // Starts the new file for the name; false with the error (failure, at step) set.
+    bool startFile(const std::wstring& name, std::int16_t failure, int step);
+    // Names the file system takes as they stand: short enough, no U+0000.
+    static bool isUsableName(const std::wstring& name);
     // The name with the lowest free counter, or the empty text with the error set.
     std::wstring findUniqueFileName(const std::wstring& name);
     void writeBytes(const char* bytes, std::size_t count, const wchar_t* operation);
     void setUpDC(HDC dc);
     void convertToHiMetric(HDC dc, RECTL& rect);
 
-    std::FILE* mFile = nullptr;   // owned
+    std::unique_ptr<ReplacingFile> mFile;   // the file being written, until it takes its name
+    bool mMayReplace = false;               // it may take the name of an existing file
 };

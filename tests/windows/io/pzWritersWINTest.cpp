@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace {
@@ -142,6 +143,43 @@ TEST_F(WritersWINTest, NamesAreLimitedTo259Utf16Units) {
     std::wstring wide = nameOfUnits(257, L'a') + L"\U0001F600";
     EXPECT_EQ(pzWriteFileWIN::utf16Length(wide), 259u);
     EXPECT_EQ(pzWriteFileWIN::verifyFileName(wide + L"b"), pzError::kFileNameError);
+}
+
+// The file system would read a name only up to its U+0000: such a name is refused, never
+// checked or written shortened.
+TEST_F(WritersWINTest, ANameHoldingU0000IsRefused) {
+    const std::wstring cut = name("a") + std::wstring(1, L'\0') + L"b.png";
+    EXPECT_EQ(pzWriteFileWIN::verifyFileName(cut), pzError::kFileNameError);
+    pzWriteFileWIN writer(cut, pzWriteFile::kReplace, pzImageOLD::kTXT);
+    writer.prepareFileName();
+    EXPECT_EQ(codeOf(writer), pzError::kFileNameError);
+    writer.writeString(std::wstring(L"lost"));
+    writer.close();
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// The file is written beside its target and takes its name on closing: a link there is
+// replaced, never followed, and a failure leaves what was there and nothing beside it.
+TEST_F(WritersWINTest, TheFileTakesItsNameWholeOnClosing) {
+    fs::create_directories(dir / "outside");
+    touch(dir / "outside" / "kept.txt", "outside");
+    fs::create_symlink(dir / "outside" / "kept.txt", dir / "link.txt");
+    pzWriteFileWIN linked(name("link.txt"), pzWriteFile::kReplace, pzImageOLD::kTXT);
+    linked.writeString(std::wstring(L"new"));
+    EXPECT_EQ(contentOf(dir / "link.txt"), "outside");   // read through the link, not yet replaced
+    linked.close();
+    EXPECT_EQ(codeOf(linked), 0);
+    EXPECT_FALSE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(contentOf(dir / "link.txt"), "new");
+    EXPECT_EQ(contentOf(dir / "outside" / "kept.txt"), "outside");
+
+    fs::create_directories(dir / "folder.txt");
+    pzWriteFileWIN blocked(name("folder.txt"), pzWriteFile::kReplace, pzImageOLD::kTXT);
+    blocked.writeString(std::wstring(L"new"));
+    blocked.close();
+    EXPECT_NE(codeOf(blocked), 0);
+    EXPECT_TRUE(fs::is_directory(dir / "folder.txt"));
+    EXPECT_EQ(pztest::namesIn(dir), (std::set<std::string>{"folder.txt", "link.txt", "outside"}));
 }
 
 TEST_F(WritersWINTest, TextsAreWrittenAsUtf8AndNeverAsAFormat) {

@@ -1,0 +1,135 @@
+#include "linux/ReplacingFile.h"
+
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+enum class AtTarget { kNothing, kFile, kLink, kDanglingLink, kFolder };
+
+} // namespace
+
+// A link is replaced, never followed: the file it points to keeps its bytes. A folder stays, and
+// without mayReplace nothing that exists is replaced. Nothing is left beside the target.
+TEST(ReplacingFile, WhatIsAtTheTargetDecidesTheOutcome) {
+    struct Case {
+        const char* label;
+        AtTarget atTarget;
+        bool mayReplace;
+        int error;
+        const char* afterwards;   // the target's bytes; null: it is still the folder
+    };
+    const Case cases[] = {
+        {"nothing", AtTarget::kNothing, true, 0, "new"},
+        {"nothing, new only", AtTarget::kNothing, false, 0, "new"},
+        {"file", AtTarget::kFile, true, 0, "new"},
+        {"file, new only", AtTarget::kFile, false, EEXIST, "old"},
+        {"link", AtTarget::kLink, true, 0, "new"},
+        {"link, new only", AtTarget::kLink, false, EEXIST, "outside"},
+        {"dangling link", AtTarget::kDanglingLink, true, 0, "new"},
+        {"folder", AtTarget::kFolder, true, EISDIR, nullptr},
+        {"folder, new only", AtTarget::kFolder, false, EEXIST, nullptr},
+    };
+    const fs::path root = pztest::scratchDir("replacing-file-targets");
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path folder = root / std::to_string(++number);
+        const fs::path outside = root / (std::to_string(number) + "-outside");
+        fs::create_directories(folder);
+        fs::create_directories(outside);
+        put(outside / "kept.txt", "outside");
+        const fs::path target = folder / "target";
+        switch (c.atTarget) {
+        case AtTarget::kNothing: break;
+        case AtTarget::kFile: put(target, "old"); break;
+        case AtTarget::kLink: fs::create_symlink(outside / "kept.txt", target); break;
+        case AtTarget::kDanglingLink: fs::create_symlink(outside / "gone.txt", target); break;
+        case AtTarget::kFolder:
+            fs::create_directory(target);
+            put(target / "inside.txt", "inside");
+            break;
+        }
+        EXPECT_EQ(WriteWholeFile(target.string(), "new", 3, c.mayReplace), c.error);
+        EXPECT_EQ(pztest::namesIn(folder), std::set<std::string>{"target"});
+        EXPECT_EQ(readAll(outside / "kept.txt"), "outside");
+        EXPECT_EQ(pztest::namesIn(outside), std::set<std::string>{"kept.txt"});
+        if (c.afterwards == nullptr) {
+            EXPECT_EQ(readAll(target / "inside.txt"), "inside");
+        } else {
+            EXPECT_EQ(readAll(target), c.afterwards);
+            EXPECT_EQ(fs::is_symlink(target), std::string(c.afterwards) == "outside");
+        }
+    }
+}
+
+// Until the commit the target holds the former file; a file given up is removed.
+TEST(ReplacingFile, TheFormerFileStaysUntilTheCommit) {
+    const fs::path folder = pztest::scratchDir("replacing-file-commit");
+    const fs::path target = folder / "data.txt";
+    put(target, "old");
+    {
+        ReplacingFile abandoned(target.string());
+        ASSERT_EQ(abandoned.error(), 0);
+        EXPECT_TRUE(abandoned.write("half", 4));
+        EXPECT_EQ(pztest::namesIn(folder).size(), 2u);
+    }
+    EXPECT_EQ(pztest::namesIn(folder), std::set<std::string>{"data.txt"});
+    ReplacingFile file(target.string());
+    EXPECT_TRUE(file.write("ne", 2));
+    EXPECT_TRUE(file.write("w", 1));
+    EXPECT_EQ(readAll(target), "old");
+    EXPECT_TRUE(file.commit(true));
+    EXPECT_EQ(readAll(target), "new");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(pztest::namesIn(folder), std::set<std::string>{"data.txt"});
+
+    EXPECT_EQ(WriteWholeFile((folder / "no" / "data.txt").string(), "x", 1, true), ENOENT);
+    EXPECT_FALSE(fs::exists(folder / "no"));
+}
+
+// Beyond the file-size limit, with its signal ignored, the write fails with EFBIG and the
+// former file stays whole. The limit is set in a child process, which answers by its exit code.
+TEST(ReplacingFile, AWriteBeyondTheFileSizeLimitLeavesTheFormerFile) {
+    const fs::path folder = pztest::scratchDir("replacing-file-limit");
+    const fs::path target = folder / "big.bin";
+    put(target, "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        const std::string bytes(4096, 'x');
+        const bool refused = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                             WriteWholeFile(target.string(), bytes.data(), bytes.size(), true) == EFBIG;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readAll(target), "old");
+    EXPECT_EQ(pztest::namesIn(folder), std::set<std::string>{"big.bin"});
+}
