@@ -4,6 +4,7 @@
 #include "pzHostOptions.h"
 #include "pzHostRun.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -58,6 +59,9 @@ extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-i
 }
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit then fails (EFBIG) and is reported as a failed write,
+    // with the writers' clean-up done, instead of the signal ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     pzPlaceHeapOnLargePages();
     pzUseSmallThreadStacks();
     const std::string program = "kestrum-host";

@@ -3,11 +3,11 @@
 #include "fmx/FMXCall.h"
 #include "fmx/FMXHost.h"
 #include "fmx/FMXTypes.h"
+#include "linux/ReplacingFile.h"
 
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <ostream>
@@ -136,14 +136,10 @@ std::string pictureStem(const fmx::BinaryData& container) {
     return "picture";
 }
 
-// The bytes as the container holds them, with no copy on the way. A file an earlier run left
-// is removed first, not truncated: ext4 writes a truncated file's new contents through at
-// once when it is closed (about 0.2 ms each here), a new file in its own time.
+// The bytes as the container holds them, with no copy on the way. The file is written whole
+// beside its place and then takes it: a failed write leaves what an earlier run wrote.
 bool writeFile(const fs::path& path, const void* bytes, std::size_t size) {
-    ::unlink(path.c_str());   // a folder of that name stays, and fails the writing below
-    std::ofstream out(path, std::ios::binary);
-    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
-    return static_cast<bool>(out);
+    return WriteWholeFile(path.string(), bytes, size, true) == 0;
 }
 
 } // namespace
