@@ -93,6 +93,16 @@ wchar_t replacedSeparatorOf(const pzScriptChecks* checks) {
     return checks != nullptr ? checks->getPathSeparatorReplaced() : pzScript::kPathSeparatorMacOS;
 }
 
+// A ":" that a Windows name keeps beyond its drive's ("D:/..."): the file sinks that read the
+// old Mac form would write it as a separator, elsewhere than the name checked, and Windows
+// takes no such name either. Names in the old Mac form have none left.
+bool holdsStrayColon(const std::wstring& name) {
+    const bool drive = name.size() >= 2 && name[1] == pzScript::kPathSeparatorMacOS &&
+                       ((name[0] >= L'A' && name[0] <= L'Z') || (name[0] >= L'a' && name[0] <= L'z')) &&
+                       (name.size() == 2 || name[2] == pzScript::kPathSeparator);
+    return name.find(pzScript::kPathSeparatorMacOS, drive ? 2 : 0) != std::wstring::npos;
+}
+
 bool isUsableTarget(std::int32_t answer) {
     return answer == pzScriptChecks::kFileExists || answer == pzScriptChecks::kFileNotFoundInFolder;
 }
@@ -158,7 +168,8 @@ bool pzScript::resolvePathName(std::wstring& name) {
     name = pzStringOLD::replace(name, replaced, std::wstring(1, kPathSeparator));
     const std::wstring doubled(2, kPathSeparator);
     // A U+0000 would cut the name where the file system reads it.
-    if (name.find(doubled) != std::wstring::npos || name.find(L'\0') != std::wstring::npos) {
+    if (name.find(doubled) != std::wstring::npos || name.find(L'\0') != std::wstring::npos ||
+        holdsStrayColon(name)) {
         setArgumentError(pzError::kFileNameError);
         return false;
     }
@@ -204,21 +215,20 @@ void pzScript::evaluatePictureResource(const std::wstring& name) {
 }
 
 // A name that begins with a separator, or holds none, lies in the request's folder and is
-// taken unchecked. A path is taken when usable as it stands (on the folder's volume it must
-// be), else when usable inside the folder; otherwise the answer is empty.
+// taken unchecked. A full path on the folder's volume is taken when usable; every other name
+// is relative to the folder, folders and ".." included, and is taken when usable there (never
+// as the process's own folder would read it). The path checked is the path answered, so the
+// file read or written is the one checked; the answer is empty when it is not usable.
 template <class IsUsable>
 std::wstring pzScript::placeInFolder(const std::wstring& name, IsUsable isUsable) const {
     const std::wstring folder = mUserSettings ? mUserSettings->getFilePath() : std::wstring();
-    const std::wstring inFolder = folder + std::wstring(1, kPathSeparator) + name;
     if (name.front() == kPathSeparator)
         return folder + name;
+    const std::wstring inFolder = folder + std::wstring(1, kPathSeparator) + name;
     if (name.find(kPathSeparator) == std::wstring::npos)
         return inFolder;
-    if (isUsable(name))
-        return name;
-    if (!isSameVolume(name, folder) && isUsable(inFolder))
-        return inFolder;
-    return std::wstring();
+    const std::wstring& path = isSameVolume(name, folder) ? name : inFolder;
+    return isUsable(path) ? path : std::wstring();
 }
 
 void pzScript::evaluatePictureFile(std::wstring name) {

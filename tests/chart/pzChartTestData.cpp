@@ -19,10 +19,6 @@ namespace pzcharttest {
 
 namespace {
 
-std::filesystem::path systemPath(const std::wstring& internal) {
-    return std::filesystem::path(internal.rfind(L"Disk", 0) == 0 ? internal.substr(4) : internal);
-}
-
 // Hands every call of the data group to the manager; the rest is ignored.
 class DataView : public pzScriptView {
 public:
@@ -59,7 +55,7 @@ public:
     // Every name passes, so the data file reader meets missing files itself.
     bool doesFileExist(const std::wstring&) const override { return true; }
     std::int32_t verifyFileName(const std::wstring& path) const override {
-        const std::filesystem::path p = systemPath(path);
+        const std::filesystem::path p(path);
         if (std::filesystem::exists(p))
             return kFileExists;
         return std::filesystem::exists(p.parent_path()) ? kFileNotFoundInFolder : -120;
@@ -136,7 +132,7 @@ void makeXYChart(pzBaseChartParameters& p) {
 }
 
 std::wstring internalPath(const std::filesystem::path& path) {
-    return L"Disk" + path.wstring();
+    return path.wstring();
 }
 
 std::string readBytes(const std::filesystem::path& path) {

@@ -37,7 +37,9 @@ std::wstring setUpData(pzDataManager& manager, const pzBaseChartParameters& p);
 void makeLineChart(pzBaseChartParameters& p);
 void makeXYChart(pzBaseChartParameters& p);
 
-// The internal form of a file-system path ("Disk/tmp/x" names /tmp/x).
+// The internal form of a file-system path, which a script gives as well: a name that begins
+// with "/" lies in the request's folder, and the test charts' folder is empty, so "/tmp/x"
+// names /tmp/x.
 std::wstring internalPath(const std::filesystem::path& path);
 std::string readBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const std::string& bytes);

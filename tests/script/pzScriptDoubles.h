@@ -78,6 +78,7 @@ public:
 
 class FakeChecks : public pzScriptChecks {
 public:
+    wchar_t getPathSeparatorReplaced() const override { return replacedSeparator; }
     bool isFontAvailable(const std::wstring& name) const override { return name.empty() || fonts.count(name) > 0; }
     bool doesFileExist(const std::wstring& path) const override { return files.count(path) > 0; }
     std::int32_t verifyFileName(const std::wstring& path) const override;
@@ -90,6 +91,7 @@ public:
     std::set<std::wstring> files;
     std::set<std::wstring> folders = {L"/data"};
     bool clipboard = false;
+    wchar_t replacedSeparator = L':';
 };
 
 // Reads scripts with real settings (set up as the request driver does) and the doubles.

@@ -164,6 +164,20 @@ TEST(ScriptValues, StringsNamesAndFiles) {
     h.checks.folders.insert(L"/data/data");
     ASSERT_EQ(h.run(L"SaveAsPNGFile(\"data/chart.png\")"), L"");   // relative to the folder
     EXPECT_EQ(h.output.calls.back().arguments[0].text, L"/data/data/chart.png");
+    // ".." too starts in the request's folder, and the path checked is the path handed on.
+    h.checks.folders.insert(L"/data/..");
+    ASSERT_EQ(h.run(L"SaveAsPNGFile(\"../up.png\")"), L"");
+    EXPECT_EQ(h.output.calls.back().arguments[0].text, L"/data/../up.png");
+    h.checks.files.insert(L"/data/../in.png");
+    ASSERT_EQ(h.run(kOpen + L"AddPicture(1;1;;;file;\"../in.png\")"), L"");
+    EXPECT_EQ(h.lastCall().arguments[5].text, L"/data/../in.png");
+    // Windows names put "\" between folders; a ":" left in one is no name to write.
+    h.checks.replacedSeparator = L'\\';
+    h.checks.folders.insert(L"/data/sub");
+    ASSERT_EQ(h.run(L"SaveAsPNGFile(\"sub\\\\chart.png\")"), L"");
+    EXPECT_EQ(h.output.calls.back().arguments[0].text, L"/data/sub/chart.png");
+    h.run(L"SaveAsSVGFile(\"a:b.svg\")");
+    EXPECT_EQ(h.code(), pzError::kFileNameError);
 
     struct Case { std::wstring script; std::int16_t code; };
     const Case cases[] = {
@@ -171,6 +185,9 @@ TEST(ScriptValues, StringsNamesAndFiles) {
         {L"SaveAsPNGFile(\"a\\u0000b.png\")", pzError::kFileNameError},
         {L"SaveAsPNGFile(\"\")", pzError::kStringTooShort},
         {L"SaveAsPNGFile(\"other/x/a.png\")", pzError::kDirectoryNotFound},
+        // A folder that the process's own folder would hold is no folder of the request's.
+        {L"SaveAsPNGFile(\"cwd/a.png\")", pzError::kDirectoryNotFound},
+        {kOpen + L"AddPicture(1;1;;;file;\"cwd/a.png\")", pzError::kFileNotFound},
         {L"SaveAsPNGFile(a.png;;\"abc\")", pzError::kStringTooShort},
         {L"SaveAsPNGFile(a.png;;\"abcde\")", pzError::kStringTooLong},
         {L"SaveAsPNGFile(a.png;;abcd)", pzError::kValueError},
@@ -190,6 +207,8 @@ TEST(ScriptValues, StringsNamesAndFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(narrow(c.script));
         ScriptHarness one;
+        one.checks.folders.insert(L"cwd");
+        one.checks.files.insert(L"cwd/a.png");
         one.run(c.script);
         EXPECT_EQ(one.code(), c.code);
     }
