@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cwchar>
 #include <limits>
 #include <stdexcept>
 
@@ -17,9 +18,13 @@ void Text::AssignUnicode(const unichar16* text) {
 }
 
 void Text::AssignWide(const wchar_t* text) {
+    AssignWideWithLength(text, text ? static_cast<std::uint32_t>(std::wcslen(text)) : 0);
+}
+
+void Text::AssignWideWithLength(const wchar_t* text, std::uint32_t length) {
     std::u16string units;
-    for (const wchar_t* c = text; c && *c; ++c)
-        host::AppendCodePoint(units, static_cast<char32_t>(*c));
+    for (std::uint32_t i = 0; text && i < length; ++i)
+        host::AppendCodePoint(units, static_cast<char32_t>(text[i]));
     mUnits = std::move(units);
 }
 

@@ -34,6 +34,8 @@ public:
     // Zero-terminated wide text of whole code points; stored as UTF-16 (surrogate pairs
     // above the basic plane; a value that is no Unicode scalar becomes U+FFFD).
     void AssignWide(const wchar_t* text);
+    // The first length characters of a wide text, zero characters included.
+    void AssignWideWithLength(const wchar_t* text, std::uint32_t length);
     // Zero-terminated one-byte text; each byte is the character of the same code.
     void Assign(const char* text, Encoding encoding = kEncoding_Native);
     std::uint32_t GetSize() const { return static_cast<std::uint32_t>(mUnits.size()); }

@@ -43,6 +43,10 @@ std::wstring pzFile::toPlatformPath(const std::wstring& path) {
 }
 
 std::string pzFile::toSystemPath(const std::wstring& platformPath) {
+    // The file system would read such a name only up to its U+0000: a shorter name than the
+    // one checked or written.
+    if (platformPath.find(L'\0') != std::wstring::npos)
+        return {};
     CFURLRef url = urlOfPlatformPath(platformPath);
     if (url == nullptr)
         return {};

@@ -28,6 +28,6 @@ public:
     // The platform form of an internal path ("/" becomes ":").
     static std::wstring toPlatformPath(const std::wstring& path);
     // The file system's path of a name in the platform form, or the empty text when the
-    // name cannot be encoded (UTF-8).
+    // name cannot be encoded (UTF-8) or holds U+0000.
     static std::string toSystemPath(const std::wstring& platformPath);
 };

@@ -1,5 +1,9 @@
 #include "plugin/pzHostText.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
 constexpr wchar_t kReplacement = 0xFFFD;
 
@@ -46,6 +50,8 @@ fmx::errcode pzEvaluateFMFunction(std::wstring& text, const fmx::ExprEnv& enviro
 
 void pzSetResultText(fmx::Data& result, const std::wstring& text) {
     fmx::TextAutoPtr host;
-    host->AssignWide(text.c_str());
+    // With its length: an error text quotes the script, which may hold U+0000.
+    const std::size_t length = std::min<std::size_t>(text.size(), std::numeric_limits<std::uint32_t>::max());
+    host->AssignWideWithLength(text.data(), static_cast<std::uint32_t>(length));
     result.SetAsText(*host, result.GetLocale(), fmx::Data::kDTText);
 }

@@ -118,6 +118,9 @@ TEST(WriteFileNaming, TheScriptsNameCheckAnswersThePlatformResult) {
     EXPECT_EQ(pzWriteFileMAC::verifyFileName(internalPath(dir / "here.png")), 0);
     EXPECT_EQ(pzWriteFileMAC::verifyFileName(internalPath(dir / "new.png")), -43);
     EXPECT_EQ(pzWriteFileMAC::verifyFileName(internalPath(dir / "no-such-folder" / "new.png")), dirNFErr);
+    // Never the shorter name the file system would read up to a U+0000.
+    EXPECT_EQ(pzWriteFileMAC::verifyFileName(internalPath(dir / "here.png") + std::wstring(1, L'\0') + L"x"),
+              bdNamErr);
 }
 
 TEST(WriteFileCodes, TypeAndCreatorCodes) {
