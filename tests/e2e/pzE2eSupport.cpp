@@ -60,8 +60,7 @@ std::string exampleScript(const std::string& name) {
     return readText(fs::path(PZ_EXAMPLES_DIR) / name);
 }
 
-HostRun runHost(const std::string& caseName, const std::string& script, const std::string& options,
-                const std::vector<DatabaseFile>& files) {
+HostRun prepareHost(const std::string& caseName, const std::string& script, const std::vector<DatabaseFile>& files) {
     HostRun run;
     const fs::path folder = pztest::scratchDir(caseName);
     run.out = folder / "out";
@@ -70,14 +69,29 @@ HostRun runHost(const std::string& caseName, const std::string& script, const st
     for (const DatabaseFile& file : files)
         std::ofstream(run.database / file.name, std::ios::binary) << file.bytes;
     std::ofstream(folder / "script.txt", std::ios::binary) << script;
+    return run;
+}
+
+std::string hostCommand(const std::string& options, const std::string& out, const std::string& launcher) {
     // The font stand-in's process-wide caches are no leak of a request, and their report
     // would follow the host's error text on standard error.
+    return pztest::sanitizedProgramEnvironment() +
+           std::string(" LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS " ") + launcher +
+           " '" PZ_HOST_PROGRAM "' " + options + " --out " + out + " --database db/base.kst script.txt";
+}
+
+void runPrepared(HostRun& run, const std::string& options, const std::string& launcher) {
+    const fs::path folder = run.database.parent_path();
     const std::string command = "cd " + pztest::shellQuote(folder.string()) + " && " +
-                                pztest::sanitizedProgramEnvironment() +
-                                " LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS " '" PZ_HOST_PROGRAM
-                                "' " + options + " --out out --database db/base.kst script.txt > stdout.txt 2> stderr.txt";
+                                hostCommand(options, "out", launcher) + " > stdout.txt 2> stderr.txt";
     run.exitCode = pztest::runSanitizedProgram(command, folder / "stderr.txt");
     run.err = readText(folder / "stderr.txt");
+}
+
+HostRun runHost(const std::string& caseName, const std::string& script, const std::string& options,
+                const std::vector<DatabaseFile>& files) {
+    HostRun run = prepareHost(caseName, script, files);
+    runPrepared(run, options);
     return run;
 }
 

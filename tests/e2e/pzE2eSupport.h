@@ -26,6 +26,18 @@ struct DatabaseFile {
 HostRun runHost(const std::string& caseName, const std::string& script, const std::string& options,
                 const std::vector<DatabaseFile>& files);
 
+// A fresh folder named after the case, holding script.txt and the database's folder db/ with
+// the files; the run's folders are the folder's out/ and db/.
+HostRun prepareHost(const std::string& caseName, const std::string& script, const std::vector<DatabaseFile>& files);
+
+// The command that runs the host from a folder prepareHost made, with its options, its picture
+// streams going to the folder out. A launcher, when given, is a program that starts the host
+// (prlimit or setpriv, say), with its options.
+std::string hostCommand(const std::string& options, const std::string& out, const std::string& launcher = "");
+
+// Runs the host in the prepared run's folders; fills in its exit code and standard error.
+void runPrepared(HostRun& run, const std::string& options, const std::string& launcher = "");
+
 // Runs the host on the script text in a fresh folder named after the case.
 HostRun runScript(const std::string& caseName, const std::string& script);
 
