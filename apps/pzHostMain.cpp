@@ -46,11 +46,10 @@ bool readScript(const std::string& name, std::string& text) {
 // The plug-in's font stand-in keeps fontconfig's configuration and one FreeType library for
 // the whole process, as a host keeps what a loaded plug-in made; the system frees them at
 // exit. The leak checker of a sanitizer build asks the program itself, not the plug-in it
-// loaded, for what to leave out: fontconfig's blocks by its functions' names (all "Fc...", as
-// the plug-in links it in from its archive), FreeType's by its library.
+// loaded, for what to leave out: fontconfig's and FreeType's blocks, by their libraries.
 extern "C" const char* __lsan_default_suppressions();  // NOLINT(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:Fc\nleak:libfreetype.so\n";
+    return "leak:libfontconfig.so\nleak:libfreetype.so\n";
 }
 // Quietly: the host's standard error carries the plug-in's messages.
 extern "C" const char* __lsan_default_options();  // NOLINT(bugprone-reserved-identifier)

@@ -1,7 +1,6 @@
 #include "macos/LazyLibrary.h"
 #include "macos/QuartzObjects.h"
 
-#include <dlfcn.h>
 #include <poppler.h>
 
 #include <cstdio>
@@ -51,21 +50,10 @@ struct PopplerCalls {
     }
 };
 
-// The renderer draws on the contexts it is handed, made by the cairo linked into this module,
-// not by the shared cairo that the renderer pulls in. This module's symbols join the
-// process's global scope before the renderer is loaded, so that its cairo calls bind here
-// (a program's symbols are there already). False when another cairo would still answer them.
-bool shareOurCairo() {
-    Dl_info module{};
-    if (dladdr(reinterpret_cast<void*>(&cairo_create), &module) != 0 && module.dli_fname != nullptr)
-        dlopen(module.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_GLOBAL);  // kept for the process
-    return dlsym(RTLD_DEFAULT, "cairo_create") == reinterpret_cast<void*>(&cairo_create);
-}
-
+// The renderer is loaded into a scope of its own; the cairo it draws with on the contexts it
+// is handed is the process's one shared cairo, which made them.
 PopplerCalls loadPoppler() {
     PopplerCalls calls;
-    if (!shareOurCairo())
-        return calls;
     void* library = quartzOpenLibrary(PZ_POPPLER_LIBRARY);
     if (library == nullptr)
         return calls;

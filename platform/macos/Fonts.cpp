@@ -262,11 +262,10 @@ std::vector<FontStandInFace> GetFontStandInInstalledFaces() {
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig keeps blocks of its parsed configuration for the life of the process; the
 // leak checker of sanitised builds is told so rather than reporting them in every program
-// that measures text. fontconfig is linked in from its archive: its blocks are known by its
-// functions' names, which all start with "Fc" (no function of ours has it in its name).
-// The sanitiser runtime looks this hook up by its reserved name.
+// that measures text. Its blocks are known by its library's name. The sanitiser runtime
+// looks this hook up by its reserved name.
 extern "C" const char* __lsan_default_suppressions();  // NOLINT(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:Fc\n";
+    return "leak:libfontconfig.so\n";
 }
 #endif

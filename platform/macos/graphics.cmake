@@ -25,38 +25,21 @@ pz_shared_object_name(pz_tiff_soname tiff "${PZ_TIFF_LIBRARY_DIRS}")
 pz_shared_object_name(pz_gif_soname gif "")
 pz_shared_object_name(pz_harfbuzz_soname harfbuzz "${PZ_HARFBUZZ_LIBRARY_DIRS}")
 
-# cairo is linked from its static archive. Its shared library brings ten X11 and XCB
-# libraries into every process that loads the plug-in (about 3 ms of each start), and
-# nothing here draws on a display: the archive gives only the objects that are called.
-# The PDF renderer, loaded later, must draw with this same cairo on the contexts it is
-# handed: every cairo call it makes is taken from the archive (pz_cairo_calls.ld) and
-# exported, and the renderer's calls bind to it (see CGPDFDocument.cpp).
-pkg_check_modules(PZ_CAIRO REQUIRED cairo cairo-pdf cairo-svg cairo-ft)
-pkg_check_modules(PZ_PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
-find_library(PZ_CAIRO_ARCHIVE NAMES libcairo.a HINTS ${PZ_CAIRO_LIBRARY_DIRS} REQUIRED)
-find_library(PZ_POPPLER_GLIB_LIBRARY NAMES poppler-glib HINTS ${PZ_POPPLER_LIBRARY_DIRS} REQUIRED)
-execute_process(COMMAND ${CMAKE_NM} -D --undefined-only ${PZ_POPPLER_GLIB_LIBRARY}
-                OUTPUT_VARIABLE pz_poppler_imports COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX MATCHALL "cairo_[A-Za-z0-9_]+" pz_poppler_cairo_calls "${pz_poppler_imports}")
-list(REMOVE_DUPLICATES pz_poppler_cairo_calls)
-list(JOIN pz_poppler_cairo_calls " " pz_poppler_cairo_calls)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pz_cairo_calls.ld
-     CONTENT "/* The cairo calls of the PDF renderer, taken from the archive. */\nEXTERN(${pz_poppler_cairo_calls})\n")
+# cairo is a shared library like the plug-in's other libraries, so that there is one cairo
+# in the process: the PDF renderer, loaded later, draws with it on the contexts it is handed,
+# whatever the host has loaded before the plug-in. fontconfig, whose patterns cairo takes, is
+# linked shared for the same reason.
+pkg_check_modules(PZ_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-pdf cairo-svg cairo-ft)
 add_library(pz_cairo INTERFACE)
-target_include_directories(pz_cairo SYSTEM INTERFACE ${PZ_CAIRO_INCLUDE_DIRS})
-target_link_libraries(pz_cairo INTERFACE ${CMAKE_BINARY_DIR}/pz_cairo_calls.ld ${PZ_CAIRO_ARCHIVE}
-                      PkgConfig::PZ_PIXMAN pz_fontconfig PkgConfig::PZ_MACOS_GRAPHICS m)
-# Programs export cairo's calls to the libraries they load. A shared object exports them
-# through its export list and links pz_cairo_in_shared_objects.
-target_link_options(pz_cairo INTERFACE
-  "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:--export-dynamic-symbol=cairo_*>")
-add_library(pz_cairo_in_shared_objects OBJECT ${CMAKE_CURRENT_LIST_DIR}/CairoInSharedObject.cpp)
-target_link_libraries(pz_cairo_in_shared_objects PRIVATE pz_compile_options)
-set_target_properties(pz_cairo_in_shared_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_link_libraries(pz_cairo INTERFACE PkgConfig::PZ_CAIRO pz_fontconfig PkgConfig::PZ_MACOS_GRAPHICS m)
 
-# libjpeg comes from its static archive too: one shared library fewer loads with the plug-in.
+# libjpeg comes from its static archive: one shared library fewer loads with the plug-in. A
+# shared object that links it also links pz_archives_in_shared_objects (for its use of stderr).
 pkg_check_modules(PZ_JPEG REQUIRED libjpeg)
 find_library(PZ_JPEG_ARCHIVE NAMES libjpeg.a HINTS ${PZ_JPEG_LIBRARY_DIRS} REQUIRED)
+add_library(pz_archives_in_shared_objects OBJECT ${CMAKE_CURRENT_LIST_DIR}/ArchivesInSharedObject.cpp)
+target_link_libraries(pz_archives_in_shared_objects PRIVATE pz_compile_options)
+set_target_properties(pz_archives_in_shared_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 set(pz_macos_graphics
   CFData.cpp

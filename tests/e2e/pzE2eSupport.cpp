@@ -89,9 +89,10 @@ void runPrepared(HostRun& run, const std::string& options, const std::string& la
 }
 
 HostRun runHost(const std::string& caseName, const std::string& script, const std::string& options,
-                const std::vector<DatabaseFile>& files) {
+                const std::vector<DatabaseFile>& files, const std::string& environment) {
     HostRun run = prepareHost(caseName, script, files);
-    runPrepared(run, options);
+    // Variables set ahead of the host's name in its command hold for it alone.
+    runPrepared(run, options, environment);
     return run;
 }
 

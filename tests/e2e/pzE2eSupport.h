@@ -22,9 +22,10 @@ struct DatabaseFile {
 };
 
 // Runs the host, with its command-line options, on the script text in a fresh folder named
-// after the case, with the files in the database's folder.
+// after the case, with the files in the database's folder; `environment` ("NAME=value ...")
+// is set for the host alone.
 HostRun runHost(const std::string& caseName, const std::string& script, const std::string& options,
-                const std::vector<DatabaseFile>& files);
+                const std::vector<DatabaseFile>& files, const std::string& environment = "");
 
 // A fresh folder named after the case, holding script.txt and the database's folder db/ with
 // the files; the run's folders are the folder's out/ and db/.

@@ -214,17 +214,28 @@ TEST(Examples, AClipShapeHoldsInsideItsView) {
 }
 
 // A PDF the plug-in wrote comes back as a picture: its page is drawn by the PDF renderer,
-// which the plug-in loads only then and which must draw with the plug-in's own cairo.
-TEST(Examples, APdfPageComesBackAsAPicture) {
+// which the plug-in loads only then and which must draw with the plug-in's own cairo, also in
+// a host that loaded the system's cairo before the plug-in (as every GTK program has).
+TEST(Examples, APdfPageComesBackAsAPictureWhateverCairoTheHostLoaded) {
     const pze2e::HostRun first = pze2e::runScript("pdf-picture-source", pze2e::exampleScript("pdf-chart.txt"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const pze2e::HostRun again = pze2e::runHost(
-        "pdf-picture", "OpenDrawing(500;360)\rAddPicture(0;0;500;360;file;\"pdf-chart.pdf\")", "",
-        {{pze2e::readText(first.database / "pdf-chart.pdf"), "pdf-chart.pdf"}});
-    ASSERT_EQ(again.exitCode, 0) << again.err;
     const pze2e::Pixels drawn = decode(first.out / "picture.png", 500, 360);
-    const pze2e::Pixels picture = decode(again.out / "picture.png", 500, 360);
-    EXPECT_LT(pze2e::differingShare(pze2e::blockAverages(drawn, 4), pze2e::blockAverages(picture, 4), 40), 0.03);
+    // The sanitizers' runtime refuses to start after a preloaded library unless told to.
+    const std::string cairoFirst = "LD_PRELOAD=" PZ_SYSTEM_CAIRO " " + std::string(pztest::sanitizedProgramEnvironment()) +
+                                   ":verify_asan_link_order=0";
+    struct Case {
+        const char* name;
+        std::string environment;
+    };
+    for (const Case& c : {Case{"pdf-picture", ""}, Case{"pdf-picture-system-cairo", cairoFirst}}) {
+        SCOPED_TRACE(c.name);
+        const pze2e::HostRun again =
+            pze2e::runHost(c.name, "OpenDrawing(500;360)\rAddPicture(0;0;500;360;file;\"pdf-chart.pdf\")", "",
+                           {{pze2e::readText(first.database / "pdf-chart.pdf"), "pdf-chart.pdf"}}, c.environment);
+        ASSERT_EQ(again.exitCode, 0) << again.err;
+        const pze2e::Pixels picture = decode(again.out / "picture.png", 500, 360);
+        EXPECT_LT(pze2e::differingShare(pze2e::blockAverages(drawn, 4), pze2e::blockAverages(picture, 4), 40), 0.03);
+    }
 }
 
 namespace {
