@@ -1,6 +1,7 @@
 #include "linux/FontAnswers.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -120,23 +121,61 @@ bool readAnswers(std::istream& in, std::map<std::string, std::string>& answers) 
     return true;
 }
 
+bool writeAll(int file, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count = write(file, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// Writes the text to a new file beside path and renames it over path, so that a reader finds
+// the old file or the new one, never a part of either; a failed write (a full disk, a size
+// limit) leaves the old file and nothing else. A folder that cannot be made or written in is
+// left as it is. A link at path is replaced, not followed.
+bool replaceFile(const std::string& path, const std::string& text) {
+    std::error_code failed;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), failed);
+    if (failed)
+        return false;
+    std::string written = path + ".XXXXXX";
+    const int file = mkstemp(written.data());
+    if (file < 0)
+        return false;
+    const bool whole = writeAll(file, text);
+    if (close(file) != 0 || !whole || std::rename(written.c_str(), path.c_str()) != 0) {
+        unlink(written.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 FontAnswers FontAnswers::load(const std::string& path) {
     FontAnswers loaded;
     if (path.empty())
         return loaded;
-    std::error_code failed;
-    const std::uintmax_t size = std::filesystem::file_size(path, failed);
-    if (failed || size > kLargestFile)
-        return loaded;
-    std::ifstream file(path, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!file.read(text.data(), static_cast<std::streamsize>(text.size())))
-        return loaded;
-    std::istringstream lines(text);
-    if (!readAnswers(lines, loaded.mAnswers))
-        loaded.mAnswers.clear();
+    try {
+        std::error_code failed;
+        const std::uintmax_t size = std::filesystem::file_size(path, failed);   // fails for all but files
+        if (failed || size > kLargestFile)
+            return loaded;
+        std::ifstream file(path, std::ios::binary);
+        std::string text(static_cast<std::size_t>(size), '\0');
+        if (!file.read(text.data(), static_cast<std::streamsize>(text.size())))
+            return loaded;
+        std::istringstream lines(text);
+        if (!readAnswers(lines, loaded.mAnswers))
+            loaded.mAnswers.clear();
+    } catch (...) {
+        loaded.mAnswers.clear();   // out of memory: as if there were no file
+    }
     return loaded;
 }
 
@@ -156,30 +195,20 @@ bool FontAnswers::remember(const std::string& question, const std::string& answe
 bool FontAnswers::save(const std::string& path, FcConfig* config) const {
     if (path.empty() || config == nullptr)
         return false;
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const std::string written = path + "." + std::to_string(getpid());
-    {
-        std::ofstream out(written, std::ios::binary | std::ios::trunc);
-        out << kHeader << "\nfontconfig " << FcGetVersion() << "\n";
+    try {
+        std::ostringstream text;
+        text << kHeader << "\nfontconfig " << FcGetVersion() << "\n";
         for (const std::string& line : environmentLines())
-            out << line << "\n";
+            text << line << "\n";
         for (const std::string& stamped : configurationPaths(config))
             if (fitsOnALine(stamped))
-                out << stampLine(stamped) << "\n";
+                text << stampLine(stamped) << "\n";
         for (const auto& [question, answer] : mAnswers)
-            out << "answer " << question << "\t" << answer << "\n";
-        if (!out.flush()) {
-            std::filesystem::remove(written, ignored);
-            return false;
-        }
+            text << "answer " << question << "\t" << answer << "\n";
+        return replaceFile(path, text.str());
+    } catch (...) {
+        return false;   // out of memory: the answers are asked for again next time
     }
-    std::filesystem::rename(written, path, ignored);
-    if (ignored) {
-        std::filesystem::remove(written, ignored);
-        return false;
-    }
-    return true;
 }
 
 std::string FontAnswers::defaultPath() {

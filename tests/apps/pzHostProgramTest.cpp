@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -178,4 +181,65 @@ TEST_F(HostProgram, FontAnswersKeptByOneProcessDrawTheSamePictureInTheNext) {
     EXPECT_EQ(pictures[2], pictures[0]);
     EXPECT_EQ(written[1], written[0]);   // nothing new to keep
     EXPECT_NE(written[2], written[1]);
+}
+
+// The kept font answers are a cache: whatever lies in their place, or a cache folder that
+// cannot be written, leaves the request's picture and exit as they are. A damaged or foreign
+// file is replaced by the answers of the run; where nothing can be written nothing is.
+TEST_F(HostProgram, AFontAnswerCacheThatCannotBeUsedChangesNothingButTheCache) {
+    const char* oldCache = std::getenv("XDG_CACHE_HOME");
+    const std::string keptCache = oldCache == nullptr ? std::string() : oldCache;
+    writeScript("text.txt", "OpenDrawing(200;60)\nAddText(10;30;\"Ag\";Helvetica;20;bold;black)\n");
+    const auto draw = [this](const fs::path& cache, const std::string& out) {
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        const Outcome o = run("--out " + out + " text.txt");
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        return readAll(folder / out / "picture.png");
+    };
+    const std::string expected = draw(folder / "fresh", "pics");
+    const std::string header = "font-answers 1\n";
+    ASSERT_EQ(readAll(folder / "fresh" / "kestrum" / "font-answers").substr(0, header.size()), header);
+
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& answers)> make;
+        bool rewritten;
+    } cases[] = {
+        {"damaged answers",
+         [](const fs::path& answers) {
+             std::ofstream(answers, std::ios::binary) << std::string("font-an\0\xff\n", 10);
+         },
+         true},
+        {"another program's file",
+         [](const fs::path& answers) { std::ofstream(answers) << "[cache]\nsize=3\n"; }, true},
+        {"a folder in the file's place", [](const fs::path& answers) { fs::create_directories(answers); },
+         false},
+        {"a file in the cache folder's place",
+         [](const fs::path& answers) {
+             fs::remove(answers.parent_path());
+             std::ofstream(answers.parent_path()) << "not a folder\n";
+         },
+         false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path cache = folder / ("cache" + std::to_string(++n));
+        const fs::path answers = cache / "kestrum" / "font-answers";
+        fs::create_directories(answers.parent_path());
+        c.make(answers);
+        EXPECT_EQ(draw(cache, "pics" + std::to_string(n)), expected);
+        if (c.rewritten)
+            EXPECT_EQ(readAll(answers).substr(0, header.size()), header);
+        else if (fs::is_directory(answers.parent_path()))
+            EXPECT_EQ(std::distance(fs::directory_iterator(answers.parent_path()), fs::directory_iterator()),
+                      1);
+        else
+            EXPECT_EQ(readAll(answers.parent_path()), "not a folder\n");
+    }
+    if (oldCache == nullptr)
+        unsetenv("XDG_CACHE_HOME");
+    else
+        setenv("XDG_CACHE_HOME", keptCache.c_str(), 1);
 }

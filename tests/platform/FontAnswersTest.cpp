@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -48,10 +55,24 @@ protected:
         ASSERT_TRUE(answers.save(file, FontConfiguration()));
     }
 
+    // The names in the folder of the answers, so that a test sees what a save left behind.
+    std::vector<std::string> namesInFolder() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     fs::path folder;
     std::string file;
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
+
+std::string contentsOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 } // namespace
 
@@ -97,4 +118,84 @@ TEST_F(FontAnswersTest, WhatALineCannotHoldIsNotKept) {
     EXPECT_FALSE(answers.remember("family:a\tb", "x"));
     EXPECT_FALSE(answers.remember("family:a", "x\ny"));
     EXPECT_FALSE(answers.changed());
+}
+
+// Whatever lies at the file's place is read as no answers and replaced whole by the next save;
+// a link there is replaced, and what it pointed to stays as it was.
+TEST_F(FontAnswersTest, ADamagedOrForeignFileIsIgnoredAndReplaced) {
+    const fs::path elsewhere = folder / "elsewhere";
+    const struct {
+        const char* what;
+        std::function<void(const std::string& answers)> make;
+    } cases[] = {
+        {"an empty file", [](const std::string& answers) { std::ofstream(answers, std::ios::trunc); }},
+        {"bytes of another program",
+         [](const std::string& answers) {
+             std::ofstream(answers, std::ios::binary) << std::string("\x89PNG\r\n\0\xff", 8);
+         }},
+        {"a later version's file",
+         [](const std::string& answers) {
+             std::ofstream(answers, std::ios::trunc) << "font-answers 2\nanswer x\ty\n";
+         }},
+        {"a link to another file",
+         [&elsewhere](const std::string& answers) {
+             std::ofstream(elsewhere) << "not ours\n";
+             fs::create_symlink(elsewhere, answers);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        c.make(file);
+        EXPECT_TRUE(FontAnswers::load(file).empty());
+        saveOne();
+        EXPECT_FALSE(fs::is_symlink(file));
+        const FontAnswers loaded = FontAnswers::load(file);
+        ASSERT_NE(loaded.find("family:helvetica"), nullptr);
+        EXPECT_EQ(*loaded.find("family:helvetica"), "Nimbus Sans");
+    }
+    EXPECT_EQ(contentsOf(elsewhere), "not ours\n");
+    EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"answers", "elsewhere"}));
+}
+
+// A save that cannot write leaves the folder as it was: no folder made where a file is in the
+// way, no file in a folder without write permission.
+TEST_F(FontAnswersTest, NothingIsWrittenWhereTheFolderCannotBeWritten) {
+    FontAnswers answers;
+    ASSERT_TRUE(answers.remember("family:helvetica", "Nimbus Sans"));
+    std::ofstream(folder / "in-the-way") << "a file\n";
+    EXPECT_FALSE(answers.save((folder / "in-the-way" / "kestrum" / "answers").string(), FontConfiguration()));
+    EXPECT_EQ(contentsOf(folder / "in-the-way"), "a file\n");
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not hold the superuser back";
+    const fs::path readOnly = folder / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(answers.save((readOnly / "answers").string(), FontConfiguration()));
+    fs::permissions(readOnly, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(readOnly));
+}
+
+// A write that fails half way (here at a file-size limit, as on a full disk) leaves the old
+// file whole and no part of the new one beside it.
+TEST_F(FontAnswersTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    saveOne();
+    const std::string before = contentsOf(file);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);   // the write fails instead of ending the process
+        const rlimit limit{before.size() / 2, before.size() / 2};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        FontAnswers answers;
+        answers.remember("family:times", std::string(before.size(), 'x'));
+        _exit(answers.save(file, FontConfiguration()) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
+    EXPECT_EQ(contentsOf(file), before);
+    EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"answers"}));
 }
