@@ -1,16 +1,10 @@
 #include "linux/FontConfiguration.h"
 
-#include "linux/BackgroundTask.h"
 #include "linux/FontAnswers.h"
 
 #include <mutex>
 
 namespace {
-
-BackgroundTask& loading() {
-    static BackgroundTask task;
-    return task;
-}
 
 struct RecalledAnswers {
     std::mutex mutex;
@@ -35,27 +29,11 @@ bool loadAnswers() {
 
 } // namespace
 
-void StartLoadingFontConfiguration() {
-    loading().start([] { FcInit(); });
-}
-
-void StartRecallingFontAnswers() {
-    loading().start([] {
-        if (!loadAnswers())   // none, or out of date: the questions will go to fontconfig
-            FcInit();
-    });
-}
-
-void FinishLoadingFontConfiguration() { loading().finish(); }
-
 FcConfig* FontConfiguration() {
-    FinishLoadingFontConfiguration();
     FcInit();   // returns at once when loaded
     return FcConfigGetCurrent();
 }
 
-// Loads the answers here when the background thread has not got to them yet, rather than
-// wait for it: a thread started by a busy one can wait milliseconds for a core of its own.
 std::optional<std::string> RecalledFontAnswer(const std::string& question) {
     if (!loadAnswers())
         return std::nullopt;
@@ -80,7 +58,6 @@ void ForgetFontAnswers() {
 }
 
 void SaveFontAnswers() {
-    FinishLoadingFontConfiguration();
     RecalledAnswers& state = recalled();
     const std::lock_guard<std::mutex> lock(state.mutex);
     if (!state.forgotten && state.answers.changed())

@@ -82,24 +82,15 @@ FT_Library freeType() {
     return library;
 }
 
-// FreeType's library may open and close faces on one thread at a time (the warm-up thread
-// prepares faces while the first request is read).
-std::mutex& freeTypeFaces() {
-    static std::mutex lock;
-    return lock;
-}
-
 bool openFreeTypeFace(const char* file, int index, FT_Face& face) {
-    const std::lock_guard<std::mutex> lock(freeTypeFaces());
     return FT_New_Face(freeType(), file, index, &face) == 0;
 }
 
 void FontFace::closeFreeTypeFace(FT_Face face) {
-    const std::lock_guard<std::mutex> lock(freeTypeFaces());
     FT_Done_Face(face);
 }
 
-// FreeType's and cairo's faces, which HarfBuzz's is added to later: it may still be loading.
+// FreeType's and cairo's faces; HarfBuzz's is added by addShaper.
 std::unique_ptr<FontFace> openFace(const FontFaceRequest& request) {
     FcPattern* match = fontMatchPattern(request);
     if (match == nullptr)
@@ -135,9 +126,7 @@ bool addShaper(FontFace& face) {
     return true;
 }
 
-// Every face asked for, made once for the process (null when it cannot be) in two steps: a
-// face may be opened ahead, before HarfBuzz is loaded. A thread that asks for a face another
-// thread is making waits for it.
+// Every face asked for, made once for the process (null when it cannot be).
 class FaceCache {
 public:
     static FaceCache& shared() {
@@ -146,29 +135,21 @@ public:
     }
 
     FontFace* face(const FontFaceRequest& request) {
-        Slot& slot = opened(request);
-        std::call_once(slot.shaping, [&slot] {
+        Slot& slot = slotOf(request);
+        std::call_once(slot.opening, [&] {
+            slot.face = openFace(request);
             if (slot.face != nullptr && !addShaper(*slot.face))
                 slot.face.reset();
         });
         return slot.face.get();
     }
 
-    void open(const FontFaceRequest& request) { opened(request); }
-
 private:
     using Key = std::tuple<std::string, bool, bool, bool, bool>;
     struct Slot {
         std::once_flag opening;
-        std::once_flag shaping;
         std::unique_ptr<FontFace> face;
     };
-
-    Slot& opened(const FontFaceRequest& request) {
-        Slot& slot = slotOf(request);
-        std::call_once(slot.opening, [&] { slot.face = openFace(request); });
-        return slot;
-    }
 
     Slot& slotOf(const FontFaceRequest& request) {
         const Key key(request.family, request.bold, request.italic, request.condensed, request.extended);
@@ -335,46 +316,7 @@ cairo_scaled_font_t* scaledFont(const FontFace& face, double size, bool antialia
     return font;
 }
 
-// The bold face first: a title is a chart's first text.
-std::vector<FontFaceRequest> fallbackFaces() {
-    std::vector<FontFaceRequest> faces(2);
-    faces[0].family = fontFallbackFamily();   // asks fontconfig when no kept answer has it
-    faces[0].bold = true;
-    faces[1].family = faces[0].family;
-    return faces;
-}
-
 }  // namespace
-
-void quartzOpenFallbackFaces() noexcept {
-    try {
-        for (const FontFaceRequest& request : fallbackFaces())
-            FaceCache::shared().open(request);
-    } catch (...) {
-        // Out of memory: the faces are opened when a text first asks for them.
-    }
-}
-
-void quartzPrepareFallbackFaces() noexcept {
-    // A word and a number: HarfBuzz keeps a shape plan for each kind of text on the face.
-    static constexpr std::u16string_view kTexts[] = {u"Chart", u"0123456789"};
-    try {
-        for (const FontFaceRequest& request : fallbackFaces()) {
-            const FontFace* face = FaceCache::shared().face(request);
-            if (face == nullptr)
-                continue;
-            for (const std::u16string_view text : kTexts) {
-                const auto* units = reinterpret_cast<const UniChar*>(text.data());
-                face->hb->destroyBuffer(shapedBuffer(*face, units, text.size(), 0, text.size()));
-            }
-            // cairo opens the face for drawing once for all sizes, and keeps it open after
-            // this size is let go.
-            cairo_scaled_font_destroy(scaledFont(*face, 10, true));
-        }
-    } catch (...) {
-        // Out of memory: the faces are made when a text first asks for them.
-    }
-}
 
 OSStatus ATSUCreateStyle(ATSUStyle* style) {
     if (style == nullptr)

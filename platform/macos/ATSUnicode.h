@@ -124,10 +124,3 @@ OSStatus ATSUFONDtoFontID(FMFontFamily family, Style style, ATSUFontID* font);
 OSStatus ATSUFindFontFromName(const void* name, ByteCount nameLength, FontNameCode code,
                               FontPlatformCode platform, FontScriptCode script, FontLanguageCode language,
                               ATSUFontID* font);
-
-// The bold and plain faces of the family that the drawing code's default fonts stand for
-// on this machine, made ahead so that the first texts of a request find them: opened (which
-// needs no HarfBuzz), or made whole and used once on a word and a number (HarfBuzz's shape
-// plans). Safe on any thread while others lay out text.
-void quartzOpenFallbackFaces() noexcept;
-void quartzPrepareFallbackFaces() noexcept;

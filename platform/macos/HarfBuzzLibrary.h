@@ -4,8 +4,7 @@
 
 // HarfBuzz is loaded by its shared-object name rather than with the plug-in: with the GLib,
 // Graphite and PCRE2 it brings, it is four of the libraries each host process would load and
-// relocate before its first request, and a request needs it only once it measures text. The
-// plug-in's start loads it on a thread of its own while the script is read.
+// relocate before its first request, and a request needs it only once it measures text.
 struct HarfBuzzCalls {
     decltype(&hb_blob_create_from_file) blobFromFile = nullptr;
     decltype(&hb_blob_destroy) destroyBlob = nullptr;
@@ -24,6 +23,6 @@ struct HarfBuzzCalls {
     decltype(&hb_shape) shape = nullptr;
 };
 
-// The calls, loaded on first use (a loading under way on another thread is waited for);
-// null when the library or one of its calls is missing, and text then has no face.
+// The calls, loaded on first use; null when the library or one of its calls is missing, and
+// text then has no face.
 const HarfBuzzCalls* HarfBuzz();

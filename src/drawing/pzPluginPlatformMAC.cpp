@@ -4,7 +4,6 @@
 
 #include "fmx/HostWindows.h"
 #include "linux/FontConfiguration.h"
-#include "macos/QuartzWarmUp.h"
 #include "macos/Sound.h"
 
 #include <string>
@@ -32,17 +31,13 @@ Point readMouse(WindowRef window, bool originFirst) {
 
 } // namespace
 
-// The drawing services of this platform need no start-up. The system's font configuration
-// starts loading now, and the first page's memory and the glyph cache are made ready, while
-// the first request is read rather than when it first needs them.
+// The drawing services of this platform need no start-up: fonts and libraries are loaded
+// when a request first needs them. What fontconfig answered is kept for the next process.
 bool pzPlatformStartup() {
-    StartRecallingFontAnswers();
-    StartWarmingUpDrawing();
     return true;
 }
 
 void pzPlatformShutdown() {
-    FinishWarmingUpDrawing();
     SaveFontAnswers();
 }
 

@@ -3,7 +3,6 @@
 #include "windows/pzPluginPlatformWIN.h"
 #include "windows/pzWindowsModule.h"
 
-#include "linux/FontConfiguration.h"
 #include "windows/gdiplus/GdiPlusStartup.h"
 #include "windows/ole/ObjIdl.h"
 #include "windows/user/WinUser.h"
@@ -33,17 +32,11 @@ bool pzStartWindowsServices(std::uint32_t gdiplusVersion) {
 
 std::uintptr_t pzWindowsGdiplusToken() { return gGdiplusToken; }
 
-// The system's font configuration starts loading now, while the first request is read,
-// rather than at its first text.
 bool pzPlatformStartup() {
-    if (!pzStartWindowsServices(kGdiplusVersion))
-        return false;
-    StartLoadingFontConfiguration();
-    return true;
+    return pzStartWindowsServices(kGdiplusVersion);
 }
 
 void pzPlatformShutdown() {
-    FinishLoadingFontConfiguration();
     if (gGdiplusToken == 0)
         return;   // nothing of ours runs: a refused or repeated stop
     OleUninitialize();

@@ -132,27 +132,6 @@ TEST(FontManager, AFamilyMissingAtFirstIsFoundOnceItsFontFileIsAdded) {
     EXPECT_NE(FMGetFontFamilyFromName(pascal(kFamily).data()), added);
 }
 
-// The default faces made ahead on other threads, while this one lays out text in them (the
-// drawing code's "Geneva" stands for the fallback family here): every width is the one the
-// faces give once made.
-TEST(ATSUI, FacesMadeAheadOnOtherThreadsAreTheOnesTextUses) {
-    ATSUStyle bold = makeStyle(fontNamed("Geneva", 1), 12);
-    ATSUStyle plain = makeStyle(fontNamed("Geneva"), 10);
-    std::vector<double> widths;
-    {
-        std::jthread opening(quartzOpenFallbackFaces);
-        std::jthread preparing(quartzPrepareFallbackFaces);
-        for (int i = 0; i < 20; ++i)
-            widths.push_back(Line(i % 2 == 0 ? u"Sales by month" : u"0 20 40", i % 2 == 0 ? bold : plain).width());
-    }
-    for (std::size_t i = 0; i < widths.size(); ++i)
-        EXPECT_DOUBLE_EQ(widths[i], widths[i % 2]) << i;
-    ATSUStyle regular = makeStyle(fontNamed("Geneva"), 12);
-    EXPECT_GT(widths[0], Line(u"Sales by month", regular).width());   // the bold face, not the plain one
-    for (ATSUStyle style : {bold, plain, regular})
-        ATSUDisposeStyle(style);
-}
-
 TEST(ATSUI, VerticalMetricsComeFromTheFontsTablesAtTheSize) {
     // The oracle reads the horizontal header and the em size straight from the file.
     const pztest::RunResult tables = pztest::runPython(

@@ -64,7 +64,7 @@ struct FontListState {
 };
 
 FontListState currentFontListState() {
-    FontConfiguration();   // a loading started early is waited for, not repeated
+    FontConfiguration();   // loaded before it is brought up to date
     FcInitBringUptoDate();
     FontListState state;
     state.config = FcConfigGetCurrent();
