@@ -1,12 +1,9 @@
 // kestrum-host: a command-line stand-in for the database host. See pzHostUsage.
 #include "pzHostDesktop.h"
-#include "pzHostMemory.h"
 #include "pzHostOptions.h"
 #include "pzHostRun.h"
 
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -25,21 +22,6 @@ bool readScript(const std::string& name, std::string& text) {
         return false;
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
-}
-
-// Ends the process once its work is done and its output flushed, without the destructors of
-// static objects (the plug-in's caches, the C++ library's own): the system takes all of it
-// back at once, about half a millisecond sooner. A sanitizer build ends as usual, for its
-// leak check.
-[[noreturn]] void leave(int code) {
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-#if defined(PZ_ADDRESS_SANITIZER)
-    std::exit(code);
-#else
-    std::_Exit(code);
-#endif
 }
 } // namespace
 
@@ -61,8 +43,6 @@ int main(int argc, char** argv) {
     // A write beyond the file-size limit then fails (EFBIG) and is reported as a failed write,
     // with the writers' clean-up done, instead of the signal ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
-    pzPlaceHeapOnLargePages();
-    pzUseSmallThreadStacks();
     const std::string program = "kestrum-host";
     pzHostOptions options;
     std::string message;
@@ -80,5 +60,5 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     pzLayOutHostWindows(options);
-    leave(pzRunHost(options, script, std::cerr));
+    return pzRunHost(options, script, std::cerr);
 }
