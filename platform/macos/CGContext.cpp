@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <mutex>
+#include <new>
 #include <vector>
 
 namespace {
@@ -604,130 +604,58 @@ QuartzPathKeeper::~QuartzPathKeeper() {
 
 namespace {
 
-// Pixel buffers of finished surfaces are kept for the next surface of the same size: a
-// process makes page-sized surfaces one after another (each request's page, an image's own
-// copy of one), and fresh memory costs more in first-touch page faults than clearing warm
-// memory.
-class SurfaceMemory {
-public:
-    struct Buffer {
-        std::size_t size = 0;
-        unsigned char* bytes = nullptr;
-        std::size_t mapped = 0;   // bytes mapped for it, 0 when it came from the heap
-    };
-
-    static SurfaceMemory& shared() {
-        static SurfaceMemory memory;
-        return memory;
-    }
-
-    ~SurfaceMemory() {
-        for (const Buffer& buffer : mKept)
-            release(buffer);
-    }
-
-    // A buffer of the size, cleared when asked, or none when memory is short. Fresh memory is
-    // cleared already: only a kept buffer is cleared here.
-    Buffer* take(std::size_t size, bool clear) {
-        auto* buffer = new (std::nothrow) Buffer{size, nullptr};
-        if (buffer == nullptr)
-            return nullptr;
-        {
-            const std::lock_guard<std::mutex> guard(mLock);
-            const auto kept = bestFit(size);
-            if (kept != mKept.end()) {
-                *buffer = *kept;
-                buffer->size = size;
-                mKept.erase(kept);
-            }
-        }
-        if (buffer->bytes == nullptr)
-            allocate(*buffer);
-        else if (clear)
-            std::memset(buffer->bytes, 0, size);
-        if (buffer->bytes == nullptr) {
-            delete buffer;
-            return nullptr;
-        }
-        return buffer;
-    }
-
-    void giveBack(Buffer* buffer) {
-        {
-            const std::lock_guard<std::mutex> guard(mLock);
-            mKept.push_back(*buffer);
-            if (mKept.size() > kKeptBuffers) {
-                release(mKept.front());
-                mKept.erase(mKept.begin());
-            }
-        }
-        delete buffer;
-    }
-
-private:
-    static std::size_t capacity(const Buffer& buffer) { return buffer.mapped != 0 ? buffer.mapped : buffer.size; }
-
-    // A kept buffer of that very size, else the smallest mapped one it fits in.
-    std::vector<Buffer>::iterator bestFit(std::size_t size) {
-        const auto exact = std::find_if(mKept.begin(), mKept.end(), [size](const Buffer& b) { return b.size == size; });
-        if (exact != mKept.end())
-            return exact;
-        auto best = mKept.end();
-        for (auto it = mKept.begin(); it != mKept.end(); ++it)
-            if (it->mapped >= size && (best == mKept.end() || capacity(*it) < capacity(*best)))
-                best = it;
-        return best;
-    }
-
-    // Page-sized buffers are mapped in whole 2 MB blocks the kernel may back with large
-    // pages: on a virtual machine every first touch of a 4 KB page is a costly fault, and
-    // a fresh 800 x 600 page took about 470 of them. Mapped memory starts cleared.
-    static constexpr std::size_t kWorthMapping = std::size_t{1} << 20;
-
-    static void allocate(Buffer& buffer) {
-        if (buffer.size >= kWorthMapping) {
-            std::size_t mapped = 0;
-            if (void* block = MapLargePageBlock(buffer.size, mapped)) {
-                buffer.bytes = static_cast<unsigned char*>(block);
-                buffer.mapped = mapped;
-                return;
-            }
-        }
-        buffer.bytes = static_cast<unsigned char*>(std::calloc(buffer.size, 1));
-    }
-
-    static void release(const Buffer& buffer) {
-        if (buffer.mapped != 0)
-            UnmapLargePageBlock(buffer.bytes, buffer.mapped);
-        else
-            std::free(buffer.bytes);
-    }
-
-    static constexpr std::size_t kKeptBuffers = 3;
-    std::mutex mLock;
-    std::vector<Buffer> mKept;
+// A surface's pixels, freed with the surface. Page-sized buffers are mapped in whole 2 MB
+// blocks the kernel may back with large pages: on a virtual machine every first touch of a
+// 4 KB page is a costly fault, and a fresh 800 x 600 page took about 470 of them. Fresh
+// memory, mapped or from calloc, starts cleared.
+struct SurfaceBuffer {
+    unsigned char* bytes = nullptr;
+    std::size_t mapped = 0;   // bytes mapped for it, 0 when it came from the heap
 };
 
-cairo_user_data_key_t gSurfaceMemoryKey;
+constexpr std::size_t kWorthMapping = std::size_t{1} << 20;
 
-void giveBackSurfaceMemory(void* buffer) {
-    SurfaceMemory::shared().giveBack(static_cast<SurfaceMemory::Buffer*>(buffer));
+SurfaceBuffer* newSurfaceBuffer(std::size_t size, bool clear) {
+    auto* buffer = new (std::nothrow) SurfaceBuffer;
+    if (buffer == nullptr)
+        return nullptr;
+    if (size >= kWorthMapping)
+        buffer->bytes = static_cast<unsigned char*>(MapLargePageBlock(size, buffer->mapped));
+    if (buffer->bytes == nullptr)
+        buffer->bytes = static_cast<unsigned char*>(clear ? std::calloc(size, 1) : std::malloc(size));
+    if (buffer->bytes == nullptr) {
+        delete buffer;
+        return nullptr;
+    }
+    return buffer;
 }
+
+void freeSurfaceBuffer(void* data) {
+    auto* buffer = static_cast<SurfaceBuffer*>(data);
+    if (buffer->mapped != 0)
+        UnmapLargePageBlock(buffer->bytes, buffer->mapped);
+    else
+        std::free(buffer->bytes);
+    delete buffer;
+}
+
+cairo_user_data_key_t gSurfaceBufferKey;
 
 cairo_surface_t* newSurface(cairo_format_t format, std::size_t width, std::size_t height, bool clear) {
     const int stride = cairo_format_stride_for_width(format, static_cast<int>(width));
     if (stride <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
         return nullptr;
-    SurfaceMemory::Buffer* buffer =
-        SurfaceMemory::shared().take(static_cast<std::size_t>(stride) * std::max<std::size_t>(height, 1), clear);
+    SurfaceBuffer* buffer =
+        newSurfaceBuffer(static_cast<std::size_t>(stride) * std::max<std::size_t>(height, 1), clear);
     if (buffer == nullptr)
         return nullptr;
     cairo_surface_t* surface = cairo_image_surface_create_for_data(buffer->bytes, format, static_cast<int>(width),
                                                                    static_cast<int>(height), stride);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(surface, &gSurfaceMemoryKey, buffer, giveBackSurfaceMemory) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_set_user_data(surface, &gSurfaceBufferKey, buffer, freeSurfaceBuffer) !=
+            CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
-        SurfaceMemory::shared().giveBack(buffer);
+        freeSurfaceBuffer(buffer);
         return nullptr;
     }
     cairo_surface_flush(surface);
@@ -865,7 +793,8 @@ void quartzPaintImage(CGContext* context, CGImage* image) {
         return;
     cairo_pattern_t* source = cairo_pattern_create_for_surface(pixels);
     cairo_surface_destroy(pixels);
-    cairo_pattern_set_filter(source, image->interpolate ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    const bool interpolate = image->interpolate && context->state.interpolate;
+    cairo_pattern_set_filter(source, interpolate ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
     QuartzPathKeeper keeper(cairo);
     cairo_rectangle(cairo, 0, 0, static_cast<double>(image->width), static_cast<double>(image->height));
@@ -962,6 +891,11 @@ void CGContextRestoreGState(CGContextRef context) {
     cairo_restore(context->cairo);
     context->state = context->saved.back();
     context->saved.pop_back();
+}
+
+void CGContextSetInterpolationQuality(CGContextRef context, CGInterpolationQuality quality) {
+    if (usable(context))
+        context->state.interpolate = quality != kCGInterpolationNone;
 }
 
 void CGContextSetShouldAntialias(CGContextRef context, bool shouldAntialias) {

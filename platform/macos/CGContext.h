@@ -24,6 +24,14 @@ using CGContextRef = CGContext*;
 enum CGLineCap : SInt32 { kCGLineCapButt = 0, kCGLineCapRound = 1, kCGLineCapSquare = 2 };
 enum CGLineJoin : SInt32 { kCGLineJoinMiter = 0, kCGLineJoinRound = 1, kCGLineJoinBevel = 2 };
 
+enum CGInterpolationQuality : SInt32 {
+    kCGInterpolationDefault = 0,
+    kCGInterpolationNone = 1,
+    kCGInterpolationLow = 2,
+    kCGInterpolationHigh = 3,
+    kCGInterpolationMedium = 4,
+};
+
 // The text drawing modes of the ATSUI stand-in's drawing (see CGContextSetTextDrawingMode).
 enum CGTextDrawingMode : SInt32 {
     kCGTextFill = 0,
@@ -51,6 +59,9 @@ void CGContextSaveGState(CGContextRef context);
 // Without a saved state nothing happens.
 void CGContextRestoreGState(CGContextRef context);
 void CGContextSetShouldAntialias(CGContextRef context, bool shouldAntialias);
+// None draws every image with its pixels as they are, whatever the image asks; every other
+// quality leaves it to the image.
+void CGContextSetInterpolationQuality(CGContextRef context, CGInterpolationQuality quality);
 
 // Transform: each call puts its step before the current transform (it acts first on points).
 void CGContextTranslateCTM(CGContextRef context, CGFloat tx, CGFloat ty);

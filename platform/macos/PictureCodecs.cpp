@@ -1,6 +1,5 @@
 #include "macos/PictureCodecs.h"
 #include "macos/LazyLibrary.h"
-#include "linux/LargePages.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -8,11 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <atomic>
+#include <initializer_list>
 #include <map>
-#include <memory>
-#include <new>
-#include <thread>
+#include <utility>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -22,8 +19,6 @@
 #include <zlib.h>
 
 namespace {
-
-std::size_t ceilDivide(std::size_t count, std::size_t by) { return (count + by - 1) / by; }
 
 bool acceptableSize(std::size_t width, std::size_t height) {
     return width > 0 && height > 0 && width <= kPictureMaxSide && height <= kPictureMaxSide;
@@ -50,11 +45,11 @@ void rowOverWhite(const UInt8* rgba, std::size_t width, UInt8* out, std::size_t 
     }
 }
 
-std::vector<UInt8> rgbOverWhite(const PictureRGBA& picture) {
-    std::vector<UInt8> rgb(picture.width * picture.height * 3);
-    for (std::size_t y = 0; y < picture.height; ++y)
-        rowOverWhite(&picture.pixels[y * picture.width * 4], picture.width, &rgb[y * picture.width * 3], 3);
-    return rgb;
+// The rows of a picture's own pixels.
+PictureRows rowsOf(const PictureRGBA& picture) {
+    const UInt8* pixels = picture.pixels.data();
+    const std::size_t stride = picture.width * 4;
+    return {picture.width, picture.height, [=](std::size_t y, UInt8*) { return pixels + y * stride; }};
 }
 
 bool validPicture(const PictureRGBA& picture) {
@@ -69,16 +64,6 @@ UInt32 readLE32(const UInt8* bytes) {
 
 UInt16 readLE16(const UInt8* bytes) {
     return static_cast<UInt16>(bytes[0] | bytes[1] << 8);
-}
-
-void writeLE32(std::vector<UInt8>& file, UInt32 value) {
-    for (int shift = 0; shift < 32; shift += 8)
-        file.push_back(static_cast<UInt8>(value >> shift));
-}
-
-void writeLE16(std::vector<UInt8>& file, UInt16 value) {
-    file.push_back(static_cast<UInt8>(value));
-    file.push_back(static_cast<UInt8>(value >> 8));
 }
 
 // ---- JPEG: libjpeg reports fatal errors by jumping back to the call.
@@ -185,159 +170,27 @@ bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality,
     return true;
 }
 
-// ---- PNG: the rows "up"-filtered and deflated in bands at once, each band on a thread of
-// its own, the way parallel gzip tools split a stream. Each band is raw deflate primed with
-// the few rows of filtered bytes before it, so it finds the matches a single stream finds
-// there (nearly all of a drawing's, whose rows repeat the row above or a nearby piece of
-// their own); priming with the whole 32 kB window cost a quarter more deflating on 64 kB
-// bands and gained a few bytes in 20 kB;
-// bands but the last end on a byte boundary (a sync flush), so their output joins into one
-// zlib stream, whose header and Adler-32 are written around them.
+// ---- PNG: the rows "up"-filtered (a drawing's rows mostly repeat the row above, which this
+// filter turns into runs of zeros) and deflated as one zlib stream at zlib's defaults for
+// filtered data, a few rows at a time into one growing output.
 
-// A worker's or a band's memory: its share of a block they split between them, taken in
-// order and given back all at once with the block. zlib's tables, the row buffers and the
-// output of every band then lie in a few large pages, which fault in once each, where blocks
-// of the heap would fault in every 4 kB on every thread. What a share cannot hold comes from
-// the heap, and goes back to it.
-class BandShare {
-public:
-    void assign(UInt8* begin, std::size_t size) {
-        mBegin = begin;
-        mSize = size;
-    }
-    void* take(std::size_t size) {
-        const std::size_t rounded = (size + kAlign - 1) / kAlign * kAlign;
-        if (mBegin == nullptr || rounded > mSize - mUsed)
-            return std::malloc(size);
-        mLast = mBegin + mUsed;
-        mUsed += rounded;
-        return mLast;
-    }
-    void giveBack(void* bytes) {
-        if (!holds(bytes))
-            std::free(bytes);
-    }
-    // Lengthens the block taken last to `size` bytes where it lies, when the share has room.
-    bool grow(const void* bytes, std::size_t size) {
-        if (bytes == nullptr || bytes != mLast || size > mSize - static_cast<std::size_t>(mLast - mBegin))
-            return false;
-        mUsed = static_cast<std::size_t>(mLast - mBegin) + (size + kAlign - 1) / kAlign * kAlign;
-        mUsed = std::min(mUsed, mSize);
-        return true;
-    }
-    bool holds(const void* bytes) const {
-        const auto at = reinterpret_cast<std::uintptr_t>(bytes);
-        const auto begin = reinterpret_cast<std::uintptr_t>(mBegin);
-        return mBegin != nullptr && at >= begin && at - begin < mSize;
-    }
-
-private:
-    static constexpr std::size_t kAlign = 64;
-    UInt8* mBegin = nullptr;
-    std::size_t mSize = 0;
-    std::size_t mUsed = 0;
-    UInt8* mLast = nullptr;
-};
-
-voidpf zlibTake(voidpf share, uInt items, uInt size) {
-    try {
-        return static_cast<BandShare*>(share)->take(static_cast<std::size_t>(items) * size);
-    } catch (...) {
-        return nullptr;   // zlib reports it as out of memory
-    }
-}
-
-void zlibGiveBack(voidpf share, voidpf bytes) {
-    if (bytes != nullptr)
-        static_cast<BandShare*>(share)->giveBack(bytes);
-}
-
-// The block the bands share, kept per calling thread for the next picture, as mapping it
-// again would clear its pages again; null when none can be mapped. The block of a very large
-// picture is given back at once rather than held with all its written pages.
-class SharedBandBlock {
-public:
-    SharedBandBlock() = default;
-    SharedBandBlock(const SharedBandBlock&) = delete;
-    SharedBandBlock& operator=(const SharedBandBlock&) = delete;
-    ~SharedBandBlock() { UnmapLargePageBlock(mBlock, mMapped); }
-    UInt8* atLeast(std::size_t bytes) {
-        if (bytes > mMapped) {
-            UnmapLargePageBlock(mBlock, mMapped);
-            mBlock = MapLargePageBlock(bytes, mMapped);
-        }
-        return static_cast<UInt8*>(mBlock);
-    }
-    std::size_t size() const { return mMapped; }
-    void keepAtMost(std::size_t bytes) {
-        if (mMapped > bytes) {
-            UnmapLargePageBlock(mBlock, mMapped);
-            mBlock = nullptr;
-            mMapped = 0;
-        }
-    }
-
-private:
-    void* mBlock = nullptr;
-    std::size_t mMapped = 0;
-};
-
-constexpr std::size_t kMostKeptBandBlock = std::size_t{8} << 20;
-
-SharedBandBlock& sharedBandBlock() {
-    thread_local SharedBandBlock block;
-    return block;
-}
-
-// A block taken from a share, given back when the band is done with it.
-class TakenBytes {
-public:
-    TakenBytes(BandShare& share, std::size_t size) : mShare(share), mBytes(static_cast<UInt8*>(share.take(size))) {}
-    TakenBytes(const TakenBytes&) = delete;
-    TakenBytes& operator=(const TakenBytes&) = delete;
-    ~TakenBytes() { mShare.giveBack(mBytes); }
-    UInt8* get() const { return mBytes; }
-
-private:
-    BandShare& mShare;
-    UInt8* mBytes;
-};
-
-constexpr std::size_t kDeflateWindow = 32768;
-// Each band is primed with whole rows of at least this many filtered bytes (and a whole
-// window at the most).
-constexpr std::size_t kLeastPrimeBytes = 4096;
-// zlib's state, window and tables at memory level 8 with a 32 kB window.
-constexpr std::size_t kZlibBytes = 4 * 65536 + 8192;
 // Rows are filtered and deflated about this many bytes at a time: a small buffer stays in
-// the cache, where a filtered copy of the whole picture costs about 1 ms per 256 kB here in
-// first-touch faults.
+// the cache, where a filtered copy of the whole picture would be fresh memory.
 constexpr std::size_t kFilterStepBytes = 32768;
-// Six workers and the bands' first outputs of an 800 x 600 page fit in one large page of
-// working memory, which can be made ready ahead; more workers gained nothing here, each a
-// thread to start.
-constexpr std::size_t kMostHardwareThreads = 6;
-// Beyond this many bands, priming and flushing them costs more than it balances the work.
-constexpr std::size_t kMostBands = 64;
 // Below the 2 GB a chunk's length can say.
 constexpr std::size_t kMostChunkBytes = std::size_t{1} << 30;
 constexpr UInt8 kPngFilterUp = 2;
 const UInt8 kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// The zlib header of deflate with a 32 kB window at the default level.
-const UInt8 kZlibHeader[2] = {0x78, 0x9C};
 
 std::size_t filteredRowBytes(std::size_t width) { return 1 + width * 4; }
 
-// Rows from `first` on, each as its filter byte followed by every byte less the one above it
-// (the row above the first row of the picture counts as zeros). Two scratch rows take turns,
-// so the row above stays valid while the next one is read.
+// The rows from the top, each as its filter byte followed by every byte less the one above it
+// (the row above the first counts as zeros). Two scratch rows take turns, so the row above
+// stays valid while the next one is read.
 class UpFilteredRows {
 public:
-    UpFilteredRows(const PictureRows& rows, std::size_t first, UInt8* twoRows)
-        : mRows(rows), mRowBytes(rows.width * 4), mScratch(twoRows), mNext(first) {
-        if (first > 0)
-            mAbove = mRows.row(first - 1, slot());
-    }
+    UpFilteredRows(const PictureRows& rows, UInt8* twoRows)
+        : mRows(rows), mRowBytes(rows.width * 4), mScratch(twoRows) {}
     void filter(std::size_t count, UInt8* out) {
         for (std::size_t i = 0; i < count; ++i, ++mNext, out += mRowBytes + 1) {
             const UInt8* row = mRows.row(mNext, slot());
@@ -359,237 +212,71 @@ private:
     const PictureRows& mRows;
     std::size_t mRowBytes;
     UInt8* mScratch;
-    std::size_t mNext;
+    std::size_t mNext = 0;
     const UInt8* mAbove = nullptr;
     std::size_t mTurn = 0;
 };
 
-struct FreeBytes {
-    void operator()(UInt8* bytes) const { std::free(bytes); }
-};
-
-struct PngBand {
-    std::size_t firstRow = 0;
-    std::size_t rowCount = 0;
-    bool last = false;
-    BandShare memory;            // room for the output
-    UInt8* deflated = nullptr;   // in the share, or `spilled` once the share is full
-    std::size_t capacity = 0;
-    std::size_t used = 0;
-    std::unique_ptr<UInt8, FreeBytes> spilled;
-    uLong adler = 1;             // of the band's filtered bytes alone
-    bool ok = false;
-};
-
-std::size_t stepRows(std::size_t width) { return std::max<std::size_t>(1, kFilterStepBytes / filteredRowBytes(width)); }
-
-std::size_t primeRows(std::size_t width) {
-    return (kLeastPrimeBytes + filteredRowBytes(width) - 1) / filteredRowBytes(width);
-}
-
-std::size_t filterBufferBytes(std::size_t width) {
-    return std::max(stepRows(width), primeRows(width)) * filteredRowBytes(width);
-}
-
-// Compressed drawings are a few per cent of their filtered bytes (about 1 % for a chart).
-std::size_t firstOutputBytes(const PngBand& band, std::size_t width) {
-    return std::max<std::size_t>(4096, band.rowCount * filteredRowBytes(width) / 16);
-}
-
-// Whole 64-byte lines, so that every share starts on one.
-std::size_t wholeLines(std::size_t bytes) { return (bytes + 63) / 64 * 64; }
-
-// What a worker takes from its share: zlib's memory and the row buffers.
-std::size_t workerShareBytes(std::size_t width) {
-    return wholeLines(kZlibBytes + filterBufferBytes(width) + 2 * width * 4 + 4 * 64);
-}
-
-bool growOutput(PngBand& band, std::size_t wanted) {
-    const std::size_t capacity = std::max(band.capacity * 2, wanted);
-    if (band.memory.grow(band.deflated, capacity)) {
-        band.capacity = capacity;
-        return true;
+class DeflateStream {
+public:
+    DeflateStream() = default;
+    DeflateStream(const DeflateStream&) = delete;
+    DeflateStream& operator=(const DeflateStream&) = delete;
+    ~DeflateStream() {
+        if (mStarted)
+            deflateEnd(&mStream);
     }
-    auto* bytes = static_cast<UInt8*>(std::malloc(capacity));
-    if (bytes == nullptr)
-        return false;
-    if (band.used > 0)
-        std::memcpy(bytes, band.deflated, band.used);
-    band.spilled.reset(bytes);   // frees the block spilled before, if any
-    band.deflated = bytes;
-    band.capacity = capacity;
-    return true;
-}
-
-// Deflates `size` bytes into the band's output, which grows as it fills.
-bool deflateInto(z_stream& stream, const UInt8* bytes, std::size_t size, int flush, PngBand& band) {
-    stream.next_in = const_cast<Bytef*>(bytes);
-    stream.avail_in = static_cast<uInt>(size);
-    for (;;) {
-        constexpr std::size_t kLeastRoom = 4096;
-        if (band.capacity - band.used < kLeastRoom && !growOutput(band, band.used + 4 * kLeastRoom))
-            return false;
-        stream.next_out = band.deflated + band.used;
-        stream.avail_out = static_cast<uInt>(std::min<std::size_t>(band.capacity - band.used, kMostChunkBytes));
-        const uInt room = stream.avail_out;
-        const int result = deflate(&stream, flush);
-        band.used += room - stream.avail_out;
-        if (result == Z_STREAM_ERROR)
-            return false;
-        if (flush == Z_FINISH ? result == Z_STREAM_END : stream.avail_in == 0 && stream.avail_out > 0)
-            return true;
+    // Level 6, a 32 kB window, memory level 8 and the strategy for filtered data.
+    bool start() {
+        mStarted = deflateInit2(&mStream, 6, Z_DEFLATED, 15, 8, Z_FILTERED) == Z_OK;
+        return mStarted;
     }
-}
+    // Deflates `size` bytes onto the end of `out`, which grows as it fills; throws
+    // std::bad_alloc when it cannot.
+    bool add(const UInt8* bytes, std::size_t size, bool last, std::vector<UInt8>& out) {
+        mStream.next_in = const_cast<Bytef*>(bytes);
+        mStream.avail_in = static_cast<uInt>(size);
+        for (;;) {
+            constexpr std::size_t kLeastRoom = 4096;
+            const std::size_t used = out.size();
+            if (out.capacity() - used < kLeastRoom)
+                out.reserve(std::max(out.capacity() * 2, used + 4 * kLeastRoom));
+            out.resize(out.capacity());
+            mStream.next_out = out.data() + used;
+            mStream.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - used, kMostChunkBytes));
+            const uInt room = mStream.avail_out;
+            const int result = deflate(&mStream, last ? Z_FINISH : Z_NO_FLUSH);
+            out.resize(used + room - mStream.avail_out);
+            if (result == Z_STREAM_ERROR)
+                return false;
+            if (last ? result == Z_STREAM_END : mStream.avail_in == 0 && mStream.avail_out > 0)
+                return true;
+        }
+    }
 
-// Primes the stream with the filtered rows just before the band, filtered again here from
-// the rows above it, which costs far less than waiting for the band before.
-bool primeBand(const PictureRows& rows, z_stream& stream, std::size_t firstRow, UInt8* filtered, UInt8* twoRows) {
-    const std::size_t rowBytes = filteredRowBytes(rows.width);
-    const std::size_t count = std::min(firstRow, primeRows(rows.width));
-    if (count == 0)
-        return true;
-    UpFilteredRows before(rows, firstRow - count, twoRows);
-    before.filter(count, filtered);
-    const std::size_t size = std::min(count * rowBytes, kDeflateWindow);
-    return deflateSetDictionary(&stream, filtered + count * rowBytes - size, static_cast<uInt>(size)) == Z_OK;
-}
-
-// A worker's buffers: filtered rows, and two rows of the source.
-struct BandBuffers {
-    UInt8* filtered;
-    UInt8* twoRows;
+private:
+    z_stream mStream{};
+    bool mStarted = false;
 };
 
-bool deflateBandRows(const PictureRows& rows, z_stream& stream, const BandBuffers& buffers, PngBand& band) {
+// The zlib stream of the picture's filtered rows; false when zlib fails.
+bool deflatedRows(const PictureRows& rows, std::vector<UInt8>& deflated) {
     const std::size_t rowBytes = filteredRowBytes(rows.width);
-    if (!primeBand(rows, stream, band.firstRow, buffers.filtered, buffers.twoRows))
+    const std::size_t step = std::max<std::size_t>(1, kFilterStepBytes / rowBytes);
+    std::vector<UInt8> filtered(std::min(step, rows.height) * rowBytes);
+    std::vector<UInt8> twoRows(2 * rows.width * 4);
+    DeflateStream stream;
+    if (!stream.start())
         return false;
-    band.capacity = firstOutputBytes(band, rows.width);
-    band.deflated = static_cast<UInt8*>(band.memory.take(band.capacity));
-    if (band.deflated == nullptr)
-        return false;
-    if (!band.memory.holds(band.deflated))
-        band.spilled.reset(band.deflated);
-    UpFilteredRows own(rows, band.firstRow, buffers.twoRows);
-    const std::size_t step = stepRows(rows.width);
-    for (std::size_t done = 0; done < band.rowCount;) {
-        const std::size_t count = std::min(step, band.rowCount - done);
-        own.filter(count, buffers.filtered);
-        const std::size_t size = count * rowBytes;
-        band.adler = adler32_z(band.adler, buffers.filtered, size);
+    UpFilteredRows source(rows, twoRows.data());
+    for (std::size_t done = 0; done < rows.height;) {
+        const std::size_t count = std::min(step, rows.height - done);
+        source.filter(count, filtered.data());
         done += count;
-        const int flush = done < band.rowCount ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
-        if (!deflateInto(stream, buffers.filtered, size, flush, band))
+        if (!stream.add(filtered.data(), count * rowBytes, done == rows.height, deflated))
             return false;
     }
     return true;
-}
-
-// The bands and the next one nobody has taken yet.
-struct BandQueue {
-    const PictureRows& rows;
-    std::vector<PngBand>& bands;
-    std::atomic<std::size_t> next{0};
-};
-
-void deflateTakenBands(BandQueue& queue, z_stream& stream, BandShare& memory) {
-    const std::size_t width = queue.rows.width;
-    const TakenBytes filtered(memory, filterBufferBytes(width));
-    const TakenBytes twoRows(memory, 2 * width * 4);
-    if (filtered.get() == nullptr || twoRows.get() == nullptr)
-        return;
-    for (bool first = true;; first = false) {
-        const std::size_t i = queue.next.fetch_add(1, std::memory_order_relaxed);
-        if (i >= queue.bands.size())
-            return;
-        PngBand& band = queue.bands[i];
-        band.ok = (first || deflateReset(&stream) == Z_OK) &&
-                  deflateBandRows(queue.rows, stream, {filtered.get(), twoRows.get()}, band);
-    }
-}
-
-// A worker takes band after band until none is left, with one stream reset between them.
-// The settings are those a single-stream PNG writer uses with filtered rows: level 6, a 32 kB
-// window, memory level 8 and the strategy for filtered data; raw, as the bands' headers and
-// checksums are written once for the whole stream. A worker that cannot start its stream
-// leaves the bands to the others; a band nobody deflated fails the picture.
-void deflateBandsOfQueue(BandQueue& queue, BandShare& memory) noexcept {
-    z_stream stream{};
-    stream.zalloc = zlibTake;
-    stream.zfree = zlibGiveBack;
-    stream.opaque = &memory;
-    if (deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK)
-        return;
-    try {
-        deflateTakenBands(queue, stream, memory);
-    } catch (...) {
-        // No exception leaves a worker thread: the band it was on stays undone.
-    }
-    deflateEnd(&stream);
-}
-
-std::size_t workerCount(const PNGBanding& banding, std::size_t bands) {
-    // The system answers the count by reading a file: once a process is enough.
-    static const std::size_t hardwareThreads =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostHardwareThreads);
-    const std::size_t most = banding.mostThreads != 0 ? banding.mostThreads : hardwareThreads;
-    return std::min(most, bands);
-}
-
-std::vector<PngBand> planBands(const PictureRows& rows, const PNGBanding& banding) {
-    const std::size_t total = filteredRowBytes(rows.width) * rows.height;
-    const std::size_t wanted =
-        std::clamp<std::size_t>(total / std::max<std::size_t>(banding.leastBandBytes, 1), 1, kMostBands);
-    const std::size_t rowsPerBand = ceilDivide(rows.height, std::min(wanted, rows.height));
-    std::vector<PngBand> bands(ceilDivide(rows.height, rowsPerBand));
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        bands[i].firstRow = i * rowsPerBand;
-        bands[i].rowCount = std::min(rowsPerBand, rows.height - bands[i].firstRow);
-    }
-    bands.back().last = true;
-    return bands;
-}
-
-// Splits the calling thread's kept block between the workers (zlib's memory and row buffers)
-// and the bands (their output), what is left over of its whole large pages evenly between the
-// bands, as room for outputs that outgrow their first size. Without a block (none could be
-// mapped) everything comes from the heap.
-void shareOut(std::vector<BandShare>& workers, std::vector<PngBand>& bands, std::size_t width) {
-    SharedBandBlock& block = sharedBandBlock();
-    std::size_t total = workers.size() * workerShareBytes(width);
-    for (const PngBand& band : bands)
-        total += wholeLines(firstOutputBytes(band, width));
-    UInt8* bytes = block.atLeast(total);
-    if (bytes == nullptr)
-        return;
-    for (BandShare& worker : workers) {
-        worker.assign(bytes, workerShareBytes(width));
-        bytes += workerShareBytes(width);
-    }
-    const std::size_t extra = (block.size() - total) / bands.size() / 64 * 64;
-    for (PngBand& band : bands) {
-        const std::size_t size = wholeLines(firstOutputBytes(band, width)) + extra;
-        band.memory.assign(bytes, size);
-        bytes += size;
-    }
-}
-
-// Workers on threads of their own and the calling thread take the bands in turn, in order
-// from the top, so that bands that take longer (detailed parts of a drawing) spread over the
-// workers. A worker whose thread cannot start is left out. The threads are joined here.
-void deflateBands(const PictureRows& rows, std::vector<PngBand>& bands, std::vector<BandShare>& memory) {
-    BandQueue queue{rows, bands};
-    std::vector<std::jthread> threads;
-    try {
-        threads.reserve(memory.size() - 1);
-        for (std::size_t i = 1; i < memory.size(); ++i)
-            threads.emplace_back([&queue, &memory, i] { deflateBandsOfQueue(queue, memory[i]); });
-    } catch (...) {
-        // Fewer threads: the calling thread and those started take every band.
-    }
-    deflateBandsOfQueue(queue, memory[0]);
-    for (std::jthread& thread : threads)
-        thread.join();
 }
 
 void appendBytes(std::vector<UInt8>& file, const UInt8* bytes, std::size_t count) {
@@ -605,55 +292,20 @@ void appendBig32(Bytes& file, uLong value) {
     appendBytes(file, bytes, sizeof bytes);
 }
 
-struct ByteSpan {
-    const UInt8* bytes;
-    std::size_t size;
-};
-
-// A chunk of the parts given, one after the other.
 template <typename Bytes>
-void appendChunk(Bytes& file, const char* type, std::initializer_list<ByteSpan> parts) {
-    std::size_t size = 0;
-    for (const ByteSpan& part : parts)
-        size += part.size;
+void appendChunk(Bytes& file, const char* type, const UInt8* bytes, std::size_t size) {
     appendBig32(file, static_cast<uLong>(size));
     const std::size_t typeAt = file.size();
     appendBytes(file, reinterpret_cast<const UInt8*>(type), 4);
-    for (const ByteSpan& part : parts)
-        appendBytes(file, part.bytes, part.size);
+    appendBytes(file, bytes, size);
     appendBig32(file, crc32_z(0, file.data() + typeAt, size + 4));
 }
 
-// The zlib stream in IDAT chunks, a band (or a piece of a long one) each: the header before
-// the first band, the Adler-32 of all the filtered bytes after the last.
 template <typename Bytes>
-void appendImageData(Bytes& file, const std::vector<PngBand>& bands, std::size_t width) {
-    uLong adler = 1;
-    for (const PngBand& band : bands)
-        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rowCount * filteredRowBytes(width)));
-    UInt8 trailer[4];
-    for (std::size_t i = 0; i < 4; ++i)
-        trailer[i] = static_cast<UInt8>(adler >> (24 - 8 * i));
-    for (const PngBand& band : bands) {
-        for (std::size_t at = 0; at < band.used; at += kMostChunkBytes) {
-            const std::size_t size = std::min(kMostChunkBytes, band.used - at);
-            const bool first = &band == &bands.front() && at == 0;
-            const bool last = &band == &bands.back() && at + size == band.used;
-            appendChunk(file, "IDAT",
-                        {{kZlibHeader, first ? sizeof kZlibHeader : 0},
-                         {band.deflated + at, size},
-                         {trailer, last ? sizeof trailer : 0}});
-        }
-    }
-}
-
-template <typename Bytes>
-void writePngFile(const PictureRows& rows, const std::vector<PngBand>& bands, Bytes& file) {
-    std::size_t total = sizeof kPngSignature + 25 + 13 + 12 + sizeof kZlibHeader + 4;
-    for (const PngBand& band : bands)
-        total += band.used + 12 * (band.used / kMostChunkBytes + 1);
+void writePngFile(const PictureRows& rows, const std::vector<UInt8>& deflated, Bytes& file) {
     file.clear();
-    file.reserve(total);
+    file.reserve(sizeof kPngSignature + 25 + 13 + 12 + deflated.size() +
+                 12 * (deflated.size() / kMostChunkBytes + 1));
     appendBytes(file, kPngSignature, sizeof kPngSignature);
     UInt8 header[13] = {};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -662,11 +314,12 @@ void writePngFile(const PictureRows& rows, const std::vector<PngBand>& bands, By
     }
     header[8] = 8;   // bits a sample
     header[9] = 6;   // RGB with alpha; compression, filter and interlace methods 0
-    appendChunk(file, "IHDR", {{header, sizeof header}});
+    appendChunk(file, "IHDR", header, sizeof header);
     const UInt8 perceptual = 0;
-    appendChunk(file, "sRGB", {{&perceptual, 1}});
-    appendImageData(file, bands, rows.width);
-    appendChunk(file, "IEND", {});
+    appendChunk(file, "sRGB", &perceptual, 1);
+    for (std::size_t at = 0; at < deflated.size(); at += kMostChunkBytes)
+        appendChunk(file, "IDAT", deflated.data() + at, std::min(kMostChunkBytes, deflated.size() - at));
+    appendChunk(file, "IEND", nullptr, 0);
 }
 
 // ---- TIFF and GIF: loaded on first use (libtiff alone pulls in six compression libraries),
@@ -828,18 +481,23 @@ UInt32 packed(const UInt8* pixel) {
 }
 
 // Up to 255 colours of the picture (pixels at least half opaque); more colours fall onto a
-// 6 x 7 x 6 cube. The index of each pixel, 255 for transparent ones.
-std::vector<GifByteType> gifIndexes(const PictureRGBA& picture, std::vector<UInt32>& palette) {
+// 6 x 7 x 6 cube. The index of each pixel, 255 for transparent ones. The rows are read twice,
+// once for the colours and once for the indexes.
+std::vector<GifByteType> gifIndexes(const PictureRows& rows, std::vector<UInt32>& palette) {
+    std::vector<UInt8> scratch(rows.width * 4);
     std::map<UInt32, GifByteType> colours;
     bool exact = true;
-    for (std::size_t i = 0; i < picture.width * picture.height && exact; ++i) {
-        const UInt8* pixel = &picture.pixels[i * 4];
-        if (pixel[3] < 128 || colours.count(packed(pixel)) != 0)
-            continue;
-        if (colours.size() == 255)
-            exact = false;
-        else
-            colours.emplace(packed(pixel), static_cast<GifByteType>(colours.size()));
+    for (std::size_t y = 0; y < rows.height && exact; ++y) {
+        const UInt8* row = rows.row(y, scratch.data());
+        for (std::size_t x = 0; x < rows.width && exact; ++x) {
+            const UInt8* pixel = row + x * 4;
+            if (pixel[3] < 128 || colours.count(packed(pixel)) != 0)
+                continue;
+            if (colours.size() == 255)
+                exact = false;
+            else
+                colours.emplace(packed(pixel), static_cast<GifByteType>(colours.size()));
+        }
     }
     palette.assign(256, 0);
     if (exact) {
@@ -851,26 +509,30 @@ std::vector<GifByteType> gifIndexes(const PictureRGBA& picture, std::vector<UInt
                 for (UInt32 b = 0; b < 6; ++b)
                     palette[(r * 7 + g) * 6 + b] = (r * 51) << 16 | (g * 255 / 6) << 8 | b * 51;
     }
-    std::vector<GifByteType> indexes(picture.width * picture.height, 255);
-    for (std::size_t i = 0; i < indexes.size(); ++i) {
-        const UInt8* pixel = &picture.pixels[i * 4];
-        if (pixel[3] < 128)
-            continue;
-        if (exact) {
-            indexes[i] = colours[packed(pixel)];
-        } else {
-            const auto r = static_cast<UInt32>((pixel[0] + 25) / 51);
-            const auto g = static_cast<UInt32>((pixel[1] * 6 + 127) / 255);
-            const auto b = static_cast<UInt32>((pixel[2] + 25) / 51);
-            indexes[i] = static_cast<GifByteType>((r * 7 + g) * 6 + b);
+    std::vector<GifByteType> indexes(rows.width * rows.height, 255);
+    for (std::size_t y = 0; y < rows.height; ++y) {
+        const UInt8* row = rows.row(y, scratch.data());
+        for (std::size_t x = 0; x < rows.width; ++x) {
+            const UInt8* pixel = row + x * 4;
+            if (pixel[3] < 128)
+                continue;
+            GifByteType& index = indexes[y * rows.width + x];
+            if (exact) {
+                index = colours[packed(pixel)];
+            } else {
+                const auto r = static_cast<UInt32>((pixel[0] + 25) / 51);
+                const auto g = static_cast<UInt32>((pixel[1] * 6 + 127) / 255);
+                const auto b = static_cast<UInt32>((pixel[2] + 25) / 51);
+                index = static_cast<GifByteType>((r * 7 + g) * 6 + b);
+            }
         }
     }
     return indexes;
 }
 
-bool writeGif(const GifCalls& calls, GifFileType* gif, const PictureRGBA& picture) {
+bool writeGif(const GifCalls& calls, GifFileType* gif, const PictureRows& rows) {
     std::vector<UInt32> palette;
-    std::vector<GifByteType> indexes = gifIndexes(picture, palette);
+    std::vector<GifByteType> indexes = gifIndexes(rows, palette);
     ColorMapObject* map = calls.makeMapObject(256, nullptr);
     if (map == nullptr)
         return false;
@@ -880,8 +542,8 @@ bool writeGif(const GifCalls& calls, GifFileType* gif, const PictureRGBA& pictur
         map->Colors[i].Blue = static_cast<GifByteType>(palette[i]);
     }
     calls.eSetGifVersion(gif, true);
-    const int width = static_cast<int>(picture.width);
-    const int height = static_cast<int>(picture.height);
+    const int width = static_cast<int>(rows.width);
+    const int height = static_cast<int>(rows.height);
     bool ok = calls.ePutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK;
     calls.freeMapObject(map);
     GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, 255};
@@ -889,8 +551,8 @@ bool writeGif(const GifCalls& calls, GifFileType* gif, const PictureRGBA& pictur
     const std::size_t length = calls.eGCBToExtension(&control, extension);
     ok = ok && calls.ePutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) == GIF_OK;
     ok = ok && calls.ePutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
-    for (std::size_t y = 0; ok && y < picture.height; ++y)
-        ok = calls.ePutLine(gif, &indexes[y * picture.width], width) == GIF_OK;
+    for (std::size_t y = 0; ok && y < rows.height; ++y)
+        ok = calls.ePutLine(gif, &indexes[y * rows.width], width) == GIF_OK;
     return ok;
 }
 
@@ -977,44 +639,36 @@ bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
 namespace {
 
 template <typename Bytes>
-bool encodePNGRowsInto(const PictureRows& rows, Bytes& file, const PNGBanding& banding) {
+bool encodePNGRowsInto(const PictureRows& rows, Bytes& file) {
     file.clear();
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
         return false;
     try {
-        std::vector<PngBand> bands = planBands(rows, banding);
-        std::vector<BandShare> workers(workerCount(banding, bands.size()));
-        shareOut(workers, bands, rows.width);
-        deflateBands(rows, bands, workers);
-        const bool ok = std::all_of(bands.begin(), bands.end(), [](const PngBand& band) { return band.ok; });
-        if (ok)
-            writePngFile(rows, bands, file);
-        sharedBandBlock().keepAtMost(kMostKeptBandBlock);
-        return ok;
+        std::vector<UInt8> deflated;
+        if (!deflatedRows(rows, deflated))
+            return false;
+        writePngFile(rows, deflated, file);
+        return true;
     } catch (...) {
         file.clear();   // out of memory: no exception leaves the encoder
-        sharedBandBlock().keepAtMost(kMostKeptBandBlock);
         return false;
     }
 }
 
 }  // namespace
 
-bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, const PNGBanding& banding) {
-    return encodePNGRowsInto(rows, file, banding);
+bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file) {
+    return encodePNGRowsInto(rows, file);
 }
 
-bool encodePNGRows(const PictureRows& rows, PictureBytes& file, const PNGBanding& banding) {
-    return encodePNGRowsInto(rows, file, banding);
+bool encodePNGRows(const PictureRows& rows, PictureBytes& file) {
+    return encodePNGRowsInto(rows, file);
 }
 
 bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file) {
     if (!validPicture(picture))
         return false;
-    const UInt8* pixels = picture.pixels.data();
-    const std::size_t stride = picture.width * 4;
-    return encodePNGRows(
-        {picture.width, picture.height, [=](std::size_t y, UInt8*) { return pixels + y * stride; }}, file);
+    return encodePNGRows(rowsOf(picture), file);
 }
 
 bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
@@ -1185,19 +839,25 @@ bool decodeGIF(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
     return ok;
 }
 
-bool encodeGIF(const PictureRGBA& picture, std::vector<UInt8>& file) {
-    if (!validPicture(picture))
+bool encodeGIFRows(const PictureRows& rows, std::vector<UInt8>& file) {
+    file.clear();
+    if (!acceptableSize(rows.width, rows.height) || !rows.row)
         return false;
     const GifCalls* calls = gifLibrary();
     if (calls == nullptr)
         return false;
-    file.clear();
     int error = 0;
     GifFileType* gif = calls->eOpen(&file, gifWrite, &error);
     if (gif == nullptr)
         return false;
-    const bool ok = writeGif(*calls, gif, picture);
+    const bool ok = writeGif(*calls, gif, rows);
     return calls->eClose(gif, &error) == GIF_OK && ok;
+}
+
+bool encodeGIF(const PictureRGBA& picture, std::vector<UInt8>& file) {
+    if (!validPicture(picture))
+        return false;
+    return encodeGIFRows(rowsOf(picture), file);
 }
 
 bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
@@ -1241,40 +901,84 @@ bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
     return true;
 }
 
+namespace {
+
+template <typename Bytes>
+void appendLE(Bytes& file, UInt32 value, std::size_t bytes) {
+    const UInt8 le[4] = {static_cast<UInt8>(value), static_cast<UInt8>(value >> 8),
+                         static_cast<UInt8>(value >> 16), static_cast<UInt8>(value >> 24)};
+    appendBytes(file, le, bytes);
+}
+
+// A 24-bit file, its rows from the bottom, each padded to whole words; written a row at a
+// time, so the file is the only picture-sized buffer.
+template <typename Bytes>
+bool encodeBMPRowsInto(const PictureRows& rows, Bytes& file) {
+    file.clear();
+    if (!acceptableSize(rows.width, rows.height) || !rows.row)
+        return false;
+    try {
+        const std::size_t stride = (rows.width * 3 + 3) / 4 * 4;
+        const std::size_t imageSize = stride * rows.height;
+        file.reserve(54 + imageSize);
+        const UInt8 magic[2] = {'B', 'M'};
+        appendBytes(file, magic, 2);
+        const std::initializer_list<std::pair<UInt32, std::size_t>> header = {
+            {static_cast<UInt32>(54 + imageSize), 4},
+            {0, 4},
+            {54, 4},
+            {40, 4},
+            {static_cast<UInt32>(rows.width), 4},
+            {static_cast<UInt32>(rows.height), 4},
+            {1, 2},
+            {24, 2},
+            {0, 4},
+            {static_cast<UInt32>(imageSize), 4},
+            {2835, 4},
+            {2835, 4},   // 72 dots per inch, in dots per metre
+            {0, 4},
+            {0, 4}};
+        for (const auto& [value, bytes] : header)
+            appendLE(file, value, bytes);
+        std::vector<UInt8> scratch(rows.width * 4);
+        std::vector<UInt8> line(stride, 0);
+        for (std::size_t y = rows.height; y-- > 0;) {   // bottom row first
+            const UInt8* row = rows.row(y, scratch.data());
+            for (std::size_t x = 0; x < rows.width; ++x) {
+                line[x * 3] = row[x * 4 + 2];
+                line[x * 3 + 1] = row[x * 4 + 1];
+                line[x * 3 + 2] = row[x * 4];
+            }
+            appendBytes(file, line.data(), stride);
+        }
+        return true;
+    } catch (...) {
+        file.clear();   // out of memory: no exception leaves the encoder
+        return false;
+    }
+}
+
+} // namespace
+
+bool encodeBMPRows(const PictureRows& rows, std::vector<UInt8>& file) {
+    return encodeBMPRowsInto(rows, file);
+}
+
+bool encodeBMPRows(const PictureRows& rows, PictureBytes& file) {
+    return encodeBMPRowsInto(rows, file);
+}
+
 bool encodeBMP(const PictureRGBA& picture, std::vector<UInt8>& file) {
     if (!validPicture(picture))
         return false;
-    const std::vector<UInt8> rgb = rgbOverWhite(picture);
-    const std::size_t stride = (picture.width * 3 + 3) / 4 * 4;
-    const std::size_t imageSize = stride * picture.height;
-    file.clear();
-    file.reserve(54 + imageSize);
-    file.push_back('B');
-    file.push_back('M');
-    writeLE32(file, static_cast<UInt32>(54 + imageSize));
-    writeLE32(file, 0);
-    writeLE32(file, 54);
-    writeLE32(file, 40);
-    writeLE32(file, static_cast<UInt32>(picture.width));
-    writeLE32(file, static_cast<UInt32>(picture.height));
-    writeLE16(file, 1);
-    writeLE16(file, 24);
-    writeLE32(file, 0);
-    writeLE32(file, static_cast<UInt32>(imageSize));
-    writeLE32(file, 2835);   // 72 dots per inch, in dots per metre
-    writeLE32(file, 2835);
-    writeLE32(file, 0);
-    writeLE32(file, 0);
-    for (std::size_t y = picture.height; y-- > 0;) {
-        const UInt8* row = &rgb[y * picture.width * 3];
-        for (std::size_t x = 0; x < picture.width; ++x) {
-            file.push_back(row[x * 3 + 2]);
-            file.push_back(row[x * 3 + 1]);
-            file.push_back(row[x * 3]);
-        }
-        file.insert(file.end(), stride - picture.width * 3, 0);
-    }
-    return true;
+    const UInt8* pixels = picture.pixels.data();
+    const std::size_t width = picture.width;
+    return encodeBMPRows({width, picture.height,
+                          [=](std::size_t y, UInt8* scratch) {
+                              rowOverWhite(pixels + y * width * 4, width, scratch, 4);
+                              return static_cast<const UInt8*>(scratch);
+                          }},
+                         file);
 }
 
 PictureBytes::~PictureBytes() { std::free(mBytes); }

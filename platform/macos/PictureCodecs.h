@@ -31,11 +31,9 @@ bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 
 // A picture handed to an encoder a row at a time: `row(y, scratch)` answers row y's bytes
 // (straight RGBA for PNG, RGB for JPEG), either written into `scratch`, a buffer of the
-// caller's one row long, or pointing into the source's own pixels. Encoders call it from
-// several threads at once, each with scratch buffers of its own, so a source keeps no
-// shared row buffer; an answer stays valid while its scratch buffer is not handed to
-// another call. Encoders that take rows need no whole-picture copy of a source kept in
-// another layout.
+// caller's one row long, or pointing into the source's own pixels; an answer stays valid
+// while its scratch buffer is not handed to another call. Encoders that take rows need no
+// whole-picture copy of a source kept in another layout.
 // Encoded bytes in a block of std::malloc's, which the caller may take over (a handle takes
 // such a block as its bytes without a copy). Room is reserved without being written, so only
 // the pages written are touched; growing moves the block only when it must.
@@ -72,23 +70,15 @@ struct PictureRows {
     std::function<const UInt8*(std::size_t y, UInt8* scratch)> row;
 };
 
-// How the PNG encoder splits a picture into bands deflated at once: bands of at least
-// `leastBandBytes` filtered bytes (64 at the most), which at most `mostThreads` workers (0:
-// the machine's hardware threads, at most 8), the calling thread among them, take in turn.
-// A picture of one band is deflated on the calling thread. Each band costs about 50 bytes of
-// file (its own code tables): smaller bands spread a detailed drawing better over the threads
-// but add a few per cent to a chart that compresses well. Bands of 64 kB took the side-by-side
-// drawing of a scribble 6 ms faster than 256 kB bands (its detailed rows no longer wait on one
-// worker) for 4 % more file on a bar chart.
-struct PNGBanding {
-    std::size_t leastBandBytes = 64 * 1024;
-    std::size_t mostThreads = 0;
-};
-
-bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, const PNGBanding& banding = {});
-bool encodePNGRows(const PictureRows& rows, PictureBytes& file, const PNGBanding& banding = {});
+bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file);
+bool encodePNGRows(const PictureRows& rows, PictureBytes& file);
 bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file);
 bool encodeJPEGRows(const PictureRows& rows, int quality, PictureBytes& file);
+// RGBX rows, as for JPEG.
+bool encodeBMPRows(const PictureRows& rows, std::vector<UInt8>& file);
+bool encodeBMPRows(const PictureRows& rows, PictureBytes& file);
+// Straight RGBA rows, as for PNG; read twice (the colours first, then the indexes).
+bool encodeGIFRows(const PictureRows& rows, std::vector<UInt8>& file);
 
 // PNG, TIFF and GIF keep transparency (GIF: fully transparent pixels become its transparent
 // entry); JPEG and BMP are composed over white. The JPEG quality is libjpeg's 1 .. 100.

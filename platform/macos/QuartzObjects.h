@@ -147,6 +147,7 @@ struct QuartzState {
     QuartzPaint stroke;
     CGTextDrawingMode textMode = kCGTextFill;
     bool antialias = true;
+    bool interpolate = true;   // images may be interpolated
     // A transform that flattens the plane: nothing is added to paths or painted, and clips
     // leave nothing, until a restore brings an invertible transform back.
     bool singular = false;

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 struct ComponentInstanceRecord {
@@ -39,48 +38,50 @@ int jpegQuality(CodecQ quality) {
     return 10 + static_cast<int>((quality * 90 + codecMaxQuality / 2) / codecMaxQuality);
 }
 
-// Streams of one image may be exported on several threads at once: its surface is flushed by
-// one of them at a time, as cairo keeps no lock of its own on a surface.
-void flushImage(const CGImage* image) {
-    static std::mutex flushing;
-    const std::lock_guard<std::mutex> lock(flushing);
-    cairo_surface_flush(image->surface);
+// The image's rows, each written into the encoder's own buffer: straight RGBA, or RGBX over
+// white for the formats without transparency. A whole-picture copy in another layout costs
+// more than the encoder saves by reading it.
+PictureRows straightRows(const CGImage* image) {
+    return {image->width, image->height, [image](std::size_t y, UInt8* scratch) {
+                quartzImageRow(image, y, scratch);
+                return static_cast<const UInt8*>(scratch);
+            }};
 }
 
-// PNG and JPEG take the image a row at a time, each row written into the encoder's own
-// buffer (PNG reads rows on several threads at once): a whole-picture copy in another layout
-// costs more than the encoder saves by reading it.
+PictureRows rowsOverWhite(const CGImage* image) {
+    return {image->width, image->height, [image](std::size_t y, UInt8* scratch) {
+                quartzImageRowOverWhite(image, y, scratch);
+                return static_cast<const UInt8*>(scratch);
+            }};
+}
+
+// The formats whose encoders also write into a block a handle can take over.
 template <typename Bytes>
 bool encodeByRows(const CGImage* image, OSType fileType, CodecQ quality, Bytes& file) {
-    flushImage(image);
+    cairo_surface_flush(image->surface);
     if (fileType == kQTFileTypePNG)
-        return encodePNGRows({image->width, image->height,
-                              [image](std::size_t y, UInt8* scratch) {
-                                  quartzImageRow(image, y, scratch);
-                                  return static_cast<const UInt8*>(scratch);
-                              }},
-                             file);
-    return encodeJPEGRows({image->width, image->height,
-                           [image](std::size_t y, UInt8* scratch) {
-                               quartzImageRowOverWhite(image, y, scratch);
-                               return static_cast<const UInt8*>(scratch);
-                           }},
-                          jpegQuality(quality), file);
+        return encodePNGRows(straightRows(image), file);
+    if (fileType == kQTFileTypeBMP)
+        return encodeBMPRows(rowsOverWhite(image), file);
+    return encodeJPEGRows(rowsOverWhite(image), jpegQuality(quality), file);
 }
 
-bool encodesByRows(OSType fileType) { return fileType == kQTFileTypePNG || fileType == kQTFileTypeJPEG; }
+bool encodesByRows(OSType fileType) {
+    return fileType == kQTFileTypePNG || fileType == kQTFileTypeJPEG || fileType == kQTFileTypeBMP;
+}
 
 bool encode(const ComponentInstanceRecord& exporter, std::vector<UInt8>& file) {
     if (encodesByRows(exporter.fileType))
         return encodeByRows(exporter.input, exporter.fileType, exporter.quality, file);
-    // One picture buffer per thread, kept between exports: a fresh page-sized buffer for
-    // every stream costs more in first-touch page faults than its conversion.
-    thread_local PictureRGBA picture;
-    quartzImagePixels(exporter.input, picture);
+    cairo_surface_flush(exporter.input->surface);
     switch (exporter.fileType) {
-    case kQTFileTypeTIFF: return encodeTIFF(picture, file);
-    case kQTFileTypeBMP: return encodeBMP(picture, file);
-    case kQTFileTypeGIF: return encodeGIF(picture, file);
+    case kQTFileTypeGIF:
+        return encodeGIFRows(straightRows(exporter.input), file);
+    case kQTFileTypeTIFF: {
+        PictureRGBA picture;
+        quartzImagePixels(exporter.input, picture);
+        return encodeTIFF(picture, file);
+    }
     default: return false;
     }
 }
@@ -180,7 +181,7 @@ ComponentResult GraphicsExportSetCompressionQuality(GraphicsExportComponent expo
 
 namespace {
 
-// PNG and JPEG are encoded into a block of their own, which the handle takes over as its
+// PNG, JPEG and BMP are encoded into a block of their own, which the handle takes over as its
 // bytes: no second buffer of the file's size to fault in and copy into.
 ComponentResult exportIntoHandle(const ComponentInstanceRecord& exporter, unsigned long* actualSizeWritten) {
     PictureBytes bytes;
@@ -208,9 +209,7 @@ ComponentResult GraphicsExportDoExport(GraphicsExportComponent exporter, unsigne
         return noExportProcAvailableErr;
     if (!exporter->toFile && encodesByRows(exporter->fileType))
         return exportIntoHandle(*exporter, actualSizeWritten);
-    // The encoders write into a buffer kept per thread, whose capacity outlives the export.
-    thread_local std::vector<UInt8> file;
-    file.clear();
+    std::vector<UInt8> file;
     if (!encode(*exporter, file))
         return codecErr;
     if (exporter->toFile) {

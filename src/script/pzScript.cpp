@@ -15,8 +15,6 @@
 #include "settings/pzUserSettings.h"
 #include "values/pzStringOLD.h"
 
-#include "linux/LargePages.h"
-
 #include <algorithm>
 #include <cwchar>
 #include <new>
@@ -110,7 +108,6 @@ void pzScript::assignText(std::size_t count, Fill fill, const wchar_t* site) {
         if (mSrcString.capacity() < needed || mSrcString.capacity() / 4 > needed + 4096) {
             std::wstring().swap(mSrcString);   // the old text goes before the new one is taken
             mSrcString.reserve(needed);
-            AdviseLargePages(mSrcString.data(), mSrcString.capacity() * sizeof(wchar_t));
         }
         mSrcString.clear();
         fill(mSrcString);

@@ -7,8 +7,6 @@
 #include "script/pzCharacter.h"
 #include "script/pzFunction.h"
 
-#include "linux/LargePages.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -349,10 +347,8 @@ void pzScript::reserveArgument() {
     if (size < kLong || mArgument.capacity() - size > kLong)
         return;
     const auto rest = static_cast<std::size_t>(std::max(mMaxCharIndex - mCharIndex + 1, 0));
-    if (size + rest > mArgument.capacity()) {
+    if (size + rest > mArgument.capacity())
         mArgument.reserve(size + rest);
-        AdviseLargePages(mArgument.data() + size, (mArgument.capacity() - size) * sizeof(wchar_t));
-    }
 }
 
 void pzScript::extractString() {

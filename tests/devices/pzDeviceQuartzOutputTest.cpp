@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <span>
 
 using namespace quartztest;
 
@@ -111,7 +112,7 @@ TEST(DeviceQuartzOutput, BitmapPageHasWholePixelsAndRowZeroAtTheTop) {
     EXPECT_EQ(device->getBitmapData().size(), 20200u);   // 404 bytes a row (101 pixels), 50 rows
     const pzBasicPaint red(S{255}, S{0}, S{0});
     fillRect(*device, red, 0, 0, 5, 5);
-    const std::vector<unsigned char>& pixels = device->getBitmapData();   // read after drawing
+    const std::span<const unsigned char> pixels = device->getBitmapData();   // read after drawing
     const auto byteAt = [&](std::size_t x, std::size_t y, std::size_t c) { return pixels[y * 404 + 4 * x + c]; };
     for (const auto& [x, y] : std::vector<std::pair<std::size_t, std::size_t>>{{0, 0}, {4, 0}, {0, 4}, {2, 2}}) {
         SCOPED_TRACE(testing::Message() << x << "," << y);
@@ -305,7 +306,8 @@ TEST(DeviceQuartzOutput, AVectorPageTooLargeForPixelsKeepsItsPDFButMakesNoPictur
 TEST(DeviceQuartzStreams, BitmapPageStreamsAreExactlyTheExportersFilesOfTheFinishedPage) {
     auto device = drawnDevice(true);
     ASSERT_FALSE(device->isError());
-    const std::vector<unsigned char> pixels = device->getBitmapData();
+    const std::span<const unsigned char> page = device->getBitmapData();
+    const std::vector<unsigned char> pixels(page.begin(), page.end());
     ASSERT_EQ(pixels.size(), 300u * 200u * 4u);
     const struct {
         std::int32_t n;

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <span>
 
 using namespace quartztest;
 
@@ -440,7 +441,7 @@ TEST(DeviceQuartzShapes, RenderingSettingsTurnShapeAntialiasingOff) {
             device.drawText2D(L"x", &font, &kBlack, box, 1, 1, 0.0f);
         }
         device.fillPolygon2D(&kRed, {10, 90, 10}, {10, 10, 70}, nullptr, pzDevice_OLD::kWindingNonZero);
-        const std::vector<unsigned char>& pixels = device.getBitmapData();
+        const std::span<const unsigned char> pixels = device.getBitmapData();
         int count = 0;
         for (std::size_t i = 0; i < 75 * 400; i += 4)
             count += pixels[i + 3] > 0 && pixels[i + 3] < 255 ? 1 : 0;

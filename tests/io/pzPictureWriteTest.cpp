@@ -1,8 +1,12 @@
 #include "io/mac/pzWriteFileMAC.h"
+#include "io/mac/pzQuartzRefs.h"
 #include "io/pzImageOLD.h"
 #include "errors/pzError.h"
 #include "pzIoTestPaths.h"
 #include "pzIoTestPictures.h"
+
+#include "macos/CGDataProvider.h"
+#include "macos/CGImage.h"
 
 #include <gtest/gtest.h>
 
@@ -88,29 +92,30 @@ TEST(PictureFiles, PdfDocumentsAndRawPixelsMakeDocumentsThatQpdfAccepts) {
     raw.writePDF(pixels.data(), pixels.size(), pzPictureFrame{0, 0, 4, 3});
     ASSERT_FALSE(raw.isError());
     EXPECT_TRUE(pztest::run(checkerOf(pzImageOLD::kPDF, (dir / "raw.pdf").string())).ok());
-
-    // Too few bytes for the frame are refused instead of being read past their end.
-    pzWriteFileMAC shortRaw(internalPath(dir / "short.png"), pzWriteFile::kAddCounter, pzImageOLD::kPNG);
-    shortRaw.writeBitmap(pixels.data(), pixels.size() - 1, pzPictureFrame{0, 0, 4, 3});
-    EXPECT_TRUE(shortRaw.isError());
-    EXPECT_FALSE(std::filesystem::exists(dir / "short.png"));
 }
 
-TEST(PictureFiles, RawPixelsKeepTheirAlphaOrGoOnWhite) {
+TEST(PictureFiles, APagesImageKeepsItsAlphaOrGoesOnWhite) {
     const auto dir = pztest::scratchDir("raw");
-    std::vector<unsigned char> pixels(2 * 1 * 4, 0);   // one red pixel, one transparent
-    pixels[0] = 255;
-    pixels[3] = 255;
+    // Premultiplied: red, transparent, red at half coverage.
+    const std::vector<unsigned char> pixels = {255, 0, 0, 255, 0, 0, 0, 0, 128, 0, 0, 128};
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
+    const pzQuartz::Image page(CGImageCreate(3, 1, 8, 32, 12, nullptr, kCGImageAlphaPremultipliedLast, provider,
+                                             nullptr, true, kCGRenderingIntentDefault));
+    CGDataProviderRelease(provider);
+    ASSERT_NE(page, nullptr);
     for (const auto& [format, name] : {std::pair{pzImageOLD::kPNG, "r.png"}, std::pair{pzImageOLD::kBMP, "r.bmp"}}) {
         SCOPED_TRACE(name);
         pzWriteFileMAC sink(internalPath(dir / name), pzWriteFile::kAddCounter, format);
-        sink.writeBitmap(pixels.data(), pixels.size(), pzPictureFrame{0, 0, 2, 1});
+        sink.writeBitmap(page.get());
         ASSERT_FALSE(sink.isError());
         const pziotest::Decoded picture = decode(dir / name);
         EXPECT_TRUE(near(picture.at(0, 0), kRed));
-        if (format == pzImageOLD::kPNG)
+        if (format == pzImageOLD::kPNG) {
             EXPECT_EQ(picture.at(1, 0)[3], 0);
-        else
-            EXPECT_TRUE(near(picture.at(1, 0), kWhite));
+            EXPECT_TRUE(near(picture.at(2, 0), {255, 0, 0, 128}, 1));
+        } else {
+            EXPECT_TRUE(near(picture.at(1, 0), kWhite, 0));
+            EXPECT_TRUE(near(picture.at(2, 0), {255, 127, 127, 255}, 0));   // 128 + the 127 left uncovered
+        }
     }
 }

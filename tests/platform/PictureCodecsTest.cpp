@@ -120,30 +120,20 @@ std::string save(const std::filesystem::path& path, const std::vector<UInt8>& by
 
 }  // namespace
 
-TEST(PictureCodecsPNG, EveryBandingGivesAValidFileOfTheGivenPixelsAndTheUpFilteredRows) {
+TEST(PictureCodecsPNG, EveryPictureGivesAValidFileOfTheGivenPixelsAndTheUpFilteredRows) {
     struct Case {
         const char* name;
         std::size_t width;
         std::size_t height;
         Scene scene;
-        PNGBanding banding;
-        std::size_t bands;   // an IDAT chunk each
     };
-    // Bands of at least a byte split a picture into as many bands as allowed (64 of whole
-    // rows, or a row each); bands of 4 kB are shorter than the window each band is primed
-    // with, so the priming reaches over several bands; a row of 36 kB is longer than the
-    // window. One worker takes every band in turn, on one stream reset between them.
+    // Rows are filtered and deflated about 32 kB at a time: a row of 36 kB is longer than
+    // that, and a page takes many steps.
     const Case cases[] = {
-        {"one pixel", 1, 1, Scene::kNoise, {}, 1},
-        {"one pixel, bands of a byte", 1, 1, Scene::kNoise, {1, 8}, 1},
-        {"odd width, one band", 7, 3, Scene::kNoise, {}, 1},
-        {"odd width, a band a row", 13, 5, Scene::kNoise, {1, 8}, 5},
-        {"one band of 260 kB", 333, 200, Scene::kNoise, {std::size_t{1} << 20, 0}, 1},
-        {"60 bands of 5 rows on 8 threads", 257, 300, Scene::kNoise, {4096, 8}, 60},
-        {"60 bands of 5 rows on the calling thread", 257, 300, Scene::kNoise, {4096, 1}, 60},
-        {"59 bands shorter than the window on 16 threads", 61, 1000, Scene::kDrawing, {4096, 16}, 59},
-        {"rows longer than the window, a band each", 9001, 9, Scene::kNoise, {1, 8}, 9},
-        {"a page, partly covered, the machine's bands", 800, 600, Scene::kDrawing, {}, 29},
+        {"one pixel", 1, 1, Scene::kNoise},
+        {"odd width", 7, 3, Scene::kNoise},
+        {"rows longer than a step", 9001, 9, Scene::kNoise},
+        {"a page, partly covered", 800, 600, Scene::kDrawing},
     };
     const auto folder = pztest::scratchDir("picture_codecs_png");
     for (const Case& c : cases) {
@@ -152,8 +142,8 @@ TEST(PictureCodecsPNG, EveryBandingGivesAValidFileOfTheGivenPixelsAndTheUpFilter
         for (const bool copied : {false, true}) {
             SCOPED_TRACE(copied ? "rows copied into scratch buffers" : "rows pointing into the picture");
             std::vector<UInt8> file;
-            ASSERT_TRUE(encodePNGRows(rowsOf(picture, copied), file, c.banding));
-            const std::string path = save(folder / "banded.png", file);
+            ASSERT_TRUE(encodePNGRows(rowsOf(picture, copied), file));
+            const std::string path = save(folder / "picture.png", file);
             const pztest::RunResult check = pztest::run("pngcheck " + pztest::shellQuote(path));
             EXPECT_TRUE(check.ok()) << check.output;
 
@@ -167,7 +157,7 @@ TEST(PictureCodecsPNG, EveryBandingGivesAValidFileOfTheGivenPixelsAndTheUpFilter
             const std::vector<UInt8> expected = upFiltered(picture);
             std::size_t chunks = 0;
             const std::vector<UInt8> data = joinedImageData(file, chunks);
-            EXPECT_EQ(chunks, c.bands);
+            EXPECT_EQ(chunks, 1u);
             std::vector<UInt8> inflated(expected.size() + 1);
             uLongf size = inflated.size();
             ASSERT_EQ(uncompress(inflated.data(), &size, data.data(), data.size()), Z_OK);
@@ -175,18 +165,6 @@ TEST(PictureCodecsPNG, EveryBandingGivesAValidFileOfTheGivenPixelsAndTheUpFilter
             EXPECT_TRUE(inflated == expected);
         }
     }
-}
-
-TEST(PictureCodecsPNG, BandsCostADrawingLessThanOnePerCentOfItsSize) {
-    const PictureRGBA picture = makePicture(800, 600, Scene::kDrawing);
-    std::vector<UInt8> oneBand;
-    std::vector<UInt8> banded;
-    ASSERT_TRUE(encodePNGRows(rowsOf(picture, false), oneBand, {std::size_t{1} << 40, 1}));
-    ASSERT_TRUE(encodePNGRows(rowsOf(picture, false), banded, {PNGBanding{}.leastBandBytes, 8}));
-    EXPECT_NE(oneBand, banded);   // the bands' flush points are in the stream
-    const auto one = static_cast<double>(oneBand.size());
-    EXPECT_LT(static_cast<double>(banded.size()), one * 1.01);
-    EXPECT_GT(static_cast<double>(banded.size()), one * 0.99);
 }
 
 TEST(PictureCodecsPNG, PicturesOfNoSizeOrBeyondTheLargestSideGiveNoFile) {

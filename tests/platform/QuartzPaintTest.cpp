@@ -134,6 +134,30 @@ TEST(QuartzPaint, ImagesPutTheirFirstRowAtTheTopOfTheRectangle) {
     CGImageRelease(image);
 }
 
+// An image that asks to be interpolated is blended across the seam between its rows when
+// scaled up, unless the context's quality is none; a restored state brings the quality back.
+TEST(QuartzPaint, InterpolationNoneDrawsAnImagesPixelsAsTheyAre) {
+    const unsigned char pixels[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels, sizeof pixels, nullptr);
+    CGImageRef image = CGImageCreate(2, 2, 8, 32, 8, nullptr, kCGImageAlphaLast, provider, nullptr, true,
+                                     kCGRenderingIntentDefault);
+    CGDataProviderRelease(provider);
+    ASSERT_NE(image, nullptr);
+    QuartzTestBitmap blended(20, 20);
+    CGContextDrawImage(blended.context(), CGRectMake(0, 0, 20, 20), image);
+    EXPECT_GT(blended.pixel(10, 9)[1], 0);   // green reaches the last red row
+    QuartzTestBitmap exact(20, 20);
+    CGContextSaveGState(exact.context());
+    CGContextSetInterpolationQuality(exact.context(), kCGInterpolationNone);
+    CGContextDrawImage(exact.context(), CGRectMake(0, 0, 20, 20), image);
+    EXPECT_TRUE(isColour(exact.pixel(10, 9), 255, 0, 0, 255));
+    EXPECT_TRUE(isColour(exact.pixel(10, 10), 0, 255, 0, 255));
+    CGContextRestoreGState(exact.context());
+    CGContextDrawImage(exact.context(), CGRectMake(0, 0, 20, 20), image);
+    EXPECT_GT(exact.pixel(10, 9)[1], 0);
+    CGImageRelease(image);
+}
+
 TEST(QuartzPaint, ImageMaskPaintsTheFillColourWhereItsSamplesAreZero) {
     const unsigned char mask[] = {0x80, 0x00};   // two rows of two pixels: only the top-left is 1
     CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, mask, sizeof mask, nullptr);

@@ -12,9 +12,7 @@
 #include "macos/MacMemory.h"
 #include "macos/QuickTimeComponents.h"
 
-#include <exception>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -51,8 +49,7 @@ struct StreamImage {
     }
 };
 
-// Where and how an export failed, for the device to report: the calling thread reports it,
-// so a stream encoded on another thread fails exactly as one encoded in turn.
+// Where and how an export failed, for the device to report.
 struct ExportFailure {
     const wchar_t* location = nullptr;   // none: no failure
     std::int16_t code = 0;
@@ -65,9 +62,7 @@ ExportFailure quickTimeFailure(ComponentResult status, const wchar_t* location) 
 }
 
 // One image through the format's exporter into a handle, whose components are closed when
-// the job ends. The steps before the encoding retain the image, so they and the end of the
-// job belong to the thread that owns the image; run() touches only the job's own exporter
-// and handle and may go to another thread.
+// the job ends.
 class ExportJob {
 public:
     ExportJob() = default;
@@ -121,13 +116,6 @@ private:
     unsigned long mWritten = 0;
 };
 
-// What the encoding on the worker thread ended with: a failure to report, or an exception
-// to raise again on the calling thread.
-struct WorkerOutcome {
-    ExportFailure failure;
-    std::exception_ptr thrown;
-};
-
 } // namespace
 
 void pzDeviceQuartz_OLD::deleteStreams() {
@@ -150,11 +138,9 @@ void pzDeviceQuartz_OLD::writeToStreams() {
     } release{mStreamImage};
     if (CGContext* page = pageContext())
         mStreamImage = CGBitmapContextCreateImage(page);
-    if (!setUpBitmapStreamsTogether()) {
-        setUpBitmapStream(pzImageOLD::kJPG);
-        if (!isError())
-            setUpBitmapStream(pzImageOLD::kPNG);
-    }
+    setUpBitmapStream(pzImageOLD::kJPG);
+    if (!isError())
+        setUpBitmapStream(pzImageOLD::kPNG);
 }
 
 void pzDeviceQuartz_OLD::setUpPDFStream() {
@@ -195,73 +181,6 @@ void pzDeviceQuartz_OLD::storeBitmapStream(std::int16_t format, std::vector<unsi
     }
 }
 
-// The JPEG stream is encoded on a worker thread while this one encodes the PNG stream, both
-// from the one image of the finished page. The outcome is the same as one after the other:
-// this thread reports the JPEG's failure first and then makes no PNG stream, raises the
-// exceptions the encoding met in the same order, and fills the slots. False when the page
-// has no such image (nothing done: the streams are then made one after the other).
-bool pzDeviceQuartz_OLD::setUpBitmapStreamsTogether() {
-    std::size_t w = 0;
-    std::size_t h = 0;
-    if (!mStreamImage || isError() || !streamPixelSize(w, h))
-        return false;
-    StreamImage jpegImage;
-    jpegImage.image = createPageImage(w, h);
-    if (!jpegImage.image)
-        return false;
-    StreamImage pngImage;
-    pngImage.image = CGImageRetain(jpegImage.image);
-    const StreamFormat& jpegEntry = *findFormat(pzImageOLD::kJPG);
-    const StreamFormat& pngEntry = *findFormat(pzImageOLD::kPNG);
-
-    ExportJob jpeg;
-    ExportJob png;
-    WorkerOutcome jpegOutcome;
-    jpegOutcome.failure = jpeg.prepare(jpegEntry, jpegImage.image);
-    if (jpegOutcome.failure.failed()) {
-        reportExportFailure(jpegOutcome.failure.location, jpegOutcome.failure.code, jpegOutcome.failure.systemCode);
-        return true;
-    }
-    WorkerOutcome pngOutcome;
-    {
-        std::jthread worker;
-        try {
-            worker = std::jthread([&jpeg, &jpegOutcome]() noexcept {
-                try {
-                    jpegOutcome.failure = jpeg.run();
-                } catch (...) {
-                    jpegOutcome.thrown = std::current_exception();
-                }
-            });
-        } catch (...) {
-            jpegOutcome.failure = jpeg.run();   // no thread to be had: in turn
-        }
-        try {
-            pngOutcome.failure = png.prepare(pngEntry, pngImage.image);
-            if (!pngOutcome.failure.failed())
-                pngOutcome.failure = png.run();
-        } catch (...) {
-            pngOutcome.thrown = std::current_exception();
-        }
-    }   // the worker has ended here
-
-    // Each stream's exception raised again or its failure reported, else its stream stored.
-    const auto finish = [this](std::int16_t format, const ExportJob& job, const WorkerOutcome& outcome) {
-        if (outcome.thrown)
-            std::rethrow_exception(outcome.thrown);
-        const ExportFailure& failure = outcome.failure;
-        if (reportExportFailure(failure.location, failure.code, failure.systemCode))
-            return;
-        std::vector<unsigned char> data;
-        job.takeBytes(data);
-        storeBitmapStream(format, std::move(data));
-    };
-    finish(pzImageOLD::kJPG, jpeg, jpegOutcome);
-    if (!isError())
-        finish(pzImageOLD::kPNG, png, pngOutcome);
-    return true;
-}
-
 // A bitmap page of the stream's size is encoded from an image of its context's own pixels:
 // no copy of them in another layout. None for other pages and sizes.
 CGImage* pzDeviceQuartz_OLD::createPageImage(std::size_t width, std::size_t height) const {
@@ -275,23 +194,24 @@ CGImage* pzDeviceQuartz_OLD::createPageImage(std::size_t width, std::size_t heig
 // streams take them directly instead of rendering the PDF back (the same picture, without
 // the round trip): as they are, or composed over white into `composed` for the formats
 // without transparency. None when the page is not a bitmap of that size.
-const std::vector<unsigned char>* pzDeviceQuartz_OLD::pagePixels(std::size_t width, std::size_t height, bool opaque,
-                                                               std::vector<unsigned char>& composed) const {
+std::span<const unsigned char> pzDeviceQuartz_OLD::pagePixels(std::size_t width, std::size_t height,
+                                                              bool opaque,
+                                                              std::vector<unsigned char>& composed) const {
     if (!getIsBitmap())
-        return nullptr;
-    const std::vector<unsigned char>& page = getBitmapData();
+        return {};
+    const std::span<const unsigned char> page = getBitmapData();
     if (page.size() != 4 * width * height)
-        return nullptr;
+        return {};
     if (!opaque)
-        return &page;
-    composed = page;
+        return page;
+    composed.assign(page.begin(), page.end());
     for (std::size_t i = 0; i < composed.size(); i += 4) {
         const int uncovered = 255 - composed[i + 3];
         for (std::size_t c = 0; c < 3; ++c)
             composed[i + c] = static_cast<unsigned char>(composed[i + c] + uncovered);
         composed[i + 3] = 255;
     }
-    return &composed;
+    return composed;
 }
 
 // The page rendered at one pixel per unit, sizes rounded half away from zero and bounded,
@@ -333,25 +253,27 @@ bool pzDeviceQuartz_OLD::makeStreamImage(std::int16_t format, std::size_t w, std
                                    std::vector<unsigned char>& out) {
     const StreamFormat* entry = findFormat(format);
     std::vector<unsigned char> rendered;
-    const std::vector<unsigned char>* source = nullptr;
+    std::span<const unsigned char> pixels;
     try {
-        source = pagePixels(w, h, entry->opaque, rendered);
-        if (!source && mPDFData &&
+        pixels = pagePixels(w, h, entry->opaque, rendered);
+        if (pixels.empty() && mPDFData &&
             pzQuartzSupport::renderPDFPage(mPDFData->bytes, w, h, entry->opaque, mColorSpace, rendered))
-            source = &rendered;
-        if (!source) {
+            pixels = rendered;
+        if (pixels.empty()) {
             setError(pzError::kOutOfMemory, at(L"/convertPDFToImageData/4"));
             return false;
         }
         if (format == pzImageOLD::kRaw) {
-            out = source == &rendered ? std::move(rendered) : *source;
+            if (pixels.data() == rendered.data())
+                out = std::move(rendered);
+            else
+                out.assign(pixels.begin(), pixels.end());
             return true;   // no image: the bytes are the answer
         }
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"/convertPDFToImageData/1"));
         return false;
     }
-    const std::vector<unsigned char>& pixels = *source;
     CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
     if (!provider) {
         setError(pzError::kOutOfMemory, at(L"/convertPDFToImageData/5"));
@@ -393,11 +315,7 @@ bool pzDeviceQuartz_OLD::reportExportFailure(const wchar_t* location, std::int16
 
 // A bitmap page becomes a one-page PDF of its size in points showing the pixels.
 void pzDeviceQuartz_OLD::convertBitmapToPDF() {
-    const float w = getWidth();
-    const float h = getHeight();
-    const CGRect rect = CGRectMake(0.0, 0.0, w, h);
-    const auto columns = static_cast<std::size_t>(w);
-    const auto rows = static_cast<std::size_t>(h);
+    const CGRect rect = CGRectMake(0.0, 0.0, getWidth(), getHeight());
     mPDFData = CFDataCreateMutable(nullptr, 0);
     if (!mPDFData) {
         setError(pzError::kOutOfMemory, at(L"/convertBitmapToPDF/1"));
@@ -408,23 +326,15 @@ void pzDeviceQuartz_OLD::convertBitmapToPDF() {
         setError(pzError::kOutOfMemory, at(L"/convertBitmapToPDF/3"));
         return;
     }
-    const std::vector<unsigned char>& pixels = getBitmapData();
-    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
-    if (!provider) {
-        CGContextRelease(pdf);
-        setError(pzError::kOutOfMemory, at(L"/convertBitmapToPDF/4"));
-        return;
-    }
-    CGImageRef image = CGImageCreate(columns, rows, 8, 32, 4 * static_cast<std::size_t>(w + 0.5f), mColorSpace,
-                                     kCGImageAlphaPremultipliedLast, provider, nullptr, false,
-                                     kCGRenderingIntentDefault);
-    CGDataProviderRelease(provider);
+    // The page's own pixels, shared by an image of them rather than copied for it.
+    CGImageRef image = CGBitmapContextCreateImage(pageContext());
     if (!image) {
         CGContextRelease(pdf);
         setError(pzError::kOutOfMemory, at(L"/convertBitmapToPDF/5"));
         return;
     }
     CGContextBeginPage(pdf, &rect);
+    CGContextSetInterpolationQuality(pdf, kCGInterpolationNone);   // every pixel as it is
     CGContextDrawImage(pdf, rect, image);
     CGContextEndPage(pdf);
     CGContextRelease(pdf);

@@ -64,14 +64,10 @@ const std::vector<unsigned char>* pzDeviceQuartz_OLD::getPDFData() {
     return mPDFData ? &mPDFData->bytes : nullptr;
 }
 
-const std::vector<unsigned char>& pzDeviceQuartz_OLD::getBitmapData() const {
-    // The page's pixels stay in its context: the streams encode from there, so a request
-    // that reads no bytes makes no copy of them.
-    if (CGContext* page = pageContext()) {
-        if (const auto* bytes = static_cast<const unsigned char*>(CGBitmapContextGetData(page)))
-            mBitmapData.assign(bytes, bytes + mBitmapSize);
-    }
-    return mBitmapData;
+std::span<const unsigned char> pzDeviceQuartz_OLD::getBitmapData() const {
+    CGContext* page = pageContext();
+    const auto* bytes = page ? static_cast<const unsigned char*>(CGBitmapContextGetData(page)) : nullptr;
+    return bytes ? std::span<const unsigned char>(bytes, mBitmapSize) : std::span<const unsigned char>();
 }
 
 // The context that holds a bitmap page's pixels, while drawing or after close.
@@ -133,8 +129,14 @@ void pzDeviceQuartz_OLD::writeToFile(std::size_t index) {
     const pzPictureFrame frame{0.0f, 0.0f, getWidth(), getHeight()};
     const bool pdf = target.getFormatID() == pzImageOLD::kPDF;
     if (!target.isError() && !pdf && hasWholePixelPage()) {
-        const std::vector<unsigned char>& pixels = getBitmapData();
-        target.writeBitmap(pixels.data(), pixels.size(), frame);
+        // The page's own pixels, shared by an image of them: no copy for the writer.
+        CGImageRef page = CGBitmapContextCreateImage(pageContext());
+        if (page == nullptr) {
+            setError(pzError::kOutOfMemory, at(L"/writeToFile/1"));
+            return;
+        }
+        target.writeBitmap(page);
+        CGImageRelease(page);
     } else if (!target.isError() && makePageDocument()) {
         if (pdf)
             target.writePDF(mPDFData->bytes);
@@ -203,7 +205,6 @@ void pzDeviceQuartz_OLD::createPDFContext() {
 // Buffer sizes are whole pixels counted in 64 bits and bounded, so a huge page is refused
 // instead of overflowing.
 void pzDeviceQuartz_OLD::createBitmapContext() {
-    mBitmapData.clear();
     mBitmapSize = 0;
     if (mFinishedPage) {
         CGContextRelease(mFinishedPage);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -131,8 +132,9 @@ public:
     // into a document only when something reads it (a PDF file, the clipboard, this call).
     const std::vector<unsigned char>* getPDFData();
     // The pixels of a bitmap page (premultiplied RGBA, rows from the top), up to date with
-    // what has been drawn so far.
-    const std::vector<unsigned char>& getBitmapData() const;
+    // what has been drawn so far; none for other pages. They are the page context's own, valid
+    // until the page draws again or is let go: no copy of a page that may take gigabytes.
+    std::span<const unsigned char> getBitmapData() const;
 
     // A clip known as a union of rectangles (left, top, right, bottom), so that a union
     // with a rectangle can be clipped exactly; none when the clip has another shape.
@@ -157,15 +159,14 @@ private:
     void writeToStreams();
     void setUpPDFStream();
     void setUpBitmapStream(std::int16_t format);
-    bool setUpBitmapStreamsTogether();
     void storeBitmapStream(std::int16_t format, std::vector<unsigned char>&& data);
     bool streamPixelSize(std::size_t& w, std::size_t& h) const;
     bool reportExportFailure(const wchar_t* location, std::int16_t code, std::optional<std::int16_t> systemCode);
     bool convertPDFToImageData(std::int16_t format, std::vector<unsigned char>& out);
     bool makeStreamImage(std::int16_t format, std::size_t w, std::size_t h, CGImage*& image, std::vector<unsigned char>& out);
     bool exportImage(std::int16_t format, CGImage* image, std::vector<unsigned char>& out);
-    const std::vector<unsigned char>* pagePixels(std::size_t width, std::size_t height, bool opaque,
-                                                 std::vector<unsigned char>& composed) const;
+    std::span<const unsigned char> pagePixels(std::size_t width, std::size_t height, bool opaque,
+                                              std::vector<unsigned char>& composed) const;
     void convertBitmapToPDF();
     bool makePageDocument();
     bool needsPageDocument() const;
@@ -221,7 +222,6 @@ private:
     std::map<std::int32_t, std::wstring> mPDFInfo;
     CFDataObject* mPDFData = nullptr;   // owned: the document the page becomes
     // A bitmap page's pixels live in its context; this copy is made when someone reads them.
-    mutable std::vector<unsigned char> mBitmapData;
     std::size_t mBitmapSize = 0;        // bytes of a bitmap page, rows of 4 * columns bytes
     CGContext* mContext = nullptr;      // owned between open and close
     CGContext* mFinishedPage = nullptr; // owned: a bitmap page's context after close, for its pixels

@@ -50,10 +50,9 @@ public:
     virtual void writePDF(const unsigned char* pixels, std::size_t count, const pzPictureFrame& frame);
     // Page 1 of a PDF document rasterised and exported in the sink's format.
     virtual void writeBitmap(const std::vector<unsigned char>& document, const pzPictureFrame& frame);
-    virtual void writeBitmap(const unsigned char* pixels, std::size_t count, const pzPictureFrame& frame);
-    virtual void writeOpaqueBitmap(const unsigned char* pixels, std::size_t count, const pzPictureFrame& frame);
-    virtual void writeTransparentBitmap(const unsigned char* pixels, std::size_t count,
-                                        const pzPictureFrame& frame);
+    // A bitmap page's image exported in the sink's format (formats without transparency
+    // show it over white).
+    virtual void writeBitmap(CGImage* page);
     virtual bool isPICTFile() const;
     virtual bool isJPEGFile() const;
     virtual void setFileType(std::int16_t formatID);

@@ -89,69 +89,10 @@ void pzWriteFileMAC::writeBitmap(const std::vector<unsigned char>& document, con
     }
 }
 
-void pzWriteFileMAC::writeBitmap(const unsigned char* pixels, std::size_t count, const pzPictureFrame& frame) {
-    if (isOpaqueFormat(getFormatID()))
-        writeOpaqueBitmap(pixels, count, frame);
-    else
-        writeTransparentBitmap(pixels, count, frame);
-}
-
-void pzWriteFileMAC::writeOpaqueBitmap(const unsigned char* pixels, std::size_t count, const pzPictureFrame& frame) {
-    try {
-        const pzPixelGrid grid = pzPixelGridOf(frame);
-        pzQuartz::Provider provider = pzProviderOverPixels(pixels, count, grid);
-        if (provider == nullptr) {
-            setError(pzError::kOutOfMemory, at(L"/writeOpaqueBitmap/1"));
-            return;
-        }
-        std::vector<unsigned char> buffer(grid.byteCount(), 0);
-        pzQuartz::Context context = pzBitmapContextOver(buffer, grid);
-        if (context == nullptr) {
-            setError(pzError::kOutOfMemory, at(L"/writeOpaqueBitmap/3"));
-            return;
-        }
-        paintBackground(context.get(), pzRectOf(frame), true);
-        {
-            pzQuartz::Image source = pzImageOfPixels(grid, provider);
-            if (source != nullptr)
-                CGContextDrawImage(context.get(), pzRectOf(frame), source.get());
-        }
-        provider.reset();
-        context.reset();
-        pzQuartz::Provider bufferProvider(CGDataProviderCreateWithData(nullptr, buffer.data(), buffer.size(), nullptr));
-        if (bufferProvider == nullptr) {
-            setError(pzError::kOutOfMemory, at(L"/writeOpaqueBitmap/4"));
-            return;
-        }
-        pzQuartz::Image image = pzImageOfPixels(grid, bufferProvider);
-        if (image == nullptr) {
-            setError(pzError::kOutOfMemory, at(L"/writeOpaqueBitmap/5"));
-            return;
-        }
-        writeCGImage(image.get());
-    } catch (...) {
-        setError(pzError::kOutOfMemory, at(L"/writeOpaqueBitmap/6"));
-    }
-}
-
-void pzWriteFileMAC::writeTransparentBitmap(const unsigned char* pixels, std::size_t count,
-                                            const pzPictureFrame& frame) {
-    try {
-        const pzPixelGrid grid = pzPixelGridOf(frame);
-        pzQuartz::Provider provider = pzProviderOverPixels(pixels, count, grid);
-        if (provider == nullptr) {
-            setError(pzError::kOutOfMemory, at(L"/writeTransparentBitmap/1"));
-            return;
-        }
-        pzQuartz::Image image = pzImageOfPixels(grid, provider);
-        if (image == nullptr) {
-            setError(pzError::kOutOfMemory, at(L"/writeTransparentBitmap/2"));
-            return;
-        }
-        writeCGImage(image.get());
-    } catch (...) {
-        setError(pzError::kOutOfMemory, at(L"/writeTransparentBitmap/3"));
-    }
+// The exporter reads the page's own pixels a row at a time, composing them over white for the
+// formats without transparency: no copy of a page that may take gigabytes.
+void pzWriteFileMAC::writeBitmap(CGImage* page) {
+    writeCGImage(page);
 }
 
 void pzWriteFileMAC::writePDF(const unsigned char* pixels, std::size_t count, const pzPictureFrame& frame) {
