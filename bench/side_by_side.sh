@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The same picture made by the command-line host, by gnuplot (pngcairo) and by matplotlib
 # (Agg), each as a whole process, timed over several runs; prints the medians and ratios.
-#   bench/side_by_side.sh [BUILD_DIR] [RUNS]     (BUILD_DIR: a release build, default build/release)
+#   bench/side_by_side.sh [BUILD_DIR] [RUNS]     (BUILD_DIR: a release build, default build/release;
+#                                                RUNS: rounds, default 30)
 # gnuplot and matplotlib come from Debian's packages and are installed here when missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/release}" && pwd)
-runs=${2:-20}
+runs=${2:-30}
 source "$root/bench/side_by_side_common.sh"
 
 # The picture (the host's is its PNG stream; it writes the JPEG stream too): 800 x 600, white, 100 filled rectangles, a polyline of 1,000 points, a title.
@@ -49,16 +50,14 @@ fig.savefig("{work}/matplotlib.png")
 """)
 PY
 
-medians=($(cd "$work" && medians_ms \
+figures=($(cd "$work" && medians \
   "$host" --out "$work/out" --database "$work/db/base.kst" "$work/script.txt" ";;" \
   gnuplot "$work/plot.gp" ";;" /usr/bin/python3 "$work/plot.py"))
-host_ms=${medians[0]} gnuplot_ms=${medians[1]} mpl_ms=${medians[2]}
 for f in "$work/out/picture.png" "$work/gnuplot.png" "$work/matplotlib.png"; do
   [ -s "$f" ] || { echo "no picture: $f" >&2; exit 1; }
 done
-peak_kb=$( { /usr/bin/time -f '%M' "$host" --out "$work/out" --database "$work/db/base.kst" "$work/script.txt" >/dev/null; } 2>&1 | tail -1)
 
-printf 'runs per tool:            %s (median wall time of the whole process, the tools in turn, in a drawn order)\n' "$runs"
-printf 'command-line host:        %8s ms   (peak memory %s KB)\n' "$host_ms" "$peak_kb"
-printf 'gnuplot (pngcairo):       %8s ms   gnuplot / host = %s\n' "$gnuplot_ms" "$(awk -v a="$gnuplot_ms" -v b="$host_ms" 'BEGIN {printf "%.1f", a / b}')"
-printf 'matplotlib (Agg):         %8s ms   matplotlib / host = %s\n' "$mpl_ms" "$(awk -v a="$mpl_ms" -v b="$host_ms" 'BEGIN {printf "%.1f", a / b}')"
+printf 'rounds:                   %s (the tools in turn, in a drawn order; medians of the whole process, the ratios of each round)\n' "$runs"
+printf 'command-line host:        %8s ms   peak %6s kB\n' "${figures[0]}" "${figures[1]}"
+printf 'gnuplot (pngcairo):       %8s ms   peak %6s kB   gnuplot / host = %s\n' "${figures[3]}" "${figures[4]}" "${figures[5]}"
+printf 'matplotlib (Agg):         %8s ms   peak %6s kB   matplotlib / host = %s\n' "${figures[6]}" "${figures[7]}" "${figures[8]}"

@@ -5,12 +5,13 @@
 #   legend at 800 x 600 (bench/standard_chart.txt);
 # - a line chart of 100,000 values (a saw of period 997) with a title, a y grid and a legend.
 # The other tools use DejaVu Sans 10 for their texts.
-#   bench/side_by_side_chart.sh [BUILD_DIR] [RUNS]   (BUILD_DIR: a release build, default build/release)
+#   bench/side_by_side_chart.sh [BUILD_DIR] [RUNS]   (BUILD_DIR: a release build, default build/release;
+#                                                    RUNS: rounds, default 30)
 # gnuplot and matplotlib come from Debian's packages and are installed here when missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/release}" && pwd)
-runs=${2:-10}
+runs=${2:-30}
 source "$root/bench/side_by_side_common.sh"
 
 python3 - "$work" "$root/bench/standard_chart.txt" <<'PY'
@@ -72,22 +73,18 @@ fig.savefig("{work}/matplotlib-line.png", bbox_inches="tight")
 """)
 PY
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }
-
-printf 'runs per tool: %s (median wall time of the whole process, the tools in turn, in a drawn order)\n' "$runs"
+printf 'rounds: %s (the tools in turn, in a drawn order; medians of the whole process, the ratios of each round)\n' "$runs"
 for chart in bars line; do
-  medians=($(cd "$work" && medians_ms \
+  figures=($(cd "$work" && medians \
     "$host" --out "$work/out-$chart" --database "$work/db/base.kst" "$work/$chart.txt" ";;" \
     gnuplot "$work/$chart.gp" ";;" /usr/bin/python3 "$work/$chart.py"))
-  host_ms=${medians[0]} gnuplot_ms=${medians[1]} mpl_ms=${medians[2]}
   for f in "$work/out-$chart/picture.png" "$work/gnuplot-$chart.png" "$work/matplotlib-$chart.png"; do
     [ -s "$f" ] || { echo "no picture: $f" >&2; exit 1; }
   done
-  peak_kb=$( { /usr/bin/time -f '%M' "$host" --out "$work/out-$chart" --database "$work/db/base.kst" "$work/$chart.txt" >/dev/null; } 2>&1 | tail -1)
   printf '%s chart\n' "$chart"
-  printf '  command-line host:   %8s ms   (peak memory %s KB)\n' "$host_ms" "$peak_kb"
-  printf '  gnuplot (pngcairo):  %8s ms   gnuplot / host = %s\n' "$gnuplot_ms" "$(ratio "$gnuplot_ms" "$host_ms")"
-  printf '  matplotlib (Agg):    %8s ms   matplotlib / host = %s\n' "$mpl_ms" "$(ratio "$mpl_ms" "$host_ms")"
+  printf '  command-line host:   %8s ms   peak %6s kB\n' "${figures[0]}" "${figures[1]}"
+  printf '  gnuplot (pngcairo):  %8s ms   peak %6s kB   gnuplot / host = %s\n' "${figures[3]}" "${figures[4]}" "${figures[5]}"
+  printf '  matplotlib (Agg):    %8s ms   peak %6s kB   matplotlib / host = %s\n' "${figures[6]}" "${figures[7]}" "${figures[8]}"
   if [ -n "${KEEP_PICTURES:-}" ]; then
     mkdir -p "$KEEP_PICTURES"
     cp "$work/out-$chart/picture.png" "$KEEP_PICTURES/host-$chart.png"
