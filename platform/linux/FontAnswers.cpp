@@ -1,7 +1,7 @@
 #include "linux/FontAnswers.h"
 
-#include <cerrno>
-#include <cstdio>
+#include "linux/ReplacingFile.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +9,6 @@
 #include <sstream>
 #include <string_view>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -121,38 +120,13 @@ bool readAnswers(std::istream& in, std::map<std::string, std::string>& answers) 
     return true;
 }
 
-bool writeAll(int file, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = write(file, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-// Writes the text to a new file beside path and renames it over path, so that a reader finds
-// the old file or the new one, never a part of either; a failed write (a full disk, a size
-// limit) leaves the old file and nothing else. A folder that cannot be made or written in is
-// left as it is. A link at path is replaced, not followed.
+// Written whole beside path and renamed over it, so that a reader finds the old file or the new
+// one, never a part of either; a failed write (a full disk, a size limit) leaves the old file
+// and nothing else. A folder that cannot be made or written in is left as it is.
 bool replaceFile(const std::string& path, const std::string& text) {
     std::error_code failed;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), failed);
-    if (failed)
-        return false;
-    std::string written = path + ".XXXXXX";
-    const int file = mkstemp(written.data());
-    if (file < 0)
-        return false;
-    const bool whole = writeAll(file, text);
-    if (close(file) != 0 || !whole || std::rename(written.c_str(), path.c_str()) != 0) {
-        unlink(written.c_str());
-        return false;
-    }
-    return true;
+    return !failed && WriteWholeFile(path, text.data(), text.size(), true) == 0;
 }
 
 } // namespace
