@@ -154,6 +154,27 @@ bool readJpeg(jpeg_decompress_struct& info, PictureRGBA& picture) {
     return true;
 }
 
+// Runs `step` on a decompressor reading the bytes; false when it fails or libjpeg gives up.
+template <typename Step>
+bool withJpegDecompressor(const UInt8* bytes, std::size_t size, Step step) {
+    if (bytes == nullptr || size == 0)
+        return false;
+    jpeg_decompress_struct info{};
+    JpegFailure failure{};
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = jpegFail;
+    failure.manager.output_message = jpegQuiet;
+    if (setjmp(failure.jump) != 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+    const bool ok = step(info);
+    jpeg_destroy_decompress(&info);
+    return ok;
+}
+
 bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality, UInt8* scratch) {
     info.image_width = static_cast<JDIMENSION>(rows.width);
     info.image_height = static_cast<JDIMENSION>(rows.height);
@@ -451,6 +472,24 @@ TIFF* openTiff(const TiffCalls& calls, TiffMemory& memory, const char* mode) {
                             tiffUnmap);
 }
 
+// Runs `step(calls, tiff)` on a reader of the bytes; false when libtiff cannot be loaded, the
+// bytes do not open, or the step fails.
+template <typename Step>
+bool withTiffReader(const UInt8* bytes, std::size_t size, Step step) {
+    const TiffCalls* calls = tiffLibrary();
+    if (calls == nullptr)
+        return false;
+    TiffMemory memory;
+    memory.input = bytes;
+    memory.inputSize = size;
+    TIFF* tiff = openTiff(*calls, memory, "rm");
+    if (tiff == nullptr)
+        return false;
+    const bool ok = step(*calls, tiff);
+    calls->close(tiff);
+    return ok;
+}
+
 // ---- GIF over memory.
 
 struct GifInput {
@@ -467,6 +506,23 @@ int gifRead(GifFileType* gif, GifByteType* buffer, int count) {
     std::memcpy(buffer, input->bytes + input->position, n);
     input->position += n;
     return static_cast<int>(n);
+}
+
+// Runs `step(calls, gif)` on a reader of the bytes; false when giflib cannot be loaded, the
+// bytes do not open, or the step fails.
+template <typename Step>
+bool withGifReader(const UInt8* bytes, std::size_t size, Step step) {
+    const GifCalls* calls = gifLibrary();
+    if (calls == nullptr)
+        return false;
+    GifInput input{bytes, size, 0};
+    int error = 0;
+    GifFileType* gif = calls->dOpen(&input, gifRead, &error);
+    if (gif == nullptr)
+        return false;
+    const bool ok = step(*calls, gif);
+    calls->dClose(gif, &error);
+    return ok;
 }
 
 int gifWrite(GifFileType* gif, const GifByteType* buffer, int count) {
@@ -618,6 +674,75 @@ bool decodePicture(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
     return false;
 }
 
+namespace {
+
+// Each reads no further than the picture's header.
+bool measurePNG(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes, size) == 0)
+        return false;
+    width = image.width;
+    height = image.height;
+    png_image_free(&image);
+    return true;
+}
+
+bool measureJPEG(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
+    return withJpegDecompressor(bytes, size, [&](jpeg_decompress_struct& info) {
+        jpeg_read_header(&info, TRUE);
+        width = info.image_width;
+        height = info.image_height;
+        return true;
+    });
+}
+
+bool measureTIFF(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
+    return withTiffReader(bytes, size, [&](const TiffCalls& calls, TIFF* tiff) {
+        UInt32 w = 0;
+        UInt32 h = 0;
+        const bool ok = calls.getField(tiff, TIFFTAG_IMAGEWIDTH, &w) == 1 &&
+                        calls.getField(tiff, TIFFTAG_IMAGELENGTH, &h) == 1;
+        width = w;
+        height = h;
+        return ok;
+    });
+}
+
+// The logical screen, which the decoder fills.
+bool measureGIF(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
+    return withGifReader(bytes, size, [&](const GifCalls&, GifFileType* gif) {
+        width = static_cast<std::size_t>(std::max(gif->SWidth, 0));
+        height = static_cast<std::size_t>(std::max(gif->SHeight, 0));
+        return true;
+    });
+}
+
+// A negative height stands for rows stored from the top.
+bool measureBMP(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
+    if (size < 26)
+        return false;
+    const auto w = static_cast<SInt32>(readLE32(bytes + 18));
+    const auto h = static_cast<SInt32>(readLE32(bytes + 22));
+    width = static_cast<std::size_t>(std::max<SInt32>(w, 0));
+    height = static_cast<std::size_t>(h < 0 ? -static_cast<std::int64_t>(h) : h);
+    return true;
+}
+
+}  // namespace
+
+bool measurePicture(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
+    switch (pictureFormatOf(bytes, size)) {
+    case PictureFormat::kPNG: return measurePNG(bytes, size, width, height);
+    case PictureFormat::kJPEG: return measureJPEG(bytes, size, width, height);
+    case PictureFormat::kTIFF: return measureTIFF(bytes, size, width, height);
+    case PictureFormat::kGIF: return measureGIF(bytes, size, width, height);
+    case PictureFormat::kBMP: return measureBMP(bytes, size, width, height);
+    case PictureFormat::kUnknown: break;
+    }
+    return false;
+}
+
 bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -672,22 +797,8 @@ bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file) {
 }
 
 bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
-    if (bytes == nullptr || size == 0)
-        return false;
-    jpeg_decompress_struct info{};
-    JpegFailure failure{};
-    info.err = jpeg_std_error(&failure.manager);
-    failure.manager.error_exit = jpegFail;
-    failure.manager.output_message = jpegQuiet;
-    if (setjmp(failure.jump) != 0) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
-    const bool ok = readJpeg(info, picture);
-    jpeg_destroy_decompress(&info);
-    return ok;
+    return withJpegDecompressor(bytes, size,
+                                [&](jpeg_decompress_struct& info) { return readJpeg(info, picture); });
 }
 
 namespace {
@@ -753,26 +864,17 @@ bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& fil
 }
 
 bool decodeTIFF(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
-    const TiffCalls* calls = tiffLibrary();
-    if (calls == nullptr)
-        return false;
-    TiffMemory memory;
-    memory.input = bytes;
-    memory.inputSize = size;
-    TIFF* tiff = openTiff(*calls, memory, "rm");
-    if (tiff == nullptr)
-        return false;
     UInt32 width = 0;
     UInt32 height = 0;
-    calls->getField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-    calls->getField(tiff, TIFFTAG_IMAGELENGTH, &height);
-    bool ok = acceptableSize(width, height);
     std::vector<UInt32> raster;
-    if (ok) {
+    const bool ok = withTiffReader(bytes, size, [&](const TiffCalls& calls, TIFF* tiff) {
+        calls.getField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+        calls.getField(tiff, TIFFTAG_IMAGELENGTH, &height);
+        if (!acceptableSize(width, height))
+            return false;
         raster.resize(static_cast<std::size_t>(width) * height);
-        ok = calls->readRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 0) != 0;
-    }
-    calls->close(tiff);
+        return calls.readRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 0) != 0;
+    });
     if (!ok)
         return false;
     allocate(picture, width, height);
@@ -826,17 +928,9 @@ bool encodeTIFF(const PictureRGBA& picture, std::vector<UInt8>& file) {
 }
 
 bool decodeGIF(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
-    const GifCalls* calls = gifLibrary();
-    if (calls == nullptr)
-        return false;
-    GifInput input{bytes, size, 0};
-    int error = 0;
-    GifFileType* gif = calls->dOpen(&input, gifRead, &error);
-    if (gif == nullptr)
-        return false;
-    const bool ok = readGif(*calls, gif, picture);
-    calls->dClose(gif, &error);
-    return ok;
+    return withGifReader(bytes, size, [&](const GifCalls& calls, GifFileType* gif) {
+        return readGif(calls, gif, picture);
+    });
 }
 
 bool encodeGIFRows(const PictureRows& rows, std::vector<UInt8>& file) {

@@ -21,6 +21,9 @@ inline constexpr std::size_t kPictureMaxSide = 32767;
 
 // By the first bytes of the file.
 PictureFormat pictureFormatOf(const UInt8* bytes, std::size_t size);
+// The picture's width and height read from its header alone, without decoding any pixel;
+// false when the bytes are of no known format or their header does not read.
+bool measurePicture(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height);
 // Any of the formats; false when the bytes do not decode.
 bool decodePicture(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 struct ComponentInstanceRecord {
@@ -245,6 +246,23 @@ OSErr GetGraphicsImporterForDataRefWithFlags(Handle dataRef, OSType, ComponentIn
     *importer = new ComponentInstanceRecord;
     (*importer)->exporter = false;
     (*importer)->inputPath = path;
+    return noErr;
+}
+
+ComponentResult GraphicsImportGetNaturalBounds(GraphicsImportComponent importer, Rect* naturalBounds) {
+    if (importer == nullptr || importer->exporter)
+        return badComponentInstance;
+    if (naturalBounds == nullptr)
+        return kParameterError;
+    std::vector<UInt8> bytes;
+    if (!readFile(importer->inputPath, bytes))
+        return kIOError;
+    std::size_t width = 0;
+    std::size_t height = 0;
+    constexpr auto kMostSide = static_cast<std::size_t>(std::numeric_limits<SInt16>::max());
+    if (!measurePicture(bytes.data(), bytes.size(), width, height) || width > kMostSide || height > kMostSide)
+        return codecBadDataErr;
+    *naturalBounds = Rect{0, 0, static_cast<SInt16>(height), static_cast<SInt16>(width)};
     return noErr;
 }
 

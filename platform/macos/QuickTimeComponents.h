@@ -4,6 +4,7 @@
 #include "macos/CGImage.h"
 #include "macos/Gestalt.h"
 #include "macos/MacMemory.h"
+#include "macos/Quickdraw.h"
 
 // Stand-in for the QuickTime graphics importers and exporters, by file type:
 // PNG ('PNGf', with alpha, libpng), JPEG ('JPEG', opaque, libjpeg, with the codec quality),
@@ -76,6 +77,9 @@ ComponentResult GraphicsExportDoExport(GraphicsExportComponent exporter, unsigne
 // (PNG, JPEG, TIFF, GIF or BMP, found from the file's first bytes); the flags are ignored.
 OSErr GetGraphicsImporterForDataRefWithFlags(Handle dataRef, OSType dataRefType,
                                              ComponentInstance* importer, SInt32 flags);
+// The picture's size as a rectangle from (0, 0), read from the file's header alone, without
+// decoding it; codecBadDataErr when the header does not read or a side is beyond a short.
+ComponentResult GraphicsImportGetNaturalBounds(GraphicsImportComponent importer, Rect* naturalBounds);
 // The picture decoded into a new image of 8-bit RGBA with premultiplied alpha.
 ComponentResult GraphicsImportCreateCGImage(GraphicsImportComponent importer, CGImageRef* imageOut,
                                             UInt32 flags);

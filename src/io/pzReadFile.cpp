@@ -40,6 +40,13 @@ std::int16_t pzReadFile::formatOfExtension(const std::wstring& extension) {
     return pzImageOLD::kUnknown;
 }
 
+bool pzReadFile::exceedsPixelBudget(std::int64_t width, std::int64_t height) {
+    // Sides are checked first, so the product of two sides within the budget cannot overflow.
+    if (width > kMaxPicturePixels || height > kMaxPicturePixels)
+        return true;
+    return width * height > kMaxPicturePixels;
+}
+
 void pzReadFile::setInfo(const std::wstring& path) {
     setFormatID(formatOfExtension(extractExtension(path)));
     pzReadExternal::setInfo(path);

@@ -19,4 +19,11 @@ public:
     // without one.
     static std::wstring extractExtension(const std::wstring& path);
     static std::int16_t formatOfExtension(const std::wstring& extension);
+
+    // The most pixels a picture file may hold (2^28: a decoded copy takes 1 GB, and drawing
+    // it takes another). The readers measure a picture from its header and refuse a larger
+    // one before any of it is decoded, so a small file of huge size cannot take the host's
+    // memory and time.
+    static constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
+    static bool exceedsPixelBudget(std::int64_t width, std::int64_t height);
 };

@@ -2,10 +2,13 @@
 // answer a picture or an error, never a crash.
 #include "pzE2eSupport.h"
 
+#include "support/pzTestTools.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -53,6 +56,23 @@ TEST(RequestLimits, APolylineOfTheLargestPointCountIsDrawn) {
     const pze2e::HostRun run = pze2e::runScript("limit-polyline", script.str());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(run.out / "picture.png"));
+}
+
+// A picture file that declares 30000 x 30000 pixels in a hundred bytes: both plug-ins refuse
+// it from its header, with the reader's format error, and answer no picture.
+TEST(RequestLimits, APictureOverThePixelBudgetIsRefusedWithTheFormatError) {
+    const std::string script =
+        "OpenDrawing(100;60)\rAddPicture(0;0;50;50;file;\"huge.png\")\rSaveAsPNGFile(\"x.png\")";
+    for (const std::string options : {"", "--windows"}) {
+        SCOPED_TRACE(options);
+        const std::string name = options.empty() ? "budget" : "budget-windows";
+        const pze2e::HostRun run =
+            pze2e::runHost(name, script, options, {{pztest::pngDeclaring(30000, 30000), "huge.png"}});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Unknown file format.\n");
+        EXPECT_TRUE(isEmptyFolder(run.out));
+        EXPECT_FALSE(fs::exists(run.database / "x.png"));
+    }
 }
 
 TEST(RequestLimits, DeeplyNestedViewsAnswerAnError) {

@@ -1,5 +1,6 @@
 #include "io/mac/pzReadFileMAC.h"
 #include "io/mac/pzReadResourceMAC.h"
+#include "io/pzReadFile.h"
 #include "io/pzImageMapping.h"
 #include "io/pzImageOLD.h"
 #include "errors/pzError.h"
@@ -12,6 +13,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 using pziotest::Canvas;
 using pziotest::internalPath;
@@ -138,6 +140,53 @@ TEST(PictureSources, UndecodableMissingAndUnknownFilesAreReported) {
     unknown.draw(canvas.context, destination);
     ASSERT_TRUE(unknown.isError());
     EXPECT_EQ(unknown.getError()->getLocation(), L"pzReadFileMAC/draw/1");
+}
+
+TEST(PictureSources, ThePixelBudgetTakesPicturesOfUpTo2To28Pixels) {
+    struct Case {
+        std::int64_t width, height;
+        bool refused;
+    };
+    const Case cases[] = {
+        {16384, 16384, false},                       // 2^28 exactly
+        {16385, 16384, true},
+        {std::int64_t{1} << 28, 1, false},
+        {(std::int64_t{1} << 28) + 1, 1, true},
+        {30000, 30000, true},
+        {std::int64_t{1} << 40, std::int64_t{1} << 40, true},   // the product would overflow
+        {20, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        EXPECT_EQ(pzReadFile::exceedsPixelBudget(c.width, c.height), c.refused);
+    }
+}
+
+// The files declare their size and hold none of their pixels: a reader that decoded them
+// first would take gigabytes before it failed; refused from the header, they cost nothing.
+TEST(PictureSources, APictureOverThePixelBudgetIsRefusedFromItsHeader) {
+    const auto dir = pztest::scratchDir("budget");
+    for (const auto& [width, height] : {std::pair{30000u, 30000u}, std::pair{16385u, 16384u}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const auto file = dir / ("declared-" + std::to_string(width) + ".png");
+        pziotest::writeFile(file, pztest::pngDeclaring(width, height));
+        pzAssign call(nullptr, pzFunction::kAddPicture);
+        call.addShort(pzExternal::kFile);
+        call.addString(internalPath(file));
+        const pzImageOLD image(&call);
+        ASSERT_TRUE(image.isError());
+        EXPECT_EQ(image.getError()->getErrorCode(), pzError::kFileFormatError);
+        EXPECT_EQ(image.getError()->getLocation(), L"pzReadFileMAC/getCGImageRef/10");
+
+        pzReadFileMAC source;
+        source.setInfo(internalPath(file));
+        Canvas canvas(10, 10);
+        const float destination[4] = {0, 0, 10, 10};
+        source.draw(canvas.context, destination);
+        ASSERT_TRUE(source.isError());
+        EXPECT_EQ(source.getError()->getLocation(), L"pzReadFileMAC/getCGImageRef/10");
+        EXPECT_EQ(canvas.at(5, 5)[3], 0);
+    }
 }
 
 TEST(PictureSources, APictIsMeasuredFromItsHeaderAndDrawingItIsReported) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -209,6 +210,49 @@ TEST(QuickTimeCodecs, CorruptFilesGiveNoImage) {
     EXPECT_EQ(decoded, nullptr);
     CloseComponent(importer);
     DisposeHandle(dataRef);
+}
+
+// The natural bounds come from the file's header alone: a file that declares 30000 x 20000
+// pixels and holds none of them is measured all the same, without the 2.4 GB a decoder takes.
+TEST(QuickTimeCodecs, NaturalBoundsAreReadFromTheHeaderOfEveryFormat) {
+    const auto folder = pztest::scratchDir("quicktime_bounds");
+    CGImageRef image = halfRedImage();
+    struct Case {
+        std::string name, bytes;
+        ComponentResult status;
+        SInt16 bottom, right;
+    };
+    const std::vector<Case> cases = {
+        {"small.png", exportToBytes(kQTFileTypePNG, image), noErr, 5, 10},
+        {"small.jpg", exportToBytes(kQTFileTypeJPEG, image), noErr, 5, 10},
+        {"small.tif", exportToBytes(kQTFileTypeTIFF, image), noErr, 5, 10},
+        {"small.bmp", exportToBytes(kQTFileTypeBMP, image), noErr, 5, 10},
+        {"small.gif", exportToBytes(kQTFileTypeGIF, image), noErr, 5, 10},
+        {"declared.png", pztest::pngDeclaring(30000, 20000), noErr, 20000, 30000},
+        {"wider than a short.png", pztest::pngDeclaring(40000, 10), codecBadDataErr, 0, 0},
+        {"broken header.png", std::string("\x89PNG\r\n\x1a\nnot a header", 20), codecBadDataErr, 0, 0},
+    };
+    CGImageRelease(image);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFURLObject url;
+        url.path = save(folder / c.name, c.bytes);
+        Handle dataRef = nullptr;
+        OSType type = 0;
+        ASSERT_EQ(QTNewDataReferenceFromCFURL(&url, 0, &dataRef, &type), noErr);
+        ComponentInstance importer = nullptr;
+        ASSERT_EQ(GetGraphicsImporterForDataRefWithFlags(dataRef, type, &importer, 0), noErr);
+        Rect bounds{-1, -1, -1, -1};
+        EXPECT_EQ(GraphicsImportGetNaturalBounds(importer, &bounds), c.status);
+        if (c.status == noErr) {
+            EXPECT_EQ(bounds.top, 0);
+            EXPECT_EQ(bounds.left, 0);
+            EXPECT_EQ(bounds.bottom, c.bottom);
+            EXPECT_EQ(bounds.right, c.right);
+        }
+        CloseComponent(importer);
+        DisposeHandle(dataRef);
+    }
 }
 
 TEST(QuickTimeCodecs, PictureFrameComesFromTheHeaderWithOrWithoutTheFileHeader) {

@@ -124,4 +124,41 @@ std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir) {
     return path;
 }
 
+namespace {
+
+std::uint32_t crc32Of(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void appendBig32(std::string& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<char>((value >> shift) & 0xFFu));
+}
+
+void appendChunk(std::string& file, const std::string& type, const std::string& data) {
+    appendBig32(file, static_cast<std::uint32_t>(data.size()));
+    file += type + data;
+    appendBig32(file, crc32Of(type + data));
+}
+
+} // namespace
+
+std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
+    std::string header;
+    appendBig32(header, width);
+    appendBig32(header, height);
+    header += std::string("\x08\x00\x00\x00\x00", 5);   // 8-bit grey, no interlace
+    std::string file("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(file, "IHDR", header);
+    appendChunk(file, "IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8));   // an empty stream
+    appendChunk(file, "IEND", "");
+    return file;
+}
+
 } // namespace pztest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -45,5 +46,11 @@ std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir);
 
 // Quotes a text for a POSIX shell command line.
 std::string shellQuote(const std::string& text);
+
+// The bytes of a PNG file whose header declares width x height 8-bit grey pixels and whose
+// data stream holds none of them: a hundred bytes, whatever size it declares. A reader that
+// measures it from its header learns that size; one that decodes it fails, after taking the
+// memory of every declared pixel.
+std::string pngDeclaring(std::uint32_t width, std::uint32_t height);
 
 } // namespace pztest

@@ -29,6 +29,9 @@ class Graphics;
 
 class Image {
 public:
+    // Reads only the header of a PNG, JPEG, GIF, TIFF or BMP file: the image tells its size
+    // and has no pixels (a Bitmap of the file decodes them).
+    explicit Image(const WCHAR* fileName, BOOL useEmbeddedColorManagement = 0);
     virtual ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -52,6 +55,8 @@ public:
 protected:
     Image();
     std::unique_ptr<detail::Surface> mSurface;
+    UINT mHeaderWidth = 0;    // the size read from a file's header, without pixels
+    UINT mHeaderHeight = 0;
     Status mLastStatus = Ok;
     REAL mDpiX = 96;
     REAL mDpiY = 96;

@@ -13,7 +13,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 struct GdiDC {
     double dpi = 96;
@@ -377,11 +380,43 @@ Status encode(const Image& image, const CLSID& encoder, const EncoderParameters*
 
 // Images ------------------------------------------------------------------------------------
 
+namespace {
+
+// The whole file; none when it cannot be opened.
+std::optional<std::vector<unsigned char>> fileBytes(const WCHAR* fileName) {
+    std::ifstream in(detail::fileSystemName(fileName), std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+UINT headerSide(std::size_t side) {
+    return static_cast<UINT>(std::min<std::size_t>(side, std::numeric_limits<UINT>::max()));
+}
+
+} // namespace
+
 Image::Image() = default;
 Image::~Image() = default;
 
-UINT Image::GetWidth() const { return mSurface ? static_cast<UINT>(mSurface->width) : 0; }
-UINT Image::GetHeight() const { return mSurface ? static_cast<UINT>(mSurface->height) : 0; }
+Image::Image(const WCHAR* fileName, BOOL) {
+    const std::optional<std::vector<unsigned char>> bytes = fileBytes(fileName);
+    if (!bytes) {
+        mLastStatus = FileNotFound;
+        return;
+    }
+    std::size_t width = 0;
+    std::size_t height = 0;
+    if (!measurePicture(bytes->data(), bytes->size(), width, height) || width == 0 || height == 0) {
+        mLastStatus = UnknownImageFormat;
+        return;
+    }
+    mHeaderWidth = headerSide(width);
+    mHeaderHeight = headerSide(height);
+}
+
+UINT Image::GetWidth() const { return mSurface ? static_cast<UINT>(mSurface->width) : mHeaderWidth; }
+UINT Image::GetHeight() const { return mSurface ? static_cast<UINT>(mSurface->height) : mHeaderHeight; }
 
 Status Image::Save(const WCHAR* fileName, const CLSID* encoder, const EncoderParameters* parameters) {
     if (!fileName || !encoder)
@@ -417,13 +452,12 @@ Bitmap::Bitmap(INT width, INT height, PixelFormat) { allocate(width, height); }
 Bitmap::Bitmap(INT width, INT height, Graphics*) { allocate(width, height); }
 
 Bitmap::Bitmap(const WCHAR* fileName, BOOL) {
-    std::ifstream in(detail::fileSystemName(fileName), std::ios::binary);
-    if (!in) {
+    const std::optional<std::vector<unsigned char>> bytes = fileBytes(fileName);
+    if (!bytes) {
         mLastStatus = FileNotFound;
         return;
     }
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    decode(bytes.data(), bytes.size());
+    decode(bytes->data(), bytes->size());
 }
 
 Bitmap::Bitmap(const BYTE* bytes, std::size_t size) { decode(bytes, size); }

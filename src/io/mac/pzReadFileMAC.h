@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+struct CFURLObject;
 struct CGContext;
 struct CGImage;
 struct CGPDFDocument;
@@ -15,7 +16,8 @@ class pzBitmap;
 
 // The file source's Mac back end: reads a text file line by line and counts characters,
 // and reads pictures (PNG, JPEG, GIF, TIFF, BMP, PDF page 1, PICT), measures them and
-// draws them once or tiled. A picture that does not decode answers kFileFormatError.
+// draws them once or tiled. A picture that does not decode, or one over the pixel budget,
+// answers kFileFormatError.
 class pzReadFileMAC : public pzReadFile {
 public:
     static constexpr const wchar_t* kClassName = L"pzReadFileMAC";
@@ -62,6 +64,8 @@ private:
     // Appends the bytes up to the separator (not included) or the end; false on a failure.
     bool readBytesUntil(wchar_t separator, std::vector<unsigned char>& line);
     std::string systemPath() const;
+    // True, with the error set, when the picture holds more pixels than the budget allows.
+    bool refusesOversizedPicture(const CFURLObject* url);
 
     std::int16_t mForkRefNum = 0;
 };

@@ -53,9 +53,30 @@ static OwnedURL urlOfSource(pzReadFileMAC& source, const wchar_t* operation) {
     return url;
 }
 
+// The picture's size from its header alone (a graphics importer's natural bounds), so that a
+// picture over the pixel budget is refused before anything decodes it. A header that does not
+// read is left to the decoder, which reports it as it reports a broken picture.
+bool pzReadFileMAC::refusesOversizedPicture(const CFURLObject* url) {
+    Handle reference = nullptr;
+    OSType referenceType = 0;
+    if (QTNewDataReferenceFromCFURL(url, 0, &reference, &referenceType) != noErr)
+        return false;
+    const pzQuartz::OwnedHandle ownedReference(reference);
+    ComponentInstance instance = nullptr;
+    if (GetGraphicsImporterForDataRefWithFlags(reference, referenceType, &instance, 0) != noErr)
+        return false;
+    const pzQuartz::Component importer(instance);
+    Rect bounds{};
+    if (GraphicsImportGetNaturalBounds(importer.get(), &bounds) != noErr ||
+        !exceedsPixelBudget(bounds.right - bounds.left, bounds.bottom - bounds.top))
+        return false;
+    setError(pzError::kFileFormatError, at(L"getCGImageRef", 10));
+    return true;
+}
+
 CGImage* pzReadFileMAC::getCGImageRef() {
     const OwnedURL url = urlOfSource(*this, L"getCGImageRef");
-    if (url == nullptr)
+    if (url == nullptr || refusesOversizedPicture(url.get()))
         return nullptr;
     const std::int16_t format = getFormatID();
     if (format == pzImageOLD::kPNG || format == pzImageOLD::kJPG) {

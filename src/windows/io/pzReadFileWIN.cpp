@@ -207,10 +207,25 @@ std::wstring pzReadFileWIN::readLine(wchar_t lineEnd) {
     }
 }
 
+// The picture's size from its header alone, so that a picture over the pixel budget is refused
+// before anything decodes it. Enhanced metafiles are measured from their header anyway; a
+// header that does not read is left to the decoder, which reports it.
+bool pzReadFileWIN::refusesOversizedPicture(const wchar_t* operation) {
+    if (mExtension == L"emf" || mExtension == L"wmf")
+        return false;
+    const Image header(mFilePath.c_str(), 0);
+    if (header.GetLastStatus() != Ok || !exceedsPixelBudget(header.GetWidth(), header.GetHeight()))
+        return false;
+    const std::wstring path = mFilePath;
+    close();
+    setError(pzError::kFileFormatError, at(operation, 3), path);
+    return true;
+}
+
 void pzReadFileWIN::calculateDimension() {
     setDimension(pzImageOLD::kUndefined, pzImageOLD::kUndefined);
     open();
-    if (isError())
+    if (isError() || refusesOversizedPicture(L"calculateDimension"))
         return;
     std::int32_t width = 0, height = 0;
     if (mExtension == L"emf" || mExtension == L"wmf") {
@@ -290,7 +305,7 @@ void pzReadFileWIN::draw(Image* target, const float* rect, const float* anchor) 
 
 void pzReadFileWIN::drawPicture(Graphics& target, const float* rect, const float* anchor) {
     open();
-    if (isError())
+    if (isError() || refusesOversizedPicture(L"draw"))
         return;
     pzTiledPictureWIN tiles;
     tiles.width = anchor[2] - anchor[0];

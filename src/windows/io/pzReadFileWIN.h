@@ -60,6 +60,9 @@ private:
     void init();
     std::wstring at(const wchar_t* operation, int step) const;
     void drawPicture(Gdiplus::Graphics& target, const float* rect, const float* anchor);
+    // True, with the error set and the file closed, when the open bitmap file holds more
+    // pixels than the budget allows.
+    bool refusesOversizedPicture(const wchar_t* operation);
     // Reads the next block at the read position: the bytes read, or -1 on a read error.
     std::int64_t readBlock(unsigned char* buffer);
     void readFailed(const wchar_t* operation, int step);

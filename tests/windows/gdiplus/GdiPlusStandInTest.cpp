@@ -322,12 +322,31 @@ TEST(GdiPlusStandIn, EncodersAreFoundByMimeTypeAndTheirFilesPassTheirReaders) {
         if (c.check.rfind("identify", 0) == 0) {
             EXPECT_NE(result.output.find("30x20"), std::string::npos) << result.output;
         }
-        // The stand-in reads its own files back.
+        // The stand-in reads its own files back, and their size from their header alone.
+        const Image header(wide(path).c_str());
+        ASSERT_EQ(header.GetLastStatus(), Ok);
+        EXPECT_EQ(header.GetWidth(), 30u);
+        EXPECT_EQ(header.GetHeight(), 20u);
         const Bitmap back(wide(path).c_str());
         ASSERT_EQ(back.GetLastStatus(), Ok);
         EXPECT_EQ(back.GetWidth(), 30u);
         EXPECT_NEAR(pixel(back, 10, 10).GetR(), 255, 8);
     }
+}
+
+// An image of a file is its header: it tells the size a file declares without taking the
+// memory of its pixels (a bitmap of that file would decode 600 million of them).
+TEST(GdiPlusStandIn, AnImageOfAFileTellsItsSizeFromItsHeaderAlone) {
+    const auto dir = pztest::scratchDir("gdiplus-header");
+    std::ofstream(dir / "declared.png", std::ios::binary) << pztest::pngDeclaring(30000, 20000);
+    std::ofstream(dir / "junk.png", std::ios::binary) << "not a picture";
+    const Image declared(wide(dir / "declared.png").c_str());
+    EXPECT_EQ(declared.GetLastStatus(), Ok);
+    EXPECT_EQ(declared.GetWidth(), 30000u);
+    EXPECT_EQ(declared.GetHeight(), 20000u);
+    EXPECT_EQ(declared.surface(), nullptr);
+    EXPECT_EQ(Image(wide(dir / "junk.png").c_str()).GetLastStatus(), UnknownImageFormat);
+    EXPECT_EQ(Image(wide(dir / "missing.png").c_str()).GetLastStatus(), FileNotFound);
 }
 
 TEST(GdiPlusStandIn, JpegQualityComesFromTheEncoderParameter) {

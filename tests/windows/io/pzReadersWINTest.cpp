@@ -231,6 +231,25 @@ TEST_F(ReadersWINTest, AFileThatDoesNotDecodeIsAFormatError) {
     EXPECT_FALSE(drawn.getIsOpen());
 }
 
+// The file declares 30000 x 30000 pixels and holds none: measured from its header, it is
+// refused before anything decodes it, on the way to its size and on the way to the page.
+TEST_F(ReadersWINTest, APictureOverThePixelBudgetIsRefusedFromItsHeader) {
+    writeBytes(dir / "huge.png", pztest::pngDeclaring(30000, 30000));
+    pzReadFileWIN measured(path("huge.png"), pzImageOLD::kPNG);
+    EXPECT_EQ(measured.getWidth(), pzImageOLD::kUndefined);
+    ASSERT_EQ(codeOf(measured), pzError::kFileFormatError);
+    EXPECT_EQ(measured.getError()->getLocation(), L"pzReadFileWIN/calculateDimension/3");
+    EXPECT_FALSE(measured.getIsOpen());
+    pzReadFileWIN drawn(path("huge.png"), pzImageOLD::kPNG);
+    Bitmap page(10, 10, PixelFormat32bppARGB);
+    const float rect[4] = {0, 0, 10, 10};
+    drawn.draw(static_cast<Image*>(&page), rect, rect);
+    ASSERT_EQ(codeOf(drawn), pzError::kFileFormatError);
+    EXPECT_EQ(drawn.getError()->getLocation(), L"pzReadFileWIN/draw/3");
+    EXPECT_FALSE(drawn.getIsOpen());
+    EXPECT_EQ(pixel(page, 5, 5).GetA(), 0);
+}
+
 // Clipboard ---------------------------------------------------------------------------------------
 
 HBITMAP solidBitmap(int w, int h, unsigned char b, unsigned char g, unsigned char r) {
