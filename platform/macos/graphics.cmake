@@ -52,6 +52,7 @@ set(pz_macos_graphics
   CGImage.cpp
   CGPatternShading.cpp
   CGContext.cpp
+  QuartzLongStrokes.cpp
   QuartzStripes.cpp
   CGBitmapContext.cpp
   CGPDFContext.cpp

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,50 @@ TEST(RequestLimits, APolylineOfTheLargestPointCountIsDrawn) {
     const pze2e::HostRun run = pze2e::runScript("limit-polyline", script.str());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(run.out / "picture.png"));
+}
+
+namespace {
+
+// A zig-zag of 31 points between two shapes: one drawn before it (the line lies on it) and
+// one drawn after it (it covers the line).
+std::string zigZagScene(int traversals) {
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i <= 30; ++i)
+        points.emplace_back(20.5 + 8.3 * i, i % 2 == 0 ? 30.25 : 170.75);
+    std::ostringstream script;
+    script << "OpenDrawing(300;200)\rBackground(white)\rAddRect(20;20;120;80;red)\rAddPolyline(xyxy;";
+    for (int pass = 0; pass < traversals; ++pass) {
+        for (int k = pass == 0 ? 0 : 1; k <= 30; ++k) {
+            const auto& [x, y] = points[static_cast<std::size_t>(pass % 2 == 0 ? k : 30 - k)];
+            script << (pass == 0 && k == 0 ? "" : " ") << x << " " << y;
+        }
+    }
+    script << ";1;black)\rAddRect(150;60;100;80;blue)\r";
+    return script.str();
+}
+
+} // namespace
+
+// A polyline of 1,231 points that goes over a zig-zag of 31 points forth and back 41 times
+// covers what the zig-zag covers (its turns at the ends lie inside the caps it ends with), in
+// the same place in the drawing order: both plug-ins paint it as they paint the short one,
+// to within the rounding of its edges, although they stroke so long a line in pieces.
+TEST(RequestLimits, ALongPolylineOverAShortOnePaintsTheShortOnesPixelsInTheSameOrder) {
+    for (const std::string options : {"", "--windows"}) {
+        SCOPED_TRACE(options);
+        const std::string name = options.empty() ? "zigzag" : "zigzag-windows";
+        const pze2e::HostRun once = pze2e::runHost(name + "-short", zigZagScene(1), options, {});
+        const pze2e::HostRun often = pze2e::runHost(name + "-long", zigZagScene(41), options, {});
+        ASSERT_EQ(once.exitCode, 0) << once.err;
+        ASSERT_EQ(often.exitCode, 0) << often.err;
+        const pze2e::Pixels a = pze2e::decode(pze2e::entryFile(once, "PNGf"), 300, 200);
+        const pze2e::Pixels b = pze2e::decode(pze2e::entryFile(often, "PNGf"), 300, 200);
+        ASSERT_FALSE(a.empty());
+        EXPECT_EQ(pze2e::differingShare(a, b, 3), 0.0);
+        EXPECT_TRUE(pze2e::near(b, 29, 90, 255, 51, 0, 8));    // the red rectangle between two strokes
+        EXPECT_TRUE(pze2e::near(b, 157, 100, 0, 0, 221, 8));  // the blue rectangle over a stroke
+        EXPECT_TRUE(pze2e::near(b, 160, 22, 255, 255, 255, 8));
+    }
 }
 
 // A picture file that declares 30000 x 30000 pixels in a hundred bytes: both plug-ins refuse

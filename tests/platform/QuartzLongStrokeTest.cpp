@@ -59,6 +59,18 @@ std::vector<CGPoint> randomWalk(std::size_t n) {
     });
 }
 
+// Points all over the bitmap: every segment crosses many others, and the line is stroked in
+// pieces.
+std::vector<CGPoint> scribble(std::size_t n) {
+    std::uint32_t state = 17;
+    std::vector<CGPoint> points(n);
+    for (CGPoint& p : points) {
+        p.x = static_cast<CGFloat>(10.0 + 300.0 * noise(state));
+        p.y = static_cast<CGFloat>(10.0 + 180.0 * noise(state));
+    }
+    return points;
+}
+
 std::vector<CGPoint> smoothWave(std::size_t n) {
     return series(n, [&](std::size_t i) { return 100.0 + 70.0 * std::sin(static_cast<double>(i) * 0.0015); });
 }
@@ -202,6 +214,8 @@ TEST(QuartzLongStroke, LooksLikeTheSamePointsStrokedOneByOne) {
         {"noisy steep wave, width 1.5, bevel joins", noisyWave(40000), 1.5, kCGLineJoinBevel, kCGLineCapSquare, 1, {}},
         {"smooth wave, width 1", smoothWave(40000), 1, kCGLineJoinMiter, kCGLineCapButt, 1, {}},
         {"smooth wave, width 6, square caps", smoothWave(40000), 6, kCGLineJoinMiter, kCGLineCapSquare, 1, {}},
+        {"scribble over the whole bitmap, width 1", scribble(3000), 1, kCGLineJoinMiter, kCGLineCapButt, 1,
+         {}},
     };
     for (const StrokeCase& c : cases) {
         SCOPED_TRACE(c.name);

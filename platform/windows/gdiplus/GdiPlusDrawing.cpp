@@ -3,6 +3,8 @@
 #include "windows/gdiplus/GdiPlusGraphics.h"
 #include "windows/gdiplus/GdiPlusInternal.h"
 
+#include "macos/QuartzLongStrokes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -309,6 +311,13 @@ void useBrush(cairo_t* cr, const Brush& brush) {
     cairo_pattern_destroy(source);
 }
 
+// A long line is stroked the way the Quartz stand-in strokes one: reduced to what its pixels
+// show, in pieces (see QuartzLongStrokes.h).
+void strokeCurrentPath(cairo_t* cr) {
+    if (!strokeLongPath(cr))
+        cairo_stroke(cr);
+}
+
 template <class P>
 void addPoints(cairo_t* cr, const P* points, INT count, bool close) {
     cairo_move_to(cr, points[0].X, points[0].Y);
@@ -366,7 +375,7 @@ Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count) {
     return paint([&](cairo_t* cr) {
         addPoints(cr, points, count, false);
         applyPen(cr, *pen);
-        cairo_stroke(cr);
+        strokeCurrentPath(cr);
         return Ok;
     });
 }
@@ -378,7 +387,7 @@ Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count) {
     return paint([&](cairo_t* cr) {
         addPoints(cr, points, count, true);
         applyPen(cr, *pen);
-        cairo_stroke(cr);
+        strokeCurrentPath(cr);
         return Ok;
     });
 }
@@ -403,7 +412,7 @@ Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) {
     return paint([&](cairo_t* cr) {
         detail::appendPath(cr, *path);
         applyPen(cr, *pen);
-        cairo_stroke(cr);
+        strokeCurrentPath(cr);
         return Ok;
     });
 }
