@@ -4,6 +4,7 @@
 // comes from the Quartz device; and the writer alone, drawing the laid-out layers of the
 // 10,000-shape picture on a fresh PDF device and closing it (the document built in memory).
 //   build/<release>/bench/bench_windows_pdf
+#include "pzBenchPlugins.h"
 #include "pzHostRun.h"
 
 #include "drawing/pzDrawingOLD.h"
@@ -14,8 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -23,24 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The plug-in stays loaded for the whole run, as in a host: each request's own load and
-// unload only count references.
-class LoadedPlugin {
-public:
-    explicit LoadedPlugin(const char* path) : mPath(path), mHandle(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {}
-    ~LoadedPlugin() {
-        if (mHandle)
-            dlclose(mHandle);
-    }
-    LoadedPlugin(const LoadedPlugin&) = delete;
-    LoadedPlugin& operator=(const LoadedPlugin&) = delete;
-    const std::string& path() const { return mPath; }
-
-private:
-    std::string mPath;
-    void* mHandle;
-};
 
 const fs::path& folder() {
     static const fs::path f = [] {
@@ -96,15 +77,6 @@ void runRequests(benchmark::State& state, const LoadedPlugin& plugin, const std:
     for (auto _ : state)
         benchmark::DoNotOptimize(pzRunHost(options, savedAsPDF(script), err));
     state.counters["pdf_bytes"] = static_cast<double>(fs::file_size(folder() / "bench.pdf"));
-}
-
-const LoadedPlugin& windowsPlugin() {
-    static const LoadedPlugin p(PZ_WINDOWS_PLUGIN);
-    return p;
-}
-const LoadedPlugin& defaultPlugin() {
-    static const LoadedPlugin p(PZ_DEFAULT_PLUGIN);
-    return p;
 }
 
 void BM_WindowsPrimitives800x600(benchmark::State& state) { runRequests(state, windowsPlugin(), primitives()); }
