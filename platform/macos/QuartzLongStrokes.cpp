@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <deque>
+#include <limits>
 #include <vector>
 
 // cairo's stroker slows down with the summed height of the segments it has to scan, so one
@@ -540,7 +542,10 @@ private:
     bool mRising;
 };
 
-// The bands' coverage as an A8 mask over the pixels they touch within the clip.
+// The bands' coverage as an A8 mask over the pixels they touch within the clip. The slabs
+// come in order along the cells, so only the few lines of pixels across them that the
+// current slab reaches are summed at a time; each is written to the mask once no later slab
+// can reach it.
 class BandMask {
 public:
     BandMask(cairo_t* cairo, const Thinning& thinning) : mAlongX(thinning.alongX) {
@@ -569,33 +574,29 @@ public:
         mBox = bands.within(pixelsAround(x1, y1, x2, y2, 0));
         if (mBox.empty())
             return;
-        mCover.assign(
-            static_cast<std::size_t>(mBox.x1 - mBox.x0) * static_cast<std::size_t>(mBox.y1 - mBox.y0), 0.0f);
+        mMask = cairo_image_surface_create(CAIRO_FORMAT_A8, mBox.x1 - mBox.x0, mBox.y1 - mBox.y0);
+        if (cairo_surface_status(mMask) != CAIRO_STATUS_SUCCESS)
+            return;
+        mFirstLine = mAlongX ? mBox.x0 : mBox.y0;
         sweep();
+        writeLinesBefore(std::numeric_limits<int>::max());
+        cairo_surface_mark_dirty(mMask);
     }
+    ~BandMask() {
+        if (mMask != nullptr)
+            cairo_surface_destroy(mMask);
+    }
+    BandMask(const BandMask&) = delete;
+    BandMask& operator=(const BandMask&) = delete;
 
     // The context's source through the coverage.
     void paint(cairo_t* cairo) const {
-        if (mBox.empty())
+        if (mMask == nullptr || cairo_surface_status(mMask) != CAIRO_STATUS_SUCCESS)
             return;
-        const int width = mBox.x1 - mBox.x0, height = mBox.y1 - mBox.y0;
-        cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-        if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(mask);
-            return;
-        }
-        unsigned char* bytes = cairo_image_surface_get_data(mask);
-        const int stride = cairo_image_surface_get_stride(mask);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                bytes[static_cast<std::ptrdiff_t>(y) * stride + x] = static_cast<unsigned char>(
-                    std::lround(std::min(1.0f, mCover[static_cast<std::size_t>(y * width + x)]) * 255.0f));
-        cairo_surface_mark_dirty(mask);
         cairo_save(cairo);
         cairo_identity_matrix(cairo);
-        cairo_mask_surface(cairo, mask, mBox.x0, mBox.y0);
+        cairo_mask_surface(cairo, mMask, mBox.x0, mBox.y0);
         cairo_restore(cairo);
-        cairo_surface_destroy(mask);
     }
 
 private:
@@ -645,16 +646,19 @@ private:
     }
 
     void addSlab(double from, double to, const std::vector<std::pair<double, double>>& sorted) {
+        const int alongFirst = mAlongX ? mBox.x0 : mBox.y0, alongEnd = mAlongX ? mBox.x1 : mBox.y1;
+        from = std::max(from, static_cast<double>(alongFirst));
+        to = std::min(to, static_cast<double>(alongEnd));
+        if (!(to > from))
+            return;
+        writeLinesBefore(static_cast<int>(std::floor(from)));
         double low = sorted.front().first, high = sorted.front().second;
         for (std::size_t i = 1; i <= sorted.size(); ++i) {
             if (i < sorted.size() && sorted[i].first <= high) {
                 high = std::max(high, sorted[i].second);
                 continue;
             }
-            if (mAlongX)
-                addRect(from, to, low, high);
-            else
-                addRect(low, high, from, to);
+            addSpan(from, to, low, high);
             if (i < sorted.size()) {
                 low = sorted[i].first;
                 high = sorted[i].second;
@@ -662,29 +666,55 @@ private:
         }
     }
 
-    // Adds the area the rectangle covers of each pixel.
-    void addRect(double x0, double x1, double y0, double y1) {
-        x0 = std::max(x0, static_cast<double>(mBox.x0));
-        x1 = std::min(x1, static_cast<double>(mBox.x1));
-        y0 = std::max(y0, static_cast<double>(mBox.y0));
-        y1 = std::min(y1, static_cast<double>(mBox.y1));
-        if (!(x1 > x0) || !(y1 > y0))
+    // Adds the area the span covers of each pixel: from..to along, low..high across.
+    void addSpan(double from, double to, double low, double high) {
+        const int acrossFirst = mAlongX ? mBox.y0 : mBox.x0, acrossEnd = mAlongX ? mBox.y1 : mBox.x1;
+        low = std::max(low, static_cast<double>(acrossFirst));
+        high = std::min(high, static_cast<double>(acrossEnd));
+        if (!(high > low))
             return;
-        const int width = mBox.x1 - mBox.x0;
-        for (int px = static_cast<int>(std::floor(x0)); px < x1; ++px) {
-            const double wide = std::min(x1, px + 1.0) - std::max(x0, static_cast<double>(px));
-            for (int py = static_cast<int>(std::floor(y0)); py < y1; ++py) {
-                const double high = std::min(y1, py + 1.0) - std::max(y0, static_cast<double>(py));
-                mCover[static_cast<std::size_t>((py - mBox.y0) * width + (px - mBox.x0))] +=
-                    static_cast<float>(wide * high);
+        for (int p = static_cast<int>(std::floor(from)); p < to; ++p) {
+            const double wide = std::min(to, p + 1.0) - std::max(from, static_cast<double>(p));
+            std::vector<float>& line = lineAt(p);
+            for (int q = static_cast<int>(std::floor(low)); q < high; ++q) {
+                const double tall = std::min(high, q + 1.0) - std::max(low, static_cast<double>(q));
+                line[static_cast<std::size_t>(q - acrossFirst)] += static_cast<float>(wide * tall);
             }
         }
+    }
+
+    // The sums of the line of pixels at p along, started when first reached.
+    std::vector<float>& lineAt(int p) {
+        const std::size_t across = static_cast<std::size_t>(mAlongX ? mBox.y1 - mBox.y0 : mBox.x1 - mBox.x0);
+        while (mFirstLine + static_cast<int>(mLines.size()) <= p)
+            mLines.emplace_back(across, 0.0f);
+        return mLines[static_cast<std::size_t>(p - mFirstLine)];
+    }
+
+    // Writes to the mask every line before p along, which no slab reaches any more.
+    void writeLinesBefore(int p) {
+        unsigned char* bytes = cairo_image_surface_get_data(mMask);
+        const auto stride = static_cast<std::ptrdiff_t>(cairo_image_surface_get_stride(mMask));
+        for (; !mLines.empty() && mFirstLine < p; ++mFirstLine) {
+            const std::vector<float>& line = mLines.front();
+            for (std::size_t q = 0; q < line.size(); ++q) {
+                const auto alpha = static_cast<unsigned char>(std::lround(std::min(1.0f, line[q]) * 255.0f));
+                const std::ptrdiff_t along = mFirstLine - (mAlongX ? mBox.x0 : mBox.y0);
+                const auto across = static_cast<std::ptrdiff_t>(q);
+                bytes[mAlongX ? across * stride + along : along * stride + across] = alpha;
+            }
+            mLines.pop_front();
+        }
+        if (mLines.empty())
+            mFirstLine = std::max(mFirstLine, p);
     }
 
     bool mAlongX;
     std::vector<BandCells> mCells;
     PixelBox mBox;
-    std::vector<float> mCover; // per pixel of the box, rows from the top
+    cairo_surface_t* mMask = nullptr;      // owned
+    std::deque<std::vector<float>> mLines; // sums not yet written, from mFirstLine on
+    int mFirstLine = 0;
 };
 
 // Fills the bands with the current source, as one coverage of their union. Without
