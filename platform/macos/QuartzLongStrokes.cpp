@@ -754,7 +754,7 @@ public:
         // Miter joins reach furthest; square caps reach a half diagonal; antialiasing a pixel.
         const double joins =
             cairo_get_line_join(cairo) == CAIRO_LINE_JOIN_MITER ? cairo_get_miter_limit(cairo) : 1;
-        mReach = half * scale * std::max({joins, std::sqrt(2.0), 1.0}) + 2;
+        mReach = half * scale * std::max(joins, std::sqrt(2.0)) + 2;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         cairo_save(cairo);
         cairo_identity_matrix(cairo);
@@ -787,7 +787,8 @@ public:
     PieceCoverage(const PieceCoverage&) = delete;
     PieceCoverage& operator=(const PieceCoverage&) = delete;
 
-    // False when the masks could not be made; nothing of the line then shows in the box.
+    // False when the masks could not be made: the caller then strokes the line as it is. (A
+    // line wholly outside the clip needs no masks.)
     bool ready() const { return mPen != nullptr || mBox.empty(); }
 
     void add(std::vector<cairo_path_data_t>& piece) {
