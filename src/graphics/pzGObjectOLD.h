@@ -45,6 +45,8 @@ public:
     static constexpr std::int32_t kPolygon2D = 106;
     static constexpr std::int32_t kPath2D = 107;
     static constexpr std::int32_t kImage = 108;
+    // Many paths or symbols that share a few looks, kept as one drawable by the charts.
+    static constexpr std::int32_t kPathBatch = 109;
     static constexpr std::int32_t kText = 120;
     static constexpr std::int32_t kStyledText = 121;
     static constexpr std::int32_t kLabel = 122;
@@ -55,6 +57,7 @@ public:
     static constexpr std::int32_t kTextSymbol = 153;
     static constexpr std::int32_t kTextureSymbol = 154;
     static constexpr std::int32_t kUserDefinedSymbol = 155;
+    static constexpr std::int32_t kSymbolBatch = 156;
     static constexpr std::int32_t kChart = 200;
     static constexpr std::int32_t kAxisTickMarks = 211;
     static constexpr std::int32_t kAxisTickMarkLabels = 212;

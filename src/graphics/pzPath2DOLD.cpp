@@ -88,6 +88,10 @@ void pzPath2DOLD::init() {
     if (getSelectionKnobs() != nullptr) getSelectionKnobs()->setDoShowMidKnobs(true);
 }
 
+void pzPath2DOLD::setOutline(const pzPathOutline& outline) {
+    guarded(L"/setOutline/1", [&] { mOutline = outline; });
+}
+
 void pzPath2DOLD::setCapacity(std::int32_t n) {
     if (n <= 0) return;
     guarded(L"/setCapacity/1", [&] { mOutline.reserve(static_cast<std::size_t>(n)); });
@@ -259,14 +263,7 @@ void pzPath2DOLD::toPolygon(std::vector<float>& outX, std::vector<float>& outY, 
 // ----- bounds and hit tests -----
 
 void pzPath2DOLD::calculateBounds() {
-    if (mOutline.isEmpty() || mOutline.getX().empty()) {
-        resetBounds();
-    } else {
-        mBounds[0] = pzMath::min(mOutline.getX());
-        mBounds[1] = pzMath::min(mOutline.getY());
-        mBounds[2] = pzMath::max(mOutline.getX());
-        mBounds[3] = pzMath::max(mOutline.getY());
-    }
+    mOutline.getBounds(mBounds);
     if (getSelectionKnobs() != nullptr) getSelectionKnobs()->setRect(mBounds);
     mDoRecalcBounds = false;
 }
@@ -429,31 +426,42 @@ void pzPath2DOLD::draw(pzDevice_OLD* device) {
 
 void pzPath2DOLD::drawShadowOnly(pzDevice_OLD* device) {
     if (device == nullptr || !getIsVisible() || !hasShadow()) return;
-    const pzShadowOLD* shadow = getShadow();
-    float shifted[4];
-    shadowBounds(getBounds(), shifted);
-    if (hasFill()) {
-        device->fillPath2D(shadow, mOutline.getVerbs(), mOutline.getX(), mOutline.getY(), shifted, mWindingRule);
-    }
-    if (hasBorder() && getBorderStroke() != nullptr) {
-        device->drawPath2D(getBorderStroke(), shadow, mOutline.getVerbs(), mOutline.getX(), mOutline.getY(),
-                           shifted);
-    }
+    drawShadowPass(device, mOutline, getBounds());
     if (getSymbols() != nullptr) getSymbols()->drawShadowOnly(device);
 }
 
 void pzPath2DOLD::drawWithoutShadow(pzDevice_OLD* device) {
     if (device == nullptr || !getIsVisible()) return;
-    const float* bounds = getBounds();
+    drawBodyPass(device, mOutline, getBounds());
+    if (getSymbols() != nullptr) getSymbols()->drawWithoutShadow(device);
+}
+
+void pzPath2DOLD::drawInLook(pzDevice_OLD* device, const pzPathOutline& outline, bool shadow, bool body) const {
+    if (device == nullptr || !getIsVisible()) return;
+    float bounds[4];
+    outline.getBounds(bounds);
+    if (shadow && hasShadow()) drawShadowPass(device, outline, bounds);
+    if (body) drawBodyPass(device, outline, bounds);
+}
+
+void pzPath2DOLD::drawShadowPass(pzDevice_OLD* device, const pzPathOutline& outline, const float* bounds) const {
+    const pzShadowOLD* shadow = getShadow();
+    float shifted[4];
+    shadowBounds(bounds, shifted);
+    if (hasFill()) device->fillPath2D(shadow, outline.getVerbs(), outline.getX(), outline.getY(), shifted, mWindingRule);
+    if (hasBorder() && getBorderStroke() != nullptr) {
+        device->drawPath2D(getBorderStroke(), shadow, outline.getVerbs(), outline.getX(), outline.getY(), shifted);
+    }
+}
+
+void pzPath2DOLD::drawBodyPass(pzDevice_OLD* device, const pzPathOutline& outline, const float* bounds) const {
     if (hasFill()) {
-        device->fillPath2D(getFillPaint(), mOutline.getVerbs(), mOutline.getX(), mOutline.getY(), bounds,
-                           mWindingRule);
+        device->fillPath2D(getFillPaint(), outline.getVerbs(), outline.getX(), outline.getY(), bounds, mWindingRule);
     }
     if (hasBorder() && getBorderStroke() != nullptr) {
-        device->drawPath2D(getBorderStroke(), getBorderPaint(), mOutline.getVerbs(), mOutline.getX(),
-                           mOutline.getY(), bounds);
+        device->drawPath2D(getBorderStroke(), getBorderPaint(), outline.getVerbs(), outline.getX(), outline.getY(),
+                           bounds);
     }
-    if (getSymbols() != nullptr) getSymbols()->drawWithoutShadow(device);
 }
 
 void pzPath2DOLD::drawSelectionKnobs(pzDevice_OLD* device) { drawKnobs(device); }

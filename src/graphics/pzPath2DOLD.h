@@ -83,6 +83,11 @@ public:
     void dump(std::int16_t indent, const std::wstring& title) const override;
 
     virtual void drawSelectionKnobs(pzDevice_OLD* device);
+    // Draws another outline in this path's look (visibility, shadow, fill, border stroke and
+    // paint, winding rule), its bounds computed as the path computes its own: the shadow
+    // pass and the body pass, whichever are asked for, as draw() draws the path's outline.
+    // Attached symbols are not drawn. For shapes that keep many outlines in a few looks.
+    void drawInLook(pzDevice_OLD* device, const pzPathOutline& outline, bool shadow, bool body) const;
 
     virtual std::int32_t getNumOfVerbs() const;
     virtual std::int32_t getNumOfPoints() const;
@@ -213,6 +218,8 @@ public:
     virtual void reset();   // lists emptied, winding rule restored; look, symbols and error stay
 
     void init();            // as reset, keeping the lists
+    // Replaces the points and verbs by a copy of the outline; look and winding rule stay.
+    void setOutline(const pzPathOutline& outline);
     std::int16_t getLastVerb() const { return mOutline.getLastVerb(); }
     bool isNewPoint(float x, float y) const { return mOutline.isNewPoint(x, y); }
     void calculateBounds();
@@ -241,6 +248,10 @@ private:
         markStale();
     }
     void setOutOfMemory(const wchar_t* site);
+    // The fill and border of an outline in the shadow's paint over the shifted bounds, and
+    // in the path's own paints over the bounds.
+    void drawShadowPass(pzDevice_OLD* device, const pzPathOutline& outline, const float* bounds) const;
+    void drawBodyPass(pzDevice_OLD* device, const pzPathOutline& outline, const float* bounds) const;
     // Script reading helpers.
     void readPartAt(pzAssign* call, std::int32_t at, void (pzGObjectOLD::*reader)(pzAssign*));
     // Function ids of the clip, outline and filled forms of one box figure.

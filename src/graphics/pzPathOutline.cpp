@@ -1,6 +1,7 @@
 #include "graphics/pzPathOutline.h"
 
 #include "base/pzMath.h"
+#include "script/pzLimits.h"
 #include "values/pzCubicBezier.h"
 
 #include <algorithm>
@@ -39,6 +40,27 @@ void pzPathOutline::append(const pzPathOutline& other) {
     mX.insert(mX.end(), other.mX.begin(), other.mX.end());
     mY.insert(mY.end(), other.mY.begin(), other.mY.end());
     mVerbs.insert(mVerbs.end(), other.mVerbs.begin(), other.mVerbs.end());
+}
+
+void pzPathOutline::assign(const std::int16_t* verbs, std::size_t numOfVerbs, const float* xs, const float* ys,
+                           std::size_t numOfPoints) {
+    mVerbs.assign(verbs, verbs + numOfVerbs);
+    mX.assign(xs, xs + numOfPoints);
+    mY.assign(ys, ys + numOfPoints);
+}
+
+void pzPathOutline::getBounds(float* out) const {
+    if (mVerbs.empty() || mX.empty()) {
+        out[0] = pzLimits::kMaxFloatValue;
+        out[1] = pzLimits::kMaxFloatValue;
+        out[2] = -pzLimits::kMaxFloatValue;
+        out[3] = -pzLimits::kMaxFloatValue;
+        return;
+    }
+    out[0] = pzMath::min(mX);
+    out[1] = pzMath::min(mY);
+    out[2] = pzMath::max(mX);
+    out[3] = pzMath::max(mY);
 }
 
 void pzPathOutline::startIfEmpty() {

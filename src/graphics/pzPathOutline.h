@@ -50,6 +50,13 @@ public:
     void reserve(std::size_t count);
     // Appends the other's points and verbs as they stand.
     void append(const pzPathOutline& other);
+    // Replaces the lists by copies of the given ones, in the room the lists already have.
+    void assign(const std::int16_t* verbs, std::size_t numOfVerbs, const float* xs, const float* ys,
+                std::size_t numOfPoints);
+    // The box of every stored point, control points included: left, top, right, bottom. An
+    // outline without points has the empty box, the largest float as left and top and its
+    // negative as right and bottom.
+    void getBounds(float* out) const;
 
     // Verb appenders.
     void moveTo(float x, float y);

@@ -3,6 +3,7 @@ list(APPEND pz_graphics_shapes
   pzPath2DOLD.cpp
   pzPath2DOLDFigures.cpp
   pzPath2DOLDReaders.cpp
+  pzPathBatch.cpp
   pzPathOutline.cpp
   pzPathOutlineFigures.cpp
   pzPathOutlineSeries.cpp)

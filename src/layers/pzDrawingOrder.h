@@ -1,16 +1,9 @@
 #pragma once
 
+#include "base/pzVectorRoom.h"
+
 #include <cstdint>
 #include <vector>
-
-// Makes room for one more item so that the push_back that follows cannot fail half-way.
-// Room grows by half when full: reserving exactly one more each time would move the whole
-// array on every append, and a layer of a chart can hold hundreds of thousands of shapes.
-template <class T>
-void pzReserveOneMore(std::vector<T>& items) {
-    if (items.size() == items.capacity())
-        items.reserve(items.size() + items.size() / 2 + 8);
-}
 
 // The drawing order of a layer's shapes or of a manager's layers: entry p is the index of
 // the item drawn p-th. Reordering moves only these 32-bit entries, never the items, and

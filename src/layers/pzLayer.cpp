@@ -12,6 +12,7 @@
 #include "graphics/pzLineArray2DOLD.h"
 #include "graphics/pzObjectPick.h"
 #include "graphics/pzPath2DOLD.h"
+#include "graphics/pzPathBatch.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "text/pzBasicSymbol.h"
@@ -20,6 +21,7 @@
 #include "text/pzPolygon2D.h"
 #include "text/pzQuad2D.h"
 #include "text/pzSymbolArray.h"
+#include "text/pzSymbolBatch.h"
 #include "text/pzTextOLD.h"
 #include "values/pzRect.h"
 
@@ -50,6 +52,9 @@ std::unique_ptr<pzGObjectOLD> copyByKind(const pzGObjectOLD& object) {
         return std::make_unique<pzLabelArray>(static_cast<const pzLabelArray*>(&object));
     case pzGObjectOLD::kBasicSymbol:
         return std::make_unique<pzBasicSymbol>(static_cast<const pzBasicSymbol*>(&object));
+    case pzGObjectOLD::kPathBatch: return std::make_unique<pzPathBatch>(static_cast<const pzPathBatch&>(object));
+    case pzGObjectOLD::kSymbolBatch:
+        return std::make_unique<pzSymbolBatch>(static_cast<const pzSymbolBatch&>(object));
     default: return nullptr;
     }
 }
@@ -134,6 +139,16 @@ void pzLayer::getClipRect(float* out) const { std::copy(mClipRect.begin(), mClip
 void pzLayer::setClipRect(const float* rect) { std::copy(rect, rect + 4, mClipRect.begin()); }
 
 void pzLayer::resetClipRect() { pzLayerRects::setUnbounded(mClipRect.data()); }
+
+bool pzLayer::isEmpty() const {
+    return std::all_of(mShapes.begin(), mShapes.end(), [](const std::unique_ptr<pzGObjectOLD>& shape) {
+        switch (shape->getID()) {
+        case pzGObjectOLD::kPathBatch: return static_cast<const pzPathBatch&>(*shape).isEmpty();
+        case pzGObjectOLD::kSymbolBatch: return static_cast<const pzSymbolBatch&>(*shape).isEmpty();
+        default: return false;
+        }
+    });
+}
 
 const pzGObjectOLD* pzLayer::getNthShape(std::int32_t n) const {
     if (n < 0 || n >= getNumOfShapes())
@@ -263,6 +278,32 @@ void pzLayer::append(std::unique_ptr<pzGObjectOLD> shape) {
     mDrawingOrder.reserveOneMore();
     mDrawingOrder.append();
     mShapes.push_back(std::move(shape));
+}
+
+pzGObjectOLD* pzLayer::topShapeOfKind(std::int32_t kind) {
+    const auto& order = mDrawingOrder.entries();
+    if (mShapes.empty() || order.empty() || order.back() != getNumOfShapes() - 1)
+        return nullptr;
+    pzGObjectOLD* top = mShapes.back().get();
+    return top->getID() == kind ? top : nullptr;
+}
+
+template <class Batch>
+Batch& pzLayer::topBatch(std::int32_t kind, const pzUserSettings* settings) {
+    if (pzGObjectOLD* top = topShapeOfKind(kind))
+        return static_cast<Batch&>(*top);
+    auto batch = std::make_unique<Batch>(settings);
+    Batch& added = *batch;
+    append(std::move(batch));
+    return added;
+}
+
+pzPathBatch& pzLayer::getPathBatch(const pzUserSettings* settings) {
+    return topBatch<pzPathBatch>(pzGObjectOLD::kPathBatch, settings);
+}
+
+pzSymbolBatch& pzLayer::getSymbolBatch(const pzUserSettings* settings) {
+    return topBatch<pzSymbolBatch>(pzGObjectOLD::kSymbolBatch, settings);
 }
 
 void pzLayer::addShape(const pzGObjectOLD* object) {

@@ -19,10 +19,13 @@ class pzLine2DOLD;
 class pzLineArray2DOLD;
 class pzObjectSpecs;
 class pzPath2DOLD;
+class pzPathBatch;
 class pzQuad2D;
 class pzSymbolArray;
+class pzSymbolBatch;
 class pzTextOLD;
 class pzTransform2DOLD;
+class pzUserSettings;
 
 // One drawing layer: deep copies of drawables, drawn together under one clip rectangle in
 // the layer's own drawing order, tagged with the ids of the part of the picture it belongs
@@ -117,7 +120,8 @@ public:
     virtual std::int32_t getObjectIndex() const { return mObjectIndex; }
     virtual std::int32_t getTypeID() const { return mTypeID; }
     virtual std::int32_t getSubTypeID() const { return mSubTypeID; }
-    virtual bool isEmpty() const { return mShapes.empty(); }
+    // Nothing to draw: no shapes, or only batches still empty.
+    virtual bool isEmpty() const;
 
     virtual void addShape(const pzGObjectOLD* object);
     virtual void addShape(pzAssign* call);
@@ -130,6 +134,13 @@ public:
     // layers that override only the copying form (test doubles do) would otherwise hide a
     // virtual overload. Call it through pzLayer.
     void addPath(std::unique_ptr<pzPath2DOLD> path);
+    // The batch on top of the layer for a builder of many paths or marker symbols in a few
+    // shared looks (see pzPathBatch, pzSymbolBatch); what is added to it is drawn right
+    // after the shapes already in the layer. A new, empty one goes on top when the top shape
+    // is something else; while it stays empty the layer counts as empty. Throws when memory
+    // runs out.
+    pzPathBatch& getPathBatch(const pzUserSettings* settings);
+    pzSymbolBatch& getSymbolBatch(const pzUserSettings* settings);
     virtual void addSymbol(const pzBasicSymbol& symbol);
     virtual void addSymbolArray(const pzSymbolArray& symbols);
     virtual void addText(const pzTextOLD& text);
@@ -162,6 +173,11 @@ private:
     // Stores a new shape on top of the drawing order; the shape and its entry go in
     // together or not at all.
     void append(std::unique_ptr<pzGObjectOLD> shape);
+    // The shape drawn last when it was added last and is of the given kind; none otherwise.
+    pzGObjectOLD* topShapeOfKind(std::int32_t kind);
+    // The top shape when it is a batch of that kind, else a new one put on top.
+    template <class Batch>
+    Batch& topBatch(std::int32_t kind, const pzUserSettings* settings);
     // Builds a copy with make() unless the object is in error, whose error is taken instead.
     template <class Object, class Make>
     void addChecked(const Object& object, const wchar_t* location, Make make);

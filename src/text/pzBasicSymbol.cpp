@@ -117,20 +117,21 @@ void pzBasicSymbol::draw(pzDevice_OLD* device) {
     drawWithoutShadow(device);
 }
 
-void pzBasicSymbol::drawShadowOnly(pzDevice_OLD* device) {
-    if (!getIsVisible() || mType == kNone || !hasShadow())
-        return;
-    const float x = getXCenter() + getXOffset();
-    const float y = getYCenter() + getYOffset();
-    device->drawSymbol(getBorderStroke(), getShadow(), mType, mSize, x, y);
-}
+void pzBasicSymbol::drawShadowOnly(pzDevice_OLD* device) { drawAt(device, getXCenter(), getYCenter(), true, false); }
 
 void pzBasicSymbol::drawWithoutShadow(pzDevice_OLD* device) {
+    drawAt(device, getXCenter(), getYCenter(), false, true);
+}
+
+void pzBasicSymbol::drawAt(pzDevice_OLD* device, float x, float y, bool shadow, bool body) const {
     if (!getIsVisible() || mType == kNone)
         return;
-    const float x = getXCenter() + getXOffset();
-    const float y = getYCenter() + getYOffset();
-    device->drawSymbol(getBorderStroke(), getBorderPaint(), getFillPaint(), mType, mSize, x, y);
+    const float cx = x + getXOffset();
+    const float cy = y + getYOffset();
+    if (shadow && hasShadow())
+        device->drawSymbol(getBorderStroke(), getShadow(), mType, mSize, cx, cy);
+    if (body)
+        device->drawSymbol(getBorderStroke(), getBorderPaint(), getFillPaint(), mType, mSize, cx, cy);
 }
 
 // ---- script reading ------------------------------------------------------------------

@@ -62,6 +62,10 @@ public:
     bool hasSymbol() const override;
     float getMaxSize() const override;
 
+    // Draws the symbol as if its centre were (x, y): the shadow pass and the body pass,
+    // whichever are asked for. For shapes that place one look at many centres.
+    void drawAt(pzDevice_OLD* device, float x, float y, bool shadow, bool body) const;
+
     virtual std::int16_t getType() const { return mType; }
     virtual float getSize() const { return mSize; }
     virtual void set(const pzBasicSymbol& other);

@@ -139,13 +139,17 @@ void pzSymbol::setOffsets(const float* d) { setOffsets(d[0], d[1]); }
 
 void pzSymbol::setOrientation(float angle) { mOrientation = angle; }
 
+void pzSymbol::getBoundsAt(float x, float y, float* out) const {
+    const float cx = x + mXOffset;
+    const float cy = y + mYOffset;
+    out[2] = cx + mWidth * 0.5f;
+    out[3] = cy + mHeight * 0.5f;
+    out[1] = cy - mHeight * 0.5f;
+    out[0] = cx - mWidth * 0.5f;
+}
+
 void pzSymbol::calculateBounds() {
-    const float cx = mXCenter + mXOffset;
-    const float cy = mYCenter + mYOffset;
-    mBounds[2] = cx + mWidth * 0.5f;
-    mBounds[3] = cy + mHeight * 0.5f;
-    mBounds[1] = cy - mHeight * 0.5f;
-    mBounds[0] = cx - mWidth * 0.5f;
+    getBoundsAt(mXCenter, mYCenter, mBounds);
     getSelectionKnobs()->setRect(mBounds);
     mDoRecalcBounds = false;
 }

@@ -47,6 +47,8 @@ public:
     virtual void setOffsets(const float* d);
     virtual void setOrientation(float angle);       // never enters the box
     virtual void calculateBounds();
+    // The box the symbol has with its centre at (x, y): left, top, right, bottom.
+    void getBoundsAt(float x, float y, float* out) const;
 
     virtual bool isHollow() const = 0;              // drawn as an outline only
     virtual bool hasSymbol() const = 0;             // draws something of its own

@@ -4,5 +4,6 @@ list(APPEND test_graphics_shapes
   pzLine2DOLDTest.cpp
   pzLineArray2DOLDTest.cpp
   pzPath2DOLDTest.cpp
+  pzPathBatchTest.cpp
   pzPathOutlineTest.cpp
   pzTraceDevice.cpp)
