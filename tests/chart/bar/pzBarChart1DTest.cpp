@@ -14,6 +14,7 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzLayerShapes.h"
 #include "support/pzTestTools.h"
 #include "text/pzBasicSymbol.h"
 
@@ -281,11 +282,11 @@ TEST(BarChart1D, SymbolsSitOnTheValueEndsOverTheirSeries) {
         ids.emplace_back(f.lm.getTypeID(k), f.lm.getNthLayer(k)->getSubTypeID());
     EXPECT_EQ(ids, (std::vector<std::pair<std::int32_t, std::int32_t>>{
                        {L::kSeriesBars, 1}, {L::kSeriesSymbols, 1}, {L::kSeriesBars, 0}, {L::kSeriesSymbols, 0}}));
-    const pzLayer* symbols = f.lm.getNthLayer(3);
-    ASSERT_EQ(symbols->getNumOfShapes(), 2);
+    const pztest::LayerShapes symbols(f.lm.getNthLayer(3));
+    ASSERT_EQ(symbols.size(), 2);
     const std::array<float, 2> values{1, -3};
     for (std::int32_t i = 0; i < 2; ++i) {
-        const auto* symbol = dynamic_cast<const pzBasicSymbol*>(symbols->getNthShape(i));
+        const pzBasicSymbol* symbol = symbols.symbol(i);
         ASSERT_NE(symbol, nullptr);
         float c[2];
         symbol->getCenter(c);

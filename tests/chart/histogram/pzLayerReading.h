@@ -6,6 +6,7 @@
 #include "graphics/pzPath2DOLD.h"
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
+#include "support/pzLayerShapes.h"
 #include "text/pzBasicSymbol.h"
 
 #include <algorithm>
@@ -36,8 +37,9 @@ inline const pzLayer* findLayer(const pzLayerManager& lm, std::int32_t type, std
 // The bounds of every path of the layer (a layer keeps quads and ovals as paths).
 inline std::vector<Bounds> pathBounds(const pzLayer* layer) {
     std::vector<Bounds> out;
-    for (std::int32_t k = 0; layer != nullptr && k < layer->getNumOfShapes(); ++k) {
-        const auto* path = dynamic_cast<const pzPath2DOLD*>(layer->getNthShape(k));
+    const pztest::LayerShapes shapes(layer);
+    for (std::int32_t k = 0; k < shapes.size(); ++k) {
+        const pzPath2DOLD* path = shapes.path(k);
         if (path == nullptr || path->getNumOfPoints() == 0)
             continue;
         Bounds b{path->getNthX(0), path->getNthY(0), path->getNthX(0), path->getNthY(0)};
@@ -54,8 +56,9 @@ inline std::vector<Bounds> pathBounds(const pzLayer* layer) {
 
 inline std::vector<Centre> symbolCentres(const pzLayer* layer) {
     std::vector<Centre> out;
-    for (std::int32_t k = 0; layer != nullptr && k < layer->getNumOfShapes(); ++k)
-        if (const auto* symbol = dynamic_cast<const pzBasicSymbol*>(layer->getNthShape(k))) {
+    const pztest::LayerShapes shapes(layer);
+    for (std::int32_t k = 0; k < shapes.size(); ++k)
+        if (const pzBasicSymbol* symbol = shapes.symbol(k)) {
             float c[2];
             symbol->getCenter(c);
             out.push_back({c[0], c[1]});

@@ -11,6 +11,7 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzLayerShapes.h"
 
 using Trelvin::pzAlignment;
 
@@ -83,16 +84,15 @@ struct BubbleFixture {
     }
 
     std::int32_t count(std::int32_t type) const {
-        const pzLayer* l = layer(type);
-        return l == nullptr ? 0 : l->getNumOfShapes();
+        return pztest::LayerShapes(layer(type)).size();
     }
 
     // The width of each bubble drawn for series 0, from its outline.
     std::vector<float> bubbleWidths() const {
         std::vector<float> widths;
-        const pzLayer* l = layer(pzLayer::kSeriesBubbles);
-        for (std::int32_t k = 0; l != nullptr && k < l->getNumOfShapes(); ++k) {
-            const auto* path = dynamic_cast<const pzPath2DOLD*>(l->getNthShape(k));
+        const pztest::LayerShapes shapes(layer(pzLayer::kSeriesBubbles));
+        for (std::int32_t k = 0; k < shapes.size(); ++k) {
+            const pzPath2DOLD* path = shapes.path(k);
             if (path == nullptr)
                 continue;
             const std::vector<float> xs = path->getX();

@@ -10,6 +10,7 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzLayerShapes.h"
 #include "text/pzBasicSymbol.h"
 
 #include <gtest/gtest.h>
@@ -93,9 +94,9 @@ struct ScatterFixture {
 
     std::vector<std::array<float, 2>> symbolCentres(std::int32_t type = pzLayer::kSeriesSymbols) const {
         std::vector<std::array<float, 2>> centres;
-        const pzLayer* l = layer(type, 0);
-        for (std::int32_t k = 0; l != nullptr && k < l->getNumOfShapes(); ++k) {
-            const auto* symbol = dynamic_cast<const pzBasicSymbol*>(l->getNthShape(k));
+        const pztest::LayerShapes shapes(layer(type, 0));
+        for (std::int32_t k = 0; k < shapes.size(); ++k) {
+            const pzBasicSymbol* symbol = shapes.symbol(k);
             if (symbol == nullptr)
                 continue;
             float c[2];

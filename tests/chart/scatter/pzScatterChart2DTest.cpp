@@ -10,6 +10,7 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzLayerShapes.h"
 #include "text/pzBasicSymbol.h"
 
 #include <gtest/gtest.h>
@@ -82,9 +83,9 @@ struct XYFixture {
 
     Centres symbolCentres() const {
         Centres centres;
-        const pzLayer* l = layer(pzLayer::kSeriesSymbols);
-        for (std::int32_t k = 0; l != nullptr && k < l->getNumOfShapes(); ++k) {
-            const auto* symbol = dynamic_cast<const pzBasicSymbol*>(l->getNthShape(k));
+        const pztest::LayerShapes shapes(layer(pzLayer::kSeriesSymbols));
+        for (std::int32_t k = 0; k < shapes.size(); ++k) {
+            const pzBasicSymbol* symbol = shapes.symbol(k);
             if (symbol == nullptr)
                 continue;
             float c[2];

@@ -9,6 +9,7 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzLayerShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(LineChart2D, RunsOfValidPointsFromCompactVectors) {
     EXPECT_EQ(path->getY(), (std::vector<float>{210, 180, 270}));
     const pzLayer* symbols = f.layer(pzLayer::kSeriesSymbols, 0);
     ASSERT_NE(symbols, nullptr);
-    EXPECT_EQ(symbols->getNumOfShapes(), 4);
+    EXPECT_EQ(pztest::LayerShapes(symbols).size(), 4);
 }
 
 TEST(LineChart2D, ARunThatReturnsToItsStartCloses) {

@@ -10,6 +10,7 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzLayerShapes.h"
 #include "text/pzBasicSymbol.h"
 
 #include <gtest/gtest.h>
@@ -99,10 +100,11 @@ TEST(LineChart, MissingValuesBreakTheLineAndHiddenPointsLoseTheirSymbols) {
 
     const pzLayer* symbols = f.layer(pzLayer::kSeriesSymbols, 0);
     ASSERT_NE(symbols, nullptr);
-    ASSERT_EQ(symbols->getNumOfShapes(), 3);   // items 0, 2 and 3; item 4 lies off the axis
+    const pztest::LayerShapes shapes(symbols);
+    ASSERT_EQ(shapes.size(), 3);   // items 0, 2 and 3; item 4 lies off the axis
     const std::array<std::array<float, 2>, 3> centres{{{100, 270}, {300, 210}, {400, 180}}};
     for (std::int32_t k = 0; k < 3; ++k) {
-        const auto* symbol = dynamic_cast<const pzBasicSymbol*>(symbols->getNthShape(k));
+        const pzBasicSymbol* symbol = shapes.symbol(k);
         ASSERT_NE(symbol, nullptr);
         float c[2];
         symbol->getCenter(c);

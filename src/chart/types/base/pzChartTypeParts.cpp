@@ -1,12 +1,14 @@
 #include "chart/types/base/pzChartTypeParts.h"
 
 #include "chart/types/base/pzBaseChart.h"
+#include "graphics/pzSharedLooks.h"
 #include "graphics/pzPath2DOLD.h"
 #include "graphics/pzStrokeOLD.h"
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
 #include "text/pzBasicSymbol.h"
 #include "text/pzLabelOLD.h"
+#include "text/pzSymbolBatch.h"
 
 #include <utility>
 
@@ -21,18 +23,28 @@ void preparePath(pzPath2DOLD& path, const pzStrokeOLD* stroke, const pzPaintOLD*
         own->setLineCap(pzStrokeOLD::kCapFlat);
 }
 
-std::unique_ptr<pzBasicSymbol> makeSymbol(const pzBaseChart& chart, std::int32_t s, std::int32_t i,
-                                          const float* centre, const pzPaintOLD* shadowPaint) {
+bool addSymbol(const pzBaseChart& chart, pzLayer& layer, std::int32_t s, std::int32_t i, const float* centre,
+               const pzPaintOLD* shadowPaint) {
     const auto* style = dynamic_cast<const pzBasicSymbol*>(chart.getSymbol(s, i));
     if (style == nullptr)
-        return nullptr;
-    auto symbol = std::make_unique<pzBasicSymbol>(style);
-    symbol->setCenter(centre);
-    if (shadowPaint != nullptr) {
-        symbol->setBorderPaint(shadowPaint);
-        symbol->setFillPaint(shadowPaint);
+        return false;
+    pzSymbolBatch& batch = layer.getSymbolBatch(chart.getUserSettings());
+    const pzLookKey key(style, shadowPaint, nullptr, 0);
+    std::int32_t look = batch.findLook(key);
+    if (look < 0) {
+        auto symbol = std::make_unique<pzBasicSymbol>(style);
+        if (shadowPaint != nullptr) {
+            symbol->setBorderPaint(shadowPaint);
+            symbol->setFillPaint(shadowPaint);
+        }
+        if (symbol->isError()) {
+            layer.setError(symbol->getError());
+            return true;
+        }
+        look = batch.addLook(std::move(symbol), &key);
     }
-    return symbol;
+    batch.addSymbol(centre[0], centre[1], look);
+    return true;
 }
 
 bool addPlacedLabel(pzBaseChart& chart, pzLayer& layer, pzLabelOLD& label, const std::wstring& text,
@@ -57,6 +69,7 @@ void addSymbolLayer(pzBaseChart& chart, pzLayerManager* lm, std::int32_t s, bool
     pzLayer layer(shadow ? pzLayer::kSeriesSymbolShadows : pzLayer::kSeriesSymbols, s,
                   shadow ? chart.getShadowClipRect() : chart.getPlotClipRect());
     const pzPaintOLD* shadowPaint = shadow ? chart.getShadowPaint(s) : nullptr;
+    layer.getSymbolBatch(chart.getUserSettings()).reserve(static_cast<std::size_t>(chart.getNumOfItems(s)));
     for (std::int32_t i = 0; i < chart.getNumOfItems(s); ++i) {
         if (!show(i))
             continue;
@@ -64,10 +77,8 @@ void addSymbolLayer(pzBaseChart& chart, pzLayerManager* lm, std::int32_t s, bool
         anchor(i, point);
         point[0] += offsets[0];
         point[1] += offsets[1];
-        auto symbol = makeSymbol(chart, s, i, point, shadowPaint);
-        if (!symbol)
+        if (!addSymbol(chart, layer, s, i, point, shadowPaint))
             continue;
-        layer.addSymbol(*symbol);
         if (chart.isError(layer))
             return;
     }

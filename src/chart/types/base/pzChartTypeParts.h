@@ -10,7 +10,6 @@
 #include <vector>
 
 class pzBaseChart;
-class pzBasicSymbol;
 class pzLayer;
 class pzLabelOLD;
 class pzLayerManager;
@@ -22,10 +21,13 @@ namespace pzChartTypeParts {
 
 // The series' stroke with a flat cap (runs end exactly at their outer points) and the paint.
 void preparePath(pzPath2DOLD& path, const pzStrokeOLD* stroke, const pzPaintOLD* paint);
-// The series symbol centred at the point; a shadow symbol takes the shadow paint for both
-// border and fill (none: the symbol's own paints). None when the series has no symbol.
-std::unique_ptr<pzBasicSymbol> makeSymbol(const pzBaseChart& chart, std::int32_t s, std::int32_t i,
-                                          const float* centre, const pzPaintOLD* shadowPaint);
+// Adds the item's symbol centred at the point to the layer's symbol batch; a shadow symbol
+// takes the shadow paint for both border and fill (none: the symbol's own paints). The batch
+// keeps one look per style symbol and shadow paint, not a symbol object per point. False
+// when the item has no marker symbol; a symbol that cannot be made puts its error in the
+// layer. Allocation failures reach the caller as exceptions.
+bool addSymbol(const pzBaseChart& chart, pzLayer& layer, std::int32_t s, std::int32_t i, const float* centre,
+               const pzPaintOLD* shadowPaint);
 // Gives the label its text, places it around the anchor point by the location (moved off the
 // series symbol, then by the label style's offsets) and adds it to the layer. False when the
 // label or the layer took an error, which the chart then holds.

@@ -446,10 +446,8 @@ void pzBoxPlot::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shadow) 
             getPointDC(s, 1, i, point);
             point[0] += offsets[0];
             point[1] += offsets[1];
-            auto symbol = pzChartTypeParts::makeSymbol(*this, s, i, point, shadowPaint);
-            if (!symbol)
+            if (!pzChartTypeParts::addSymbol(*this, layer, s, i, point, shadowPaint))
                 continue;
-            layer.addSymbol(*symbol);
             if (isError(layer))
                 return;
         }

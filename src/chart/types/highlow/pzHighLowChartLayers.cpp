@@ -149,10 +149,8 @@ void pzHighLowChart::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool sha
                 getPointDC(s, q, i, p);
                 p[0] += offsets[0];
                 p[1] += offsets[1];
-                auto symbol = pzChartTypeParts::makeSymbol(*this, s, i, p, shadow ? getShadowPaint(s) : nullptr);
-                if (!symbol)
+                if (!pzChartTypeParts::addSymbol(*this, layer, s, i, p, shadow ? getShadowPaint(s) : nullptr))
                     return;
-                layer.addSymbol(*symbol);
                 if (isError(layer))
                     return;
             }

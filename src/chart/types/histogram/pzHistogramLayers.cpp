@@ -335,11 +335,9 @@ void pzHistogram::addLineSymbols(pzLayerManager* lm, std::int32_t s, const std::
                       shadow ? getShadowClipRect() : getPlotClipRect());
         for (std::size_t j = 0; j < x.size(); ++j) {
             const float centre[2] = {x[j], y[j]};
-            auto symbol = pzChartTypeParts::makeSymbol(*this, s, static_cast<std::int32_t>(j), centre,
-                                                       shadow ? getShadowPaint(s) : nullptr);
-            if (!symbol)
+            if (!pzChartTypeParts::addSymbol(*this, layer, s, static_cast<std::int32_t>(j), centre,
+                                             shadow ? getShadowPaint(s) : nullptr))
                 continue;
-            layer.addSymbol(*symbol);
             if (isError(layer))
                 return;
         }

@@ -381,10 +381,8 @@ void pzPolarChart::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shado
             getItemPointDC(s, i, p);
             p[0] += offsets[0];
             p[1] += offsets[1];
-            auto symbol = pzLineChartParts::makeSymbol(*this, s, i, p, shadow ? getShadowPaint(s) : nullptr);
-            if (!symbol)
+            if (!pzLineChartParts::addSymbol(*this, layer, s, i, p, shadow ? getShadowPaint(s) : nullptr))
                 return;   // the series has no symbol to draw
-            layer.addSymbol(*symbol);
             if (isError(layer))
                 return;
         }

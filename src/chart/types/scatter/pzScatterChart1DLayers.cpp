@@ -11,8 +11,11 @@
 #include "layers/pzLayerManager.h"
 #include "text/pzBasicSymbol.h"
 #include "text/pzLabelOLD.h"
+#include "text/pzSymbolBatch.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 using Trelvin::pzMath;
 
@@ -135,17 +138,17 @@ void pzScatterChart1D::addLineLayer(pzLayerManager* lm, std::int32_t s, bool sha
             for (float& y : mYDC)
                 y += offsets[1];
         }
-        pzPath2DOLD path(getUserSettings(), static_cast<std::int32_t>(mXDC.size()) + 1);
-        pzLineChartParts::preparePath(path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
-        addSingleLine(path, s);
+        auto path = std::make_unique<pzPath2DOLD>(getUserSettings(), static_cast<std::int32_t>(mXDC.size()) + 1);
+        pzLineChartParts::preparePath(*path, getLineStroke(s), shadow ? getShadowPaint(s) : getLinePaint(s));
+        addSingleLine(*path, s);
         if (isError())
             return;
         pzLayer layer(shadow ? pzLayer::kSeriesLineShadows : pzLayer::kSeriesLines, s,
                       shadow ? getShadowClipRect() : getPlotClipRect());
-        layer.addPath(path);
+        layer.addPath(std::move(path));
         if (isError(layer) || lm == nullptr)
             return;
-        lm->addLayer(layer);
+        lm->addLayer(std::move(layer));
         isError(lm);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(method, 1));
@@ -185,6 +188,7 @@ void pzScatterChart1D::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool s
         pzLayer layer(shadow ? pzLayer::kSeriesSymbolShadows : pzLayer::kSeriesSymbols, s,
                       shadow ? getShadowClipRect() : getPlotClipRect());
         const std::int32_t items = getNumOfItems(s);
+        layer.getSymbolBatch(getUserSettings()).reserve(static_cast<std::size_t>(items));
         for (std::int32_t i = 0; i < items; ++i) {
             if (!doShowItem(s, i))
                 continue;
@@ -192,14 +196,12 @@ void pzScatterChart1D::addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool s
             getShownPoint(s, i, point);
             point[0] += offsets[0];
             point[1] += offsets[1];
-            auto symbol = pzLineChartParts::makeSymbol(*this, s, i, point, shadow ? getShadowPaint(s) : nullptr);
-            if (!symbol)
+            if (!pzLineChartParts::addSymbol(*this, layer, s, i, point, shadow ? getShadowPaint(s) : nullptr))
                 return;   // the series has no symbol to draw
-            layer.addSymbol(*symbol);
             if (isError(layer))
                 return;
         }
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzLineChartParts::commitLayer(*this, lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(method, 1));
     }
