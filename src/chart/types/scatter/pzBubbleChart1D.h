@@ -7,6 +7,7 @@
 
 class pzAssign;
 class pzLayerManager;
+class pzPathBatch;
 
 // The category bubble chart ("bubblechart"): the points of the category scatter chart, each
 // with a circle whose area (or diameter) grows with the item's size, the third value of the
@@ -65,6 +66,9 @@ protected:
 
 private:
     void addBubbleLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
+    // The look of series s's bubbles (or their shadows) in the batch; -1 when making it
+    // failed, the error then the chart's.
+    std::int32_t makeBubbleLook(pzPathBatch& batch, std::int32_t s, bool shadow);
 
     std::int16_t mBubbleType = kDefaultBubbleType;
     float mMaxDiameterDC = kDefaultMaxDiameterDC;

@@ -6,10 +6,13 @@
 #include "base/pzMath.h"
 #include "errors/pzError.h"
 #include "graphics/pzPath2DOLD.h"
+#include "graphics/pzPathBatch.h"
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 using Trelvin::pzMath;
 
@@ -73,7 +76,24 @@ std::int32_t pzBubbleChart1D::getBubbleLayerType(bool shadow) const {
     return shadow ? pzLayer::kSeriesBubbleShadows : pzLayer::kSeriesBubbles;
 }
 
+std::int32_t pzBubbleChart1D::makeBubbleLook(pzPathBatch& batch, std::int32_t s, bool shadow) {
+    auto look = std::make_unique<pzPath2DOLD>(getUserSettings());
+    if (hasFills(s)) {
+        look->setFillPaint(shadow ? getShadowPaint(s) : getFillPaint(s));
+        if (isError(*look))
+            return -1;
+    }
+    if (hasBorders(s)) {
+        look->setBorderStroke(getBorderStroke(s));
+        look->setBorderPaint(shadow ? getShadowPaint(s) : getBorderPaint(s));
+        if (isError(*look))
+            return -1;
+    }
+    return batch.addLook(std::move(look), nullptr);
+}
+
 // Every bubble of a series takes the series' fill and border; its item styles are not read.
+// The bubbles go into one path batch in that one look.
 void pzBubbleChart1D::addBubbleLayer(pzLayerManager* lm, std::int32_t s, bool shadow) {
     if (mBubbleScalingFactor < pzMath::kEpsilon)
         return;
@@ -90,6 +110,9 @@ void pzBubbleChart1D::addBubbleLayer(pzLayerManager* lm, std::int32_t s, bool sh
         if (shadow)
             getShadowOffsets(s, offsets);
         pzLayer layer(getBubbleLayerType(shadow), s, shadow ? getShadowClipRect() : getPlotClipRect());
+        std::int32_t look = -1;   // made with the first bubble
+        // A bubble is a move, four cubics and a close: 6 verbs and 13 points.
+        layer.getPathBatch(getUserSettings()).reserve(static_cast<std::size_t>(getNumOfItems(s)), 6, 13);
         const std::int32_t items = getNumOfItems(s);
         for (std::int32_t i = 0; i < items; ++i) {
             if (!doShowItem(s, i))
@@ -101,24 +124,15 @@ void pzBubbleChart1D::addBubbleLayer(pzLayerManager* lm, std::int32_t s, bool sh
             getShownPoint(s, i, centre);
             centre[0] += offsets[0];
             centre[1] += offsets[1];
-            pzPath2DOLD path(getUserSettings(), 13);
-            path.addOval(centre[0] - radius, centre[1] - radius, 2 * radius, 2 * radius);
-            if (fills) {
-                path.setFillPaint(shadow ? getShadowPaint(s) : getFillPaint(s));
-                if (isError(path))
-                    return;
-            }
-            if (borders) {
-                path.setBorderStroke(getBorderStroke(s));
-                path.setBorderPaint(shadow ? getShadowPaint(s) : getBorderPaint(s));
-                if (isError(path))
-                    return;
-            }
-            layer.addPath(path);
-            if (isError(layer))
+            pzPathBatch& batch = layer.getPathBatch(getUserSettings());
+            if (look < 0)
+                look = makeBubbleLook(batch, s, shadow);
+            if (look < 0)
                 return;
+            batch.newOutline().addOval(centre[0] - radius, centre[1] - radius, 2 * radius, 2 * radius);
+            batch.addOutline(look);
         }
-        pzLineChartParts::commitLayer(*this, lm, layer);
+        pzLineChartParts::commitLayer(*this, lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(method, 1));
     }
