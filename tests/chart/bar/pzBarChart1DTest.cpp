@@ -152,8 +152,9 @@ TEST(BarChart1D, SideBySideBarsShareEachCategory) {
     expectRect(f.chart->getBarRect(1, 2), {225, 0, 255, 180});
     expectRect(f.chart->getBarRect(0, 0), {15, 0, 45, 30});
     EXPECT_EQ(f.chart->getBarDirection(1, 2), A::kBarDirectionBottom);
-    ASSERT_NE(f.chart->getBarItem(1, 2), nullptr);
-    EXPECT_EQ(f.chart->getBarItem(1, 2)->getBarDirection(), A::kBarDirectionBottom);
+    const auto item = f.chart->makeBarItem(1, 2);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getBarDirection(), A::kBarDirectionBottom);
 }
 
 TEST(BarChart1D, IntervalRangeScalesTheBarWidth) {
@@ -234,10 +235,11 @@ TEST(BarChart1D, LayersPaintLastSeriesFirstAndSkipZeroValues) {
     EXPECT_EQ(f.lm.getTypeID(0), pzLayer::kSeriesBars);
     EXPECT_EQ(f.lm.getNthLayer(0)->getSubTypeID(), 1);
     EXPECT_EQ(f.lm.getNthLayer(1)->getSubTypeID(), 0);
-    EXPECT_EQ(f.lm.getNthLayer(0)->getNumOfShapes(), 3);
-    EXPECT_EQ(f.lm.getNthLayer(1)->getNumOfShapes(), 2);   // the 0 paints no bar
+    EXPECT_EQ(pztest::LayerShapes(f.lm.getNthLayer(0)).size(), 3);
+    const pztest::LayerShapes bars(f.lm.getNthLayer(1));
+    EXPECT_EQ(bars.size(), 2);   // the 0 paints no bar
     EXPECT_EQ(f.lm.getNthLayer(1)->getUseFractionalMetricsFlag(), pzLayer::kOff);
-    const auto* bar = dynamic_cast<const pzPath2DOLD*>(f.lm.getNthLayer(1)->getNthShape(1));
+    const pzPath2DOLD* bar = bars.path(1);
     ASSERT_NE(bar, nullptr);
     // Series 0, item 2: x 195..225, from the base at 0 down to 90.
     EXPECT_EQ(bar->getX(), (std::vector<float>{225, 195, 195, 225}));
@@ -264,7 +266,7 @@ TEST(BarChart1D, SolidStacksPaintFromTheirBottomEnd) {
     BarFixture f(L"ChartData(2 -1;3 -2)", 16, 2, 200, -10, 10, 50);
     f.setUp();
     ASSERT_TRUE(f.chart->hasDepth());
-    ASSERT_NE(dynamic_cast<const pzBarChartItem3D*>(f.chart->getBarItem(0, 0)), nullptr);
+    ASSERT_NE(dynamic_cast<const pzBarChartItem3D*>(f.chart->makeBarItem(0, 0).get()), nullptr);
     f.chart->fillAsks.clear();
     EXPECT_FALSE(f.chart->setUpLayers(&f.lm));
     EXPECT_EQ(f.chart->fillAsks, (std::vector<std::int32_t>{1, 0, 0, 1}));
@@ -321,7 +323,7 @@ TEST(BarChart1D, CopyKeepsGeometryButMakesNoItems) {
     EXPECT_FALSE(copy.isError());
     EXPECT_FLOAT_EQ(copy.getBarWidthDC(), 30);
     expectRect(copy.getBarRect(1, 2), f.chart->getBarRect(1, 2));
-    EXPECT_EQ(copy.getBarItem(1, 2), nullptr);
+    EXPECT_EQ(copy.makeBarItem(1, 2), nullptr);
     copy.set(nullptr);
     EXPECT_FLOAT_EQ(copy.getBarWidthDC(), 0);
 }

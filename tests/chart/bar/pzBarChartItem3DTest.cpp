@@ -6,10 +6,12 @@
 #include "graphics/pzBasicStroke.h"
 #include "graphics/pzLinearGradient.h"
 #include "graphics/pzPath2DOLD.h"
+#include "graphics/pzPathBatch.h"
 #include "graphics/pzRadialGradient.h"
 #include "graphics/pzShadowOLD.h"
 #include "layers/pzLayer.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzLayerShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -65,10 +67,12 @@ struct SolidFixture {
     pzBarChartItem3D item(std::int16_t direction = A::kBarDirectionTop) {
         return pzBarChartItem3D(&settings, rect, direction, &style, &depth, 0, 0);
     }
+    pztest::LayerShapes shapes() const { return pztest::LayerShapes(layer); }
     std::vector<std::vector<Pt>> faces() const {
         std::vector<std::vector<Pt>> out;
-        for (std::int32_t k = 0; k < layer.getNumOfShapes(); ++k)
-            out.push_back(pointsOf(layer.getNthShape(k)));
+        const pztest::LayerShapes all = shapes();
+        for (std::int32_t k = 0; k < all.size(); ++k)
+            out.push_back(pointsOf(all[k]));
         return out;
     }
 };
@@ -102,7 +106,7 @@ TEST(BarChartItem3D, OpaqueBarsShowThreeFacesTranslucentOnesAll) {
     f.layer.deleteAllShapes();
     pzBarChartItem3D item(&f.settings, f.rect, A::kBarDirectionTop, &f.style, &f.depth, 0, 0);
     item.addToLayer(f.layer, &f.stroke, &f.border, &opaque, 0);
-    EXPECT_EQ(f.layer.getNumOfShapes(), 0);
+    EXPECT_EQ(f.shapes().size(), 0);
 }
 
 TEST(BarChartItem3D, FacesAreDarkenedCopiesOfTheFill) {
@@ -110,11 +114,40 @@ TEST(BarChartItem3D, FacesAreDarkenedCopiesOfTheFill) {
     pzBasicPaint fill(std::int16_t{200}, std::int16_t{100}, std::int16_t{0});
     pzBarChartItem3D item(&f.settings, f.rect, A::kBarDirectionTop, &f.style, &f.depth, 0, 0);
     item.addToLayer(f.layer, &f.stroke, &f.border, &fill, 1);
-    ASSERT_EQ(f.layer.getNumOfShapes(), 3);
-    EXPECT_EQ(rgb(f.layer.getNthShape(0)->getFillPaint()), (std::array<int, 3>{150, 75, 0}));   // right
-    EXPECT_EQ(rgb(f.layer.getNthShape(1)->getFillPaint()), (std::array<int, 3>{174, 87, 0}));   // top
-    EXPECT_EQ(rgb(f.layer.getNthShape(2)->getFillPaint()), (std::array<int, 3>{200, 100, 0}));  // front
+    const pztest::LayerShapes shapes = f.shapes();
+    ASSERT_EQ(shapes.size(), 3);
+    EXPECT_EQ(rgb(shapes[0]->getFillPaint()), (std::array<int, 3>{150, 75, 0}));   // right
+    EXPECT_EQ(rgb(shapes[1]->getFillPaint()), (std::array<int, 3>{174, 87, 0}));   // top
+    EXPECT_EQ(rgb(shapes[2]->getFillPaint()), (std::array<int, 3>{200, 100, 0}));  // front
     EXPECT_EQ(rgb(&fill), (std::array<int, 3>{200, 100, 0}));   // the given paint is untouched
+}
+
+TEST(BarChartItem3D, BarsShareTheirFaceLooksUnlessARampFollowsTheBar) {
+    SolidFixture f;
+    pzBasicPaint fill(std::int16_t{200}, std::int16_t{100}, std::int16_t{0});
+    pzLinearGradient oblique(M_PI / 4, false);
+    oblique.addColor(std::int16_t{240}, std::int16_t{0}, std::int16_t{0}, 0.0f);
+    oblique.addColor(std::int16_t{0}, std::int16_t{0}, std::int16_t{240}, 1.0f);
+    struct Case {
+        const pzPaintOLD* fill;
+        std::int32_t looks;   // after three bars
+    };
+    // A plain fill: right, top and front once. A ramp: right and top are laid over each bar's
+    // own width and height, the front keeps the ramp as given.
+    for (const Case& c : {Case{&fill, 3}, Case{&oblique, 7}}) {
+        f.layer.deleteAllShapes();
+        for (float left : {10.0f, 50.0f, 90.0f}) {
+            const float rect[4] = {left, 20, left + 20, 120};
+            pzBarChartItem3D item(&f.settings, rect, A::kBarDirectionTop, &f.style, &f.depth, 0, 0);
+            item.addToLayer(f.layer, &f.stroke, &f.border, c.fill, 3);
+            ASSERT_FALSE(item.isError());
+        }
+        ASSERT_EQ(f.layer.getNumOfShapes(), 1);
+        const auto* batch = dynamic_cast<const pzPathBatch*>(f.layer.getNthShape(0));
+        ASSERT_NE(batch, nullptr);
+        EXPECT_EQ(batch->getNumOfPaths(), 9);
+        EXPECT_EQ(batch->getNumOfLooks(), c.looks);
+    }
 }
 
 TEST(BarChartItem3D, GradientsFollowTheSharedEdge) {
@@ -185,9 +218,10 @@ TEST(BarChartItem3D, ShadowIsTheBackFaceMovedOtherProfilesDrawNothing) {
     pzShadowOLD shadow(&grey, 4, 6);
     pzBarChartItem3D item = f.item();
     item.addToLayer(f.layer, &f.stroke, &shadow, 1);
-    ASSERT_EQ(f.layer.getNumOfShapes(), 1);
-    EXPECT_EQ(pointsOf(f.layer.getNthShape(0)), (std::vector<Pt>{{14, 126}, {34, 126}, {34, 26}, {14, 26}}));
-    EXPECT_EQ(rgb(f.layer.getNthShape(0)->getFillPaint()), (std::array<int, 3>{128, 128, 128}));
+    const pztest::LayerShapes shadows = f.shapes();
+    ASSERT_EQ(shadows.size(), 1);
+    EXPECT_EQ(pointsOf(shadows[0]), (std::vector<Pt>{{14, 126}, {34, 126}, {34, 26}, {14, 26}}));
+    EXPECT_EQ(rgb(shadows[0]->getFillPaint()), (std::array<int, 3>{128, 128, 128}));
 
     pzBasicPaint fill(std::int16_t{200}, std::int16_t{100}, std::int16_t{0});
     for (std::int16_t profile : {pzBarStyle::kProfilePlate, std::int16_t{3}, std::int16_t{7}, std::int16_t{-1}}) {
@@ -196,9 +230,10 @@ TEST(BarChartItem3D, ShadowIsTheBackFaceMovedOtherProfilesDrawNothing) {
         f.layer.deleteAllShapes();
         item.addToLayer(f.layer, &f.stroke, &f.border, &fill, 3);
         item.addToLayer(f.layer, &f.stroke, &shadow, 3);
-        ASSERT_EQ(f.layer.getNumOfShapes(), 2);
-        EXPECT_TRUE(pointsOf(f.layer.getNthShape(0)).empty());
-        EXPECT_TRUE(pointsOf(f.layer.getNthShape(1)).empty());
+        const pztest::LayerShapes empty = f.shapes();
+        ASSERT_EQ(empty.size(), 2);
+        EXPECT_TRUE(pointsOf(empty[0]).empty());
+        EXPECT_TRUE(pointsOf(empty[1]).empty());
     }
 }
 

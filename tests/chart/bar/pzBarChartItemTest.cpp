@@ -4,17 +4,21 @@
 #include "geometry/pzAlignment.h"
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzPath2DOLD.h"
+#include "graphics/pzPathBatch.h"
+#include "graphics/pzPathOutline.h"
 #include "graphics/pzShadowOLD.h"
 #include "graphics/pzBasicStroke.h"
 #include "graphics/pzTexturePaintOLD.h"
 #include "layers/pzLayer.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzLayerShapes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,14 +57,16 @@ struct ItemFixture {
 
     std::string shape(const std::array<float, 4>& rect, std::int16_t direction) {
         pzBarChartItem2D item(&settings, rect.data(), direction, &style);
-        pzPath2DOLD path(&settings);
+        pzPathOutline built;
         switch (direction) {
-        case A::kBarDirectionTop: item.addBarTop(path); break;
-        case A::kBarDirectionBottom: item.addBarBottom(path); break;
-        case A::kBarDirectionLeft: item.addBarLeft(path); break;
-        case A::kBarDirectionRight: item.addBarRight(path); break;
+        case A::kBarDirectionTop: item.addBarTop(built); break;
+        case A::kBarDirectionBottom: item.addBarBottom(built); break;
+        case A::kBarDirectionLeft: item.addBarLeft(built); break;
+        case A::kBarDirectionRight: item.addBarRight(built); break;
         default: break;
         }
+        pzPath2DOLD path(&settings);
+        path.setOutline(built);
         return outline(path);
     }
     void caps(std::int16_t start, std::int16_t end, float startPercent, float endPercent, std::int16_t flag) {
@@ -173,7 +179,7 @@ TEST(BarChartItem2D, ArcsFollowTheirEllipses) {
     f.caps(S::kCapRound, 0, 50, 0, 0);
     const float rect[4] = {0, 0, 40, 100};
     pzBarChartItem2D item(&f.settings, rect, A::kBarDirectionTop, &f.style);
-    pzPath2DOLD path(&f.settings);
+    pzPathOutline path;
     item.addBarTop(path);
     const std::vector<float> xs = path.getX();
     const std::vector<float> ys = path.getY();
@@ -198,7 +204,13 @@ struct LayerFixture {
     pzBasicPaint border{std::int16_t{0}, std::int16_t{0}, std::int16_t{0}};
     pzBasicPaint fill{std::int16_t{200}, std::int16_t{100}, std::int16_t{0}};
 
-    const pzPath2DOLD* path(std::int32_t n) const { return dynamic_cast<const pzPath2DOLD*>(layer.getNthShape(n)); }
+    // Path n of the layer, kept as long as the fixture; none outside.
+    const pzPath2DOLD* path(std::int32_t n) {
+        shapes = std::make_unique<pztest::LayerShapes>(layer);
+        return shapes->path(n);
+    }
+    std::int32_t numOfPaths() const { return pztest::LayerShapes(layer).size(); }
+    std::unique_ptr<pztest::LayerShapes> shapes;
 };
 
 TEST(BarChartItem2D, BodyModesSetOnlyTheirParts) {
@@ -215,7 +227,7 @@ TEST(BarChartItem2D, BodyModesSetOnlyTheirParts) {
         f.layer.deleteAllShapes();
         item.addToLayer(f.layer, &f.stroke, &f.border, &f.fill, c.mode);
         EXPECT_FALSE(item.isError());
-        ASSERT_EQ(f.layer.getNumOfShapes(), c.added ? 1 : 0);
+        ASSERT_EQ(f.numOfPaths(), c.added ? 1 : 0);
         if (!c.added) continue;
         const pzPath2DOLD* p = f.path(0);
         ASSERT_NE(p, nullptr);
@@ -231,13 +243,13 @@ TEST(BarChartItem2D, ShadowMovesByItsOffsetsInItsOwnPaint) {
     const float rect[4] = {10, 20, 30, 120};
     pzBarChartItem2D item(&f.settings, rect, A::kBarDirectionTop, &f.style);
     item.addToLayer(f.layer, &f.stroke, static_cast<const pzShadowOLD*>(nullptr), 3);
-    EXPECT_EQ(f.layer.getNumOfShapes(), 0);
+    EXPECT_EQ(f.numOfPaths(), 0);
     EXPECT_FALSE(item.isError());
 
     pzBasicPaint grey(std::int16_t{128}, std::int16_t{128}, std::int16_t{128});
     pzShadowOLD shadow(&grey, 4, 6);
     item.addToLayer(f.layer, &f.stroke, &shadow, 3);
-    ASSERT_EQ(f.layer.getNumOfShapes(), 1);
+    ASSERT_EQ(f.numOfPaths(), 1);
     const pzPath2DOLD* p = f.path(0);
     EXPECT_EQ(outline(*p), "M 14 126 L 34 126 L 34 26 L 14 26 Z");
     const auto* paint = dynamic_cast<const pzBasicPaint*>(p->getFillPaint());
@@ -267,7 +279,7 @@ TEST(BarChartItem2D, TextureIsAnchoredAtTheBaseOnThePathsCopyOnly) {
         const float rect[4] = {10, 20, 30, 120};
         pzBarChartItem2D item(&f.settings, rect, c.direction, &f.style);
         item.addToLayer(f.layer, &f.stroke, &f.border, &texture, 1);
-        ASSERT_EQ(f.layer.getNumOfShapes(), 1);
+        ASSERT_EQ(f.numOfPaths(), 1);
         const auto* anchored = dynamic_cast<const pzTexturePaintOLD*>(f.path(0)->getFillPaint());
         ASSERT_NE(anchored, nullptr);
         EXPECT_EQ(anchored->getAlignment(), c.alignment);
@@ -277,6 +289,37 @@ TEST(BarChartItem2D, TextureIsAnchoredAtTheBaseOnThePathsCopyOnly) {
         for (int k = 0; k < 4; ++k)
             EXPECT_FLOAT_EQ(texture.getAnchorBounds()[k], before[k]);
     }
+}
+
+TEST(BarChartItem2D, BarsOfOneLookShareItAnAnchoredTextureIsEachBarsOwn) {
+    LayerFixture f;
+    pzTexturePaintOLD texture;
+    pzBasicPaint other(std::int16_t{0}, std::int16_t{90}, std::int16_t{0});
+    const float rect[4] = {10, 20, 30, 120};
+    pzBarChartItem2D item(&f.settings, rect, A::kBarDirectionTop, &f.style);
+    pzBasicPaint grey(std::int16_t{128}, std::int16_t{128}, std::int16_t{128});
+    pzShadowOLD shadow(&grey, 4, 6);
+    struct Step {
+        const pzPaintOLD* fill;
+        std::int16_t mode;
+        bool shadow;
+        std::int32_t looks;   // after the step
+    };
+    // Body and shadow of the same paint differ, and so do modes; a texture never shares; the
+    // last two repeat looks already made.
+    for (const Step& step : {Step{&f.fill, 3, false, 1}, Step{&f.fill, 3, false, 1}, Step{&f.fill, 1, false, 2},
+                             Step{&other, 3, false, 3}, Step{nullptr, 3, true, 4}, Step{&texture, 3, false, 5},
+                             Step{&texture, 3, false, 6}, Step{&f.fill, 3, false, 6}, Step{nullptr, 3, true, 6}}) {
+        if (step.shadow)
+            item.addToLayer(f.layer, &f.stroke, &shadow, step.mode);
+        else
+            item.addToLayer(f.layer, &f.stroke, &f.border, step.fill, step.mode);
+        ASSERT_EQ(f.layer.getNumOfShapes(), 1);   // one batch
+        const auto* batch = dynamic_cast<const pzPathBatch*>(f.layer.getNthShape(0));
+        ASSERT_NE(batch, nullptr);
+        EXPECT_EQ(batch->getNumOfLooks(), step.looks);
+    }
+    EXPECT_EQ(f.numOfPaths(), 9);
 }
 
 }  // namespace

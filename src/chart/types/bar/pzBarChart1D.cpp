@@ -188,9 +188,19 @@ std::size_t pzBarChart1D::cell(std::int32_t s, std::int32_t i) const {
     return static_cast<std::size_t>(s) * static_cast<std::size_t>(getMaxNumOfItems()) + static_cast<std::size_t>(i);
 }
 
-const pzBarChartItem* pzBarChart1D::getBarItem(std::int32_t s, std::int32_t i) const {
-    const std::size_t k = cell(s, i);
-    return s >= 0 && i >= 0 && k < barItems.size() ? barItems[k].get() : nullptr;
+bool pzBarChart1D::hasBarItem(std::int32_t s, std::int32_t i) const {
+    // Set-up places an item in every cell of a valid value, and only there.
+    return hasItems && s >= 0 && s < getNumOfChartSeries() && i >= 0 && i < getNumOfItems(s) &&
+           cell(s, i) < barLeftDC.size() && isValidValue(s, 1, i);
+}
+
+std::unique_ptr<pzBarChartItem> pzBarChart1D::makeBarItem(std::int32_t s, std::int32_t i) const {
+    if (!hasBarItem(s, i)) return nullptr;
+    const std::array<float, 4> rect = getBarRect(s, i);
+    if (hasDepth())
+        return std::make_unique<pzBarChartItem3D>(getUserSettings(), rect.data(), getBarDirection(s, i),
+                                                  getBarStyle(s), getDepthInfo(), 0.0f, 0.0f);
+    return std::make_unique<pzBarChartItem2D>(getUserSettings(), rect.data(), getBarDirection(s, i), getBarStyle(s));
 }
 
 std::array<float, 4> pzBarChart1D::getBarRect(std::int32_t s, std::int32_t i) const {
@@ -266,13 +276,8 @@ void pzBarChart1D::applyBarDimensions(double c, int errorNumber, bool writeSteps
 }
 
 void pzBarChart1D::createItems() {
-    try {
-        deleteItems();
-        barItems.resize(static_cast<std::size_t>(getNumOfChartSeries()) * static_cast<std::size_t>(getMaxNumOfItems()));
-    } catch (const std::exception&) {
-        deleteItems();
-        setError(pzError::kOutOfMemory, location(L"createItems", 1));
-    }
+    deleteItems();
+    hasItems = true;
 }
 
 void pzBarChart1D::createBarVectors() {
@@ -290,7 +295,7 @@ void pzBarChart1D::createBarVectors() {
     }
 }
 
-void pzBarChart1D::deleteItems() { barItems.clear(); }
+void pzBarChart1D::deleteItems() { hasItems = false; }
 
 void pzBarChart1D::deleteBarVectors() {
     barLeftDC.clear();
@@ -328,13 +333,6 @@ void pzBarChart1D::placeCell(std::int32_t s, std::int32_t i, float start, float 
     barRightDC[k] = rect[2];
     barBottomDC[k] = rect[3];
     calculateImageStackValueDC(s, i);
-    if (hasDepth())
-        barItems[k] = std::make_unique<pzBarChartItem3D>(getUserSettings(), rect, getBarDirection(s, i),
-                                                         getBarStyle(s), getDepthInfo(), 0.0f, 0.0f);
-    else
-        barItems[k] =
-            std::make_unique<pzBarChartItem2D>(getUserSettings(), rect, getBarDirection(s, i), getBarStyle(s));
-    isItemError(*barItems[k]);
 }
 
 void pzBarChart1D::setUpBarItems() {

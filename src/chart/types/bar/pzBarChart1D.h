@@ -83,8 +83,11 @@ public:
     float getBarWidthDC() const { return barWidthDC; }
     float getCategoryGapDC() const { return categoryGapDC; }
     float getSeriesGapDC() const { return seriesGapDC; }
-    // The cell of series s and item i: its item (none where no bar) and its four edges.
-    const pzBarChartItem* getBarItem(std::int32_t s, std::int32_t i) const;
+    // The cell of series s and item i: its item (none where no bar) and its four edges. A
+    // cell's item is made when asked, from the cell's edges and direction, the series' bar
+    // style and the chart's depth, rather than kept per cell: a chart of ten million bars
+    // would hold a gigabyte of items that tell nothing the cell does not.
+    std::unique_ptr<pzBarChartItem> makeBarItem(std::int32_t s, std::int32_t i) const;
     std::array<float, 4> getBarRect(std::int32_t s, std::int32_t i) const;
 
     // Set-up steps.
@@ -93,7 +96,7 @@ public:
     void setUpStackedBarItems();
     void calculateImageStackValueDC(std::int32_t s, std::int32_t i);
     void createBarVectors();
-    void createItems();
+    void createItems();   // from now on the placed cells have items; deleteItems ends that
     void deleteBarVectors();
     void deleteItems();
     void forceIntegerBarWidth() {}   // the flag is kept for the options; widths stay as computed
@@ -151,7 +154,7 @@ protected:
     // A value that paints a bar: in the series, valid and not within epsilon of 0.
     bool isPaintedValue(std::int32_t s, std::int32_t i) const;
     // Places one cell: category edges from the interval offset, value end and base on the
-    // value axis by the side of w against the reference; stores edges and makes the item.
+    // value axis by the side of w against the reference; stores the edges.
     void placeCell(std::int32_t s, std::int32_t i, float start, float valueDC, float baseDC, double w);
     // One flat-bar layer of series s; true when the step must end (error).
     bool addSeries2DBars(pzLayerManager* lm, std::int32_t s, std::int16_t flag, const wchar_t* method);
@@ -162,6 +165,13 @@ protected:
     bool addCell(pzLayer& layer, std::int32_t s, std::int32_t i);
     // Copies an item's error into the chart; true when there was one.
     bool isItemError(const pzBarChartItem& item);
+    // Hands the cell's item, when it has one, to use, and copies its error into the chart;
+    // true when the item ends in error. The item lives for the call only.
+    template <class Use>
+    bool useBarItem(std::int32_t s, std::int32_t i, Use use);
+    bool hasBarItem(std::int32_t s, std::int32_t i) const;
+    // Room in the layer's path batch for the figures of this many bars.
+    void reserveBars(pzLayer& layer, std::size_t bars) const;
     std::size_t cell(std::int32_t s, std::int32_t i) const;
 
 private:
@@ -191,7 +201,7 @@ private:
     float trailingEdge(std::int32_t s, std::int32_t i) const;
     float connectingValueEnd(std::int32_t s, std::int32_t i) const;
 
-    std::vector<std::unique_ptr<pzBarChartItem>> barItems;
+    bool hasItems = false;   // set-up has placed the cells' items
     float categoryGapPercent = kDefaultCategoryGapPercent;
     float seriesGapPercent = kDefaultSeriesGapPercent;
     float depthPercent = kDefaultDepthPercent;

@@ -1,10 +1,12 @@
 // The layers of the category bar chart: shadows first (last series lowest), then drop lines,
 // the bars of each series from the last to the first with their overlays, labels on top.
 #include "chart/types/bar/pzBarChart1D.h"
-#include "chart/types/bar/pzBarChartItem.h"
+#include "chart/types/bar/pzBarChartItem2D.h"
+#include "chart/types/bar/pzBarChartItem3D.h"
 
 #include "chart/types/base/pzChartTypeParts.h"
 #include "errors/pzError.h"
+#include "graphics/pzPathBatch.h"
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
 
@@ -61,12 +63,33 @@ void pzBarChart1D::addBars(pzLayerManager* lm) {
     }
 }
 
+void pzBarChart1D::reserveBars(pzLayer& layer, std::size_t bars) const {
+    // A plain bar or face is a move, three lines and a close; a solid bar shows three faces.
+    // Room for them all at once spares the lists their growing steps, each a fresh copy.
+    const std::size_t outlines = bars * (hasDepth() ? 3 : 1);
+    layer.getPathBatch(getUserSettings()).reserve(outlines, 5, 4);
+}
+
+template <class Use>
+bool pzBarChart1D::useBarItem(std::int32_t s, std::int32_t i, Use use) {
+    if (!hasBarItem(s, i)) return false;
+    const std::array<float, 4> rect = getBarRect(s, i);
+    if (hasDepth()) {
+        pzBarChartItem3D item(getUserSettings(), rect.data(), getBarDirection(s, i), getBarStyle(s), getDepthInfo(),
+                              0.0f, 0.0f);
+        use(item);
+        return isItemError(item);
+    }
+    pzBarChartItem2D item(getUserSettings(), rect.data(), getBarDirection(s, i), getBarStyle(s));
+    use(item);
+    return isItemError(item);
+}
+
 bool pzBarChart1D::addCell(pzLayer& layer, std::int32_t s, std::int32_t i) {
-    pzBarChartItem* item = barItems[cell(s, i)].get();
-    if (item == nullptr) return false;
     const std::int32_t k = styleIndex(s, getValue(s, 1, i));
-    item->addToLayer(layer, getBorderStroke(k, i), getBorderPaint(k, i), getFillPaint(k, i), getDrawingFlag(k));
-    return isItemError(*item);
+    return useBarItem(s, i, [&](pzBarChartItem& item) {
+        item.addToLayer(layer, getBorderStroke(k, i), getBorderPaint(k, i), getFillPaint(k, i), getDrawingFlag(k));
+    });
 }
 
 void pzBarChart1D::addNonStacked3DBarsOrdered(pzLayer& layer, bool reversed) {
@@ -99,6 +122,7 @@ void pzBarChart1D::addNonStacked3DBars(pzLayerManager* lm) {
     try {
         pzLayer layer(pzLayer::kSeriesBars, 0, getPlotClipRect());
         layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
+        reserveBars(layer, barLeftDC.size());   // every cell
         const bool horizontal = getIsHorizontal();
         const bool reversed = horizontal ? !getDoReverseYScaling() : getDoReverseXScaling();
         addNonStacked3DBarsOrdered(layer, reversed);
@@ -112,6 +136,7 @@ void pzBarChart1D::addStacked3DBars(pzLayerManager* lm) {
     try {
         pzLayer layer(pzLayer::kSeriesBars, 0, getPlotClipRect());
         layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
+        reserveBars(layer, barLeftDC.size());   // every cell
         const bool rx = getDoReverseXScaling();
         const bool ry = getDoReverseYScaling();
         // Paint each stack from its bottom (vertical) or left (horizontal) end, categories
@@ -146,15 +171,9 @@ bool pzBarChart1D::addSeries2DBars(pzLayerManager* lm, std::int32_t s, std::int1
     try {
         pzLayer layer(pzLayer::kSeriesBars, s, getPlotBounds());
         layer.setUseFractionalMetricsFlag(flag);
-        for (std::int32_t i = 0; i < getNumOfItems(s); ++i) {
-            if (!isPaintedValue(s, i)) continue;
-            pzBarChartItem* item = barItems[cell(s, i)].get();
-            if (item == nullptr) continue;
-            const std::int32_t k = styleIndex(s, getValue(s, 1, i));
-            item->addToLayer(layer, getBorderStroke(k, i), getBorderPaint(k, i), getFillPaint(k, i),
-                             getDrawingFlag(k));
-            if (isItemError(*item)) return true;
-        }
+        reserveBars(layer, static_cast<std::size_t>(getNumOfItems(s)));
+        for (std::int32_t i = 0; i < getNumOfItems(s); ++i)
+            if (isPaintedValue(s, i) && addCell(layer, s, i)) return true;
         return handOver(lm, std::move(layer));
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, location(method, 1));
@@ -190,12 +209,13 @@ void pzBarChart1D::addBarShadows(pzLayerManager* lm, std::int32_t s) {
     try {
         pzLayer layer(pzLayer::kSeriesBarShadows, s, getShadowClipRect());
         layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
+        reserveBars(layer, static_cast<std::size_t>(getNumOfItems(s)));
         for (std::int32_t i = 0; i < getNumOfItems(s); ++i) {
             if (!isPaintedValue(s, i)) continue;
-            pzBarChartItem* item = barItems[cell(s, i)].get();
-            if (item == nullptr) continue;
-            item->addToLayer(layer, getBorderStroke(s, i), getShadow(s, i), getDrawingFlag(s));
-            if (isItemError(*item)) return;
+            const bool failed = useBarItem(s, i, [&](pzBarChartItem& item) {
+                item.addToLayer(layer, getBorderStroke(s, i), getShadow(s, i), getDrawingFlag(s));
+            });
+            if (failed) return;
         }
         handOver(lm, std::move(layer));
     } catch (const std::exception&) {

@@ -5,7 +5,10 @@
 #include "chart/styles/pzBarStyle.h"
 #include "errors/pzError.h"
 #include "geometry/pzAlignment.h"
+#include "graphics/pzSharedLooks.h"
 #include "graphics/pzPath2DOLD.h"
+#include "graphics/pzPathBatch.h"
+#include "graphics/pzPathOutline.h"
 #include "graphics/pzShadowOLD.h"
 #include "graphics/pzTexturePaintOLD.h"
 #include "layers/pzLayer.h"
@@ -21,9 +24,9 @@ using Trelvin::pzAlignment;
 
 namespace {
 
-// Room for the outline of a plain or pointed bar (a move, up to six lines and a close) up
-// front: growing the outline step by step cost a sixth of a flat chart's allocations.
-constexpr std::int32_t kOutlineCapacity = 8;
+// A shared look's form: the appearance mode, plus this in the shadow form (whose fill and
+// border take the shadow's paint, without anchoring).
+constexpr std::int32_t kShadowForm = 4;
 
 struct Pt {
     float x;
@@ -50,7 +53,7 @@ struct Edge {
 // Appends points of an outline: the first of the start cap is a move, every other a line.
 class Pen {
 public:
-    Pen(pzPath2DOLD& path, bool first) : mPath(path), mFirst(first) {}
+    Pen(pzPathOutline& path, bool first) : mPath(path), mFirst(first) {}
     void to(Pt p) {
         if (mFirst) {
             mPath.moveTo(p.x, p.y);
@@ -87,7 +90,7 @@ private:
         while (a <= -pzMath::kPi100 + 1e-9) a += 2.0 * pzMath::kPi100;
         return a;
     }
-    pzPath2DOLD& mPath;
+    pzPathOutline& mPath;
     bool mFirst;
     Pt mAt{0.0f, 0.0f};
 };
@@ -186,27 +189,27 @@ void pzBarChartItem2D::setUp(const float* rect) {
     yDC = {bottom, bottom, top, top};
 }
 
-void pzBarChartItem2D::addBarTop(pzPath2DOLD& path) const {
+void pzBarChartItem2D::addBarTop(pzPathOutline& path) const {
     addOutline(path, 0, 1, false, 2, 3, true, 0.0f, -1.0f, ((yDC[0] - yDC[3]) + (yDC[1] - yDC[2])) / 2.0f,
                xDC[1] - xDC[0], xDC[2] - xDC[3]);
 }
 
-void pzBarChartItem2D::addBarBottom(pzPath2DOLD& path) const {
+void pzBarChartItem2D::addBarBottom(pzPathOutline& path) const {
     addOutline(path, 2, 3, true, 0, 1, false, 0.0f, 1.0f, ((yDC[0] - yDC[3]) + (yDC[1] - yDC[2])) / 2.0f,
                xDC[2] - xDC[3], xDC[1] - xDC[0]);
 }
 
-void pzBarChartItem2D::addBarRight(pzPath2DOLD& path) const {
+void pzBarChartItem2D::addBarRight(pzPathOutline& path) const {
     addOutline(path, 3, 0, false, 1, 2, true, 1.0f, 0.0f, ((xDC[1] - xDC[0]) + (xDC[2] - xDC[3])) / 2.0f,
                yDC[0] - yDC[3], yDC[1] - yDC[2]);
 }
 
-void pzBarChartItem2D::addBarLeft(pzPath2DOLD& path) const {
+void pzBarChartItem2D::addBarLeft(pzPathOutline& path) const {
     addOutline(path, 1, 2, true, 3, 0, false, -1.0f, 0.0f, ((xDC[1] - xDC[0]) + (xDC[2] - xDC[3])) / 2.0f,
                yDC[1] - yDC[2], yDC[0] - yDC[3]);
 }
 
-void pzBarChartItem2D::addOutline(pzPath2DOLD& path, int startA, int startB, bool startUpIsA, int endA, int endB,
+void pzBarChartItem2D::addOutline(pzPathOutline& path, int startA, int startB, bool startUpIsA, int endA, int endB,
                                   bool endUpIsA, float nx, float ny, float length, float startWidth,
                                   float endWidth) const {
     float heights[2] = {0.0f, 0.0f};
@@ -238,7 +241,7 @@ void pzBarChartItem2D::addOutline(pzPath2DOLD& path, int startA, int startB, boo
     path.close();
 }
 
-bool pzBarChartItem2D::addSmallTopStartCap(pzPath2DOLD& path, std::int16_t cap, float h) const {
+bool pzBarChartItem2D::addSmallTopStartCap(pzPathOutline& path, std::int16_t cap, float h) const {
     const float x0 = xDC[0];
     const float x1 = xDC[1];
     const float y0 = yDC[0];
@@ -267,7 +270,7 @@ bool pzBarChartItem2D::addSmallTopStartCap(pzPath2DOLD& path, std::int16_t cap, 
     return false;
 }
 
-void pzBarChartItem2D::addOutline(pzPath2DOLD& path) const {
+void pzBarChartItem2D::addOutline(pzPathOutline& path) const {
     switch (getBarDirection()) {
     case pzAlignment::kBarDirectionTop: addBarTop(path); break;
     case pzAlignment::kBarDirectionBottom: addBarBottom(path); break;
@@ -306,27 +309,43 @@ void pzBarChartItem2D::anchorTexture(pzPath2DOLD& path) const {
     texture->setAnchorBounds(bounds);
 }
 
+std::int32_t pzBarChartItem2D::findOrMakeLook(pzPathBatch& batch, const pzStrokeOLD* stroke,
+                                               const pzPaintOLD* borderPaint, const pzPaintOLD* fillPaint,
+                                               std::int16_t mode, bool shadowForm) {
+    const bool fill = hasFill(mode);
+    const bool border = hasBorder(mode);
+    // A texture is anchored to each bar's own base: that look is the bar's alone.
+    const bool anchored = !shadowForm && fill && fillPaint != nullptr && fillPaint->getID() == pzPaintOLD::kTexture;
+    const pzLookKey key(fill ? fillPaint : nullptr, border ? stroke : nullptr, border ? borderPaint : nullptr,
+                        mode + (shadowForm ? kShadowForm : 0));
+    if (!anchored) {
+        const std::int32_t shared = batch.findLook(key);
+        if (shared >= 0) return shared;
+    }
+    auto look = std::make_unique<pzPath2DOLD>(getUserSettings());
+    if (fill) {
+        // The look keeps its own copy of the paint: the texture is anchored there, so the
+        // style's paint stays as the style has it.
+        look->setFillPaint(fillPaint);
+        if (anchored) anchorTexture(*look);
+    }
+    if (border) {
+        look->setBorderStroke(stroke);
+        look->setBorderPaint(borderPaint);
+    }
+    if (isError(static_cast<const pzGObjectOLD&>(*look))) return -1;
+    return batch.addLook(std::move(look), anchored ? nullptr : &key);
+}
+
 void pzBarChartItem2D::addToLayer(pzLayer& layer, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
                                   const pzPaintOLD* fillPaint, std::int16_t mode) {
     if (mode == 0) return;
     try {
-        auto owned = std::make_unique<pzPath2DOLD>(getUserSettings(), kOutlineCapacity);
-        pzPath2DOLD& path = *owned;
-        addOutline(path);
-        if (hasFill(mode)) {
-            // The path keeps its own copy of the paint: the texture is anchored there, so
-            // the style's paint stays as the style has it.
-            path.setFillPaint(fillPaint);
-            if (fillPaint != nullptr) anchorTexture(path);
-        }
-        if (hasBorder(mode)) {
-            path.setBorderStroke(stroke);
-            path.setBorderPaint(borderPaint);
-        }
-        if (!isError(static_cast<const pzGObjectOLD&>(path))) {
-            layer.addPath(std::move(owned));
-            isError(layer);
-        }
+        pzPathBatch& batch = layer.getPathBatch(getUserSettings());
+        const std::int32_t look = findOrMakeLook(batch, stroke, borderPaint, fillPaint, mode, false);
+        if (look < 0) return;
+        addOutline(batch.newOutline());
+        batch.addOutline(look);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, std::wstring(kClassName) + L"/addToLayer/1");
     }
@@ -336,19 +355,15 @@ void pzBarChartItem2D::addToLayer(pzLayer& layer, const pzStrokeOLD* stroke, con
                                   std::int16_t mode) {
     if (shadow == nullptr || mode == 0) return;
     try {
-        auto owned = std::make_unique<pzPath2DOLD>(getUserSettings(), kOutlineCapacity);
-        pzPath2DOLD& path = *owned;
-        addOutline(path);
-        path.translate(shadow->getXOffset(), shadow->getYOffset());
-        if (hasFill(mode)) path.setFillPaint(shadow->getPaint());
-        if (hasBorder(mode)) {
-            path.setBorderStroke(stroke);
-            path.setBorderPaint(shadow->getPaint());
-        }
-        if (!isError(static_cast<const pzGObjectOLD&>(path))) {
-            layer.addPath(std::move(owned));
-            isError(layer);
-        }
+        pzPathBatch& batch = layer.getPathBatch(getUserSettings());
+        const pzPaintOLD* paint = shadow->getPaint();
+        const std::int32_t look = findOrMakeLook(batch, stroke, paint, paint, mode, true);
+        if (look < 0) return;
+        pzPathOutline& outline = batch.newOutline();
+        addOutline(outline);
+        for (float& x : outline.editX()) x += shadow->getXOffset();
+        for (float& y : outline.editY()) y += shadow->getYOffset();
+        batch.addOutline(look);
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, std::wstring(kClassName) + L"/addToLayer/2");
     }

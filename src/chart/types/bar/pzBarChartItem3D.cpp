@@ -8,7 +8,10 @@
 #include "graphics/pzBasicPaint.h"
 #include "graphics/pzGradientPaint.h"
 #include "graphics/pzLinearGradient.h"
+#include "graphics/pzSharedLooks.h"
 #include "graphics/pzPath2DOLD.h"
+#include "graphics/pzPathBatch.h"
+#include "graphics/pzPathOutline.h"
 #include "graphics/pzShadowOLD.h"
 #include "graphics/pzStrokeOLD.h"
 #include "layers/pzLayer.h"
@@ -38,9 +41,20 @@ constexpr float kFactors[6] = {
     pzBarChartItem3D::kLeftBrightnessFactor,  pzBarChartItem3D::kRightBrightnessFactor,
 };
 
-// A face is a move, three lines and a close: room for them up front spares the outline
-// its growing steps, which were a quarter of the allocations of a solid chart's faces.
-constexpr std::int32_t kFaceCapacity = 5;
+// What a shared look was made for, with the face, the face rule and the appearance mode:
+// the part of its key beside the style parts.
+enum class Figure { kFace = 1, kShadow, kEmpty, kOvalTop, kOvalTopFace };
+
+std::int32_t lookForm(Figure figure, int face, bool adapt, std::int16_t mode) {
+    return ((static_cast<int>(figure) * 8 + face) * 2 + (adapt ? 1 : 0)) * 65536 + (mode & 0xffff);
+}
+
+// Whether the face rule makes the face's paint from the paint alone: only a linear gradient
+// laid over a side face follows the bar's own width and height.
+bool sharesFacePaint(int face, const pzPaintOLD* paint, bool adapt) {
+    return !adapt || paint == nullptr || face == pzBarChartItem3D::kFront || face == pzBarChartItem3D::kBack ||
+           paint->getID() != pzPaintOLD::kLinearGradient;
+}
 
 const wchar_t* const kFaceSites[6] = {L"/addRectFront/1", L"/addRectBack/1", L"/addRectTop/1",
                                       L"/addRectBottom/1", L"/addRectLeft/1", L"/addRectRight/1"};
@@ -128,7 +142,7 @@ void pzBarChartItem3D::dump(std::int16_t level, const std::wstring& path) const 
     pzLogFile::decreaseIndent();
 }
 
-void pzBarChartItem3D::outline(pzPath2DOLD& path, Face face) const {
+void pzBarChartItem3D::outline(pzPathOutline& path, Face face) const {
     const int* c = kCorners[face];
     path.moveTo(getX(c[0]), getY(c[0]));
     for (int k = 1; k < 4; ++k)
@@ -136,10 +150,18 @@ void pzBarChartItem3D::outline(pzPath2DOLD& path, Face face) const {
     path.close();
 }
 
-bool pzBarChartItem3D::addChecked(pzLayer& layer, std::unique_ptr<pzPath2DOLD> path) {
-    if (isError(static_cast<const pzGObjectOLD&>(*path))) return true;
-    layer.addPath(std::move(path));
-    return isError(layer);
+template <class Shape, class Dress>
+void pzBarChartItem3D::addFigure(pzLayer& layer, const pzLookKey* key, Shape shape, Dress dress) {
+    pzPathBatch& batch = layer.getPathBatch(getUserSettings());
+    std::int32_t look = key != nullptr ? batch.findLook(*key) : -1;
+    if (look < 0) {
+        auto path = std::make_unique<pzPath2DOLD>(getUserSettings());
+        dress(*path);
+        if (isError(static_cast<const pzGObjectOLD&>(*path))) return;
+        look = batch.addLook(std::move(path), key);
+    }
+    shape(batch.newOutline());
+    batch.addOutline(look);
 }
 
 void pzBarChartItem3D::addToLayer(pzLayer& layer, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
@@ -188,16 +210,22 @@ void pzBarChartItem3D::addRectBar(pzLayer& layer, const pzStrokeOLD* stroke, con
 void pzBarChartItem3D::addFace(pzLayer& layer, Face face, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
                                const pzPaintOLD* fillPaint, std::int16_t mode, bool adapt) {
     try {
-        auto owned = std::make_unique<pzPath2DOLD>(getUserSettings(), kFaceCapacity);
-        pzPath2DOLD& path = *owned;
-        outline(path, face);
-        if (hasFill(mode) && fillPaint != nullptr) setFacePaint(path, face, *fillPaint, adapt, true);
-        if (hasBorder(mode)) {
-            path.setBorderStroke(stroke);
-            roundStroke(path);
-            if (borderPaint != nullptr) setFacePaint(path, face, *borderPaint, adapt, false);
-        }
-        addChecked(layer, std::move(owned));
+        const bool fill = hasFill(mode) && fillPaint != nullptr;
+        const bool border = hasBorder(mode);
+        const bool shared = (!fill || sharesFacePaint(face, fillPaint, adapt)) &&
+                            (!border || sharesFacePaint(face, borderPaint, adapt));
+        const pzLookKey key(fill ? fillPaint : nullptr, border ? stroke : nullptr, border ? borderPaint : nullptr,
+                            lookForm(Figure::kFace, face, adapt, mode));
+        addFigure(
+            layer, shared ? &key : nullptr, [&](pzPathOutline& o) { outline(o, face); },
+            [&](pzPath2DOLD& path) {
+                if (fill) setFacePaint(path, face, *fillPaint, adapt, true);
+                if (border) {
+                    path.setBorderStroke(stroke);
+                    roundStroke(path);
+                    if (borderPaint != nullptr) setFacePaint(path, face, *borderPaint, adapt, false);
+                }
+            });
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, std::wstring(kClassName) + (adapt ? kFaceSites[face] : L"/addOvalBack/1"));
     }
@@ -283,17 +311,26 @@ std::unique_ptr<pzPaintOLD> pzBarChartItem3D::adaptLinear(Face face, const pzLin
 void pzBarChartItem3D::addRectBarShadow(pzLayer& layer, const pzStrokeOLD* stroke, const pzShadowOLD* shadow,
                                         std::int16_t mode) {
     try {
-        auto owned = std::make_unique<pzPath2DOLD>(getUserSettings(), kFaceCapacity);
-        pzPath2DOLD& path = *owned;
-        outline(path, kBack);
-        path.translate(shadow->getXOffset(), shadow->getYOffset());
-        if (hasFill(mode)) path.setFillPaint(shadow->getPaint());
-        if (hasBorder(mode)) {
-            path.setBorderStroke(stroke);
-            roundStroke(path);
-            path.setBorderPaint(shadow->getPaint());
-        }
-        addChecked(layer, std::move(owned));
+        const pzPaintOLD* paint = shadow->getPaint();
+        const bool fill = hasFill(mode);
+        const bool border = hasBorder(mode);
+        const pzLookKey key(fill ? paint : nullptr, border ? stroke : nullptr, border ? paint : nullptr,
+                            lookForm(Figure::kShadow, kBack, false, mode));
+        addFigure(
+            layer, &key,
+            [&](pzPathOutline& o) {
+                outline(o, kBack);
+                for (float& x : o.editX()) x += shadow->getXOffset();
+                for (float& y : o.editY()) y += shadow->getYOffset();
+            },
+            [&](pzPath2DOLD& path) {
+                if (fill) path.setFillPaint(paint);
+                if (border) {
+                    path.setBorderStroke(stroke);
+                    roundStroke(path);
+                    path.setBorderPaint(paint);
+                }
+            });
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, std::wstring(kClassName) + L"/addRectBarShadow/1");
     }
@@ -302,14 +339,19 @@ void pzBarChartItem3D::addRectBarShadow(pzLayer& layer, const pzStrokeOLD* strok
 void pzBarChartItem3D::addEmpty(pzLayer& layer, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
                                 const pzPaintOLD* fillPaint, std::int16_t mode, const wchar_t* site) {
     try {
-        auto owned = std::make_unique<pzPath2DOLD>(getUserSettings());
-        pzPath2DOLD& path = *owned;
-        if (hasFill(mode)) path.setFillPaint(fillPaint);
-        if (hasBorder(mode)) {
-            path.setBorderStroke(stroke);
-            path.setBorderPaint(borderPaint);
-        }
-        addChecked(layer, std::move(owned));
+        const bool fill = hasFill(mode);
+        const bool border = hasBorder(mode);
+        const pzLookKey key(fill ? fillPaint : nullptr, border ? stroke : nullptr, border ? borderPaint : nullptr,
+                            lookForm(Figure::kEmpty, 0, false, mode));
+        addFigure(
+            layer, &key, [](pzPathOutline&) {},
+            [&](pzPath2DOLD& path) {
+                if (fill) path.setFillPaint(fillPaint);
+                if (border) {
+                    path.setBorderStroke(stroke);
+                    path.setBorderPaint(borderPaint);
+                }
+            });
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, std::wstring(kClassName) + site);
     }
@@ -326,43 +368,51 @@ void pzBarChartItem3D::addOvalBar(pzLayer& layer, const pzStrokeOLD* stroke, con
 void pzBarChartItem3D::addOvalTop(pzLayer& layer, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
                                   const pzPaintOLD* fillPaint, std::int16_t mode) {
     try {
-        auto owned = std::make_unique<pzPath2DOLD>(getUserSettings());
-        pzPath2DOLD& ellipse = *owned;
-        ellipse.addOval(getX(3), getY(2), getX(6) - getX(7), getY(6) - getY(2));
-        if (hasFill(mode) && fillPaint != nullptr) {
-            std::unique_ptr<pzPaintOLD> made;
-            const pzPaintOLD* use = fillPaint;
-            const auto* linear = dynamic_cast<const pzLinearGradient*>(fillPaint);
-            if (fillPaint->getID() == pzPaintOLD::kLinearGradient && linear != nullptr) {
-                if (linear->getAngle() <= pzMath::kPi050 - 0.01) {
-                    // A shallow ramp shows on the flat top face under an unfilled ellipse.
-                    auto top = std::make_unique<pzPath2DOLD>(getUserSettings());
-                    outline(*top, kTop);
-                    top->setFillPaint(fillPaint);
-                    if (pzPaintOLD* p = top->getFillPaint()) p->darken(kTopBrightnessFactor);
-                    layer.addPath(std::move(top));
-                    if (isError(layer)) return;
-                    use = nullptr;
-                } else {
-                    made = solid(linear->getFirstColor());
-                    use = made.get();
+        const bool fill = hasFill(mode) && fillPaint != nullptr;
+        const bool border = hasBorder(mode);
+        const auto* linear = fill && fillPaint->getID() == pzPaintOLD::kLinearGradient
+                                 ? dynamic_cast<const pzLinearGradient*>(fillPaint)
+                                 : nullptr;
+        // A shallow ramp shows on the flat top face under an unfilled ellipse.
+        const bool rampOnTop = linear != nullptr && linear->getAngle() <= pzMath::kPi050 - 0.01;
+        if (rampOnTop) {
+            const pzLookKey topKey(fillPaint, nullptr, nullptr, lookForm(Figure::kOvalTopFace, kTop, false, 0));
+            addFigure(
+                layer, &topKey, [&](pzPathOutline& o) { outline(o, kTop); },
+                [&](pzPath2DOLD& top) {
+                    top.setFillPaint(fillPaint);
+                    if (pzPaintOLD* p = top.getFillPaint()) p->darken(kTopBrightnessFactor);
+                });
+            if (isError()) return;
+        }
+        const pzLookKey key(fill ? fillPaint : nullptr, border ? stroke : nullptr, border ? borderPaint : nullptr,
+                            lookForm(Figure::kOvalTop, kTop, false, mode));
+        addFigure(
+            layer, &key,
+            [&](pzPathOutline& o) { o.addOval(getX(3), getY(2), getX(6) - getX(7), getY(6) - getY(2)); },
+            [&](pzPath2DOLD& ellipse) {
+                if (fill && !rampOnTop) {
+                    std::unique_ptr<pzPaintOLD> made;
+                    const pzPaintOLD* use = fillPaint;
+                    if (linear != nullptr) {
+                        made = solid(linear->getFirstColor());
+                        use = made.get();
+                    } else if (fillPaint->getID() == pzPaintOLD::kRadialGradient) {
+                        made = solid(static_cast<const pzGradientPaint*>(fillPaint)->getLastColor());
+                        use = made.get();
+                    }
+                    if (use != nullptr) {
+                        ellipse.setFillPaint(use);
+                        if (pzPaintOLD* p = ellipse.getFillPaint()) p->darken(kTopBrightnessFactor);
+                    }
                 }
-            } else if (fillPaint->getID() == pzPaintOLD::kRadialGradient) {
-                made = solid(static_cast<const pzGradientPaint*>(fillPaint)->getLastColor());
-                use = made.get();
-            }
-            if (use != nullptr) {
-                ellipse.setFillPaint(use);
-                if (pzPaintOLD* p = ellipse.getFillPaint()) p->darken(kTopBrightnessFactor);
-            }
-        }
-        if (hasBorder(mode)) {
-            ellipse.setBorderStroke(stroke);
-            roundStroke(ellipse);
-            ellipse.setBorderPaint(borderPaint);
-            if (pzPaintOLD* p = ellipse.getBorderPaint()) p->darken(kTopBrightnessFactor);
-        }
-        addChecked(layer, std::move(owned));
+                if (border) {
+                    ellipse.setBorderStroke(stroke);
+                    roundStroke(ellipse);
+                    ellipse.setBorderPaint(borderPaint);
+                    if (pzPaintOLD* p = ellipse.getBorderPaint()) p->darken(kTopBrightnessFactor);
+                }
+            });
     } catch (const std::exception&) {
         setError(pzError::kOutOfMemory, std::wstring(kClassName) + L"/addOvalTop/1");
     }

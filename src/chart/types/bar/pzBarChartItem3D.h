@@ -10,6 +10,8 @@
 class pzBaseChartDepthInfo;
 class pzLinearGradient;
 class pzPath2DOLD;
+class pzPathOutline;
+struct pzLookKey;
 
 // The solid bar of a chart with depth: a back face from the bar's rectangle (corners 0-3:
 // left-bottom, right-bottom, right-top, left-top), a front face set off by the chart's depth
@@ -17,7 +19,8 @@ class pzPath2DOLD;
 // paints are copies of the given ones, adapted to the face (a linear gradient continues the
 // front face's ramp across the shared edge) and darkened by the face's brightness factor.
 // Only the rectangular profile has a body; the oval draws its back and top, plates and
-// multigons add an empty path.
+// multigons add an empty path. The figures go into the layer's path batch, in looks shared by
+// every bar of the same paints where a face's look does not depend on its bar's geometry.
 class pzBarChartItem3D : public pzBarChartItem {
 public:
     static constexpr const wchar_t* kClassName = L"pzBarChartItem3D";
@@ -62,9 +65,13 @@ public:
     float getY(int corner) const { return yDC[static_cast<std::size_t>(corner)]; }
 
 private:
-    void outline(pzPath2DOLD& path, Face face) const;
-    // Adds a finished path, or takes its error; true when the layer or path is in error.
-    bool addChecked(pzLayer& layer, std::unique_ptr<pzPath2DOLD> path);
+    void outline(pzPathOutline& path, Face face) const;
+    // Adds one figure to the layer's path batch: its outline built by shape, drawn in the look
+    // kept under key or, when there is none (or no key: a look that depends on this bar's
+    // own geometry), in a fresh path that dress gives its paints and stroke. A look in error
+    // gives the item its error and adds nothing. Allocation failures throw.
+    template <class Shape, class Dress>
+    void addFigure(pzLayer& layer, const pzLookKey* key, Shape shape, Dress dress);
     // An empty path with the given paints, for the bodies that draw nothing.
     void addEmpty(pzLayer& layer, const pzStrokeOLD* stroke, const pzPaintOLD* borderPaint,
                   const pzPaintOLD* fillPaint, std::int16_t mode, const wchar_t* site);
