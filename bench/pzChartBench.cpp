@@ -2,7 +2,9 @@
 // host calls them (script, chart set-up and layers, drawing, the JPEG and PNG streams): the
 // standard chart, a 12 x 3 bar chart with title, y grid and legend at 800 x 600, and a line
 // chart of 100,000 points against the same points drawn as plain polylines; the streams'
-// encoders alone on the standard chart's picture give its floor.
+// encoders alone on the standard chart's picture give its floor. An x/y line chart of
+// 10,000, 100,000 and 1,000,000 points (x 0, 1, 2 ..., y with two decimals: 14 bytes of
+// script a point) shows the cost of a point as the charts grow.
 //   build/<release>/bench/bench_chart
 #include "pzBenchChartHost.h"
 #include "pzBenchEncodeFloor.h"
@@ -64,6 +66,21 @@ std::string longPolyline() {
     return s.str();
 }
 
+// x = 0, 1, 2 ... and y a saw of period 99,991 in hundredths.
+std::string lineXYChart(int points) {
+    std::ostringstream s;
+    s << "OpenDrawing(800;600)\nLineChart2D()\nChartData(";
+    for (int n = 0; n < points; ++n)
+        s << (n == 0 ? "" : " ") << n;
+    s << ";";
+    s.setf(std::ios::fixed);
+    s.precision(2);
+    for (int n = 0; n < points; ++n)
+        s << (n == 0 ? "" : " ") << static_cast<double>((static_cast<long long>(n) * 7919) % 99991) / 100.0;
+    s << ")\n";
+    return s.str();
+}
+
 void runRequest(benchmark::State& state, const std::string& script) {
     if (host().request(script) == 0) {
         state.SkipWithError("the request answered no picture");
@@ -83,6 +100,10 @@ void BM_EncodeFloorStandardBars800x600(benchmark::State& state) {
 void BM_EncodeFloorEmpty800x600(benchmark::State& state) { runRequest(state, "OpenDrawing(800;600)\n"); }
 void BM_ChartLine100kPoints(benchmark::State& state) { runRequest(state, longLineChart()); }
 void BM_PolylineSame100kPoints(benchmark::State& state) { runRequest(state, longPolyline()); }
+void BM_ChartLineXY(benchmark::State& state) {
+    runRequest(state, lineXYChart(static_cast<int>(state.range(0))));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
 
 } // namespace
 
@@ -91,4 +112,5 @@ BENCHMARK(BM_EncodeFloorStandardBars800x600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeFloorEmpty800x600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartLine100kPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PolylineSame100kPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartLineXY)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

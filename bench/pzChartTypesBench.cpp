@@ -8,8 +8,9 @@
 //   with radial and depth explodes and leader-line labels at 800 x 600;
 // - scatter (over categories and of x/y values), bubble (both forms), histogram and box-plot
 //   requests of 25,000 and 100,000 points, so that a step that grows faster than the points
-//   shows, against the empty picture of the same size; an x/y scatter chart of 100,000 points
-//   with an order-10 fit and a moving median.
+//   shows, against the empty picture of the same size; the x/y scatter and bubble charts at
+//   400,000 points too, against an x/y line chart of the same points at each size; an x/y
+//   scatter chart of 100,000 points with an order-10 fit and a moving median.
 //   build/<release>/bench/bench_chart_types
 #include "pzBenchChartHost.h"
 
@@ -112,6 +113,8 @@ void BM_BubblesOverCategories(benchmark::State& state) {
     runRequest(state, statChart("BubbleChart()", points(state), 2));
 }
 void BM_BubblesXY(benchmark::State& state) { runRequest(state, statChart("BubbleChart2D()", points(state), 3)); }
+// The points of the x/y scatter chart joined by a line instead.
+void BM_LineXY(benchmark::State& state) { runRequest(state, statChart("LineChart2D()", points(state), 2)); }
 void BM_Histogram(benchmark::State& state) { runRequest(state, statChart("Histogram()", points(state), 1)); }
 void BM_BoxPlot(benchmark::State& state) { runRequest(state, statChart("BoxPlot()", points(state), 1)); }
 // The same picture with a small rectangle in it: the streams' own cost.
@@ -127,9 +130,10 @@ BENCHMARK(BM_PieExplodedLeaderLabels3D)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PiePictureAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScatterFitOrder10AndMovingMedian)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScatterOverCategories)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScatterXY)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScatterXY)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BubblesOverCategories)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BubblesXY)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BubblesXY)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineXY)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Histogram)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoxPlot)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatPictureAlone)->Unit(benchmark::kMillisecond);
