@@ -1,54 +1,22 @@
-// The script reader on large scripts: throughput in characters a second, the reader's peak
-// heap against the size of the wide text it reads, and each case at 1x, 2x and 4x its size
-// so that a cost that grows faster than the text shows.
+// The script reader on large scripts, read as a request reads them (the host's UTF-16 text,
+// where it lies): throughput in characters a second, the peak heap of the host's text and
+// the reader together against the script's UTF-8 bytes, and each case at 1x, 2x and 4x its
+// size so that a cost that grows faster than the text shows.
 #include "errors/pzError.h"
 #include "script/pzAssign.h"
 #include "script/pzScript.h"
 #include "script/pzScriptTargets.h"
 #include "settings/pzUserSettings.h"
 
+#include "pzBenchHeap.h"
+#include "pzBenchScriptTargets.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <malloc.h>
-#include <new>
 #include <string>
 #include <vector>
-
-// ---- heap accounting: the bytes in use and their peak since the last reset ----
-
-namespace {
-
-std::size_t gInUse = 0;
-std::size_t gPeak = 0;
-
-void* allocate(std::size_t size) {
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    gInUse += malloc_usable_size(p);
-    if (gInUse > gPeak)
-        gPeak = gInUse;
-    return p;
-}
-
-void release(void* p) noexcept {
-    if (p == nullptr)
-        return;
-    gInUse -= malloc_usable_size(p);
-    std::free(p);
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
@@ -58,36 +26,16 @@ class CountingView : public pzScriptView {
 public:
     pzScriptView* assign(pzAssign* call) override {
         calls += call->getNumOfArguments();
+        // A receiver that reads every argument as text, as a log of the calls would.
+        for (std::int32_t i = 0; readsTexts && i < call->getNumOfArguments(); ++i)
+            calls += static_cast<std::int64_t>(call->getString(i).size());
         return this;
     }
+    bool readsTexts = false;
     bool isError() const override { return false; }
     const pzError* getError() const override { return &error; }
     std::int64_t calls = 0;
     pzError error;
-};
-
-class CountingOutput : public pzScriptOutput {
-public:
-    void assign(pzAssign*) override {}
-    bool isError() const override { return false; }
-    const pzError* getError() const override { return &error; }
-    pzError error;
-};
-
-class NullSpecs : public pzScriptDrawingSpecs {
-public:
-    void setDimension(float, float) override {}
-    void setRenderingInfo(std::int16_t) override {}
-};
-
-class YesChecks : public pzScriptChecks {
-public:
-    bool isFontAvailable(const std::wstring&) const override { return true; }
-    bool doesFileExist(const std::wstring&) const override { return true; }
-    std::int32_t verifyFileName(const std::wstring&) const override { return kFileExists; }
-    bool hasClipboardPicture() const override { return true; }
-    bool verifyPictureIndex(std::int16_t) const override { return true; }
-    bool verifyGradient(const std::vector<float>&, std::int32_t*) const override { return true; }
 };
 
 // ---- the scripts ----
@@ -142,31 +90,62 @@ std::wstring stringScript(std::int64_t size) {
     return kOpen + L"AddText(10;10;\"" + text + L"\")\rCloseDrawing()";
 }
 
-void runReader(benchmark::State& state, std::wstring (*makeScript)(std::int64_t), std::int16_t expected) {
-    const std::wstring script = makeScript(state.range(0));
+// 25,000,000 characters per unit of size in one line, built as the host's UTF-16 text.
+std::u16string hugeScript(std::int64_t size, std::u16string_view open, std::u16string_view close) {
+    constexpr std::u16string_view kWords = u"The quick brown fox jumps over the dog ";
+    constexpr std::int64_t kUnit = 25000000;
+    std::u16string script(u"OpenDrawing(1000;1000)\r");
+    script.reserve(static_cast<std::size_t>(kUnit * size) + 100);
+    script += open;
+    while (static_cast<std::int64_t>(script.size()) < kUnit * size)
+        script += kWords;
+    script += close;
+    script += u"\rCloseDrawing()";
+    return script;
+}
+
+// A block comment of 25 million characters per unit of size between two calls.
+std::u16string commentScript(std::int64_t size) { return hugeScript(size, u"/* ", u"*/ AddRect(1;1;2;2)"); }
+
+// A string argument of 25 million characters per unit of size: refused by its length.
+std::u16string hugeStringScript(std::int64_t size) { return hugeScript(size, u"AddText(10;10;\"", u"\")"); }
+
+std::u16string hostText(const std::wstring& script) {
+    std::u16string units;
+    units.reserve(script.size());
+    for (const wchar_t c : script)
+        units.push_back(static_cast<char16_t>(c));   // the scripts here lie in the basic plane
+    return units;
+}
+
+// The bytes of the script as UTF-8, the size the goals are stated in.
+double utf8Bytes(std::u16string_view script) {
+    double bytes = 0;
+    for (const char16_t c : script)
+        bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    return bytes;
+}
+
+void runReader(benchmark::State& state, const std::u16string& script, std::int16_t expected,
+               bool readsTexts = false) {
     pzUserSettings settings;
     CountingView view;
-    CountingOutput output;
-    NullSpecs specs;
-    YesChecks checks;
+    view.readsTexts = readsTexts;
+    pzBenchOutput output;
+    pzBenchSpecs specs;
+    pzBenchChecks checks;
     pzScript reader(&settings, &specs, &view, &output, &checks);
     const auto answer = [&] { return reader.getError() ? reader.getError()->getErrorCode() : pzError::kOutOfMemory; };
     const auto read = [&] {
         reader.resetError();   // the reader is reused: a new text starts without the last error
-        reader.tokenize(script);
+        reader.tokenize(std::u16string_view(script));
         return answer();
     };
-    // The peak is taken from the first reading, when the reader takes all its memory anew and
-    // the text is handed over, as a request hands the script it received; the timed readings
-    // copy the text into the reader's kept buffer, as a reader that reads one script after another.
-    std::wstring handed;
-    handed.reserve(script.size() + 1);   // room for the reader's closing line separator
-    handed = script;
-    const std::size_t before = gInUse;
-    gPeak = gInUse;
-    reader.tokenize(std::move(handed));
-    const std::int16_t first = answer();
-    const std::size_t peak = gPeak - before;
+    // The peak is taken from the first reading, when the reader takes all its memory anew;
+    // the timed readings reuse the reader, as a host that reads one script after another.
+    const std::size_t before = pzBenchHeap::mark();
+    const std::int16_t first = read();
+    const std::size_t peak = pzBenchHeap::peak - before;
     if (first != expected)
         state.SkipWithError("the reader answered another error");
     for (auto _ : state) {
@@ -176,21 +155,38 @@ void runReader(benchmark::State& state, std::wstring (*makeScript)(std::int64_t)
         }
     }
     const auto chars = static_cast<double>(script.size());
+    const double hostBytes = chars * sizeof(char16_t);
     state.counters["chars"] = chars;
     state.counters["chars_per_s"] = benchmark::Counter(chars, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peak_over_text"] = static_cast<double>(peak) / (chars * sizeof(wchar_t));
+    // The host's text and the reader's peak beside it, against the script's UTF-8 bytes.
+    state.counters["peak_over_utf8"] = (hostBytes + static_cast<double>(peak)) / utf8Bytes(script);
 }
 
-void BM_Polygon(benchmark::State& state) { runReader(state, polygonScript, pzError::kNoError); }
-void BM_ChartData(benchmark::State& state) { runReader(state, chartDataScript, pzError::kNoError); }
-void BM_ManyCalls(benchmark::State& state) { runReader(state, rectScript, pzError::kNoError); }
-void BM_LongString(benchmark::State& state) { runReader(state, stringScript, pzError::kStringTooLong); }
+void BM_Polygon(benchmark::State& state) { runReader(state, hostText(polygonScript(state.range(0))), pzError::kNoError); }
+// The same polygon with a receiver that asks for every argument as text.
+void BM_PolygonAsText(benchmark::State& state) {
+    runReader(state, hostText(polygonScript(state.range(0))), pzError::kNoError, true);
+}
+void BM_ChartData(benchmark::State& state) {
+    runReader(state, hostText(chartDataScript(state.range(0))), pzError::kNoError);
+}
+void BM_ManyCalls(benchmark::State& state) { runReader(state, hostText(rectScript(state.range(0))), pzError::kNoError); }
+void BM_LongString(benchmark::State& state) {
+    runReader(state, hostText(stringScript(state.range(0))), pzError::kStringTooLong);
+}
+void BM_HugeComment(benchmark::State& state) { runReader(state, commentScript(state.range(0)), pzError::kNoError); }
+void BM_HugeString(benchmark::State& state) {
+    runReader(state, hugeStringScript(state.range(0)), pzError::kStringTooLong);
+}
 
 } // namespace
 
 BENCHMARK(BM_Polygon)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PolygonAsText)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartData)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManyCalls)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongString)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HugeComment)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HugeString)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -127,11 +127,20 @@ void pzDrawingOLD::init() {
         mCurveFittingData->clear();
 }
 
-// An exception that leaves a step ends the run with an error, never with success.
 void pzDrawingOLD::run(std::wstring script) {
+    runGuarded([&] { mScript->tokenize(std::move(script)); });
+}
+
+void pzDrawingOLD::run(std::u16string_view script) {
+    runGuarded([&] { mScript->tokenize(script); });
+}
+
+// An exception that leaves a step ends the run with an error, never with success.
+template <class Read>
+void pzDrawingOLD::runGuarded(Read read) {
     pzLogFile::trace(__LINE__, "run", __FILE__, L"");
     try {
-        runSteps(std::move(script));
+        runSteps(read);
     } catch (const std::bad_alloc&) {
         pzLogFile::write("[pzDrawingOLD::run] ERROR: std::bad_alloc.");
         setError(pzError::kOutOfMemory, at(L"/run/1"));
@@ -144,14 +153,15 @@ void pzDrawingOLD::run(std::wstring script) {
     }
 }
 
-void pzDrawingOLD::runSteps(std::wstring script) {
+template <class Read>
+void pzDrawingOLD::runSteps(Read read) {
     init();
     if (isError())
         return;
     pzLogFile::trace(__LINE__, "run", __FILE__, L"init() passed");
     if (!mScript)
         return;
-    mScript->tokenize(std::move(script));
+    read();
     pzLogFile::trace(__LINE__, "run", __FILE__, L"script->tokenize(s) passed");
     pzLogFile::write("[pzDrawingOLD::run] PASSED: script->tokenize(s)");
     if (isPartError(*mScript) || !mView)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class pzCurveFittingData;
 class pzDrawingSpecs;
@@ -32,6 +33,8 @@ public:
 
     // The script is handed on to the reader, not copied: it may be megabytes.
     virtual void run(std::wstring script);
+    // The host's UTF-16 text, read where it lies.
+    void run(std::u16string_view script);
     virtual void draw();
     virtual void draw(const float* clipRect);
     virtual void drawSelectionKnobs() {}
@@ -62,7 +65,10 @@ private:
     bool createScript();
     bool createSelection();
     bool createCurveFittingData();
-    void runSteps(std::wstring script);
+    template <class Read>
+    void runGuarded(Read read);
+    template <class Read>
+    void runSteps(Read read);
     // Takes the part's error; true when there was one.
     template <class Part>
     bool isPartError(const Part& part);

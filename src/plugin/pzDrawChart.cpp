@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -35,11 +36,9 @@ std::wstring runErrorText() {
     return pzStringOLD::replace(gError->getErrorMessage(language, flags), L"\n", L"\r");
 }
 
-// Everything before the drawing runs: the script, the database folder, the system
-// language and the request object. Throws on any failure.
-std::unique_ptr<pzInterface> prepare(const fmx::ExprEnv& environment, const fmx::Text& scriptText,
-                                     std::wstring& script, fmx::errcode& code) {
-    script = pzTextToWString(scriptText);
+// Everything before the drawing runs: the database folder, the system language and the
+// request object. Throws on any failure.
+std::unique_ptr<pzInterface> prepare(const fmx::ExprEnv& environment, fmx::errcode& code) {
     Trelvin::pzFMPluginInterface& host = pzHostInfo();
     std::wstring path = pzHostCalculation::kFilePath;
     std::wstring folder;
@@ -87,9 +86,10 @@ fmx::errcode drawChart(const fmx::ExprEnv& environment, const fmx::DataVect& arg
     }
     pzInitialize(environment);
     gError->reset();
-    fmx::TextAutoPtr scriptText;
-    scriptText->SetText(arguments.AtAsText(0), 0, arguments.AtAsText(0).GetSize());
-    if (scriptText->GetSize() == 0) {
+    // The script is read where the host keeps it, as UTF-16: a script of many megabytes is
+    // neither copied nor widened.
+    const fmx::Text& scriptText = arguments.AtAsText(0);
+    if (scriptText.GetSize() == 0) {
         if (gAppType == kAppTypeKeepsResult) {
             gError->set(kMissingScript);
             return 0;
@@ -98,11 +98,10 @@ fmx::errcode drawChart(const fmx::ExprEnv& environment, const fmx::DataVect& arg
         return 0;
     }
 
-    std::wstring script;
     fmx::errcode code = 0;
     std::unique_ptr<pzInterface> driver;
     try {
-        driver = prepare(environment, *scriptText, script, code);
+        driver = prepare(environment, code);
     } catch (...) {
         gError->set(kCannotCreateInterface);
         pzSetResultText(result, kCannotCreateInterface);
@@ -115,7 +114,7 @@ fmx::errcode drawChart(const fmx::ExprEnv& environment, const fmx::DataVect& arg
         pzSetResultText(result, message);
         return code;
     }
-    driver->runScript(std::move(script));
+    driver->runScript(std::u16string_view(scriptText.units()));
     if (driver->isError()) {
         driver->getError(gError.get());
         driver.reset();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class pzError;
 class pzUserSettings;
@@ -42,6 +43,8 @@ class pzDrawingRun {
 public:
     virtual ~pzDrawingRun() = default;
     virtual void run(std::wstring script) = 0;
+    // The host's UTF-16 text, read where it lies.
+    virtual void run(std::u16string_view script) = 0;
     virtual bool isError() const = 0;
     virtual const pzError* getError() const = 0;
     virtual std::int32_t getNumOfStreams() const = 0;

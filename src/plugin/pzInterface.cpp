@@ -170,8 +170,24 @@ void pzInterface::runScript(std::wstring script) {
     runDrawing(std::move(script));
 }
 
+void pzInterface::runScript(std::u16string_view script) {
+    createDrawing();
+    if (isError())
+        return;
+    runDrawing(script);
+}
+
 void pzInterface::runDrawing(std::wstring script) {
     mDrawing->run(std::move(script));
+    finishRun();
+}
+
+void pzInterface::runDrawing(std::u16string_view script) {
+    mDrawing->run(script);
+    finishRun();
+}
+
+void pzInterface::finishRun() {
     storeError();
     if (isError()) {
         deleteDrawing();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class pzDrawingRun;
 class pzFittingResults;
@@ -29,6 +30,8 @@ public:
 
     // The script is handed on to the reader, not copied: it may be megabytes.
     virtual void runScript(std::wstring script);
+    // The host's UTF-16 text, read where it lies: the reader makes no copy of it.
+    void runScript(std::u16string_view script);
     virtual void runFile(const std::wstring& fileName);
     virtual void runConsole(const std::wstring& fileName, bool doWait, std::int32_t count);
 
@@ -73,6 +76,8 @@ public:
 private:
     // Runs the created drawing on the script and keeps what it left.
     void runDrawing(std::wstring script);
+    void runDrawing(std::u16string_view script);
+    void finishRun();
 
     std::wstring mClassName = kClassName;
     std::unique_ptr<pzDrawingRun> mDrawing;

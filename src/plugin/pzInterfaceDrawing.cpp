@@ -50,6 +50,7 @@ public:
         : mDrawing(std::make_unique<pzDrawingOLD>(settings)), mResults(mDrawing->getCurveFittingData()) {}
 
     void run(std::wstring script) override { mDrawing->run(std::move(script)); }
+    void run(std::u16string_view script) override { mDrawing->run(script); }
     bool isError() const override { return mDrawing->isError(); }
     const pzError* getError() const override { return mDrawing->getError(); }
 

@@ -13,6 +13,7 @@
 #include "values/pzShort.h"
 #include "values/pzShortArray.h"
 #include "values/pzStringArray.h"
+#include "values/pzStringLatin1.h"
 #include "values/pzStringOLD.h"
 
 #include <new>
@@ -61,6 +62,10 @@ void pzAssign::addString(const std::wstring& value) {
 
 void pzAssign::addString(std::wstring&& value) {
     append([&] { return std::make_unique<pzStringOLD>(std::move(value)); }, L"/addString/1");
+}
+
+void pzAssign::addLatin1String(std::string&& value) {
+    append([&] { return std::make_unique<pzStringLatin1>(std::move(value)); }, L"/addString/1");
 }
 
 void pzAssign::addFloatArray(std::vector<float>&& values) {
@@ -246,6 +251,14 @@ const pzFloatArray* pzAssign::getFloatArray(std::int32_t index) const {
 
 const pzDoubleArray* pzAssign::getDoubleArray(std::int32_t index) const {
     return dynamic_cast<const pzDoubleArray*>(entry(index));
+}
+
+bool pzAssign::takeLatin1String(std::int32_t index, std::string& text) {
+    auto* value = isOutOfRange(index) ? nullptr : dynamic_cast<pzStringLatin1*>(mArguments[static_cast<std::size_t>(index)].get());
+    if (value == nullptr)
+        return false;
+    text = value->takeText();
+    return true;
 }
 
 const pzFontSettings* pzAssign::getFontSettings() const {

@@ -40,6 +40,8 @@ public:
     virtual void addString(const std::wstring& value);
     // The handover forms: the reader gives its long texts and lists away instead of copying.
     virtual void addString(std::wstring&& value);
+    // A text of characters up to U+00FF, kept one byte a character (a long chart data list).
+    void addLatin1String(std::string&& value);
     virtual void addFloatArray(std::vector<float>&& values);
     virtual void addShort(std::int16_t value);
     virtual void addLong(std::int32_t value);
@@ -98,6 +100,9 @@ public:
     virtual const pzLongArray* getLongArray(std::int32_t index) const;
     virtual const pzFloatArray* getFloatArray(std::int32_t index) const;
     virtual const pzDoubleArray* getDoubleArray(std::int32_t index) const;
+    // Gives away the text of an entry added by addLatin1String, which is empty afterwards;
+    // false, and nothing given, for an entry of another kind.
+    bool takeLatin1String(std::int32_t index, std::string& text);
 
     virtual const pzUserSettings* getUserSettings() const { return mUserSettings; }
     virtual const pzFontSettings* getFontSettings() const;

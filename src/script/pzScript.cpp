@@ -16,7 +16,6 @@
 #include "values/pzStringOLD.h"
 
 #include <algorithm>
-#include <cwchar>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -56,10 +55,8 @@ pzScript::pzScript(pzUserSettings* userSettings, pzScriptDrawingSpecs* drawingSp
         createAssign(userSettings);
     if (!isError())
         createFunctions();
-    if (!isError()) {
-        mSrcString.assign(1, kLineSeparator);
-        mMaxCharIndex = 0;
-    }
+    if (!isError())
+        mMaxCharIndex = mText.last();
 }
 
 pzScript::~pzScript() = default;
@@ -98,55 +95,36 @@ void pzScript::setText(const pzStringOLD* text) {
     setText(text ? text->getString() : std::wstring());
 }
 
-// The text always ends with one line separator, so every reader finds a line end. A reader
-// that reads one script after another keeps its text's buffer when the new text fits it, so
-// a new script costs no fresh memory; a buffer far too large for the new text is given back.
+// The text reads as ending in one line separator, so every reader finds a line end.
 template <class Fill>
-void pzScript::assignText(std::size_t count, Fill fill, const wchar_t* site) {
+void pzScript::assignText(Fill fill, const wchar_t* site) {
     try {
-        const std::size_t needed = count + 1;
-        if (mSrcString.capacity() < needed || mSrcString.capacity() / 4 > needed + 4096) {
-            std::wstring().swap(mSrcString);   // the old text goes before the new one is taken
-            mSrcString.reserve(needed);
-        }
-        mSrcString.clear();
-        fill(mSrcString);
-        mSrcString.push_back(kLineSeparator);
+        fill(mText);
     } catch (const std::bad_alloc&) {
-        mSrcString.assign(1, kLineSeparator);
+        mText.clear();
         setError(pzError::kOutOfMemory, mClassName + site);
     }
-    mMaxCharIndex = static_cast<std::int32_t>(mSrcString.size()) - 1;
+    mMaxCharIndex = mText.last();
 }
 
 void pzScript::setText(const std::wstring& text) {
-    assignText(text.size(), [&](std::wstring& out) { out.append(text); }, L"/setText/1");
+    assignText([&](pzScriptText& out) { out.assign(text); }, L"/setText/1");
 }
 
-// Takes the caller's text over instead of copying it: a request's script may be megabytes.
-// A text without room for the closing line separator is copied, as growing it would be.
 void pzScript::setText(std::wstring&& text) {
-    if (text.capacity() == text.size())
-        return setText(static_cast<const std::wstring&>(text));
-    try {
-        text.push_back(kLineSeparator);
-        mSrcString = std::move(text);
-    } catch (const std::bad_alloc&) {
-        mSrcString.assign(1, kLineSeparator);
-        setError(pzError::kOutOfMemory, mClassName + L"/setText/1");
-    }
-    mMaxCharIndex = static_cast<std::int32_t>(mSrcString.size()) - 1;
+    setText(static_cast<const std::wstring&>(text));
+    std::wstring().swap(text);   // the caller gave it away: it goes before the reading
 }
 
 void pzScript::setText(const wchar_t* text) {
-    const std::size_t count = text ? std::wcslen(text) : 0;
-    assignText(count, [&](std::wstring& out) { out.append(text ? text : L"", count); }, L"/setText/2");
+    assignText([&](pzScriptText& out) { out.assign(text ? std::wstring_view(text) : std::wstring_view()); },
+               L"/setText/2");
 }
 
 void pzScript::setText(std::int32_t count, const unsigned char* bytes) {
     // Each byte is the character of the same code.
     const std::size_t n = bytes && count > 0 ? static_cast<std::size_t>(count) : 0;
-    assignText(n, [&](std::wstring& out) { out.append(bytes, bytes + n); }, L"/setText/3");
+    assignText([&](pzScriptText& out) { out.assign(bytes, n); }, L"/setText/3");
 }
 
 // ---- errors ----
@@ -177,11 +155,15 @@ void pzScript::dump(std::int16_t option, const std::wstring& path) const {
     pzLogFile::writeClassHeader(ownPath, mClassName);
     pzLogFile::write(L"Num of functions: ", static_cast<std::int32_t>(mFunctions.size()));
     pzLogFile::write(L"Num of arguments: ", static_cast<std::int32_t>(mArguments.size()));
-    for (const std::wstring& argument : mArguments)
-        pzLogFile::write(L"argument: ", argument);
+    std::wstring text;
+    for (const pzArgumentText& argument : mArguments) {
+        argument.widenInto(text);
+        pzLogFile::write(L"argument: ", text);
+    }
     pzLogFile::write(L"charPositions: ", mCharPositions);
-    pzLogFile::write(L"srcString: ", mSrcString);
-    pzLogFile::write(L"argument: ", mArgument);
+    pzLogFile::write(L"srcString: ", mText.wide());
+    mArgument.widenInto(text);
+    pzLogFile::write(L"argument: ", text);
     pzLogFile::write(L"fnName: ", mFnName);
     pzLogFile::write(L"bool isDrawingOpened:", mIsDrawingOpened);
     pzLogFile::write(L"bool isDrawingClosed:", mIsDrawingClosed);
@@ -418,18 +400,14 @@ void pzScript::assignDrawingSpecs() {
 
 std::wstring pzScript::extractErrScriptPart(std::int32_t from, std::int32_t to) const {
     const std::int32_t last = mMaxCharIndex;
-    from = std::clamp(from, 0, std::max(last, 0));
-    to = std::min(to, last);
-    const auto at = [&](std::int32_t i) { return static_cast<std::size_t>(i); };
-    const std::wstring_view part =
-        to >= from ? std::wstring_view(mSrcString).substr(at(from), at(to - from + 1)) : std::wstring_view();
+    // A part never cuts a character that takes two units of the text.
+    from = mText.charStart(std::clamp(from, 0, std::max(last, 0)));
+    to = mText.charEnd(std::min(to, last));
+    const auto at = [](std::int32_t i) { return static_cast<std::size_t>(i); };
 
-    const std::size_t breakBefore = mSrcString.rfind(kLineSeparator, at(from));
-    std::int32_t lineStart = breakBefore == std::wstring::npos ? 0 : static_cast<std::int32_t>(breakBefore) + 1;
-    if (lineStart > from)
-        lineStart = from;   // the part starts on a line break
-    const std::size_t breakAfter = mSrcString.find(kLineSeparator, at(std::max(to, 0)));
-    const std::int32_t lineEnd = breakAfter == std::wstring::npos ? last : static_cast<std::int32_t>(breakAfter) - 1;
+    // The part may start on a line break; its line then starts there.
+    const std::int32_t lineStart = mText.at(from) == kLineSeparator ? from : mText.findLineStart(from);
+    const std::int32_t lineEnd = mText.findLineBreak(std::max(to, 0)) - 1;
     if (lineEnd < to)
         to = lineEnd;
 
@@ -439,18 +417,15 @@ std::wstring pzScript::extractErrScriptPart(std::int32_t from, std::int32_t to) 
     const std::int32_t maxChars = settings ? settings->getMaxCharsOfErrScriptPart() : -1;
 
     // Built in one buffer: the excerpt of a long line (a huge argument) is as long as the line.
-    const std::wstring_view source(mSrcString);
-    const std::wstring_view before = source.substr(at(lineStart), at(std::max(from - lineStart, 0)));
-    const std::wstring_view after = lineEnd > to ? source.substr(at(to + 1), at(lineEnd - to)) : std::wstring_view();
     std::wstring excerpt;
-    excerpt.reserve(before.size() + prefix.size() + part.size() + postfix.size() + after.size() + 4);
-    excerpt += before;
+    excerpt.reserve(static_cast<std::size_t>(std::max(lineEnd - lineStart + 1, 0)) + prefix.size() + postfix.size() + 4);
+    mText.appendRange(excerpt, lineStart, from - 1);
     excerpt += prefix;
     const std::size_t partStart = excerpt.size();
-    excerpt += part;
+    mText.appendRange(excerpt, from, to);
     pzStringOLD::dropWhiteSpacesExtraneousInPlace(excerpt, partStart);
     excerpt += postfix;
-    excerpt += after;
+    mText.appendRange(excerpt, to + 1, lineEnd);
 
     const auto n = static_cast<std::int32_t>(excerpt.size());
     if (maxChars == pzErrorSettings::kOneLine || n <= maxChars) {
@@ -479,25 +454,48 @@ bool isElementSeparator(wchar_t c) {
     return c == pzScript::kElementSeparator || c == pzScript::kLineSeparator;
 }
 
+// The two texts whose elements an error can point at: the script itself, and a text of
+// the caller's.
+struct ScriptView {
+    const pzScriptText& text;
+    std::int32_t size() const { return text.last() + 1; }
+    wchar_t at(std::int32_t i) const { return text.at(i); }
+    std::int32_t findLineBreak(std::int32_t from) const { return text.findLineBreak(from); }
+    std::int32_t findCommentEnd(std::int32_t from) const { return text.findCommentEnd(from); }
+};
+
+struct WideView {
+    const std::wstring& text;
+    std::int32_t size() const { return static_cast<std::int32_t>(text.size()); }
+    wchar_t at(std::int32_t i) const { return text[static_cast<std::size_t>(i)]; }
+    std::int32_t findLineBreak(std::int32_t from) const { return found(text.find(pzScript::kLineSeparator, pos(from))); }
+    std::int32_t findCommentEnd(std::int32_t from) const { return found(text.find(L"*/", pos(from))); }
+
+private:
+    static std::size_t pos(std::int32_t i) { return static_cast<std::size_t>(i); }
+    static std::int32_t found(std::size_t position) {
+        return position == std::wstring::npos ? -1 : static_cast<std::int32_t>(position);
+    }
+};
+
 // Narrows [from, to] of `text` to element `element` of a list separated by runs of spaces
 // and line breaks. With comments, a comment is stepped over; an unclosed block comment
 // ends the scan where it starts.
-void narrowToElement(const std::wstring& text, std::int32_t& from, std::int32_t& to, std::int32_t element,
+template <class Text>
+void narrowToElement(const Text& text, std::int32_t& from, std::int32_t& to, std::int32_t element,
                      bool withComments) {
-    const std::int32_t end = std::min(to, static_cast<std::int32_t>(text.size()) - 1);
+    const std::int32_t end = std::min(to, text.size() - 1);
     std::int32_t index = 0;
     bool inSeparator = false;
     for (std::int32_t i = from; i <= end; ++i) {
-        const wchar_t c = text[static_cast<std::size_t>(i)];
+        const wchar_t c = text.at(i);
         if (withComments && c == L'/' && i + 1 <= end) {
-            const wchar_t next = text[static_cast<std::size_t>(i) + 1];
+            const wchar_t next = text.at(i + 1);
             if (next == L'/' || next == L'*') {
-                const std::size_t close = next == L'/'
-                    ? text.find(pzScript::kLineSeparator, static_cast<std::size_t>(i) + 2)
-                    : text.find(L"*/", static_cast<std::size_t>(i) + 2);
-                if (close == std::wstring::npos)
+                const std::int32_t close = next == L'/' ? text.findLineBreak(i + 2) : text.findCommentEnd(i + 2);
+                if (close < 0)
                     return;
-                i = static_cast<std::int32_t>(close) + (next == L'/' ? 0 : 1);
+                i = close + (next == L'/' ? 0 : 1);
                 continue;
             }
             ++i;   // the solidus and the character after it belong to the element
@@ -520,14 +518,14 @@ void narrowToElement(const std::wstring& text, std::int32_t& from, std::int32_t&
 } // namespace
 
 std::wstring pzScript::extractErrScriptPart(std::int32_t from, std::int32_t to, std::int32_t element) const {
-    narrowToElement(mSrcString, from, to, element, true);
+    narrowToElement(ScriptView{mText}, from, to, element, true);
     return extractErrScriptPart(from, to);
 }
 
 std::wstring pzScript::extractErrScriptPart(const std::wstring& text, std::int32_t element) const {
     std::int32_t from = 0;
     std::int32_t to = static_cast<std::int32_t>(text.size()) - 1;
-    narrowToElement(text, from, to, element, false);
+    narrowToElement(WideView{text}, from, to, element, false);
     const pzErrorSettings* settings = mUserSettings ? mUserSettings->getErrorSettings() : nullptr;
     const auto at = [](std::int32_t i) { return static_cast<std::size_t>(std::max(i, 0)); };
     std::wstring result = text.substr(0, at(from));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "errors/pzErrorOwner.h"
+#include "script/pzArgumentText.h"
+#include "script/pzScriptText.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,7 +59,7 @@ public:
     virtual void setViewRef(pzScriptView* view) { mView = view; }
     virtual void setOutputRef(pzScriptOutput* output) { mOutput = output; }
 
-    virtual std::wstring getText() const { return mSrcString; }
+    virtual std::wstring getText() const { return mText.wide(); }
     virtual void setText(const pzStringOLD* text);
     virtual void setText(const std::wstring& text);
     void setText(std::wstring&& text);
@@ -66,6 +68,9 @@ public:
     virtual void tokenize();
     virtual void tokenize(const std::wstring& text);
     void tokenize(std::wstring&& text);
+    // Reads a host's UTF-16 text where it lies, without a copy; the reader forgets it
+    // before it returns.
+    void tokenize(std::u16string_view units);
 
     virtual const pzAssign* getAssign() const { return mAssign.get(); }
     // The parsing forms: a script line, the function as written and an excerpt.
@@ -118,7 +123,7 @@ private:
 
     void init();
     template <class Fill>
-    void assignText(std::size_t count, Fill fill, const wchar_t* site);
+    void assignText(Fill fill, const wchar_t* site);
     void createAssign(const pzUserSettings* userSettings);
     void createFunctions();
     bool isAssignError();
@@ -131,7 +136,9 @@ private:
     void extractArguments();
     void extractSingleArgument();
     void recycleArguments();
-    void extractString();
+    void releaseLongArguments();
+    bool isStringArgument() const;
+    void extractString(bool capped);
     void reserveArgument();
     void extractSpecialCharacter();
     void setSyntaxError(std::int16_t code, std::int32_t from, std::int32_t to);
@@ -148,7 +155,16 @@ private:
     void assignDrawingSpecs();
 
     // The common frame of the evaluators.
+    const pzArgumentText& currentArgument() const;
+    // The current argument as wide characters; for the arguments that are short or must
+    // be read character by character.
     const std::wstring& currentText() const;
+    // Calls read with the current argument's characters as a narrow or a wide view.
+    template <class Read>
+    decltype(auto) readCurrent(Read read) const {
+        const pzArgumentText& text = currentArgument();
+        return text.isWide() ? read(text.wide()) : read(text.narrow());
+    }
     const pzFunction& currentFunction() const;
     std::wstring argumentExcerpt() const;
     std::wstring elementExcerpt(std::int32_t element) const;
@@ -156,6 +172,7 @@ private:
     void setElementError(std::int16_t code, std::int32_t element);
     bool handleEmptyArgument();
     bool isConstantText(const std::wstring& text) const;
+    bool isConstantArgument() const;
     std::wstring evaluateConstant(std::int16_t classID, const std::wstring& name);
     std::int32_t evaluateCombinedConstants(std::int16_t classID, const std::wstring& text);
     bool readConstantValue(std::wstring& value);
@@ -163,7 +180,7 @@ private:
     // `append` add it. True when the argument was a name, whether or not it was known.
     template <class Append>
     bool evaluateNamed(Append append) {
-        if (!isConstantText(currentText()))
+        if (!isConstantArgument())
             return false;
         std::wstring value;
         if (readConstantValue(value)) {
@@ -190,10 +207,13 @@ private:
     void appendConstantScalar(NumberKind kind, const std::wstring& value);
     // Reads the elements of a list (separated by runs of spaces) in one scan of the text;
     // T is double, or float for the float and angle kinds, whose values floats hold exactly.
+    template <class T, class Char>
+    bool readNumberList(NumberKind kind, std::basic_string_view<Char> text, std::vector<T>& values);
     template <class T>
-    bool readNumberList(NumberKind kind, std::wstring_view text, std::vector<T>& values);
+    bool readCurrentNumberList(NumberKind kind, std::vector<T>& values);
     static std::vector<std::wstring> splitElements(const std::wstring& text);
-    std::int16_t readNumber(NumberKind kind, std::wstring_view text, double& value);
+    template <class Char>
+    std::int16_t readNumber(NumberKind kind, std::basic_string_view<Char> text, double& value);
     void currentBounds(NumberKind kind, double& low, double& high) const;
     void appendNumber(NumberKind kind, double value);
     template <class T>
@@ -209,7 +229,11 @@ private:
     void evaluateTargetName();
     void evaluateDataItem();
     void evaluateDataArray();
-    bool readPlainDataList(std::wstring& text);
+    template <class String>
+    bool readPlainDataList(String& text);
+    template <class Char>
+    bool isNumberElement(std::basic_string_view<Char> token);
+    void addDataText(std::string&& text);
     bool resolvePathName(std::wstring& name);
     template <class IsUsable>
     std::wstring placeInFolder(const std::wstring& name, IsUsable isUsable) const;
@@ -243,11 +267,13 @@ private:
     std::unique_ptr<pzAssign> mAssign;          // owned: the current call's arguments
     std::vector<std::unique_ptr<pzFunction>> mFunctions;   // owned; position = function id
 
-    std::wstring mSrcString;                    // the script, always ending in kLineSeparator
+    pzScriptText mText;                         // the script, read as ending in kLineSeparator
     std::wstring mFnName;
-    std::wstring mArgument;
-    std::vector<std::wstring> mArguments;
-    std::vector<std::wstring> mSpareTexts;      // emptied argument buffers, kept for reuse
+    pzArgumentText mArgument;
+    std::vector<pzArgumentText> mArguments;
+    std::vector<pzArgumentText> mSpareTexts;    // emptied argument buffers, kept for reuse
+    mutable std::wstring mWidened;              // the argument mWidenedIndex as wide characters
+    mutable std::int32_t mWidenedIndex = -1;
     std::vector<std::int32_t> mCharPositions;
     std::string mNumberText;                    // the number being read, narrowed to ASCII
     bool mIsDrawingOpened = false;

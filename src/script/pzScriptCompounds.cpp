@@ -17,6 +17,7 @@
 
 #include <array>
 #include <limits>
+#include <string_view>
 #include <vector>
 #include <utility>
 
@@ -97,7 +98,7 @@ void pzScript::evaluateColor() {
     std::vector<double> values;
     if (isConstantText(text)) {
         std::wstring value;
-        if (readConstantValue(value) && readNumberList(NumberKind::kFloat, value, values))
+        if (readConstantValue(value) && readNumberList(NumberKind::kFloat, std::wstring_view(value), values))
             appendFloatList(values);
         return;
     }
@@ -106,7 +107,7 @@ void pzScript::evaluateColor() {
             return setArgumentError(pzError::kValueError);
         return appendFloatList(values);
     }
-    if (!readNumberList(NumberKind::kFloat, text, values))
+    if (!readNumberList(NumberKind::kFloat, std::wstring_view(text), values))
         return;
     bool valid = false;
     switch (values.size()) {
@@ -180,7 +181,7 @@ void pzScript::evaluateBoundedList(std::int32_t maxCount) {
     if (handleEmptyArgument())
         return;
     std::vector<double> values;
-    if (!readNumberList(NumberKind::kFloat, currentText(), values))
+    if (!readCurrentNumberList(NumberKind::kFloat, values))
         return;
     if (static_cast<std::int32_t>(values.size()) > maxCount)
         return setArgumentError(pzError::kTooManyElements);
@@ -204,7 +205,7 @@ void pzScript::evaluateLineShape() {
     if (evaluateNamed([&](const std::wstring& value) { mAssign->addFloat(pzFloat::toValue(value)); }))
         return;
     std::vector<double> values;
-    if (!readNumberList(NumberKind::kFloat, currentText(), values))
+    if (!readCurrentNumberList(NumberKind::kFloat, values))
         return;
     if (values.empty())
         return setArgumentError(pzError::kNotEnoughData);
@@ -247,7 +248,7 @@ void pzScript::evaluatePolygon() {
     if (handleEmptyArgument())
         return;
     std::vector<float> values;   // floats hold the float kind's values exactly
-    if (readNumberList(NumberKind::kFloat, currentText(), values))
+    if (readCurrentNumberList(NumberKind::kFloat, values))
         appendFloatList(std::move(values));
 }
 
@@ -260,7 +261,7 @@ void pzScript::evaluateIndexArray() {
     if (named && !readConstantValue(listText))
         return;
     std::vector<double> values;
-    if (!readNumberList(NumberKind::kLong, listText, values))
+    if (!readNumberList(NumberKind::kLong, std::wstring_view(listText), values))
         return;
     if (!named && !values.empty()) {
         const double low = pzMath::roundToLong(currentFunction().getArgMinValue(mArgIndex));

@@ -17,6 +17,7 @@
 #include "values/pzValueConversions.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,11 +42,13 @@ std::int16_t readChecked(std::string_view text, double& value) {
 // The script's digits, signs, points and exponent letters are ASCII: the element narrowed
 // to bytes, its first comma a point where the kind takes decimals ("2,5" is 2.5). False
 // for a character beyond ASCII, which no number syntax takes.
-bool narrowNumber(std::wstring_view text, bool commaIsPoint, std::string& out) {
+template <class Char>
+bool narrowNumber(std::basic_string_view<Char> text, bool commaIsPoint, std::string& out) {
     out.clear();
     bool commaSeen = !commaIsPoint;
-    for (const wchar_t c : text) {
-        if (c < 0 || c > 0x7F)
+    for (const Char element : text) {
+        const auto c = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Char>>(element));
+        if (c > 0x7F)
             return false;
         char unit = static_cast<char>(c);
         if (unit == ',' && !commaSeen) {
@@ -58,11 +61,12 @@ bool narrowNumber(std::wstring_view text, bool commaIsPoint, std::string& out) {
 }
 
 // The number of elements of a list separated by runs of spaces.
-std::size_t countElements(std::wstring_view text) {
+template <class Char>
+std::size_t countElements(std::basic_string_view<Char> text) {
     std::size_t count = 0;
     bool inElement = false;
-    for (const wchar_t c : text) {
-        const bool separator = c == pzScript::kElementSeparator;
+    for (const Char c : text) {
+        const bool separator = c == static_cast<Char>(pzScript::kElementSeparator);
         if (!separator && !inElement)
             ++count;
         inElement = !separator;
@@ -90,8 +94,16 @@ const pzFunction& pzScript::currentFunction() const {
     return *mFunctions[static_cast<std::size_t>(mFnIndex)];
 }
 
-const std::wstring& pzScript::currentText() const {
+const pzArgumentText& pzScript::currentArgument() const {
     return mArguments[static_cast<std::size_t>(mArgIndex)];
+}
+
+const std::wstring& pzScript::currentText() const {
+    if (mWidenedIndex != mArgIndex) {
+        currentArgument().widenInto(mWidened);
+        mWidenedIndex = mArgIndex;
+    }
+    return mWidened;
 }
 
 std::wstring pzScript::argumentExcerpt() const {
@@ -112,7 +124,7 @@ void pzScript::setElementError(std::int16_t code, std::int32_t element) {
 }
 
 bool pzScript::handleEmptyArgument() {
-    if (!currentText().empty())
+    if (!currentArgument().empty())
         return false;
     if (currentFunction().getArgIsRequired(mArgIndex)) {
         setArgumentError(pzError::kNotEnoughData);
@@ -125,6 +137,10 @@ bool pzScript::handleEmptyArgument() {
 
 bool pzScript::isConstantText(const std::wstring& text) const {
     return !text.empty() && pzCharacter::isLetter(text.front());
+}
+
+bool pzScript::isConstantArgument() const {
+    return !currentArgument().empty() && pzCharacter::isLetter(currentArgument().front());
 }
 
 std::wstring pzScript::evaluateConstant(std::int16_t classID, const std::wstring& name) {
@@ -187,7 +203,8 @@ bool pzScript::readConstantValue(std::wstring& value) {
 
 // ---- numbers ----
 
-std::int16_t pzScript::readNumber(NumberKind kind, std::wstring_view text, double& value) {
+template <class Char>
+std::int16_t pzScript::readNumber(NumberKind kind, std::basic_string_view<Char> text, double& value) {
     const bool decimals = kind != NumberKind::kShort && kind != NumberKind::kLong;
     if (!narrowNumber(text, decimals, mNumberText))
         return pzError::kValueError;   // as the syntax check answers
@@ -302,7 +319,7 @@ void pzScript::evaluateScalar(NumberKind kind) {
         return;
     }
     double value = 0.0;
-    const std::int16_t code = readNumber(kind, text, value);
+    const std::int16_t code = readNumber(kind, std::wstring_view(text), value);
     if (code != pzError::kNoError)
         return setArgumentError(code);
     double low = 0.0;
@@ -313,17 +330,18 @@ void pzScript::evaluateScalar(NumberKind kind) {
     appendNumber(kind, value);
 }
 
-template <class T>
-bool pzScript::readNumberList(NumberKind kind, std::wstring_view text, std::vector<T>& values) {
+template <class T, class Char>
+bool pzScript::readNumberList(NumberKind kind, std::basic_string_view<Char> text, std::vector<T>& values) {
+    constexpr auto kSeparator = static_cast<Char>(kElementSeparator);
     values.clear();
     values.reserve(countElements(text));
     std::int32_t element = 0;
     for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == kElementSeparator) {
+        if (text[i] == kSeparator) {
             ++i;
             continue;
         }
-        const std::size_t end = std::min(text.find(kElementSeparator, i), text.size());
+        const std::size_t end = std::min(text.find(kSeparator, i), text.size());
         double value = 0.0;
         const std::int16_t code = readNumber(kind, text.substr(i, end - i), value);
         if (code != pzError::kNoError) {
@@ -337,13 +355,19 @@ bool pzScript::readNumberList(NumberKind kind, std::wstring_view text, std::vect
     return true;
 }
 
+template <class T>
+bool pzScript::readCurrentNumberList(NumberKind kind, std::vector<T>& values) {
+    return readCurrent([&](auto text) { return readNumberList(kind, text, values); });
+}
+
+template bool pzScript::readCurrentNumberList(NumberKind, std::vector<double>&);
+template bool pzScript::readCurrentNumberList(NumberKind, std::vector<float>&);
 template bool pzScript::readNumberList(NumberKind, std::wstring_view, std::vector<double>&);
-template bool pzScript::readNumberList(NumberKind, std::wstring_view, std::vector<float>&);
 
 template <class T>
 void pzScript::evaluateListOf(NumberKind kind) {
     std::vector<T> values;
-    if (!readNumberList(kind, currentText(), values))
+    if (!readCurrentNumberList(kind, values))
         return;
     double low = 0.0;
     double high = 0.0;

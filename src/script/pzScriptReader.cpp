@@ -1,9 +1,10 @@
-// The lexical half of the script reader: normalising the text, the reading loop, comments,
-// function names, arguments, strings, escapes and the record of argument positions.
+// The lexical half of the script reader: the reading loop, comments, function names,
+// arguments, strings, escapes and the record of argument positions.
 #include "script/pzScript.h"
 
 #include "base/pzMath.h"
 #include "errors/pzError.h"
+#include "script/pzArgument.h"
 #include "script/pzCharacter.h"
 #include "script/pzFunction.h"
 
@@ -20,14 +21,15 @@ bool isDoublableQuote(wchar_t c) {
            c == L'\x201E';
 }
 
-// A character that only adds itself to an argument: no separator, bracket, quote, solidus
-// or blank.
+// A character that only adds itself to an argument: no separator, bracket, quote, solidus,
+// blank or line break.
 bool isPlainArgumentCharacter(wchar_t c) {
     switch (c) {
     case pzScript::kArgumentSeparator:
     case pzScript::kFunctionCloseChar:
     case pzScript::kCommentSpecifier:
     case pzScript::kLineSeparator:
+    case L'\n':
     case L' ':
     case L'\t':
     case L'\v':
@@ -42,17 +44,23 @@ bool isPlainArgumentCharacter(wchar_t c) {
     }
 }
 
-bool areHexDigits(const std::wstring& text, std::int32_t first, std::int32_t count) {
-    for (std::int32_t i = first; i < first + count; ++i)
-        if (!pzCharacter::isHexDigit(text[static_cast<std::size_t>(i)]))
+// A character that a string's content takes as it is: no escape, no line break (which
+// reads as the separator) and no mark that could close or double a quote.
+bool isPlainStringCharacter(wchar_t c) {
+    return c != pzScript::kSpecialCharSpecifier && c != L'\n' && c != L'\v' && !isDoublableQuote(c);
+}
+
+bool areHexDigits(const pzScriptText& text, std::int32_t first, std::int32_t end) {
+    for (std::int32_t i = first; i < end; ++i)
+        if (!pzCharacter::isHexDigit(text.at(i)))
             return false;
     return true;
 }
 
-std::int32_t hexNumber(const std::wstring& text, std::int32_t first, std::int32_t count) {
+std::int32_t hexNumber(const pzScriptText& text, std::int32_t first, std::int32_t end) {
     std::int32_t value = 0;
-    for (std::int32_t i = first; i < first + count; ++i)
-        value = value * 16 + Trelvin::pzMath::hexToDecimal(text[static_cast<std::size_t>(i)]);
+    for (std::int32_t i = first; i < end; ++i)
+        value = value * 16 + Trelvin::pzMath::hexToDecimal(text.at(i));
     return value;
 }
 
@@ -78,8 +86,8 @@ bool pzScript::isStringCloseSpecifier(wchar_t c) const {
 bool pzScript::isDoubleStringSpecifier(std::int32_t position) const {
     if (position < 0 || position >= mMaxCharIndex)
         return false;
-    const wchar_t c = mSrcString[static_cast<std::size_t>(position)];
-    return c == mSrcString[static_cast<std::size_t>(position) + 1] && isDoublableQuote(c);
+    const wchar_t c = mText.at(position);
+    return c == mText.at(position + 1) && isDoublableQuote(c);
 }
 
 void pzScript::tokenize(const std::wstring& text) {
@@ -92,6 +100,16 @@ void pzScript::tokenize(std::wstring&& text) {
     setText(std::move(text));
     if (!isError())
         tokenize();
+}
+
+// The host's text is read where it lies and forgotten afterwards: the reader keeps no
+// copy of a script that may be many megabytes.
+void pzScript::tokenize(std::u16string_view units) {
+    mText.borrow(units);
+    if (!isError())
+        tokenize();
+    mText.clear();
+    mMaxCharIndex = mText.last();
 }
 
 void pzScript::init() {
@@ -107,13 +125,12 @@ void pzScript::init() {
 void pzScript::tokenize() {
     if (getError() == nullptr)
         return;
-    // Line feeds and vertical tabs end lines too; a CR LF pair therefore counts twice.
-    std::replace(mSrcString.begin(), mSrcString.end(), L'\n', kLineSeparator);
-    std::replace(mSrcString.begin(), mSrcString.end(), L'\v', kLineSeparator);
-    mMaxCharIndex = static_cast<std::int32_t>(mSrcString.size()) - 1;
+    // Line feeds and vertical tabs end lines too (the text reads them as the separator);
+    // a CR LF pair therefore counts twice.
+    mMaxCharIndex = mText.last();
     init();
     while (mCharIndex <= mMaxCharIndex && !isError()) {
-        const wchar_t c = mSrcString[static_cast<std::size_t>(mCharIndex)];
+        const wchar_t c = mText.at(mCharIndex);
         if (isCommentSpecifier(c)) {
             skipComment();
         } else if (!stepOverBlank(c)) {
@@ -126,6 +143,21 @@ void pzScript::tokenize() {
                 assignFunction();
         }
     }
+    releaseLongArguments();
+}
+
+// The texts of long arguments are given back once the script is read: the chart and the
+// drawing that follow should not share the memory with buffers that no call needs any more.
+void pzScript::releaseLongArguments() {
+    constexpr std::size_t kLong = std::size_t{1} << 20;
+    auto isLong = [](const pzArgumentText& text) { return text.capacity() >= kLong; };
+    std::erase_if(mSpareTexts, isLong);
+    for (pzArgumentText& text : mArguments)
+        if (isLong(text))
+            text.release();
+    if (isLong(mArgument))
+        mArgument.release();
+    std::wstring().swap(mWidened);
 }
 
 // Steps over white space and line breaks between calls and arguments.
@@ -164,23 +196,20 @@ bool pzScript::skipComment() {
         setSyntaxError(pzError::kSyntaxError, solidus, solidus);
         return false;
     }
-    const wchar_t next = mSrcString[static_cast<std::size_t>(mCharIndex)];
+    const wchar_t next = mText.at(mCharIndex);
     if (next == kCommentSpecifier) {
-        const std::size_t end = mSrcString.find(kLineSeparator, static_cast<std::size_t>(mCharIndex));
-        mCharIndex = end == std::wstring::npos ? mMaxCharIndex + 1 : static_cast<std::int32_t>(end) + 1;
+        mCharIndex = mText.findLineBreak(mCharIndex) + 1;
         ++mLineNumber;
         return false;
     }
     if (next == kAsterisk) {
-        const std::size_t end = mSrcString.find(L"*/", static_cast<std::size_t>(mCharIndex) + 1);
-        if (end == std::wstring::npos) {
+        const std::int32_t end = mText.findCommentEnd(mCharIndex + 1);
+        if (end < 0) {
             setSyntaxError(pzError::kInvalidComment, solidus, mCharIndex);
             return false;
         }
-        mLineNumber += static_cast<std::int32_t>(std::count(mSrcString.begin() + mCharIndex + 1,
-                                                            mSrcString.begin() + static_cast<std::ptrdiff_t>(end),
-                                                            kLineSeparator));
-        mCharIndex = static_cast<std::int32_t>(end) + 2;
+        mLineNumber += mText.countLineBreaks(mCharIndex + 1, end);
+        mCharIndex = end + 2;
         return false;
     }
     if (isSolidusData())
@@ -202,7 +231,7 @@ void pzScript::extractFunctionName() {
     for (;;) {
         if (mCharIndex > mMaxCharIndex)
             return fail(false);
-        const wchar_t c = mSrcString[static_cast<std::size_t>(mCharIndex)];
+        const wchar_t c = mText.at(mCharIndex);
         if (c == kFunctionOpenChar)
             break;
         if (pzCharacter::isAlphaNum(c)) {
@@ -232,7 +261,7 @@ void pzScript::extractFunctionName() {
         return setSyntaxError(pzError::kSyntaxError, mCharIndex, mCharIndex);
     ++mCharIndex;
     // A comment inside a name cuts it by position: the name is in no table then.
-    mFnName = mSrcString.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    mFnName = mText.wide(start, end - 1);
     mFnIndex = pzFunction::getFunctionIndex(mFnName);
     verifyFunctionIndex(start, end - 1);
     mCharPositions.push_back(start);
@@ -244,7 +273,7 @@ void pzScript::extractArguments() {
     recycleArguments();
     mArgIndex = 0;
     while (mCharIndex <= mMaxCharIndex) {
-        const wchar_t c = mSrcString[static_cast<std::size_t>(mCharIndex)];
+        const wchar_t c = mText.at(mCharIndex);
         if (isCommentSpecifier(c)) {
             skipComment();
             if (isError())
@@ -255,7 +284,7 @@ void pzScript::extractArguments() {
             if (isError())
                 return;
             mCharPositions.push_back(mCharIndex);
-            if (mSrcString[static_cast<std::size_t>(mCharIndex)] == kFunctionCloseChar) {
+            if (mText.at(mCharIndex) == kFunctionCloseChar) {
                 if (mArguments.size() == 1 && mArguments.front().empty())
                     mArguments.clear();   // F() and F( ) have no argument
                 ++mCharIndex;
@@ -272,15 +301,16 @@ void pzScript::extractArguments() {
 // reader that reads many calls, or one script after another, reuses its memory.
 void pzScript::recycleArguments() {
     constexpr std::size_t kWorthKeeping = 64;   // shorter texts live inside the string object
-    for (std::wstring& text : mArguments)
+    for (pzArgumentText& text : mArguments)
         if (text.capacity() >= kWorthKeeping)
             mSpareTexts.push_back(std::move(text));
     mArguments.clear();
+    mWidenedIndex = -1;
 }
 
 void pzScript::extractSingleArgument() {
     if (!mSpareTexts.empty() && mSpareTexts.back().capacity() > mArgument.capacity()) {
-        mArgument.swap(mSpareTexts.back());
+        std::swap(mArgument, mSpareTexts.back());
         mSpareTexts.pop_back();
     }
     mArgument.clear();
@@ -292,13 +322,13 @@ void pzScript::extractSingleArgument() {
     for (;;) {
         if (mCharIndex > mMaxCharIndex)
             return fail(mMaxCharIndex);
-        const wchar_t c = mSrcString[static_cast<std::size_t>(mCharIndex)];
+        const wchar_t c = mText.at(mCharIndex);
         if (c == kArgumentSeparator || c == kFunctionCloseChar)
             break;
         if (isStringOpenSpecifier(c)) {
             if (quoted)
                 return fail(mCharIndex);
-            extractString();
+            extractString(mArgument.empty() && isStringArgument());
             if (isError())
                 return;
             // Chart data may mix any number of strings and numbers in one argument.
@@ -321,10 +351,10 @@ void pzScript::extractSingleArgument() {
                 return fail(mCharIndex);
             // A run of plain characters is taken at once.
             std::int32_t end = mCharIndex + 1;
-            while (end <= mMaxCharIndex && isPlainArgumentCharacter(mSrcString[static_cast<std::size_t>(end)]))
+            while (end <= mMaxCharIndex && isPlainArgumentCharacter(mText.at(end)))
                 ++end;
             reserveArgument();
-            mArgument.append(mSrcString, static_cast<std::size_t>(mCharIndex), static_cast<std::size_t>(end - mCharIndex));
+            mArgument.append(mText, mCharIndex, end);
             mCharIndex = end;
         }
     }
@@ -332,10 +362,16 @@ void pzScript::extractSingleArgument() {
         mArguments.emplace_back();
         return;
     }
-    const std::size_t last = mArgument.find_last_not_of(kElementSeparator);
-    mArgument.erase(last == std::wstring::npos ? 1 : last + 1);
+    mArgument.trimTrailing(kElementSeparator);
     mArguments.push_back(std::move(mArgument));
+    mArgument.clear();
     mCharPositions.push_back(mCharIndex);
+}
+
+// A string argument's content is checked against its greatest length only by its count,
+// so the reader keeps no more of it than that length can use.
+bool pzScript::isStringArgument() const {
+    return currentFunction().getArgType(mArgIndex) == pzArgument::kString;
 }
 
 // A long argument (a polygon's points, chart data, a long text) grows once to the most it can
@@ -344,19 +380,27 @@ void pzScript::extractSingleArgument() {
 void pzScript::reserveArgument() {
     constexpr std::size_t kLong = std::size_t{1} << 16;
     const std::size_t size = mArgument.size();
-    if (size < kLong || mArgument.capacity() - size > kLong)
-        return;
+    if (size < kLong || mArgument.capacity() < size || mArgument.capacity() - size > kLong)
+        return;   // short, capped, or room enough
     const auto rest = static_cast<std::size_t>(std::max(mMaxCharIndex - mCharIndex + 1, 0));
     if (size + rest > mArgument.capacity())
-        mArgument.reserve(size + rest);
+        mArgument.reserveMore(rest);
 }
 
-void pzScript::extractString() {
+// The string's content, from its opening mark to its closing one. With `capped`, the
+// content is counted but kept only up to one character more than the argument's
+// greatest length: enough to refuse it by its count.
+void pzScript::extractString(bool capped) {
     mArgument.push_back(kStringSpecifier);
+    if (capped) {
+        const double most = currentFunction().getArgMaxValue(mArgIndex);
+        if (most >= 0.0 && most < static_cast<double>(mMaxCharIndex))
+            mArgument.startCap(static_cast<std::size_t>(most) + 1);
+    }
     const std::int32_t openPos = mCharIndex;
     ++mCharIndex;
     while (mCharIndex < mMaxCharIndex) {
-        const wchar_t c = mSrcString[static_cast<std::size_t>(mCharIndex)];
+        const wchar_t c = mText.at(mCharIndex);
         if (isDoubleStringSpecifier(mCharIndex)) {
             // A doubled quote stands for itself, so it never closes the string.
             mArgument.push_back(c);
@@ -366,34 +410,43 @@ void pzScript::extractString() {
             if (isError())
                 return;
         } else if (isStringCloseSpecifier(c)) {
+            mArgument.endCap();
             mArgument.push_back(kStringSpecifier);
             ++mCharIndex;
             return;
         } else {
+            // A run of characters that need no look at their neighbours is taken at once.
+            std::int32_t end = mCharIndex + 1;
+            while (end < mMaxCharIndex && isPlainStringCharacter(mText.at(end)))
+                ++end;
             reserveArgument();
-            mArgument.push_back(c);
-            ++mCharIndex;
+            mArgument.append(mText, mCharIndex, end);
+            mCharIndex = end;
         }
     }
+    mArgument.endCap();
     setSyntaxError(pzError::kInvalidString, openPos, openPos);
 }
 
 void pzScript::extractSpecialCharacter() {
     const std::int32_t p = mCharIndex;
-    const wchar_t escape = mSrcString[static_cast<std::size_t>(p) + 1];
+    const wchar_t escape = mText.at(p + 1);
     auto simple = [&](wchar_t replacement) {
         mArgument.push_back(replacement);
         mCharIndex = p + 2;
     };
+    // The digits are counted as characters: a character beyond the basic plane takes two
+    // units of the text but is one character, as in the script.
     auto hexEscape = [&](std::int32_t digits, bool dropControl) {
-        if (p + 1 + digits > mMaxCharIndex)
+        const std::int32_t end = mText.advance(p + 2, digits);
+        if (end > mMaxCharIndex + 1)
             return setSyntaxError(pzError::kSyntaxError, p, mMaxCharIndex);
-        if (!areHexDigits(mSrcString, p + 2, digits))
-            return setSyntaxError(pzError::kSyntaxError, p, p + 1 + digits);
-        const std::int32_t value = hexNumber(mSrcString, p + 2, digits);
+        if (!areHexDigits(mText, p + 2, end))
+            return setSyntaxError(pzError::kSyntaxError, p, end - 1);
+        const std::int32_t value = hexNumber(mText, p + 2, end);
         if (!dropControl || value >= 32)
             mArgument.push_back(static_cast<wchar_t>(value));
-        mCharIndex = p + 2 + digits;
+        mCharIndex = end;
     };
     switch (escape) {
     case L'n':

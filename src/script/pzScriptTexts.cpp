@@ -20,10 +20,11 @@
 #include "values/pzTokenizer.h"
 #include "values/pzValueConversions.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cwchar>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -46,17 +47,28 @@ bool pzCharUtilsIsWhiteSpace(wchar_t c) {
 }
 
 // A data element narrowed to ASCII for the number check; false beyond ASCII.
-bool narrowDataNumber(std::wstring_view text, std::string& out) {
+template <class Char>
+bool narrowDataNumber(std::basic_string_view<Char> text, std::string& out) {
     out.clear();
-    for (const wchar_t c : text) {
-        if (c < 0 || c > 0x7F)
+    for (const Char unit : text) {
+        const auto c = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Char>>(unit));
+        if (c > 0x7F)
             return false;
         out.push_back(static_cast<char>(c));
     }
     return true;
 }
 
-bool isQuoted(const std::wstring& text) {
+template <class Char>
+std::wstring widened(std::basic_string_view<Char> text) {
+    std::wstring wide(text.size(), L'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        wide[i] = static_cast<wchar_t>(static_cast<std::make_unsigned_t<Char>>(text[i]));
+    return wide;
+}
+
+template <class Text>
+bool isQuoted(const Text& text) {
     return !text.empty() && text.front() == pzScript::kStringSpecifier && text.back() == pzScript::kStringSpecifier;
 }
 
@@ -68,7 +80,7 @@ std::wstring unquote(const std::wstring& text) {
 }
 
 // The length of the text between the quotes, without taking it out.
-std::size_t unquotedLength(const std::wstring& text) {
+std::size_t unquotedLength(const pzArgumentText& text) {
     return text.size() < 2 ? 0 : text.size() - 2;
 }
 
@@ -112,16 +124,16 @@ bool isUsableTarget(std::int32_t answer) {
 void pzScript::evaluateString() {
     if (handleEmptyArgument())
         return;
-    const std::wstring& text = currentText();
-    if (isQuoted(text)) {
-        // Checked before the content is taken out: a refused text of a million characters
-        // should not be held three times while its error excerpt is built.
-        const auto length = static_cast<double>(unquotedLength(text));
+    const pzArgumentText& argument = currentArgument();
+    if (isQuoted(argument)) {
+        // Checked by the count alone: the reader kept no more of a text than its greatest
+        // length can use, and a refused text is never taken out.
+        const auto length = static_cast<double>(unquotedLength(argument));
         if (length < currentFunction().getArgMinValue(mArgIndex))
             return setArgumentError(pzError::kStringTooShort);
         if (length > currentFunction().getArgMaxValue(mArgIndex))
             return setArgumentError(pzError::kStringTooLong);
-        mAssign->addString(unquote(text));
+        mAssign->addString(unquote(currentText()));
         isAssignError();
     } else if (!evaluateNamed([&](const std::wstring& value) { mAssign->addString(value); })) {
         setArgumentError(pzError::kInvalidString);
@@ -323,16 +335,35 @@ void pzScript::evaluateDataItem() {
     isAssignError();
 }
 
+// Whether a data element is a number: narrowed to ASCII for the check, or checked where it
+// lies when it is narrow already.
+template <class Char>
+bool pzScript::isNumberElement(std::basic_string_view<Char> token) {
+    if constexpr (sizeof(Char) == 1) {
+        const auto beyondASCII = [](Char c) { return static_cast<unsigned char>(c) > 0x7F; };
+        return std::none_of(token.begin(), token.end(), beyondASCII) &&
+               pzNumberSyntax::real(std::string_view(token.data(), token.size())) == pzError::kNoError;
+    } else {
+        return narrowDataNumber(token, mNumberText) && pzNumberSyntax::real(mNumberText) == pzError::kNoError;
+    }
+}
+
 // Chart data without quotes, read in one scan by index: elements are the runs between white
 // space, each checked and written once into the result, which is sized once.
-bool pzScript::readPlainDataList(std::wstring& text) {
+template <class String>
+bool pzScript::readPlainDataList(String& text) {
+    using Char = typename String::value_type;
+    using View = std::basic_string_view<Char>;
     // The checked data text is never longer than the argument (runs of delimiters become one
     // separator, every element keeps its length), so it is written over the argument: a data
     // list of millions of elements is not held twice.
     std::wstring order = L"???";   // shared: the first date narrows it for the rest
     std::size_t written = 0;
     std::int32_t element = 0;
-    const auto isDelimiter = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; };
+    const auto isDelimiter = [](Char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    const auto isWhiteSpace = [](Char c) {
+        return pzCharUtilsIsWhiteSpace(static_cast<wchar_t>(static_cast<std::make_unsigned_t<Char>>(c)));
+    };
     for (std::size_t i = 0; i < text.size();) {
         if (isDelimiter(text[i])) {
             ++i;
@@ -344,30 +375,31 @@ bool pzScript::readPlainDataList(std::wstring& text) {
         std::size_t first = i;
         std::size_t last = end;
         i = end;
-        while (first < last && pzCharUtilsIsWhiteSpace(text[first]))
+        while (first < last && isWhiteSpace(text[first]))
             ++first;
-        while (last > first && pzCharUtilsIsWhiteSpace(text[last - 1]))
+        while (last > first && isWhiteSpace(text[last - 1]))
             --last;
         if (written > 0)
-            text[written++] = kElementSeparator;
+            text[written++] = static_cast<Char>(kElementSeparator);
         const std::size_t at = written;
         const std::size_t length = last - first;
-        std::wmemmove(text.data() + at, text.data() + first, length);
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(first), text.begin() + static_cast<std::ptrdiff_t>(last),
+                  text.begin() + static_cast<std::ptrdiff_t>(at));
         written += length;
-        const std::wstring_view token(text.data() + at, length);
-        const std::size_t comma = token.find(L',');
-        if (comma != std::wstring_view::npos)
-            text[at + comma] = L'.';   // "2,5" is 2.5
+        const View token(text.data() + at, length);
+        const std::size_t comma = token.find(static_cast<Char>(','));
+        if (comma != View::npos)
+            text[at + comma] = static_cast<Char>('.');   // "2,5" is 2.5
         bool valid = false;
-        if (!token.empty() && (token.front() == L'n' || token.front() == L'N')) {
-            const std::wstring lower = pzStringOLD::toLowercaseAsCopy(std::wstring(token));
+        if (!token.empty() && (token.front() == 'n' || token.front() == 'N')) {
+            const std::wstring lower = pzStringOLD::toLowercaseAsCopy(widened(token));
             valid = lower == kMissingToken;
             if (valid)
-                text.replace(at, length, lower);
-        } else if (narrowDataNumber(token, mNumberText) && pzNumberSyntax::real(mNumberText) == pzError::kNoError) {
+                std::copy(lower.begin(), lower.end(), text.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (isNumberElement(token)) {
             valid = true;
         } else {
-            std::wstring dateText(token);
+            std::wstring dateText = widened(token);
             pzStringOLD::quotesToColons(dateText);
             std::int16_t ids[3] = {kUndefinedDateTimeID, kUndefinedDateTimeID, kUndefinedDateTimeID};
             valid = pzDateTime::verifySyntax(dateText, order, ids) == pzError::kNoError;
@@ -382,26 +414,37 @@ bool pzScript::readPlainDataList(std::wstring& text) {
     return true;
 }
 
+// A checked data list of ASCII goes on one byte a character: the data layer keeps it so.
+void pzScript::addDataText(std::string&& text) {
+    mAssign->addLatin1String(std::move(text));
+    isAssignError();
+}
+
 void pzScript::evaluateDataArray() {
-    const std::wstring& text = currentText();
-    if (text.empty()) {
+    const pzArgumentText& argument = currentArgument();
+    if (argument.empty()) {
         if (currentFunction().getArgIsRequired(mArgIndex))
             return setArgumentError(pzError::kNotEnoughData);
         mAssign->addString(kMissingToken);
         isAssignError();
         return;
     }
-    if (text.find(kStringSpecifier) == std::wstring::npos) {
-        std::wstring& data = mArguments[static_cast<std::size_t>(mArgIndex)];
-        if (readPlainDataList(data)) {
-            mAssign->addString(std::move(data));
+    const bool hasQuotes = argument.isWide() ? argument.wide().find(kStringSpecifier) != std::wstring_view::npos
+                                             : argument.narrow().find('"') != std::string_view::npos;
+    if (!hasQuotes) {
+        pzArgumentText& data = mArguments[static_cast<std::size_t>(mArgIndex)];
+        if (!data.isWide()) {
+            if (readPlainDataList(data.narrowBuffer()))
+                addDataText(std::move(data.narrowBuffer()));
+        } else if (readPlainDataList(data.wideBuffer())) {
+            mAssign->addString(std::move(data.wideBuffer()));
             isAssignError();
         }
         return;
     }
+    const std::wstring& text = currentText();
     pzTokenizer tokenizer(text, pzTokenizer::kDelimiterWhiteSpaces);
     tokenizer.addDelimiter(kStringSpecifier);   // a quoted element may hold white space
-    const bool hasQuotes = text.find(kStringSpecifier) != std::wstring::npos;
     std::wstring order = L"???";   // shared: the first date narrows it for the rest
     std::wstring result;
     std::int32_t element = 0;

@@ -104,6 +104,8 @@ private:
     template <class To>
     To nthAs(std::int32_t n) const;
     std::wstring elementText(T value) const;
+    // Writes an unformatted element as ASCII into pzStringOLD::kNumberTextSize bytes; the end.
+    static char* writeElement(char* first, T value);
     std::int32_t sliceEnd(std::int32_t from, std::int32_t n) const;
     std::int32_t firstOutOfRange(Bound min, Bound max, std::int32_t from, std::int32_t n) const;
     std::int32_t firstNotWhole(std::int32_t from, std::int32_t n) const;

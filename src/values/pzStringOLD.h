@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The text kind of the typed values, and the static wide-text toolkit of the retained
@@ -129,6 +130,9 @@ public:
     static std::wstring toString(std::int32_t number);
     static std::wstring toString(float number);
     static std::wstring toString(double number);
+    // Writes toString(number) as ASCII into at least kNumberTextSize bytes; the end.
+    static constexpr std::size_t kNumberTextSize = 32;
+    static char* writeNumber(char* first, double number);
     static std::wstring toString(const std::vector<std::int16_t>& numbers, const std::wstring& separator = L" ");
     static std::wstring toString(const std::vector<std::int32_t>& numbers, const std::wstring& separator = L" ");
     static std::wstring toString(const std::vector<float>& numbers, const std::wstring& separator = L" ");
@@ -140,6 +144,12 @@ public:
     static std::int16_t convertUTF16ToUTF8(const std::wstring& text, std::vector<unsigned char>& target,
                                            std::int16_t flags);
     static std::string wstringToString(const std::wstring& text);
+    // Whether the bytes are UTF-8 throughout, by the rules of the strict UTF-8 reader.
+    static bool isUTF8(std::string_view bytes);
+    // Appends the text as UTF-8, one code point a character.
+    static void appendAsUTF8(std::wstring_view text, std::string& target);
+    // ISO 8859-1 bytes as UTF-8; a text of ASCII is given back as it is.
+    static std::string latin1ToUTF8(std::string&& text);
     static std::int16_t toPStr255(const std::wstring& text, unsigned char* buffer);
     static std::int16_t toPStr255(const wchar_t* text, unsigned char* buffer);
     static std::wstring fromPtoWString(const unsigned char* pascalText);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cwchar>
 #include <iterator>
 
@@ -127,21 +128,23 @@ bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 bool isHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-void appendUTF8(char32_t c, std::vector<unsigned char>& target) {
+template <class Bytes>
+void appendUTF8(char32_t c, Bytes& target) {
+    using Byte = typename Bytes::value_type;
     if (c < 0x80) {
-        target.push_back(static_cast<unsigned char>(c));
+        target.push_back(static_cast<Byte>(c));
     } else if (c < 0x800) {
-        target.push_back(static_cast<unsigned char>(0xC0 | (c >> 6)));
-        target.push_back(static_cast<unsigned char>(0x80 | (c & 0x3F)));
+        target.push_back(static_cast<Byte>(0xC0 | (c >> 6)));
+        target.push_back(static_cast<Byte>(0x80 | (c & 0x3F)));
     } else if (c < 0x10000) {
-        target.push_back(static_cast<unsigned char>(0xE0 | (c >> 12)));
-        target.push_back(static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F)));
-        target.push_back(static_cast<unsigned char>(0x80 | (c & 0x3F)));
+        target.push_back(static_cast<Byte>(0xE0 | (c >> 12)));
+        target.push_back(static_cast<Byte>(0x80 | ((c >> 6) & 0x3F)));
+        target.push_back(static_cast<Byte>(0x80 | (c & 0x3F)));
     } else {
-        target.push_back(static_cast<unsigned char>(0xF0 | (c >> 18)));
-        target.push_back(static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F)));
-        target.push_back(static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F)));
-        target.push_back(static_cast<unsigned char>(0x80 | (c & 0x3F)));
+        target.push_back(static_cast<Byte>(0xF0 | (c >> 18)));
+        target.push_back(static_cast<Byte>(0x80 | ((c >> 12) & 0x3F)));
+        target.push_back(static_cast<Byte>(0x80 | ((c >> 6) & 0x3F)));
+        target.push_back(static_cast<Byte>(0x80 | (c & 0x3F)));
     }
 }
 
@@ -378,12 +381,20 @@ std::wstring pzStringOLD::toString(std::int32_t number) { return std::to_wstring
 std::wstring pzStringOLD::toString(float number) { return toString(static_cast<double>(number)); }
 
 // Six significant digits in the general notation, as a default stream writes them
-// ("0.1", "1.23457e+06", "1e-05"), whatever the process locale.
+// ("0.1", "1.23457e+06", "1e-05"), whatever the process locale. A whole number below a
+// million, the common case of coordinates, is written by the integer conversion, which
+// writes the same digits many times faster.
+char* pzStringOLD::writeNumber(char* first, double number) {
+    constexpr double kLargestPlain = 999999.0;   // six digits, no exponent
+    char* const last = first + kNumberTextSize;
+    if (std::abs(number) <= kLargestPlain && std::trunc(number) == number && !(number == 0.0 && std::signbit(number)))
+        return std::to_chars(first, last, static_cast<std::int32_t>(number)).ptr;
+    return std::to_chars(first, last, number, std::chars_format::general, 6).ptr;
+}
+
 std::wstring pzStringOLD::toString(double number) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
-                                      std::chars_format::general, 6);
-    return std::wstring(buffer.data(), result.ptr);
+    std::array<char, kNumberTextSize> buffer{};
+    return std::wstring(buffer.data(), writeNumber(buffer.data(), number));
 }
 
 std::wstring pzStringOLD::toString(const std::vector<std::int16_t>& numbers, const std::wstring& separator) {
@@ -422,6 +433,38 @@ std::int16_t pzStringOLD::convertUTF8ToUTF16(const unsigned char* bytes, std::in
         target += static_cast<wchar_t>(c);   // one code point per wide character
     }
     return kUnicodeConversionOK;
+}
+
+bool pzStringOLD::isUTF8(std::string_view bytes) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t count = bytes.size();
+    for (std::size_t i = 0; i < count;) {
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const auto extra = static_cast<std::size_t>(trailingBytes(s[i]));
+        if (extra >= count - i || !isLegalUTF8(s + i, static_cast<std::int32_t>(extra) + 1))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+void pzStringOLD::appendAsUTF8(std::wstring_view text, std::string& target) {
+    for (const wchar_t c : text)
+        appendUTF8(static_cast<char32_t>(c) > kMaxCodePoint ? kReplacementCharacter : static_cast<char32_t>(c), target);
+}
+
+std::string pzStringOLD::latin1ToUTF8(std::string&& text) {
+    const auto beyondASCII = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    if (std::none_of(text.begin(), text.end(), beyondASCII))
+        return std::move(text);
+    std::string utf8;
+    utf8.reserve(text.size() + static_cast<std::size_t>(std::count_if(text.begin(), text.end(), beyondASCII)));
+    for (const char c : text)
+        appendUTF8(static_cast<unsigned char>(c), utf8);
+    return utf8;
 }
 
 std::int16_t pzStringOLD::convertUTF16ToUTF8(const std::wstring& text, std::vector<unsigned char>& target,

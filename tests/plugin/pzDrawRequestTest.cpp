@@ -21,7 +21,7 @@ struct Plan {
     int throwKind = 0;   // 1: out of memory, 2: anything else
 };
 Plan gPlan;
-std::wstring gScriptSeen;
+std::u16string gScriptSeen;
 
 const unsigned char kBytes[] = {1, 2, 3, 4, 5, 6};
 
@@ -43,7 +43,8 @@ private:
 class PlannedDrawing : public pzDrawingRun {
 public:
     explicit PlannedDrawing(pzUserSettings* settings) : mSettings(settings), mFits(gPlan.withFits) {}
-    void run(std::wstring script) override {
+    void run(std::wstring) override { ADD_FAILURE() << "a request hands the host's text on as it is"; }
+    void run(std::u16string_view script) override {
         gScriptSeen = script;
         if (gPlan.throwKind == 1)
             throw std::bad_alloc();
@@ -154,9 +155,9 @@ TEST_F(DrawRequest, CurveFittingsReplaceTheKeptResultsOnlyWhenThereAreAny) {
     EXPECT_EQ(seen->sets, 1);
 }
 
-TEST_F(DrawRequest, TheDrawingReadsTheScriptAsWideText) {
+TEST_F(DrawRequest, TheDrawingReadsTheHostsTextAsItIs) {
     call(pzTV_DrawChart, {L"AddText(1;1;\"\U0001F34E\")\r", L""});
-    EXPECT_EQ(gScriptSeen, L"AddText(1;1;\"\U0001F34E\")\r");
+    EXPECT_EQ(gScriptSeen, u"AddText(1;1;\"\U0001F34E\")\r");
 }
 
 TEST_F(DrawRequest, FailuresNothingElseCaughtBecomeMessages) {

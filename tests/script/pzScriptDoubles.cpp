@@ -94,11 +94,20 @@ ScriptHarness::ScriptHarness() : settings(std::make_unique<pzUserSettings>()) {
 ScriptHarness::~ScriptHarness() = default;
 
 std::wstring ScriptHarness::run(const std::wstring& text, std::int16_t languageID) {
+    return read([&] { script->tokenize(text); }, languageID);
+}
+
+std::wstring ScriptHarness::run(std::u16string_view text, std::int16_t languageID) {
+    return read([&] { script->tokenize(text); }, languageID);
+}
+
+template <class Tokenize>
+std::wstring ScriptHarness::read(Tokenize tokenize, std::int16_t languageID) {
     view.calls.clear();
     output.calls.clear();
     script->setViewRef(&view);
     script->resetError();   // a reader keeps its error; each run here starts afresh
-    script->tokenize(text);
+    tokenize();
     if (!script->isError())
         return std::wstring();
     std::wstring message = script->getError()->getErrorMessage(languageID, L"03");

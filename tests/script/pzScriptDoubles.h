@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class pzUserSettings;
@@ -103,6 +104,8 @@ public:
     // Runs the script; answers the error message as the host gets it (flags "03", line
     // feeds turned into carriage returns), empty when the script ran.
     std::wstring run(const std::wstring& script, std::int16_t languageID = 1);
+    // The same for a host's UTF-16 text, read where it lies as a request reads it.
+    std::wstring run(std::u16string_view script, std::int16_t languageID = 1);
     std::int16_t code() const;
     const RecordedCall& lastCall() const;   // the last call the view received
 
@@ -112,6 +115,10 @@ public:
     RecordingSpecs specs;
     FakeChecks checks;
     std::unique_ptr<pzScript> script;
+
+private:
+    template <class Tokenize>
+    std::wstring read(Tokenize tokenize, std::int16_t languageID);
 };
 
 } // namespace pztest

@@ -1,5 +1,6 @@
 #include "pzScriptDoubles.h"
 
+#include "script/pzArgumentText.h"
 #include "settings/pzErrorSettings.h"
 #include "settings/pzFormatSettings.h"
 #include "settings/pzRenderingSettings.h"
@@ -152,6 +153,69 @@ TEST(ScriptLexer, ArgumentTexts) {
         ASSERT_GE(h.lastCall().arguments.size(), 3u);
         EXPECT_EQ(h.lastCall().arguments[2].text, c.text);
     }
+}
+
+// A request's script is the host's UTF-16 text: a character beyond the basic plane takes two
+// of its units and must still be one character of an argument, an excerpt and a count.
+TEST(ScriptLexer, HostTextsReadCharacterByCharacter) {
+    const std::u16string face = u"\U0001F600";
+    std::u16string hundred;
+    std::wstring wideFaces;
+    for (int i = 0; i < 100; ++i) {
+        hundred += face;
+        wideFaces += L'\U0001F600';
+    }
+    struct Case { std::u16string script; std::wstring message; std::wstring text; };
+    const Case cases[] = {
+        {u"OpenDrawing(9;9)\nAddText(1;1;\"a" + face + u"b\")", L"", L"a\U0001F600b"},
+        {u"OpenDrawing(9;9)\nAddText(1;1;\"a\nb\vc\")", L"", L"a\rb\rc"},   // line breaks read as CR
+        {u"OpenDrawing(9;9)\nAddText(1;1;\"a\xD800" u"b\")", L"", L"a\uFFFDb"},    // a lone surrogate
+        {u"OpenDrawing(9;9)\nAddText(1;1;\"\\" + face + u"\")",
+         L"Line 2: Invalid String.\rAddText(1;1;\"--->\\\U0001F600<---\")\r", L""},
+        {u"OpenDrawing(9;9)\nAddText(1;1;\"\\u12" + face + u"x\")",
+         L"Line 2: Syntax error.\rAddText(1;1;\"--->\\u12\U0001F600x<---\")\r", L""},
+        {u"OpenDrawing(9;9)\nOpenChart()ChartData(1 " + face + u" 3)",
+         L"Line 2: Function \"ChartData\": Argument #1: Syntax error.\rOpenChart()ChartData(1 --->\U0001F600<--- 3)\r",
+         L""},
+        // A string's limit counts characters: the drawing's name takes 100.
+        {u"OpenDrawing(9;9;;;\"" + hundred + u"\")", L"", L""},
+        {u"OpenDrawing(9;9;;;\"" + hundred + face + u"\")",
+         L"Line 1: Function \"OpenDrawing\": Argument #5: String too long.\rOpenDrawing(9;9;;;--->\"" + wideFaces +
+             L"\U0001F600\"<---)\r",
+         L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(narrow(std::wstring(c.script.begin(), c.script.end())));
+        ScriptHarness h;
+        EXPECT_EQ(h.run(std::u16string_view(c.script)), c.message);
+        if (!c.text.empty()) {
+            ASSERT_GE(h.lastCall().arguments.size(), 3u);
+            EXPECT_EQ(h.lastCall().arguments[2].text, c.text);
+        }
+    }
+}
+
+// An argument is one byte a character until a character beyond U+00FF comes; past a cap its
+// characters are counted, not kept, so a string far over its limit is never held.
+TEST(ScriptLexer, ArgumentTextsGrowWideOnlyWhenTheyMustAndCountPastTheirCap) {
+    pzArgumentText text;
+    text.push_back(L'a');
+    text.push_back(L'\u00E4');
+    EXPECT_FALSE(text.isWide());
+    EXPECT_EQ(text.narrow(), "a\xE4");
+    text.push_back(L'\u20AC');
+    ASSERT_TRUE(text.isWide());
+    EXPECT_EQ(text.wide(), L"a\u00E4\u20AC");
+
+    pzArgumentText capped;
+    capped.push_back(L'"');
+    capped.startCap(2);
+    for (int i = 0; i < 1000; ++i)
+        capped.push_back(L'x');
+    capped.endCap();
+    capped.push_back(L'"');
+    EXPECT_EQ(capped.size(), 1002u);
+    EXPECT_EQ(capped.narrow(), "\"xx\"");
 }
 
 TEST(ScriptLexer, EmptyArgumentsWhiteSpaceAndComments) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,20 @@ TEST(NumberArray, AccessAndConversions) {
     EXPECT_EQ(a.getNumOfItems(), 3);
     const std::int16_t buffer[] = {4, 5, 6};
     EXPECT_EQ(pzShortArray(2, buffer).toString(), L"4 5");
+}
+
+// Unformatted elements print as the C library's "%g" does, whichever way they are written.
+TEST(NumberArray, ElementsPrintWithSixSignificantDigits) {
+    const std::vector<double> values = {0.0,      -0.0,     5,         -7,    999999, -999999, 1000000, 123456.5,
+                                        0.1,      1e-5,     1e300,     -2.5,  1.0 / 3, 65536.25, 4e6, 2147483648.0};
+    std::string expected;
+    for (const double v : values) {
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%g", v);
+        expected += (expected.empty() ? "" : " ") + std::string(digits);
+    }
+    EXPECT_EQ(narrow(pzDoubleArray(values).toString()), expected);
+    EXPECT_EQ(narrow(pzLongArray(std::vector<std::int32_t>{-2147483647 - 1, 0, 42}).toString()), "-2147483648 0 42");
 }
 
 TEST(NumberArray, FormattedElementsAreJoinedWithoutSeparators) {
