@@ -19,6 +19,13 @@ std::string narrow(const std::wstring& text) {
     return std::string(text.begin(), text.end());
 }
 
+std::vector<std::wstring> rawTexts(const pzDataRawInput& raw) {
+    std::vector<std::wstring> texts;
+    for (std::int32_t n = 0; n < raw.getNumOfRawDataSeries(); ++n)
+        texts.push_back(raw.getNthRawDataSeries(n));
+    return texts;
+}
+
 // Series texts after reading a file with the given ChartDataRead arguments.
 std::vector<std::wstring> readTexts(const std::string& bytes, const std::wstring& options,
                                     const std::vector<std::int32_t>& numbers = {}) {
@@ -34,7 +41,7 @@ std::vector<std::wstring> readTexts(const std::string& bytes, const std::wstring
         call.addLong(n);
     chart.manager->assign(&call);
     EXPECT_FALSE(chart.manager->isError()) << narrow(chart.message());
-    return chart.manager->getRawInput()->getRawDataSeries();
+    return rawTexts(*chart.manager->getRawInput());
 }
 
 } // namespace
@@ -118,7 +125,7 @@ TEST(DataFiles, WrittenFilesReadBack) {
         ASSERT_EQ(reader.read(L"ChartDataRead(\"" + pzcharttest::internalPath(path) + L"\"" +
                               (layout.empty() ? L"" : L";1") + L")"),
                   L"");
-        EXPECT_EQ(reader.manager->getRawInput()->getRawDataSeries(),
+        EXPECT_EQ(rawTexts(*reader.manager->getRawInput()),
                   (std::vector<std::wstring>{L"1.5 -2 NULL 4", L"7 8", L"9 10 11"}));
     }
 }
@@ -140,6 +147,35 @@ TEST(DataFiles, XYXYTableWritesItsColumns) {
         pzcharttest::makeXYChart(p);
         ASSERT_EQ(chart.setUp(p), L"");
         EXPECT_EQ(pzcharttest::readBytes(path), bytes);
+    }
+}
+
+// A file of UTF-8 (as the writers write) reads as its characters, any other file one
+// character a byte; separators beyond ASCII split either.
+TEST(DataFiles, BytesReadAsUTF8ElseOneCharacterEach) {
+    const auto dir = pztest::scratchDir("encodings");
+    struct Case { std::string bytes; std::wstring separator; std::vector<std::wstring> texts; };
+    const Case cases[] = {
+        {"1\xC2\xA7" "2\n", L"\u00A7", {L"1 2"}},
+        {"1\xA7" "2\n", L"\u00A7", {L"1 2"}},
+        {"1\xE2\x82\xAC" "2\n", L"\u20AC", {L"1 2"}},
+        {"caf\xC3\xA9\t1\n", L"", {L"caf\u00E9 1"}},
+        {"caf\xE9\t1\n", L"", {L"caf\u00E9 1"}},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(k);
+        const auto path = dir / ("data" + std::to_string(k++) + ".txt");
+        pzcharttest::writeBytes(path, c.bytes);
+        DataChart chart;
+        const std::wstring separator = c.separator.empty() ? L"" : L";;;\"" + c.separator + L"\"";
+        ASSERT_EQ(chart.read(L"ChartDataRead(\"" + pzcharttest::internalPath(path) + L"\"" + separator + L")"), L"");
+        EXPECT_EQ(rawTexts(*chart.manager->getRawInput()), c.texts);
+        if (c.separator.empty()) {
+            pzBaseChartParameters p;
+            pzcharttest::makeLineChart(p);
+            EXPECT_EQ(chart.setUp(p), L"ChartData(): Invalid value.\rSeries 1, Element 1: caf\u00E9\r");
+        }
     }
 }
 

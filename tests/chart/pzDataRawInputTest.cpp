@@ -5,6 +5,7 @@
 #include "errors/pzError.h"
 #include "script/pzAssign.h"
 #include "settings/pzUserSettings.h"
+#include "values/pzStringOLD.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ struct Raw {
     explicit Raw(const std::vector<std::wstring>& texts, std::int16_t scan = pzDataRawInput::kScanDirectionXXYY,
                  std::int32_t perChart = 1)
         : input(&settings) {
-        input.getRawDataSeries() = texts;
+        for (const std::wstring& text : texts)
+            pzStringOLD::appendAsUTF8(text, input.getRawDataSeries().emplace_back());
         if (scan == pzDataRawInput::kScanDirectionXYXY) {
             pzAssign call(&settings, 70);
             call.addShort(scan);

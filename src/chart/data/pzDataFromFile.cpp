@@ -7,9 +7,13 @@
 #include "io/mac/pzReadFileMAC.h"
 #include "script/pzAssign.h"
 
+#include "values/pzStringOLD.h"
+
 #include <algorithm>
 #include <new>
+#include <string_view>
 #include <typeinfo>
+#include <utility>
 
 using Trelvin::pzDataConstants;
 
@@ -20,24 +24,68 @@ std::wstring at(const wchar_t* site) {
 }
 
 constexpr wchar_t kDefaultRowSeparator = L'\n';
+constexpr char kSeparator = static_cast<char>(pzDataConstants::kElementSeparator);   // between a text's elements
 constexpr wchar_t kDefaultElementSeparator = L'\t';
 
-bool isSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\v' || c == L'\n' || c == L'\r'; }
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\n' || c == '\r'; }
 
-bool isLineEndSpace(wchar_t c, wchar_t elementSeparator) { return isSpace(c) && c != elementSeparator; }
+// A blank that is not the element separator (a separator beyond ASCII has no such byte).
+bool isLineEndSpace(char c, wchar_t elementSeparator) { return isSpace(c) && static_cast<wchar_t>(c) != elementSeparator; }
 
 // Blank lines and spaces at the end of a file end its last row; at its start a separator
 // may open the first row, so the start is kept as it is. An element separator that is
 // itself a blank (a tab, say) still ends an element: a last row "A<TAB>B<TAB>" keeps its
 // third, empty element whether or not a line end follows it.
-void dropTrailingSpaces(std::wstring& text, wchar_t elementSeparator) {
+void dropTrailingSpaces(std::string& text, wchar_t elementSeparator) {
     std::size_t end = text.size();
     while (end > 0 && isLineEndSpace(text[end - 1], elementSeparator))
         --end;
     text.erase(end);
 }
 
+// A separator as the UTF-8 bytes that stand for it in the file's text.
+std::string utf8Of(wchar_t separator) {
+    std::string bytes;
+    pzStringOLD::appendAsUTF8(std::wstring_view(&separator, 1), bytes);
+    return bytes;
+}
+
 } // namespace
+
+// The file's text as UTF-8: a file that is UTF-8 (as the sinks write it) as it stands, any
+// other one byte a character.
+void pzDataFromFile::read(pzDataRawInput* raw) {
+    if (raw == nullptr)
+        return;
+    raw->setDefaults();
+    if (!mInputFile) {
+        createInputFile();
+        if (isError())
+            return;
+    }
+    mInputFile->open();
+    if (isInputFileError())
+        return;
+    mInputFile->setFilePointer(0, false);
+    std::string text;
+    if (!isInputFileError())
+        text = mInputFile->readBytes();
+    if (!isInputFileError()) {
+        try {
+            if (!pzStringOLD::isUTF8(text))
+                text = pzStringOLD::latin1ToUTF8(std::move(text));
+            dropTrailingSpaces(text, mElementSeparator);
+            if (mIsTransposed)
+                readTransposedData(text, raw->getRawDataSeries());
+            else
+                readData(text, raw->getRawDataSeries());
+        } catch (const std::bad_alloc&) {
+            setError(pzError::kOutOfMemory, at(mIsTransposed ? L"/readTransposedData/1" : L"/readData/1"));
+        }
+    }
+    mInputFile->close();
+    isInputFileError();
+}
 
 pzDataFromFile::pzDataFromFile(const pzUserSettings* userSettings, pzAssign* call) : mUserSettings(userSettings) {
     assign(call);
@@ -95,82 +143,59 @@ bool pzDataFromFile::isInputFileError() {
     return true;
 }
 
-void pzDataFromFile::read(pzDataRawInput* raw) {
-    if (raw == nullptr)
-        return;
-    raw->setDefaults();
-    if (!mInputFile) {
-        createInputFile();
-        if (isError())
-            return;
-    }
-    mInputFile->open();
-    if (isInputFileError())
-        return;
-    mInputFile->setFilePointer(0, false);
-    std::wstring text;
-    if (!isInputFileError())
-        text = mInputFile->readText();
-    if (!isInputFileError()) {
-        dropTrailingSpaces(text, mElementSeparator);
-        try {
-            if (mIsTransposed)
-                readTransposedData(text, raw->getRawDataSeries());
-            else
-                readData(text, raw->getRawDataSeries());
-        } catch (const std::bad_alloc&) {
-            setError(pzError::kOutOfMemory, at(mIsTransposed ? L"/readTransposedData/1" : L"/readData/1"));
-        }
-    }
-    mInputFile->close();
-    isInputFileError();
-}
-
-std::vector<std::wstring> pzDataFromFile::splitLines(const std::wstring& text) const {
-    std::vector<std::wstring> lines;
+// Calls line with each line of the text, white space at its ends dropped. The default row
+// separator takes CR, LF and CR LF alike, so files of any platform read.
+template <class Line>
+void pzDataFromFile::forEachLine(std::string_view text, Line line) const {
     if (text.empty())
-        return lines;
-    // The default separator takes CR, LF and CR LF alike, so files of any platform read.
-    const bool anyLineEnd = mRowSeparator == kDefaultRowSeparator;
+        return;
+    const auto isBlank = [&](char c) { return isLineEndSpace(c, mElementSeparator); };
+    const auto trimmed = [&](std::string_view l) {
+        std::size_t first = 0;
+        while (first < l.size() && isBlank(l[first]))
+            ++first;
+        std::size_t last = l.size();
+        while (last > first && isBlank(l[last - 1]))
+            --last;
+        return l.substr(first, last - first);
+    };
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        const bool ends = anyLineEnd ? (c == L'\n' || c == L'\r') : c == mRowSeparator;
-        if (!ends)
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (anyLineEnd && c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
-            ++i;
-        start = i + 1;
+    if (mRowSeparator == kDefaultRowSeparator) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c != '\n' && c != '\r')
+                continue;
+            line(trimmed(text.substr(start, i - start)));
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    } else {
+        const std::string rowSeparator = utf8Of(mRowSeparator);
+        for (std::size_t end = text.find(rowSeparator); end != std::string_view::npos;
+             end = text.find(rowSeparator, start)) {
+            line(trimmed(text.substr(start, end - start)));
+            start = end + rowSeparator.size();
+        }
     }
     // A separator at the very end ends the last row and starts none.
     if (start < text.size())
-        lines.push_back(text.substr(start));
-    for (std::wstring& line : lines) {
-        std::size_t first = 0;
-        while (first < line.size() && isLineEndSpace(line[first], mElementSeparator))
-            ++first;
-        std::size_t last = line.size();
-        while (last > first && isLineEndSpace(line[last - 1], mElementSeparator))
-            --last;
-        line = line.substr(first, last - first);
-    }
-    return lines;
+        line(trimmed(text.substr(start)));
 }
 
-std::vector<std::wstring> pzDataFromFile::splitFields(const std::wstring& line) const {
-    std::vector<std::wstring> fields;
+// Calls field with each field of a line; two separators in a row make an empty field.
+template <class Field>
+void pzDataFromFile::forEachField(std::string_view line, Field field) const {
     if (line.empty())
-        return fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = line.find(mElementSeparator, start);
-        fields.push_back(line.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-        if (end == std::wstring::npos)
-            break;
-        start = end + 1;
+        return;
+    const std::string separator = utf8Of(mElementSeparator);
+    for (std::size_t start = 0;;) {
+        const std::size_t end = line.find(separator, start);
+        field(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return;
+        start = end + separator.size();
     }
-    return fields;
 }
 
 void pzDataFromFile::setUpSeriesIndices(std::int32_t n) {
@@ -203,50 +228,75 @@ std::vector<bool> pzDataFromFile::selection(std::size_t n) const {
     return selected;
 }
 
-void pzDataFromFile::readData(const std::wstring& text, std::vector<std::wstring>& texts) {
-    const std::vector<std::wstring> lines = splitLines(text);
-    setUpSeriesIndices(static_cast<std::int32_t>(lines.size()));
+void pzDataFromFile::readData(std::string_view text, std::vector<std::string>& texts) {
+    std::int32_t lines = 0;
+    forEachLine(text, [&](std::string_view) { ++lines; });
+    setUpSeriesIndices(lines);
     if (isError())
         return;
-    const std::vector<bool> selected = selection(lines.size());
-    texts.assign(lines.size(), std::wstring());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!selected[i])
-            continue;
-        std::wstring joined;
-        for (const std::wstring& field : splitFields(lines[i])) {
+    const std::vector<bool> selected = selection(static_cast<std::size_t>(lines));
+    texts.assign(static_cast<std::size_t>(lines), std::string());
+    std::size_t i = 0;
+    forEachLine(text, [&](std::string_view line) {
+        if (selected[i])
+            joinFields(line, texts[i]);
+        ++i;
+    });
+}
+
+// The line's non-empty fields, joined by single blanks. A separator of one byte (the usual
+// tab) is dealt with byte by byte: a row of millions of values is one pass.
+void pzDataFromFile::joinFields(std::string_view line, std::string& joined) const {
+    const std::string separator = utf8Of(mElementSeparator);
+    if (separator.size() > 1) {
+        forEachField(line, [&](std::string_view field) {
             if (field.empty())
-                continue;
-            joined += pzDataConstants::kElementSeparator;
+                return;
+            if (!joined.empty())
+                joined += kSeparator;
             joined += field;
+        });
+        return;
+    }
+    joined.reserve(line.size());
+    bool inField = false;
+    for (const char c : line) {
+        if (c == separator.front()) {
+            inField = false;
+            continue;
         }
-        if (!joined.empty())
-            texts[i] = joined.substr(1);
+        if (!inField && !joined.empty())
+            joined += kSeparator;
+        joined += c;
+        inField = true;
     }
 }
 
-void pzDataFromFile::readTransposedData(const std::wstring& text, std::vector<std::wstring>& texts) {
-    const std::vector<std::wstring> lines = splitLines(text);
-    std::size_t columns = lines.empty() ? 0 : 1;
-    for (const std::wstring& line : lines)
-        columns = std::max(columns, static_cast<std::size_t>(std::count(line.begin(), line.end(), mElementSeparator)) + 1);
+void pzDataFromFile::readTransposedData(std::string_view text, std::vector<std::string>& texts) {
+    const std::string separator = utf8Of(mElementSeparator);
+    std::size_t columns = 0;
+    forEachLine(text, [&](std::string_view line) {
+        std::size_t count = 1;
+        for (std::size_t at = line.find(separator); at != std::string_view::npos; at = line.find(separator, at + separator.size()))
+            ++count;
+        columns = std::max(columns, count);
+    });
     setUpSeriesIndices(static_cast<std::int32_t>(columns));
     if (isError())
         return;
     const std::vector<bool> selected = selection(columns);
-    texts.assign(columns, std::wstring());
-    for (const std::wstring& line : lines) {
-        const std::vector<std::wstring> fields = splitFields(line);
-        for (std::size_t k = 0; k < fields.size() && k < columns; ++k) {
-            if (fields[k].empty() || !selected[k])
-                continue;
-            texts[k] += pzDataConstants::kElementSeparator;
-            texts[k] += fields[k];
-        }
-    }
-    for (std::wstring& series : texts)
-        if (!series.empty())
-            series.erase(0, 1);
+    texts.assign(columns, std::string());
+    forEachLine(text, [&](std::string_view line) {
+        std::size_t k = 0;
+        forEachField(line, [&](std::string_view field) {
+            if (k < columns && !field.empty() && selected[k]) {
+                if (!texts[k].empty())
+                    texts[k] += kSeparator;
+                texts[k] += field;
+            }
+            ++k;
+        });
+    });
 }
 
 void pzDataFromFile::dump(std::int16_t level, const std::wstring& path) const {

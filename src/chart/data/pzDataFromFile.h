@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class pzAssign;
@@ -15,7 +16,9 @@ class pzUserSettings;
 // Carries out one ChartDataRead call: reads a delimited text file through the file source
 // and puts one series text per row (or per column when transposed) into the raw input,
 // replacing everything it held. Converts nothing; the raw input parses the texts later.
-// With the default row separator, rows may end in CR, LF or CR LF alike.
+// With the default row separator, rows may end in CR, LF or CR LF alike. The file is read
+// as bytes and split where it lies, so its data is held no more than twice (the file and
+// the series texts) and one byte a character.
 class pzDataFromFile : public pzErrorOwner {
 public:
     static constexpr const wchar_t* kClassName = L"pzDataFromFile";
@@ -31,16 +34,19 @@ public:
 
     void setUpSeriesIndices(std::int32_t n);
     const std::vector<std::int32_t>& getSeriesIndices() const { return mSeriesIndices; }
-    // Splits a file's text into series texts, as read() does after reading the file.
-    void readData(const std::wstring& text, std::vector<std::wstring>& texts);
-    void readTransposedData(const std::wstring& text, std::vector<std::wstring>& texts);
+    // Splits a file's text (UTF-8) into series texts, as read() does after reading the file.
+    void readData(std::string_view text, std::vector<std::string>& texts);
+    void readTransposedData(std::string_view text, std::vector<std::string>& texts);
     const pzUserSettings* getUserSettings() const { return mUserSettings; }
 
 private:
     void createInputFile();
     bool isInputFileError();
-    std::vector<std::wstring> splitLines(const std::wstring& text) const;
-    std::vector<std::wstring> splitFields(const std::wstring& line) const;
+    template <class Line>
+    void forEachLine(std::string_view text, Line line) const;
+    template <class Field>
+    void forEachField(std::string_view line, Field field) const;
+    void joinFields(std::string_view line, std::string& joined) const;
     std::vector<bool> selection(std::size_t n) const;
 
     const pzUserSettings* mUserSettings;

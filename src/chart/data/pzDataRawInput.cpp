@@ -83,11 +83,19 @@ void pzDataRawInput::assign(pzAssign* call) {
     }
 }
 
+// A long data list comes as a text of one byte a character, which is taken over; the data
+// the script checked is ASCII, so it is UTF-8 as it stands.
 void pzDataRawInput::assignData(pzAssign* call) {
     mRawDataSeries.clear();
     try {
-        for (std::int32_t i = call->getArgumentOffset(); i < call->getNumOfArguments(); ++i)
-            mRawDataSeries.push_back(call->getString(i, std::wstring()));
+        for (std::int32_t i = call->getArgumentOffset(); i < call->getNumOfArguments(); ++i) {
+            std::string text;
+            if (call->takeLatin1String(i, text))
+                text = pzStringOLD::latin1ToUTF8(std::move(text));
+            else
+                pzStringOLD::appendAsUTF8(call->getString(i, std::wstring()), text);
+            mRawDataSeries.push_back(std::move(text));
+        }
     } catch (const std::bad_alloc&) {
         pzErrorOwner::setError(pzError::kOutOfMemory, at(L"/assignData/1"));
     }
@@ -148,10 +156,9 @@ void pzDataRawInput::setUp(const pzBaseChartParameters* parameters) {
     const std::int32_t p = parameters != nullptr ? Trelvin::pzMath::max(parameters->getMinNumOfDataSeries(), 1) : 1;
     if (isXYXY()) {
         mNumOfValueSeries = 0;
-        for (const std::wstring& row : mRawDataSeries)
+        for (const std::string& row : mRawDataSeries)
             if (!row.empty())
-                mNumOfValueSeries = Trelvin::pzMath::max(
-                    mNumOfValueSeries, pzStringOLD::countPattern(row, mElementSeparator) + 1);
+                mNumOfValueSeries = Trelvin::pzMath::max(mNumOfValueSeries, countSeparators(row) + 1);
     } else {
         mNumOfValueSeries = getNumOfRawDataSeries();
     }
@@ -175,12 +182,17 @@ void pzDataRawInput::updateFormatSettings() {
 }
 
 std::wstring pzDataRawInput::getNthRawDataSeries(std::int32_t n) const {
-    return n < 0 || n >= getNumOfRawDataSeries() ? std::wstring() : mRawDataSeries[static_cast<std::size_t>(n)];
+    const std::string& text = rawText(n);
+    std::wstring wide;
+    pzStringOLD::convertUTF8ToUTF16(reinterpret_cast<const unsigned char*>(text.data()),
+                                    static_cast<std::int32_t>(text.size()), wide,
+                                    pzStringOLD::kUnicodeLenientConversion);
+    return wide;
 }
 
 std::int32_t pzDataRawInput::getNthNumOfItems(std::int32_t n) const {
-    const std::wstring text = getNthRawDataSeries(n);
-    return text.empty() ? 0 : pzStringOLD::countPattern(text, mElementSeparator) + 1;
+    const std::string& text = rawText(n);
+    return text.empty() ? 0 : countSeparators(text) + 1;
 }
 
 std::int16_t pzDataRawInput::getNthDataType(std::int32_t n) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class pzAssign;
@@ -14,7 +15,8 @@ class pzUserSettings;
 // series (a series, or a row of the table in the XYXY layout), the scan direction, the
 // date order, and per-series data types, limits and series flags. Turns a value series'
 // texts into numbers and date-times on request, detecting data types and the date order
-// and naming the series and element of the first bad element.
+// and naming the series and element of the first bad element. The texts are kept as
+// UTF-8: data of millions of values is held one byte a character.
 class pzDataRawInput : public pzErrorOwner {
 public:
     static constexpr const wchar_t* kClassName = L"pzDataRawInput";
@@ -35,7 +37,8 @@ public:
     virtual void updateFormatSettings();
     // Appends the values of value series n; the caller tests isError afterwards.
     virtual void extractNthSeries(std::vector<double>& values, std::int32_t n);
-    virtual std::vector<std::wstring>& getRawDataSeries() { return mRawDataSeries; }
+    // The raw texts, UTF-8, their elements separated by blanks.
+    virtual std::vector<std::string>& getRawDataSeries() { return mRawDataSeries; }
     virtual std::int32_t getNthNumOfItems(std::int32_t n) const;
     virtual std::int32_t getNumOfRawDataSeries() const { return static_cast<std::int32_t>(mRawDataSeries.size()); }
     virtual std::int32_t getNumOfChartSeries() const { return mNumOfChartSeries; }
@@ -66,17 +69,24 @@ private:
     void assignUpperLimits(pzAssign* call);
     void assignOptions(pzAssign* call);
     void extractData(std::vector<double>& values, std::int32_t n, std::wstring& order);
+    // The value of one element; numbers of ASCII are read as they lie, the rest as wide text.
+    double valueOf(std::string_view element, std::wstring& order, std::int32_t s, std::int32_t e,
+                   std::int16_t* formats);
     double toValue(std::wstring& element, std::wstring& order, std::int32_t s, std::int32_t e,
                    std::int16_t* formats);
     bool isXYXY() const;
-    // The elements of a text, runs of separators skipped.
-    std::vector<std::wstring> elementsOf(const std::wstring& text) const;
-    const std::wstring& rawText(std::int32_t n) const;   // the empty text outside
-    // Hands the elements to visit in order until it answers true; true when it did.
+    const std::string& rawText(std::int32_t n) const;   // the empty text outside
+    // Hands the elements to visit in order, runs of separators skipped, until it answers
+    // true; true when it did.
     template <class Visit>
-    bool forEachElement(const std::wstring& text, Visit visit) const;
+    static bool forEachElement(std::string_view text, Visit visit);
+    // The same, each element as wide text, in one reused text that visit may change.
+    template <class Visit>
+    static bool forEachWideElement(std::string_view text, Visit visit);
     // Element n of a row by the separator count, or false when the row has none.
-    bool elementOfRow(const std::wstring& row, std::int32_t n, std::wstring& element) const;
+    static bool elementOfRow(std::string_view row, std::int32_t n, std::string_view& element);
+    static bool elementOfRow(std::string_view row, std::int32_t n, std::wstring& element);
+    static std::int32_t countSeparators(std::string_view text);
     std::int16_t& typeSlot(std::int32_t n);
 
     const pzUserSettings* mUserSettings;
@@ -85,7 +95,8 @@ private:
     std::int16_t mScanDirection = 1;
     std::int32_t mNumOfChartSeries = 0;
     std::int32_t mNumOfValueSeries = 0;
-    std::vector<std::wstring> mRawDataSeries;
+    std::vector<std::string> mRawDataSeries;   // UTF-8
+    std::string mElementText;                  // the element being read, reused
     std::vector<std::int16_t> mDataTypes;
     std::vector<double> mLowerLimits;
     std::vector<double> mUpperLimits;

@@ -7,8 +7,11 @@
 #include "values/pzDateTime.h"
 #include "values/pzDouble.h"
 #include "values/pzFormatDateTime.h"
+#include "values/pzScalar.h"
 #include "values/pzStringOLD.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -20,8 +23,23 @@ std::wstring at(const wchar_t* site) {
     return std::wstring(pzDataRawInput::kClassName) + site;
 }
 
-bool isMissing(const std::wstring& element) {
-    return !element.empty() && (element[0] == L'n' || element[0] == L'N');
+constexpr char kSeparator = ' ';   // pzDataConstants::kElementSeparator, as the texts hold it
+
+template <class Text>
+bool isMissing(const Text& element) {
+    return !element.empty() && (element[0] == 'n' || element[0] == 'N');
+}
+
+// The element's UTF-8 as wide text, in a reused text.
+void widen(std::string_view bytes, std::wstring& element) {
+    element.clear();
+    pzStringOLD::convertUTF8ToUTF16(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    static_cast<std::int32_t>(bytes.size()), element,
+                                    pzStringOLD::kUnicodeLenientConversion);
+}
+
+bool isASCII(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::wstring elementMessage(std::int32_t series, std::int32_t element, const std::wstring& text) {
@@ -37,17 +55,25 @@ bool isDateTime(const std::wstring& element, std::wstring& order, std::int16_t* 
 }
 
 // A text that passed the number check, read as the C library reads it, whatever the locale.
-double readNumber(const std::wstring& element) {
-    std::string narrow;
-    narrow.reserve(element.size());
-    for (wchar_t c : element)
-        if (c != L'+')
-            narrow.push_back(static_cast<char>(c));
+template <class Text>
+double readNumber(const Text& element) {
+    std::array<char, 64> small{};
+    std::string large;
+    char* narrow = small.data();
+    if (element.size() > small.size()) {
+        large.resize(element.size());
+        narrow = large.data();
+    }
+    std::size_t length = 0;
+    for (const auto c : element)
+        if (c != '+')
+            narrow[length++] = static_cast<char>(c);
     double value = 0.0;
-    const auto [end, result] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
-    if (result == std::errc() && end == narrow.data() + narrow.size())
+    const auto [end, result] = std::from_chars(narrow, narrow + length, value);
+    if (result == std::errc() && end == narrow + length)
         return value;
-    return pzDouble::toValue(element);   // out of range: as the stream reads it
+    // Out of range: as the stream reads it.
+    return pzDouble::toValue(std::wstring(element.begin(), element.end()));
 }
 
 void resetFormats(std::int16_t* formats) {
@@ -57,42 +83,55 @@ void resetFormats(std::int16_t* formats) {
 
 } // namespace
 
-std::vector<std::wstring> pzDataRawInput::elementsOf(const std::wstring& text) const {
-    std::vector<std::wstring> elements;
-    std::size_t start = text.find_first_not_of(mElementSeparator);
-    while (start != std::wstring::npos) {
-        const std::size_t end = text.find(mElementSeparator, start);
-        elements.push_back(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-        start = end == std::wstring::npos ? end : text.find_first_not_of(mElementSeparator, end);
-    }
-    return elements;
+std::int32_t pzDataRawInput::countSeparators(std::string_view text) {
+    return static_cast<std::int32_t>(std::count(text.begin(), text.end(), kSeparator));
 }
 
-// The visitor gets each element in one reused text, which it may change.
 template <class Visit>
-bool pzDataRawInput::forEachElement(const std::wstring& text, Visit visit) const {
-    std::wstring element;
-    std::size_t start = text.find_first_not_of(mElementSeparator);
-    while (start != std::wstring::npos) {
-        const std::size_t end = text.find(mElementSeparator, start);
-        element.assign(text, start, end == std::wstring::npos ? std::wstring::npos : end - start);
-        if (visit(element))
+bool pzDataRawInput::forEachElement(std::string_view text, Visit visit) {
+    std::size_t start = text.find_first_not_of(kSeparator);
+    while (start != std::string_view::npos) {
+        const std::size_t end = text.find(kSeparator, start);
+        if (visit(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)))
             return true;
-        start = end == std::wstring::npos ? end : text.find_first_not_of(mElementSeparator, end);
+        start = end == std::string_view::npos ? end : text.find_first_not_of(kSeparator, end);
     }
     return false;
 }
 
-const std::wstring& pzDataRawInput::rawText(std::int32_t n) const {
-    static const std::wstring kNone;
+template <class Visit>
+bool pzDataRawInput::forEachWideElement(std::string_view text, Visit visit) {
+    std::wstring element;
+    return forEachElement(text, [&](std::string_view bytes) {
+        widen(bytes, element);
+        return visit(element);
+    });
+}
+
+const std::string& pzDataRawInput::rawText(std::int32_t n) const {
+    static const std::string kNone;
     return n < 0 || n >= getNumOfRawDataSeries() ? kNone : mRawDataSeries[static_cast<std::size_t>(n)];
 }
 
-bool pzDataRawInput::elementOfRow(const std::wstring& row, std::int32_t n, std::wstring& element) const {
-    if (n < 0 || pzStringOLD::countPattern(row, mElementSeparator) < n)
+bool pzDataRawInput::elementOfRow(std::string_view row, std::int32_t n, std::string_view& element) {
+    if (n < 0 || countSeparators(row) < n)
         return false;
-    const std::vector<std::wstring> elements = elementsOf(row);
-    element = static_cast<std::size_t>(n) < elements.size() ? elements[static_cast<std::size_t>(n)] : std::wstring();
+    std::int32_t k = 0;
+    element = std::string_view();
+    forEachElement(row, [&](std::string_view found) {
+        if (k++ < n)
+            return false;
+        element = found;
+        return true;
+    });
+    return true;
+}
+
+bool pzDataRawInput::elementOfRow(std::string_view row, std::int32_t n, std::wstring& element) {
+    std::string_view bytes;
+    if (!elementOfRow(row, n, bytes))
+        return false;
+    widen(bytes, element);
     return true;
 }
 
@@ -123,11 +162,11 @@ void pzDataRawInput::determineDataType(std::int32_t n, std::wstring& order) {
     if (!isXYXY()) {
         if (type != pzDataConstants::kUndefined)
             return;
-        forEachElement(rawText(n), decide);
+        forEachWideElement(rawText(n), decide);
         return;
     }
     std::wstring element;
-    for (const std::wstring& row : mRawDataSeries)
+    for (const std::string& row : mRawDataSeries)
         if (elementOfRow(row, n, element) && decide(element))
             return;
 }
@@ -135,7 +174,7 @@ void pzDataRawInput::determineDataType(std::int32_t n, std::wstring& order) {
 void pzDataRawInput::determineDateOrder(std::int32_t n, std::wstring& order, std::int16_t* ids) {
     if (!isXYXY()) {
         std::int32_t e = 0;
-        forEachElement(rawText(n), [&](std::wstring& element) {
+        forEachWideElement(rawText(n), [&](std::wstring& element) {
             ++e;
             if (isMissing(element))
                 return false;
@@ -166,10 +205,10 @@ bool pzDataRawInput::hasDateComponent(std::int32_t n) const {
         return !isMissing(element) && pzDateTime::hasDateComponent(element);
     };
     if (!isXYXY()) {
-        return forEachElement(rawText(n), dated);
+        return forEachWideElement(rawText(n), dated);
     }
     std::wstring element;
-    for (const std::wstring& row : mRawDataSeries)
+    for (const std::string& row : mRawDataSeries)
         if (elementOfRow(row, n, element) && dated(element))
             return true;
     return false;
@@ -206,12 +245,11 @@ void pzDataRawInput::extractData(std::vector<double>& values, std::int32_t n, st
     resetFormats(formats);
     if (!isXYXY()) {
         // At most one element more than there are separators: the values are sized once.
-        const std::wstring& text = rawText(n);
-        values.reserve(values.size() + 1 +
-                       static_cast<std::size_t>(pzStringOLD::countPattern(text, mElementSeparator)));
+        const std::string& text = rawText(n);
+        values.reserve(values.size() + 1 + static_cast<std::size_t>(countSeparators(text)));
         std::int32_t e = 0;
-        forEachElement(text, [&](std::wstring& element) {
-            const double v = toValue(element, order, n, e++, formats);
+        forEachElement(text, [&](std::string_view element) {
+            const double v = valueOf(element, order, n, e++, formats);
             if (isError())
                 return true;
             values.push_back(v);
@@ -222,23 +260,48 @@ void pzDataRawInput::extractData(std::vector<double>& values, std::int32_t n, st
     std::size_t first = mRawDataSeries.size();
     std::size_t last = 0;
     for (std::size_t r = 0; r < mRawDataSeries.size(); ++r) {
-        if (mRawDataSeries[r] == pzDataConstants::kMissingToken1)
+        if (mRawDataSeries[r] == "null")   // pzDataConstants::kMissingToken1
             continue;
         if (first == mRawDataSeries.size())
             first = r;
         last = r;
     }
-    std::wstring element;
+    std::string_view element;
     for (std::size_t r = first; r < mRawDataSeries.size() && r <= last; ++r) {
         if (!elementOfRow(mRawDataSeries[r], n, element)) {
             values.push_back(pzDataConstants::kMissingValue);
             continue;
         }
-        const double v = toValue(element, order, static_cast<std::int32_t>(r), n, formats);
+        const double v = valueOf(element, order, static_cast<std::int32_t>(r), n, formats);
         if (isError())
             return;
         values.push_back(v);
     }
+}
+
+double pzDataRawInput::valueOf(std::string_view element, std::wstring& order, std::int32_t s, std::int32_t e,
+                               std::int16_t* formats) {
+    const bool plainNumber = !isMissing(element) && getNthDataType(isXYXY() ? e : s) == pzDataConstants::kNumber &&
+                             isASCII(element);
+    // Most elements need neither a decimal comma turned nor a sign dropped: read where they lie.
+    if (plainNumber && element.find_first_of(",+") == std::string_view::npos &&
+        pzNumberSyntax::real(element) == pzError::kNoError) {
+        double value = 0.0;
+        const char* end = element.data() + element.size();
+        const auto [last, result] = std::from_chars(element.data(), end, value);
+        return result == std::errc() && last == end ? value : readNumber(element);
+    }
+    if (plainNumber) {
+        mElementText.assign(element);
+        const std::size_t comma = mElementText.find(',');
+        if (comma != std::string::npos)
+            mElementText[comma] = '.';   // "2,5" is 2.5
+        if (pzNumberSyntax::real(mElementText) == pzError::kNoError)
+            return readNumber(mElementText);
+    }
+    std::wstring wide;
+    widen(element, wide);
+    return toValue(wide, order, s, e, formats);
 }
 
 double pzDataRawInput::toValue(std::wstring& element, std::wstring& order, std::int32_t s, std::int32_t e,

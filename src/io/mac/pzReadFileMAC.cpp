@@ -9,6 +9,7 @@
 
 #include "macos/FileForks.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -161,14 +162,15 @@ std::wstring pzReadFileMAC::readLine(wchar_t separator) {
 }
 
 // No byte equals a character beyond one byte, so the read runs to the end of the file.
-std::wstring pzReadFileMAC::readText() {
-    std::vector<unsigned char> bytes;
+std::string pzReadFileMAC::readBytes() {
+    std::string bytes;
     if (!readBytesUntil(static_cast<wchar_t>(0x100), bytes))
         return {};
-    return textOfBytes(bytes);
+    return bytes;
 }
 
-bool pzReadFileMAC::readBytesUntil(wchar_t separator, std::vector<unsigned char>& line) {
+template <class Bytes>
+bool pzReadFileMAC::readBytesUntil(wchar_t separator, Bytes& line) {
     std::vector<unsigned char> buffer;
     try {
         buffer.resize(kBlockSize);
@@ -184,11 +186,13 @@ bool pzReadFileMAC::readBytesUntil(wchar_t separator, std::vector<unsigned char>
             setError(pzError::kFileReadError, at(L"/readLine/2"));
             return false;
         }
-        for (std::size_t i = 0; i < got; ++i) {
-            if (static_cast<wchar_t>(buffer[i]) != separator) {
-                line.push_back(buffer[i]);
-                continue;
-            }
+        const auto* block = reinterpret_cast<const typename Bytes::value_type*>(buffer.data());
+        const std::size_t i = static_cast<std::size_t>(
+            std::find_if(buffer.data(), buffer.data() + got,
+                         [&](unsigned char byte) { return static_cast<wchar_t>(byte) == separator; }) -
+            buffer.data());
+        line.insert(line.end(), block, block + i);
+        if (i < got) {
             // Back to just after the separator, for the next line.
             setFilePointer(static_cast<std::int32_t>(i + 1) - static_cast<std::int32_t>(got), true);
             return !isError();

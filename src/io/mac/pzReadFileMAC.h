@@ -42,8 +42,8 @@ public:
     virtual void setFilePointer(std::int32_t offset, bool relative);
     // The bytes up to the separator (not included), white space dropped at both ends.
     virtual std::wstring readLine(wchar_t separator);
-    // The bytes from the read position to the end as text, white space kept.
-    virtual std::wstring readText();
+    // The bytes from the read position to the end, as they are.
+    virtual std::string readBytes();
     virtual void draw(CGContext* context, const float* destination);
     virtual void draw(CGContext* context, const float* destination, const float* anchor);
     virtual void copy(const pzBitmap* bitmap);   // no effect
@@ -62,7 +62,8 @@ private:
     // Reads the next block at the read position; false on a read failure.
     bool readBlock(unsigned char* buffer, std::size_t* count, bool* atEnd);
     // Appends the bytes up to the separator (not included) or the end; false on a failure.
-    bool readBytesUntil(wchar_t separator, std::vector<unsigned char>& line);
+    template <class Bytes>
+    bool readBytesUntil(wchar_t separator, Bytes& line);
     std::string systemPath() const;
     // True, with the error set, when the picture holds more pixels than the budget allows.
     bool refusesOversizedPicture(const CFURLObject* url);
