@@ -63,6 +63,8 @@ public:
         return container == nullptr ? 0 : container->GetCount();
     }
 
+    fmx::ExprEnv& environment() { return mEnv; }
+
 private:
     fmx::ExprEnv mEnv;
 };
