@@ -67,7 +67,12 @@ void pzParsingError::setDefaults() {
     mLineNumber = kUndefined;
     mArgIndex = kUndefined;
     mFnName.clear();
-    mErrScriptPart.clear();
+    mErrScriptPart.reset();
+}
+
+const std::wstring& pzParsingError::getErrScriptPart() const {
+    static const std::wstring kNone;
+    return mErrScriptPart ? *mErrScriptPart : kNone;
 }
 
 void pzParsingError::set(const pzParsingError* other) {
@@ -83,7 +88,7 @@ void pzParsingError::set(const pzParsingError* other) {
 
 void pzParsingError::set(std::int32_t lineNumber, std::wstring scriptPart) {
     mLineNumber = lineNumber;
-    mErrScriptPart = std::move(scriptPart);
+    mErrScriptPart = std::make_shared<const std::wstring>(std::move(scriptPart));
 }
 
 void pzParsingError::set(std::int32_t lineNumber, const std::wstring& fnName, std::wstring scriptPart) {
@@ -105,7 +110,7 @@ void pzParsingError::dump(std::int16_t level, const std::wstring& path) const {
     pzLogFile::write("long    lineNumber:    ", mLineNumber);
     pzLogFile::write("long    argIndex:      ", mArgIndex);
     pzLogFile::write("wstring fnName:        ", mFnName);
-    pzLogFile::write("wstring errScriptPart: ", mErrScriptPart);
+    pzLogFile::write("wstring errScriptPart: ", getErrScriptPart());
 }
 
 // ---- pzRuntimeError ------------------------------------------------------------------
@@ -185,6 +190,9 @@ std::wstring pzError::getErrorMessage(std::int16_t languageID, const std::wstrin
         return message;
     }
     if (mParsingError) {
+        // Room for a long excerpt at once, and for the short lines around it.
+        constexpr std::size_t kRoomForLines = 1024;
+        message.reserve(mParsingError->getErrScriptPart().size() + kRoomForLines);
         if (detail.parsingLocation) {
             message += mParsingError->getLocation(languageID);
         }

@@ -19,7 +19,7 @@ public:
 
     // "Line 3: Function "addrect": Argument #2: " (the pieces that are known), or "".
     virtual std::wstring getLocation(std::int16_t languageID) const;
-    virtual const std::wstring& getErrScriptPart() const { return mErrScriptPart; }
+    virtual const std::wstring& getErrScriptPart() const;
     virtual void setDefaults();
     virtual void set(const pzParsingError* other);
     // Each form writes the fields it names and leaves the others.
@@ -38,7 +38,9 @@ private:
     std::int32_t mLineNumber;
     std::int32_t mArgIndex;   // as shown in the message: counted from 1
     std::wstring mFnName;
-    std::wstring mErrScriptPart;
+    // Shared, never changed: the excerpt of an error in a huge argument is as long as its
+    // line, and the error is copied upward from owner to owner.
+    std::shared_ptr<const std::wstring> mErrScriptPart;
 };
 
 // Detail of an error caused by the operating system or a platform library: its code.

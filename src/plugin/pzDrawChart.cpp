@@ -8,8 +8,8 @@
 #include "plugin/pzHostText.h"
 #include "plugin/pzInterface.h"
 #include "plugin/pzPluginGlobals.h"
-#include "values/pzStringOLD.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -33,7 +33,9 @@ struct FolderMissing {};   // the path lacks a "/" its form needs
 std::wstring runErrorText() {
     const std::wstring flags = gErrorFlags.empty() ? std::wstring() : gErrorFlags.substr(1);
     const auto language = static_cast<std::int16_t>(pzHostInfo().getLanguageID());
-    return pzStringOLD::replace(gError->getErrorMessage(language, flags), L"\n", L"\r");
+    std::wstring text = gError->getErrorMessage(language, flags);
+    std::replace(text.begin(), text.end(), L'\n', L'\r');   // in place: the excerpt may be megabytes
+    return text;
 }
 
 // Everything before the drawing runs: the database folder, the system language and the
