@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <new>
+#include <string>
 #include <utility>
 
 namespace pzNumberArrayDetail {
@@ -265,15 +266,19 @@ std::wstring pzNumberArray<T, Derived, Element>::toString() const {
             text += formatValue(static_cast<double>(value));
         return text;
     }
-    constexpr std::size_t kTypicalLength = 8;
-    text.reserve(mValues.size() * kTypicalLength);
+    // Written narrow first, then widened once at its exact length: a wide text sized by a
+    // guess would hold four bytes for every character the guess overshot.
+    constexpr std::size_t kTypicalLength = 4;
+    std::string narrow;
+    narrow.reserve(mValues.size() * kTypicalLength);
     std::array<char, pzStringOLD::kNumberTextSize> digits{};
     for (std::size_t i = 0; i < mValues.size(); ++i) {
         if (i > 0)
-            text += L' ';
+            narrow += ' ';
         char* end = writeElement(digits.data(), mValues[i]);
-        text.append(digits.data(), end);
+        narrow.append(digits.data(), end);
     }
+    text.assign(narrow.begin(), narrow.end());
     return text;
 }
 
