@@ -158,10 +158,10 @@ bool readIntoSeries(pzUserSettings& settings, Read read) {
 template <class Read>
 void runMany(benchmark::State& state, std::size_t dataBytes, std::size_t heldBytes, Read read) {
     pzUserSettings settings;
-    const std::size_t before = pzBenchHeap::mark();
+    const std::ptrdiff_t before = pzBenchHeap::mark();
     if (!readIntoSeries(settings, read))
         state.SkipWithError("reading failed");
-    const auto peak = static_cast<double>(pzBenchHeap::peak - before + heldBytes);
+    const auto peak = static_cast<double>(pzBenchHeap::peakSince(before) + heldBytes);
     for (auto _ : state)
         if (!readIntoSeries(settings, read))
             state.SkipWithError("reading failed");

@@ -29,15 +29,21 @@ struct Answer {
 };
 
 Answer request(const fmx::DataVect& arguments) {
-    const std::size_t before = pzBenchHeap::mark();
+    const std::ptrdiff_t before = pzBenchHeap::mark();
     fmx::Data result;
     pzTV_DrawChart(0, host().environment(), arguments, result);
-    return {result.GetBinaryData() != nullptr, pzBenchHeap::peak - before};
+    return {result.GetBinaryData() != nullptr, pzBenchHeap::peakSince(before)};
 }
 
 // The host holds its argument, the script as UTF-16, before, during and after the request;
 // it counts into the peak.
 void runRequest(benchmark::State& state, const std::string& script, bool picture) {
+    // A small request first: the error a previous benchmark left for the host goes, so the
+    // peak is this request's alone.
+    fmx::DataVect small;
+    small.PushBackText(u"OpenDrawing(10;10)\rCloseDrawing()");
+    small.PushBackText(u"");
+    request(small);
     fmx::DataVect arguments;
     arguments.PushBackText(std::u16string(script.begin(), script.end()));   // the scripts are ASCII
     arguments.PushBackText(u"");

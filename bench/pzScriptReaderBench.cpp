@@ -143,9 +143,9 @@ void runReader(benchmark::State& state, const std::u16string& script, std::int16
     };
     // The peak is taken from the first reading, when the reader takes all its memory anew;
     // the timed readings reuse the reader, as a host that reads one script after another.
-    const std::size_t before = pzBenchHeap::mark();
+    const std::ptrdiff_t before = pzBenchHeap::mark();
     const std::int16_t first = read();
-    const std::size_t peak = pzBenchHeap::peak - before;
+    const std::size_t peak = pzBenchHeap::peakSince(before);
     if (first != expected)
         state.SkipWithError("the reader answered another error");
     for (auto _ : state) {
