@@ -1,6 +1,5 @@
 #include "macos/QuartzObjects.h"
 #include "macos/QuartzLongStrokes.h"
-#include "macos/QuartzStripes.h"
 
 #include "linux/LargePages.h"
 
@@ -156,12 +155,11 @@ void paintPath(CGContextRef context, const QuartzPaint& paint, bool stroke, cair
     }
     context->setSource(paint);
     if (stroke) {
-        if (!strokeLongPath(context->cairo) && !paintInStripes(context->cairo, true))
+        if (!strokeLongPath(context->cairo))
             cairo_stroke(context->cairo);
     } else {
         cairo_set_fill_rule(context->cairo, rule);
-        if (!paintInStripes(context->cairo, false))
-            cairo_fill(context->cairo);
+        cairo_fill(context->cairo);
     }
     context->markDrawn();
 }

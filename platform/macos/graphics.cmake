@@ -53,7 +53,6 @@ set(pz_macos_graphics
   CGPatternShading.cpp
   CGContext.cpp
   QuartzLongStrokes.cpp
-  QuartzStripes.cpp
   CGBitmapContext.cpp
   CGPDFContext.cpp
   CGPDFDocument.cpp

@@ -4,7 +4,6 @@ set(test_platform_graphics
   QuartzPaintTest.cpp
   QuartzPDFTest.cpp
   QuartzLongStrokeTest.cpp
-  QuartzStripesTest.cpp
   QuickTimeCodecTest.cpp
   PictureCodecsTest.cpp
   ATSUITest.cpp
