@@ -1,7 +1,10 @@
 #include "macos/QuartzObjects.h"
 
-#include <fstream>
-#include <iterator>
+#include "linux/ReadableFile.h"
+
+#include <cstdint>
+#include <memory>
+#include <new>
 
 CGDataProvider::~CGDataProvider() {
     if (releaseData != nullptr)
@@ -37,21 +40,20 @@ CGDataProviderRef CGDataProviderCreateWithCFData(CFDataRef data) {
     return provider;
 }
 
+// None for anything but a regular file that reads whole.
 CGDataProviderRef CGDataProviderCreateWithURL(CFURLRef url) {
     if (url == nullptr)
         return nullptr;
-    std::ifstream file(url->path, std::ios::binary);
-    if (!file)
-        return nullptr;
-    auto* provider = new CGDataProvider;
-    provider->owned.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        delete provider;
+    try {
+        auto provider = std::make_unique<CGDataProvider>();
+        if (ReadWholeFile(url->path, UINT64_MAX, provider->owned) != 0)
+            return nullptr;
+        provider->data = provider->owned.data();
+        provider->size = provider->owned.size();
+        return provider.release();
+    } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    provider->data = provider->owned.data();
-    provider->size = provider->owned.size();
-    return provider;
 }
 
 CGDataProviderRef CGDataProviderRetain(CGDataProviderRef provider) { return quartzRetain(provider); }

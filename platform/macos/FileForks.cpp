@@ -1,5 +1,6 @@
 #include "macos/FileForks.h"
 
+#include "linux/ReadableFile.h"
 #include "linux/ReplacingFile.h"
 
 #include <cerrno>
@@ -71,10 +72,18 @@ OSErr FSOpenFork(const FSRef* ref, UniCharCount, const UniChar*, SInt8 permissio
     std::memcpy(&index, ref->hidden, sizeof index);
     if (index >= paths().size())
         return paramErrFile;
-    const int flags = permissions == fsRdWrPerm ? O_RDWR : O_RDONLY;
-    const int descriptor = ::open(paths()[index].c_str(), flags | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno == ENOENT ? fnfErr : resultOfErrno(errno);
+    const std::string& path = paths()[index];
+    int descriptor = -1;
+    if (permissions == fsRdWrPerm) {
+        descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (descriptor < 0)
+            return errno == ENOENT ? fnfErr : resultOfErrno(errno);
+    } else {
+        ReadableFile file(path);
+        if (file.error() != 0)
+            return file.error() == ENOENT ? fnfErr : resultOfErrno(file.error());
+        descriptor = file.takeDescriptor();
+    }
     SInt16 number = 1;
     while (forks().count(number) != 0)
         ++number;
@@ -109,6 +118,17 @@ OSErr FSReadFork(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset, 
     if (actualCount != nullptr)
         *actualCount = total;
     return total < requestCount ? eofErr : noErr;
+}
+
+OSErr FSGetForkSize(SInt16 forkRefNum, SInt64* forkSize) {
+    const auto found = forks().find(forkRefNum);
+    if (found == forks().end())
+        return rfNumErr;
+    struct stat status {};
+    if (forkSize == nullptr || ::fstat(found->second, &status) != 0)
+        return forkSize == nullptr ? paramErrFile : ioErr;
+    *forkSize = static_cast<SInt64>(status.st_size);
+    return noErr;
 }
 
 OSErr FSSetForkPosition(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset) {

@@ -32,8 +32,12 @@ inline constexpr UInt16 fsFromMark = 3;
 // noErr when an item exists at the path, fnfErr when only its folder does, dirNFErr when
 // the folder is missing too.
 OSErr FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory);
+// A fork opened for reading only is a regular file's: any other kind answers ioErr at once
+// (the open never waits, not even for a FIFO).
 OSErr FSOpenFork(const FSRef* ref, UniCharCount forkNameLength, const UniChar* forkName, SInt8 permissions,
                  SInt16* forkRefNum);
+// The open fork's size in bytes.
+OSErr FSGetForkSize(SInt16 forkRefNum, SInt64* forkSize);
 OSErr FSReadFork(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset, ByteCount requestCount,
                  void* buffer, ByteCount* actualCount);
 OSErr FSSetForkPosition(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset);

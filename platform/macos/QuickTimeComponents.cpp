@@ -1,10 +1,12 @@
 #include "macos/QuickTimeComponents.h"
 #include "macos/PictureCodecs.h"
+#include "macos/PictureFiles.h"
 #include "macos/QuartzObjects.h"
 
+#include "linux/ReadableFile.h"
 #include "linux/ReplacingFile.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -99,16 +101,7 @@ std::string pathOfDataRef(Handle dataRef) {
 }
 
 bool readFile(const std::string& path, std::vector<UInt8>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
-    UInt8 buffer[65536];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + count);
-    const bool ok = std::ferror(file) == 0;
-    std::fclose(file);
-    return ok;
+    return ReadWholeFile(path, UINT64_MAX, bytes) == 0;
 }
 
 }  // namespace
@@ -235,13 +228,10 @@ OSErr GetGraphicsImporterForDataRefWithFlags(Handle dataRef, OSType, ComponentIn
     const std::string path = pathOfDataRef(dataRef);
     if (path.empty())
         return static_cast<OSErr>(invalidDataRef);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
+    std::vector<UInt8> head;
+    if (ReadFileStart(path, 16, head) != 0)
         return static_cast<OSErr>(cantFindHandler);
-    UInt8 head[16] = {};
-    const std::size_t count = std::fread(head, 1, sizeof head, file);
-    std::fclose(file);
-    if (pictureFormatOf(head, count) == PictureFormat::kUnknown)
+    if (pictureFormatOf(head.data(), head.size()) == PictureFormat::kUnknown)
         return couldntGetRequiredComponent;
     *importer = new ComponentInstanceRecord;
     (*importer)->exporter = false;
@@ -254,13 +244,13 @@ ComponentResult GraphicsImportGetNaturalBounds(GraphicsImportComponent importer,
         return badComponentInstance;
     if (naturalBounds == nullptr)
         return kParameterError;
-    std::vector<UInt8> bytes;
-    if (!readFile(importer->inputPath, bytes))
-        return kIOError;
     std::size_t width = 0;
     std::size_t height = 0;
+    const PictureFileHeader header = measurePictureFile(importer->inputPath, width, height);
+    if (header == PictureFileHeader::kUnreadable)
+        return kIOError;
     constexpr auto kMostSide = static_cast<std::size_t>(std::numeric_limits<SInt16>::max());
-    if (!measurePicture(bytes.data(), bytes.size(), width, height) || width > kMostSide || height > kMostSide)
+    if (header != PictureFileHeader::kMeasured || width > kMostSide || height > kMostSide)
         return codecBadDataErr;
     *naturalBounds = Rect{0, 0, static_cast<SInt16>(height), static_cast<SInt16>(width)};
     return noErr;

@@ -26,4 +26,12 @@ public:
     // memory and time.
     static constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
     static bool exceedsPixelBudget(std::int64_t width, std::int64_t height);
+
+    // The most bytes a file read whole may hold, so that a file cannot take more memory and time
+    // than a script could. A data file of 64 MiB holds the most series a script's data may have
+    // at a thousand values of six characters each, or ten million such values in one series.
+    // A picture file may hold a quarter of the largest picture's decoded bytes, so the file and
+    // its decoded copy stay within 1.25 times that copy.
+    static constexpr std::int64_t kMaxDataFileBytes = std::int64_t{64} << 20;
+    static constexpr std::int64_t kMaxPictureFileBytes = kMaxPicturePixels;
 };

@@ -5,14 +5,16 @@
 #include "errors/pzErrorConstants.h"
 #include "errors/pzExceptionRuntime.h"
 #include "io/pzImageOLD.h"
+#include "io/pzReadFile.h"
 #include "pdf/pzPDFStream.h"
 #include "pdf/pzPDFXObjectImage.h"
 
+#include "linux/ReadableFile.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cwctype>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 namespace Trelvin {
@@ -135,10 +137,12 @@ void pzPDFXObjectImageFile::setUpFormatID() {
 void pzPDFXObjectImageFile::parseFile() {
     if (mFormatID != pzImageOLD::kPNG)
         return; // recognised, not embedded
-    std::ifstream file(pathText(), std::ios::binary);
-    if (!file.is_open())
+    Bytes bytes;
+    const int error = ReadWholeFile(pathText(), static_cast<std::uint64_t>(pzReadFile::kMaxPictureFileBytes), bytes);
+    if (error == EFBIG)
+        fail(pzErrorConstants::kFileSizeError, "parsePNGFile", pathText());
+    if (error != 0)
         fail(pzErrorConstants::kFileOpenError, "parsePNGFile", pathText());
-    const Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     parsePNG(bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "script/pzFunction.h"
 
 #include "script/pzConstants.h"
+#include "script/pzLimits.h"
 
 // The argument signatures of every script function, one table per group; a function's
 // rows stand in position order. The bound 9e99 marks a coordinate or value without a
@@ -543,7 +544,7 @@ const pzArgumentRow kStylesRows[] = {
 
 // Data
 const pzArgumentRow kDataRows[] = {
-    {pzFunction::kChartData, pzArgument::kDataArray, -9e99, 9e99, 10000, false, pzConstants::kNoConst},
+    {pzFunction::kChartData, pzArgument::kDataArray, -9e99, 9e99, pzLimits::kMaxNumOfDataSeries, false, pzConstants::kNoConst},
     {pzFunction::kChartDataLowerLimits, pzArgument::kDouble, -9e99, 9e99, 10000, false, pzConstants::kNoConst},
     {pzFunction::kChartDataOptions, pzArgument::kShort, 1.0, 2.0, 1, false, pzConstants::kScanConst},
     {pzFunction::kChartDataRead, pzArgument::kSourceName, 1.0, 1000.0, 1, true, pzConstants::kNoConst},

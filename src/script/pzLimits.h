@@ -24,6 +24,8 @@ public:
     static constexpr std::int32_t kMaxNumOfObjects = 100000;
     static constexpr std::int32_t kMaxNumOfStyles = 10000;
     static constexpr std::int32_t kMaxSubViewLevels = 100;
+    // The most series a chart's data may have, from the script (ChartData) or from a data file.
+    static constexpr std::int32_t kMaxNumOfDataSeries = 10000;
 
     static const std::wstring kClassName;
 

@@ -3,13 +3,17 @@
 #include "chart/data/pzDataConstants.h"
 #include "chart/data/pzDataRawInput.h"
 #include "errors/pzError.h"
+#include "io/pzReadFile.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <utility>
+
+#include <sys/stat.h>
 
 using pzcharttest::DataChart;
 
@@ -201,4 +205,58 @@ TEST(DataFiles, BadInputAnswersItsError) {
     EXPECT_EQ(format.manager->getError()->getErrorCode(), pzError::kInvalidFormat);
     EXPECT_EQ(format.manager->getError()->getLocation(), L"pzDataToFile/assign/1");
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// A data file is held to the bounds of the script's own data: no more series than ChartData
+// takes, counted no further than one past them, and no more bytes than the ceiling, refused
+// before any of it is read. Only a regular file is read, and nothing waits.
+TEST(DataFiles, FilesAreReadWithinTheBoundsOfTheScriptsData) {
+    const auto dir = pztest::scratchDir("bounds");
+    const auto lines = [](int n, const std::string& line) {
+        std::string bytes;
+        for (int i = 0; i < n; ++i)
+            bytes += line + "\n";
+        return bytes;
+    };
+    std::string wide = "1";
+    for (int i = 0; i < 10000; ++i)
+        wide += "\t1";
+    pzcharttest::writeBytes(dir / "most.txt", lines(10000, "1\t2"));
+    pzcharttest::writeBytes(dir / "more.txt", lines(10001, "1"));
+    pzcharttest::writeBytes(dir / "million.txt", lines(1000000, "7"));
+    pzcharttest::writeBytes(dir / "wide.txt", wide + "\n2\n");
+    pzcharttest::writeBytes(dir / "large.txt", "1\t2\n");
+    std::filesystem::resize_file(dir / "large.txt", pzReadFile::kMaxDataFileBytes + 1);
+    std::filesystem::create_directory(dir / "folder.txt");
+    ASSERT_EQ(::mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.txt");
+
+    struct Case {
+        const char* name;
+        const wchar_t* options;
+        std::int16_t code;
+        std::int32_t series;
+    };
+    const Case cases[] = {
+        {"most.txt", L"", pzError::kNoError, 10000},
+        {"most.txt", L";1", pzError::kNoError, 2},
+        {"more.txt", L"", pzError::kTooManyArguments, 0},
+        {"million.txt", L"", pzError::kTooManyArguments, 0},
+        {"wide.txt", L";1", pzError::kTooManyArguments, 0},
+        {"wide.txt", L"", pzError::kNoError, 2},
+        {"large.txt", L"", pzError::kFileSizeError, 0},
+        {"folder.txt", L"", pzError::kFileNotFound, 0},
+        {"fifo.txt", L"", pzError::kFileOpenError, 0},
+        {"zero.txt", L"", pzError::kFileOpenError, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + narrow(c.options));
+        DataChart chart;
+        const std::wstring message =
+            chart.read(L"ChartDataRead(\"" + pzcharttest::internalPath(dir / c.name) + L"\"" + c.options + L")");
+        const pzError* error = chart.manager->getError();
+        EXPECT_EQ(error != nullptr && chart.manager->isError() ? error->getErrorCode() : pzError::kNoError, c.code)
+            << narrow(message);
+        EXPECT_EQ(chart.manager->getRawInput()->getNumOfRawDataSeries(), c.series);
+    }
 }

@@ -2,7 +2,10 @@
 
 #include "windows/gdiplus/GdiPlusInternal.h"
 
+#include "linux/ReadableFile.h"
+
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace crt::host {
 
@@ -20,7 +23,17 @@ std::FILE* _wfopen(const wchar_t* name, const wchar_t* mode) {
             continue;
         narrowMode += static_cast<char>(*p);
     }
-    return std::fopen(crt::host::SystemNameOf(name).c_str(), narrowMode.c_str());
+    const std::string path = crt::host::SystemNameOf(name);
+    if (narrowMode.empty() || narrowMode.front() != 'r' || narrowMode.find('+') != std::string::npos)
+        return std::fopen(path.c_str(), narrowMode.c_str());
+    ReadableFile file(path);
+    const int descriptor = file.takeDescriptor();
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE* stream = ::fdopen(descriptor, narrowMode.c_str());
+    if (stream == nullptr)
+        ::close(descriptor);
+    return stream;
 }
 
 int _fseeki64(std::FILE* file, std::int64_t offset, int origin) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+// A name opened for reading alone ("r" without "+") opens only a regular file, and never waits.
 std::FILE* _wfopen(const wchar_t* name, const wchar_t* mode);
 // 64-bit positions.
 int _fseeki64(std::FILE* file, std::int64_t offset, int origin);

@@ -3,16 +3,16 @@
 #include "windows/gdiplus/GdiPlusInternal.h"
 #include "windows/gdiplus/GdiPlusStartup.h"
 
+#include "linux/ReadableFile.h"
 #include "linux/ReplacingFile.h"
 #include "macos/PictureCodecs.h"
+#include "macos/PictureFiles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -382,12 +382,12 @@ Status encode(const Image& image, const CLSID& encoder, const EncoderParameters*
 
 namespace {
 
-// The whole file; none when it cannot be opened.
+// The whole file; none when it is not a regular file that reads.
 std::optional<std::vector<unsigned char>> fileBytes(const WCHAR* fileName) {
-    std::ifstream in(detail::fileSystemName(fileName), std::ios::binary);
-    if (!in)
+    std::vector<unsigned char> bytes;
+    if (ReadWholeFile(detail::fileSystemName(fileName), UINT64_MAX, bytes) != 0)
         return std::nullopt;
-    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes;
 }
 
 UINT headerSide(std::size_t side) {
@@ -399,15 +399,16 @@ UINT headerSide(std::size_t side) {
 Image::Image() = default;
 Image::~Image() = default;
 
+// The header alone: a picture is measured before anything reads the rest of it.
 Image::Image(const WCHAR* fileName, BOOL) {
-    const std::optional<std::vector<unsigned char>> bytes = fileBytes(fileName);
-    if (!bytes) {
+    std::size_t width = 0;
+    std::size_t height = 0;
+    const PictureFileHeader header = measurePictureFile(detail::fileSystemName(fileName), width, height);
+    if (header == PictureFileHeader::kUnreadable) {
         mLastStatus = FileNotFound;
         return;
     }
-    std::size_t width = 0;
-    std::size_t height = 0;
-    if (!measurePicture(bytes->data(), bytes->size(), width, height) || width == 0 || height == 0) {
+    if (header != PictureFileHeader::kMeasured || width == 0 || height == 0) {
         mLastStatus = UnknownImageFormat;
         return;
     }

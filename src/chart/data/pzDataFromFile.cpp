@@ -6,6 +6,7 @@
 #include "errors/pzError.h"
 #include "io/mac/pzReadFileMAC.h"
 #include "script/pzAssign.h"
+#include "script/pzLimits.h"
 
 #include "values/pzStringOLD.h"
 
@@ -53,7 +54,7 @@ std::string utf8Of(wchar_t separator) {
 } // namespace
 
 // The file's text as UTF-8: a file that is UTF-8 (as the sinks write it) as it stands, any
-// other one byte a character.
+// other one byte a character. A file over the ceiling is refused before any of it is read.
 void pzDataFromFile::read(pzDataRawInput* raw) {
     if (raw == nullptr)
         return;
@@ -66,11 +67,8 @@ void pzDataFromFile::read(pzDataRawInput* raw) {
     mInputFile->open();
     if (isInputFileError())
         return;
-    mInputFile->setFilePointer(0, false);
     std::string text;
-    if (!isInputFileError())
-        text = mInputFile->readBytes();
-    if (!isInputFileError()) {
+    if (readText(text)) {
         try {
             if (!pzStringOLD::isUTF8(text))
                 text = pzStringOLD::latin1ToUTF8(std::move(text));
@@ -85,6 +83,29 @@ void pzDataFromFile::read(pzDataRawInput* raw) {
     }
     mInputFile->close();
     isInputFileError();
+}
+
+bool pzDataFromFile::readText(std::string& text) {
+    const std::int64_t size = mInputFile->getFileSize();
+    if (isInputFileError())
+        return false;
+    if (size > pzReadFile::kMaxDataFileBytes) {
+        setError(pzError::kFileSizeError, at(L"/read/1"));
+        return false;
+    }
+    mInputFile->setFilePointer(0, false);
+    if (isInputFileError())
+        return false;
+    const auto most = static_cast<std::size_t>(pzReadFile::kMaxDataFileBytes);
+    text = mInputFile->readBytes(most);
+    if (isInputFileError())
+        return false;
+    // A file that grew beyond the ceiling while it was read.
+    if (text.size() > most) {
+        setError(pzError::kFileSizeError, at(L"/read/1"));
+        return false;
+    }
+    return true;
 }
 
 pzDataFromFile::pzDataFromFile(const pzUserSettings* userSettings, pzAssign* call) : mUserSettings(userSettings) {
@@ -143,8 +164,8 @@ bool pzDataFromFile::isInputFileError() {
     return true;
 }
 
-// Calls line with each line of the text, white space at its ends dropped. The default row
-// separator takes CR, LF and CR LF alike, so files of any platform read.
+// Calls line with each line of the text, white space at its ends dropped, until it answers
+// false. The default row separator takes CR, LF and CR LF alike, so files of any platform read.
 template <class Line>
 void pzDataFromFile::forEachLine(std::string_view text, Line line) const {
     if (text.empty())
@@ -165,7 +186,8 @@ void pzDataFromFile::forEachLine(std::string_view text, Line line) const {
             const char c = text[i];
             if (c != '\n' && c != '\r')
                 continue;
-            line(trimmed(text.substr(start, i - start)));
+            if (!line(trimmed(text.substr(start, i - start))))
+                return;
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
             start = i + 1;
@@ -174,7 +196,8 @@ void pzDataFromFile::forEachLine(std::string_view text, Line line) const {
         const std::string rowSeparator = utf8Of(mRowSeparator);
         for (std::size_t end = text.find(rowSeparator); end != std::string_view::npos;
              end = text.find(rowSeparator, start)) {
-            line(trimmed(text.substr(start, end - start)));
+            if (!line(trimmed(text.substr(start, end - start))))
+                return;
             start = end + rowSeparator.size();
         }
     }
@@ -228,9 +251,15 @@ std::vector<bool> pzDataFromFile::selection(std::size_t n) const {
     return selected;
 }
 
+// Lines are counted no further than the series a chart's data may have: a file of more is
+// refused as the script's own data would be, without building any series of it.
 void pzDataFromFile::readData(std::string_view text, std::vector<std::string>& texts) {
     std::int32_t lines = 0;
-    forEachLine(text, [&](std::string_view) { ++lines; });
+    forEachLine(text, [&](std::string_view) { return ++lines <= pzLimits::kMaxNumOfDataSeries; });
+    if (lines > pzLimits::kMaxNumOfDataSeries) {
+        setError(pzError::kTooManyArguments, at(L"/readData/2"));
+        return;
+    }
     setUpSeriesIndices(lines);
     if (isError())
         return;
@@ -241,6 +270,7 @@ void pzDataFromFile::readData(std::string_view text, std::vector<std::string>& t
         if (selected[i])
             joinFields(line, texts[i]);
         ++i;
+        return true;
     });
 }
 
@@ -274,13 +304,20 @@ void pzDataFromFile::joinFields(std::string_view line, std::string& joined) cons
 
 void pzDataFromFile::readTransposedData(std::string_view text, std::vector<std::string>& texts) {
     const std::string separator = utf8Of(mElementSeparator);
+    constexpr auto kMostColumns = static_cast<std::size_t>(pzLimits::kMaxNumOfDataSeries);
     std::size_t columns = 0;
     forEachLine(text, [&](std::string_view line) {
         std::size_t count = 1;
-        for (std::size_t at = line.find(separator); at != std::string_view::npos; at = line.find(separator, at + separator.size()))
+        for (std::size_t at = line.find(separator); at != std::string_view::npos && count <= kMostColumns;
+             at = line.find(separator, at + separator.size()))
             ++count;
         columns = std::max(columns, count);
+        return columns <= kMostColumns;
     });
+    if (columns > kMostColumns) {
+        setError(pzError::kTooManyArguments, at(L"/readTransposedData/2"));
+        return;
+    }
     setUpSeriesIndices(static_cast<std::int32_t>(columns));
     if (isError())
         return;
@@ -296,6 +333,7 @@ void pzDataFromFile::readTransposedData(std::string_view text, std::vector<std::
             }
             ++k;
         });
+        return true;
     });
 }
 

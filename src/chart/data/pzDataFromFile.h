@@ -42,6 +42,8 @@ public:
 private:
     void createInputFile();
     bool isInputFileError();
+    // The whole file, when it is within the data files' ceiling; false with the error set.
+    bool readText(std::string& text);
     template <class Line>
     void forEachLine(std::string_view text, Line line) const;
     template <class Field>

@@ -162,15 +162,24 @@ std::wstring pzReadFileMAC::readLine(wchar_t separator) {
 }
 
 // No byte equals a character beyond one byte, so the read runs to the end of the file.
-std::string pzReadFileMAC::readBytes() {
+std::string pzReadFileMAC::readBytes(std::size_t most) {
     std::string bytes;
-    if (!readBytesUntil(static_cast<wchar_t>(0x100), bytes))
+    if (!readBytesUntil(static_cast<wchar_t>(0x100), bytes, most))
         return {};
     return bytes;
 }
 
+std::int64_t pzReadFileMAC::getFileSize() {
+    SInt64 size = 0;
+    if (FSGetForkSize(mForkRefNum, &size) != noErr) {
+        setError(pzError::kFileReadError, at(L"/getFileSize/1"));
+        return -1;
+    }
+    return size;
+}
+
 template <class Bytes>
-bool pzReadFileMAC::readBytesUntil(wchar_t separator, Bytes& line) {
+bool pzReadFileMAC::readBytesUntil(wchar_t separator, Bytes& line, std::size_t most) {
     std::vector<unsigned char> buffer;
     try {
         buffer.resize(kBlockSize);
@@ -192,6 +201,8 @@ bool pzReadFileMAC::readBytesUntil(wchar_t separator, Bytes& line) {
                          [&](unsigned char byte) { return static_cast<wchar_t>(byte) == separator; }) -
             buffer.data());
         line.insert(line.end(), block, block + i);
+        if (line.size() > most)
+            return true;
         if (i < got) {
             // Back to just after the separator, for the next line.
             setFilePointer(static_cast<std::int32_t>(i + 1) - static_cast<std::int32_t>(got), true);

@@ -42,8 +42,11 @@ public:
     virtual void setFilePointer(std::int32_t offset, bool relative);
     // The bytes up to the separator (not included), white space dropped at both ends.
     virtual std::wstring readLine(wchar_t separator);
-    // The bytes from the read position to the end, as they are.
-    virtual std::string readBytes();
+    // The bytes from the read position to the end, as they are, but no more than most + 1: a
+    // file that holds more is known by the length without being read whole.
+    virtual std::string readBytes(std::size_t most);
+    // The open file's size in bytes; -1, with the error set, when it cannot be had.
+    std::int64_t getFileSize();
     virtual void draw(CGContext* context, const float* destination);
     virtual void draw(CGContext* context, const float* destination, const float* anchor);
     virtual void copy(const pzBitmap* bitmap);   // no effect
@@ -61,10 +64,14 @@ public:
 private:
     // Reads the next block at the read position; false on a read failure.
     bool readBlock(unsigned char* buffer, std::size_t* count, bool* atEnd);
-    // Appends the bytes up to the separator (not included) or the end; false on a failure.
+    // Appends the bytes up to the separator (not included) or the end, stopping once more than
+    // most are appended; false on a failure.
     template <class Bytes>
-    bool readBytesUntil(wchar_t separator, Bytes& line);
+    bool readBytesUntil(wchar_t separator, Bytes& line, std::size_t most = SIZE_MAX);
     std::string systemPath() const;
+    // True, with the error set at the operation's step, when the file cannot be read as a
+    // picture (unreadable: not a regular file that opens; size: over the picture files' ceiling).
+    bool refusesPictureFile(const wchar_t* operation, int unreadableStep, int sizeStep);
     // True, with the error set, when the picture holds more pixels than the budget allows.
     bool refusesOversizedPicture(const CFURLObject* url);
 

@@ -6,11 +6,11 @@
 #include "io/mac/pzPDFDocumentCheck.h"
 #include "io/mac/pzPictureCells.h"
 #include "io/mac/pzQuartzRefs.h"
-#include "io/pzFile.h"
 #include "io/pzImageOLD.h"
 #include "values/pzStringOLD.h"
 
 #include "macos/CFURL.h"
+#include "macos/FileForks.h"
 
 #include <vector>
 
@@ -25,6 +25,33 @@ struct URLReleaser {
 };
 using OwnedURL = std::unique_ptr<const CFURLObject, URLReleaser>;
 
+
+// An open data fork, closed when it goes.
+class ReadFork {
+public:
+    explicit ReadFork(const std::string& path) {
+        FSRef reference{};
+        Boolean isFolder = 0;
+        if (path.empty() || FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &reference, &isFolder) != noErr ||
+            isFolder != 0 || FSOpenFork(&reference, 0, nullptr, fsRdPerm, &mFork) != noErr)
+            mFork = -1;
+    }
+    ~ReadFork() {
+        if (mFork >= 0)
+            FSCloseFork(mFork);
+    }
+    ReadFork(const ReadFork&) = delete;
+    ReadFork& operator=(const ReadFork&) = delete;
+
+    // The fork's size; -1 when it is not open or its size cannot be had.
+    SInt64 size() const {
+        SInt64 bytes = -1;
+        return mFork >= 0 && FSGetForkSize(mFork, &bytes) == noErr ? bytes : -1;
+    }
+
+private:
+    SInt16 mFork = -1;
+};
 
 bool isImageFormat(std::int16_t format) {
     return format == pzImageOLD::kPNG || format == pzImageOLD::kJPG || format == pzImageOLD::kGIF ||
@@ -53,6 +80,22 @@ static OwnedURL urlOfSource(pzReadFileMAC& source, const wchar_t* operation) {
     return url;
 }
 
+// A picture is read only from a regular file within the picture files' ceiling: a folder, a
+// FIFO, a device or a file that cannot be opened answers at once as a missing file does, and a
+// larger file is refused before any of it is read.
+bool pzReadFileMAC::refusesPictureFile(const wchar_t* operation, int unreadableStep, int sizeStep) {
+    const SInt64 size = ReadFork(systemPath()).size();
+    if (size < 0) {
+        setError(pzError::kFileNotFound, at(operation, unreadableStep));
+        return true;
+    }
+    if (size > kMaxPictureFileBytes) {
+        setError(pzError::kFileSizeError, at(operation, sizeStep));
+        return true;
+    }
+    return false;
+}
+
 // The picture's size from its header alone (a graphics importer's natural bounds), so that a
 // picture over the pixel budget is refused before anything decodes it. A header that does not
 // read is left to the decoder, which reports it as it reports a broken picture.
@@ -76,9 +119,10 @@ bool pzReadFileMAC::refusesOversizedPicture(const CFURLObject* url) {
 
 CGImage* pzReadFileMAC::getCGImageRef() {
     const OwnedURL url = urlOfSource(*this, L"getCGImageRef");
-    if (url == nullptr || refusesOversizedPicture(url.get()))
-        return nullptr;
     const std::int16_t format = getFormatID();
+    if (url == nullptr || refusesPictureFile(L"getCGImageRef", format == pzImageOLD::kJPG ? 4 : 3, 11) ||
+        refusesOversizedPicture(url.get()))
+        return nullptr;
     if (format == pzImageOLD::kPNG || format == pzImageOLD::kJPG) {
         const pzQuartz::Provider provider(CGDataProviderCreateWithURL(url.get()));
         if (provider == nullptr) {
@@ -92,10 +136,6 @@ CGImage* pzReadFileMAC::getCGImageRef() {
         if (image == nullptr)
             setError(pzError::kFileFormatError, at(L"getCGImageRef", 9));
         return image;
-    }
-    if (!pzFile::doesFileExist(getInfo())) {
-        setError(pzError::kFileNotFound, at(L"getCGImageRef", 3));
-        return nullptr;
     }
     Handle reference = nullptr;
     OSType referenceType = 0;
@@ -122,7 +162,7 @@ CGImage* pzReadFileMAC::getCGImageRef() {
 
 CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
     const OwnedURL url = urlOfSource(*this, L"getCGPDFDocumentRef");
-    if (url == nullptr)
+    if (url == nullptr || refusesPictureFile(L"getCGPDFDocumentRef", 3, 7))
         return nullptr;
     const pzQuartz::Provider provider(CGDataProviderCreateWithURL(url.get()));
     if (provider == nullptr) {
@@ -147,7 +187,7 @@ CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
 
 QDPict* pzReadFileMAC::getQDPictRef() {
     const OwnedURL url = urlOfSource(*this, L"getQDPictRef");
-    if (url == nullptr)
+    if (url == nullptr || refusesPictureFile(L"getQDPictRef", 4, 5))
         return nullptr;
     QDPict* picture = QDPictCreateWithURL(url.get());
     // A file without a readable picture frame is reported, not drawn as nothing.

@@ -3,6 +3,7 @@
 #include "pdf/encodings/pzPDFFontEncoding.h"
 
 #include "linux/FontConfiguration.h"
+#include "linux/ReadableFile.h"
 
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
@@ -11,8 +12,6 @@
 #include <atomic>
 #include <cmath>
 #include <cwctype>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
 #include <zlib.h>
@@ -394,11 +393,10 @@ std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::stri
     auto found = cache.find(path);
     if (found != cache.end() && found->second.first == stamp)
         return found->second.second;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::vector<std::uint8_t> bytes;
+    if (ReadWholeFile(path, kMaxFileSize, bytes) != 0)
         return nullptr;
     ++gFileReads;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::shared_ptr<const pzPDFTrueTypeFile> parsed;
     if (path.size() > 2 && path.compare(path.size() - 2, 2, ".z") == 0) {
         std::vector<std::uint8_t> font;

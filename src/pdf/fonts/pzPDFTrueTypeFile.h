@@ -18,8 +18,10 @@ public:
     // A file that could not be made into font bytes, with the reason.
     pzPDFTrueTypeFile(std::vector<std::uint8_t> bytes, const char* error);
 
-    // Largest font a compressed (".z") file may inflate to.
+    // Largest font a compressed (".z") file may inflate to, and the most bytes a font file
+    // itself may hold.
     static constexpr std::size_t kMaxInflatedSize = std::size_t{64} << 20;
+    static constexpr std::size_t kMaxFileSize = kMaxInflatedSize;
 
     // The installed file of a family in a style, asked of fontconfig; empty when no installed
     // family of that name exists. addStyle answers which of bold (1) and italic (2) the file
@@ -29,7 +31,8 @@ public:
     static std::shared_ptr<const pzPDFTrueTypeFile> find(const std::wstring& family, bool bold, bool italic,
                                                          int& addStyle);
     // Reads a file, sharing files already read (keyed by path, size and time). A path ending
-    // in ".z" holds the font Flate-compressed. Null when the path does not open.
+    // in ".z" holds the font Flate-compressed. Null when the path is not a regular file of at
+    // most kMaxFileSize bytes that reads.
     static std::shared_ptr<const pzPDFTrueTypeFile> read(const std::string& path);
     // How many files read() has taken from the disk so far (files served from its cache do
     // not count).

@@ -72,6 +72,18 @@ void pzReadFileWIN::open() {
         return;
     }
     setIsOpen(true);
+    if (!text && exceedsPictureFileCeiling()) {
+        close();
+        setError(pzError::kFileSizeError, at(L"open", 2), path);
+    }
+}
+
+// Measured on the open file, which is positioned at its start again.
+bool pzReadFileWIN::exceedsPictureFileCeiling() {
+    if (_fseeki64(mFile, 0, SEEK_END) != 0)
+        return true;
+    const std::int64_t size = _ftelli64(mFile);
+    return size < 0 || size > kMaxPictureFileBytes || _fseeki64(mFile, 0, SEEK_SET) != 0;
 }
 
 void pzReadFileWIN::close() {

@@ -63,6 +63,8 @@ private:
     // True, with the error set and the file closed, when the open bitmap file holds more
     // pixels than the budget allows.
     bool refusesOversizedPicture(const wchar_t* operation);
+    // True when the open picture file holds more than picture files may, or its size cannot be had.
+    bool exceedsPictureFileCeiling();
     // Reads the next block at the read position: the bytes read, or -1 on a read error.
     std::int64_t readBlock(unsigned char* buffer);
     void readFailed(const wchar_t* operation, int step);

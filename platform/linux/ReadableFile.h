@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A file a request reads, opened only when it is a regular file. The name is looked at before
+// anything opens it, so a device is never opened; the open itself never waits, so a FIFO put in
+// its place meanwhile answers at once instead of holding the host; and the size is the open
+// file's own. Failures are answered as errno values: EISDIR for a folder, ENODEV for any other
+// kind that is not a regular file.
+class ReadableFile {
+public:
+    explicit ReadableFile(const std::string& path);
+    ~ReadableFile();
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+
+    // 0, or the errno value of the open.
+    int error() const { return mError; }
+    // The size the open file had when it was opened.
+    std::uint64_t size() const { return mSize; }
+    int descriptor() const { return mDescriptor; }
+    // The open descriptor, which the caller then owns and closes; -1 when none is open.
+    int takeDescriptor();
+    // Up to count bytes from offset into buffer; fewer only at the end of the file. The number
+    // read, or -1 on a failure.
+    std::int64_t readAt(std::uint64_t offset, void* buffer, std::size_t count) const;
+
+private:
+    int mDescriptor = -1;
+    int mError = 0;
+    std::uint64_t mSize = 0;
+};
+
+// Up to the first `most` bytes of the regular file at path; 0 or the errno value.
+int ReadFileStart(const std::string& path, std::size_t most, std::vector<unsigned char>& bytes);
+
+// The whole regular file at path when it holds at most maxBytes (EFBIG otherwise, with nothing
+// read); 0 or the errno value. No more than the size the open file had is read.
+int ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::vector<unsigned char>& bytes);
