@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,23 @@ struct AreaFixture {
     const pzPath2DOLD* path(std::int32_t type, std::int32_t series) const {
         const std::int32_t k = lm.findLayerIndexByID(lm.getObjectIndex(0), type, series);
         return k < 0 ? nullptr : dynamic_cast<const pzPath2DOLD*>(lm.getNthLayer(k)->getNthShape(0));
+    }
+
+    // The texts of the label layers' labels, layer by layer.
+    std::vector<std::wstring> labelTexts() const {
+        std::vector<std::wstring> texts;
+        for (std::int32_t k = 0; k < lm.getNumOfLayers(); ++k) {
+            const pzLayer* layer = lm.getNthLayer(k);
+            if (layer->getTypeID() != pzLayer::kSeriesLabels)
+                continue;
+            for (std::int32_t n = 0; n < layer->getNumOfShapes(); ++n) {
+                const auto* label = dynamic_cast<const pzLabelOLD*>(layer->getNthShape(n));
+                EXPECT_NE(label, nullptr);
+                if (label != nullptr)
+                    texts.push_back(label->getText()->getInputString());
+            }
+        }
+        return texts;
     }
 
     // The polygon's value coordinates (y) turned back into values.
@@ -159,6 +177,30 @@ TEST(AreaChart, ProportionalAreasGrowFromZero) {
     EXPECT_NEAR(v[1], 1.0, 1e-5);
     EXPECT_NEAR(v[2], 0.75, 1e-5);
     EXPECT_NEAR(v[3], 0.25, 1e-5);
+}
+
+TEST(AreaChart, ProportionalLabelsShowTheValueAndItsShareOfItsOwnStack) {
+    // Appearance 2 + 32: labels on a proportional chart, whose stacks split by sign. Each label
+    // formats the item's own value with two decimals, then its share of the stack of its sign
+    // in percent with none. Series come from the last to the first.
+    struct Case {
+        const char* name;
+        const wchar_t* data;
+        std::vector<std::wstring> texts;
+    };
+    const Case cases[] = {
+        {"positive stack of 3 and 1", L"ChartData(3;1)", {L"1.00 (25.%)", L"3.00 (75.%)"}},
+        {"negative stack of -3 and -1", L"ChartData(-3;-1)", {L"-1.00 (25.%)", L"-3.00 (75.%)"}},
+        {"both stacks at one item", L"ChartData(3;-1;1)", {L"1.00 (25.%)", L"-1.00 (100.%)", L"3.00 (75.%)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AreaFixture f(c.data, 2 + 32);
+        f.answers.labelText = L"|f2| (|f0|%)";
+        f.answers.label->setString(f.answers.labelText);
+        f.draw();
+        EXPECT_EQ(f.labelTexts(), c.texts);
+    }
 }
 
 TEST(AreaChart, ShapeNoneFillsOnlyAndLayersComeInTheirOrder) {

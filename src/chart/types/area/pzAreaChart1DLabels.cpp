@@ -68,14 +68,12 @@ void pzAreaChart1D::addNonStackedLabels(pzLayerManager* lm, std::int32_t s) {
     try {
         const std::int32_t m = getMaxNumOfItems();
         const double r = getReferenceValue();
-        const std::int16_t dataType = getDataType(1);
         const bool stacked = getIsStacked();
         const bool proportional = getIsProportional();
         const pzUserSettings* settings = getUserSettings();
         auto formatter = settings && settings->getFormatSettings()
                              ? std::make_unique<pzFormatNumber>(*settings->getFormatSettings())
                              : std::make_unique<pzFormatNumber>();
-        const std::vector<std::int32_t> indices{1};
         pzLayer layer(pzLayer::kSeriesLabels, s, getLabelClipRect());
         for (std::int32_t i = 0; i < getNumOfItems(s); ++i) {
             if (!isValidItem(s, i))
@@ -99,18 +97,7 @@ void pzAreaChart1D::addNonStackedLabels(pzLayerManager* lm, std::int32_t s) {
             if (style == nullptr)
                 continue;
             pzLabelOLD label(style);
-            std::wstring text = proportional ? formatLabelString(dataType, v, inputString(label))
-                                             : evaluateLabelString(s, i, indices);
-            if (stacked && !isError()) {
-                const double sum = v >= r ? getPositiveStackedSum(i) : getNegativeStackedSum(i);
-                if (std::fabs(sum) > pzMath::kEpsilon) {
-                    text = formatter->toString(v * 100.0 / sum, text);
-                    if (formatter->isError()) {
-                        setError(formatter->getError());
-                        return;
-                    }
-                }
-            }
+            const std::wstring text = pzChartTypeParts::valueLabelText(*this, s, i, label, *formatter);
             if (isError())
                 return;
             if (text.empty())

@@ -9,7 +9,6 @@
 #include <vector>
 
 class pzAssign;
-class pzFormatNumber;
 class pzLabelOLD;
 class pzBarChartItem;
 class pzLayer;
@@ -186,8 +185,6 @@ private:
     };
     // The item's label location; 0 means the centre when stacked and beyond the end otherwise.
     std::int16_t barLabelLocation(std::int32_t s, std::int32_t i) const;
-    // The label text of a bar value: in a stacked chart a second field shows its stack share.
-    std::wstring barLabelText(std::int32_t s, std::int32_t i, const pzLabelOLD& label, pzFormatNumber& formatter);
     // One total at the extent rectangle (inset by half the gap, which stays); false on error.
     bool addStackLabel(pzLayer& layer, pzLabelOLD& label, const std::wstring& format, const StackLabelPlace& place,
                        std::array<float, 4>& extent, double value);

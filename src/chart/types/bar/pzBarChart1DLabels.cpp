@@ -5,6 +5,7 @@
 #include "chart/axes/pzAxisScaling.h"
 #include "base/pzMath.h"
 #include "chart/styles/pzLabelStyle.h"
+#include "chart/types/base/pzChartTypeParts.h"
 #include "errors/pzError.h"
 #include "geometry/pzAlignment.h"
 #include "layers/pzLayer.h"
@@ -55,20 +56,6 @@ std::int16_t pzBarChart1D::barLabelLocation(std::int32_t s, std::int32_t i) cons
     return getIsStacked() ? pzAlignment::kBarCenter : pzAlignment::kBarSmartOut;
 }
 
-std::wstring pzBarChart1D::barLabelText(std::int32_t s, std::int32_t i, const pzLabelOLD& label,
-                                        pzFormatNumber& formatter) {
-    // A proportional chart formats the raw value, so a second field shows its true share.
-    const double raw = getValue(s, 1, i);
-    std::wstring text = getIsProportional() ? formatLabelString(getDataType(1), raw, inputString(label))
-                                            : evaluateLabelString(s, i, {1});
-    if (!getIsStacked() || isError()) return text;
-    const double sum = raw >= getReferenceValue() ? getPositiveStackedSum(i) : getNegativeStackedSum(i);
-    if (std::fabs(sum) <= pzMath::kEpsilon) return text;
-    text = formatter.toString(100.0 * raw / sum, text);
-    if (formatter.isError()) setError(formatter.getError());
-    return text;
-}
-
 void pzBarChart1D::addNonStackedLabels(pzLayerManager* lm) {
     try {
         const std::int32_t n = getNumOfChartSeries();
@@ -100,7 +87,7 @@ void pzBarChart1D::addNonStackedLabels(pzLayerManager* lm) {
                 pzRect::intersectRect(r.data(), plot.data(), r.data());
                 pzRect::indentRect(r.data(), g / 2.0f, g / 2.0f);
                 pzLabelOLD label(style);
-                const std::wstring text = barLabelText(s, i, label, *formatter);
+                const std::wstring text = pzChartTypeParts::valueLabelText(*this, s, i, label, *formatter);
                 if (isError()) return;
                 if (text.empty()) continue;
                 label.setString(text);

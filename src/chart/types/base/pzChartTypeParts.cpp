@@ -1,5 +1,6 @@
 #include "chart/types/base/pzChartTypeParts.h"
 
+#include "base/pzMath.h"
 #include "chart/types/base/pzBaseChart.h"
 #include "graphics/pzSharedLooks.h"
 #include "graphics/pzPath2DOLD.h"
@@ -9,7 +10,10 @@
 #include "text/pzBasicSymbol.h"
 #include "text/pzLabelOLD.h"
 #include "text/pzSymbolBatch.h"
+#include "text/pzTextOLD.h"
+#include "values/pzFormatNumber.h"
 
+#include <cmath>
 #include <utility>
 
 namespace pzChartTypeParts {
@@ -45,6 +49,25 @@ bool addSymbol(const pzBaseChart& chart, pzLayer& layer, std::int32_t s, std::in
     }
     batch.addSymbol(centre[0], centre[1], look);
     return true;
+}
+
+std::wstring valueLabelText(pzBaseChart& chart, std::int32_t s, std::int32_t i, const pzLabelOLD& label,
+                            pzFormatNumber& formatter) {
+    const double raw = chart.getValue(s, 1, i);
+    const std::wstring pattern = label.getText() ? label.getText()->getInputString() : std::wstring();
+    std::wstring text = chart.getIsProportional()
+                            ? chart.formatLabelString(chart.getDataType(1), raw, pattern)
+                            : chart.evaluateLabelString(s, i, {1});
+    if (!chart.getIsStacked() || chart.isError())
+        return text;
+    const double sum =
+        raw >= chart.getReferenceValue() ? chart.getPositiveStackedSum(i) : chart.getNegativeStackedSum(i);
+    if (std::fabs(sum) <= Trelvin::pzMath::kEpsilon)
+        return text;
+    text = formatter.toString(100.0 * raw / sum, text);
+    if (formatter.isError())
+        chart.setError(formatter.getError());
+    return text;
 }
 
 bool addPlacedLabel(pzBaseChart& chart, pzLayer& layer, pzLabelOLD& label, const std::wstring& text,

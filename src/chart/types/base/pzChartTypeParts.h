@@ -1,7 +1,8 @@
 #pragma once
 
 // Drawing steps the series chart types share: the path of one run of a series line, a symbol
-// at a point, a value label placed at its anchor, and handing a finished layer on.
+// at a point, a value label's text and its placing at its anchor, and handing a finished
+// layer on.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class pzBaseChart;
+class pzFormatNumber;
 class pzLayer;
 class pzLabelOLD;
 class pzLayerManager;
@@ -28,6 +30,12 @@ void preparePath(pzPath2DOLD& path, const pzStrokeOLD* stroke, const pzPaintOLD*
 // layer. Allocation failures reach the caller as exceptions.
 bool addSymbol(const pzBaseChart& chart, pzLayer& layer, std::int32_t s, std::int32_t i, const float* centre,
                const pzPaintOLD* shadowPaint);
+// The text of item i's value label in series s, from the label's own text. A proportional
+// chart formats the item's raw value, not its share, so that in a stacked chart a second
+// number field shows the value's true share of its stack (positive or negative) in percent.
+// A format error becomes the chart's.
+std::wstring valueLabelText(pzBaseChart& chart, std::int32_t s, std::int32_t i, const pzLabelOLD& label,
+                            pzFormatNumber& formatter);
 // Gives the label its text, places it around the anchor point by the location (moved off the
 // series symbol, then by the label style's offsets) and adds it to the layer. False when the
 // label or the layer took an error, which the chart then holds.
