@@ -33,7 +33,7 @@ public:
 protected:
     void prepareSeriesPoints(std::int32_t s) override { prepareXYSeriesPoints(s); }
     void getShownPoint(std::int32_t s, std::int32_t i, float* point) const override;
-    bool getOutdentsSteps() const override { return false; }
+    bool getTakesStepFactors() const override { return false; }
     // Every value of the item (x, y and size) must lie within the label limits.
     bool passesLabelLimits(std::int32_t s, std::int32_t i) const override;
     std::int32_t getBubbleLayerType(bool shadow) const override;

@@ -8,6 +8,7 @@
 
 class pzAssign;
 class pzLayerManager;
+class pzLineShape;
 class pzPath2DOLD;
 
 // The category scatter chart ("scatterchart"): every item of every series is a symbol at its
@@ -75,10 +76,14 @@ protected:
     // when the chart keeps limits).
     virtual bool passesLabelLimits(std::int32_t s, std::int32_t i) const;
     // Where one series' points and one item's point come from (the x/y chart maps each
-    // item's own values); whether a step line reaches by outdents beyond its ends.
+    // item's own values).
     virtual void prepareSeriesPoints(std::int32_t s) { setUpSeriesPoints(s); }
     virtual void getShownPoint(std::int32_t s, std::int32_t i, float* point) const;
-    virtual bool getOutdentsSteps() const { return true; }
+    // Whether step and jump lines take the line shape's outdents, shift and length. The x/y
+    // charts draw them with the path's defaults instead, whatever the shape holds: a level
+    // changes halfway between neighbouring x values and no line reaches beyond its outer
+    // points.
+    virtual bool getTakesStepFactors() const { return true; }
     void appendSeriesPoint(float x, float y);
     // The points of series s from each valid item's own x and y values (x/y charts).
     void prepareXYSeriesPoints(std::int32_t s);
@@ -88,6 +93,8 @@ protected:
 private:
     void addLineLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
     void addSymbolLayer(pzLayerManager* lm, std::int32_t s, bool shadow);
+    // A step or jump line through the series' points in the given direction.
+    void addStepLine(pzPath2DOLD& path, const pzLineShape& shape, std::int16_t direction);
     // The outdent of one end of a step or jump line (start: leading plot edge).
     float stepOutdent(bool userDefined, float factor, bool start) const;
 

@@ -64,8 +64,6 @@ bool pzScatterChart1D::setUpLayers(pzLayerManager* lm) {
 // A step or jump through a single point has no interval to take a fraction of: it reaches
 // from the plot's leading edge to its trailing edge instead, in device units.
 float pzScatterChart1D::stepOutdent(bool userDefined, float factor, bool start) const {
-    if (!getOutdentsSteps())
-        return 0.0f;
     if (userDefined)
         return factor;
     if (mXDC.size() < 2) {
@@ -87,17 +85,9 @@ void pzScatterChart1D::addSingleLine(pzPath2DOLD& path, std::int32_t s) {
     const std::int16_t direction = getIsHorizontal() ? 2 : 1;
     switch (shape->getType()) {
     case pzLineShape::kJump:
-    case pzLineShape::kStep: {
-        const float startOutdent =
-            stepOutdent(shape->getHasUserDefinedStartOutdent(), shape->getStartOutdentFactor(), true);
-        const float endOutdent = stepOutdent(shape->getHasUserDefinedEndOutdent(), shape->getEndOutdentFactor(), false);
-        if (shape->getType() == pzLineShape::kJump)
-            path.addJumpPolygon(mXDC, mYDC, direction, startOutdent, endOutdent, shape->getShiftFactor(),
-                                shape->getLengthFactor());
-        else
-            path.addStepPolygon(mXDC, mYDC, direction, startOutdent, endOutdent, shape->getShiftFactor());
+    case pzLineShape::kStep:
+        addStepLine(path, *shape, direction);
         break;
-    }
     case pzLineShape::kPoly:
         path.addPolygon(mXDC, mYDC, false);
         break;
@@ -108,6 +98,26 @@ void pzScatterChart1D::addSingleLine(pzPath2DOLD& path, std::int32_t s) {
         return;   // none, or a shape this chart does not know: no line
     }
     isError(path);
+}
+
+void pzScatterChart1D::addStepLine(pzPath2DOLD& path, const pzLineShape& shape, std::int16_t direction) {
+    const bool jump = shape.getType() == pzLineShape::kJump;
+    if (!getTakesStepFactors()) {
+        if (jump)
+            path.addJumpPolygon(mXDC, mYDC, direction);
+        else
+            path.addStepPolygon(mXDC, mYDC, direction);
+        return;
+    }
+    const float startOutdent =
+        stepOutdent(shape.getHasUserDefinedStartOutdent(), shape.getStartOutdentFactor(), true);
+    const float endOutdent =
+        stepOutdent(shape.getHasUserDefinedEndOutdent(), shape.getEndOutdentFactor(), false);
+    if (jump)
+        path.addJumpPolygon(mXDC, mYDC, direction, startOutdent, endOutdent, shape.getShiftFactor(),
+                            shape.getLengthFactor());
+    else
+        path.addStepPolygon(mXDC, mYDC, direction, startOutdent, endOutdent, shape.getShiftFactor());
 }
 
 void pzScatterChart1D::addLines(pzLayerManager* lm, std::int32_t s) {

@@ -37,5 +37,5 @@ protected:
     bool drawsSymbolShadows(std::int32_t s) const override;
     void prepareSeriesPoints(std::int32_t s) override;
     void getShownPoint(std::int32_t s, std::int32_t i, float* point) const override;
-    bool getOutdentsSteps() const override { return false; }
+    bool getTakesStepFactors() const override { return false; }
 };
