@@ -7,9 +7,12 @@
 #include "text/pzFontOLD.h"
 #include "text/pzTextOLD.h"
 
+#include "macos/Fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace quartztest;
 
@@ -153,6 +156,48 @@ TEST(DeviceQuartzText, RotatedGradientTextThatCannotBeDrawnIsAnError) {
     ASSERT_TRUE(device->isError());
     EXPECT_EQ(device->getError()->getErrorCode(), pzError::kATSUError);
     device->close();
+}
+
+// A font whose family cannot be resolved fails at the style step on every route, and the
+// device holds that error: drawn directly, or upright on the rotated route's own page.
+TEST(DeviceQuartzText, AFontThatCannotBeResolvedIsTheDevicesErrorOnEveryRoute) {
+    pzLinearGradient gradient(0.0, false);
+    gradient.addColor(255, 0, 0, 255, 0.0f);
+    gradient.addColor(0, 0, 255, 255, 1.0f);
+    const struct {
+        const char* name;
+        bool resolves;
+        const pzPaintOLD* paint;
+        float angle;
+    } cases[] = {
+        {"solid, upright", false, &kBlack, 0.0f},
+        {"solid, rotated", false, &kBlack, 0.5f},
+        {"gradient, upright", false, &gradient, 0.0f},
+        {"gradient, rotated", false, &gradient, 0.5f},
+        {"gradient, rotated, a font that resolves", true, &gradient, 0.5f},
+    };
+    const float box[4] = {10, 10, 190, 90};
+    const std::string fallback = GetFontStandInFallbackFamily();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Without a fallback family a missing family falls back to the application font,
+        // which then stands for no family at all.
+        SetFontStandInFallbackFamily(c.resolves ? fallback : std::string());
+        pzFontOLD font(c.resolves ? L"DejaVu Sans" : L"No Such Family Qz", 20.0f, 0);
+        auto device = makeDevice(200, 100);
+        device->open();
+        device->drawText2D(L"Hello", &font, c.paint, box, pzTextOLD::kHLeft, pzTextOLD::kVTop, c.angle);
+        SetFontStandInFallbackFamily(fallback);
+        ASSERT_EQ(device->isError(), !c.resolves);
+        if (!c.resolves) {
+            EXPECT_EQ(device->getError()->getErrorCode(), pzError::kATSUError);
+            EXPECT_EQ(device->getError()->getLocation(), L"pzDeviceQuartz_OLD/createATSUStyle/1");
+            device->resetError();
+        }
+        device->close();
+        EXPECT_FALSE(device->isError());
+        EXPECT_EQ(inkIn(decodeStream(*device, 1), 0, 0, 200, 100).any(), c.resolves);
+    }
 }
 
 TEST(DeviceQuartzText, AnEarlierErrorStopsTextAndTheShadowFormDrawsNothing) {

@@ -220,7 +220,8 @@ void pzDeviceQuartz_OLD::drawText2D(const std::wstring& text, pzFontOLD* font, c
 }
 
 // A rotated gradient text is drawn upright on a page of its own, which is then drawn
-// turned; a failure to read that page back becomes the device's error.
+// turned. The text failing on that page (a font without a face, say) is this device's error,
+// as it is for text drawn directly, and so is a failure to read the page back.
 void pzDeviceQuartz_OLD::drawRotatedGradientText(const std::wstring& text, pzFontOLD* font, const pzPaintOLD* paint,
                                                  const float* box, std::int16_t hAlign, std::int16_t vAlign,
                                                  float angle) {
@@ -239,6 +240,10 @@ void pzDeviceQuartz_OLD::drawRotatedGradientText(const std::wstring& text, pzFon
         CGContextEndPage(page.mContext);
         CGContextRelease(page.mContext);
         page.mContext = nullptr;
+        if (page.isError()) {
+            setError(page.getError());
+            return;
+        }
     }
     CGDataProviderRef provider =
         page.mPDFData ? CGDataProviderCreateWithData(nullptr, page.mPDFData->bytes.data(),
