@@ -214,6 +214,38 @@ TEST_F(ClipboardTest, AProtectedOrPagelessPdfIsAClipboardError) {
     EXPECT_EQ(source.getError()->getErrorCode(), pzError::kClipboardError);
 }
 
+// A document without pages has no size to draw at: measuring it and drawing it both fail.
+TEST_F(ClipboardTest, APdfWithoutPagesIsAClipboardErrorToMeasureAndToDraw) {
+    const auto dir = pztest::scratchDir("clipboard-pageless");
+    ASSERT_TRUE(pztest::run("qpdf --empty " + pztest::shellQuote((dir / "empty.pdf").string())).ok());
+    const std::vector<UInt8> bytes = fileBytes(dir / "empty.pdf");
+    const struct {
+        const char* name;
+        bool draw;
+        const wchar_t* location;
+    } cases[] = {
+        {"measured", false, L"pzReadClipboardMAC/calculateDimensionPDF/9"},
+        {"drawn", true, L"pzReadClipboardMAC/drawPDF/9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClipboardClear();
+        ClipboardPut("com.adobe.pdf", bytes.data(), bytes.size());
+        pzReadClipboardMAC source;
+        if (c.draw) {
+            pziotest::Canvas canvas(10, 10);
+            const float destination[4] = {0, 0, 10, 10};
+            source.draw(canvas.context, destination);
+            EXPECT_EQ(canvas.at(5, 5)[3], 0);
+        } else {
+            EXPECT_EQ(source.getWidth(), -1);
+        }
+        ASSERT_TRUE(source.isError());
+        EXPECT_EQ(source.getError()->getErrorCode(), pzError::kClipboardError);
+        EXPECT_EQ(source.getError()->getLocation(), c.location);
+    }
+}
+
 TEST_F(ClipboardTest, AProtectedPdfIsMeasuredButNotDrawn) {
     const auto dir = pztest::scratchDir("clipboard-protected");
     const auto pdf = pziotest::makePDF(30, 20, [](CGContext* c) { pziotest::fillRect(c, 0, 0, 30, 20, 1, 0, 0); });

@@ -222,9 +222,12 @@ void pzReadClipboardMAC::drawPDF(CGContext* context, const float* destination, c
             setError(pzError::kClipboardError, at(L"invalid PDF document", 9));
             return;
         }
+        // A document without pages has no size either: drawing it fails as measuring it does.
         CGPDFPage* page = CGPDFDocumentGetPage(document.get(), 1);
-        if (page == nullptr)
-            return;   // a document without pages shows nothing
+        if (page == nullptr) {
+            setError(pzError::kClipboardError, at(L"drawPDF", 9));
+            return;
+        }
         const CGRect box = CGPDFPageGetBoxRect(page, kCGPDFMediaBox);
         pzDrawPictureCells(context, cells, box.size.width, box.size.height, [&] {
             CGContextDrawPDFPage(context, page);
