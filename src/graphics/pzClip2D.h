@@ -31,8 +31,8 @@ class pzUserSettings;
 //                            resetClipRegion(), which takes back every clip of clip shapes.
 // A device never uses the opposite winding rule to stand in for difference or union, and
 // never treats them as intersection or as a replacement. A device that cannot produce one
-// of these regions exactly sets its error (pzError::kPathError with its own location)
-// and leaves its clip as it was, rather than clip wrongly.
+// of these regions exactly sets its error (pzError::kUnknownError with its own location:
+// the path itself is sound) and leaves its clip as it was, rather than clip wrongly.
 class pzClip2D : public pzGObject2D {
 public:
     static constexpr const wchar_t* kClassName = L"pzClip2D";

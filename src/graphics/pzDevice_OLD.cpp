@@ -108,8 +108,13 @@ bool pzDevice_OLD::acceptRegionOperation(std::int16_t operation, bool combinesRe
         return true;
     if ((operation == kRegionDifference || operation == kRegionUnion) && combinesRegions)
         return true;
-    setError(pzError::kPathError, location);
+    refuseRegionOperation(location);
     return false;
+}
+
+void pzDevice_OLD::refuseRegionOperation(const std::wstring& location)
+{
+    setError(pzError::kUnknownError, location);
 }
 
 void pzDevice_OLD::dump(std::int16_t level, const std::wstring& path) const

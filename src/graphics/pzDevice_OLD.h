@@ -33,7 +33,8 @@ class pzWriteStream;
 // part of the current clip inside the shape, kRegionDifference keeps the part of the
 // current clip outside the shape, kRegionUnion adds the shape to the current clip. A device
 // that cannot do one of these exactly sets its error and leaves the clip as it was, rather
-// than clip wrongly: acceptRegionOperation below is the one place that decides it.
+// than clip wrongly: acceptRegionOperation below decides it for a device that cannot
+// combine regions at all, and refuseRegionOperation is the one place that reports it.
 class pzDevice_OLD : public pzErrorOwner {
 public:
     static constexpr const wchar_t* kClassName = L"pzDevice_OLD";
@@ -139,9 +140,12 @@ public:
 
     // The front door of every clip operation. New and intersection are always accepted;
     // difference and union only from a device that combines regions exactly. Anything
-    // else sets the error kPathError at the given location and answers false: the device
-    // then leaves its clip as it was.
+    // else is refused (below) and answers false: the device then leaves its clip as it was.
     bool acceptRegionOperation(std::int16_t operation, bool combinesRegions, const std::wstring& location);
+    // Reports a clip the device cannot make exactly, at the given location. Its code is the
+    // unknown error: nothing is wrong with the script's path, only this device cannot
+    // combine it so.
+    void refuseRegionOperation(const std::wstring& location);
 
     // Gradient helpers. They re-map the stop offsets of a linear gradient onto the stretch
     // of its axis that the shape's points cover; other paints are left alone. They change

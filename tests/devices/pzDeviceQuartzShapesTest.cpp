@@ -204,7 +204,7 @@ TEST(DeviceQuartzShapes, ClipsThatCannotBeExactAreReportedAndLeaveTheClip) {
         device->setClipRect(0, 0, 100, 60, pzDevice_OLD::kRegionIntersection);
         device->setClipRegion(verbs, xs, ys, c.winding, c.mode);
         ASSERT_TRUE(device->isError());
-        EXPECT_EQ(device->getError()->getErrorCode(), pzError::kPathError);
+        EXPECT_EQ(device->getError()->getErrorCode(), pzError::kUnknownError);
         device->resetError();
         fillPage(*device, kRed);
         device->close();

@@ -255,7 +255,7 @@ TEST(DeviceSVG, DifferenceAndUnionClipsAreRefusedNotDrawnAsIntersections) {
         auto device = makeDevice(100, 100);
         device->setClipRect(0, 0, 50, 50, operation);
         ASSERT_TRUE(device->isError());
-        EXPECT_EQ(device->getError()->getErrorCode(), pzError::kPathError);
+        EXPECT_EQ(device->getError()->getErrorCode(), pzError::kUnknownError);
         device->resetError();
         device->setClipRegion({M, L, L, Z}, {0, 10, 10}, {0, 0, 10}, 1, operation);
         EXPECT_TRUE(device->isError());

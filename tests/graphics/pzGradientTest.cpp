@@ -437,7 +437,7 @@ TEST(DeviceBase, RegionOperationsADeviceCannotDoAreErrors)
         EXPECT_EQ(device.acceptRegionOperation(c.operation, c.combines, L"HelperDevice/setClipRect/1"), c.accepted);
         EXPECT_EQ(device.isError(), !c.accepted);
         if (!c.accepted) {
-            EXPECT_EQ(device.getError()->getErrorCode(), pzError::kPathError);
+            EXPECT_EQ(device.getError()->getErrorCode(), pzError::kUnknownError);
         }
     }
 }

@@ -496,7 +496,7 @@ void pzDeviceQuartz_OLD::clipRect(std::int16_t operation, const ClipBox& box) {
         if (currentClip())
             uniteClip(box);
         else
-            setError(pzError::kPathError, at(L"/setClipRect/1"));
+            refuseRegionOperation(at(L"/setClipRect/1"));
         return;
     }
     popClipsTo(std::min<std::size_t>(mClipLevels.size(), 1));
@@ -523,14 +523,14 @@ void pzDeviceQuartz_OLD::clipRegion(std::int16_t operation, bool evenOdd) {
     case kRegionIntersection: pushClip(evenOdd, false, ClipBoxes()); break;
     case kRegionDifference:
         if (!evenOdd) {
-            setError(pzError::kPathError, at(L"/setClipRegion/2"));
+            refuseRegionOperation(at(L"/setClipRegion/2"));
             return;
         }
         pushClip(true, true, ClipBoxes());
         break;
     case kRegionUnion:
         if (!clipCoversPage())
-            setError(pzError::kPathError, at(L"/setClipRegion/1"));
+            refuseRegionOperation(at(L"/setClipRegion/1"));
         break;
     default: break;
     }
