@@ -223,36 +223,16 @@ namespace {
 // blocks the kernel may back with large pages: on a virtual machine every first touch of a
 // 4 KB page is a costly fault, and a fresh 800 x 600 page took about 470 of them. Fresh
 // memory, mapped or from calloc, starts cleared.
-struct SurfaceBuffer {
-    unsigned char* bytes = nullptr;
-    std::size_t mapped = 0;   // bytes mapped for it, 0 when it came from the heap
-};
-
-constexpr std::size_t kWorthMapping = std::size_t{1} << 20;
-
-SurfaceBuffer* newSurfaceBuffer(std::size_t size, bool clear) {
-    auto* buffer = new (std::nothrow) SurfaceBuffer;
-    if (buffer == nullptr)
-        return nullptr;
-    if (size >= kWorthMapping)
-        buffer->bytes = static_cast<unsigned char*>(MapLargePageBlock(size, buffer->mapped));
-    if (buffer->bytes == nullptr)
-        buffer->bytes = static_cast<unsigned char*>(clear ? std::calloc(size, 1) : std::malloc(size));
-    if (buffer->bytes == nullptr) {
+LargePageBuffer* newSurfaceBuffer(std::size_t size, bool clear) {
+    auto* buffer = new (std::nothrow) LargePageBuffer(size, clear);
+    if (buffer != nullptr && buffer->data() == nullptr) {
         delete buffer;
         return nullptr;
     }
     return buffer;
 }
 
-void freeSurfaceBuffer(void* data) {
-    auto* buffer = static_cast<SurfaceBuffer*>(data);
-    if (buffer->mapped != 0)
-        UnmapLargePageBlock(buffer->bytes, buffer->mapped);
-    else
-        std::free(buffer->bytes);
-    delete buffer;
-}
+void freeSurfaceBuffer(void* data) { delete static_cast<LargePageBuffer*>(data); }
 
 cairo_user_data_key_t gSurfaceBufferKey;
 
@@ -260,11 +240,11 @@ cairo_surface_t* newSurface(cairo_format_t format, std::size_t width, std::size_
     const int stride = cairo_format_stride_for_width(format, static_cast<int>(width));
     if (stride <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
         return nullptr;
-    SurfaceBuffer* buffer =
+    LargePageBuffer* buffer =
         newSurfaceBuffer(static_cast<std::size_t>(stride) * std::max<std::size_t>(height, 1), clear);
     if (buffer == nullptr)
         return nullptr;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(buffer->bytes, format, static_cast<int>(width),
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(buffer->data(), format, static_cast<int>(width),
                                                                    static_cast<int>(height), stride);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_set_user_data(surface, &gSurfaceBufferKey, buffer, freeSurfaceBuffer) !=
