@@ -1,26 +1,14 @@
 #pragma once
 
-// The floor of a request's picture: the streams' encoders alone (JPEG at the streams'
-// quality, then PNG, one after the other) on the picture its PNG stream holds.
-
-#include "macos/PictureCodecs.h"
+// The floor of a request's picture: the streams' two encoders alone, one after the other, on
+// the picture its PNG stream holds. The JPEG is the streams' own encoder at their quality;
+// the PNG is libpng over zlib at level 6, its strategy for filtered data and the streams'
+// "up" filter, on one thread: a fixed yardstick that a change of the streams' deflater does
+// not move.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
-inline void pzBenchEncodeFloor(benchmark::State& state, const std::vector<std::uint8_t>& png) {
-    PictureRGBA picture;
-    if (png.empty() || !decodePNG(png.data(), png.size(), picture)) {
-        state.SkipWithError("no picture to encode");
-        return;
-    }
-    std::vector<UInt8> jpegFile, pngFile;
-    for (auto _ : state) {
-        encodeJPEG(picture, 100, jpegFile);
-        encodePNG(picture, pngFile);
-        benchmark::DoNotOptimize(jpegFile.data());
-        benchmark::DoNotOptimize(pngFile.data());
-    }
-}
+void pzBenchEncodeFloor(benchmark::State& state, const std::vector<std::uint8_t>& png);
