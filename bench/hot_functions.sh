@@ -6,8 +6,9 @@
 #                                         -DPZ_HOT_LAYOUT=OFF, default build/profile)
 # Runs the command-line host once under valgrind's callgrind. Each line is a function's
 # symbol, or ARCHIVE:MEMBER for an object of a static archive linked in whole sections
-# (cairo, libjpeg). Constructors and destructors are listed by the complete-object symbol
-# the caller calls, and their code lies in the base-object variant's section: both are listed.
+# (cairo, libjpeg, libdeflate). Constructors and destructors are listed by the complete-object
+# symbol the caller calls, and their code lies in the base-object variant's section: both are
+# listed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/profile}" && pwd)
@@ -20,7 +21,7 @@ mkdir -p "$work/db"
 valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/callgrind.out" \
   "$build/apps/kestrum-host" --out "$work/out" --database "$work/db/base.kst" "$root/bench/standard_chart.txt" >/dev/null 2>&1
 python3 - "$work/callgrind.out" "$root/src/plugin/pzHotFunctions.txt" \
-  /usr/lib/x86_64-linux-gnu/libcairo.a /usr/lib/x86_64-linux-gnu/libjpeg.a <<'PY'
+  /usr/lib/x86_64-linux-gnu/libcairo.a /usr/lib/x86_64-linux-gnu/libjpeg.a /usr/lib/x86_64-linux-gnu/libdeflate.a <<'PY'
 import re, subprocess, sys
 profile, listing, archives = sys.argv[1], sys.argv[2], sys.argv[3:]
 objects, functions, run, current = {}, {}, [], None

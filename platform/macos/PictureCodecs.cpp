@@ -1,6 +1,8 @@
 #include "macos/PictureCodecs.h"
 #include "macos/LazyLibrary.h"
 
+#include "linux/LargePages.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdint>
@@ -9,11 +11,14 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
 #include <jerror.h>
+#include <libdeflate.h>
 #include <png.h>
 #include <tiffio.h>
 #include <zlib.h>
@@ -192,11 +197,21 @@ bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality,
 }
 
 // ---- PNG: the rows "up"-filtered (a drawing's rows mostly repeat the row above, which this
-// filter turns into runs of zeros) and deflated as one zlib stream at zlib's defaults for
-// filtered data, a few rows at a time into one growing output.
+// filter turns into runs of zeros) and deflated as one zlib stream. A picture whose filtered
+// rows fit in kMostWholeFilteredBytes is filtered whole and deflated by libdeflate in one
+// call, in well under half the time zlib's level 6 takes. A larger one is deflated by zlib
+// at its defaults for filtered data a few rows at a time into one growing output: it never
+// needs a second copy of the picture, which at that size weighs more than the time.
 
-// Rows are filtered and deflated about this many bytes at a time: a small buffer stays in
-// the cache, where a filtered copy of the whole picture would be fresh memory.
+// 16 million pixels: a 4,000 x 4,000 page or a 4K picture is deflated whole.
+constexpr std::size_t kMostWholeFilteredBytes = std::size_t{64} << 20;
+// libdeflate's level. Its files of the example charts are 5 % smaller than zlib's level 6
+// made, in about 0.4 times the time; the faster levels make larger files, the slower ones
+// save a few per cent more for two to a hundred times the time (bench/README.md).
+constexpr int kWholeDeflateLevel = 6;
+// Rows streamed through zlib are filtered and deflated about this many bytes at a time: a
+// small buffer stays in the cache, where a filtered copy of the whole picture would be fresh
+// memory.
 constexpr std::size_t kFilterStepBytes = 32768;
 // Below the 2 GB a chunk's length can say.
 constexpr std::size_t kMostChunkBytes = std::size_t{1} << 30;
@@ -238,6 +253,30 @@ private:
     std::size_t mTurn = 0;
 };
 
+struct FreeCompressor {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+
+// The zlib stream of the picture's rows, filtered whole into one buffer and deflated in one
+// call; false when libdeflate fails. Throws std::bad_alloc when memory runs out.
+bool deflatedWhole(const PictureRows& rows, PictureBytes& deflated) {
+    const std::size_t filteredBytes = rows.height * filteredRowBytes(rows.width);
+    const LargePageBuffer filtered(filteredBytes, false);
+    std::vector<UInt8> twoRows(2 * rows.width * 4);
+    if (filtered.data() == nullptr)
+        throw std::bad_alloc();
+    UpFilteredRows(rows, twoRows.data()).filter(rows.height, filtered.data());
+    const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
+        libdeflate_alloc_compressor(kWholeDeflateLevel));
+    if (!compressor)
+        throw std::bad_alloc();
+    // Room for the worst case, left unset: only the pages written are touched.
+    deflated.resize(libdeflate_zlib_compress_bound(compressor.get(), filteredBytes));
+    deflated.resize(libdeflate_zlib_compress(compressor.get(), filtered.data(), filteredBytes, deflated.data(),
+                                             deflated.size()));
+    return deflated.size() > 0;
+}
+
 class DeflateStream {
 public:
     DeflateStream() = default;
@@ -254,7 +293,7 @@ public:
     }
     // Deflates `size` bytes onto the end of `out`, which grows as it fills; throws
     // std::bad_alloc when it cannot.
-    bool add(const UInt8* bytes, std::size_t size, bool last, std::vector<UInt8>& out) {
+    bool add(const UInt8* bytes, std::size_t size, bool last, PictureBytes& out) {
         mStream.next_in = const_cast<Bytef*>(bytes);
         mStream.avail_in = static_cast<uInt>(size);
         for (;;) {
@@ -280,8 +319,8 @@ private:
     bool mStarted = false;
 };
 
-// The zlib stream of the picture's filtered rows; false when zlib fails.
-bool deflatedRows(const PictureRows& rows, std::vector<UInt8>& deflated) {
+// The zlib stream of the picture's filtered rows, a few rows at a time; false when zlib fails.
+bool deflatedInSteps(const PictureRows& rows, PictureBytes& deflated) {
     const std::size_t rowBytes = filteredRowBytes(rows.width);
     const std::size_t step = std::max<std::size_t>(1, kFilterStepBytes / rowBytes);
     std::vector<UInt8> filtered(std::min(step, rows.height) * rowBytes);
@@ -298,6 +337,13 @@ bool deflatedRows(const PictureRows& rows, std::vector<UInt8>& deflated) {
             return false;
     }
     return true;
+}
+
+// The zlib stream of the picture's filtered rows: whole when they fit, else in steps.
+bool deflatedRows(const PictureRows& rows, PictureBytes& deflated) {
+    if (rows.height * filteredRowBytes(rows.width) <= kMostWholeFilteredBytes)
+        return deflatedWhole(rows, deflated);
+    return deflatedInSteps(rows, deflated);
 }
 
 void appendBytes(std::vector<UInt8>& file, const UInt8* bytes, std::size_t count) {
@@ -323,7 +369,7 @@ void appendChunk(Bytes& file, const char* type, const UInt8* bytes, std::size_t 
 }
 
 template <typename Bytes>
-void writePngFile(const PictureRows& rows, const std::vector<UInt8>& deflated, Bytes& file) {
+void writePngFile(const PictureRows& rows, const PictureBytes& deflated, Bytes& file) {
     file.clear();
     file.reserve(sizeof kPngSignature + 25 + 13 + 12 + deflated.size() +
                  12 * (deflated.size() / kMostChunkBytes + 1));
@@ -769,7 +815,7 @@ bool encodePNGRowsInto(const PictureRows& rows, Bytes& file) {
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
         return false;
     try {
-        std::vector<UInt8> deflated;
+        PictureBytes deflated;
         if (!deflatedRows(rows, deflated))
             return false;
         writePngFile(rows, deflated, file);

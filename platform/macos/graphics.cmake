@@ -37,6 +37,10 @@ target_link_libraries(pz_cairo INTERFACE PkgConfig::PZ_CAIRO pz_fontconfig PkgCo
 # shared object that links it also links pz_archives_in_shared_objects (for its use of stderr).
 pkg_check_modules(PZ_JPEG REQUIRED libjpeg)
 find_library(PZ_JPEG_ARCHIVE NAMES libjpeg.a HINTS ${PZ_JPEG_LIBRARY_DIRS} REQUIRED)
+# libdeflate (the PNG encoder's whole-picture deflate) from its static archive as well; no
+# symbol of it leaves a shared object that exports only what it lists.
+pkg_check_modules(PZ_DEFLATE REQUIRED libdeflate)
+find_library(PZ_DEFLATE_ARCHIVE NAMES libdeflate.a HINTS ${PZ_DEFLATE_LIBRARY_DIRS} REQUIRED)
 add_library(pz_archives_in_shared_objects OBJECT ${CMAKE_CURRENT_LIST_DIR}/ArchivesInSharedObject.cpp)
 target_link_libraries(pz_archives_in_shared_objects PRIVATE pz_compile_options)
 set_target_properties(pz_archives_in_shared_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
@@ -70,8 +74,9 @@ set(pz_macos_graphics
 )
 
 target_sources(pz_platform_macos PRIVATE ${pz_macos_graphics})
-target_link_libraries(pz_platform_macos PRIVATE pz_cairo pz_fontconfig PkgConfig::PZ_MACOS_GRAPHICS ${PZ_JPEG_ARCHIVE} ${CMAKE_DL_LIBS})
-target_include_directories(pz_platform_macos PRIVATE ${PZ_JPEG_INCLUDE_DIRS} ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
+target_link_libraries(pz_platform_macos PRIVATE pz_cairo pz_fontconfig PkgConfig::PZ_MACOS_GRAPHICS ${PZ_JPEG_ARCHIVE}
+                      ${PZ_DEFLATE_ARCHIVE} ${CMAKE_DL_LIBS})
+target_include_directories(pz_platform_macos PRIVATE ${PZ_JPEG_INCLUDE_DIRS} ${PZ_DEFLATE_INCLUDE_DIRS} ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
                            ${PZ_HARFBUZZ_INCLUDE_DIRS})
 set_source_files_properties(CGPDFDocument.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_POPPLER_LIBRARY=\"${pz_poppler_soname}\"")

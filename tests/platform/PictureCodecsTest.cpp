@@ -118,25 +118,27 @@ std::string save(const std::filesystem::path& path, const std::vector<UInt8>& by
     return path.string();
 }
 
+// A picture to encode as PNG.
+struct PngCase {
+    const char* name;
+    std::size_t width;
+    std::size_t height;
+    Scene scene;
+};
+
 }  // namespace
 
 TEST(PictureCodecsPNG, EveryPictureGivesAValidFileOfTheGivenPixelsAndTheUpFilteredRows) {
-    struct Case {
-        const char* name;
-        std::size_t width;
-        std::size_t height;
-        Scene scene;
-    };
-    // Rows are filtered and deflated about 32 kB at a time: a row of 36 kB is longer than
-    // that, and a page takes many steps.
-    const Case cases[] = {
+    // A page's rows (1.9 MB filtered) are deflated whole onto large pages; the smaller
+    // pictures' from the heap.
+    const PngCase cases[] = {
         {"one pixel", 1, 1, Scene::kNoise},
         {"odd width", 7, 3, Scene::kNoise},
-        {"rows longer than a step", 9001, 9, Scene::kNoise},
+        {"long rows", 9001, 9, Scene::kNoise},
         {"a page, partly covered", 800, 600, Scene::kDrawing},
     };
     const auto folder = pztest::scratchDir("picture_codecs_png");
-    for (const Case& c : cases) {
+    for (const PngCase& c : cases) {
         SCOPED_TRACE(c.name);
         const PictureRGBA picture = makePicture(c.width, c.height, c.scene);
         for (const bool copied : {false, true}) {
@@ -164,6 +166,66 @@ TEST(PictureCodecsPNG, EveryPictureGivesAValidFileOfTheGivenPixelsAndTheUpFilter
             inflated.resize(size);
             EXPECT_TRUE(inflated == expected);
         }
+    }
+}
+
+// The image data deflated by zlib at level 6 with its strategy for filtered data, the
+// settings the files were made with before the whole-picture deflater.
+std::size_t zlibLevelSixBytes(const std::vector<UInt8>& filtered) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, 6, Z_DEFLATED, 15, 8, Z_FILTERED), Z_OK);
+    std::vector<UInt8> out(deflateBound(&stream, filtered.size()));
+    stream.next_in = const_cast<Bytef*>(filtered.data());
+    stream.avail_in = static_cast<uInt>(filtered.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    const std::size_t size = stream.total_out;
+    deflateEnd(&stream);
+    return size;
+}
+
+TEST(PictureCodecsPNG, ImageDataIsNoLargerThanZlibsLevelSixMakesOfTheSameRows) {
+    // Noise does not compress: the deflater must fall back to stored blocks, not grow it.
+    const PngCase cases[] = {
+        {"a page, partly covered", 800, 600, Scene::kDrawing},
+        {"a wide strip", 4000, 60, Scene::kDrawing},
+        {"noise", 300, 200, Scene::kNoise},
+    };
+    for (const PngCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureRGBA picture = makePicture(c.width, c.height, c.scene);
+        std::vector<UInt8> file;
+        ASSERT_TRUE(encodePNGRows(rowsOf(picture, false), file));
+        std::size_t chunks = 0;
+        const std::size_t ours = joinedImageData(file, chunks).size();
+        const std::size_t zlibs = zlibLevelSixBytes(upFiltered(picture));
+        EXPECT_LE(ours, zlibs + zlibs / 100) << ours << " against zlib's " << zlibs;
+    }
+}
+
+// Past 64 MB of filtered rows the rows are deflated a few at a time instead of whole. The
+// rows here come from four rows of the source, so the picture itself takes no memory.
+TEST(PictureCodecsPNG, APictureTooLargeToFilterWholeGivesAValidFileOfItsPixels) {
+    constexpr std::size_t width = kPictureMaxSide;
+    constexpr std::size_t height = 520;   // 520 rows of 131,069 filtered bytes: 68.2 MB
+    constexpr std::size_t stride = width * 4;
+    const PictureRGBA band = makePicture(width, 4, Scene::kNoise);
+    const auto sourceRow = [&band](std::size_t y) { return band.pixels.data() + (y / 130 % 4) * stride; };
+    const PictureRows rows{width, height, [&sourceRow](std::size_t y, UInt8*) { return sourceRow(y); }};
+    std::vector<UInt8> file;
+    ASSERT_TRUE(encodePNGRows(rows, file));
+    const std::string path = save(pztest::scratchDir("picture_codecs_png_large") / "large.png", file);
+    const pztest::RunResult check = pztest::run("pngcheck " + pztest::shellQuote(path));
+    EXPECT_TRUE(check.ok()) << check.output;
+    std::size_t decodedWidth = 0;
+    std::size_t decodedHeight = 0;
+    const std::vector<UInt8> decoded = decodedByLibpng(file, decodedWidth, decodedHeight);
+    ASSERT_EQ(decodedWidth, width);
+    ASSERT_EQ(decodedHeight, height);
+    for (std::size_t y = 0; y < height; ++y) {
+        if (std::memcmp(decoded.data() + y * stride, sourceRow(y), stride) != 0)
+            ADD_FAILURE() << "row " << y << " differs";
     }
 }
 

@@ -1,6 +1,7 @@
 # The 2-D drawing interface stand-in (images, drawing contexts, pens, brushes, paths, fonts,
 # encoders, metafiles and the memory stream) over cairo, fontconfig and FreeType; the
-# picture codecs are the Mac stand-ins' (libpng, libjpeg-turbo, giflib, libtiff, our BMP).
+# picture codecs are the Mac stand-ins' (libpng and libdeflate, libjpeg-turbo, giflib, libtiff,
+# our BMP).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PZ_WINDOWS_GDIPLUS REQUIRED IMPORTED_TARGET freetype2)
 target_sources(pz_platform_windows PRIVATE
