@@ -5,4 +5,5 @@ list(APPEND test_devices_quartz
   ${CMAKE_CURRENT_SOURCE_DIR}/pzDeviceQuartzShapesTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pzDeviceQuartzPaintsTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pzDeviceQuartzTextTest.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/pzDeviceQuartzCrossTest.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/pzDeviceQuartzCrossTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/pzQuartzStampsTest.cpp)

@@ -2,10 +2,12 @@
 // operations and the selection knobs.
 #include "devices/quartz/pzDeviceQuartz_OLD.h"
 
+#include "devices/quartz/pzQuartzStamps.h"
 #include "devices/quartz/pzQuartzSupport.h"
 
 #include "errors/pzError.h"
 #include "geometry/pzRect2D.h"
+#include "graphics/pzBasicPaint.h"
 #include "graphics/pzBasicStroke.h"
 #include "graphics/pzPaintOLD.h"
 #include "graphics/pzSelectionKnobs.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -336,9 +339,11 @@ void pzDeviceQuartz_OLD::drawPath2D(const pzStrokeOLD* stroke, const pzPaintOLD*
                                     const Coords& xs, const Coords& ys, const float* bounds) {
     if (!stroke->isVisible() || paint->isTransparent())
         return;
-    paintShape(paint, bounds, kOutlineGrowth * stroke->getLineWidth(), false, 0, &xs, &ys, [&] {
-        setUpStroke(stroke);
-        setUpPath(verbs, xs, ys, 0.0f, 0.0f);
+    drawRepeatable(paint, stroke, 0, verbs, xs, ys, 0.0f, 0.0f, [&] {
+        paintShape(paint, bounds, kOutlineGrowth * stroke->getLineWidth(), false, 0, &xs, &ys, [&] {
+            setUpStroke(stroke);
+            setUpPath(verbs, xs, ys, 0.0f, 0.0f);
+        });
     });
 }
 
@@ -346,9 +351,13 @@ void pzDeviceQuartz_OLD::drawPath2D(const pzStrokeOLD* stroke, const pzShadowOLD
                                     const Coords& xs, const Coords& ys, const float* bounds) {
     if (!stroke->isVisible() || !shadow->hasShadow())
         return;
-    paintShape(shadow->getPaint(), bounds, kOutlineGrowth * stroke->getLineWidth(), false, 0, &xs, &ys, [&] {
-        setUpStroke(stroke);
-        setUpPath(verbs, xs, ys, shadow->getXOffset(), shadow->getYOffset());
+    const float dx = shadow->getXOffset();
+    const float dy = shadow->getYOffset();
+    drawRepeatable(shadow->getPaint(), stroke, 0, verbs, xs, ys, dx, dy, [&] {
+        paintShape(shadow->getPaint(), bounds, kOutlineGrowth * stroke->getLineWidth(), false, 0, &xs, &ys, [&] {
+            setUpStroke(stroke);
+            setUpPath(verbs, xs, ys, dx, dy);
+        });
     });
 }
 
@@ -366,15 +375,74 @@ void pzDeviceQuartz_OLD::fillPath2D(const pzPaintOLD* paint, const Verbs& verbs,
         grown[3] = bounds[3] + 1.0f;
         used = grown;
     }
-    paintShape(paint, used, 0.0, true, winding, &xs, &ys, [&] { setUpPath(verbs, xs, ys, 0.0f, 0.0f); });
+    drawRepeatable(paint, nullptr, winding, verbs, xs, ys, 0.0f, 0.0f, [&] {
+        paintShape(paint, used, 0.0, true, winding, &xs, &ys, [&] { setUpPath(verbs, xs, ys, 0.0f, 0.0f); });
+    });
 }
 
 void pzDeviceQuartz_OLD::fillPath2D(const pzShadowOLD* shadow, const Verbs& verbs, const Coords& xs,
                                     const Coords& ys, const float* bounds, std::int16_t winding) {
     if (!shadow->hasShadow())
         return;
-    paintShape(shadow->getPaint(), bounds, 0.0, true, winding, &xs, &ys,
-               [&] { setUpPath(verbs, xs, ys, shadow->getXOffset(), shadow->getYOffset()); });
+    const float dx = shadow->getXOffset();
+    const float dy = shadow->getYOffset();
+    drawRepeatable(shadow->getPaint(), nullptr, winding, verbs, xs, ys, dx, dy, [&] {
+        paintShape(shadow->getPaint(), bounds, 0.0, true, winding, &xs, &ys,
+                   [&] { setUpPath(verbs, xs, ys, dx, dy); });
+    });
+}
+
+namespace {
+
+// The look of a stamp for a plain colour and, for an outline, a plain solid pen; none for
+// patterns, gradients, textures and dashes, which are drawn as they always were.
+std::optional<pzQuartzStamps::Look> stampLook(const pzPaintOLD* paint, const pzStrokeOLD* stroke,
+                                              std::int16_t winding) {
+    if (paint == nullptr || paint->getID() != pzPaintOLD::kBasic)
+        return std::nullopt;
+    const auto& basic = static_cast<const pzBasicPaint&>(*paint);
+    if (basic.hasColorPattern() || basic.hasBWPattern())
+        return std::nullopt;
+    pzQuartzStamps::Look look;
+    look.rgba = {basic.getRedFactor(), basic.getGreenFactor(), basic.getBlueFactor(), basic.getAlphaFactor()};
+    if (stroke == nullptr) {
+        look.kind = winding == pzDevice_OLD::kWindingEvenOdd ? pzQuartzStamps::Look::Kind::kFillEvenOdd
+                                                             : pzQuartzStamps::Look::Kind::kFillNonZero;
+        return look;
+    }
+    if (stroke->getID() != pzStrokeOLD::kBasic)
+        return std::nullopt;
+    const auto& pen = static_cast<const pzBasicStroke&>(*stroke);
+    if (pen.hasDashStyle())
+        return std::nullopt;
+    look.kind = pzQuartzStamps::Look::Kind::kStroke;
+    look.lineWidth = pen.getLineWidth();
+    look.lineCap = pen.getLineCap();
+    look.lineJoin = pen.getLineJoin();
+    look.miterJoin = pen.getLineJoin() == pzStrokeOLD::kJoinMiter;
+    look.miterLimit = look.miterJoin ? pen.getMiterLimit() : 0.0f;
+    return look;
+}
+
+} // namespace
+
+template <class Draw>
+void pzDeviceQuartz_OLD::drawRepeatable(const pzPaintOLD* paint, const pzStrokeOLD* stroke, std::int16_t winding,
+                                        const Verbs& verbs, const Coords& xs, const Coords& ys, float dx, float dy,
+                                        Draw draw) {
+    if (mStamps && mContext) {
+        const std::optional<pzQuartzStamps::Look> look = stampLook(paint, stroke, winding);
+        // A stamp is made by the very calls that draw the shape, on the stamp's context.
+        const auto render = [this, &draw](CGContext* stamp) {
+            CGContext* page = mContext;
+            mContext = stamp;
+            draw();
+            mContext = page;
+        };
+        if (look && mStamps->draw(mContext, *look, verbs, xs, ys, dx, dy, render))
+            return;
+    }
+    draw();
 }
 
 // Clipping -------------------------------------------------------------------------------------------

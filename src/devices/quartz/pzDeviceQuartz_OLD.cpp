@@ -1,5 +1,6 @@
 #include "devices/quartz/pzDeviceQuartz_OLD.h"
 
+#include "devices/quartz/pzQuartzStamps.h"
 #include "devices/quartz/pzQuartzSupport.h"
 
 #include "base/pzLogFile.h"
@@ -249,12 +250,15 @@ void pzDeviceQuartz_OLD::open() {
     // From here on the page's origin is its top-left corner and y grows downwards.
     CGContextTranslateCTM(mContext, 0.0, getHeight());
     CGContextScaleCTM(mContext, 1.0, -1.0);
+    if (getIsBitmap() && mShapeAntialiasing)
+        mStamps = std::make_unique<pzQuartzStamps>(mColorSpace, getHeight());
 }
 
 void pzDeviceQuartz_OLD::close() {
     if (!mContext)
         return;
     popClipsTo(1);
+    mStamps.reset();
     if (getIsBitmap()) {
         mFinishedPage = mContext;   // nothing draws on it any more; its pixels feed the streams
     } else {

@@ -17,6 +17,7 @@ class pzRect2D;
 class pzBasicStroke;
 class pzGradientPaint;
 class pzLinearGradient;
+class pzQuartzStamps;
 class pzRadialGradient;
 class pzTexturePaintOLD;
 class pzUserSettings;
@@ -198,6 +199,12 @@ private:
     void paintShape(const pzPaintOLD* paint, const float* bounds, double growth, bool isFill, std::int16_t winding,
                     const Coords* gradientXs, const Coords* gradientYs, Build build);
 
+    // A path drawn by draw(), from a stamp where a bitmap page repeats it in the same plain
+    // look (see pzQuartzStamps); stroke is null for a fill.
+    template <class Draw>
+    void drawRepeatable(const pzPaintOLD* paint, const pzStrokeOLD* stroke, std::int16_t winding, const Verbs& verbs,
+                        const Coords& xs, const Coords& ys, float dx, float dy, Draw draw);
+
     // Paints (pzDeviceQuartzPaints.cpp).
     void fillPath(const pzPaintOLD* paint, const Trelvin::pzRect2D& bounds, std::int32_t winding);
     void drawPath(const pzPaintOLD* paint, const Trelvin::pzRect2D& bounds);
@@ -228,6 +235,7 @@ private:
     CGImage* mStreamImage = nullptr;    // owned while the streams are written: the finished page's image
     CGColorSpace* mColorSpace = nullptr;   // owned
     CGPath* mPath = nullptr;            // owned during one drawing operation
+    std::unique_ptr<pzQuartzStamps> mStamps;   // a bitmap page's, while it is open
     bool mShapeAntialiasing = true;
     bool mTextAntialiasing = true;
     // The clip in force at every saved level, as rectangles when it is known to be such;
