@@ -46,7 +46,7 @@ public:
     static constexpr int kMaxSide = 128;
     static constexpr std::size_t kMaxStampBytes = std::size_t{16} << 20;
     // Shapes remembered as seen, until a stamp is made for them.
-    static constexpr std::size_t kMaxSeen = std::size_t{1} << 18;
+    static constexpr std::size_t kMaxSeen = std::size_t{1} << 16;
 
     // Stamps for shapes drawn on a page whose user space has pixel rows top down
     // (ctm of the page: y flipped over pageHeight). The colour space is the page's.
