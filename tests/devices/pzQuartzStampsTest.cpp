@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using namespace quartztest;
@@ -34,6 +35,12 @@ Outline circle(float cx, float cy, float r) {
     return {{kMoveTo, kCubicTo, kCubicTo, kCubicTo, kCubicTo, kClose},
             {cx + r, cx + r, cx + k, cx, cx - k, cx - r, cx - r, cx - r, cx - k, cx, cx + k, cx + r, cx + r},
             {cy, cy + k, cy + r, cy + r, cy + r, cy + k, cy, cy - k, cy - r, cy - r, cy - r, cy - k, cy}};
+}
+
+// The outline with one control point that is not a number.
+Outline withNaN(Outline o) {
+    o.xs[2] = std::nanf("");
+    return o;
 }
 
 Outline square(float left, float top, float side) {
@@ -126,6 +133,10 @@ TEST(QuartzStamps, AShapeIsStampedFromItsSecondAppearanceInTheSameLookSizeAndPha
         {"no curves, again", square(10.0f, 10.0f, 5.0f), false, 2},
         {"too large for a stamp", circle(200.0f, 200.0f, 80.0f), false, 2},
         {"too large, again", circle(200.0f, 200.0f, 80.0f), false, 2},
+        {"far beyond any page", circle(3.0e9f, 30.5f, 10.0f), false, 2},
+        {"far beyond any page, again", circle(3.0e9f, 30.5f, 10.0f), false, 2},
+        {"a point that is not a number", withNaN(circle(20.25f, 30.5f, 10.0f)), false, 2},
+        {"a point that is not a number, again", withNaN(circle(20.25f, 30.5f, 10.0f)), false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,6 +15,12 @@ constexpr std::int16_t kVerbCubicTo = 5;
 // outlines equal up to float noise share a stamp.
 constexpr double kKeyUnitsPerPixel = 256.0;
 
+// Shapes whose bounds lie within this many pixels of the origin, so that their places are
+// whole numbers of pixels an int holds; shapes beyond any page are drawn as they are.
+constexpr double kMaxPlace = 1 << 24;
+
+bool onPage(double v) { return std::isfinite(v) && std::fabs(v) < kMaxPlace; }
+
 bool hasCurves(const std::vector<std::int16_t>& verbs) {
     return std::any_of(verbs.begin(), verbs.end(),
                        [](std::int16_t v) { return v == kVerbCubicTo || v == kVerbQuadraticTo; });
@@ -37,7 +43,7 @@ int reachOf(const pzQuartzStamps::Look& look) {
 } // namespace
 
 // Where a shape goes: moved by (shiftX, shiftY) onto the phase grid, its stamp's top-left
-// corner at the whole pixel (left, top), its size and key.
+// corner at the whole pixel (left, top), and its size.
 struct pzQuartzStamps::Placement {
     double shiftX = 0.0;
     double shiftY = 0.0;
@@ -58,7 +64,9 @@ pzQuartzStamps::~pzQuartzStamps() {
 // transform in force (text, for one, draws under its own and restores it).
 bool pzQuartzStamps::pageIsPlain(CGContext* page) const {
     const CGAffineTransform m = CGContextGetCTM(page);
-    return m.a == 1.0f && m.b == 0.0f && m.c == 0.0f && m.d == -1.0f && m.tx == 0.0f && m.ty == mPageHeight;
+    // A page of whole rows: user space's whole numbers are its pixels' edges.
+    return m.a == 1.0f && m.b == 0.0f && m.c == 0.0f && m.d == -1.0f && m.tx == 0.0f && m.ty == mPageHeight &&
+           std::floor(mPageHeight) == mPageHeight;
 }
 
 bool pzQuartzStamps::draw(CGContext* page, const Look& look, const std::vector<std::int16_t>& verbs,
@@ -71,8 +79,8 @@ bool pzQuartzStamps::draw(CGContext* page, const Look& look, const std::vector<s
     const auto [minY, maxY] = std::minmax_element(ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(n));
     const double left = static_cast<double>(*minX) + dx;
     const double top = static_cast<double>(*minY) + dy;
-    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(static_cast<double>(*maxX)) ||
-        !std::isfinite(static_cast<double>(*maxY)))
+    if (!onPage(left) || !onPage(top) || !onPage(static_cast<double>(*maxX) + dx) ||
+        !onPage(static_cast<double>(*maxY) + dy))
         return false;
     const int reach = reachOf(look);
     Placement at;
@@ -102,6 +110,8 @@ bool pzQuartzStamps::draw(CGContext* page, const Look& look, const std::vector<s
     for (std::size_t i = 0; i < n; ++i) {
         const double x = static_cast<double>(xs[i]) + dx + at.shiftX - at.left;
         const double y = static_cast<double>(ys[i]) + dy + at.shiftY - at.top;
+        if (!std::isfinite(x) || !std::isfinite(y))   // a point that is not a number is in no bound
+            return false;
         append(mKey, static_cast<std::int32_t>(std::lround(x * kKeyUnitsPerPixel)));
         append(mKey, static_cast<std::int32_t>(std::lround(y * kKeyUnitsPerPixel)));
     }
