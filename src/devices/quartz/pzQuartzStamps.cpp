@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -55,10 +56,9 @@ struct pzQuartzStamps::Placement {
 
 pzQuartzStamps::pzQuartzStamps(CGColorSpace* space, float pageHeight) : mSpace(space), mPageHeight(pageHeight) {}
 
-pzQuartzStamps::~pzQuartzStamps() {
-    for (auto& entry : mStamps)
-        CGImageRelease(entry.second.image);
-}
+pzQuartzStamps::~pzQuartzStamps() = default;
+
+void pzQuartzStamps::ReleaseImage::operator()(CGImage* image) const { CGImageRelease(image); }
 
 // The page's user space is the one the device set up when it opened the page: no other
 // transform in force (text, for one, draws under its own and restores it).
@@ -153,16 +153,12 @@ pzQuartzStamps::Stamp* pzQuartzStamps::make(const Placement& at, const Render& r
     CGContextTranslateCTM(context, static_cast<CGFloat>(at.shiftX - at.left), static_cast<CGFloat>(at.shiftY - at.top));
     CGContextSetShouldAntialias(context, true);
     render(context);
-    CGImage* image = CGBitmapContextCreateImage(context);
+    std::unique_ptr<CGImage, ReleaseImage> image(CGBitmapContextCreateImage(context));
     CGContextRelease(context);
     if (image == nullptr)
         return nullptr;
-    const auto [entry, added] = mStamps.try_emplace(mKey, Stamp{image, at.width, at.height});
-    if (!added) {
-        CGImageRelease(image);
-        return nullptr;
-    }
-    return &entry->second;
+    const auto [entry, added] = mStamps.try_emplace(mKey, Stamp{std::move(image), at.width, at.height});
+    return added ? &entry->second : nullptr;
 }
 
 // The stamp's first row on the page's row at.top: drawn upright under a local flip, since a
@@ -172,6 +168,6 @@ void pzQuartzStamps::stampOn(CGContext* page, const Stamp& stamp, const Placemen
     CGContextTranslateCTM(page, static_cast<CGFloat>(at.left), static_cast<CGFloat>(at.top + stamp.height));
     CGContextScaleCTM(page, 1.0f, -1.0f);
     CGContextDrawImage(page, CGRectMake(0.0f, 0.0f, static_cast<CGFloat>(stamp.width), static_cast<CGFloat>(stamp.height)),
-                       stamp.image);
+                       stamp.image.get());
     CGContextRestoreGState(page);
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,8 +67,11 @@ public:
     std::size_t getNumOfStamps() const { return mStamps.size(); }
 
 private:
+    struct ReleaseImage {
+        void operator()(CGImage* image) const;
+    };
     struct Stamp {
-        CGImage* image = nullptr;   // owned
+        std::unique_ptr<CGImage, ReleaseImage> image;
         int width = 0;
         int height = 0;
     };
