@@ -213,14 +213,32 @@ void quartzImagePixels(CGImage* image, PictureRGBA& picture) {
         quartzImageRow(image, y, &picture.pixels[y * image->width * 4]);
 }
 
-CGImage* quartzImageFromPicture(const PictureRGBA& picture) {
-    if (picture.width == 0 || picture.height == 0 || picture.pixels.size() != picture.width * picture.height * 4)
+CGImage* quartzDecodedImage(const UInt8* bytes, std::size_t size, bool* outOfMemory) {
+    cairo_surface_t* surface = nullptr;
+    bool noRoom = false;
+    // Cleared, so that pixels the file leaves out are transparent. A surface's rows are always
+    // adjacent for 32-bit pixels; the check keeps the decoder inside the surface regardless.
+    const PictureRoom room = [&](std::size_t width, std::size_t height) -> UInt8* {
+        if (!quartzSizeFits(width, height))
+            return nullptr;
+        surface = quartzNewSurface(CAIRO_FORMAT_ARGB32, width, height);
+        noRoom = surface == nullptr;
+        if (surface != nullptr && cairo_image_surface_get_stride(surface) != static_cast<int>(width) * 4) {
+            cairo_surface_destroy(surface);
+            surface = nullptr;
+        }
+        return surface != nullptr ? cairo_image_surface_get_data(surface) : nullptr;
+    };
+    const bool decoded = decodePictureInto(bytes, size, PixelLayout::kPremultipliedARGB, room);
+    if (outOfMemory != nullptr)
+        *outOfMemory = noRoom;
+    if (!decoded) {
+        if (surface != nullptr)
+            cairo_surface_destroy(surface);
         return nullptr;
-    CGDataProvider provider;
-    provider.data = picture.pixels.data();
-    provider.size = picture.pixels.size();
-    return CGImageCreate(picture.width, picture.height, 8, 32, picture.width * 4, nullptr, kCGImageAlphaLast,
-                         &provider, nullptr, true, kCGRenderingIntentDefault);
+    }
+    cairo_surface_mark_dirty(surface);
+    return quartzImageFromSurface(surface, true);
 }
 
 namespace {
@@ -228,12 +246,7 @@ namespace {
 CGImageRef decodedImage(CGDataProviderRef source, PictureFormat format, bool shouldInterpolate) {
     if (source == nullptr || pictureFormatOf(source->data, source->size) != format)
         return nullptr;
-    PictureRGBA picture;
-    const bool ok = format == PictureFormat::kPNG ? decodePNG(source->data, source->size, picture)
-                                                  : decodeJPEG(source->data, source->size, picture);
-    if (!ok)
-        return nullptr;
-    CGImage* image = quartzImageFromPicture(picture);
+    CGImage* image = quartzDecodedImage(source->data, source->size);
     if (image != nullptr)
         image->interpolate = shouldInterpolate;
     return image;

@@ -4,6 +4,7 @@
 #include "linux/LargePages.h"
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -29,10 +30,39 @@ bool acceptableSize(std::size_t width, std::size_t height) {
     return width > 0 && height > 0 && width <= kPictureMaxSide && height <= kPictureMaxSide;
 }
 
-void allocate(PictureRGBA& picture, std::size_t width, std::size_t height) {
-    picture.width = width;
-    picture.height = height;
-    picture.pixels.assign(width * height * 4, 0);
+// Premultiplied pixels are written as the bytes of a little-endian word: B, G, R, A.
+static_assert(std::endian::native == std::endian::little);
+
+UInt8 premultiplied(UInt8 component, UInt8 alpha) {
+    return static_cast<UInt8>((component * alpha + 127) / 255);
+}
+
+// One pixel from its straight components, in the layout asked for.
+void putPixel(UInt8* out, UInt8 red, UInt8 green, UInt8 blue, UInt8 alpha, PixelLayout layout) {
+    if (layout == PixelLayout::kStraightRGBA) {
+        out[0] = red;
+        out[1] = green;
+        out[2] = blue;
+    } else {
+        out[0] = premultiplied(blue, alpha);
+        out[1] = premultiplied(green, alpha);
+        out[2] = premultiplied(red, alpha);
+    }
+    out[3] = alpha;
+}
+
+// Room for the picture in its own pixels, cleared.
+PictureRoom roomIn(PictureRGBA& picture) {
+    return [&picture](std::size_t width, std::size_t height) -> UInt8* {
+        try {
+            picture.pixels.assign(width * height * 4, 0);
+        } catch (...) {
+            return nullptr;   // out of memory: the decoding fails
+        }
+        picture.width = width;
+        picture.height = height;
+        return picture.pixels.data();
+    };
 }
 
 UInt8 overWhite(UInt8 component, UInt8 alpha) {
@@ -143,16 +173,43 @@ void jpegEndDestination(j_compress_ptr info) {
     destination->file->resize(destination->file->size() - destination->manager.free_in_buffer);
 }
 
+// A component's blocks rounded up to whole sampling factors, as libjpeg allocates them.
+std::size_t wholeFactors(JDIMENSION blocks, int factor) {
+    const auto step = static_cast<std::size_t>(factor);
+    return (blocks + step - 1) / step * step;
+}
+
+// A picture of several scans (a progressive one, say) is held as its coefficients, two bytes a
+// sample of every component at its own sampling, until its last scan is read: besides the
+// picture, up to one and a half times its own bytes.
+bool jpegMemoryFits(jpeg_decompress_struct& info) {
+    if (!jpeg_has_multiple_scans(&info))
+        return true;
+    const std::size_t pictureBytes = std::size_t{info.image_width} * info.image_height * 4;
+    std::size_t coefficients = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        coefficients += wholeFactors(component.width_in_blocks, component.h_samp_factor) *
+                        wholeFactors(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
+    }
+    return pictureBytes <= kMostDecodingBytes && coefficients <= kMostDecodingBytes - pictureBytes;
+}
+
 // Only plain data and references live in the frames that set a jump point.
-bool readJpeg(jpeg_decompress_struct& info, PictureRGBA& picture) {
+bool readJpeg(jpeg_decompress_struct& info, PixelLayout layout, const PictureRoom& room) {
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_RGBA;
+    if (!jpegMemoryFits(info))
+        return false;
+    info.out_color_space = layout == PixelLayout::kStraightRGBA ? JCS_EXT_RGBA : JCS_EXT_BGRA;   // opaque
     jpeg_start_decompress(&info);
     if (!acceptableSize(info.output_width, info.output_height) || info.output_components != 4)
         return false;
-    allocate(picture, info.output_width, info.output_height);
+    UInt8* pixels = room(info.output_width, info.output_height);
+    if (pixels == nullptr)
+        return false;
+    const std::size_t rowBytes = std::size_t{info.output_width} * 4;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = &picture.pixels[static_cast<std::size_t>(info.output_scanline) * picture.width * 4];
+        JSAMPROW row = pixels + std::size_t{info.output_scanline} * rowBytes;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -396,6 +453,10 @@ struct TiffCalls {
     decltype(&TIFFClientOpen) clientOpen = nullptr;
     decltype(&TIFFClose) close = nullptr;
     decltype(&TIFFGetField) getField = nullptr;
+    decltype(&TIFFGetFieldDefaulted) getFieldDefaulted = nullptr;
+    decltype(&TIFFIsTiled) isTiled = nullptr;
+    decltype(&TIFFStripSize) stripSize = nullptr;
+    decltype(&TIFFTileSize) tileSize = nullptr;
     decltype(&TIFFSetField) setField = nullptr;
     decltype(&TIFFReadRGBAImageOriented) readRGBAImageOriented = nullptr;
     decltype(&TIFFWriteScanline) writeScanline = nullptr;
@@ -408,6 +469,10 @@ bool bindTiff(void* library, TiffCalls& calls) {
     return quartzBind(library, "TIFFClientOpen", calls.clientOpen) &&
            quartzBind(library, "TIFFClose", calls.close) &&
            quartzBind(library, "TIFFGetField", calls.getField) &&
+           quartzBind(library, "TIFFGetFieldDefaulted", calls.getFieldDefaulted) &&
+           quartzBind(library, "TIFFIsTiled", calls.isTiled) &&
+           quartzBind(library, "TIFFStripSize", calls.stripSize) &&
+           quartzBind(library, "TIFFTileSize", calls.tileSize) &&
            quartzBind(library, "TIFFSetField", calls.setField) &&
            quartzBind(library, "TIFFReadRGBAImageOriented", calls.readRGBAImageOriented) &&
            quartzBind(library, "TIFFWriteScanline", calls.writeScanline) &&
@@ -421,9 +486,13 @@ const TiffCalls* tiffLibrary() { return quartzLoadCalls(PZ_TIFF_LIBRARY, bindTif
 
 struct GifCalls {
     decltype(&DGifOpen) dOpen = nullptr;
-    decltype(&DGifSlurp) dSlurp = nullptr;
+    decltype(&DGifGetRecordType) dGetRecordType = nullptr;
+    decltype(&DGifGetExtension) dGetExtension = nullptr;
+    decltype(&DGifGetExtensionNext) dGetExtensionNext = nullptr;
+    decltype(&DGifExtensionToGCB) dExtensionToGCB = nullptr;
+    decltype(&DGifGetImageDesc) dGetImageDesc = nullptr;
+    decltype(&DGifGetLine) dGetLine = nullptr;
     decltype(&DGifCloseFile) dClose = nullptr;
-    decltype(&DGifSavedExtensionToGCB) dSavedExtensionToGCB = nullptr;
     decltype(&EGifOpen) eOpen = nullptr;
     decltype(&EGifCloseFile) eClose = nullptr;
     decltype(&EGifSetGifVersion) eSetGifVersion = nullptr;
@@ -438,9 +507,13 @@ struct GifCalls {
 
 bool bindGif(void* library, GifCalls& calls) {
     return quartzBind(library, "DGifOpen", calls.dOpen) &&
-           quartzBind(library, "DGifSlurp", calls.dSlurp) &&
+           quartzBind(library, "DGifGetRecordType", calls.dGetRecordType) &&
+           quartzBind(library, "DGifGetExtension", calls.dGetExtension) &&
+           quartzBind(library, "DGifGetExtensionNext", calls.dGetExtensionNext) &&
+           quartzBind(library, "DGifExtensionToGCB", calls.dExtensionToGCB) &&
+           quartzBind(library, "DGifGetImageDesc", calls.dGetImageDesc) &&
+           quartzBind(library, "DGifGetLine", calls.dGetLine) &&
            quartzBind(library, "DGifCloseFile", calls.dClose) &&
-           quartzBind(library, "DGifSavedExtensionToGCB", calls.dSavedExtensionToGCB) &&
            quartzBind(library, "EGifOpen", calls.eOpen) &&
            quartzBind(library, "EGifCloseFile", calls.eClose) &&
            quartzBind(library, "EGifSetGifVersion", calls.eSetGifVersion) &&
@@ -566,7 +639,12 @@ bool withGifReader(const UInt8* bytes, std::size_t size, Step step) {
     GifFileType* gif = calls->dOpen(&input, gifRead, &error);
     if (gif == nullptr)
         return false;
-    const bool ok = step(*calls, gif);
+    bool ok = false;
+    try {
+        ok = step(*calls, gif);
+    } catch (...) {
+        ok = false;   // out of memory: the reader is closed all the same
+    }
     calls->dClose(gif, &error);
     return ok;
 }
@@ -658,36 +736,91 @@ bool writeGif(const GifCalls& calls, GifFileType* gif, const PictureRows& rows) 
     return ok;
 }
 
-bool readGif(const GifCalls& calls, GifFileType* gif, PictureRGBA& picture) {
-    if (calls.dSlurp(gif) != GIF_OK || gif->ImageCount < 1)
+// The first graphics control extension before the first frame says which index is transparent;
+// other extensions are passed over.
+bool readGifExtension(const GifCalls& calls, GifFileType* gif, GraphicsControlBlock& control,
+                      bool& controlSeen) {
+    int code = 0;
+    GifByteType* block = nullptr;
+    if (calls.dGetExtension(gif, &code, &block) == GIF_ERROR)
         return false;
-    const SavedImage& image = gif->SavedImages[0];
-    const ColorMapObject* map = image.ImageDesc.ColorMap != nullptr ? image.ImageDesc.ColorMap : gif->SColorMap;
-    const auto width = static_cast<std::size_t>(gif->SWidth);
-    const auto height = static_cast<std::size_t>(gif->SHeight);
-    if (map == nullptr || !acceptableSize(width, height))
-        return false;
-    GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-    calls.dSavedExtensionToGCB(gif, 0, &control);
-    allocate(picture, width, height);
-    const GifImageDesc& desc = image.ImageDesc;
-    for (int y = 0; y < desc.Height; ++y) {
-        for (int x = 0; x < desc.Width; ++x) {
-            const int px = desc.Left + x;
-            const int py = desc.Top + y;
-            if (px < 0 || py < 0 || px >= gif->SWidth || py >= gif->SHeight)
-                continue;
-            const int index = image.RasterBits[y * desc.Width + x];
-            if (index == control.TransparentColor || index >= map->ColorCount)
-                continue;
-            UInt8* pixel = &picture.pixels[(static_cast<std::size_t>(py) * width + static_cast<std::size_t>(px)) * 4];
-            pixel[0] = map->Colors[index].Red;
-            pixel[1] = map->Colors[index].Green;
-            pixel[2] = map->Colors[index].Blue;
-            pixel[3] = 255;
+    if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr && !controlSeen) {
+        controlSeen = true;
+        calls.dExtensionToGCB(block[0], block + 1, &control);
+    }
+    while (block != nullptr) {
+        if (calls.dGetExtensionNext(gif, &block) == GIF_ERROR)
+            return false;
+    }
+    return true;
+}
+
+// The frame's rows in the order the file holds them: an interlaced frame in four passes.
+template <typename Row>
+bool forEachGifRow(int height, bool interlaced, Row row) {
+    constexpr int kOffsets[4] = {0, 4, 2, 1};
+    constexpr int kSteps[4] = {8, 8, 4, 2};
+    for (int pass = 0; pass < (interlaced ? 4 : 1); ++pass) {
+        for (int y = kOffsets[pass]; y < height; y += interlaced ? kSteps[pass] : 1) {
+            if (!row(y))
+                return false;
         }
     }
     return true;
+}
+
+// The first frame, a row at a time, placed on the logical screen: indexes that are transparent
+// or past the colour table leave the screen's pixel as lent.
+bool readGifFrame(const GifCalls& calls, GifFileType* gif, const GraphicsControlBlock& control,
+                  PixelLayout layout, const PictureRoom& room) {
+    if (calls.dGetImageDesc(gif) == GIF_ERROR)
+        return false;
+    const GifImageDesc& desc = gif->Image;
+    const ColorMapObject* map = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
+    const auto width = static_cast<std::size_t>(std::max(gif->SWidth, 0));
+    const auto height = static_cast<std::size_t>(std::max(gif->SHeight, 0));
+    if (map == nullptr || !acceptableSize(width, height) || desc.Width <= 0 || desc.Height <= 0)
+        return false;
+    UInt8 colours[256][4] = {};
+    bool shown[256] = {};
+    for (int i = 0; i < std::min(map->ColorCount, 256); ++i) {
+        shown[i] = i != control.TransparentColor;
+        putPixel(colours[i], map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue, 255, layout);
+    }
+    std::vector<GifPixelType> line(static_cast<std::size_t>(desc.Width));
+    UInt8* pixels = room(width, height);
+    if (pixels == nullptr)
+        return false;
+    return forEachGifRow(desc.Height, desc.Interlace, [&](int y) {
+        if (calls.dGetLine(gif, line.data(), desc.Width) == GIF_ERROR)
+            return false;
+        const long py = static_cast<long>(desc.Top) + y;
+        if (py < 0 || py >= gif->SHeight)
+            return true;
+        UInt8* screenRow = pixels + static_cast<std::size_t>(py) * width * 4;
+        for (int x = 0; x < desc.Width; ++x) {
+            const long px = static_cast<long>(desc.Left) + x;
+            const GifPixelType index = line[static_cast<std::size_t>(x)];
+            if (px >= 0 && px < gif->SWidth && shown[index])
+                std::memcpy(screenRow + static_cast<std::size_t>(px) * 4, colours[index], 4);
+        }
+        return true;
+    });
+}
+
+// The records up to the first frame; a file that ends before it holds no picture.
+bool readGif(const GifCalls& calls, GifFileType* gif, PixelLayout layout, const PictureRoom& room) {
+    GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+    bool controlSeen = false;
+    for (;;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (calls.dGetRecordType(gif, &type) == GIF_ERROR)
+            return false;
+        if (type == IMAGE_DESC_RECORD_TYPE)
+            return readGifFrame(calls, gif, control, layout, room);
+        if (type != EXTENSION_RECORD_TYPE || !readGifExtension(calls, gif, control, controlSeen))
+            return false;
+    }
 }
 
 }  // namespace
@@ -708,16 +841,201 @@ PictureFormat pictureFormatOf(const UInt8* bytes, std::size_t size) {
     return PictureFormat::kUnknown;
 }
 
-bool decodePicture(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
-    switch (pictureFormatOf(bytes, size)) {
-    case PictureFormat::kPNG: return decodePNG(bytes, size, picture);
-    case PictureFormat::kJPEG: return decodeJPEG(bytes, size, picture);
-    case PictureFormat::kTIFF: return decodeTIFF(bytes, size, picture);
-    case PictureFormat::kGIF: return decodeGIF(bytes, size, picture);
-    case PictureFormat::kBMP: return decodeBMP(bytes, size, picture);
+namespace {
+
+// ---- Decoding into lent memory.
+
+// libpng's straight BGRA pixels made premultiplied where they are.
+void premultiplyBGRA(UInt8* pixels, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, pixels += 4) {
+        const UInt8 alpha = pixels[3];
+        if (alpha == 255)
+            continue;
+        for (std::size_t c = 0; c < 3; ++c)
+            pixels[c] = premultiplied(pixels[c], alpha);
+    }
+}
+
+// libpng writes the rows itself, in either layout's byte order; only a picture with
+// transparency needs a second look at its pixels.
+bool readPNG(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes, size) == 0)
+        return false;
+    const bool transparent = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    UInt8* pixels = acceptableSize(image.width, image.height) ? room(image.width, image.height) : nullptr;
+    if (pixels == nullptr) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = layout == PixelLayout::kStraightRGBA ? PNG_FORMAT_RGBA : PNG_FORMAT_BGRA;
+    if (png_image_finish_read(&image, nullptr, pixels, 0, nullptr) == 0)   // frees the image either way
+        return false;
+    if (layout == PixelLayout::kPremultipliedARGB && transparent)
+        premultiplyBGRA(pixels, std::size_t{image.width} * image.height);
+    return true;
+}
+
+// What libtiff holds besides the picture while it reads it: one strip or tile, of every plane
+// when the planes are stored apart. A file whose one strip holds the whole picture needs as
+// much again as the picture, or more for deeper samples. None when libtiff cannot say.
+std::size_t tiffWorkingBytes(const TiffCalls& calls, TIFF* tiff) {
+    UInt16 planar = PLANARCONFIG_CONTIG;
+    UInt16 samples = 1;
+    calls.getFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    calls.getFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    const tmsize_t unit = calls.isTiled(tiff) != 0 ? calls.tileSize(tiff) : calls.stripSize(tiff);
+    if (unit <= 0)
+        return 0;
+    const std::size_t planes = planar == PLANARCONFIG_SEPARATE ? std::clamp<std::size_t>(samples, 1, 4) : 1;
+    return static_cast<std::size_t>(unit) * planes;
+}
+
+// libtiff's pixels (bytes R, G, B, A, premultiplied) in the layout asked for, where they are.
+// No component is left above its coverage, which an image surface would take as it is.
+void fromTiffPixels(UInt8* pixels, std::size_t count, PixelLayout layout) {
+    for (std::size_t i = 0; i < count; ++i, pixels += 4) {
+        const UInt8 alpha = pixels[3];
+        if (layout == PixelLayout::kPremultipliedARGB) {
+            const UInt8 red = std::min(pixels[0], alpha);
+            pixels[0] = std::min(pixels[2], alpha);
+            pixels[1] = std::min(pixels[1], alpha);
+            pixels[2] = red;
+        } else if (alpha != 255) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                const int straight = alpha == 0 ? 0 : (pixels[c] * 255 + alpha / 2) / alpha;
+                pixels[c] = static_cast<UInt8>(std::min(255, straight));
+            }
+        }
+    }
+}
+
+// Reading stops at the first strip or tile that does not read: a file cut short is a broken
+// picture rather than one padded with nothing, and a few bytes that declare a vast picture
+// cost no more than what they hold.
+bool readTIFF(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
+    return withTiffReader(bytes, size, [&](const TiffCalls& calls, TIFF* tiff) {
+        UInt32 width = 0;
+        UInt32 height = 0;
+        calls.getField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+        calls.getField(tiff, TIFFTAG_IMAGELENGTH, &height);
+        if (!acceptableSize(width, height))
+            return false;
+        const std::size_t pictureBytes = std::size_t{width} * height * 4;
+        const std::size_t working = tiffWorkingBytes(calls, tiff);
+        if (working == 0 || pictureBytes > kMostDecodingBytes || working > kMostDecodingBytes - pictureBytes)
+            return false;
+        UInt8* pixels = room(width, height);
+        if (pixels == nullptr)
+            return false;
+        constexpr int kStopOnError = 1;
+        auto* raster = reinterpret_cast<UInt32*>(pixels);
+        if (calls.readRGBAImageOriented(tiff, width, height, raster, ORIENTATION_TOPLEFT, kStopOnError) == 0)
+            return false;
+        fromTiffPixels(pixels, std::size_t{width} * height, layout);
+        return true;
+    });
+}
+
+// Rows of 24 or 32 bits, bottom-up unless the height is negative; a fourth byte left at zero
+// everywhere is padding, not transparency.
+bool readBMP(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
+    if (size < 54 || bytes[0] != 'B' || bytes[1] != 'M')
+        return false;
+    const UInt32 offset = readLE32(bytes + 10);
+    const UInt32 headerSize = readLE32(bytes + 14);
+    const auto width = static_cast<SInt32>(readLE32(bytes + 18));
+    const auto rawHeight = static_cast<SInt32>(readLE32(bytes + 22));
+    const UInt16 bits = readLE16(bytes + 28);
+    const UInt32 compression = readLE32(bytes + 30);
+    const bool topDown = rawHeight < 0;
+    const std::size_t height = topDown ? static_cast<std::size_t>(-static_cast<std::int64_t>(rawHeight))
+                                       : static_cast<std::size_t>(rawHeight);
+    if (headerSize < 40 || width <= 0 || !acceptableSize(static_cast<std::size_t>(width), height) ||
+        (bits != 24 && bits != 32) || (compression != 0 && !(compression == 3 && bits == 32)))
+        return false;
+    const auto w = static_cast<std::size_t>(width);
+    const std::size_t pixelBytes = bits / 8;
+    const std::size_t stride = (w * pixelBytes + 3) / 4 * 4;
+    if (offset > size || (size - offset) / stride < height)
+        return false;
+    const UInt8* first = bytes + offset;
+    const auto sourceRow = [&](std::size_t y) { return first + (topDown ? y : height - 1 - y) * stride; };
+    bool anyAlpha = false;
+    for (std::size_t y = 0; bits == 32 && y < height && !anyAlpha; ++y) {
+        const UInt8* row = sourceRow(y);
+        for (std::size_t x = 0; x < w && !anyAlpha; ++x)
+            anyAlpha = row[x * 4 + 3] != 0;
+    }
+    UInt8* pixels = room(w, height);
+    if (pixels == nullptr)
+        return false;
+    for (std::size_t y = 0; y < height; ++y) {
+        const UInt8* row = sourceRow(y);
+        UInt8* out = pixels + y * w * 4;
+        for (std::size_t x = 0; x < w; ++x, out += 4) {
+            const UInt8* source = row + x * pixelBytes;
+            putPixel(out, source[2], source[1], source[0], anyAlpha ? source[3] : 255, layout);
+        }
+    }
+    return true;
+}
+
+bool decodeFormatInto(PictureFormat format, const UInt8* bytes, std::size_t size, PixelLayout layout,
+                      const PictureRoom& room) {
+    switch (format) {
+    case PictureFormat::kPNG: return readPNG(bytes, size, layout, room);
+    case PictureFormat::kJPEG:
+        return withJpegDecompressor(
+            bytes, size, [&](jpeg_decompress_struct& info) { return readJpeg(info, layout, room); });
+    case PictureFormat::kTIFF: return readTIFF(bytes, size, layout, room);
+    case PictureFormat::kGIF:
+        return withGifReader(bytes, size, [&](const GifCalls& calls, GifFileType* gif) {
+            return readGif(calls, gif, layout, room);
+        });
+    case PictureFormat::kBMP: return readBMP(bytes, size, layout, room);
     case PictureFormat::kUnknown: break;
     }
     return false;
+}
+
+// The format named, into a picture of its own in straight RGBA; false when the bytes are of
+// another format or do not decode.
+bool decodeFormat(PictureFormat format, const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
+    return pictureFormatOf(bytes, size) == format &&
+           decodeFormatInto(format, bytes, size, PixelLayout::kStraightRGBA, roomIn(picture));
+}
+
+}  // namespace
+
+bool decodePictureInto(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
+    return decodeFormatInto(pictureFormatOf(bytes, size), bytes, size, layout, room);
+}
+
+bool decodePicture(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
+    return decodeFormatInto(pictureFormatOf(bytes, size), bytes, size, PixelLayout::kStraightRGBA,
+                            roomIn(picture));
+}
+
+bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
+    return decodeFormat(PictureFormat::kPNG, bytes, size, picture);
+}
+
+bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
+    return decodeFormat(PictureFormat::kJPEG, bytes, size, picture);
+}
+
+bool decodeTIFF(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
+    return decodeFormat(PictureFormat::kTIFF, bytes, size, picture);
+}
+
+bool decodeGIF(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
+    return decodeFormat(PictureFormat::kGIF, bytes, size, picture);
+}
+
+bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
+    return decodeFormat(PictureFormat::kBMP, bytes, size, picture);
 }
 
 namespace {
@@ -789,24 +1107,6 @@ bool measurePicture(const UInt8* bytes, std::size_t size, std::size_t& width, st
     return false;
 }
 
-bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (bytes == nullptr || png_image_begin_read_from_memory(&image, bytes, size) == 0)
-        return false;
-    if (!acceptableSize(image.width, image.height)) {
-        png_image_free(&image);
-        return false;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    allocate(picture, image.width, image.height);
-    if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) == 0) {
-        png_image_free(&image);
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 template <typename Bytes>
@@ -840,11 +1140,6 @@ bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file) {
     if (!validPicture(picture))
         return false;
     return encodePNGRows(rowsOf(picture), file);
-}
-
-bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
-    return withJpegDecompressor(bytes, size,
-                                [&](jpeg_decompress_struct& info) { return readJpeg(info, picture); });
 }
 
 namespace {
@@ -909,34 +1204,6 @@ bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& fil
     return encodeJPEGRows(rows, quality, file);
 }
 
-bool decodeTIFF(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
-    UInt32 width = 0;
-    UInt32 height = 0;
-    std::vector<UInt32> raster;
-    const bool ok = withTiffReader(bytes, size, [&](const TiffCalls& calls, TIFF* tiff) {
-        calls.getField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-        calls.getField(tiff, TIFFTAG_IMAGELENGTH, &height);
-        if (!acceptableSize(width, height))
-            return false;
-        raster.resize(static_cast<std::size_t>(width) * height);
-        return calls.readRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 0) != 0;
-    });
-    if (!ok)
-        return false;
-    allocate(picture, width, height);
-    for (std::size_t i = 0; i < raster.size(); ++i) {
-        // The RGBA interface gives alpha-premultiplied samples.
-        const UInt32 value = raster[i];
-        const auto alpha = static_cast<UInt8>(TIFFGetA(value));
-        UInt8* pixel = &picture.pixels[i * 4];
-        const UInt32 samples[3] = {TIFFGetR(value), TIFFGetG(value), TIFFGetB(value)};
-        for (std::size_t c = 0; c < 3; ++c)
-            pixel[c] = alpha == 0 ? 0 : static_cast<UInt8>(std::min<UInt32>(255, (samples[c] * 255 + alpha / 2) / alpha));
-        pixel[3] = alpha;
-    }
-    return true;
-}
-
 bool encodeTIFF(const PictureRGBA& picture, std::vector<UInt8>& file) {
     if (!validPicture(picture))
         return false;
@@ -973,12 +1240,6 @@ bool encodeTIFF(const PictureRGBA& picture, std::vector<UInt8>& file) {
     return ok && !file.empty();
 }
 
-bool decodeGIF(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
-    return withGifReader(bytes, size, [&](const GifCalls& calls, GifFileType* gif) {
-        return readGif(calls, gif, picture);
-    });
-}
-
 bool encodeGIFRows(const PictureRows& rows, std::vector<UInt8>& file) {
     file.clear();
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
@@ -998,47 +1259,6 @@ bool encodeGIF(const PictureRGBA& picture, std::vector<UInt8>& file) {
     if (!validPicture(picture))
         return false;
     return encodeGIFRows(rowsOf(picture), file);
-}
-
-bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
-    if (bytes == nullptr || size < 54 || bytes[0] != 'B' || bytes[1] != 'M')
-        return false;
-    const UInt32 offset = readLE32(bytes + 10);
-    const UInt32 headerSize = readLE32(bytes + 14);
-    const auto width = static_cast<SInt32>(readLE32(bytes + 18));
-    const auto rawHeight = static_cast<SInt32>(readLE32(bytes + 22));
-    const UInt16 bits = readLE16(bytes + 28);
-    const UInt32 compression = readLE32(bytes + 30);
-    const bool topDown = rawHeight < 0;
-    const std::size_t height = topDown ? static_cast<std::size_t>(-static_cast<long>(rawHeight))
-                                       : static_cast<std::size_t>(rawHeight);
-    if (headerSize < 40 || width <= 0 || !acceptableSize(static_cast<std::size_t>(width), height) ||
-        (bits != 24 && bits != 32) || (compression != 0 && !(compression == 3 && bits == 32)))
-        return false;
-    const auto w = static_cast<std::size_t>(width);
-    const std::size_t stride = (w * bits / 8 + 3) / 4 * 4;
-    if (offset > size || (size - offset) / stride < height)
-        return false;
-    allocate(picture, w, height);
-    bool anyAlpha = false;
-    for (std::size_t y = 0; y < height; ++y) {
-        const UInt8* row = bytes + offset + (topDown ? y : height - 1 - y) * stride;
-        for (std::size_t x = 0; x < w; ++x) {
-            const UInt8* source = row + x * bits / 8;
-            UInt8* pixel = &picture.pixels[(y * w + x) * 4];
-            pixel[0] = source[2];
-            pixel[1] = source[1];
-            pixel[2] = source[0];
-            pixel[3] = bits == 32 ? source[3] : 255;
-            anyAlpha = anyAlpha || (bits == 32 && source[3] != 0);
-        }
-    }
-    if (bits == 32 && !anyAlpha) {
-        // A fourth byte left at zero everywhere is padding, not transparency.
-        for (std::size_t i = 0; i < w * height; ++i)
-            picture.pixels[i * 4 + 3] = 255;
-    }
-    return true;
 }
 
 namespace {

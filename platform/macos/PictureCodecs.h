@@ -1,7 +1,8 @@
 #pragma once
 
 // Inside of the picture stand-ins: encoders and decoders of the bitmap file formats over
-// byte vectors, with pixels as straight (not premultiplied) RGBA rows from the top.
+// byte vectors, with pixels as straight (not premultiplied) RGBA rows from the top; decoders
+// also write an image surface's premultiplied pixels where they lie.
 #include "macos/MacTypes.h"
 
 #include <cstddef>
@@ -24,7 +25,25 @@ PictureFormat pictureFormatOf(const UInt8* bytes, std::size_t size);
 // The picture's width and height read from its header alone, without decoding any pixel;
 // false when the bytes are of no known format or their header does not read.
 bool measurePicture(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height);
-// Any of the formats; false when the bytes do not decode.
+// How a decoder lays out the pixels: straight RGBA bytes, or premultiplied words 0xAARRGGBB in
+// the machine's byte order (cairo's ARGB32), which an image surface takes as they are.
+enum class PixelLayout { kStraightRGBA, kPremultipliedARGB };
+
+// Memory lent to a decoder for the picture once its size is known: width * height * 4 bytes,
+// rows adjacent from the top, or null when there is none (the decoding then fails). Pixels the
+// file leaves out keep the bytes as lent. It throws nothing.
+using PictureRoom = std::function<UInt8*(std::size_t width, std::size_t height)>;
+
+// The most memory the decoding of one picture may take, its own pixels included: a decoder
+// that needs working memory beyond a row or a strip (a progressive JPEG's coefficients, a
+// TIFF's strip of the whole picture) refuses a picture that would take it past this.
+inline constexpr std::size_t kMostDecodingBytes = 1'250'000'000;
+
+// Any of the formats, decoded straight into the lent memory: besides it, a decoder holds a
+// few rows (or one strip or tile) at a time, never a second copy of the picture. False when
+// the bytes do not decode or no room is lent; the room's contents are then undefined.
+bool decodePictureInto(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
+// Any of the formats into a picture of its own; false when the bytes do not decode.
 bool decodePicture(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 bool decodeJPEG(const UInt8* bytes, std::size_t size, PictureRGBA& picture);

@@ -235,5 +235,7 @@ void quartzImagePixels(CGImage* image, PictureRGBA& picture);
 // RGBX (width * 4 bytes either way): the encoders that take rows read an image this way.
 void quartzImageRow(const CGImage* image, std::size_t y, UInt8* rgba);
 void quartzImageRowOverWhite(const CGImage* image, std::size_t y, UInt8* rgbx);
-// A new image of the pixels; null when cairo cannot hold them.
-CGImage* quartzImageFromPicture(const PictureRGBA& picture);
+// An image decoded from a picture file's bytes straight into its surface, with no other copy
+// of its pixels; null when the bytes do not decode or no surface can hold the picture, which
+// `outOfMemory`, when given, tells apart.
+CGImage* quartzDecodedImage(const UInt8* bytes, std::size_t size, bool* outOfMemory = nullptr);

@@ -264,13 +264,13 @@ ComponentResult GraphicsImportCreateCGImage(GraphicsImportComponent importer, CG
     if (imageOut == nullptr)
         return kParameterError;
     std::vector<UInt8> bytes;
-    PictureRGBA picture;
     if (!readFile(importer->inputPath, bytes))
         return kIOError;
-    if (!decodePicture(bytes.data(), bytes.size(), picture))
-        return codecBadDataErr;
-    *imageOut = quartzImageFromPicture(picture);
-    return *imageOut == nullptr ? kMemoryFull : noErr;
+    bool outOfMemory = false;
+    *imageOut = quartzDecodedImage(bytes.data(), bytes.size(), &outOfMemory);
+    if (*imageOut == nullptr)
+        return outOfMemory ? kMemoryFull : codecBadDataErr;
+    return noErr;
 }
 
 OSErr QTNewDataReferenceFromCFURL(CFURLRef url, UInt32, Handle* outDataRef, OSType* outDataRefType) {

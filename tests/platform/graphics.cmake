@@ -6,6 +6,7 @@ set(test_platform_graphics
   QuartzLongStrokeTest.cpp
   QuickTimeCodecTest.cpp
   PictureCodecsTest.cpp
+  PictureDecodingTest.cpp
   ATSUITest.cpp
   CoreFoundationDataTest.cpp
 )

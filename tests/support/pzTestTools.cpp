@@ -147,17 +147,62 @@ void appendChunk(std::string& file, const std::string& type, const std::string& 
     appendBig32(file, crc32Of(type + data));
 }
 
+void appendLittle(std::string& bytes, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+}
+
 } // namespace
 
-std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
+std::string pngFile(std::uint32_t width, std::uint32_t height, std::uint8_t bitDepth, std::uint8_t colourType,
+                    const std::string& imageData) {
     std::string header;
     appendBig32(header, width);
     appendBig32(header, height);
-    header += std::string("\x08\x00\x00\x00\x00", 5);   // 8-bit grey, no interlace
+    header += static_cast<char>(bitDepth);
+    header += static_cast<char>(colourType);
+    header += std::string(3, '\0');   // deflate, adaptive filtering, no interlace
     std::string file("\x89PNG\r\n\x1a\n", 8);
     appendChunk(file, "IHDR", header);
-    appendChunk(file, "IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8));   // an empty stream
+    appendChunk(file, "IDAT", imageData);
     appendChunk(file, "IEND", "");
+    return file;
+}
+
+std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
+    const std::string emptyStream("\x78\x9c\x03\x00\x00\x00\x00\x01", 8);
+    return pngFile(width, height, 8, 0, emptyStream);
+}
+
+std::string tiffDeclaring(std::uint32_t width, std::uint32_t height) {
+    const std::string strip("\x80\x3f\xc0\x00\x04\x04\x0a\x09\x06\x82\xc0\xe1\x30\x78"
+                            "\x54\x22\x06\xff\x83\x44\x21\xf1\x28\x64\x55\x01\x13\x8c"
+                            "\x00\x22\x10\x88\xe4\x36\x3d\x16\x8e\xc1\x20\x20",
+                            40);
+    struct Entry {
+        std::uint16_t tag, type;
+        std::uint32_t value;   // a short one in the field's first two bytes
+    };
+    constexpr std::uint32_t kEntries = 11;
+    const auto directory = static_cast<std::uint32_t>(8 + strip.size());
+    const std::uint32_t bitsAt = directory + 2 + 12 * kEntries + 4;
+    const Entry entries[kEntries] = {
+        {256, 4, width}, {257, 4, height}, {258, 3, bitsAt}, {259, 3, 5},  {262, 3, 2}, {273, 4, 8},
+        {277, 3, 4},     {278, 4, 341},    {279, 4, 40},     {284, 3, 1},  {338, 3, 2},
+    };
+    std::string file("II*\0", 4);
+    appendLittle(file, directory, 4);
+    file += strip;
+    appendLittle(file, kEntries, 2);
+    for (const Entry& e : entries) {
+        appendLittle(file, e.tag, 2);
+        appendLittle(file, e.type, 2);
+        appendLittle(file, e.tag == 258 ? 4 : 1, 4);   // bits a sample: four shorts, after the directory
+        appendLittle(file, e.value, 4);
+    }
+    appendLittle(file, 0, 4);   // no further directory
+    for (int sample = 0; sample < 4; ++sample)
+        appendLittle(file, 8, 2);
     return file;
 }
 

@@ -47,10 +47,21 @@ std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir);
 // Quotes a text for a POSIX shell command line.
 std::string shellQuote(const std::string& text);
 
+// A PNG file of one IDAT chunk: the header's fields (no interlacing) and the zlib stream of the
+// filtered rows.
+std::string pngFile(std::uint32_t width, std::uint32_t height, std::uint8_t bitDepth, std::uint8_t colourType,
+                    const std::string& imageData);
+
 // The bytes of a PNG file whose header declares width x height 8-bit grey pixels and whose
 // data stream holds none of them: a hundred bytes, whatever size it declares. A reader that
 // measures it from its header learns that size; one that decodes it fails, after taking the
 // memory of every declared pixel.
 std::string pngDeclaring(std::uint32_t width, std::uint32_t height);
+
+// The bytes of a TIFF file (little-endian, 8-bit RGBA with unassociated alpha, LZW strips of 341
+// rows) whose one strip offset and byte count, where a picture of more rows needs more, point to
+// 40 bytes of codes: under 200 bytes, whatever size it declares. Of 6 x 4 pixels it is a whole
+// picture; a wider or taller one's strips hold too little.
+std::string tiffDeclaring(std::uint32_t width, std::uint32_t height);
 
 } // namespace pztest

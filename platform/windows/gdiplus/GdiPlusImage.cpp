@@ -221,26 +221,6 @@ void rgbaInto(const Surface& surface, std::vector<unsigned char>& out) {
     }
 }
 
-std::unique_ptr<Surface> surfaceOfRGBA(const unsigned char* rgba, int width, int height) {
-    auto made = std::make_unique<Surface>(width, height);
-    if (!made->ok())
-        return made;
-    const std::size_t w = sz(width);
-    std::vector<unsigned char> bgra(w * 4);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* in = rgba + sz(y) * w * 4;
-        for (std::size_t i = 0; i < w * 4; i += 4) {
-            bgra[i + 0] = in[i + 2];
-            bgra[i + 1] = in[i + 1];
-            bgra[i + 2] = in[i + 0];
-            bgra[i + 3] = in[i + 3];
-        }
-        premultiplyRow(bgra.data(), made->row(y), width);
-    }
-    cairo_surface_mark_dirty(made->surface);
-    return made;
-}
-
 std::string utf8Of(const WCHAR* text, int length) {
     std::string out;
     if (!text)
@@ -467,20 +447,33 @@ Bitmap* Bitmap::FromFile(const WCHAR* fileName, BOOL useICM) { return new Bitmap
 
 Bitmap::~Bitmap() = default;
 
+// Decoded straight into the bitmap's surface (cleared, so that pixels the file leaves out are
+// transparent): no other copy of the picture is made.
 void Bitmap::decode(const BYTE* bytes, std::size_t size) {
-    PictureRGBA picture;
-    if (!bytes || !decodePicture(bytes, size, picture) || picture.width == 0 || picture.height == 0 ||
-        picture.width > static_cast<std::size_t>(kMaxSide) || picture.height > static_cast<std::size_t>(kMaxSide) ||
-        picture.pixels.size() < picture.width * picture.height * 4) {
-        mLastStatus = UnknownImageFormat;
+    std::unique_ptr<detail::Surface> surface;
+    bool noRoom = false;
+    const PictureRoom room = [&](std::size_t width, std::size_t height) -> unsigned char* {
+        if (width > static_cast<std::size_t>(kMaxSide) || height > static_cast<std::size_t>(kMaxSide))
+            return nullptr;
+        const int w = static_cast<int>(width);
+        try {
+            surface = std::make_unique<detail::Surface>(w, static_cast<int>(height));
+        } catch (...) {
+            surface.reset();   // no exception may leave the room: it would cross the decoding library
+        }
+        noRoom = !surface || !surface->ok();
+        if (noRoom || cairo_image_surface_get_stride(surface->surface) != w * 4) {
+            surface.reset();
+            return nullptr;
+        }
+        return surface->row(0);
+    };
+    if (!decodePictureInto(bytes, size, PixelLayout::kPremultipliedARGB, room)) {
+        mLastStatus = noRoom ? OutOfMemory : UnknownImageFormat;
         return;
     }
-    mSurface = detail::surfaceOfRGBA(picture.pixels.data(), static_cast<int>(picture.width),
-                                     static_cast<int>(picture.height));
-    if (!mSurface->ok()) {
-        mSurface.reset();
-        mLastStatus = OutOfMemory;
-    }
+    cairo_surface_mark_dirty(surface->surface);
+    mSurface = std::move(surface);
 }
 
 Status Bitmap::SetResolution(REAL dpiX, REAL dpiY) {

@@ -63,8 +63,6 @@ void premultiplyRow(const unsigned char* in, unsigned char* out, int width);
 std::vector<unsigned char> rgbaOf(const Surface& surface);
 // The same into a buffer the caller keeps (resized to fit).
 void rgbaInto(const Surface& surface, std::vector<unsigned char>& out);
-// A surface from straight RGBA rows.
-std::unique_ptr<Surface> surfaceOfRGBA(const unsigned char* rgba, int width, int height);
 
 // The encoded bytes of the picture for the encoder's class id.
 Status encode(const Image& image, const CLSID& encoder, const EncoderParameters* parameters,
