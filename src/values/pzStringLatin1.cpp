@@ -1,7 +1,7 @@
 #include "values/pzStringLatin1.h"
 
 #include "base/pzLogFile.h"
-#include "values/pzStringOLD.h"
+#include "values/pzValueConversions.h"
 
 #include <utility>
 
@@ -19,11 +19,21 @@ std::wstring pzStringLatin1::toString() const {
     return wide;
 }
 
-// The numbers read as the wide text kind reads them, from the start of the text.
-std::int16_t pzStringLatin1::toShort() const { return pzStringOLD(toString()).toShort(); }
-std::int32_t pzStringLatin1::toLong() const { return pzStringOLD(toString()).toLong(); }
-float pzStringLatin1::toFloat() const { return pzStringOLD(toString()).toFloat(); }
-double pzStringLatin1::toDouble() const { return pzStringOLD(toString()).toDouble(); }
+namespace {
+// The number at the start of the text, read where it lies as the wide text kind reads the
+// same characters: a chart data list of megabytes is not widened for its first number.
+template <class T>
+T leadingNumber(const std::string& text) {
+    T value{};
+    pzValueConversions::readLeadingLatin1(text, value);
+    return value;
+}
+} // namespace
+
+std::int16_t pzStringLatin1::toShort() const { return leadingNumber<std::int16_t>(mText); }
+std::int32_t pzStringLatin1::toLong() const { return leadingNumber<std::int32_t>(mText); }
+float pzStringLatin1::toFloat() const { return leadingNumber<float>(mText); }
+double pzStringLatin1::toDouble() const { return leadingNumber<double>(mText); }
 
 std::wstring pzStringLatin1::toStringNth(std::int32_t index) const { return index == 0 ? toString() : std::wstring(); }
 std::int16_t pzStringLatin1::toShortNth(std::int32_t index) const { return index == 0 ? toShort() : 0; }

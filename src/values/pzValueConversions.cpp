@@ -46,15 +46,11 @@ ReadStatus readInteger(const Text& text, T& value) {
     return ReadStatus::kFits;
 }
 
-// Real numbers go through the stream itself, in the classic locale; an overflow leaves
-// the largest magnitude with the fail state, a text without a number leaves 0.
+// What the stream's reading of a real leaves: an overflow the largest magnitude with the fail
+// state, a text without a number 0.
 template <class T>
-ReadStatus readReal(const std::wstring& text, T& value) {
-    std::wistringstream in(text);
-    in.imbue(std::locale::classic());
-    T read{};
-    in >> read;
-    if (!in.fail()) {
+ReadStatus realRead(bool failed, T read, T& value) {
+    if (!failed) {
         value = read;
         return ReadStatus::kFits;
     }
@@ -64,6 +60,38 @@ ReadStatus readReal(const std::wstring& text, T& value) {
     }
     value = 0;
     return ReadStatus::kNone;
+}
+
+// Real numbers go through the stream itself, in the classic locale.
+template <class T>
+ReadStatus readReal(const std::wstring& text, T& value) {
+    std::wistringstream in(text);
+    in.imbue(std::locale::classic());
+    T read{};
+    in >> read;
+    return realRead(in.fail(), read, value);
+}
+
+// The stream's own number reader, on a range of bytes instead of a stream's buffer.
+class ByteNumberReader : public std::num_get<char, const char*> {};
+
+// A one-byte text read as the wide stream reads the same characters: the white space its
+// sentry skips (the classic wide classification of each byte's character), then the number
+// by the standard library's own reader, whose syntax is the same for narrow and wide
+// characters in the classic locale. The bytes are read where they lie.
+template <class T>
+ReadStatus readRealLatin1(std::string_view text, T& value) {
+    const auto& classes = std::use_facet<std::ctype<wchar_t>>(std::locale::classic());
+    const char* first = text.data();
+    const char* const last = first + text.size();
+    while (first != last && classes.is(std::ctype_base::space, static_cast<wchar_t>(static_cast<unsigned char>(*first))))
+        ++first;
+    std::istringstream format;   // the flags and the classic locale of the reading; no text
+    format.imbue(std::locale::classic());
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    T read{};
+    ByteNumberReader().get(first, last, format, state, read);
+    return realRead((state & std::ios_base::failbit) != 0, read, value);
 }
 
 // Whether a checked real text is below one in magnitude: the place of its first non-zero
@@ -146,6 +174,26 @@ ReadStatus readChecked<float>(std::string_view text, float& value) {
 template <>
 ReadStatus readChecked<double>(std::string_view text, double& value) {
     return readCheckedReal(text, value);
+}
+
+template <>
+ReadStatus readLeadingLatin1<std::int16_t>(std::string_view text, std::int16_t& value) {
+    return readInteger(text, value);
+}
+
+template <>
+ReadStatus readLeadingLatin1<std::int32_t>(std::string_view text, std::int32_t& value) {
+    return readInteger(text, value);
+}
+
+template <>
+ReadStatus readLeadingLatin1<float>(std::string_view text, float& value) {
+    return readRealLatin1(text, value);
+}
+
+template <>
+ReadStatus readLeadingLatin1<double>(std::string_view text, double& value) {
+    return readRealLatin1(text, value);
 }
 
 template <>

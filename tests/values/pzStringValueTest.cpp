@@ -1,4 +1,5 @@
 #include "values/pzStringArray.h"
+#include "values/pzStringLatin1.h"
 #include "values/pzStringOLD.h"
 
 #include "errors/pzError.h"
@@ -7,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,106 @@ TEST(StringValue, NumbersAreReadFromTheStartOfTheText) {
     EXPECT_EQ(weight.toDoubleNth(1), 0.0);
     EXPECT_EQ(weight.getID(), pzPrimitive::kString);
     EXPECT_EQ(weight.getNumOfItems(), 1);
+}
+
+namespace {
+
+std::wstring widened(const std::string& bytes) {
+    std::wstring wide;
+    for (const char c : bytes)
+        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
+    return wide;
+}
+
+// The one-byte text kind reads every number as the wide kind reads the same characters.
+void expectSameNumbers(const std::string& bytes) {
+    const pzStringLatin1 narrow{std::string(bytes)};
+    const pzStringOLD wide(widened(bytes));
+    EXPECT_EQ(narrow.toShort(), wide.toShort());
+    EXPECT_EQ(narrow.toLong(), wide.toLong());
+    EXPECT_EQ(narrow.toFloat(), wide.toFloat());
+    EXPECT_EQ(narrow.toDouble(), wide.toDouble());
+    EXPECT_EQ(std::signbit(narrow.toDouble()), std::signbit(wide.toDouble()));
+    for (const std::int32_t index : {0, 1}) {
+        EXPECT_EQ(narrow.toShortNth(index), wide.toShortNth(index));
+        EXPECT_EQ(narrow.toLongNth(index), wide.toLongNth(index));
+        EXPECT_EQ(narrow.toFloatNth(index), wide.toFloatNth(index));
+        EXPECT_EQ(narrow.toDoubleNth(index), wide.toDoubleNth(index));
+    }
+}
+
+} // namespace
+
+TEST(StringValue, OneByteTextsReadNumbersAsWideTexts) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    struct Case { std::string text; double number; std::int32_t whole; };
+    const Case cases[] = {
+        {"42.5kg", 42.5, 42},
+        {"  -7.25 ", -7.25, -7},
+        {"\t\n\v\f\r7", 7, 7},                 // the white space of the classic stream
+        {"\xA0" "5", 0, 0},                       // a no-break space is none
+        {"\x85" "5", 0, 0},                       // nor a next-line character
+        {"", 0, 0},
+        {"   ", 0, 0},
+        {"abc", 0, 0},
+        {"99999", 99999, 99999},                  // beyond a short: its limit
+        {"-2147483649", -2147483649.0, std::numeric_limits<std::int32_t>::min()},
+        {"123456789012345678901234567890", 1.2345678901234568e29, std::numeric_limits<std::int32_t>::max()},
+        {"1e", 0, 1},                              // an exponent without digits: no real number
+        {"1e+", 0, 1},
+        {"1e5x", 1e5, 1},
+        {"1E+3", 1000, 1},
+        {"1e-3", 0.001, 1},
+        {"1e3.5", 1000, 1},
+        {"1.e5", 1e5, 1},
+        {"1..5", 1, 1},
+        {".5", 0.5, 0},
+        {"+.5", 0.5, 0},
+        {".", 0, 0},
+        {"-", 0, 0},
+        {"+-1", 0, 0},
+        {"-0", 0, 0},
+        {"0x10", 0, 0},
+        {"inf", 0, 0},
+        {"nan", 0, 0},
+        {"1e400", kLargest, 1},                    // beyond a double: its largest
+        {"-1e400", -kLargest, -1},
+        {"1e-400", 0, 1},                          // below it: zero
+        {"4.9e-324", 4.9e-324, 4},
+        {"3.5e38", 3.5e38, 3},                     // beyond a float
+        {"1e-50", 1e-50, 1},                       // below a float
+        {"00012.5e-1", 1.25, 12},
+        {"12,5", 12, 12},
+        {"12.5 null 3,25", 12.5, 12},
+        {"\xB2" "2", 0, 0},                        // superscript two is no digit
+        {"1\xE9", 1, 1},
+        {"-\xE9" "1", 0, 0},
+        {"3.25 " + std::string(200000, '7'), 3.25, 3},   // a long chart data list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text.substr(0, 40)));
+        const pzStringLatin1 narrow{std::string(c.text)};
+        EXPECT_EQ(narrow.toDouble(), c.number);
+        EXPECT_EQ(narrow.toLong(), c.whole);
+        expectSameNumbers(c.text);
+    }
+}
+
+// Short texts of the characters a number is made of, with blanks and others between them.
+TEST(StringValue, OneByteTextsReadNumbersAsWideTextsAtRandom) {
+    const char alphabet[] = {'0', '1', '9', '.', '+', '-', 'e', 'E', ' ', '\t', '\xA0', 'x', ','};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> length(0, 9);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(alphabet) - 1);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(length(random), ' ');
+        for (char& c : text)
+            c = alphabet[pick(random)];
+        SCOPED_TRACE(testing::PrintToString(text));
+        expectSameNumbers(text);
+        if (testing::Test::HasFailure())
+            break;
+    }
 }
 
 TEST(StringValue, EqualityWithAndWithoutTheEncodingTag) {
