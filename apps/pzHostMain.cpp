@@ -3,25 +3,49 @@
 #include "pzHostOptions.h"
 #include "pzHostRun.h"
 
+#include <cerrno>
 #include <csignal>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-bool readScript(const std::string& name, std::string& text) {
-    if (name == "-") {
-        std::ostringstream all;
-        all << std::cin.rdbuf();
-        text = all.str();
-        return static_cast<bool>(std::cin) || std::cin.eof();
+// The whole of an open file: a regular file in one read of its size (one more byte finds its
+// end), anything else (a pipe, standard input) as it comes.
+bool readAll(int fd, std::string& text) {
+    constexpr std::size_t kPipeChunk = 64 * 1024;
+    struct stat info {};
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    text.resize(regular ? static_cast<std::size_t>(info.st_size) + 1 : kPipeChunk);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == text.size())
+            text.resize(text.size() * 2);
+        const ssize_t got = read(fd, text.data() + filled, text.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
     }
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    text.resize(filled);
     return true;
+}
+
+bool readScript(const std::string& name, std::string& text) {
+    if (name == "-")
+        return readAll(STDIN_FILENO, text);
+    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool whole = readAll(fd, text);
+    close(fd);
+    return whole;
 }
 } // namespace
 

@@ -220,17 +220,11 @@ void setGerman(const PluginLibrary& plugin, const fmx::ExprEnv& environment) {
 
 } // namespace
 
-std::u16string pzHostScriptText(const std::string& utf8) {
-    std::string text = utf8;
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
-        text.erase(0, 3);
-    std::string lines;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;   // CR LF: the LF makes the one break
-        lines.push_back(text[i] == '\n' ? '\r' : text[i]);
-    }
-    return fmx::host::FromUtf8(lines);
+std::u16string pzHostScriptText(std::string_view utf8) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (utf8.starts_with(kByteOrderMark))
+        utf8.remove_prefix(kByteOrderMark.size());
+    return fmx::host::FromUtf8(utf8, fmx::host::LineEnds::kCarriageReturns);
 }
 
 int pzRunHost(const pzHostOptions& options, const std::string& scriptUtf8, std::ostream& err) {

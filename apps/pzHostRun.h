@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 inline constexpr int kExitPicture = 0;
 inline constexpr int kExitScriptError = 1;
@@ -21,4 +22,4 @@ int pzRunHost(const pzHostOptions& options, const std::string& scriptUtf8, std::
 int pzWriteContainer(const fmx::BinaryData& container, const std::string& outFolder, std::ostream& err);
 
 // The script as the host's text fields hold it: CR line ends, no byte-order mark.
-std::u16string pzHostScriptText(const std::string& utf8);
+std::u16string pzHostScriptText(std::string_view utf8);

@@ -3,6 +3,8 @@
 #include "fmx/FMXRegistry.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace fmx {
 
@@ -29,6 +31,72 @@ HostState& state() {
 constexpr char32_t kReplacement = 0xFFFD;
 
 bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// Writes the code point as one or two UTF-16 units (a value that is no Unicode scalar as
+// U+FFFD); the end of what was written.
+char16_t* putCodePoint(char16_t* out, char32_t point) {
+    if (point > 0x10FFFF || isSurrogate(point))
+        point = kReplacement;
+    if (point < 0x10000) {
+        *out++ = static_cast<char16_t>(point);
+        return out;
+    }
+    point -= 0x10000;
+    *out++ = static_cast<char16_t>(0xD800 + (point >> 10));
+    *out++ = static_cast<char16_t>(0xDC00 + (point & 0x3FF));
+    return out;
+}
+
+// The code point of the UTF-8 sequence at `at`, which it passes. A sequence that breaks off
+// is one fault of the bytes read so far; a fault, an overlong form, a surrogate or a value
+// beyond U+10FFFF reads as U+FFFD.
+char32_t decodeSequence(const unsigned char* bytes, std::size_t size, std::size_t& at) {
+    const unsigned char lead = bytes[at];
+    int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
+              : lead >= 0xF0 && lead < 0xF5 ? 3 : -1;
+    char32_t point = extra == 0 ? lead : extra == 1 ? (lead & 0x1Fu) : extra == 2 ? (lead & 0x0Fu) : (lead & 0x07u);
+    ++at;
+    for (int k = 1; k <= extra; ++k, ++at) {
+        if (at >= size || (bytes[at] & 0xC0u) != 0x80u) {
+            extra = -1;
+            break;
+        }
+        point = (point << 6) | (bytes[at] & 0x3Fu);
+    }
+    constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+    if (extra < 0 || point < kMinimum[extra])
+        return kReplacement;
+    return point;
+}
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Whether one of the eight bytes of the word, all below 0x80, is the byte.
+bool holdsByte(std::uint64_t word, unsigned char byte) {
+    const std::uint64_t zeroWhereEqual = word ^ (kEveryByte * byte);
+    return ((zeroWhereEqual - kEveryByte) & ~zeroWhereEqual & kHighBits) != 0;
+}
+
+// Copies the bytes below 0x80 from `at` on, eight at a time where it can, up to the first
+// byte that is not (or, when line ends turn, a CR or an LF); `at` comes to that byte.
+char16_t* copyPlainRun(const unsigned char* bytes, std::size_t size, std::size_t& at, char16_t* out,
+                       bool stopAtLineEnds) {
+    const auto plain = [&](unsigned char b) { return b < 0x80 && !(stopAtLineEnds && (b == '\r' || b == '\n')); };
+    while (at + 8 <= size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, sizeof word);
+        if ((word & kHighBits) != 0 || (stopAtLineEnds && (holdsByte(word, '\r') || holdsByte(word, '\n'))))
+            break;
+        for (std::size_t k = 0; k < 8; ++k)
+            out[k] = bytes[at + k];
+        out += 8;
+        at += 8;
+    }
+    for (; at < size && plain(bytes[at]); ++at)
+        *out++ = bytes[at];
+    return out;
+}
 
 } // namespace
 
@@ -100,15 +168,8 @@ bool ReadSizeEntry(const std::vector<std::uint8_t>& bytes, std::int16_t& width, 
 }
 
 void AppendCodePoint(std::u16string& units, char32_t point) {
-    if (point > 0x10FFFF || isSurrogate(point))
-        point = kReplacement;
-    if (point < 0x10000) {
-        units.push_back(static_cast<char16_t>(point));
-        return;
-    }
-    point -= 0x10000;
-    units.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
-    units.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
+    char16_t pair[2];
+    units.append(pair, putCodePoint(pair, point));
 }
 
 void AppendUtf8(std::string& bytes, char32_t point) {
@@ -132,29 +193,31 @@ void AppendUtf8(std::string& bytes, char32_t point) {
     }
 }
 
-std::u16string FromUtf8(const std::string& text) {
-    std::u16string units;
+std::u16string FromUtf8(std::string_view text, LineEnds lineEnds) {
+    // A UTF-16 text never has more units than its UTF-8 bytes: one buffer of the bytes' count
+    // takes it whole, and is cut to what was written.
+    std::u16string units(text.size(), u'\0');
+    char16_t* const first = units.data();
+    char16_t* out = first;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    const bool turnLineEnds = lineEnds == LineEnds::kCarriageReturns;
     std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2
-                  : lead >= 0xF0 && lead < 0xF5 ? 3 : -1;
-        char32_t point = extra == 0 ? lead : extra == 1 ? (lead & 0x1Fu) : extra == 2 ? (lead & 0x0Fu) : (lead & 0x07u);
-        int taken = 1;
-        for (int k = 1; extra > 0 && k <= extra; ++k, ++taken) {
-            const std::size_t at = i + static_cast<std::size_t>(k);
-            if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0u) != 0x80u) {
-                extra = -1;   // the sequence breaks off: the bytes read so far are one fault
-                break;
-            }
-            point = (point << 6) | (static_cast<unsigned char>(text[at]) & 0x3Fu);
+    while (i < size) {
+        out = copyPlainRun(bytes, size, i, out, turnLineEnds);
+        if (i == size)
+            break;
+        // A plain run stops at a multi-byte sequence, or at a line end that turns.
+        if (bytes[i] >= 0x80) {
+            out = putCodePoint(out, decodeSequence(bytes, size, i));
+        } else if (bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n') {
+            ++i;   // CR LF: the LF makes the one break
+        } else {
+            *out++ = u'\r';   // a lone CR or an LF
+            ++i;
         }
-        const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-        if (extra < 0 || point < minimum[extra])
-            point = kReplacement;   // malformed, overlong
-        AppendCodePoint(units, point);
-        i += static_cast<std::size_t>(taken);
     }
+    units.resize(static_cast<std::size_t>(out - first));
     return units;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The host's side of the stand-in: what a host program (and a test) sees of the function
@@ -37,8 +38,12 @@ void Reset();
 // The values of a size entry as AddSIZEData writes them; false for another length.
 bool ReadSizeEntry(const std::vector<std::uint8_t>& bytes, std::int16_t& width, std::int16_t& height);
 
-// UTF-8 to UTF-16; a malformed sequence becomes U+FFFD.
-std::u16string FromUtf8(const std::string& text);
+// How FromUtf8 hands line ends on: as they are, or as the host's text fields keep them,
+// each CR LF, LF or lone CR one CR.
+enum class LineEnds { kKept, kCarriageReturns };
+// UTF-8 to UTF-16 in one pass, into one buffer taken at the bytes' count (plain ASCII runs
+// copied as they are); a malformed sequence becomes U+FFFD.
+std::u16string FromUtf8(std::string_view text, LineEnds lineEnds = LineEnds::kKept);
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
 std::string ToUtf8(const std::u16string& text);
 

@@ -160,10 +160,14 @@ std::u16string numberText(double value) {
 } // namespace
 
 errcode Data::SetAsText(const Text& text, const Locale& locale, DataType nativeType) {
+    return SetAsText(Text(text), locale, nativeType);
+}
+
+errcode Data::SetAsText(Text&& text, const Locale& locale, DataType nativeType) {
     mType = nativeType;
-    mText = text;
+    mText = std::move(text);
     mLocale = locale;
-    mNumber.AssignDouble(leadingNumber(text.units()));
+    mNumber.AssignDouble(leadingNumber(mText.units()));
     mBinary.reset();
     return kNoErr;
 }
@@ -193,11 +197,11 @@ const Data& DataVect::At(std::uint32_t position) const {
     return mValues[position];
 }
 
-void DataVect::PushBackText(const std::u16string& text) {
+void DataVect::PushBackText(std::u16string text) {
     Data value;
     Text t;
-    t.assignUnits(text);
-    value.SetAsText(t, Locale());
+    t.assignUnits(std::move(text));
+    value.SetAsText(std::move(t), Locale());
     mValues.push_back(std::move(value));
 }
 

@@ -133,6 +133,8 @@ public:
     bool IsEmpty() const { return mType == kDTInvalid; }
     // The number form of a text is the number at its start (0 without one).
     errcode SetAsText(const Text& text, const Locale& locale, DataType nativeType = kDTText);
+    // Host side: the same, taking the text over instead of copying it.
+    errcode SetAsText(Text&& text, const Locale& locale, DataType nativeType = kDTText);
     bool SetAsNumber(const FixPt& number, DataType nativeType = kDTNumber);
     // The value becomes the container as it is now; later changes of `data` do not reach it.
     bool SetBinaryData(const BinaryData& data, bool forceBinaryNativeType);
@@ -159,7 +161,8 @@ public:
 
     // Host side.
     void PushBack(const Data& value) { mValues.push_back(value); }
-    void PushBackText(const std::u16string& text);
+    // The text is taken over: a script of many megabytes is never copied on its way in.
+    void PushBackText(std::u16string text);
     void PushBackNumber(double value);
 
 private:

@@ -45,11 +45,15 @@ protected:
         std::ofstream(folder / name, std::ios::binary) << bytes;
     }
 
-    Outcome run(const std::string& arguments, const std::string& input = "") {
+    // Standard input is the file of the input's bytes, or a pipe that carries them.
+    enum class Input { kFile, kPipe };
+
+    Outcome run(const std::string& arguments, const std::string& input = "", Input from = Input::kFile) {
         writeScript("stdin.txt", input);
-        const std::string command = "cd '" + folder.string() + "' && " + pztest::sanitizedProgramEnvironment() +
-                                    " '" PZ_HOST_PROGRAM "' " + arguments +
-                                    " < stdin.txt > out.txt 2> err.txt";
+        const std::string program = std::string(pztest::sanitizedProgramEnvironment()) + " '" PZ_HOST_PROGRAM "' " + arguments;
+        const std::string command = "cd '" + folder.string() + "' && " +
+                                    (from == Input::kPipe ? "cat stdin.txt | " + program : program + " < stdin.txt") +
+                                    " > out.txt 2> err.txt";
         Outcome o;
         o.exitCode = pztest::runSanitizedProgram(command, folder / "err.txt");
         o.out = readAll(folder / "out.txt");
@@ -78,6 +82,12 @@ TEST_F(HostProgram, TheSameScriptReadsAlikeFromStandardInputWithAnyLineEnds) {
     EXPECT_EQ(fromStdin.exitCode, 1);
     EXPECT_EQ(fromStdin.err, "Line 3: Invalid function name.\n--->Foo<---(1;2)\n");
     EXPECT_EQ(fromStdin.out, "");
+
+    // Through a pipe, which has no size to read at once: a script of many of its buffers.
+    const std::string comment = "/*" + std::string(300000, '-') + "*/";
+    const Outcome piped = run("-", comment + crlf, Input::kPipe);
+    EXPECT_EQ(piped.exitCode, 1);
+    EXPECT_EQ(piped.err, "Line 3: Invalid function name.\n--->Foo<---(1;2)\n");
 }
 
 TEST_F(HostProgram, GermanMessages) {
@@ -103,6 +113,7 @@ TEST_F(HostProgram, UsageAndLoadingFailuresExit2) {
         {"--language fr bad.txt", "kestrum-host: --language takes en or de\n"},
         {"--frobnicate bad.txt", "kestrum-host: unknown option --frobnicate\n"},
         {"missing.txt", "kestrum-host: cannot read missing.txt\n"},
+        {".", "kestrum-host: cannot read .\n"},   // a folder is no script
         {"--plugin ./nowhere.so bad.txt", "kestrum-host: cannot load the plug-in ./nowhere.so: "},
         {"--plugin /bin/true bad.txt", "kestrum-host: cannot load the plug-in /bin/true: "},
     };

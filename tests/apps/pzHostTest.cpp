@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -76,13 +78,61 @@ TEST(HostScriptText, LineEndsBecomeCarriageReturnsAsInHostTexts) {
         {"a\nb", u"a\rb"},
         {"a\r\nb\r\n", u"a\rb\r"},
         {"a\rb", u"a\rb"},
+        {"\r\r\n\n\r", u"\r\r\r\r"},                          // CR, CR LF, LF, CR: four breaks
+        {"\n\r", u"\r\r"},                                    // LF CR is two breaks
+        {"", u""},
         {"\xEF\xBB\xBFOpen", u"Open"},                        // the byte-order mark goes
+        {"\xEF\xBB\xBF", u""},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx", u"\xFEFFx"},            // only the first one
+        {"a\xEF\xBB\xBF", u"a\xFEFF"},                        // one inside the text stays
+        {"\xEF\xBBOpen", u"\xFFFDOpen"},                      // a mark broken off is one fault
         {"\"\xF0\x9F\x8D\x8E\"", u"\"\xD83C\xDF4E\""},        // UTF-16 as the host keeps it
+        {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},                // the last code point
+        {"\xF0\x90\x80\x80\r\n", u"\xD800\xDC00\r"},          // the first beyond the basic plane
         {"x\xFFy", u"x\xFFFDy"},
+        {"\xF4\x90\x80\x80", u"\xFFFD"},                      // beyond U+10FFFF
+        {"\xED\xA0\x80z", u"\xFFFDz"},                        // a surrogate's code
+        {"\xE0\x80\xAF", u"\xFFFD"},                          // overlong
+        {"\xC0\xAF", u"\xFFFD\xFFFD"},                        // C0 never leads
+        {"\x80\xBF", u"\xFFFD\xFFFD"},                        // continuations alone
+        {"\xF0\x9F\x8D\r\n", u"\xFFFD\r"},                    // broken off by a line end
+        {"\xE2\x82\n", u"\xFFFD\r"},
+        {"\xC3", u"\xFFFD"},                                  // cut off at the end
+        {"\xC3\xA4\xC3\xA4", u"\xE4\xE4"},
+        // Plain runs across eight-byte words, with line ends and other characters at their edges.
+        {"OpenDrawing(1;1)\nAddRect(0;0;1;1)\r\n", u"OpenDrawing(1;1)\rAddRect(0;0;1;1)\r"},
+        {"1234567\n1234567\r\n12345678\xC3\xA4", u"1234567\r1234567\r12345678\xE4"},
+        {"12345678\r", u"12345678\r"},
+        {"1234567\r\n", u"1234567\r"},
+        {"123456789012345\xF0\x9F\x8D\x8E" "9", u"123456789012345\xD83C\xDF4E" "9"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.utf8);
+        SCOPED_TRACE(testing::PrintToString(c.utf8));
         EXPECT_EQ(pzHostScriptText(c.utf8), c.units);
+    }
+}
+
+// A text converted whole reads as its pieces converted one by one, when it is cut between
+// whole sequences and never inside a CR LF: the long plain runs, taken eight bytes at a time,
+// read as the short ones, taken a byte at a time.
+TEST(HostScriptText, LongRunsReadAsTheirPieces) {
+    const std::string pieces[] = {"ChartData(", "1 2 3 ", "\n", "\r\n", "\r", "\xC3\xA4", "\xE2\x82\xAC",
+                                  "\xF0\x9F\x8D\x8E", "\xFF", "\xE2\x82", "0123456789.5;", ")", "\t"};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    for (int round = 0; round < 200; ++round) {
+        std::string whole;
+        std::u16string byPieces;
+        for (int n = 0; n < 60; ++n) {
+            const std::string& piece = pieces[pick(random)];
+            // A CR at the end of the text so far would meet an LF that starts this piece.
+            if (!whole.empty() && whole.back() == '\r' && piece.front() == '\n')
+                continue;
+            whole += piece;
+            byPieces += pzHostScriptText(piece);
+        }
+        SCOPED_TRACE(testing::PrintToString(whole));
+        ASSERT_EQ(pzHostScriptText(whole), byPieces);
     }
 }
 

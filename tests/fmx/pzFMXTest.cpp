@@ -67,7 +67,20 @@ TEST(FMXText, Utf8RoundTripsAndMalformedBytesBecomeReplacements) {
     EXPECT_EQ(fmx::host::FromUtf8("x\xC3"), u"x\xFFFD");           // cut off at the end
     EXPECT_EQ(fmx::host::FromUtf8("\xC0\xAFz"), u"\xFFFD\xFFFDz");  // C0 never leads
     EXPECT_EQ(fmx::host::FromUtf8("\xE2\x82z"), u"\xFFFDz");        // broken off before z
+    EXPECT_EQ(fmx::host::FromUtf8("line 1\r\nline 2\nline 3\r"), u"line 1\r\nline 2\nline 3\r");   // kept as they are
     EXPECT_EQ(fmx::host::ToUtf8(u"\xD800x"), "\xEF\xBF\xBDx");      // lone surrogate
+}
+
+TEST(FMXData, ATextArgumentIsTakenOverNotCopied) {
+    std::u16string script(100000, u'x');
+    script.replace(0, 5, u" 42.5");
+    const char16_t* const units = script.data();
+    fmx::DataVect args;
+    args.PushBackText(std::move(script));
+    args.PushBackText(u"");   // the vector grows: the first value moves, its text stays
+    EXPECT_EQ(args.AtAsText(0).units().data(), units);
+    EXPECT_EQ(args.AtAsText(0).GetSize(), 100000u);
+    EXPECT_DOUBLE_EQ(args.AtAsNumber(0).AsFloat(), 42.5);
 }
 
 TEST(FMXNumbers, AsLongTruncatesTowardZeroAndSaturates) {
