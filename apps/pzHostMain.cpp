@@ -2,52 +2,11 @@
 #include "pzHostDesktop.h"
 #include "pzHostOptions.h"
 #include "pzHostRun.h"
+#include "pzHostScriptFile.h"
 
-#include <cerrno>
 #include <csignal>
 #include <iostream>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-// The whole of an open file: a regular file in one read of its size (one more byte finds its
-// end), anything else (a pipe, standard input) as it comes.
-bool readAll(int fd, std::string& text) {
-    constexpr std::size_t kPipeChunk = 64 * 1024;
-    struct stat info {};
-    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    text.resize(regular ? static_cast<std::size_t>(info.st_size) + 1 : kPipeChunk);
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == text.size())
-            text.resize(text.size() * 2);
-        const ssize_t got = read(fd, text.data() + filled, text.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    text.resize(filled);
-    return true;
-}
-
-bool readScript(const std::string& name, std::string& text) {
-    if (name == "-")
-        return readAll(STDIN_FILENO, text);
-    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool whole = readAll(fd, text);
-    close(fd);
-    return whole;
-}
-} // namespace
 
 // The plug-in's font stand-in keeps fontconfig's configuration and one FreeType library for
 // the whole process, as a host keeps what a loaded plug-in made; the system frees them at
@@ -78,11 +37,11 @@ int main(int argc, char** argv) {
         std::cout << pzHostUsage(program);
         return kExitPicture;
     }
-    std::string script;
-    if (!readScript(options.script, script)) {
+    pzHostScriptFile script;
+    if (!script.open(options.script)) {
         std::cerr << program << ": cannot read " << options.script << "\n";
         return kExitUsage;
     }
     pzLayOutHostWindows(options);
-    return pzRunHost(options, script, std::cerr);
+    return pzRunHost(options, script.bytes(), std::cerr);
 }

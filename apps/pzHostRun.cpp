@@ -227,7 +227,7 @@ std::u16string pzHostScriptText(std::string_view utf8) {
     return fmx::host::FromUtf8(utf8, fmx::host::LineEnds::kCarriageReturns);
 }
 
-int pzRunHost(const pzHostOptions& options, const std::string& scriptUtf8, std::ostream& err) {
+int pzRunHost(const pzHostOptions& options, std::string_view scriptUtf8, std::ostream& err) {
     const PluginLibrary plugin(options.plugin);
     if (!plugin.handle()) {
         const char* why = dlerror();

@@ -15,7 +15,7 @@ inline constexpr int kExitUsage = 2;
 // Loads the plug-in, starts it, runs the script through its draw function, writes the
 // answer (pictures and manifest, or the error text on err) and shuts the plug-in down.
 // Answers the exit code.
-int pzRunHost(const pzHostOptions& options, const std::string& scriptUtf8, std::ostream& err);
+int pzRunHost(const pzHostOptions& options, std::string_view scriptUtf8, std::ostream& err);
 
 // Writes every picture entry of the container to a file named after the FNAM entry (or
 // "picture") with its type's usual extension, and manifest.txt with one line per entry.
