@@ -59,7 +59,7 @@ bool pzArgumentText::keepsNext() {
     return true;
 }
 
-void pzArgumentText::push_back(wchar_t c) {
+void pzArgumentText::pushChecked(wchar_t c) {
     if (keepsNext())
         store(c);
 }
@@ -84,15 +84,8 @@ void pzArgumentText::append(const pzScriptText& text, std::int32_t from, std::in
     }
     if (!mIsWide) {
         // The common case, a run of characters that each fit a byte, goes in at once.
-        const char16_t* first = text.units().data() + from;
-        const char16_t* last = text.units().data() + to;
-        const char16_t* wide = std::find_if(first, last, [](char16_t u) { return u > 0xFF; });
-        const std::size_t at = mNarrow.size();
-        mNarrow.resize(at + static_cast<std::size_t>(wide - first));
-        std::transform(first, wide, mNarrow.begin() + static_cast<std::ptrdiff_t>(at), [](char16_t u) {
-            return static_cast<char>(u == u'\n' || u == u'\v' ? u'\r' : u);
-        });
-        from += static_cast<std::int32_t>(wide - first);
+        const char16_t* const units = text.units().data();
+        from += static_cast<std::int32_t>(appendNarrow(units + from, units + to));
         if (from == to)
             return;
     }
@@ -101,6 +94,25 @@ void pzArgumentText::append(const pzScriptText& text, std::int32_t from, std::in
         store(text.charAt(from, next));
         from = next;
     }
+}
+
+// Appends the units from first on up to the first beyond U+00FF; answers how many it took.
+// They are narrowed through a small buffer on the stack and appended a chunk at a time: a run
+// is mostly a number of a few characters, for which sizing the text first (and clearing the
+// new room) costs more than the characters.
+std::size_t pzArgumentText::appendNarrow(const char16_t* first, const char16_t* last) {
+    constexpr std::size_t kChunk = 256;
+    char chunk[kChunk];
+    const char16_t* const start = first;
+    while (first != last) {
+        std::size_t count = 0;
+        for (; count < kChunk && first != last && *first <= 0xFF; ++count, ++first)
+            chunk[count] = static_cast<char>(*first == u'\n' || *first == u'\v' ? u'\r' : *first);
+        mNarrow.append(chunk, count);
+        if (count < kChunk)
+            break;   // at the end, or at a unit beyond U+00FF
+    }
+    return static_cast<std::size_t>(first - start);
 }
 
 void pzArgumentText::startCap(std::size_t count) {

@@ -34,7 +34,14 @@ public:
     std::string& narrowBuffer() { return mNarrow; }
     std::wstring& wideBuffer() { return mWide; }
 
-    void push_back(wchar_t c);
+    // Inline for the common case, a character that fits a byte with no cap: a data list pushes
+    // one separator an element.
+    void push_back(wchar_t c) {
+        if (!mCapping && !mIsWide && c >= 0 && c <= 0xFF)
+            mNarrow.push_back(static_cast<char>(c));
+        else
+            pushChecked(c);
+    }
     // Appends the script's units [from, to): pairs joined, line breaks as the separator.
     void append(const pzScriptText& text, std::int32_t from, std::int32_t to);
     // Keeps at most count more characters of the pushes and appends until endCap.
@@ -48,6 +55,8 @@ public:
 private:
     std::size_t stored() const { return mIsWide ? mWide.size() : mNarrow.size(); }
     void widen();
+    void pushChecked(wchar_t c);
+    std::size_t appendNarrow(const char16_t* first, const char16_t* last);
     bool keepsNext();
     void store(wchar_t c);
 

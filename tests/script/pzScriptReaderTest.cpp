@@ -1,6 +1,7 @@
 #include "pzScriptDoubles.h"
 
 #include "script/pzArgumentText.h"
+#include "script/pzScriptText.h"
 #include "settings/pzErrorSettings.h"
 #include "settings/pzFormatSettings.h"
 #include "settings/pzRenderingSettings.h"
@@ -216,6 +217,30 @@ TEST(ScriptLexer, ArgumentTextsGrowWideOnlyWhenTheyMustAndCountPastTheirCap) {
     capped.push_back(L'"');
     EXPECT_EQ(capped.size(), 1002u);
     EXPECT_EQ(capped.narrow(), "\"xx\"");
+}
+
+// A run of the script goes into an argument whole, whatever its length (across the chunks it
+// is narrowed in), line breaks as the separator, and wide from a character beyond U+00FF on.
+TEST(ScriptLexer, ArgumentTextsTakeRunsOfAnyLength) {
+    for (const std::size_t length : {0u, 1u, 255u, 256u, 257u, 600u}) {
+        SCOPED_TRACE(length);
+        const std::u16string units = std::u16string(length, u'7') + u"\n\v\u20AC" + u"8";
+        pzScriptText script;
+        script.borrow(units);
+        const std::string narrow = "x" + std::string(length, '7') + "\r\r";
+
+        pzArgumentText plain;
+        plain.push_back(L'x');
+        plain.append(script, 0, static_cast<std::int32_t>(length) + 2);
+        ASSERT_FALSE(plain.isWide());
+        EXPECT_EQ(plain.narrow(), narrow);
+
+        pzArgumentText wide;
+        wide.push_back(L'x');
+        wide.append(script, 0, script.last());
+        ASSERT_TRUE(wide.isWide());
+        EXPECT_EQ(wide.wide(), std::wstring(narrow.begin(), narrow.end()) + L"\u20AC8");
+    }
 }
 
 TEST(ScriptLexer, EmptyArgumentsWhiteSpaceAndComments) {
