@@ -27,11 +27,15 @@ public:
     pzScriptView* assign(pzAssign* call) override {
         calls += call->getNumOfArguments();
         // A receiver that reads every argument as text, as a log of the calls would.
-        for (std::int32_t i = 0; readsTexts && i < call->getNumOfArguments(); ++i)
+        for (std::int32_t i = 0; reads == Reads::kTexts && i < call->getNumOfArguments(); ++i)
             calls += static_cast<std::int64_t>(call->getString(i).size());
+        // A receiver that takes a number from each argument, as a call of number arguments does.
+        for (std::int32_t i = 0; reads == Reads::kNumbers && i < call->getNumOfArguments(); ++i)
+            calls += static_cast<std::int64_t>(call->getDouble(i)) + call->getShort(i);
         return this;
     }
-    bool readsTexts = false;
+    enum class Reads { kNothing, kTexts, kNumbers };
+    Reads reads = Reads::kNothing;
     bool isError() const override { return false; }
     const pzError* getError() const override { return &error; }
     std::int64_t calls = 0;
@@ -127,10 +131,10 @@ double utf8Bytes(std::u16string_view script) {
 }
 
 void runReader(benchmark::State& state, const std::u16string& script, std::int16_t expected,
-               bool readsTexts = false) {
+               CountingView::Reads reads = CountingView::Reads::kNothing) {
     pzUserSettings settings;
     CountingView view;
-    view.readsTexts = readsTexts;
+    view.reads = reads;
     pzBenchOutput output;
     pzBenchSpecs specs;
     pzBenchChecks checks;
@@ -165,10 +169,15 @@ void runReader(benchmark::State& state, const std::u16string& script, std::int16
 void BM_Polygon(benchmark::State& state) { runReader(state, hostText(polygonScript(state.range(0))), pzError::kNoError); }
 // The same polygon with a receiver that asks for every argument as text.
 void BM_PolygonAsText(benchmark::State& state) {
-    runReader(state, hostText(polygonScript(state.range(0))), pzError::kNoError, true);
+    runReader(state, hostText(polygonScript(state.range(0))), pzError::kNoError, CountingView::Reads::kTexts);
 }
 void BM_ChartData(benchmark::State& state) {
     runReader(state, hostText(chartDataScript(state.range(0))), pzError::kNoError);
+}
+// The same chart data with a receiver that reads a number from each argument: the data list's
+// leading number is read from the one-byte argument where it lies.
+void BM_ChartDataAsNumbers(benchmark::State& state) {
+    runReader(state, hostText(chartDataScript(state.range(0))), pzError::kNoError, CountingView::Reads::kNumbers);
 }
 void BM_ManyCalls(benchmark::State& state) { runReader(state, hostText(rectScript(state.range(0))), pzError::kNoError); }
 void BM_LongString(benchmark::State& state) {
@@ -184,6 +193,7 @@ void BM_HugeString(benchmark::State& state) {
 BENCHMARK(BM_Polygon)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PolygonAsText)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartData)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartDataAsNumbers)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManyCalls)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongString)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HugeComment)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
