@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cwctype>
 #include <system_error>
+#include <type_traits>
 #include <locale>
 #include <sstream>
 
@@ -176,25 +177,18 @@ ReadStatus readChecked<double>(std::string_view text, double& value) {
     return readCheckedReal(text, value);
 }
 
-template <>
-ReadStatus readLeadingLatin1<std::int16_t>(std::string_view text, std::int16_t& value) {
-    return readInteger(text, value);
+template <class T>
+ReadStatus readLeadingLatin1(std::string_view text, T& value) {
+    if constexpr (std::is_integral_v<T>)
+        return readInteger(text, value);
+    else
+        return readRealLatin1(text, value);
 }
 
-template <>
-ReadStatus readLeadingLatin1<std::int32_t>(std::string_view text, std::int32_t& value) {
-    return readInteger(text, value);
-}
-
-template <>
-ReadStatus readLeadingLatin1<float>(std::string_view text, float& value) {
-    return readRealLatin1(text, value);
-}
-
-template <>
-ReadStatus readLeadingLatin1<double>(std::string_view text, double& value) {
-    return readRealLatin1(text, value);
-}
+template ReadStatus readLeadingLatin1<std::int16_t>(std::string_view, std::int16_t&);
+template ReadStatus readLeadingLatin1<std::int32_t>(std::string_view, std::int32_t&);
+template ReadStatus readLeadingLatin1<float>(std::string_view, float&);
+template ReadStatus readLeadingLatin1<double>(std::string_view, double&);
 
 template <>
 ReadStatus readLeading<std::int16_t>(const std::wstring& text, std::int16_t& value) {

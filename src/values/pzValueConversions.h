@@ -70,18 +70,10 @@ ReadStatus readLeading<double>(const std::wstring& text, double& value);
 
 // The same readings from a one-byte text (each byte the character of its code, U+0000 to
 // U+00FF), where it lies: the white space skipped, the number's syntax and its value are
-// those of the wide reading of the same characters, and no wide copy is made.
+// those of the wide reading of the same characters, and no wide copy is made. For the four
+// number kinds of the typed values (std::int16_t, std::int32_t, float, double).
 template <class T>
 ReadStatus readLeadingLatin1(std::string_view text, T& value);
-
-template <>
-ReadStatus readLeadingLatin1<std::int16_t>(std::string_view text, std::int16_t& value);
-template <>
-ReadStatus readLeadingLatin1<std::int32_t>(std::string_view text, std::int32_t& value);
-template <>
-ReadStatus readLeadingLatin1<float>(std::string_view text, float& value);
-template <>
-ReadStatus readLeadingLatin1<double>(std::string_view text, double& value);
 
 // Reads a number text narrowed to ASCII that has passed its kind's syntax check (sign,
 // digits, one point, for doubles an exponent), to the value the wide reader gives for it:
