@@ -3,7 +3,6 @@
 #include "fmx/FMXCall.h"
 #include "fmx/FMXHost.h"
 #include "fmx/FMXTypes.h"
-#include "linux/LargePages.h"
 #include "linux/ReplacingFile.h"
 
 #include <dlfcn.h>
@@ -225,14 +224,7 @@ std::u16string pzHostScriptText(std::string_view utf8) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (utf8.starts_with(kByteOrderMark))
         utf8.remove_prefix(kByteOrderMark.size());
-    // At most a unit a byte. The text of a script of many megabytes is asked onto large pages
-    // before it is filled: on a virtual machine the first touch of each fresh 4 KB page costs
-    // more than converting the bytes on it.
-    std::u16string units;
-    units.reserve(utf8.size());
-    AdviseLargePages(units.data(), utf8.size() * sizeof(char16_t));
-    fmx::host::FromUtf8(utf8, fmx::host::LineEnds::kCarriageReturns, units);
-    return units;
+    return fmx::host::FromUtf8(utf8, fmx::host::LineEnds::kCarriageReturns);
 }
 
 int pzRunHost(const pzHostOptions& options, std::string_view scriptUtf8, std::ostream& err) {

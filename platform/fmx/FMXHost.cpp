@@ -194,15 +194,9 @@ void AppendUtf8(std::string& bytes, char32_t point) {
 }
 
 std::u16string FromUtf8(std::string_view text, LineEnds lineEnds) {
-    std::u16string units;
-    FromUtf8(text, lineEnds, units);
-    return units;
-}
-
-void FromUtf8(std::string_view text, LineEnds lineEnds, std::u16string& units) {
     // A UTF-16 text never has more units than its UTF-8 bytes: one buffer of the bytes' count
     // takes it whole, and is cut to what was written.
-    units.resize(text.size());
+    std::u16string units(text.size(), u'\0');
     char16_t* const first = units.data();
     char16_t* out = first;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
@@ -224,6 +218,7 @@ void FromUtf8(std::string_view text, LineEnds lineEnds, std::u16string& units) {
         }
     }
     units.resize(static_cast<std::size_t>(out - first));
+    return units;
 }
 
 std::string ToUtf8(const std::u16string& text) {

@@ -44,9 +44,6 @@ enum class LineEnds { kKept, kCarriageReturns };
 // UTF-8 to UTF-16 in one pass, into one buffer taken at the bytes' count (plain ASCII runs
 // copied as they are); a malformed sequence becomes U+FFFD.
 std::u16string FromUtf8(std::string_view text, LineEnds lineEnds = LineEnds::kKept);
-// The same into units, whose buffer is kept when its capacity holds the text's byte count: a
-// caller may prepare the memory of a large text.
-void FromUtf8(std::string_view text, LineEnds lineEnds, std::u16string& units);
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
 std::string ToUtf8(const std::u16string& text);
 

@@ -60,13 +60,3 @@ LargePageBuffer::~LargePageBuffer() {
     else
         std::free(mBytes);
 }
-
-void AdviseLargePages(void* data, std::size_t bytes) {
-    if (data == nullptr || bytes < kWorthMapping)
-        return;
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t last = (start + bytes) & ~(kLargePage - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);   // advice only: failure is harmless
-}

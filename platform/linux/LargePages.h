@@ -25,8 +25,3 @@ private:
     unsigned char* mBytes = nullptr;
     std::size_t mMapped = 0;   // bytes mapped for it, 0 when it came from the heap
 };
-
-// Asks the system to back the whole 2 MB blocks inside a fresh, still untouched buffer of the
-// caller's own with large pages: for a buffer that must come from the heap. Buffers under
-// 1 MB are left alone; a system that declines changes nothing.
-void AdviseLargePages(void* data, std::size_t bytes);
