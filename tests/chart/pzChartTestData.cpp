@@ -2,6 +2,7 @@
 
 #include "base/pzLogFile.h"
 #include "chart/data/pzDataConstants.h"
+#include "chart/types/base/pzBaseChart.h"
 #include "errors/pzError.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
@@ -160,6 +161,14 @@ std::wstring DataChart::setUp(const pzBaseChartParameters& p) {
 
 std::wstring DataChart::message() const {
     return hostMessage(manager->getError());
+}
+
+void DataChart::place(pzBaseChart& chart, float width, float height) const {
+    chart.setReferences(manager.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const float plot[4] = {0, 0, width, height};
+    chart.setPlotBounds(plot);
+    chart.setPlotClipRect(plot);
+    chart.setViewClipRect(plot);
 }
 
 } // namespace pzcharttest

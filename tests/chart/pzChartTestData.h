@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class pzBaseChart;
 class pzError;
 class pzScriptView;
 class pzUserSettings;
@@ -52,13 +53,11 @@ public:
     // Reads the calls (without OpenDrawing/OpenChart) and hands the data calls to the
     // manager; answers the error message as the host gets it, empty when all went well.
     std::wstring read(const std::wstring& calls);
-    // What the debug log holds after the dump ran with debugging on. The log is kept in a scratch
-// folder of its own and debugging is off again afterwards.
-std::string debugDumpOf(const std::function<void()>& dump);
-
-// The chart's data set-up in its order; the manager's error message or empty.
+    // The chart's data set-up in its order; the manager's error message or empty.
     std::wstring setUp(const pzBaseChartParameters& p);
     std::wstring message() const;
+    // Gives the chart this data and a plot of the size at the origin, clipped to it.
+    void place(pzBaseChart& chart, float width, float height) const;
 
     std::unique_ptr<pzUserSettings> settings;
     std::unique_ptr<pzDataManager> manager;

@@ -59,11 +59,7 @@ struct GanttFixture {
         chart = std::make_unique<Gantt>(answers, &call);
         EXPECT_EQ(data.read(chartData), L"");
         EXPECT_EQ(data.setUp(*chart->getBasicParameters()), L"");
-        chart->setReferences(data.manager.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        const float plot[4] = {0, 0, 300, 300};
-        chart->setPlotBounds(plot);
-        chart->setPlotClipRect(plot);
-        chart->setViewClipRect(plot);
+        data.place(*chart, 300, 300);
     }
 };
 
@@ -324,11 +320,7 @@ TEST(GanttChart, ShadowsUnderBodiesLastCategoryFirstLabelsOnTop) {
     call.addShort(1 + 2);
     Shadowed chart(f.answers, &call);
     chart.shadow = &shadow;
-    chart.setReferences(f.data.manager.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    const float plot[4] = {0, 0, 300, 300};
-    chart.setPlotBounds(plot);
-    chart.setPlotClipRect(plot);
-    chart.setViewClipRect(plot);
+    f.data.place(chart, 300, 300);
     chart.setUp();
     ASSERT_FALSE(chart.isError());
     pzLayerManager lm(&f.settings);

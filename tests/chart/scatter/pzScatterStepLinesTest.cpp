@@ -57,11 +57,7 @@ std::vector<float> lineX(std::int32_t function, const std::wstring& chartData, s
     pzcharttest::DataChart data;
     EXPECT_EQ(data.read(chartData), L"");
     EXPECT_EQ(data.setUp(*chart.getBasicParameters()), L"");
-    chart.setReferences(data.manager.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    const float plot[4] = {0, 0, 500, 300};
-    chart.setPlotBounds(plot);
-    chart.setPlotClipRect(plot);
-    chart.setViewClipRect(plot);
+    data.place(chart, 500, 300);
     chart.setShowConnectingLines(true);
     chart.setUp();
     pzLayerManager lm(&settings);

@@ -276,11 +276,7 @@ TEST(AreaChart, TotalsOnlyOnEachStacksLastSeries) {
     pzcharttest::DataChart data;
     ASSERT_EQ(data.read(L"ChartData(3 -2;-4 5;2 -1)"), L"");
     ASSERT_EQ(data.setUp(*chart.getBasicParameters()), L"");
-    chart.setReferences(data.manager.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    const float plot[4] = {0, 0, 500, 300};
-    chart.setPlotBounds(plot);
-    chart.setPlotClipRect(plot);
-    chart.setViewClipRect(plot);
+    data.place(chart, 500, 300);
     chart.setUp();
     pzLayerManager lm(&settings);
     EXPECT_FALSE(chart.setUpLayers(&lm));
