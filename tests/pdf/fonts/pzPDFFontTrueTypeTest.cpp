@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
+
+#include <sys/stat.h>
 
 using Trelvin::pzPDFConstants;
 using Trelvin::pzPDFFontEncoding;
@@ -297,4 +300,18 @@ TEST(PDFTrueTypeFile, CompressedProgramIsKeptWithTheFileAndFollowsAChangedFile) 
     EXPECT_EQ(inflated(changed->getCompressedBytes(), changed->getBytes().size()), bytesOf(kDejaVuSansBold));
     // The first file's program is still whole for whoever holds it.
     EXPECT_EQ(inflated(first->getCompressedBytes(), first->getBytes().size()), bytesOf(kDejaVuSans));
+}
+
+// A font file is read only when it is a regular file within the font's ceiling: a folder, a
+// FIFO (which would block) and a sparse file past the ceiling answer no font, at once.
+TEST(PDFTrueTypeFile, OnlyRegularFilesWithinTheCeilingAreRead) {
+    const auto dir = pztest::scratchDir("pdf-font-kinds");
+    std::filesystem::create_directory(dir / "folder.ttf");
+    ASSERT_EQ(mkfifo((dir / "fifo.ttf").c_str(), 0600), 0);
+    std::ofstream(dir / "large.ttf").close();
+    std::filesystem::resize_file(dir / "large.ttf", pzPDFTrueTypeFile::kMaxFileSize + 1);
+    for (const char* name : {"folder.ttf", "fifo.ttf", "large.ttf", "missing.ttf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(pzPDFTrueTypeFile::read((dir / name).string()), nullptr);
+    }
 }
