@@ -1014,8 +1014,7 @@ bool decodePictureInto(const UInt8* bytes, std::size_t size, PixelLayout layout,
 }
 
 bool decodePicture(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
-    return decodeFormatInto(pictureFormatOf(bytes, size), bytes, size, PixelLayout::kStraightRGBA,
-                            roomIn(picture));
+    return decodePictureInto(bytes, size, PixelLayout::kStraightRGBA, roomIn(picture));
 }
 
 bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {

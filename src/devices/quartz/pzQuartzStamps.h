@@ -21,9 +21,9 @@ struct CGImage;
 // sub-pixel phase into a small picture of its own (a stamp) and then drawn as that picture
 // at its whole-pixel place, in its turn among the other calls, so the drawing order stays.
 //
-// A shape is moved by up to half a phase step (kPhaseStep) to share a stamp, and a stamp is
-// made only for a shape seen before: a shape drawn once, or a page of shapes that never
-// repeat, is drawn as it always was. Owns its stamps; draws on a page it is handed.
+// A shape is moved by up to half a phase (a phase is 1 / kPhasesPerPixel of a pixel) to share
+// a stamp, and a stamp is made only for a shape seen before: a shape drawn once, or a page of
+// shapes that never repeat, is drawn as it always was. Owns its stamps; draws on a page it is handed.
 class pzQuartzStamps {
 public:
     // The look a stamp paints in: a fill with its rule, or an outline with its pen, in one
