@@ -35,6 +35,16 @@ constexpr std::uint64_t kHostBytes = 600'000'000;
 constexpr std::uint64_t kHostBytes = 100'000'000;
 #endif
 
+// Processor time is bounded in the release run only: the address checker slows every step, and
+// its host's request for a vast picture touches about 90 MB more fresh memory than for a small
+// one, whose page faults a loaded machine makes dear (2.2 s and 5 s under the parallel suite,
+// 0.8 s and 1.3 s alone, through the --windows plug-in).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kTimed = false;
+#else
+constexpr bool kTimed = true;
+#endif
+
 // What the host took: its peak resident memory and its processor time.
 struct Measured {
     std::uint64_t peakBytes = 0;
@@ -151,7 +161,9 @@ TEST(LargePictureRequest, ATiffOfAFewHundredBytesDeclaringAVastPictureAnswersAtO
             const Measured measured = runMeasured(run, plugin, rgbaBytes(c.width, c.height));
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
-            EXPECT_LT(measured.seconds, base.seconds + kMostSeconds);
+            if (kTimed) {
+                EXPECT_LT(measured.seconds, base.seconds + kMostSeconds);
+            }
             EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
         }
     }
