@@ -51,7 +51,7 @@ Boolean CFURLGetFSRef(CFURLRef url, FSRef* reference) {
     if (url == nullptr || url->path.find('\0') != std::string::npos || stat(url->path.c_str(), &status) != 0)
         return false;
     if (reference != nullptr)
-        *reference = FSRef{};
+        reference->path = url->path;
     return true;
 }
 

@@ -7,7 +7,7 @@
 
 // Stand-in for the CoreFoundation file URLs the system makes: a file-system path (classic
 // paths read as HFSPaths.h says) and whether it names a folder. CFURLGetFSRef succeeds when
-// an item exists at the path.
+// an item exists at the path; the reference then carries that path.
 using CFURLPathStyle = long;
 inline constexpr CFURLPathStyle kCFURLHFSPathStyle = 1;
 

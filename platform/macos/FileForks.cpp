@@ -5,21 +5,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
-
-// FSRefs carry an index into this table of paths.
-std::vector<std::string>& paths() {
-    static std::vector<std::string> table;
-    return table;
-}
 
 std::map<SInt16, int>& forks() {
     static std::map<SInt16, int> table;
@@ -56,23 +48,17 @@ OSErr FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory) {
     }
     if (isDirectory != nullptr)
         *isDirectory = S_ISDIR(status.st_mode) ? 1 : 0;
-    if (ref != nullptr) {
-        paths().push_back(text);
-        const std::size_t index = paths().size() - 1;
-        *ref = FSRef{};
-        std::memcpy(ref->hidden, &index, sizeof index);
-    }
+    if (ref != nullptr)
+        ref->path = text;
     return noErr;
 }
 
 OSErr FSOpenFork(const FSRef* ref, UniCharCount, const UniChar*, SInt8 permissions, SInt16* forkRefNum) {
     if (ref == nullptr || forkRefNum == nullptr)
         return paramErrFile;
-    std::size_t index = 0;
-    std::memcpy(&index, ref->hidden, sizeof index);
-    if (index >= paths().size())
+    if (ref->path.empty())
         return paramErrFile;
-    const std::string& path = paths()[index];
+    const std::string& path = ref->path;
     int descriptor = -1;
     if (permissions == fsRdWrPerm) {
         descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);

@@ -2,6 +2,8 @@
 
 #include "macos/MacTypes.h"
 
+#include <string>
+
 // Stand-in for the File Manager calls the system makes, over POSIX files. FSMakeFSSpec
 // answers noErr when the item exists, fnfErr when only its folder exists, dirNFErr when the
 // folder is missing and bdNamErr for a part longer than 255 bytes and for a name that is not
@@ -9,8 +11,11 @@
 // to the current folder for volume 0 and folder 0. The bytes of the Pascal name are UTF-8
 // here, so the path checked is exactly the path that is later written; the FSSpec's name is
 // cut to 63 bytes at a character boundary.
+//
+// An FSRef carries the POSIX path (UTF-8) of the item it names, so that making references
+// leaves nothing behind, however many a process makes; an empty one names no item.
 struct FSRef {
-    UInt8 hidden[80];
+    std::string path;
 };
 
 struct FSSpec {
