@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr std::string_view kHeader = "font-answers 1";
+constexpr std::string_view kAnswerTag = "answer ";
 constexpr std::size_t kLargestFile = std::size_t{4} << 20;
 // What fontconfig reads from the environment: where its configuration lies, whose home it
 // looks in, the languages it prefers and the program name its rules may test.
@@ -94,7 +96,7 @@ std::set<std::string> configurationPaths(FcConfig* config) {
 bool fitsOnALine(const std::string& text) { return text.find_first_of("\t\n\r") == std::string::npos; }
 
 // The answers of the file's lines, when every line before them still holds now.
-bool readAnswers(std::istream& in, std::map<std::string, std::string>& answers) {
+bool readAnswers(std::istream& in, RecentlyUsedMap<std::string, std::string>& answers) {
     std::string line;
     if (!std::getline(in, line) || line != kHeader)
         return false;
@@ -108,16 +110,35 @@ bool readAnswers(std::istream& in, std::map<std::string, std::string>& answers) 
             const std::size_t pathStart = line.find(' ', line.find(' ', 6) + 1);
             if (pathStart == std::string::npos || stampLine(line.substr(pathStart + 1)) != line)
                 return false;
-        } else if (line.rfind("answer ", 0) == 0) {
+        } else if (line.rfind(kAnswerTag, 0) == 0) {
             const std::size_t tab = line.find('\t');
             if (tab == std::string::npos)
                 return false;
-            answers[line.substr(7, tab - 7)] = line.substr(tab + 1);
+            // The file lists the least recently used answer first.
+            answers.put(line.substr(kAnswerTag.size(), tab - kAnswerTag.size()), line.substr(tab + 1));
         } else {
             return false;
         }
     }
     return true;
+}
+
+std::size_t answerLineLength(const std::string& question, const std::string& answer) {
+    return kAnswerTag.size() + question.size() + 1 + answer.size() + 1;
+}
+
+// The most recent answers whose lines fit in room, least recent first, as loading reads them.
+void writeAnswers(std::ostream& out, const RecentlyUsedMap<std::string, std::string>& answers, std::size_t room) {
+    auto first = answers.end();
+    for (std::size_t used = 0; first != answers.begin();) {
+        const auto& [question, answer] = *std::prev(first);
+        used += answerLineLength(question, answer);
+        if (used > room)
+            break;
+        --first;
+    }
+    for (auto next = first; next != answers.end(); ++next)
+        out << kAnswerTag << next->first << '\t' << next->second << '\n';
 }
 
 // Written whole beside path and renamed over it, so that a reader finds the old file or the new
@@ -153,15 +174,14 @@ FontAnswers FontAnswers::load(const std::string& path) {
     return loaded;
 }
 
-const std::string* FontAnswers::find(const std::string& question) const {
-    const auto found = mAnswers.find(question);
-    return found == mAnswers.end() ? nullptr : &found->second;
+const std::string* FontAnswers::find(const std::string& question) {
+    return mAnswers.find(question);
 }
 
 bool FontAnswers::remember(const std::string& question, const std::string& answer) {
-    if (!fitsOnALine(question) || !fitsOnALine(answer))
+    if (!fitsOnALine(question) || !fitsOnALine(answer) || question.size() > kLongestFontQuestionKept)
         return false;
-    mAnswers[question] = answer;
+    mAnswers.put(question, answer);
     mChanged = true;
     return true;
 }
@@ -177,8 +197,8 @@ bool FontAnswers::save(const std::string& path, FcConfig* config) const {
         for (const std::string& stamped : configurationPaths(config))
             if (fitsOnALine(stamped))
                 text << stampLine(stamped) << "\n";
-        for (const auto& [question, answer] : mAnswers)
-            text << "answer " << question << "\t" << answer << "\n";
+        const auto written = static_cast<std::size_t>(text.tellp());
+        writeAnswers(text, mAnswers, written < kLargestFile ? kLargestFile - written : 0);
         return replaceFile(path, text.str());
     } catch (...) {
         return false;   // out of memory: the answers are asked for again next time

@@ -1,9 +1,19 @@
 #pragma once
 
+#include "linux/RecentlyUsedMap.h"
+
 #include <fontconfig/fontconfig.h>
 
-#include <map>
+#include <cstddef>
 #include <string>
+
+// Font names come from scripts, and a process lives for weeks: at most this many answers are
+// kept, in memory and in the file, the least recently used leaving first. An answer that left
+// is asked of fontconfig again, which answers as before.
+inline constexpr std::size_t kMostFontAnswersKept = 4096;
+// A longer question is asked of fontconfig each time rather than kept, so that the answers'
+// memory is bounded as well as their number; no installed family's name comes near it.
+inline constexpr std::size_t kLongestFontQuestionKept = 512;
 
 // What fontconfig answered to font questions (which family a name stands for, which face a
 // request matches), kept in a file between processes. Loading fontconfig's configuration
@@ -14,16 +24,20 @@
 // reads, and the modification time and size of every configuration file, configuration
 // folder and font folder (a font installed or removed changes its folder). Answers are only
 // used while all of that is unchanged. Questions and answers are single lines without tabs.
+// The file never passes the size that loading accepts: were the answers to pass it, the least
+// recently used are left out.
 class FontAnswers {
 public:
     // The answers kept at path; none when the file is missing, damaged or out of date.
     static FontAnswers load(const std::string& path);
 
-    // The answer to a question asked before, or null.
-    const std::string* find(const std::string& question) const;
-    // False for a question or answer that a line cannot hold; it is then not kept.
+    // The answer to a question asked before, or null; finding it counts as using it.
+    const std::string* find(const std::string& question);
+    // False for a question or answer that a line cannot hold and for a question longer than
+    // kLongestFontQuestionKept; it is then not kept.
     bool remember(const std::string& question, const std::string& answer);
     bool empty() const { return mAnswers.empty(); }
+    std::size_t size() const { return mAnswers.size(); }
     // Something was remembered since loading.
     bool changed() const { return mChanged; }
 
@@ -35,6 +49,6 @@ public:
     static std::string defaultPath();
 
 private:
-    std::map<std::string, std::string> mAnswers;
+    RecentlyUsedMap<std::string, std::string> mAnswers{kMostFontAnswersKept};
     bool mChanged = false;
 };

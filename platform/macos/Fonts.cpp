@@ -1,10 +1,11 @@
 #include "macos/FontFaces.h"
+#include "linux/FontAnswers.h"
 #include "linux/FontConfiguration.h"
+#include "linux/RecentlyUsedMap.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <set>
 
 namespace {
 
@@ -18,8 +19,11 @@ struct FontRegistry {
     std::map<std::string, FMFontFamily> numbers;   // lower-case name -> number
     std::map<FMFontFamily, std::string> names;     // number -> canonical name
     // Names no installed family answers: a default family missing on this machine is asked
-    // for by every text, and each miss would list all installed fonts again.
-    std::set<std::string> missing;
+    // for by every text, and each miss would list all installed fonts again. Scripts name
+    // families without end, so only the most recently asked are kept, as many as the answers
+    // kept for the next process; a name that left is looked up again and still missing.
+    // (The installed families' numbers above stay: the fonts, not the scripts, bound them.)
+    RecentlyUsedMap<std::string, bool> missing{kMostFontAnswersKept};   // only the keys count
 };
 
 FontRegistry& registry() {
@@ -143,13 +147,14 @@ std::optional<FMFontFamily> fontFamilyNumberOfName(const std::string& name) {
     const auto known = fonts.numbers.find(key);
     if (known != fonts.numbers.end())
         return known->second;
-    if (fonts.missing.count(key) != 0)
+    if (fonts.missing.find(key) != nullptr)
         return std::nullopt;
     std::optional<std::string> canonical = installedFamily(name);
     if (!canonical && isMacFallbackName(name))
         canonical = installedFamily(fonts.fallback);
     if (!canonical) {
-        fonts.missing.insert(key);
+        if (key.size() <= kLongestFontQuestionKept)
+            fonts.missing.put(key, true);
         return std::nullopt;
     }
     const auto number = static_cast<FMFontFamily>(kFirstInstalledFamily + static_cast<int>(fonts.names.size()));
@@ -217,6 +222,8 @@ bool AddFontStandInFontFile(const std::string& path) {
     registry().missing.clear();   // the new file may bring a family asked for before
     return FcConfigAppFontAddFile(config(), reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue;
 }
+
+std::size_t GetFontStandInMissingNamesKept() { return registry().missing.size(); }
 
 std::vector<std::string> GetFontStandInFontFolders() {
     std::vector<std::string> folders;

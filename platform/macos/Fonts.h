@@ -2,6 +2,7 @@
 
 #include "macos/MacTypes.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ std::string GetFontStandInFallbackFamily();
 bool AddFontStandInFontFile(const std::string& path);
 // The folders fontconfig reads fonts from, as the machine configures them.
 std::vector<std::string> GetFontStandInFontFolders();
+// How many names the stand-in keeps as naming no installed family: the most recently asked,
+// up to a bound, so that scripts naming families without end do not grow it.
+std::size_t GetFontStandInMissingNamesKept();
 
 struct FontStandInFace {
     std::string family;   // family name as the font gives it

@@ -74,11 +74,22 @@ std::string contentsOf(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::size_t answerLinesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::size_t count = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("answer ", 0) == 0)
+            ++count;
+    return count;
+}
+
+std::string noSuchFamily(std::size_t number) { return "family:no such " + std::to_string(number); }
+
 } // namespace
 
 TEST_F(FontAnswersTest, AnswersComeBackWhileNothingTheyDependOnChanged) {
     saveOne();
-    const FontAnswers loaded = FontAnswers::load(file);
+    FontAnswers loaded = FontAnswers::load(file);
     ASSERT_NE(loaded.find("family:helvetica"), nullptr);
     EXPECT_EQ(*loaded.find("family:helvetica"), "Nimbus Sans");
     ASSERT_NE(loaded.find("family:nowhere"), nullptr);
@@ -117,7 +128,60 @@ TEST_F(FontAnswersTest, WhatALineCannotHoldIsNotKept) {
     FontAnswers answers;
     EXPECT_FALSE(answers.remember("family:a\tb", "x"));
     EXPECT_FALSE(answers.remember("family:a", "x\ny"));
+    EXPECT_FALSE(answers.remember(std::string(kLongestFontQuestionKept + 1, 'q'), ""));
     EXPECT_FALSE(answers.changed());
+    EXPECT_TRUE(answers.remember(std::string(kLongestFontQuestionKept, 'q'), ""));
+}
+
+// Scripts name fonts without end. The answers kept are the most recently used up to the bound,
+// an answer used all along among them; the file holds them in that order, so that the process
+// that loads it drops the same answer next.
+TEST_F(FontAnswersTest, AFloodOfNamesKeepsTheMostRecentAnswersUpToTheBoundInMemoryAndInTheFile) {
+    const std::size_t names = kMostFontAnswersKept + 1000;
+    FontAnswers answers;
+    ASSERT_TRUE(answers.remember("family:helvetica", "Nimbus Sans"));
+    for (std::size_t i = 0; i < names; ++i) {
+        ASSERT_TRUE(answers.remember(noSuchFamily(i), ""));
+        if (i % 1000 == 0) {
+            ASSERT_NE(answers.find("family:helvetica"), nullptr) << i;
+        }
+    }
+    EXPECT_EQ(answers.size(), kMostFontAnswersKept);
+    ASSERT_TRUE(answers.save(file, FontConfiguration()));
+    EXPECT_EQ(answerLinesOf(file), kMostFontAnswersKept);
+
+    FontAnswers loaded = FontAnswers::load(file);
+    EXPECT_EQ(loaded.size(), kMostFontAnswersKept);
+    ASSERT_NE(loaded.find("family:helvetica"), nullptr);
+    EXPECT_EQ(*loaded.find("family:helvetica"), "Nimbus Sans");
+    EXPECT_EQ(loaded.find(noSuchFamily(0)), nullptr);
+    ASSERT_NE(loaded.find(noSuchFamily(names - 1)), nullptr);
+    EXPECT_EQ(*loaded.find(noSuchFamily(names - 1)), "");
+    // The oldest name kept was the first after the answer used all along took its place.
+    const std::size_t oldest = names - kMostFontAnswersKept + 1;
+    ASSERT_TRUE(loaded.remember("family:one more", ""));
+    EXPECT_EQ(loaded.find(noSuchFamily(oldest)), nullptr);
+    EXPECT_NE(loaded.find(noSuchFamily(oldest + 1)), nullptr);
+}
+
+// Answers as long as a face's description with its every name: the file keeps the most recent
+// that fit within the size that loading accepts, so the next process loads them.
+TEST_F(FontAnswersTest, AFileOfLongAnswersStaysWithinWhatLoadingAccepts) {
+    constexpr std::size_t kLargestFile = std::size_t{4} << 20;
+    const std::string description(1200, 'd');
+    ASSERT_GT(kMostFontAnswersKept * description.size(), kLargestFile);
+    FontAnswers answers;
+    for (std::size_t i = 0; i < kMostFontAnswersKept; ++i)
+        ASSERT_TRUE(answers.remember(noSuchFamily(i), description));
+    ASSERT_TRUE(answers.save(file, FontConfiguration()));
+    EXPECT_LE(fs::file_size(file), kLargestFile);
+
+    FontAnswers loaded = FontAnswers::load(file);
+    EXPECT_GT(loaded.size(), kMostFontAnswersKept / 2);
+    EXPECT_EQ(loaded.size(), answerLinesOf(file));
+    EXPECT_EQ(loaded.find(noSuchFamily(0)), nullptr);
+    ASSERT_NE(loaded.find(noSuchFamily(kMostFontAnswersKept - 1)), nullptr);
+    EXPECT_EQ(*loaded.find(noSuchFamily(kMostFontAnswersKept - 1)), description);
 }
 
 // Whatever lies at the file's place is read as no answers and replaced whole by the next save;
@@ -150,7 +214,7 @@ TEST_F(FontAnswersTest, ADamagedOrForeignFileIsIgnoredAndReplaced) {
         EXPECT_TRUE(FontAnswers::load(file).empty());
         saveOne();
         EXPECT_FALSE(fs::is_symlink(file));
-        const FontAnswers loaded = FontAnswers::load(file);
+        FontAnswers loaded = FontAnswers::load(file);
         ASSERT_NE(loaded.find("family:helvetica"), nullptr);
         EXPECT_EQ(*loaded.find("family:helvetica"), "Nimbus Sans");
     }

@@ -1,7 +1,11 @@
 // What the stand-ins keep between requests stays within its bound however many requests a
-// process serves: the file references.
+// process serves: the table that keeps the most recently used entries, the file references,
+// and the names no installed font family answers.
+#include "linux/FontAnswers.h"
+#include "linux/RecentlyUsedMap.h"
 #include "macos/CFURL.h"
 #include "macos/FileForks.h"
+#include "macos/FontFaces.h"
 
 #include "support/pzTestTools.h"
 
@@ -45,6 +49,22 @@ double heapGrowthPerCall(int warmUp, int measured, Work work) {
     return (static_cast<double>(after) - static_cast<double>(before)) / measured;
 }
 
+using Table = RecentlyUsedMap<std::string, int>;
+
+// The keys from the least to the most recently used.
+std::string keysOf(const Table& table) {
+    std::string keys;
+    for (const auto& [key, value] : table)
+        keys += key;
+    return keys;
+}
+
+// Names of one length, so that one leaving and one coming take the same bytes.
+std::string nameOf(const char* prefix, int number) {
+    const std::string digits = std::to_string(number);
+    return prefix + std::string(digits.size() < 6 ? 6 - digits.size() : 0, '0') + digits;
+}
+
 OSErr referenceTo(const std::string& path, FSRef& reference) {
     return FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &reference, nullptr);
 }
@@ -62,6 +82,71 @@ std::string readThrough(const FSRef& reference) {
 }
 
 } // namespace
+
+TEST(RecentlyUsedMap, TheLeastRecentlyUsedKeyLeavesFirst) {
+    struct Step {
+        char action;   // '+' puts the key with the value, '?' finds it
+        char key;
+        int value;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        const char* keys;
+    } cases[] = {
+        {"puts past the bound", {{'+', 'a', 1}, {'+', 'b', 2}, {'+', 'c', 3}, {'+', 'd', 4}}, "bcd"},
+        {"a key found stays", {{'+', 'a', 1}, {'+', 'b', 2}, {'+', 'c', 3}, {'?', 'a', 0}, {'+', 'd', 4}}, "cad"},
+        {"a key put again stays", {{'+', 'a', 1}, {'+', 'b', 2}, {'+', 'c', 3}, {'+', 'a', 9}, {'+', 'd', 4}}, "cad"},
+        {"a key not there changes nothing",
+         {{'+', 'a', 1}, {'+', 'b', 2}, {'+', 'c', 3}, {'?', 'z', 0}, {'+', 'd', 4}}, "bcd"},
+        {"within the bound", {{'+', 'a', 1}, {'+', 'b', 2}, {'?', 'a', 0}}, "ba"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table table(3);
+        for (const Step& step : c.steps) {
+            if (step.action == '+')
+                table.put(std::string(1, step.key), step.value);
+            else
+                table.find(std::string(1, step.key));
+        }
+        EXPECT_EQ(keysOf(table), c.keys);
+        EXPECT_LE(table.size(), table.bound());
+    }
+    Table table(3);
+    table.put("a", 1);
+    table.put("a", 9);
+    ASSERT_NE(table.find("a"), nullptr);
+    EXPECT_EQ(*table.find("a"), 9);
+    EXPECT_EQ(table.size(), 1u);
+}
+
+// Many more keys than the bound: the last ones stay with their values, and so does a key that
+// is used all along; a table moved elsewhere goes on working.
+TEST(RecentlyUsedMap, AFloodOfKeysKeepsTheBoundAndTheMostRecent) {
+    constexpr int kBound = 4096;
+    constexpr int kKeys = 3 * kBound;
+    Table flooded(kBound);
+    flooded.put("used all along", -1);
+    for (int i = 0; i < kKeys; ++i) {
+        flooded.put(nameOf("k", i), i);
+        if (i % 1000 == 0) {
+            ASSERT_NE(flooded.find("used all along"), nullptr) << i;
+        }
+    }
+    Table table = std::move(flooded);
+    EXPECT_EQ(table.size(), std::size_t{kBound});
+    EXPECT_EQ(table.find(nameOf("k", 0)), nullptr);
+    EXPECT_EQ(table.find(nameOf("k", kKeys - kBound - 1)), nullptr);
+    for (const int i : {kKeys - kBound + 1, kKeys - 2, kKeys - 1}) {
+        ASSERT_NE(table.find(nameOf("k", i)), nullptr) << i;
+        EXPECT_EQ(*table.find(nameOf("k", i)), i);
+    }
+    EXPECT_NE(table.find("used all along"), nullptr);
+    table.put("one more", 0);
+    EXPECT_EQ(table.size(), std::size_t{kBound});
+    EXPECT_EQ(std::prev(table.end())->first, "one more");
+}
 
 // A reference names its item by itself: one made first still opens its file after thousands of
 // others, a copy opens it as well, and one made from a URL too.
@@ -108,4 +193,33 @@ TEST(FileForkReferences, ReadingFilesLeavesTheHeapAsItWas) {
     });
     RecordProperty("heapBytesPerRead", std::to_string(perRead));
     EXPECT_LT(perRead, 1.0);
+}
+
+// Scripts may name families without end: the names that no installed family answers are kept
+// up to the bound, and every name, kept or not, answers as it did.
+TEST(FontManagerNames, NamesOfNoFamilyAreKeptUpToTheBoundAndAnswerAsBefore) {
+    const std::optional<FMFontFamily> installed = fontFamilyNumberOfName("DejaVu Sans");
+    ASSERT_TRUE(installed.has_value());
+    const int names = static_cast<int>(kMostFontAnswersKept) + 500;
+    for (int i = 0; i < names; ++i)
+        ASSERT_FALSE(fontFamilyNumberOfName(nameOf("Qv No Family ", i)).has_value()) << i;
+    EXPECT_EQ(GetFontStandInMissingNamesKept(), kMostFontAnswersKept);
+    for (const int i : {0, names / 2, names - 1})
+        EXPECT_FALSE(fontFamilyNumberOfName(nameOf("Qv No Family ", i)).has_value()) << i;
+    EXPECT_EQ(fontFamilyNumberOfName("DejaVu Sans"), installed);
+    EXPECT_EQ(fontFamilyNumberOfName("dejavu sans"), installed);
+    // A name longer than any family's is asked each time, not kept.
+    EXPECT_FALSE(fontFamilyNumberOfName(std::string(kLongestFontQuestionKept + 1, 'q')).has_value());
+    EXPECT_LE(GetFontStandInMissingNamesKept(), kMostFontAnswersKept);
+}
+
+// Once the tables are full, asking for yet more names that no family answers takes nothing more
+// from the heap: neither the names kept as missing nor the answers kept for the next process.
+TEST(FontManagerNames, MoreNamesOfNoFamilyLeaveTheHeapAsItWas) {
+    const int fill = static_cast<int>(kMostFontAnswersKept) + 100;
+    const double perName = heapGrowthPerCall(fill, 3000, [](int i) {
+        ASSERT_FALSE(fontFamilyNumberOfName(nameOf("Qv Heap Family ", i)).has_value());
+    });
+    RecordProperty("heapBytesPerName", std::to_string(perName));
+    EXPECT_LT(perName, 1.0);
 }
