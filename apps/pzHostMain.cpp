@@ -43,5 +43,5 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     pzLayOutHostWindows(options);
-    return pzRunHost(options, script.bytes(), std::cerr);
+    return pzRunHost(options, script.takeText(), std::cerr);
 }

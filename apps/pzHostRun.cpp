@@ -12,6 +12,7 @@
 #include <map>
 #include <ostream>
 #include <sys/utsname.h>
+#include <utility>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -227,7 +228,29 @@ std::u16string pzHostScriptText(std::string_view utf8) {
     return fmx::host::FromUtf8(utf8, fmx::host::LineEnds::kCarriageReturns);
 }
 
+std::size_t pzHostScriptTextCut(std::string_view utf8) {
+    const auto continues = [utf8](std::size_t at) { return (static_cast<unsigned char>(utf8[at]) & 0xC0u) == 0x80u; };
+    for (std::size_t cut = utf8.size(); cut-- > 1;) {
+        if (utf8[cut - 1] == '\r' && utf8[cut] == '\n')
+            continue;   // the two make one line end
+        if (!continues(cut))
+            return cut;   // any sequence before ends here, whole or broken off, as at the piece's end
+        // A sequence has at most three continuation bytes: a fourth in a row is a fault of its own.
+        if (cut >= 3 && continues(cut - 1) && continues(cut - 2) && continues(cut - 3))
+            return cut;
+    }
+    return 0;
+}
+
+void pzAppendHostScriptText(std::u16string& text, std::string_view piece, bool scriptStart) {
+    text += scriptStart ? pzHostScriptText(piece) : fmx::host::FromUtf8(piece, fmx::host::LineEnds::kCarriageReturns);
+}
+
 int pzRunHost(const pzHostOptions& options, std::string_view scriptUtf8, std::ostream& err) {
+    return pzRunHost(options, pzHostScriptText(scriptUtf8), err);
+}
+
+int pzRunHost(const pzHostOptions& options, std::u16string scriptText, std::ostream& err) {
     const PluginLibrary plugin(options.plugin);
     if (!plugin.handle()) {
         const char* why = dlerror();
@@ -249,7 +272,7 @@ int pzRunHost(const pzHostOptions& options, std::string_view scriptUtf8, std::os
         setGerman(plugin, environment);
 
     fmx::DataVect arguments;
-    arguments.PushBackText(pzHostScriptText(scriptUtf8));
+    arguments.PushBackText(std::move(scriptText));
     arguments.PushBackText(u"");
     fmx::Data result;
     const fmx::host::RegisteredFunction* draw = fmx::host::FindFunction(kPluginID, kDrawChart);

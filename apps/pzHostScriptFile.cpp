@@ -1,15 +1,24 @@
 #include "pzHostScriptFile.h"
 
+#include "pzHostRun.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-constexpr std::size_t kReadChunk = 64 * 1024;
+// The bytes go through one buffer of this size, which stays in the processor's cache: of a
+// script of many megabytes only the text takes fresh memory, whose first touch is dear.
+constexpr std::size_t kPieceSize = 64 * 1024;
 
 // A descriptor closed when it goes out of scope.
 class Descriptor {
@@ -26,55 +35,65 @@ public:
 private:
     int mFd;
 };
+
+// Reads into the room until it is full or the descriptor is at its end: the count read, none
+// when a read fails.
+std::optional<std::size_t> fill(int descriptor, char* room, std::size_t size) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t got = ::read(descriptor, room + filled, size - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    return filled;
+}
 } // namespace
 
-pzHostScriptFile::~pzHostScriptFile() {
-    if (mMapping != nullptr)
-        munmap(mMapping, mMappedSize);
-}
-
 bool pzHostScriptFile::open(const std::string& name) {
+    constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
     if (name == "-")
-        return readAll(STDIN_FILENO);
+        return read(STDIN_FILENO, kAll);
     const Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
         return false;
     struct stat info {};
     if (fstat(file.get(), &info) != 0)
         return false;
+    // A folder fails to read; a file that reports no size (as the kernel's own files do) is
+    // read as it comes.
     if (!S_ISREG(info.st_mode) || info.st_size == 0)
-        return readAll(file.get());   // a folder fails to read; an empty file reads as empty
+        return read(file.get(), kAll);
     const auto size = static_cast<std::size_t>(info.st_size);
-    // Mapped with its page table filled at once: a page touched first by the reading costs a
-    // fault each, which on a virtual machine is far more than the page's bytes.
-    void* mapping = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.get(), 0);
-    if (mapping == MAP_FAILED)
-        return readAll(file.get());
-    mMapping = mapping;
-    mMappedSize = size;
-    return true;
+    mText.reserve(size);   // at most a unit a byte
+    return read(file.get(), size);
 }
 
-std::string_view pzHostScriptFile::bytes() const {
-    if (mMapping != nullptr)
-        return std::string_view(static_cast<const char*>(mMapping), mMappedSize);
-    return mRead;
+std::u16string pzHostScriptFile::takeText() {
+    return std::move(mText);
 }
 
-bool pzHostScriptFile::readAll(int descriptor) {
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == mRead.size())
-            mRead.resize(std::max(kReadChunk, 2 * mRead.size()));   // doubling: each byte moves about once
-        const ssize_t got = read(descriptor, mRead.data() + filled, mRead.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
+bool pzHostScriptFile::read(int descriptor, std::size_t mostBytes) {
+    const auto piece = std::make_unique_for_overwrite<char[]>(kPieceSize);
+    std::size_t held = 0;   // what the last cut left: the start of a character or a line end
+    for (bool scriptStart = true;; scriptStart = false) {
+        const std::size_t room = std::min(kPieceSize - held, mostBytes);
+        const std::optional<std::size_t> got = fill(descriptor, piece.get() + held, room);
+        if (!got)
             return false;
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
+        held += *got;
+        mostBytes -= *got;
+        const bool last = *got < room || mostBytes == 0;
+        const std::string_view bytes(piece.get(), held);
+        const std::size_t cut = last ? held : pzHostScriptTextCut(bytes);
+        pzAppendHostScriptText(mText, bytes.substr(0, cut), scriptStart);
+        if (last)
+            return true;
+        held -= cut;
+        std::memmove(piece.get(), piece.get() + cut, held);
     }
-    mRead.resize(filled);
-    return true;
 }

@@ -2,27 +2,22 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
-// The bytes of the script the host runs. A regular file is mapped whole and read where it
-// lies: its pages are the system's file cache, so a script of many megabytes takes neither a
-// copy nor fresh memory of the host. Anything else (standard input, a pipe) is read into
-// memory as it comes.
+// The script the host runs, read whole as the host's text before the plug-in loads: a script
+// file cut short or rewritten while the host runs changes nothing the host holds, and never
+// ends it with a signal (as the pages of a mapped file that shrank would). A regular file is
+// read up to the size it had when it was opened: one that shrinks meanwhile gives the bytes
+// there were to read, one that grows no more than that size. Anything else (standard input, a
+// pipe) is read as it comes, to its end.
 class pzHostScriptFile {
 public:
-    pzHostScriptFile() = default;
-    ~pzHostScriptFile();
-    pzHostScriptFile(const pzHostScriptFile&) = delete;
-    pzHostScriptFile& operator=(const pzHostScriptFile&) = delete;
-
     // Reads the file of the name, "-" standard input; false when it cannot be read.
     bool open(const std::string& name);
-    std::string_view bytes() const;
+    // The script as the host's text fields hold it (see pzHostScriptText), handed over.
+    std::u16string takeText();
 
 private:
-    bool readAll(int descriptor);
+    bool read(int descriptor, std::size_t mostBytes);
 
-    void* mMapping = nullptr;   // owned: unmapped by the destructor
-    std::size_t mMappedSize = 0;
-    std::string mRead;
+    std::u16string mText;
 };

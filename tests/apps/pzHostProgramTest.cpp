@@ -48,9 +48,11 @@ protected:
     // Standard input is the file of the input's bytes, or a pipe that carries them.
     enum class Input { kFile, kPipe };
 
-    Outcome run(const std::string& arguments, const std::string& input = "", Input from = Input::kFile) {
+    // environment: more variables for the host, after the sanitizers' options.
+    Outcome run(const std::string& arguments, const std::string& input = "", Input from = Input::kFile,
+                const std::string& environment = "") {
         writeScript("stdin.txt", input);
-        const std::string program = std::string(pztest::sanitizedProgramEnvironment()) + " '" PZ_HOST_PROGRAM "' " + arguments;
+        const std::string program = std::string(pztest::sanitizedProgramEnvironment()) + " " + environment + " '" PZ_HOST_PROGRAM "' " + arguments;
         const std::string command = "cd '" + folder.string() + "' && " +
                                     (from == Input::kPipe ? "cat stdin.txt | " + program : program + " < stdin.txt") +
                                     " > out.txt 2> err.txt";
@@ -88,6 +90,57 @@ TEST_F(HostProgram, TheSameScriptReadsAlikeFromStandardInputWithAnyLineEnds) {
     const Outcome piped = run("-", comment + crlf, Input::kPipe);
     EXPECT_EQ(piped.exitCode, 1);
     EXPECT_EQ(piped.err, "Line 3: Invalid function name.\n--->Foo<---(1;2)\n");
+}
+
+// Another process changes the script file after the host has taken its size from the open file
+// and before the host reads it (the preloaded changer does it at that moment). The host runs
+// what it read, never more than the size it took, and ends with a picture or an error text,
+// never with a signal.
+TEST_F(HostProgram, AScriptFileChangedBeforeItIsReadRunsAsRead) {
+    const std::string drawing = "OpenDrawing(120;80)\nAddRect(10;10;60;40)\n";
+    // Many pages of comment after the drawing, and a line the reader refuses: a file cut short
+    // loses whole pages of what it had.
+    const std::string longTail = "/*" + std::string(100000, '-') + "*/\nFoo(1;2)\n";
+    // The sanitizers' runtime refuses to start after a preloaded library unless told to.
+    const std::string changer = "LD_PRELOAD='" PZ_SCRIPT_FILE_CHANGER "' " +
+                                std::string(pztest::sanitizedProgramEnvironment()) +
+                                ":verify_asan_link_order=0 PZ_CHANGE_FILE=script.txt ";
+    struct Case {
+        const char* what;
+        std::string script;
+        std::string change;
+        std::size_t sizeAfter;   // the file's, once changed
+        int exitCode;
+        std::string errStart;   // a picture: no text at all
+    };
+    const std::string euro = "AddText(1;1;\"\xE2\x82\xAC\")\n";
+    const std::string refused = "Foo(1;2)\n";
+    const Case cases[] = {
+        {"as it is", drawing + longTail, "", drawing.size() + longTail.size(), 1, "Line 4: Invalid function name.\n--->Foo<---(1;2)\n"},
+        {"cut after the drawing", drawing + longTail, "PZ_CUT_TO=" + std::to_string(drawing.size()), drawing.size(), 0, ""},
+        {"cut inside the comment", drawing + longTail, "PZ_CUT_TO=" + std::to_string(drawing.size() + 50000),
+         drawing.size() + 50000, 1,
+         "Line 3: Invalid comment.\n--->/*<---"},
+        {"cut inside a character", drawing + euro + longTail, "PZ_CUT_TO=" + std::to_string(drawing.size() + 14),
+         drawing.size() + 14, 1,
+         "Line 3: Invalid String.\nAddText(1;1;--->\"<---\xEF\xBF\xBD\n"},
+        {"cut to nothing", drawing + longTail, "PZ_CUT_TO=0", 0, 1, "Missing script.\n"},
+        {"grown by a line the reader refuses", drawing, "PZ_APPEND='" + refused + "'", drawing.size() + refused.size(), 0,
+         ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeScript("script.txt", c.script);
+        const std::string out = "pics" + std::to_string(++n);
+        const Outcome o = run("--out " + out + " script.txt", "", Input::kFile, changer + c.change);
+        EXPECT_EQ(fs::file_size(folder / "script.txt"), c.sizeAfter);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.exitCode, c.exitCode);
+        EXPECT_EQ(o.err.substr(0, c.errStart.size()), c.errStart);
+        EXPECT_EQ(o.err.empty(), c.errStart.empty());
+        EXPECT_EQ(fs::exists(folder / out / "picture.png"), c.exitCode == 0);
+    }
 }
 
 TEST_F(HostProgram, GermanMessages) {

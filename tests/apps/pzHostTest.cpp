@@ -1,6 +1,7 @@
 #include "fmx/FMXHost.h"
 #include "pzHostOptions.h"
 #include "pzHostRun.h"
+#include "pzHostScriptFile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +30,20 @@ std::string readAll(const std::filesystem::path& path) {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
+}
+
+// A script's bytes of random pieces: plain runs, line ends of every kind, characters of every
+// length, sequences broken off, runs of continuation bytes and byte-order marks; the first
+// piece may be a mark.
+std::string randomScriptBytes(std::mt19937& random, int pieceCount) {
+    const std::string pieces[] = {"ChartData(", "1 2 3 ", "\n", "\r\n", "\r", "\r\r", "\xC3\xA4", "\xE2\x82\xAC",
+                                  "\xF0\x9F\x8D\x8E", "\xFF", "\xE2\x82", "\xF0\x9F\x8D", "\x80\x80\x80\x80\x80",
+                                  "\xBF", "\xEF\xBB\xBF", "0123456789.5;", ")", "\t"};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::string bytes;
+    for (int n = 0; n < pieceCount; ++n)
+        bytes += pieces[pick(random)];
+    return bytes;
 }
 
 } // namespace
@@ -134,6 +153,60 @@ TEST(HostScriptText, LongRunsReadAsTheirPieces) {
         SCOPED_TRACE(testing::PrintToString(whole));
         ASSERT_EQ(pzHostScriptText(whole), byPieces);
     }
+}
+
+// The host reads a script a buffer at a time and turns each buffer into text up to its cut:
+// with buffers of a few bytes, cuts land at every kind of place, and the pieces' text must be
+// the text of the whole.
+TEST(HostScriptText, BuffersCutWhereTheCutSaysReadAsTheWhole) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> bufferSize(6, 13);
+    for (int round = 0; round < 300; ++round) {
+        const std::string whole = randomScriptBytes(random, 40);
+        const std::size_t buffer = bufferSize(random);
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(whole) << " in buffers of " << buffer);
+        std::u16string text;
+        std::size_t at = 0;
+        for (; whole.size() - at > buffer;) {
+            const std::string_view piece = std::string_view(whole).substr(at, buffer);
+            const std::size_t cut = pzHostScriptTextCut(piece);
+            ASSERT_GT(cut, 0u);
+            ASSERT_LE(cut, piece.size());
+            pzAppendHostScriptText(text, piece.substr(0, cut), at == 0);
+            at += cut;
+        }
+        pzAppendHostScriptText(text, std::string_view(whole).substr(at), at == 0);
+        ASSERT_EQ(text, pzHostScriptText(whole));
+    }
+}
+
+// A script of many of the host's buffers, from a regular file and from a FIFO (read as it
+// comes), reads as its bytes turned into text at once.
+TEST(HostScriptFile, AScriptOfManyBuffersReadsAsItsWholeText) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pz-host-script-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::mt19937 random(5);
+    const std::string bytes = "\xEF\xBB\xBF" + randomScriptBytes(random, 150000);
+    ASSERT_GT(bytes.size(), 300000u);
+    const std::u16string expected = pzHostScriptText(bytes);
+
+    const std::filesystem::path file = folder / "script.txt";
+    std::ofstream(file, std::ios::binary) << bytes;
+    pzHostScriptFile fromFile;
+    ASSERT_TRUE(fromFile.open(file.string()));
+    EXPECT_TRUE(fromFile.takeText() == expected);
+
+    const std::filesystem::path fifo = folder / "script.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << bytes; });
+    pzHostScriptFile fromFifo;
+    const bool read = fromFifo.open(fifo.string());
+    writer.join();
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(fromFifo.takeText() == expected);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(HostContainer, PicturesAndManifestAreWritten) {
