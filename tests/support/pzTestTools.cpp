@@ -174,6 +174,44 @@ std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
     return pngFile(width, height, 8, 0, emptyStream);
 }
 
+std::string pngWithTextAfterHeader(const std::string& png, std::size_t textBytes) {
+    constexpr std::size_t kAfterHeader = 8 + 12 + 13;   // the signature and the header chunk
+    std::string text("Comment");
+    text += '\0';
+    text.resize(textBytes, 'x');
+    std::string chunk;
+    appendChunk(chunk, "tEXt", text);
+    return png.substr(0, kAfterHeader) + chunk + png.substr(kAfterHeader);
+}
+
+std::string jpegDeclaringAfterComments(std::uint32_t width, std::uint32_t height, int comments) {
+    std::string file("\xFF\xD8", 2);
+    for (int i = 0; i < comments; ++i)
+        file += std::string("\xFF\xFE\xFF\xFF", 4) + std::string(0xFFFF - 2, 'c');
+    file += std::string("\xFF\xDB\x00\x43\x00", 5) + std::string(64, '\x01');   // one quantisation table
+    file += std::string("\xFF\xC0\x00\x0B\x08", 5);                          // 8-bit samples
+    file += static_cast<char>(height >> 8);
+    file += static_cast<char>(height & 0xFF);
+    file += static_cast<char>(width >> 8);
+    file += static_cast<char>(width & 0xFF);
+    file += std::string("\x01\x01\x11\x00", 4);                               // one component
+    file += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10);  // its scan
+    // Every block mid-grey: the standard tables' code of no change in the DC value ("00"), then
+    // the end of the block ("1010"); the last byte is padded with ones.
+    const std::uint64_t blocks = std::uint64_t{(width + 7) / 8} * ((height + 7) / 8);
+    unsigned bits = 0;
+    int count = 0;
+    for (std::uint64_t block = 0; block < blocks; ++block) {
+        bits = bits << 6 | 0b001010u;
+        for (count += 6; count >= 8; count -= 8)
+            file += static_cast<char>((bits >> (count - 8)) & 0xFFu);
+    }
+    if (count > 0)
+        file += static_cast<char>(((bits << (8 - count)) | (0xFFu >> count)) & 0xFFu);
+    file += std::string("\xFF\xD9", 2);
+    return file;
+}
+
 std::string tiffDeclaring(std::uint32_t width, std::uint32_t height) {
     const std::string strip("\x80\x3f\xc0\x00\x04\x04\x0a\x09\x06\x82\xc0\xe1\x30\x78"
                             "\x54\x22\x06\xff\x83\x44\x21\xf1\x28\x64\x55\x01\x13\x8c"

@@ -58,6 +58,15 @@ std::string pngFile(std::uint32_t width, std::uint32_t height, std::uint8_t bitD
 // memory of every declared pixel.
 std::string pngDeclaring(std::uint32_t width, std::uint32_t height);
 
+// The PNG file with a text chunk of that many bytes right after its header: a reader that
+// looks for the header's size in the file's first bytes alone finds none when they are fewer.
+std::string pngWithTextAfterHeader(const std::string& png, std::size_t textBytes);
+
+// The bytes of a baseline JPEG of width x height grey pixels whose frame header follows that
+// many comment segments of 64 KiB each. It has no Huffman tables of its own: its scan is coded
+// with the standard ones, which libjpeg-turbo supplies (six bits a block of 8 x 8 pixels).
+std::string jpegDeclaringAfterComments(std::uint32_t width, std::uint32_t height, int comments);
+
 // The bytes of a TIFF file (little-endian, 8-bit RGBA with unassociated alpha, LZW strips of 341
 // rows) whose one strip offset and byte count, where a picture of more rows needs more, point to
 // 40 bytes of codes: under 200 bytes, whatever size it declares. Of 6 x 4 pixels it is a whole

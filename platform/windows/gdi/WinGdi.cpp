@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <span>
 #include <vector>
 
 struct GdiMetaFile {
@@ -32,14 +33,14 @@ constexpr int kScreenPixelsY = 1080;
 constexpr int kScreenMillimetresX = 508;
 constexpr int kScreenMillimetresY = 286;
 
-std::uint32_t u32At(const std::vector<unsigned char>& b, std::size_t at) {
+std::uint32_t u32At(std::span<const unsigned char> b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
            static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
-std::int32_t i32At(const std::vector<unsigned char>& b, std::size_t at) {
+std::int32_t i32At(std::span<const unsigned char> b, std::size_t at) {
     return static_cast<std::int32_t>(u32At(b, at));
 }
-std::uint16_t u16At(const std::vector<unsigned char>& b, std::size_t at) {
+std::uint16_t u16At(std::span<const unsigned char> b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
 
@@ -50,7 +51,7 @@ std::vector<unsigned char> bytesOf(HENHMETAFILE file) {
     return bytes;
 }
 
-bool isEnhancedMetafile(const std::vector<unsigned char>& b) {
+bool isEnhancedMetafile(std::span<const unsigned char> b) {
     return b.size() >= kHeaderSize && u32At(b, 0) == kHeaderRecord && u32At(b, 40) == kSignature &&
            u32At(b, 4) >= 88 && u32At(b, 4) <= b.size();
 }
@@ -62,7 +63,7 @@ struct Pixels {
     std::vector<unsigned char> bgra;
 };
 
-bool decodeStretchBits(const std::vector<unsigned char>& b, std::size_t at, std::size_t size, Pixels& out) {
+bool decodeStretchBits(std::span<const unsigned char> b, std::size_t at, std::size_t size, Pixels& out) {
     if (size < kStretchBitsFixedSize)
         return false;
     const std::uint32_t offInfo = u32At(b, at + 48), offBits = u32At(b, at + 56), bitsSize = u32At(b, at + 60);
@@ -91,7 +92,7 @@ bool decodeStretchBits(const std::vector<unsigned char>& b, std::size_t at, std:
     return true;
 }
 
-bool decodeEnhancedMetafile(const std::vector<unsigned char>& b, Pixels& out) {
+bool decodeEnhancedMetafile(std::span<const unsigned char> b, Pixels& out) {
     if (!isEnhancedMetafile(b))
         return false;
     std::size_t at = u32At(b, 4);
@@ -153,7 +154,7 @@ HENHMETAFILE recordPixels(const Pixels& pixels, const wchar_t* description) {
     return metafile.GetHENHMETAFILE();
 }
 
-std::wstring descriptionOf(const std::vector<unsigned char>& b) {
+std::wstring descriptionOf(std::span<const unsigned char> b) {
     std::wstring text;
     const std::uint32_t count = u32At(b, 64), offset = u32At(b, 68);
     if (count == 0 || offset > b.size() || (b.size() - offset) / 2 < count)
@@ -163,7 +164,7 @@ std::wstring descriptionOf(const std::vector<unsigned char>& b) {
     return text;
 }
 
-bool writeFile(const wchar_t* name, const std::vector<unsigned char>& bytes) {
+bool writeFile(const wchar_t* name, std::span<const unsigned char> bytes) {
     return WriteWholeFile(crt::host::SystemNameOf(name), bytes.data(), bytes.size(), true) == 0;
 }
 
@@ -182,7 +183,7 @@ std::map<HDC, Recording>& recordings() {
 HENHMETAFILE SetEnhMetaFileBits(UINT size, const BYTE* bytes) {
     if (!bytes)
         return nullptr;
-    const std::vector<unsigned char> b(bytes, bytes + size);
+    const std::span<const unsigned char> b(bytes, size);
     Pixels pixels;
     if (!decodeEnhancedMetafile(b, pixels))
         return nullptr;
@@ -196,19 +197,6 @@ HENHMETAFILE CopyEnhMetaFileW(HENHMETAFILE source, const wchar_t* fileName) {
         return nullptr;
     if (fileName && !writeFile(fileName, bytes))
         return nullptr;
-    return SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data());
-}
-
-HENHMETAFILE GetEnhMetaFileW(const wchar_t* fileName) {
-    std::FILE* file = _wfopen(fileName, L"rb");
-    if (!file)
-        return nullptr;
-    std::vector<unsigned char> bytes;
-    unsigned char block[8192];
-    std::size_t n = 0;
-    while ((n = std::fread(block, 1, sizeof block, file)) > 0 && bytes.size() < (std::size_t{1} << 30))
-        bytes.insert(bytes.end(), block, block + n);
-    std::fclose(file);
     return SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data());
 }
 

@@ -59,8 +59,6 @@ HENHMETAFILE SetEnhMetaFileBits(Gdiplus::UINT size, const Gdiplus::BYTE* bytes);
 // A copy in memory (no file name) or written to the named file ("\" read as "/"); null
 // when the copy cannot be made. The source stays the caller's; so does the copy.
 HENHMETAFILE CopyEnhMetaFileW(HENHMETAFILE source, const wchar_t* fileName);
-// The enhanced metafile of a file; null when it cannot be read or is none.
-HENHMETAFILE GetEnhMetaFileW(const wchar_t* fileName);
 // Copies up to size bytes of the header (at most 108); with no header, the size it has.
 Gdiplus::UINT GetEnhMetaFileHeader(HENHMETAFILE file, Gdiplus::UINT size, ENHMETAHEADER* header);
 

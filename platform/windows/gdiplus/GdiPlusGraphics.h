@@ -9,6 +9,7 @@
 #include "windows/gdiplus/GdiPlusTypes.h"
 
 #include <memory>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,9 +30,10 @@ class Graphics;
 
 class Image {
 public:
-    // Reads only the header of a PNG, JPEG, GIF, TIFF or BMP file: the image tells its size
-    // and has no pixels (a Bitmap of the file decodes them).
-    explicit Image(const WCHAR* fileName, BOOL useEmbeddedColorManagement = 0);
+    // Reads only the header of a PNG, JPEG, GIF, TIFF or BMP file's bytes, from the stream's
+    // position to its end: the image tells its size and has no pixels (a Bitmap of the stream
+    // decodes them). The stream stays the caller's.
+    explicit Image(IStream* stream, BOOL useEmbeddedColorManagement = 0);
     virtual ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -69,9 +71,9 @@ public:
 
     Bitmap(INT width, INT height, PixelFormat format = PixelFormat32bppARGB);
     Bitmap(INT width, INT height, Graphics* target);
-    // Decodes a PNG, JPEG, GIF, TIFF or BMP file; GetLastStatus tells whether it worked.
-    explicit Bitmap(const WCHAR* fileName, BOOL useEmbeddedColorManagement = 0);
-    static Bitmap* FromFile(const WCHAR* fileName, BOOL useEmbeddedColorManagement = 0);
+    // Decodes a PNG, JPEG, GIF, TIFF or BMP file's bytes, from the stream's position to its
+    // end; GetLastStatus tells whether it worked. The stream stays the caller's.
+    explicit Bitmap(IStream* stream, BOOL useEmbeddedColorManagement = 0);
     // Decodes the bytes of a picture file held in memory.
     Bitmap(const BYTE* bytes, std::size_t size);
     ~Bitmap() override;
@@ -494,3 +496,9 @@ Status GetImageEncodersSize(UINT* count, UINT* size);
 Status GetImageEncoders(UINT count, UINT size, ImageCodecInfo* encoders);
 
 } // namespace Gdiplus
+
+namespace gdiplus::host {
+// How many pictures bitmaps have decoded from a file's bytes, so that tests see a picture
+// decoded once.
+std::size_t PicturesDecoded();
+} // namespace gdiplus::host

@@ -3,10 +3,8 @@
 #include "windows/gdiplus/GdiPlusInternal.h"
 #include "windows/gdiplus/GdiPlusStartup.h"
 
-#include "linux/ReadableFile.h"
 #include "linux/ReplacingFile.h"
 #include "macos/PictureCodecs.h"
-#include "macos/PictureFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +13,6 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 struct GdiDC {
@@ -362,33 +359,27 @@ Status encode(const Image& image, const CLSID& encoder, const EncoderParameters*
 
 namespace {
 
-// The whole file; none when it is not a regular file that reads.
-std::optional<std::vector<unsigned char>> fileBytes(const WCHAR* fileName) {
-    std::vector<unsigned char> bytes;
-    if (ReadWholeFile(detail::fileSystemName(fileName), UINT64_MAX, bytes) != 0)
-        return std::nullopt;
-    return bytes;
-}
-
 UINT headerSide(std::size_t side) {
     return static_cast<UINT>(std::min<std::size_t>(side, std::numeric_limits<UINT>::max()));
 }
+
+std::size_t gPicturesDecoded = 0;
 
 } // namespace
 
 Image::Image() = default;
 Image::~Image() = default;
 
-// The header alone: a picture is measured before anything reads the rest of it.
-Image::Image(const WCHAR* fileName, BOOL) {
-    std::size_t width = 0;
-    std::size_t height = 0;
-    const PictureFileHeader header = measurePictureFile(detail::fileSystemName(fileName), width, height);
-    if (header == PictureFileHeader::kUnreadable) {
-        mLastStatus = FileNotFound;
+// The header alone: a picture is measured before anything decodes it.
+Image::Image(IStream* stream, BOOL) {
+    const detail::StreamBytes bytes(stream);
+    if (!bytes.ok()) {
+        mLastStatus = stream == nullptr ? InvalidParameter : Win32Error;
         return;
     }
-    if (header != PictureFileHeader::kMeasured || width == 0 || height == 0) {
+    std::size_t width = 0;
+    std::size_t height = 0;
+    if (!measurePicture(bytes.data(), bytes.size(), width, height) || width == 0 || height == 0) {
         mLastStatus = UnknownImageFormat;
         return;
     }
@@ -432,24 +423,23 @@ Bitmap::Bitmap(INT width, INT height, PixelFormat) { allocate(width, height); }
 
 Bitmap::Bitmap(INT width, INT height, Graphics*) { allocate(width, height); }
 
-Bitmap::Bitmap(const WCHAR* fileName, BOOL) {
-    const std::optional<std::vector<unsigned char>> bytes = fileBytes(fileName);
-    if (!bytes) {
-        mLastStatus = FileNotFound;
+Bitmap::Bitmap(IStream* stream, BOOL) {
+    const detail::StreamBytes bytes(stream);
+    if (!bytes.ok()) {
+        mLastStatus = stream == nullptr ? InvalidParameter : Win32Error;
         return;
     }
-    decode(bytes->data(), bytes->size());
+    decode(bytes.data(), bytes.size());
 }
 
 Bitmap::Bitmap(const BYTE* bytes, std::size_t size) { decode(bytes, size); }
-
-Bitmap* Bitmap::FromFile(const WCHAR* fileName, BOOL useICM) { return new Bitmap(fileName, useICM); }
 
 Bitmap::~Bitmap() = default;
 
 // Decoded straight into the bitmap's surface (cleared, so that pixels the file leaves out are
 // transparent): no other copy of the picture is made.
 void Bitmap::decode(const BYTE* bytes, std::size_t size) {
+    ++gPicturesDecoded;
     std::unique_ptr<detail::Surface> surface;
     bool noRoom = false;
     const PictureRoom room = [&](std::size_t width, std::size_t height) -> unsigned char* {
@@ -677,6 +667,10 @@ void GdiplusShutdown(std::uintptr_t token) {
 bool GdiplusIsStarted() { return gStarted > 0; }
 
 } // namespace Gdiplus
+
+namespace gdiplus::host {
+std::size_t PicturesDecoded() { return Gdiplus::gPicturesDecoded; }
+} // namespace gdiplus::host
 
 // GDI ------------------------------------------------------------------------------------------
 

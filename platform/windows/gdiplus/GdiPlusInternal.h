@@ -74,6 +74,31 @@ std::vector<unsigned char> enhancedMetafile(const Surface& surface, double frame
 std::string fileSystemName(const WCHAR* name);
 // Writes the bytes into the caller's stream (Ok, or the failure).
 Status writeToStream(IStream* stream, const std::vector<unsigned char>& bytes);
+
+// A stream's bytes from its position to its end, for decoders that read memory: a stream over
+// a global block lends the block itself (locked while this lives), so a picture file's bytes
+// are held once; any other stream is read into a copy.
+class StreamBytes {
+public:
+    explicit StreamBytes(IStream* stream);
+    ~StreamBytes();
+    StreamBytes(const StreamBytes&) = delete;
+    StreamBytes& operator=(const StreamBytes&) = delete;
+
+    // False when the stream is null or does not read; the bytes are then none.
+    bool ok() const { return mOk; }
+    const unsigned char* data() const { return mData; }
+    std::size_t size() const { return mSize; }
+
+private:
+    bool lend(IStream* stream);
+    bool copy(IStream* stream);
+    void* mBlock = nullptr;   // the stream's global block, locked; not owned
+    std::vector<unsigned char> mCopy;
+    const unsigned char* mData = nullptr;
+    std::size_t mSize = 0;
+    bool mOk = false;
+};
 // The bytes as the whole file at path, replacing what was there only once they are complete.
 bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes);
 std::string utf8Of(const WCHAR* text, int length);

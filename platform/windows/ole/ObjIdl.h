@@ -2,8 +2,9 @@
 
 // Stand-in for the OLE calls the Windows back end makes: library start and stop, and the
 // in-memory stream (CreateStreamOnHGlobal) that encoded pictures and documents are written
-// into and read back from. The stream is a growable byte vector; its memory has a limit a
-// test can lower, past which writes fail as a full memory would.
+// into and read back from, and picture files are read from. A stream of its own memory is a
+// growable byte vector; that memory has a limit a test can lower, past which writes fail as a
+// full memory would. A stream over a caller's global block holds that block's bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +52,7 @@ public:
     virtual HRESULT Read(void* buffer, ULONG count, ULONG* read) = 0;
     virtual HRESULT Write(const void* bytes, ULONG count, ULONG* written) = 0;
     virtual HRESULT Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) = 0;
+    virtual HRESULT SetSize(ULARGE_INTEGER size) = 0;
     virtual HRESULT Stat(STATSTG* statistics, DWORD flags) = 0;
     virtual ULONG AddRef() = 0;
     virtual ULONG Release() = 0;
@@ -62,9 +64,15 @@ protected:
 HRESULT OleInitialize(void* reserved);
 void OleUninitialize();
 
-// A new empty stream with one reference. Only a stream that owns fresh memory and frees it
-// on release is offered: hGlobal must be null and deleteOnRelease true.
+// A new stream with one reference, at position 0. With a null hGlobal, an empty stream of its
+// own memory, freed on release (deleteOnRelease must be true). With a block from GlobalAlloc,
+// the block's bytes are the stream's, without a copy; the block is freed on release when
+// deleteOnRelease is true. Such a stream cannot grow past its block: a write or SetSize beyond
+// it fails with STG_E_MEDIUMFULL.
 HRESULT CreateStreamOnHGlobal(HGLOBAL hGlobal, BOOL deleteOnRelease, IStream** stream);
+// The global block a stream made over one holds its bytes in; a stream of its own memory has
+// none here (E_INVALIDARG).
+HRESULT GetHGlobalFromStream(IStream* stream, HGLOBAL* hGlobal);
 
 namespace ole::host {
 // The bytes all streams together may hold; writes beyond it fail with STG_E_MEDIUMFULL.

@@ -8,12 +8,44 @@
 #include "windows/crt/WStdio.h"
 #include "windows/gdi/WinGdi.h"
 #include "windows/gdiplus/GdiPlusGraphics.h"
+#include "windows/ole/ObjIdl.h"
+#include "windows/user/WinBase.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 using namespace Gdiplus;
+
+namespace {
+
+// Enough for the header of nearly every picture file; the rest is read only when the header
+// lies further on (a TIFF's directory written last, a JPEG's frame after long comments, a
+// PNG's long text chunks before its data).
+constexpr std::int64_t kHeaderBytes = 64 * 1024;
+
+struct GlobalRelease {
+    void operator()(void* block) const { GlobalFree(block); }
+};
+
+void rewind(IStream* stream) { stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr); }
+
+// The enhanced metafile of a stream's bytes; null when they hold none.
+HENHMETAFILE metafileOf(IStream* stream) {
+    HGLOBAL block = nullptr;
+    STATSTG statistics;
+    if (FAILED(GetHGlobalFromStream(stream, &block)) || FAILED(stream->Stat(&statistics, STATFLAG_NONAME)))
+        return nullptr;
+    const auto* bytes = static_cast<const BYTE*>(GlobalLock(block));
+    HENHMETAFILE file =
+        bytes != nullptr ? SetEnhMetaFileBits(static_cast<UINT>(statistics.cbSize.QuadPart), bytes) : nullptr;
+    GlobalUnlock(block);
+    return file;
+}
+
+} // namespace
+
+void pzReadFileWIN::StreamRelease::operator()(IStream* stream) const { stream->Release(); }
 
 pzReadFileWIN::pzReadFileWIN() { init(); }
 
@@ -28,6 +60,7 @@ pzReadFileWIN::~pzReadFileWIN() { close(); }
 void pzReadFileWIN::init() {
     mFile = nullptr;
     mFilePath.clear();
+    mFileSize = 0;
     mImageFormat = pzImageOLD::kUnknown;
     mExtension.clear();
 }
@@ -72,18 +105,58 @@ void pzReadFileWIN::open() {
         return;
     }
     setIsOpen(true);
-    if (!text && exceedsPictureFileCeiling()) {
+    if (text)
+        return;
+    // A picture's bytes go straight into their memory, without a buffer of the C library's
+    // filled ahead of the read.
+    std::setvbuf(mFile, nullptr, _IONBF, 0);
+    mFileSize = openFileSize();
+    if (mFileSize < 0 || mFileSize > kMaxPictureFileBytes) {
         close();
         setError(pzError::kFileSizeError, at(L"open", 2), path);
     }
 }
 
-// Measured on the open file, which is positioned at its start again.
-bool pzReadFileWIN::exceedsPictureFileCeiling() {
+std::int64_t pzReadFileWIN::openFileSize() {
     if (_fseeki64(mFile, 0, SEEK_END) != 0)
-        return true;
+        return -1;
     const std::int64_t size = _ftelli64(mFile);
-    return size < 0 || size > kMaxPictureFileBytes || _fseeki64(mFile, 0, SEEK_SET) != 0;
+    return _fseeki64(mFile, 0, SEEK_SET) == 0 ? size : -1;
+}
+
+// Read from the one open file, so that a file replaced or grown since its size was taken
+// cannot bring more; one that shrank gives what it still holds.
+pzReadFileWIN::PictureStream pzReadFileWIN::readPicture(std::int64_t most, const wchar_t* operation) {
+    const auto noMemory = [&] {
+        close();
+        setError(pzError::kOutOfMemory, at(operation, 4));
+        return nullptr;
+    };
+    const auto wanted = static_cast<std::size_t>(std::max<std::int64_t>(std::min(mFileSize, most), 0));
+    IStream* stream = nullptr;
+    if (wanted == 0)   // a stream of no bytes, which decodes as nothing does
+        return FAILED(CreateStreamOnHGlobal(nullptr, 1, &stream)) ? noMemory() : PictureStream(stream);
+    std::unique_ptr<void, GlobalRelease> block(GlobalAlloc(GMEM_MOVEABLE, wanted));
+    if (block == nullptr)
+        return noMemory();
+    std::size_t read = 0;
+    bool failed = mFile == nullptr || _fseeki64(mFile, 0, SEEK_SET) != 0;
+    if (!failed) {
+        read = std::fread(GlobalLock(block.get()), 1, wanted, mFile);
+        GlobalUnlock(block.get());
+        failed = read < wanted && std::ferror(mFile) != 0;
+    }
+    if (failed) {
+        readFailed(operation, 5);
+        return nullptr;
+    }
+    if (FAILED(CreateStreamOnHGlobal(block.get(), 1, &stream)))
+        return noMemory();
+    block.release();   // the stream's now, freed with it
+    PictureStream owned(stream);
+    if (read < wanted)
+        owned->SetSize(ULARGE_INTEGER{read});
+    return owned;
 }
 
 void pzReadFileWIN::close() {
@@ -220,12 +293,9 @@ std::wstring pzReadFileWIN::readLine(wchar_t lineEnd) {
 }
 
 // The picture's size from its header alone, so that a picture over the pixel budget is refused
-// before anything decodes it. Enhanced metafiles are measured from their header anyway; a
-// header that does not read is left to the decoder, which reports it.
-bool pzReadFileWIN::refusesOversizedPicture(const wchar_t* operation) {
-    if (mExtension == L"emf" || mExtension == L"wmf")
-        return false;
-    const Image header(mFilePath.c_str(), 0);
+// before anything decodes it. A header that does not read is left to the decoder, which
+// reports it.
+bool pzReadFileWIN::refusesOversizedPicture(const Image& header, const wchar_t* operation) {
     if (header.GetLastStatus() != Ok || !exceedsPixelBudget(header.GetWidth(), header.GetHeight()))
         return false;
     const std::wstring path = mFilePath;
@@ -234,38 +304,58 @@ bool pzReadFileWIN::refusesOversizedPicture(const wchar_t* operation) {
     return true;
 }
 
+// Measured, not decoded: drawing decodes the picture, once.
+void pzReadFileWIN::measureBitmap(std::int32_t* size) {
+    PictureStream bytes = readPicture(kHeaderBytes, L"calculateDimension");
+    if (!bytes)
+        return;
+    auto header = std::make_unique<Image>(bytes.get());
+    if (header->GetLastStatus() != Ok && mFileSize > kHeaderBytes) {
+        bytes = readPicture(kMaxPictureFileBytes, L"calculateDimension");
+        if (!bytes)
+            return;
+        header = std::make_unique<Image>(bytes.get());
+    }
+    if (header->GetLastStatus() != Ok || refusesOversizedPicture(*header, L"calculateDimension"))
+        return;
+    // Within the budget, each side fits.
+    size[0] = static_cast<std::int32_t>(header->GetWidth());
+    size[1] = static_cast<std::int32_t>(header->GetHeight());
+}
+
+void pzReadFileWIN::measureMetafile(std::int32_t* size) {
+    const PictureStream bytes = readPicture(kMaxPictureFileBytes, L"calculateDimension");
+    if (!bytes)
+        return;
+    HENHMETAFILE file = metafileOf(bytes.get());
+    ENHMETAHEADER header;
+    if (file && GetEnhMetaFileHeader(file, sizeof header, &header) == sizeof header) {
+        size[0] = header.rclBounds.right - header.rclBounds.left + 1;
+        size[1] = header.rclBounds.bottom - header.rclBounds.top + 1;
+    }
+    DeleteEnhMetaFile(file);
+}
+
 void pzReadFileWIN::calculateDimension() {
     setDimension(pzImageOLD::kUndefined, pzImageOLD::kUndefined);
     open();
-    if (isError() || refusesOversizedPicture(L"calculateDimension"))
+    if (isError())
         return;
-    std::int32_t width = 0, height = 0;
-    if (mExtension == L"emf" || mExtension == L"wmf") {
-        HENHMETAFILE file = GetEnhMetaFileW(mFilePath.c_str());
-        ENHMETAHEADER header;
-        if (file && GetEnhMetaFileHeader(file, sizeof header, &header) == sizeof header) {
-            width = header.rclBounds.right - header.rclBounds.left + 1;
-            height = header.rclBounds.bottom - header.rclBounds.top + 1;
-        }
-        DeleteEnhMetaFile(file);
-    } else {
-        const Bitmap picture(mFilePath.c_str(), 0);
-        if (picture.GetLastStatus() == Ok) {
-            width = static_cast<std::int32_t>(picture.GetWidth());
-            height = static_cast<std::int32_t>(picture.GetHeight());
-        }
-    }
+    std::int32_t size[2] = {0, 0};
+    if (isMetafile())
+        measureMetafile(size);
+    else
+        measureBitmap(size);
     const std::wstring path = mFilePath;
     close();
     if (isError())
         return;
-    // A file that does not decode is an error the image and the device see, never a
-    // picture of no size.
-    if (width <= 0 || height <= 0) {
+    // A file without a size is an error the image and the device see, never a picture of no size.
+    if (size[0] <= 0 || size[1] <= 0) {
         setError(pzError::kFileFormatError, at(L"calculateDimension", 1), path);
         return;
     }
-    setDimension(width, height);
+    setDimension(size[0], size[1]);
 }
 
 std::int32_t pzReadFileWIN::getWidth() {
@@ -317,7 +407,14 @@ void pzReadFileWIN::draw(Image* target, const float* rect, const float* anchor) 
 
 void pzReadFileWIN::drawPicture(Graphics& target, const float* rect, const float* anchor) {
     open();
-    if (isError() || refusesOversizedPicture(L"draw"))
+    if (isError())
+        return;
+    PictureStream bytes = readPicture(kMaxPictureFileBytes, L"draw");
+    if (!bytes || (!isMetafile() && refusesOversizedPicture(Image(bytes.get()), L"draw")))
+        return;
+    const std::wstring path = mFilePath;
+    close();
+    if (isError())
         return;
     pzTiledPictureWIN tiles;
     tiles.width = anchor[2] - anchor[0];
@@ -325,18 +422,16 @@ void pzReadFileWIN::drawPicture(Graphics& target, const float* rect, const float
     prepareMapping(rect, anchor, tiles.origin, tiles.counts);
     std::unique_ptr<Bitmap> picture;
     if (mExtension == L"emf") {
-        HENHMETAFILE file = GetEnhMetaFileW(mFilePath.c_str());
+        HENHMETAFILE file = metafileOf(bytes.get());
         picture = BitmapFromHENHMETAFILE(file);
         DeleteEnhMetaFile(file);
     } else {
-        picture = std::make_unique<Bitmap>(mFilePath.c_str(), 0);
+        rewind(bytes.get());
+        picture = std::make_unique<Bitmap>(bytes.get());
         if (picture->GetLastStatus() != Ok)
             picture.reset();
     }
-    const std::wstring path = mFilePath;
-    close();
-    if (isError())
-        return;
+    bytes.reset();   // the file's bytes go before the drawing takes its memory
     if (!picture) {
         setError(pzError::kFileFormatError, at(L"draw", 1), path);
         return;

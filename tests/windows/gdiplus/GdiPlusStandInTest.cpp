@@ -4,6 +4,7 @@
 #include "windows/gdiplus/GdiPlusGraphics.h"
 #include "windows/gdiplus/GdiPlusStartup.h"
 #include "windows/ole/ObjIdl.h"
+#include "windows/user/WinBase.h"
 
 #include "support/pzTestTools.h"
 
@@ -36,6 +37,27 @@ Color pixel(const Bitmap& bitmap, int x, int y) {
 std::wstring wide(const std::filesystem::path& path) {
     const std::string narrow = path.string();
     return std::wstring(narrow.begin(), narrow.end());
+}
+
+struct StreamRelease {
+    void operator()(IStream* stream) const { stream->Release(); }
+};
+using OwnedStream = std::unique_ptr<IStream, StreamRelease>;
+
+// A stream over a global block holding the bytes, as a picture file is read.
+OwnedStream streamOver(const std::string& bytes) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    EXPECT_NE(block, nullptr);
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    IStream* stream = nullptr;
+    EXPECT_EQ(CreateStreamOnHGlobal(block, 1, &stream), S_OK);
+    return OwnedStream(stream);
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 CLSID encoderOf(const wchar_t* mime) {
@@ -323,30 +345,54 @@ TEST(GdiPlusStandIn, EncodersAreFoundByMimeTypeAndTheirFilesPassTheirReaders) {
             EXPECT_NE(result.output.find("30x20"), std::string::npos) << result.output;
         }
         // The stand-in reads its own files back, and their size from their header alone.
-        const Image header(wide(path).c_str());
+        const OwnedStream stream = streamOver(fileBytes(path));
+        const Image header(stream.get());
         ASSERT_EQ(header.GetLastStatus(), Ok);
         EXPECT_EQ(header.GetWidth(), 30u);
         EXPECT_EQ(header.GetHeight(), 20u);
-        const Bitmap back(wide(path).c_str());
+        const Bitmap back(stream.get());
         ASSERT_EQ(back.GetLastStatus(), Ok);
         EXPECT_EQ(back.GetWidth(), 30u);
         EXPECT_NEAR(pixel(back, 10, 10).GetR(), 255, 8);
     }
 }
 
-// An image of a file is its header: it tells the size a file declares without taking the
-// memory of its pixels (a bitmap of that file would decode 600 million of them).
-TEST(GdiPlusStandIn, AnImageOfAFileTellsItsSizeFromItsHeaderAlone) {
-    const auto dir = pztest::scratchDir("gdiplus-header");
-    std::ofstream(dir / "declared.png", std::ios::binary) << pztest::pngDeclaring(30000, 20000);
-    std::ofstream(dir / "junk.png", std::ios::binary) << "not a picture";
-    const Image declared(wide(dir / "declared.png").c_str());
+// An image of a picture file's bytes is its header: it tells the size a file declares without
+// taking the memory of its pixels (a bitmap of that file would decode 600 million of them).
+TEST(GdiPlusStandIn, AnImageOfAStreamTellsItsSizeFromItsHeaderAlone) {
+    const std::size_t decoded = gdiplus::host::PicturesDecoded();
+    const Image declared(streamOver(pztest::pngDeclaring(30000, 20000)).get());
     EXPECT_EQ(declared.GetLastStatus(), Ok);
     EXPECT_EQ(declared.GetWidth(), 30000u);
     EXPECT_EQ(declared.GetHeight(), 20000u);
     EXPECT_EQ(declared.surface(), nullptr);
-    EXPECT_EQ(Image(wide(dir / "junk.png").c_str()).GetLastStatus(), UnknownImageFormat);
-    EXPECT_EQ(Image(wide(dir / "missing.png").c_str()).GetLastStatus(), FileNotFound);
+    EXPECT_EQ(gdiplus::host::PicturesDecoded(), decoded);
+    EXPECT_EQ(Image(streamOver("not a picture").get()).GetLastStatus(), UnknownImageFormat);
+    EXPECT_EQ(Image(static_cast<IStream*>(nullptr)).GetLastStatus(), InvalidParameter);
+    EXPECT_EQ(Bitmap(static_cast<IStream*>(nullptr)).GetLastStatus(), InvalidParameter);
+}
+
+// A stream over a caller's block holds the block's bytes, shrinks but never grows past it,
+// lends the block to a reader and frees it with the last reference.
+TEST(GdiPlusStandIn, AStreamOverAGlobalBlockHoldsItsBytesAndFreesItWhenReleased) {
+    const std::size_t blocks = kernel::host::LiveGlobalBlocks();
+    OwnedStream stream = streamOver("abcdef");
+    HGLOBAL block = nullptr;
+    ASSERT_EQ(GetHGlobalFromStream(stream.get(), &block), S_OK);
+    EXPECT_EQ(GlobalSize(block), 6u);
+    ASSERT_EQ(stream->SetSize(ULARGE_INTEGER{4}), S_OK);
+    char read[8] = {};
+    ULONG count = 0;
+    EXPECT_EQ(stream->Read(read, sizeof read, &count), S_FALSE);
+    EXPECT_EQ(std::string(read, count), "abcd");
+    EXPECT_EQ(stream->SetSize(ULARGE_INTEGER{7}), STG_E_MEDIUMFULL);
+    EXPECT_EQ(stream->Write("xyz", 3, &count), STG_E_MEDIUMFULL);   // at 4: past the block's 6 bytes
+    stream.reset();
+    EXPECT_EQ(kernel::host::LiveGlobalBlocks(), blocks);
+    IStream* own = nullptr;
+    ASSERT_EQ(CreateStreamOnHGlobal(nullptr, 1, &own), S_OK);
+    EXPECT_EQ(GetHGlobalFromStream(own, &block), E_INVALIDARG);
+    own->Release();
 }
 
 TEST(GdiPlusStandIn, JpegQualityComesFromTheEncoderParameter) {
@@ -418,10 +464,12 @@ TEST(GdiPlusStandIn, PicturesAreSavedIntoOleStreams) {
     std::vector<BYTE> bytes(size.QuadPart);
     ULONG read = 0;
     ASSERT_EQ(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read), S_OK);
-    stream->Release();
     ASSERT_GE(read, 8u);
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
-    const Bitmap back(bytes.data(), bytes.size());
+    // A stream of its own memory is read back from its position.
+    ASSERT_EQ(stream->Seek(zero, STREAM_SEEK_SET, nullptr), S_OK);
+    const Bitmap back(stream);
+    stream->Release();
     EXPECT_EQ(pixel(back, 4, 4), kRed);
 }
 

@@ -12,6 +12,7 @@
 
 #include "windows/gdi/WinGdi.h"
 #include "windows/gdiplus/GdiPlusGraphics.h"
+#include "windows/ole/ObjIdl.h"
 #include "windows/user/WinBase.h"
 #include "windows/user/WinUser.h"
 
@@ -19,8 +20,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -176,10 +179,12 @@ TEST_F(ReadersWINTest, AFilePictureIsTiledByTheAnchorAndMeasured) {
     const auto picture = markedPicture(40, 50);
     savePNG(*picture, dir / "tile.png");
     pzReadFileWIN reader(path("tile.png"), pzImageOLD::kPNG);
+    const std::size_t decoded = gdiplus::host::PicturesDecoded();
     std::int32_t size[2] = {0, 0};
     reader.getDimension(size);
     EXPECT_EQ(size[0], 40);
     EXPECT_EQ(size[1], 50);
+    EXPECT_EQ(gdiplus::host::PicturesDecoded(), decoded);   // measured from its header
     // 100 x 50 with a 40 x 50 anchor at the left edge: three copies side by side.
     Bitmap page(100, 50, PixelFormat32bppARGB);
     const float rect[4] = {0, 0, 100, 50};
@@ -191,6 +196,7 @@ TEST_F(ReadersWINTest, AFilePictureIsTiledByTheAnchorAndMeasured) {
     }
     EXPECT_FALSE(reader.isError());
     EXPECT_FALSE(reader.getIsOpen());
+    EXPECT_EQ(gdiplus::host::PicturesDecoded(), decoded + 1);   // and decoded once, to be drawn
     for (int x : {0, 40, 80})
         EXPECT_TRUE(isBlue(pixel(page, x, 25))) << x;
     for (int x : {1, 39, 41, 79, 81, 99})
@@ -231,23 +237,97 @@ TEST_F(ReadersWINTest, AFileThatDoesNotDecodeIsAFormatError) {
     EXPECT_FALSE(drawn.getIsOpen());
 }
 
-// The file declares 30000 x 30000 pixels and holds none: measured from its header, it is
-// refused before anything decodes it, on the way to its size and on the way to the page.
+// Each file declares more pixels than the budget and holds none of them: measured from its
+// header, it is refused before anything decodes it, on the way to its size and on the way to
+// the page. A header beyond the first 64 KiB is found in the rest of the file.
 TEST_F(ReadersWINTest, APictureOverThePixelBudgetIsRefusedFromItsHeader) {
-    writeBytes(dir / "huge.png", pztest::pngDeclaring(30000, 30000));
-    pzReadFileWIN measured(path("huge.png"), pzImageOLD::kPNG);
-    EXPECT_EQ(measured.getWidth(), pzImageOLD::kUndefined);
-    ASSERT_EQ(codeOf(measured), pzError::kFileFormatError);
-    EXPECT_EQ(measured.getError()->getLocation(), L"pzReadFileWIN/calculateDimension/3");
-    EXPECT_FALSE(measured.getIsOpen());
-    pzReadFileWIN drawn(path("huge.png"), pzImageOLD::kPNG);
-    Bitmap page(10, 10, PixelFormat32bppARGB);
-    const float rect[4] = {0, 0, 10, 10};
-    drawn.draw(static_cast<Image*>(&page), rect, rect);
-    ASSERT_EQ(codeOf(drawn), pzError::kFileFormatError);
-    EXPECT_EQ(drawn.getError()->getLocation(), L"pzReadFileWIN/draw/3");
-    EXPECT_FALSE(drawn.getIsOpen());
-    EXPECT_EQ(pixel(page, 5, 5).GetA(), 0);
+    const std::pair<const char*, std::string> files[] = {
+        {"huge.png", pztest::pngDeclaring(30000, 30000)},
+        {"late.png", pztest::pngWithTextAfterHeader(pztest::pngDeclaring(16384, 16400), 70000)},
+        {"late.jpg", pztest::jpegDeclaringAfterComments(16384, 16400, 2)},
+    };
+    const std::size_t decoded = gdiplus::host::PicturesDecoded();
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        writeBytes(dir / name, bytes);
+        pzReadFileWIN measured(path(name), pzImageOLD::kUnknown);
+        EXPECT_EQ(measured.getWidth(), pzImageOLD::kUndefined);
+        ASSERT_EQ(codeOf(measured), pzError::kFileFormatError);
+        EXPECT_EQ(measured.getError()->getLocation(), L"pzReadFileWIN/calculateDimension/3");
+        EXPECT_FALSE(measured.getIsOpen());
+        pzReadFileWIN drawn(path(name), pzImageOLD::kUnknown);
+        Bitmap page(10, 10, PixelFormat32bppARGB);
+        const float rect[4] = {0, 0, 10, 10};
+        drawn.draw(static_cast<Image*>(&page), rect, rect);
+        ASSERT_EQ(codeOf(drawn), pzError::kFileFormatError);
+        EXPECT_EQ(drawn.getError()->getLocation(), L"pzReadFileWIN/draw/3");
+        EXPECT_FALSE(drawn.getIsOpen());
+        EXPECT_EQ(pixel(page, 5, 5).GetA(), 0);
+    }
+    EXPECT_EQ(gdiplus::host::PicturesDecoded(), decoded);
+    // Within the budget, the late header gives the size.
+    writeBytes(dir / "small.jpg", pztest::jpegDeclaringAfterComments(300, 200, 2));
+    pzReadFileWIN small(path("small.jpg"), pzImageOLD::kJPG);
+    EXPECT_EQ(small.getWidth(), 300);
+    EXPECT_EQ(small.getHeight(), 200);
+}
+
+// The picture is read from the one open file whose size was taken. What happens to its name
+// afterwards (another file renamed over it, 300 MiB, over the ceiling) or to its bytes (the
+// rest written, or most of them cut off) never brings more than that size, nor another file.
+TEST_F(ReadersWINTest, APictureIsReadFromTheOpenFileWhoseSizeWasTaken) {
+    savePNG(*markedPicture(40, 50), dir / "whole.png");
+    std::string whole;
+    {
+        std::ifstream in(dir / "whole.png", std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    enum class Change { kReplaced, kCompleted, kCut };
+    struct Case {
+        const char* label;
+        Change change;
+        std::int32_t width;   // measured; 0: the file does not decode
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"replaced", Change::kReplaced, 40, true},
+        {"completed", Change::kCompleted, 40, false},   // its first half: the header, part of the data
+        {"cut", Change::kCut, 0, false},
+    };
+    const std::size_t blocks = kernel::host::LiveGlobalBlocks();
+    for (const Case& c : cases) {
+        for (const bool draw : {false, true}) {
+            SCOPED_TRACE(std::string(c.label) + (draw ? ", drawn" : ", measured"));
+            writeBytes(dir / "p.png", c.change == Change::kCompleted ? whole.substr(0, whole.size() / 2) : whole);
+            pzReadFileWIN reader(path("p.png"), pzImageOLD::kPNG);
+            reader.open();
+            ASSERT_FALSE(reader.isError());
+            switch (c.change) {
+            case Change::kReplaced:
+                writeBytes(dir / "other.png", pztest::pngDeclaring(30000, 30000));
+                fs::resize_file(dir / "other.png", std::uintmax_t{300} << 20);
+                fs::rename(dir / "other.png", dir / "p.png");
+                break;
+            case Change::kCompleted: writeBytes(dir / "p.png", whole); break;
+            case Change::kCut: fs::resize_file(dir / "p.png", 20); break;
+            }
+            if (!draw) {
+                std::int32_t size[2] = {0, 0};
+                reader.getDimension(size);
+                EXPECT_EQ(size[0], c.width != 0 ? c.width : pzImageOLD::kUndefined);
+                EXPECT_EQ(codeOf(reader), c.width != 0 ? 0 : pzError::kFileFormatError);
+                continue;
+            }
+            Bitmap page(40, 50, PixelFormat32bppARGB);
+            const float rect[4] = {0, 0, 40, 50};
+            reader.draw(static_cast<Image*>(&page), rect, rect);
+            EXPECT_EQ(codeOf(reader), c.drawn ? 0 : pzError::kFileFormatError);
+            EXPECT_EQ(isBlue(pixel(page, 0, 25)), c.drawn);
+            EXPECT_EQ(isRed(pixel(page, 20, 25)), c.drawn);
+        }
+    }
+    EXPECT_EQ(kernel::host::LiveGlobalBlocks(), blocks);   // each file's bytes went with their stream
+    EXPECT_EQ(ole::host::LiveStreams(), 0u);
 }
 
 // Clipboard ---------------------------------------------------------------------------------------
