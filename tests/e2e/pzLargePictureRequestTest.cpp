@@ -168,3 +168,39 @@ TEST(LargePictureRequest, ATiffOfAFewHundredBytesDeclaringAVastPictureAnswersAtO
         }
     }
 }
+
+// A header past the first 64 KiB of the file (after a PNG's long text chunk, a JPEG's two full
+// comment segments) is still read before anything decodes the picture, so a picture over the
+// budget answers at once. Through the --windows plug-in such a PNG used to be decoded whole:
+// 5 to 12 s and a gigabyte.
+TEST(LargePictureRequest, APictureOverTheBudgetWithItsHeaderFurtherOnAnswersAtOnce) {
+    constexpr double kMostSeconds = 2.0;
+    constexpr std::uint64_t kMostBytes = 100'000'000;
+    constexpr std::size_t kTextBytes = 70'000;
+    const Plugin& windows = kPlugins[1];
+    struct Case {
+        const char* name;
+        std::string small;
+        std::string vast;
+    };
+    const Case cases[] = {
+        {"p.png", pztest::pngWithTextAfterHeader(twoBandPng(64, 63), kTextBytes),
+         pztest::pngWithTextAfterHeader(twoBandPng(16384, 16400), kTextBytes)},
+        {"p.jpg", pztest::jpegDeclaringAfterComments(64, 64, 2), pztest::jpegDeclaringAfterComments(16384, 16400, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script = std::string("OpenDrawing(300;200)\rAddPicture(0;0;200;100;file;\"") + c.name + "\")";
+        pze2e::HostRun small = pze2e::prepareHost(std::string("late-header-base-") + c.name, script, {{c.small, c.name}});
+        const Measured base = runMeasured(small, windows, rgbaBytes(64, 64));
+        ASSERT_EQ(small.exitCode, 0) << small.err;
+        pze2e::HostRun run = pze2e::prepareHost(std::string("late-header-") + c.name, script, {{c.vast, c.name}});
+        const Measured measured = runMeasured(run, windows, rgbaBytes(16384, 16400));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
+        if (kTimed) {
+            EXPECT_LT(measured.seconds, base.seconds + kMostSeconds);
+        }
+        EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
+    }
+}
