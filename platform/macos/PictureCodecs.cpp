@@ -30,6 +30,11 @@ bool acceptableSize(std::size_t width, std::size_t height) {
     return width > 0 && height > 0 && width <= kPictureMaxSide && height <= kPictureMaxSide;
 }
 
+// A picture a decoder takes on: sides within the codecs' limit and pixels within the budget.
+bool decodableSize(std::size_t width, std::size_t height) {
+    return acceptableSize(width, height) && width * height <= kPictureMostPixels;
+}
+
 // Premultiplied pixels are written as the bytes of a little-endian word: B, G, R, A.
 static_assert(std::endian::native == std::endian::little);
 
@@ -90,6 +95,11 @@ PictureRows rowsOf(const PictureRGBA& picture) {
 bool validPicture(const PictureRGBA& picture) {
     return acceptableSize(picture.width, picture.height) &&
            picture.pixels.size() == picture.width * picture.height * 4;
+}
+
+UInt32 readBE32(const UInt8* bytes) {
+    return static_cast<UInt32>(bytes[0]) << 24 | static_cast<UInt32>(bytes[1]) << 16 |
+           static_cast<UInt32>(bytes[2]) << 8 | bytes[3];
 }
 
 UInt32 readLE32(const UInt8* bytes) {
@@ -195,14 +205,32 @@ bool jpegMemoryFits(jpeg_decompress_struct& info) {
     return pictureBytes <= kMostDecodingBytes && coefficients <= kMostDecodingBytes - pictureBytes;
 }
 
-// Only plain data and references live in the frames that set a jump point.
+// Ink samples (cyan, magenta, yellow, black) made into the layout's pixels where they lie, as
+// common decoders show them: each colour is what its ink and the black leave of white. An
+// Adobe marker means the samples are stored inverted, as its applications write them.
+void fromInkPixels(UInt8* pixels, std::size_t count, bool inverted, PixelLayout layout) {
+    for (std::size_t i = 0; i < count; ++i, pixels += 4) {
+        UInt8 left[4];
+        for (std::size_t c = 0; c < 4; ++c)
+            left[c] = inverted ? pixels[c] : static_cast<UInt8>(255 - pixels[c]);
+        const auto shown = [&](std::size_t c) { return static_cast<UInt8>((left[c] * left[3] + 127) / 255); };
+        putPixel(pixels, shown(0), shown(1), shown(2), 255, layout);
+    }
+}
+
+// Only plain data and references live in the frames that set a jump point. A picture in ink
+// (CMYK, or YCCK, which libjpeg turns into CMYK) is read as its four samples and made into
+// colours a row at a time.
 bool readJpeg(jpeg_decompress_struct& info, PixelLayout layout, const PictureRoom& room) {
     jpeg_read_header(&info, TRUE);
-    if (!jpegMemoryFits(info))
+    if (!decodableSize(info.image_width, info.image_height) || !jpegMemoryFits(info))
         return false;
-    info.out_color_space = layout == PixelLayout::kStraightRGBA ? JCS_EXT_RGBA : JCS_EXT_BGRA;   // opaque
+    const bool ink = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = ink                                     ? JCS_CMYK
+                           : layout == PixelLayout::kStraightRGBA ? JCS_EXT_RGBA
+                                                                  : JCS_EXT_BGRA;   // opaque
     jpeg_start_decompress(&info);
-    if (!acceptableSize(info.output_width, info.output_height) || info.output_components != 4)
+    if (!decodableSize(info.output_width, info.output_height) || info.output_components != 4)
         return false;
     UInt8* pixels = room(info.output_width, info.output_height);
     if (pixels == nullptr)
@@ -210,7 +238,8 @@ bool readJpeg(jpeg_decompress_struct& info, PixelLayout layout, const PictureRoo
     const std::size_t rowBytes = std::size_t{info.output_width} * 4;
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels + std::size_t{info.output_scanline} * rowBytes;
-        jpeg_read_scanlines(&info, &row, 1);
+        if (jpeg_read_scanlines(&info, &row, 1) == 1 && ink)
+            fromInkPixels(row, info.output_width, info.saw_Adobe_marker != 0, layout);
     }
     jpeg_finish_decompress(&info);
     return true;
@@ -779,7 +808,10 @@ bool readGifFrame(const GifCalls& calls, GifFileType* gif, const GraphicsControl
     const ColorMapObject* map = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
     const auto width = static_cast<std::size_t>(std::max(gif->SWidth, 0));
     const auto height = static_cast<std::size_t>(std::max(gif->SHeight, 0));
-    if (map == nullptr || !acceptableSize(width, height) || desc.Width <= 0 || desc.Height <= 0)
+    // The frame is decoded whole even where it lies off the screen: one beyond the budget is
+    // refused from its descriptor, before any of its data is read.
+    if (map == nullptr || !decodableSize(width, height) || desc.Width <= 0 || desc.Height <= 0 ||
+        !decodableSize(static_cast<std::size_t>(desc.Width), static_cast<std::size_t>(desc.Height)))
         return false;
     UInt8 colours[256][4] = {};
     bool shown[256] = {};
@@ -864,12 +896,15 @@ bool readPNG(const UInt8* bytes, std::size_t size, PixelLayout layout, const Pic
     if (png_image_begin_read_from_memory(&image, bytes, size) == 0)
         return false;
     const bool transparent = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    UInt8* pixels = acceptableSize(image.width, image.height) ? room(image.width, image.height) : nullptr;
+    UInt8* pixels = decodableSize(image.width, image.height) ? room(image.width, image.height) : nullptr;
     if (pixels == nullptr) {
         png_image_free(&image);
         return false;
     }
     image.format = layout == PixelLayout::kStraightRGBA ? PNG_FORMAT_RGBA : PNG_FORMAT_BGRA;
+    // Sixteen-bit samples are reduced to eight as they are: no gamma is assumed that the file
+    // does not state (libpng would otherwise take them as linear and brighten them).
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     if (png_image_finish_read(&image, nullptr, pixels, 0, nullptr) == 0)   // frees the image either way
         return false;
     if (layout == PixelLayout::kPremultipliedARGB && transparent)
@@ -920,7 +955,7 @@ bool readTIFF(const UInt8* bytes, std::size_t size, PixelLayout layout, const Pi
         UInt32 height = 0;
         calls.getField(tiff, TIFFTAG_IMAGEWIDTH, &width);
         calls.getField(tiff, TIFFTAG_IMAGELENGTH, &height);
-        if (!acceptableSize(width, height))
+        if (!decodableSize(width, height))
             return false;
         const std::size_t pictureBytes = std::size_t{width} * height * 4;
         const std::size_t working = tiffWorkingBytes(calls, tiff);
@@ -952,7 +987,7 @@ bool readBMP(const UInt8* bytes, std::size_t size, PixelLayout layout, const Pic
     const bool topDown = rawHeight < 0;
     const std::size_t height = topDown ? static_cast<std::size_t>(-static_cast<std::int64_t>(rawHeight))
                                        : static_cast<std::size_t>(rawHeight);
-    if (headerSize < 40 || width <= 0 || !acceptableSize(static_cast<std::size_t>(width), height) ||
+    if (headerSize < 40 || width <= 0 || !decodableSize(static_cast<std::size_t>(width), height) ||
         (bits != 24 && bits != 32) || (compression != 0 && !(compression == 3 && bits == 32)))
         return false;
     const auto w = static_cast<std::size_t>(width);
@@ -1039,25 +1074,44 @@ bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
 
 namespace {
 
-// Each reads no further than the picture's header.
+// Each reads no further than the picture's size. PNG and JPEG are parsed up to it by hand, so
+// that chunks or segments of any length after it (text, profiles, comments) need not be there.
 bool measurePNG(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, bytes, size) == 0)
+    constexpr std::size_t kHeaderEnd = 8 + 8 + 13;   // signature, length and type, IHDR's data
+    if (size < kHeaderEnd || readBE32(bytes + 8) != 13 || std::memcmp(bytes + 12, "IHDR", 4) != 0)
         return false;
-    width = image.width;
-    height = image.height;
-    png_image_free(&image);
+    width = readBE32(bytes + 16);
+    height = readBE32(bytes + 20);
     return true;
 }
 
+// The first frame header (SOF0 .. SOF15; C4, C8 and CC are other markers); a scan or the end
+// before it means the size is not known.
 bool measureJPEG(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
-    return withJpegDecompressor(bytes, size, [&](jpeg_decompress_struct& info) {
-        jpeg_read_header(&info, TRUE);
-        width = info.image_width;
-        height = info.image_height;
-        return true;
-    });
+    std::size_t at = 2;   // after the start of image
+    for (;;) {
+        while (at < size && bytes[at] == 0xFF)
+            ++at;   // a marker's fill bytes
+        if (at >= size || bytes[at - 1] != 0xFF)
+            return false;
+        const UInt8 marker = bytes[at++];
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;   // markers without a segment
+        if (marker == 0xD9 || marker == 0xDA || at + 2 > size)
+            return false;
+        const std::size_t length = std::size_t{bytes[at]} << 8 | bytes[at + 1];
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 7 > size)
+                return false;
+            height = std::size_t{bytes[at + 3]} << 8 | bytes[at + 4];
+            width = std::size_t{bytes[at + 5]} << 8 | bytes[at + 6];
+            return true;
+        }
+        if (length < 2)
+            return false;
+        at += length;
+    }
 }
 
 bool measureTIFF(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {

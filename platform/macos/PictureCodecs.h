@@ -19,6 +19,10 @@ enum class PictureFormat { kUnknown, kPNG, kJPEG, kTIFF, kGIF, kBMP };
 
 // The largest picture the codecs accept, in pixels (wider or taller pictures are refused).
 inline constexpr std::size_t kPictureMaxSide = 32767;
+// The most pixels a decoder decodes (2^28, such as 16,384 x 16,384): every decoder checks the
+// size it parses (a GIF also each frame's) against it before it allocates any row, whatever a
+// caller's earlier look at the header found.
+inline constexpr std::size_t kPictureMostPixels = std::size_t{1} << 28;
 
 // By the first bytes of the file.
 PictureFormat pictureFormatOf(const UInt8* bytes, std::size_t size);

@@ -7,6 +7,7 @@
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -267,4 +268,175 @@ TEST(PictureDecoding, AnImageOfAFileHoldsItsPicturePremultiplied) {
     for (std::size_t i = 0; i < expected.size(); i += 4)
         std::swap(expected[i], expected[i + 2]); // the bitmap's bytes are R, G, B, A
     EXPECT_EQ(bitmap.bytes(), expected);
+}
+
+namespace {
+
+std::string big32(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string little16(std::uint32_t value) {
+    return {static_cast<char>(value), static_cast<char>(value >> 8)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
+    return big32(static_cast<std::uint32_t>(data.size())) + typed + big32(crc);
+}
+
+std::string zlibOf(const std::string& bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string out(size, '\0');
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+             static_cast<uLong>(bytes.size()));
+    out.resize(size);
+    return out;
+}
+
+// A JPEG segment: its marker and its length, which counts itself.
+std::string jpegSegment(unsigned char marker, const std::string& data) {
+    const auto length = static_cast<std::uint32_t>(data.size() + 2);
+    return std::string{'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8), static_cast<char>(length)} +
+           data;
+}
+
+// A small real JPEG made by ImageMagick, with two comments of 64 KiB put before its frame header
+// and that header's size changed to width x height.
+std::string jpegDeclaringBehindComments(std::uint32_t width, std::uint32_t height) {
+    const auto folder = pztest::scratchDir("picture_decoding_comments");
+    const std::filesystem::path small = folder / "small.jpg";
+    if (!pztest::run("convert -size 16x16 gradient:red-blue " + pztest::shellQuote(small.string())).ok())
+        return {};
+    const std::vector<UInt8> read = readBytes(small);
+    std::string file(read.begin(), read.end());
+    for (std::size_t at = 2; at + 9 < file.size();
+         at += 2 + (std::size_t{static_cast<UInt8>(file[at + 2])} << 8 | static_cast<UInt8>(file[at + 3]))) {
+        if (static_cast<UInt8>(file[at + 1]) != 0xC0)
+            continue;
+        file.replace(at + 5, 4, big32(height << 16 | width).substr(0, 4));
+        break;
+    }
+    const std::string comment(65533, 'c');   // the longest a segment holds
+    return file.substr(0, 2) + jpegSegment(0xFE, comment) + jpegSegment(0xFE, comment) + file.substr(2);
+}
+
+// A GIF of a 16 x 16 screen whose first frame is width x height, with a few codes of data.
+std::string gifWithFrame(std::uint32_t width, std::uint32_t height) {
+    std::string file = "GIF89a" + little16(16) + little16(16) + std::string("\x80\x00\x00", 3) +
+                       std::string("\x00\x00\x00\xff\xff\xff", 6);
+    file += "," + little16(0) + little16(0) + little16(width) + little16(height) + std::string(1, '\0');
+    file += std::string("\x02\x02\x44\x01\x00;", 6);   // minimum code size, one block, end, trailer
+    return file;
+}
+
+} // namespace
+
+// Each decoder holds the budget against the size it parses, before any room is lent, however far
+// into the file its header lies: a caller's quick look at the file's first bytes may have found
+// nothing, and the decoder is then the only guard.
+TEST(PictureDecoding, EveryDecoderRefusesAPictureOverThePixelBudgetBeforeTakingRoom) {
+    const std::string declared = pztest::pngDeclaring(16384, 16400);
+    struct Case {
+        const char* name;
+        std::string file;
+        std::size_t width, height;   // what the header says; 0: not measured
+    };
+    const Case cases[] = {
+        {"PNG with a 70 kB text chunk after its header",
+         declared.substr(0, 33) + pngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(70000, 't')) +
+             declared.substr(33),
+         16384, 16400},
+        {"JPEG whose frame header follows two 64 KiB comments", jpegDeclaringBehindComments(16400, 16400), 16400,
+         16400},
+        {"GIF frame over the budget on a small screen", gifWithFrame(20000, 20000), 16, 16},
+        {"GIF frame of the widest sides", gifWithFrame(65535, 65535), 16, 16},
+        {"TIFF", pztest::tiffDeclaring(16385, 16384), 16385, 16384},
+        {"BMP", std::string(reinterpret_cast<const char*>(bmp32(16385, 16384, {}).data()), 54), 16385, 16384},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.file.empty());
+        const std::vector<UInt8> file = bytesOf(c.file);
+        std::size_t width = 0, height = 0;
+        ASSERT_TRUE(measurePicture(file.data(), file.size(), width, height));
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        bool lent = false;
+        const PictureRoom room = [&lent](std::size_t, std::size_t) -> UInt8* {
+            lent = true;
+            return nullptr;
+        };
+        EXPECT_FALSE(decodePictureInto(file.data(), file.size(), PixelLayout::kPremultipliedARGB, room));
+        EXPECT_FALSE(lent);
+    }
+}
+
+// Sixteen-bit samples are reduced to eight as they are, with no gamma that the file does not
+// state: the same pixels as the eight-bit twin, within a level.
+TEST(PictureDecoding, ASixteenBitPngDrawsAsItsEightBitTwin) {
+    struct Case {
+        const char* name;
+        std::uint8_t colourType;
+        std::string sixteen, eight;   // one pixel's samples
+    };
+    const Case cases[] = {
+        {"RGB", 2, std::string("\x40\x40\x80\x80\xC0\xC0", 6), std::string("\x40\x80\xC0", 3)},
+        {"RGBA, opaque", 6, std::string("\x40\x40\x80\x80\xC0\xC0\xFF\xFF", 8), std::string("\x40\x80\xC0\xFF", 4)},
+        {"grey", 0, std::string("\x66\x66", 2), std::string("\x66", 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto decoded = [&](std::uint8_t depth, const std::string& samples) {
+            const std::vector<UInt8> file =
+                bytesOf(pztest::pngFile(1, 1, depth, c.colourType, zlibOf(std::string(1, '\0') + samples)));
+            std::size_t width = 0, height = 0;
+            return decodedInto(file, PixelLayout::kStraightRGBA, width, height);
+        };
+        const std::vector<UInt8> sixteen = decoded(16, c.sixteen);
+        const std::vector<UInt8> eight = decoded(8, c.eight);
+        ASSERT_EQ(sixteen.size(), 4u);
+        ASSERT_EQ(eight.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(sixteen[i], eight[i], 1) << "sample " << i;
+    }
+    const std::vector<UInt8> rgb = bytesOf(pztest::pngFile(1, 1, 8, 2, zlibOf(std::string("\0\x40\x80\xC0", 4))));
+    std::size_t width = 0, height = 0;
+    EXPECT_EQ(decodedInto(rgb, PixelLayout::kStraightRGBA, width, height), (std::vector<UInt8>{64, 128, 192, 255}));
+}
+
+// Print work saves JPEGs in ink (CMYK, its samples inverted under an Adobe marker); such a picture
+// draws in the colours ImageMagick gives it, within a few levels.
+TEST(PictureDecoding, ACmykJpegDrawsInTheColoursOfItsInks) {
+    const auto folder = pztest::scratchDir("picture_decoding_cmyk");
+    const std::filesystem::path cmyk = folder / "ink.jpg";
+    const std::filesystem::path raw = folder / "ink.rgb";
+    ASSERT_TRUE(pztest::run("convert -size 24x8 xc:'cmyk(0,0,0,0)' -fill 'cmyk(255,0,0,0)' -draw 'rectangle 0,0 7,7' "
+                            "-fill 'cmyk(0,128,255,0)' -draw 'rectangle 8,0 15,7' "
+                            "-fill 'cmyk(40,40,40,160)' -draw 'rectangle 16,0 23,7' -colorspace CMYK -quality 100 " +
+                            pztest::shellQuote(cmyk.string()))
+                    .ok());
+    ASSERT_TRUE(pztest::run("identify -format %[colorspace] " + pztest::shellQuote(cmyk.string())).output ==
+                "CMYK");
+    ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(cmyk.string()) + " -colorspace sRGB -depth 8 rgb:" +
+                            pztest::shellQuote(raw.string()))
+                    .ok());
+    const std::vector<UInt8> expected = readBytes(raw);
+    const std::vector<UInt8> file = readBytes(cmyk);
+    std::size_t width = 0, height = 0;
+    const std::vector<UInt8> decoded = decodedInto(file, PixelLayout::kStraightRGBA, width, height);
+    ASSERT_EQ(decoded.size(), 24u * 8u * 4u);
+    ASSERT_EQ(expected.size(), 24u * 8u * 3u);
+    for (const std::size_t x : {3u, 11u, 19u}) {
+        SCOPED_TRACE(testing::Message() << "x " << x);
+        const std::size_t pixel = 4 * 24 + x;
+        for (std::size_t c = 0; c < 3; ++c)
+            EXPECT_NEAR(decoded[pixel * 4 + c], expected[pixel * 3 + c], 4) << "channel " << c;
+        EXPECT_EQ(decoded[pixel * 4 + 3], 255);
+    }
+    const std::vector<UInt8> surface = decodedInto(file, PixelLayout::kPremultipliedARGB, width, height);
+    EXPECT_EQ(surface, premultipliedBGRA(decoded));
 }
