@@ -9,7 +9,6 @@
 // the file as well). Sides of 1,024 and 4,096 are a drawing (bands of colour,
 // a diagonal, a half-covered stripe); side 16,384 is the PNG of 16384 x 16383 pixels of two bands,
 // red over blue (1 MB of file, a gigabyte of pixels).
-#include "macos/CFURL.h"
 #include "macos/CoreGraphics.h"
 #include "macos/MacMemory.h"
 #include "macos/PictureCodecs.h"
@@ -199,7 +198,7 @@ template <Format F> void BM_Library(benchmark::State& state) {
 }
 
 // As the default plug-in reads a picture file: PNG and JPEG through a data provider of the
-// file's bytes, the other formats through a graphics importer of the file.
+// file's bytes, the other formats through a graphics importer of a handle of those bytes.
 CGImageRef quartzImage(Format format, const PictureFile& file) {
     if (format == kPNG || format == kJPEG) {
         CGDataProviderRef provider =
@@ -211,18 +210,18 @@ CGImageRef quartzImage(Format format, const PictureFile& file) {
         CGDataProviderRelease(provider);
         return image;
     }
-    CFURLObject url;
-    url.path = file.path.string();
+    Handle bytes = nullptr;
     Handle dataRef = nullptr;
-    OSType dataRefType = 0;
     CGImageRef image = nullptr;
     ComponentInstance importer = nullptr;
-    if (QTNewDataReferenceFromCFURL(&url, 0, &dataRef, &dataRefType) == noErr &&
-        GetGraphicsImporterForDataRefWithFlags(dataRef, dataRefType, &importer, 0) == noErr) {
+    if (PtrToHand(file.bytes.data(), &bytes, static_cast<long>(file.bytes.size())) == noErr &&
+        PtrToHand(&bytes, &dataRef, sizeof bytes) == noErr &&
+        GetGraphicsImporterForDataRefWithFlags(dataRef, HandleDataHandlerSubType, &importer, 0) == noErr) {
         GraphicsImportCreateCGImage(importer, &image, 0);
         CloseComponent(importer);
     }
     DisposeHandle(dataRef);
+    DisposeHandle(bytes);
     return image;
 }
 

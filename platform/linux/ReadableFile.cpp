@@ -7,6 +7,8 @@
 
 namespace {
 
+void (*gOpenedHook)(const std::string& path) = nullptr;
+
 int kindError(mode_t mode) {
     if (S_ISREG(mode))
         return 0;
@@ -41,6 +43,12 @@ ReadableFile::ReadableFile(const std::string& path) {
         return;
     }
     mSize = static_cast<std::uint64_t>(opened.st_size);
+    if (gOpenedHook != nullptr)
+        gOpenedHook(path);
+}
+
+void SetFileOpenedHookForTesting(void (*hook)(const std::string& path)) {
+    gOpenedHook = hook;
 }
 
 ReadableFile::~ReadableFile() {

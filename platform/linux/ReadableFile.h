@@ -34,6 +34,11 @@ private:
     std::uint64_t mSize = 0;
 };
 
+// Not for requests: a test's function called with the path each time a file has been opened and
+// its size taken, before any of it is read (null: none). A test replaces the file there to show
+// that what is read is what was opened and measured.
+void SetFileOpenedHookForTesting(void (*hook)(const std::string& path));
+
 // Up to the first `most` bytes of the regular file at path; 0 or the errno value.
 int ReadFileStart(const std::string& path, std::size_t most, std::vector<unsigned char>& bytes);
 

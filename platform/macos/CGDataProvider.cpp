@@ -1,10 +1,6 @@
 #include "macos/QuartzObjects.h"
 
-#include "linux/ReadableFile.h"
-
 #include <cstdint>
-#include <memory>
-#include <new>
 
 CGDataProvider::~CGDataProvider() {
     if (releaseData != nullptr)
@@ -38,22 +34,6 @@ CGDataProviderRef CGDataProviderCreateWithCFData(CFDataRef data) {
     provider->data = provider->owned.data();
     provider->size = provider->owned.size();
     return provider;
-}
-
-// None for anything but a regular file that reads whole.
-CGDataProviderRef CGDataProviderCreateWithURL(CFURLRef url) {
-    if (url == nullptr)
-        return nullptr;
-    try {
-        auto provider = std::make_unique<CGDataProvider>();
-        if (ReadWholeFile(url->path, UINT64_MAX, provider->owned) != 0)
-            return nullptr;
-        provider->data = provider->owned.data();
-        provider->size = provider->owned.size();
-        return provider.release();
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
 }
 
 CGDataProviderRef CGDataProviderRetain(CGDataProviderRef provider) { return quartzRetain(provider); }

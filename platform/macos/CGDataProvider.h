@@ -1,7 +1,6 @@
 #pragma once
 
 #include "macos/CFData.h"
-#include "macos/CFURL.h"
 
 #include <cstddef>
 
@@ -18,7 +17,5 @@ CGDataProviderRef CGDataProviderCreateWithData(void* info, const void* data, std
                                                CGDataProviderReleaseDataCallback releaseData);
 // A copy of the data's bytes; null without data.
 CGDataProviderRef CGDataProviderCreateWithCFData(CFDataRef data);
-// The bytes of the file at the URL, read now; null when the file cannot be read.
-CGDataProviderRef CGDataProviderCreateWithURL(CFURLRef url);
 CGDataProviderRef CGDataProviderRetain(CGDataProviderRef provider);
 void CGDataProviderRelease(CGDataProviderRef provider);

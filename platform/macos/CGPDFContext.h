@@ -1,6 +1,7 @@
 #pragma once
 
 #include "macos/CFDictionary.h"
+#include "macos/CFURL.h"
 #include "macos/CGContext.h"
 #include "macos/CGDataConsumer.h"
 

@@ -183,13 +183,6 @@ CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider) {
     return provider == nullptr ? nullptr : openDocument(provider->data, provider->size);
 }
 
-CGPDFDocumentRef CGPDFDocumentCreateWithURL(CFURLRef url) {
-    CGDataProviderRef provider = CGDataProviderCreateWithURL(url);
-    CGPDFDocumentRef document = CGPDFDocumentCreateWithProvider(provider);
-    CGDataProviderRelease(provider);
-    return document;
-}
-
 CGPDFDocumentRef CGPDFDocumentRetain(CGPDFDocumentRef document) { return quartzRetain(document); }
 
 void CGPDFDocumentRelease(CGPDFDocumentRef document) { quartzRelease(document); }

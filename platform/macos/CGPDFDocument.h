@@ -23,7 +23,6 @@ enum CGPDFBox : SInt32 {
 
 // Null when the bytes are not a PDF document.
 CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider);
-CGPDFDocumentRef CGPDFDocumentCreateWithURL(CFURLRef url);
 CGPDFDocumentRef CGPDFDocumentRetain(CGPDFDocumentRef document);
 void CGPDFDocumentRelease(CGPDFDocumentRef document);
 std::size_t CGPDFDocumentGetNumberOfPages(CGPDFDocumentRef document);

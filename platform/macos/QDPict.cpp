@@ -50,13 +50,6 @@ QDPictRef QDPictCreateWithProvider(CGDataProviderRef provider) {
     return picture;
 }
 
-QDPictRef QDPictCreateWithURL(CFURLRef url) {
-    CGDataProviderRef provider = CGDataProviderCreateWithURL(url);
-    QDPictRef picture = QDPictCreateWithProvider(provider);
-    CGDataProviderRelease(provider);
-    return picture;
-}
-
 QDPictRef QDPictRetain(QDPictRef picture) { return quartzRetain(picture); }
 
 void QDPictRelease(QDPictRef picture) { quartzRelease(picture); }

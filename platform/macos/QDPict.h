@@ -13,7 +13,6 @@ inline constexpr OSStatus unimpErr = -4;
 
 // Null when the bytes hold no readable picture header or an empty frame.
 QDPictRef QDPictCreateWithProvider(CGDataProviderRef provider);
-QDPictRef QDPictCreateWithURL(CFURLRef url);
 QDPictRef QDPictRetain(QDPictRef picture);
 void QDPictRelease(QDPictRef picture);
 // The frame, origin (0, 0), in points.

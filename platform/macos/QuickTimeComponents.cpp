@@ -1,32 +1,24 @@
 #include "macos/QuickTimeComponents.h"
 #include "macos/PictureCodecs.h"
-#include "macos/PictureFiles.h"
 #include "macos/QuartzObjects.h"
-
-#include "linux/ReadableFile.h"
-#include "linux/ReplacingFile.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <string>
 
 struct ComponentInstanceRecord {
     bool exporter = true;
     OSType fileType = 0;
     CGImage* input = nullptr;   // owned reference
     Handle outputHandle = nullptr;
-    std::string outputPath;
-    bool toFile = false;
     CodecQ quality = codecNormalQuality;
-    std::string inputPath;      // importers
+    Handle inputBytes = nullptr;   // importers; not owned: the data reference's handle
 };
 
 namespace {
 
 constexpr OSErr kParameterError = -50;
-constexpr ComponentResult kIOError = -36;
 constexpr ComponentResult kMemoryFull = -108;
 
 bool knownExportType(OSType type) {
@@ -89,19 +81,22 @@ bool encode(const ComponentInstanceRecord& exporter, std::vector<UInt8>& file) {
     }
 }
 
-bool writeFile(const std::string& path, const std::vector<UInt8>& bytes) {
-    return WriteWholeFile(path, bytes.data(), bytes.size(), true) == 0;
+// The handle a handle data reference holds; null for any other reference.
+Handle bytesOfDataRef(Handle dataRef, OSType dataRefType) {
+    if (dataRefType != HandleDataHandlerSubType || dataRef == nullptr || *dataRef == nullptr ||
+        GetHandleSize(dataRef) != static_cast<Size>(sizeof(Handle)))
+        return nullptr;
+    Handle bytes = nullptr;
+    std::memcpy(&bytes, *dataRef, sizeof bytes);
+    return bytes;
 }
 
-std::string pathOfDataRef(Handle dataRef) {
-    if (dataRef == nullptr || *dataRef == nullptr)
-        return std::string();
-    const Size size = GetHandleSize(dataRef);
-    return std::string(*dataRef, strnlen(*dataRef, static_cast<std::size_t>(size)));
+const UInt8* importedBytes(const ComponentInstanceRecord& importer) {
+    return reinterpret_cast<const UInt8*>(*importer.inputBytes);
 }
 
-bool readFile(const std::string& path, std::vector<UInt8>& bytes) {
-    return ReadWholeFile(path, UINT64_MAX, bytes) == 0;
+std::size_t importedSize(const ComponentInstanceRecord& importer) {
+    return static_cast<std::size_t>(GetHandleSize(importer.inputBytes));
 }
 
 }  // namespace
@@ -145,18 +140,6 @@ ComponentResult GraphicsExportSetOutputHandle(GraphicsExportComponent exporter, 
     if (handle == nullptr)
         return kParameterError;
     exporter->outputHandle = handle;
-    exporter->toFile = false;
-    return noErr;
-}
-
-ComponentResult GraphicsExportSetOutputDataReference(GraphicsExportComponent exporter, Handle dataRef, OSType) {
-    if (exporter == nullptr || !exporter->exporter)
-        return badComponentInstance;
-    const std::string path = pathOfDataRef(dataRef);
-    if (path.empty())
-        return invalidDataRef;
-    exporter->outputPath = path;
-    exporter->toFile = true;
     return noErr;
 }
 
@@ -199,43 +182,38 @@ ComponentResult GraphicsExportDoExport(GraphicsExportComponent exporter, unsigne
         *actualSizeWritten = 0;
     if (exporter == nullptr || !exporter->exporter)
         return badComponentInstance;
-    if (exporter->input == nullptr || (!exporter->toFile && exporter->outputHandle == nullptr))
+    if (exporter->input == nullptr || exporter->outputHandle == nullptr)
         return noExportProcAvailableErr;
-    if (!exporter->toFile && encodesByRows(exporter->fileType))
+    if (encodesByRows(exporter->fileType))
         return exportIntoHandle(*exporter, actualSizeWritten);
     std::vector<UInt8> file;
     if (!encode(*exporter, file))
         return codecErr;
-    if (exporter->toFile) {
-        if (!writeFile(exporter->outputPath, file))
-            return kIOError;
-    } else {
-        SetHandleSize(exporter->outputHandle, static_cast<Size>(file.size()));
-        if (MemError() != noErr || GetHandleSize(exporter->outputHandle) != static_cast<Size>(file.size()))
-            return kMemoryFull;
-        if (!file.empty())
-            std::memcpy(*exporter->outputHandle, file.data(), file.size());
-    }
+    SetHandleSize(exporter->outputHandle, static_cast<Size>(file.size()));
+    if (MemError() != noErr || GetHandleSize(exporter->outputHandle) != static_cast<Size>(file.size()))
+        return kMemoryFull;
+    if (!file.empty())
+        std::memcpy(*exporter->outputHandle, file.data(), file.size());
     if (actualSizeWritten != nullptr)
         *actualSizeWritten = file.size();
     return noErr;
 }
 
-OSErr GetGraphicsImporterForDataRefWithFlags(Handle dataRef, OSType, ComponentInstance* importer, SInt32) {
+OSErr GetGraphicsImporterForDataRefWithFlags(Handle dataRef, OSType dataRefType, ComponentInstance* importer,
+                                             SInt32) {
     if (importer == nullptr)
         return kParameterError;
     *importer = nullptr;
-    const std::string path = pathOfDataRef(dataRef);
-    if (path.empty())
+    Handle bytes = bytesOfDataRef(dataRef, dataRefType);
+    if (bytes == nullptr)
         return static_cast<OSErr>(invalidDataRef);
-    std::vector<UInt8> head;
-    if (ReadFileStart(path, 16, head) != 0)
-        return static_cast<OSErr>(cantFindHandler);
-    if (pictureFormatOf(head.data(), head.size()) == PictureFormat::kUnknown)
+    if (*bytes == nullptr ||
+        pictureFormatOf(reinterpret_cast<const UInt8*>(*bytes), static_cast<std::size_t>(GetHandleSize(bytes))) ==
+            PictureFormat::kUnknown)
         return couldntGetRequiredComponent;
     *importer = new ComponentInstanceRecord;
     (*importer)->exporter = false;
-    (*importer)->inputPath = path;
+    (*importer)->inputBytes = bytes;
     return noErr;
 }
 
@@ -246,11 +224,9 @@ ComponentResult GraphicsImportGetNaturalBounds(GraphicsImportComponent importer,
         return kParameterError;
     std::size_t width = 0;
     std::size_t height = 0;
-    const PictureFileHeader header = measurePictureFile(importer->inputPath, width, height);
-    if (header == PictureFileHeader::kUnreadable)
-        return kIOError;
     constexpr auto kMostSide = static_cast<std::size_t>(std::numeric_limits<SInt16>::max());
-    if (header != PictureFileHeader::kMeasured || width > kMostSide || height > kMostSide)
+    if (!measurePicture(importedBytes(*importer), importedSize(*importer), width, height) || width > kMostSide ||
+        height > kMostSide)
         return codecBadDataErr;
     *naturalBounds = Rect{0, 0, static_cast<SInt16>(height), static_cast<SInt16>(width)};
     return noErr;
@@ -263,26 +239,9 @@ ComponentResult GraphicsImportCreateCGImage(GraphicsImportComponent importer, CG
         return badComponentInstance;
     if (imageOut == nullptr)
         return kParameterError;
-    std::vector<UInt8> bytes;
-    if (!readFile(importer->inputPath, bytes))
-        return kIOError;
     bool outOfMemory = false;
-    *imageOut = quartzDecodedImage(bytes.data(), bytes.size(), &outOfMemory);
+    *imageOut = quartzDecodedImage(importedBytes(*importer), importedSize(*importer), &outOfMemory);
     if (*imageOut == nullptr)
         return outOfMemory ? kMemoryFull : codecBadDataErr;
-    return noErr;
-}
-
-OSErr QTNewDataReferenceFromCFURL(CFURLRef url, UInt32, Handle* outDataRef, OSType* outDataRefType) {
-    if (outDataRef == nullptr)
-        return kParameterError;
-    *outDataRef = nullptr;
-    if (url == nullptr || url->path.empty())
-        return static_cast<OSErr>(invalidDataRef);
-    const OSErr status = PtrToHand(url->path.c_str(), outDataRef, static_cast<long>(url->path.size() + 1));
-    if (status != noErr)
-        return status;
-    if (outDataRefType != nullptr)
-        *outDataRefType = URLDataHandlerSubType;
     return noErr;
 }

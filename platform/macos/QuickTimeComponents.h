@@ -1,6 +1,5 @@
 #pragma once
 
-#include "macos/CFURL.h"
 #include "macos/CGImage.h"
 #include "macos/Gestalt.h"
 #include "macos/MacMemory.h"
@@ -13,8 +12,9 @@
 // PICT ('PICT') has no exporter or importer here: opening one answers
 // couldntGetRequiredComponent, as does any other type.
 //
-// The exporter resizes its output handle (MacMemory.h) to the exported bytes; the data
-// references made here are handles that the caller disposes of with DisposeHandle.
+// The exporter resizes its output handle (MacMemory.h) to the exported bytes. Importers read
+// memory only: a handle data reference (a handle holding the Handle of the picture's bytes,
+// type HandleDataHandlerSubType), whose bytes stay the caller's and must outlive the importer.
 using ComponentResult = SInt32;
 using CodecQ = UInt32;
 
@@ -31,8 +31,7 @@ inline constexpr OSType kQTFileTypeTIFF = 0x54494646;                 // 'TIFF'
 inline constexpr OSType kQTFileTypeBMP = 0x424D5066;                  // 'BMPf'
 inline constexpr OSType kQTFileTypeGIF = 0x47494666;                  // 'GIFf'
 inline constexpr OSType kQTFileTypePicture = 0x50494354;              // 'PICT'
-inline constexpr OSType URLDataHandlerSubType = 0x75726C20;           // 'url '
-inline constexpr OSType AliasDataHandlerSubType = 0x616C6973;         // 'alis'
+inline constexpr OSType HandleDataHandlerSubType = 0x686E646C;        // 'hndl'
 
 // Not a QuickTime name: the QuickTime this stand-in stands for, as Gestalt's 'qtim' selector
 // reports a version: 7.1.6 in its final stage (bytes 0x07, 0x16, 0x80, 0x00). The image
@@ -49,7 +48,6 @@ inline constexpr CodecQ codecLosslessQuality = 0x400;
 inline constexpr OSErr couldntGetRequiredComponent = -9405;
 inline constexpr OSErr badComponentInstance = -32766;   // 0x80008002 as a short
 inline constexpr ComponentResult invalidDataRef = -2012;
-inline constexpr ComponentResult cantFindHandler = -2003;
 inline constexpr ComponentResult codecErr = -8960;
 inline constexpr ComponentResult codecBadDataErr = -8969;
 inline constexpr ComponentResult noExportProcAvailableErr = -2097;
@@ -59,31 +57,26 @@ OSErr OpenADefaultComponent(OSType componentType, OSType componentSubType, Compo
 OSErr CloseComponent(ComponentInstance instance);
 
 // Exporters. The input image is kept (retained) until the exporter closes; the output is a
-// handle or a data reference (a file); the quality matters for JPEG only
+// handle; the quality matters for JPEG only
 // (codecMinQuality .. codecMaxQuality spread over libjpeg's qualities 10 .. 100; lossless
 // is 100, as libjpeg has no lossless mode of its own).
 ComponentResult GraphicsExportSetInputCGImage(GraphicsExportComponent exporter, CGImageRef image);
 ComponentResult GraphicsExportSetOutputHandle(GraphicsExportComponent exporter, Handle handle);
-ComponentResult GraphicsExportSetOutputDataReference(GraphicsExportComponent exporter, Handle dataRef,
-                                                     OSType dataRefType);
 // Type and creator codes have no meaning on Linux: accepted and ignored.
 ComponentResult GraphicsExportSetOutputFileTypeAndCreator(GraphicsExportComponent exporter, OSType fileType,
                                                           OSType fileCreator);
 ComponentResult GraphicsExportSetCompressionQuality(GraphicsExportComponent exporter, CodecQ quality);
-// Encodes the input into the output (a file is replaced as a whole); the byte count written.
+// Encodes the input into the output handle; the byte count written.
 ComponentResult GraphicsExportDoExport(GraphicsExportComponent exporter, unsigned long* actualSizeWritten);
 
-// Importers: the importer that reads the data reference's file, whatever its type
-// (PNG, JPEG, TIFF, GIF or BMP, found from the file's first bytes); the flags are ignored.
+// Importers: the importer that reads the data reference's bytes, whatever their type
+// (PNG, JPEG, TIFF, GIF or BMP, found from their first bytes); the flags are ignored.
+// invalidDataRef for any reference but a handle's.
 OSErr GetGraphicsImporterForDataRefWithFlags(Handle dataRef, OSType dataRefType,
                                              ComponentInstance* importer, SInt32 flags);
-// The picture's size as a rectangle from (0, 0), read from the file's header alone, without
+// The picture's size as a rectangle from (0, 0), read from its header alone, without
 // decoding it; codecBadDataErr when the header does not read or a side is beyond a short.
 ComponentResult GraphicsImportGetNaturalBounds(GraphicsImportComponent importer, Rect* naturalBounds);
 // The picture decoded into a new image of 8-bit RGBA with premultiplied alpha.
 ComponentResult GraphicsImportCreateCGImage(GraphicsImportComponent importer, CGImageRef* imageOut,
                                             UInt32 flags);
-
-// A data reference to the URL's file (a handle holding its POSIX path, NUL-terminated);
-// the type is URLDataHandlerSubType.
-OSErr QTNewDataReferenceFromCFURL(CFURLRef url, UInt32 flags, Handle* outDataRef, OSType* outDataRefType);

@@ -9,7 +9,11 @@
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
 
+#include "linux/ReadableFile.h"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -70,6 +74,64 @@ TEST(PictureSources, AddPictureOfEachFormatDrawsUprightIntoItsRectangle) {
         EXPECT_EQ(canvas.at(5, 3)[3], 0);
         EXPECT_EQ(canvas.at(35, 28)[3], 0);
     }
+}
+
+namespace {
+
+// Renames a file over the one just opened, once: another program replacing a picture in the
+// folder between its check and its read.
+std::filesystem::path gReplacement;
+
+void replaceOnce(const std::string& path) {
+    if (gReplacement.empty())
+        return;
+    std::filesystem::rename(gReplacement, path);
+    gReplacement.clear();
+}
+
+// A sparse file past the picture files' ceiling, renamed over the picture when it is next opened.
+void replaceAtNextOpen(const std::filesystem::path& dir) {
+    gReplacement = dir / "vast.bin";
+    std::ofstream(gReplacement, std::ios::binary).put('x');
+    std::filesystem::resize_file(gReplacement, std::uintmax_t{300} << 20);
+    SetFileOpenedHookForTesting(replaceOnce);
+}
+
+} // namespace
+
+// The file measured and drawn is the one that was opened and checked: a 300 MiB file renamed over
+// it after it was opened is never read, and the next read refuses it from its size.
+TEST(PictureSources, APictureReplacedAfterItWasOpenedIsReadAsItWasChecked) {
+    const auto dir = pztest::scratchDir("replaced");
+    for (const char* name : {"p.png", "p.jpg", "p.gif", "p.tif", "p.bmp", "p.pdf"}) {
+        SCOPED_TRACE(name);
+        const auto original = makePicture(dir, std::string("original-") + name);
+        const auto file = dir / name;
+        std::filesystem::copy_file(original, file, std::filesystem::copy_options::overwrite_existing);
+        pzReadFileMAC measured;
+        measured.setInfo(internalPath(file));
+        replaceAtNextOpen(dir);
+        EXPECT_EQ(measured.getWidth(), 20);
+        EXPECT_FALSE(measured.isError());
+        EXPECT_EQ(std::filesystem::file_size(file), std::uintmax_t{300} << 20);
+
+        std::filesystem::copy_file(original, file, std::filesystem::copy_options::overwrite_existing);
+        pzReadFileMAC drawn;
+        drawn.setInfo(internalPath(file));
+        ASSERT_EQ(drawn.getHeight(), 10);
+        replaceAtNextOpen(dir);
+        Canvas canvas(20, 10);
+        const float destination[4] = {0, 0, 20, 10};
+        drawn.draw(canvas.context, destination);
+        ASSERT_FALSE(drawn.isError());
+        EXPECT_TRUE(near(canvas.at(10, 2), kRed, 40));
+        EXPECT_TRUE(near(canvas.at(10, 8), kBlue, 40));
+
+        drawn.draw(canvas.context, destination);
+        ASSERT_TRUE(drawn.isError());
+        EXPECT_EQ(drawn.getError()->getErrorCode(), pzError::kFileSizeError);
+    }
+    SetFileOpenedHookForTesting(nullptr);
 }
 
 TEST(PictureSources, TiledImageCellsOverlapByOneUnitAndPdfCellsDoNot) {

@@ -51,19 +51,40 @@ std::string save(const std::filesystem::path& path, const std::string& bytes) {
     return path.string();
 }
 
-// Reads a file back through the importer and draws it into a 10 x 5 bitmap.
-void importInto(const std::string& path, QuartzTestBitmap& bitmap) {
-    CFURLObject url;   // a POSIX path, as CFURLCreateWithFileSystemPath leaves it
-    url.path = path;
-    Handle dataRef = nullptr;
-    OSType dataRefType = 0;
-    ASSERT_EQ(QTNewDataReferenceFromCFURL(&url, 0, &dataRef, &dataRefType), noErr);
-    ComponentInstance importer = nullptr;
-    ASSERT_EQ(GetGraphicsImporterForDataRefWithFlags(dataRef, dataRefType, &importer, 0), noErr);
+// An importer of bytes held in a handle, through a handle data reference, as the file source
+// makes them; closed, with its handles, when it goes.
+class BytesImporter {
+public:
+    explicit BytesImporter(const std::string& bytes) {
+        if (PtrToHand(bytes.data(), &mBytes, static_cast<long>(bytes.size())) == noErr &&
+            PtrToHand(&mBytes, &mReference, sizeof mBytes) == noErr)
+            mStatus = GetGraphicsImporterForDataRefWithFlags(mReference, HandleDataHandlerSubType, &mImporter, 0);
+    }
+    ~BytesImporter() {
+        if (mImporter != nullptr)
+            CloseComponent(mImporter);
+        DisposeHandle(mReference);
+        DisposeHandle(mBytes);
+    }
+    BytesImporter(const BytesImporter&) = delete;
+    BytesImporter& operator=(const BytesImporter&) = delete;
+
+    OSErr status() const { return mStatus; }
+    ComponentInstance get() const { return mImporter; }
+
+private:
+    Handle mBytes = nullptr;
+    Handle mReference = nullptr;
+    ComponentInstance mImporter = nullptr;
+    OSErr mStatus = memFullErr;
+};
+
+// Reads a file's bytes back through the importer and draws them into a 10 x 5 bitmap.
+void importInto(const std::string& bytes, QuartzTestBitmap& bitmap) {
+    const BytesImporter importer(bytes);
+    ASSERT_EQ(importer.status(), noErr);
     CGImageRef image = nullptr;
-    EXPECT_EQ(GraphicsImportCreateCGImage(importer, &image, 0), noErr);
-    CloseComponent(importer);
-    DisposeHandle(dataRef);
+    EXPECT_EQ(GraphicsImportCreateCGImage(importer.get(), &image, 0), noErr);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(CGImageGetWidth(image), 10u);
     EXPECT_EQ(CGImageGetHeight(image), 5u);
@@ -100,7 +121,7 @@ TEST(QuickTimeCodecs, EveryExportPassesItsCheckerAndReadsBackWithOrWithoutTransp
         const pztest::RunResult size = pztest::run("identify -format '%w x %h' " + pztest::shellQuote(path));
         EXPECT_EQ(size.output, "10 x 5");
         QuartzTestBitmap bitmap(10, 5);
-        importInto(path, bitmap);
+        importInto(bytes, bitmap);
         EXPECT_TRUE(isColour(bitmap.pixel(2, 2), 255, 0, 0, 255, 8));
         if (c.keepsTransparency)
             EXPECT_EQ(bitmap.pixel(7, 2)[3], 0);
@@ -185,12 +206,10 @@ TEST(QuickTimeCodecs, ExportWithoutInputOrOutputFailsAndWritesNothing) {
 }
 
 TEST(QuickTimeCodecs, CorruptFilesGiveNoImage) {
-    const auto folder = pztest::scratchDir("quicktime_corrupt");
     CGImageRef image = halfRedImage();
     std::string png = exportToBytes(kQTFileTypePNG, image);
     CGImageRelease(image);
     png.resize(png.size() / 2);   // cut in the middle of the image data
-    const std::string path = save(folder / "cut.png", png);
     CFDataRef data = CFDataCreate(kCFAllocatorDefault, reinterpret_cast<const UInt8*>(png.data()),
                                   static_cast<CFIndex>(png.size()));
     CGDataProviderRef provider = CGDataProviderCreateWithCFData(data);
@@ -198,24 +217,16 @@ TEST(QuickTimeCodecs, CorruptFilesGiveNoImage) {
     EXPECT_EQ(CGImageCreateWithJPEGDataProvider(provider, nullptr, true, kCGRenderingIntentDefault), nullptr);
     CGDataProviderRelease(provider);
     CFRelease(data);
-    CFURLObject url;
-    url.path = path;
-    Handle dataRef = nullptr;
-    OSType type = 0;
-    ASSERT_EQ(QTNewDataReferenceFromCFURL(&url, 0, &dataRef, &type), noErr);
-    ComponentInstance importer = nullptr;
-    ASSERT_EQ(GetGraphicsImporterForDataRefWithFlags(dataRef, type, &importer, 0), noErr);
+    const BytesImporter importer(png);
+    ASSERT_EQ(importer.status(), noErr);
     CGImageRef decoded = nullptr;
-    EXPECT_EQ(GraphicsImportCreateCGImage(importer, &decoded, 0), codecBadDataErr);
+    EXPECT_EQ(GraphicsImportCreateCGImage(importer.get(), &decoded, 0), codecBadDataErr);
     EXPECT_EQ(decoded, nullptr);
-    CloseComponent(importer);
-    DisposeHandle(dataRef);
 }
 
 // The natural bounds come from the file's header alone: a file that declares 30000 x 20000
 // pixels and holds none of them is measured all the same, without the 2.4 GB a decoder takes.
 TEST(QuickTimeCodecs, NaturalBoundsAreReadFromTheHeaderOfEveryFormat) {
-    const auto folder = pztest::scratchDir("quicktime_bounds");
     CGImageRef image = halfRedImage();
     struct Case {
         std::string name, bytes;
@@ -235,23 +246,16 @@ TEST(QuickTimeCodecs, NaturalBoundsAreReadFromTheHeaderOfEveryFormat) {
     CGImageRelease(image);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CFURLObject url;
-        url.path = save(folder / c.name, c.bytes);
-        Handle dataRef = nullptr;
-        OSType type = 0;
-        ASSERT_EQ(QTNewDataReferenceFromCFURL(&url, 0, &dataRef, &type), noErr);
-        ComponentInstance importer = nullptr;
-        ASSERT_EQ(GetGraphicsImporterForDataRefWithFlags(dataRef, type, &importer, 0), noErr);
+        const BytesImporter importer(c.bytes);
+        ASSERT_EQ(importer.status(), noErr);
         Rect bounds{-1, -1, -1, -1};
-        EXPECT_EQ(GraphicsImportGetNaturalBounds(importer, &bounds), c.status);
+        EXPECT_EQ(GraphicsImportGetNaturalBounds(importer.get(), &bounds), c.status);
         if (c.status == noErr) {
             EXPECT_EQ(bounds.top, 0);
             EXPECT_EQ(bounds.left, 0);
             EXPECT_EQ(bounds.bottom, c.bottom);
             EXPECT_EQ(bounds.right, c.right);
         }
-        CloseComponent(importer);
-        DisposeHandle(dataRef);
     }
 }
 
@@ -298,17 +302,10 @@ TEST(QuickTimeCodecs, GIFOfMoreThan255ColoursFallsOnAColourCubeCloseToTheOrigina
     const auto folder = pztest::scratchDir("quicktime_gif_cube");
     const std::string path = save(folder / "many.gif", gif);
     EXPECT_TRUE(pztest::run("identify " + pztest::shellQuote(path)).ok());
-    CFURLObject url;
-    url.path = path;
-    Handle dataRef = nullptr;
-    OSType type = 0;
-    ASSERT_EQ(QTNewDataReferenceFromCFURL(&url, 0, &dataRef, &type), noErr);
-    ComponentInstance importer = nullptr;
-    ASSERT_EQ(GetGraphicsImporterForDataRefWithFlags(dataRef, type, &importer, 0), noErr);
+    const BytesImporter importer(gif);
+    ASSERT_EQ(importer.status(), noErr);
     CGImageRef back = nullptr;
-    ASSERT_EQ(GraphicsImportCreateCGImage(importer, &back, 0), noErr);
-    CloseComponent(importer);
-    DisposeHandle(dataRef);
+    ASSERT_EQ(GraphicsImportCreateCGImage(importer.get(), &back, 0), noErr);
     QuartzTestBitmap bitmap(32, 32);
     CGContextDrawImage(bitmap.context(), CGRectMake(0, 0, 32, 32), back);
     CGImageRelease(back);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-struct CFURLObject;
 struct CGContext;
 struct CGImage;
 struct CGPDFDocument;
@@ -69,11 +68,6 @@ private:
     template <class Bytes>
     bool readBytesUntil(wchar_t separator, Bytes& line, std::size_t most = SIZE_MAX);
     std::string systemPath() const;
-    // True, with the error set at the operation's step, when the file cannot be read as a
-    // picture (unreadable: not a regular file that opens; size: over the picture files' ceiling).
-    bool refusesPictureFile(const wchar_t* operation, int unreadableStep, int sizeStep);
-    // True, with the error set, when the picture holds more pixels than the budget allows.
-    bool refusesOversizedPicture(const CFURLObject* url);
 
     std::int16_t mForkRefNum = 0;
 };

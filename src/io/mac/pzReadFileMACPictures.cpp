@@ -7,12 +7,10 @@
 #include "io/mac/pzPictureCells.h"
 #include "io/mac/pzQuartzRefs.h"
 #include "io/pzImageOLD.h"
-#include "values/pzStringOLD.h"
 
-#include "macos/CFURL.h"
 #include "macos/FileForks.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -20,37 +18,52 @@ std::wstring at(const std::wstring& operation, int number) {
     return std::wstring(pzReadFileMAC::kClassName) + L"/" + operation + L"/" + std::to_wstring(number);
 }
 
-struct URLReleaser {
-    void operator()(const CFURLObject* url) const { CFRelease(url); }
-};
-using OwnedURL = std::unique_ptr<const CFURLObject, URLReleaser>;
+// Enough for the header of every format but a TIFF whose directory comes after its pixels.
+constexpr SInt64 kHeaderBytes = 64 * 1024;
 
-
-// An open data fork, closed when it goes.
-class ReadFork {
+// A picture file opened once: its size and every byte read of it come from this one open
+// fork, so a file put in its place meanwhile is never read in part or past the size checked.
+class PictureFork {
 public:
-    explicit ReadFork(const std::string& path) {
+    explicit PictureFork(const std::string& path) {
         FSRef reference{};
         Boolean isFolder = 0;
         if (path.empty() || FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &reference, &isFolder) != noErr ||
             isFolder != 0 || FSOpenFork(&reference, 0, nullptr, fsRdPerm, &mFork) != noErr)
             mFork = -1;
+        if (mFork >= 0 && FSGetForkSize(mFork, &mSize) != noErr)
+            mSize = -1;
     }
-    ~ReadFork() {
+    ~PictureFork() {
         if (mFork >= 0)
             FSCloseFork(mFork);
     }
-    ReadFork(const ReadFork&) = delete;
-    ReadFork& operator=(const ReadFork&) = delete;
+    PictureFork(const PictureFork&) = delete;
+    PictureFork& operator=(const PictureFork&) = delete;
 
-    // The fork's size; -1 when it is not open or its size cannot be had.
-    SInt64 size() const {
-        SInt64 bytes = -1;
-        return mFork >= 0 && FSGetForkSize(mFork, &bytes) == noErr ? bytes : -1;
+    // The size the open fork had; -1 when it is not open or its size cannot be had.
+    SInt64 size() const { return mSize; }
+
+    // Up to the first count bytes (never more than the size above) in a new handle: fewer when
+    // the file was cut short meanwhile. Null when they do not read or no memory is had.
+    pzQuartz::OwnedHandle read(SInt64 count) const {
+        count = std::min(count, mSize);
+        pzQuartz::OwnedHandle bytes(count >= 0 ? NewHandle(static_cast<Size>(count)) : nullptr);
+        if (bytes == nullptr)
+            return nullptr;
+        ByteCount got = 0;
+        const OSErr result =
+            FSReadFork(mFork, fsFromStart, 0, static_cast<ByteCount>(count), *bytes.get(), &got);
+        if (result != noErr && result != eofErr)
+            return nullptr;
+        if (static_cast<SInt64>(got) < count)
+            SetHandleSize(bytes.get(), static_cast<Size>(got));
+        return bytes;
     }
 
 private:
     SInt16 mFork = -1;
+    SInt64 mSize = -1;
 };
 
 bool isImageFormat(std::int16_t format) {
@@ -58,78 +71,118 @@ bool isImageFormat(std::int16_t format) {
            format == pzImageOLD::kTIF || format == pzImageOLD::kBMP;
 }
 
+bool isQuartzImageFormat(std::int16_t format) {
+    return format == pzImageOLD::kPNG || format == pzImageOLD::kJPG;
+}
 
-} // namespace
+// A handle data reference to the bytes, which stay the caller's.
+pzQuartz::OwnedHandle dataReferenceTo(Handle bytes) {
+    Handle reference = nullptr;
+    return pzQuartz::OwnedHandle(PtrToHand(&bytes, &reference, sizeof bytes) == noErr ? reference : nullptr);
+}
 
-// The file's URL, or none with the error set at the operation's locations 1 and 2.
-static OwnedURL urlOfSource(pzReadFileMAC& source, const wchar_t* operation) {
-    std::vector<unsigned char> bytes;
-    if (pzStringOLD::convertUTF16ToUTF8(source.getInfo(), bytes, pzStringOLD::kUnicodeLenientConversion) !=
-        pzStringOLD::kUnicodeConversionOK) {
-        source.setError(pzError::kFileNotFound, at(operation, 1));
-        return nullptr;
-    }
-    CFStringRef text = CFStringCreateWithBytes(kCFAllocatorDefault, bytes.data(), static_cast<CFIndex>(bytes.size()),
-                                               kCFStringEncodingUTF8, false);
-    OwnedURL url(text != nullptr ? CFURLCreateWithFileSystemPath(kCFAllocatorDefault, text, kCFURLHFSPathStyle, false)
-                                 : nullptr);
-    if (text != nullptr)
-        CFRelease(text);
-    if (url == nullptr)
-        source.setError(pzError::kFileNotFound, at(operation, 2));
-    return url;
+// The picture's size from its header, through a graphics importer of the bytes: noErr, or why
+// it cannot be had.
+ComponentResult naturalBoundsOf(Handle bytes, Rect& bounds) {
+    const pzQuartz::OwnedHandle reference = dataReferenceTo(bytes);
+    ComponentInstance instance = nullptr;
+    const OSErr found = reference != nullptr
+                            ? GetGraphicsImporterForDataRefWithFlags(reference.get(), HandleDataHandlerSubType, &instance, 0)
+                            : memFullErr;
+    if (found != noErr)
+        return found;
+    const pzQuartz::Component importer(instance);
+    return GraphicsImportGetNaturalBounds(importer.get(), &bounds);
+}
+
+// A provider over the bytes without a copy; the bytes must outlive it.
+pzQuartz::Provider providerOf(Handle bytes) {
+    return pzQuartz::Provider(
+        CGDataProviderCreateWithData(nullptr, *bytes, static_cast<std::size_t>(GetHandleSize(bytes)), nullptr));
+}
+
+int unreadableImageStep(std::int16_t format) {
+    return format == pzImageOLD::kJPG ? 4 : 3;
 }
 
 // A picture is read only from a regular file within the picture files' ceiling: a folder, a
 // FIFO, a device or a file that cannot be opened answers at once as a missing file does, and a
 // larger file is refused before any of it is read.
-bool pzReadFileMAC::refusesPictureFile(const wchar_t* operation, int unreadableStep, int sizeStep) {
-    const SInt64 size = ReadFork(systemPath()).size();
-    if (size < 0) {
-        setError(pzError::kFileNotFound, at(operation, unreadableStep));
+bool refusesPictureFile(pzReadFileMAC& source, const PictureFork& fork, const wchar_t* operation,
+                        int unreadableStep, int sizeStep) {
+    if (fork.size() < 0) {
+        source.setError(pzError::kFileNotFound, at(operation, unreadableStep));
         return true;
     }
-    if (size > kMaxPictureFileBytes) {
-        setError(pzError::kFileSizeError, at(operation, sizeStep));
+    if (fork.size() > pzReadFile::kMaxPictureFileBytes) {
+        source.setError(pzError::kFileSizeError, at(operation, sizeStep));
         return true;
     }
     return false;
 }
 
-// The picture's size from its header alone (a graphics importer's natural bounds), so that a
-// picture over the pixel budget is refused before anything decodes it. A header that does not
-// read is left to the decoder, which reports it as it reports a broken picture.
-bool pzReadFileMAC::refusesOversizedPicture(const CFURLObject* url) {
-    Handle reference = nullptr;
-    OSType referenceType = 0;
-    if (QTNewDataReferenceFromCFURL(url, 0, &reference, &referenceType) != noErr)
-        return false;
-    const pzQuartz::OwnedHandle ownedReference(reference);
-    ComponentInstance instance = nullptr;
-    if (GetGraphicsImporterForDataRefWithFlags(reference, referenceType, &instance, 0) != noErr)
-        return false;
-    const pzQuartz::Component importer(instance);
-    Rect bounds{};
-    if (GraphicsImportGetNaturalBounds(importer.get(), &bounds) != noErr ||
-        !exceedsPixelBudget(bounds.right - bounds.left, bounds.bottom - bounds.top))
-        return false;
-    setError(pzError::kFileFormatError, at(L"getCGImageRef", 10));
-    return true;
+// The whole picture file's bytes, read through one open fork; null with the error set.
+pzQuartz::OwnedHandle readPictureFile(pzReadFileMAC& source, const std::string& path, const wchar_t* operation,
+                                      int unreadableStep, int sizeStep) {
+    const PictureFork fork(path);
+    if (refusesPictureFile(source, fork, operation, unreadableStep, sizeStep))
+        return nullptr;
+    pzQuartz::OwnedHandle bytes = fork.read(fork.size());
+    if (bytes == nullptr)
+        source.setError(pzError::kFileNotFound, at(operation, unreadableStep));
+    return bytes;
 }
 
+// The picture's size from its header alone; false with the error set when the header does not
+// read (reported as a picture that does not decode) or the picture holds more pixels than the
+// budget allows.
+bool measureImage(pzReadFileMAC& source, Handle bytes, Rect& bounds) {
+    if (const ComponentResult result = naturalBoundsOf(bytes, bounds); result != noErr) {
+        if (isQuartzImageFormat(source.getFormatID()))
+            source.setError(pzError::kFileFormatError, at(L"getCGImageRef", 9));
+        else
+            source.setError(pzError::kFileFormatError, static_cast<std::int16_t>(result),
+                            at(L"getCGImageRef", result == couldntGetRequiredComponent ? 7 : 8));
+        return false;
+    }
+    if (!pzReadFile::exceedsPixelBudget(bounds.right - bounds.left, bounds.bottom - bounds.top))
+        return true;
+    source.setError(pzError::kFileFormatError, at(L"getCGImageRef", 10));
+    return false;
+}
+
+// Measured from the file's first bytes, read whole only when they do not hold the header:
+// nothing is decoded.
+bool measureImageFile(pzReadFileMAC& source, const std::string& path, Rect& bounds) {
+    const int unreadableStep = unreadableImageStep(source.getFormatID());
+    const PictureFork fork(path);
+    if (refusesPictureFile(source, fork, L"getCGImageRef", unreadableStep, 11))
+        return false;
+    pzQuartz::OwnedHandle bytes = fork.read(kHeaderBytes);
+    if (bytes != nullptr && fork.size() > kHeaderBytes && naturalBoundsOf(bytes.get(), bounds) != noErr)
+        bytes = fork.read(fork.size());
+    if (bytes == nullptr) {
+        source.setError(pzError::kFileNotFound, at(L"getCGImageRef", unreadableStep));
+        return false;
+    }
+    return measureImage(source, bytes.get(), bounds);
+}
+
+} // namespace
+
 CGImage* pzReadFileMAC::getCGImageRef() {
-    const OwnedURL url = urlOfSource(*this, L"getCGImageRef");
-    const std::int16_t format = getFormatID();
-    if (url == nullptr || refusesPictureFile(L"getCGImageRef", format == pzImageOLD::kJPG ? 4 : 3, 11) ||
-        refusesOversizedPicture(url.get()))
+    const pzQuartz::OwnedHandle bytes =
+        readPictureFile(*this, systemPath(), L"getCGImageRef", unreadableImageStep(getFormatID()), 11);
+    Rect bounds{};
+    if (bytes == nullptr || !measureImage(*this, bytes.get(), bounds))
         return nullptr;
-    if (format == pzImageOLD::kPNG || format == pzImageOLD::kJPG) {
-        const pzQuartz::Provider provider(CGDataProviderCreateWithURL(url.get()));
+    if (isQuartzImageFormat(getFormatID())) {
+        const pzQuartz::Provider provider = providerOf(bytes.get());
         if (provider == nullptr) {
-            setError(pzError::kFileNotFound, at(L"getCGImageRef", format == pzImageOLD::kPNG ? 3 : 4));
+            setError(pzError::kOutOfMemory, at(L"getCGImageRef", 6));
             return nullptr;
         }
-        CGImage* image = format == pzImageOLD::kPNG
+        CGImage* image = getFormatID() == pzImageOLD::kPNG
                              ? CGImageCreateWithPNGDataProvider(provider.get(), nullptr, true, kCGRenderingIntentDefault)
                              : CGImageCreateWithJPEGDataProvider(provider.get(), nullptr, true, kCGRenderingIntentDefault);
         // A file that does not decode is reported, not drawn as nothing.
@@ -137,15 +190,11 @@ CGImage* pzReadFileMAC::getCGImageRef() {
             setError(pzError::kFileFormatError, at(L"getCGImageRef", 9));
         return image;
     }
-    Handle reference = nullptr;
-    OSType referenceType = 0;
-    if (const OSErr result = QTNewDataReferenceFromCFURL(url.get(), 0, &reference, &referenceType); result != noErr) {
-        setError(pzError::kQuickTimeError, result, at(L"getCGImageRef", 6));
-        return nullptr;
-    }
-    const pzQuartz::OwnedHandle ownedReference(reference);
+    const pzQuartz::OwnedHandle reference = dataReferenceTo(bytes.get());
     ComponentInstance instance = nullptr;
-    if (const OSErr result = GetGraphicsImporterForDataRefWithFlags(reference, referenceType, &instance, 0);
+    if (const OSErr result = reference != nullptr ? GetGraphicsImporterForDataRefWithFlags(
+                                                        reference.get(), HandleDataHandlerSubType, &instance, 0)
+                                                  : memFullErr;
         result != noErr) {
         setError(pzError::kFileFormatError, result, at(L"getCGImageRef", 7));
         return nullptr;
@@ -161,15 +210,11 @@ CGImage* pzReadFileMAC::getCGImageRef() {
 }
 
 CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
-    const OwnedURL url = urlOfSource(*this, L"getCGPDFDocumentRef");
-    if (url == nullptr || refusesPictureFile(L"getCGPDFDocumentRef", 3, 7))
+    const pzQuartz::OwnedHandle bytes = readPictureFile(*this, systemPath(), L"getCGPDFDocumentRef", 3, 7);
+    if (bytes == nullptr)
         return nullptr;
-    const pzQuartz::Provider provider(CGDataProviderCreateWithURL(url.get()));
-    if (provider == nullptr) {
-        setError(pzError::kFileNotFound, at(L"getCGPDFDocumentRef", 3));
-        return nullptr;
-    }
-    pzQuartz::PDFDocument document(CGPDFDocumentCreateWithProvider(provider.get()));
+    const pzQuartz::Provider provider = providerOf(bytes.get());
+    pzQuartz::PDFDocument document(provider != nullptr ? CGPDFDocumentCreateWithProvider(provider.get()) : nullptr);
     if (document == nullptr) {
         setError(pzError::kFileFormatError, at(L"getCGPDFDocumentRef", 6));
         return nullptr;
@@ -186,10 +231,11 @@ CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
 }
 
 QDPict* pzReadFileMAC::getQDPictRef() {
-    const OwnedURL url = urlOfSource(*this, L"getQDPictRef");
-    if (url == nullptr || refusesPictureFile(L"getQDPictRef", 4, 5))
+    const pzQuartz::OwnedHandle bytes = readPictureFile(*this, systemPath(), L"getQDPictRef", 4, 5);
+    if (bytes == nullptr)
         return nullptr;
-    QDPict* picture = QDPictCreateWithURL(url.get());
+    const pzQuartz::Provider provider = providerOf(bytes.get());
+    QDPict* picture = provider != nullptr ? QDPictCreateWithProvider(provider.get()) : nullptr;
     // A file without a readable picture frame is reported, not drawn as nothing.
     if (picture == nullptr)
         setError(pzError::kFileFormatError, at(L"getQDPictRef", 3));
@@ -206,10 +252,9 @@ void pzReadFileMAC::calculateDimension() {
         const CGRect box = CGPDFPageGetBoxRect(CGPDFDocumentGetPage(document.get(), 1), kCGPDFMediaBox);
         setDimension(static_cast<std::int32_t>(box.size.width), static_cast<std::int32_t>(box.size.height));
     } else if (isImageFormat(format)) {
-        const pzQuartz::Image image(getCGImageRef());
-        if (image != nullptr)
-            setDimension(static_cast<std::int32_t>(CGImageGetWidth(image.get())),
-                         static_cast<std::int32_t>(CGImageGetHeight(image.get())));
+        Rect bounds{};
+        if (measureImageFile(*this, systemPath(), bounds))
+            setDimension(bounds.right - bounds.left, bounds.bottom - bounds.top);
     } else if (format == pzImageOLD::kPCT) {
         const pzQuartz::Picture picture(getQDPictRef());
         if (picture == nullptr)
