@@ -13,9 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -167,6 +169,35 @@ void runReader(benchmark::State& state, const std::u16string& script, std::int16
 }
 
 void BM_Polygon(benchmark::State& state) { runReader(state, hostText(polygonScript(state.range(0))), pzError::kNoError); }
+// The floor of BM_Polygon: the polygon's numbers in the host's text, narrowed to bytes and parsed
+// with std::from_chars into a list of floats, nothing else (no syntax of the script, no checks,
+// no call). The reader's time over this one's is the cost of being a reader.
+void BM_PolygonFloor(benchmark::State& state) {
+    const std::u16string script = hostText(polygonScript(state.range(0)));
+    const std::size_t open = script.find(u"AddPolygon(;") + std::u16string_view(u"AddPolygon(;").size();
+    const std::u16string_view numbers = std::u16string_view(script).substr(open, script.find(u')', open) - open);
+    for (auto _ : state) {
+        std::string narrow(numbers.size(), ' ');
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            narrow[i] = static_cast<char>(numbers[i]);
+        std::vector<float> values;
+        const char* next = narrow.data();
+        const char* const end = narrow.data() + narrow.size();
+        while (next != end) {
+            if (*next == ' ') {
+                ++next;
+                continue;
+            }
+            float value = 0;
+            next = std::from_chars(next, end, value).ptr;
+            values.push_back(value);
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["chars"] = static_cast<double>(script.size());
+    state.counters["chars_per_s"] =
+        benchmark::Counter(static_cast<double>(script.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
 // The same polygon with a receiver that asks for every argument as text.
 void BM_PolygonAsText(benchmark::State& state) {
     runReader(state, hostText(polygonScript(state.range(0))), pzError::kNoError, CountingView::Reads::kTexts);
@@ -191,6 +222,7 @@ void BM_HugeString(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_Polygon)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PolygonFloor)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PolygonAsText)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartData)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartDataAsNumbers)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
