@@ -47,6 +47,7 @@ public:
     // Keeps at most count more characters of the pushes and appends until endCap.
     void startCap(std::size_t count);
     void endCap() { mCapping = false; }
+    bool isCapping() const { return mCapping; }
     // Drops the given character from the end; a text of nothing else keeps one of it.
     void trimTrailing(wchar_t c);
     // Makes room for count more characters at once.

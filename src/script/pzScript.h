@@ -139,7 +139,7 @@ private:
     void releaseLongArguments();
     bool isStringArgument() const;
     void extractString(bool capped);
-    void reserveArgument();
+    void reserveArgument(std::size_t coming);
     void extractSpecialCharacter();
     void setSyntaxError(std::int16_t code, std::int32_t from, std::int32_t to);
 

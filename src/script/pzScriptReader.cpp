@@ -44,6 +44,11 @@ bool isPlainArgumentCharacter(wchar_t c) {
     }
 }
 
+// A plain character, or the space that separates the elements of a list.
+bool isPlainListCharacter(wchar_t c) {
+    return c == pzScript::kElementSeparator || isPlainArgumentCharacter(c);
+}
+
 // A character that a string's content takes as it is: no escape, no line break (which
 // reads as the separator) and no mark that could close or double a quote.
 bool isPlainStringCharacter(wchar_t c) {
@@ -343,17 +348,19 @@ void pzScript::extractSingleArgument() {
                 ++mLineNumber;
             ++mCharIndex;
             if (!quoted) {
-                reserveArgument();
+                reserveArgument(1);
                 mArgument.push_back(kElementSeparator);
             }
         } else {
             if (quoted)
                 return fail(mCharIndex);
-            // A run of plain characters is taken at once.
+            // A run of plain characters is taken at once, with the single spaces between
+            // them: a space outside a string is the element separator it stands for, so a
+            // list of numbers goes in as one run.
             std::int32_t end = mCharIndex + 1;
-            while (end <= mMaxCharIndex && isPlainArgumentCharacter(mText.at(end)))
+            while (end <= mMaxCharIndex && isPlainListCharacter(mText.at(end)))
                 ++end;
-            reserveArgument();
+            reserveArgument(static_cast<std::size_t>(end - mCharIndex));
             mArgument.append(mText, mCharIndex, end);
             mCharIndex = end;
         }
@@ -376,12 +383,16 @@ bool pzScript::isStringArgument() const {
 
 // A long argument (a polygon's points, chart data, a long text) grows once to the most it can
 // still take, its length so far and the rest of the script, instead of doubling again and
-// again: each doubling holds the old and the new buffer at once.
-void pzScript::reserveArgument() {
+// again: each doubling holds the old and the new buffer at once. `coming` characters are
+// about to be added.
+void pzScript::reserveArgument(std::size_t coming) {
     constexpr std::size_t kLong = std::size_t{1} << 16;
     const std::size_t size = mArgument.size();
-    if (size < kLong || mArgument.capacity() < size || mArgument.capacity() - size > kLong)
-        return;   // short, capped, or room enough
+    const std::size_t capacity = mArgument.capacity();
+    if (size + coming < kLong || mArgument.isCapping() || capacity < size)
+        return;   // short, or kept only up to its cap
+    if (capacity - size >= std::max(coming, kLong))
+        return;   // room enough
     const auto rest = static_cast<std::size_t>(std::max(mMaxCharIndex - mCharIndex + 1, 0));
     if (size + rest > mArgument.capacity())
         mArgument.reserveMore(rest);
@@ -419,7 +430,7 @@ void pzScript::extractString(bool capped) {
             std::int32_t end = mCharIndex + 1;
             while (end < mMaxCharIndex && isPlainStringCharacter(mText.at(end)))
                 ++end;
-            reserveArgument();
+            reserveArgument(static_cast<std::size_t>(end - mCharIndex));
             mArgument.append(mText, mCharIndex, end);
             mCharIndex = end;
         }

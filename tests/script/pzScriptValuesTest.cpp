@@ -243,3 +243,69 @@ TEST(ScriptValues, DataItems) {
     ASSERT_EQ(h.run(kOpen + L"OpenChart()ChartData(;2)"), L"");
     EXPECT_EQ(h.lastCall().arguments[0].text, L"null");
 }
+
+namespace {
+
+// A list of `count` one-digit numbers (the element's index modulo 10), one space between.
+std::wstring digitList(std::size_t count) {
+    std::wstring list;
+    for (std::size_t i = 0; i < count; ++i) {
+        list += i > 0 ? L" " : L"";
+        list += static_cast<wchar_t>(L'0' + i % 10);
+    }
+    return list;
+}
+
+std::vector<double> digitValues(std::size_t count, std::size_t from = 0) {
+    std::vector<double> values;
+    for (std::size_t i = from; i < from + count; ++i)
+        values.push_back(static_cast<double>(i % 10));
+    return values;
+}
+
+} // namespace
+
+// A long list goes into its argument in runs of any length: across the chunks it is narrowed
+// in, past the length at which the argument is given the rest of the script at once, with
+// runs that come after that (behind a line break, a tab or a comment), and past the length at
+// which the reader gives the buffer back after the script. The same reader reads it again.
+TEST(ScriptValues, LongListsAcrossTheReadersBuffers) {
+    ScriptHarness h;
+    for (const std::size_t count : {128u, 129u, 32768u, 32769u, 524289u}) {
+        SCOPED_TRACE(count);
+        const std::wstring list = digitList(count);
+        const std::wstring tail = L"\r7\t8 /* c */ 9";
+        for (int reading = 0; reading < 2; ++reading) {
+            ASSERT_EQ(h.run(kOpen + L"AddPolygon(;" + list + tail + L")AddPolygon(;1 2)"), L"");
+            ASSERT_EQ(h.view.calls.size(), 3u);
+            const auto& points = h.view.calls[1].arguments.at(1);
+            std::vector<double> expected = digitValues(count);
+            expected.insert(expected.end(), {7, 8, 9});
+            EXPECT_EQ(points.values, expected);
+            EXPECT_EQ(points.text, list + L" 7 8 9");
+            EXPECT_EQ(h.lastCall().arguments.at(1).values, (std::vector<double>{1, 2}));
+        }
+    }
+}
+
+// An element refused deep inside a long list is named by its place in the whole list, and
+// marked on its own line of the script.
+TEST(ScriptValues, ErrorsInsideLongListsMarkTheirElement) {
+    struct Case { std::size_t before; std::size_t after; };
+    const Case cases[] = {{40000, 0}, {40000, 3}, {524288, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        const std::wstring first = digitList(c.before);
+        const std::wstring second = digitList(c.after);
+        ScriptHarness h;
+        const std::wstring message =
+            h.run(kOpen + L"AddPolygon(;" + first + L"\r" + second + (c.after > 0 ? L" " : L"") + L"1x" +
+                  (c.after > 0 ? L" " : L"") + second + L")");
+        EXPECT_EQ(h.code(), pzError::kValueError);
+        ASSERT_NE(h.script->getError()->getParsingError(), nullptr);
+        EXPECT_EQ(h.script->getError()->getParsingError()->getLineNumber(), 3);
+        EXPECT_EQ(message, L"Line 3: Function \"AddPolygon\": Argument #2: Value error.\r" + second +
+                               (c.after > 0 ? L" " : L"") + L"--->1x<---" + (c.after > 0 ? L" " : L"") + second +
+                               L")\r");
+    }
+}
