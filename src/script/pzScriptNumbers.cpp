@@ -60,17 +60,24 @@ bool narrowNumber(std::basic_string_view<Char> text, bool commaIsPoint, std::str
     return true;
 }
 
-// The number of elements of a list separated by runs of spaces.
+// A one-byte element that is read where it lies: ASCII, and no comma that must become a point.
+bool isNumberAsWritten(std::string_view text, bool commaIsPoint) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) > 0x7F || (c == ',' && commaIsPoint))
+            return false;
+    return true;
+}
+
+// The number of elements of a list separated by runs of spaces: the starts of elements,
+// counted without a branch so that the count of a long list is cheap.
 template <class Char>
 std::size_t countElements(std::basic_string_view<Char> text) {
-    std::size_t count = 0;
-    bool inElement = false;
-    for (const Char c : text) {
-        const bool separator = c == static_cast<Char>(pzScript::kElementSeparator);
-        if (!separator && !inElement)
-            ++count;
-        inElement = !separator;
-    }
+    constexpr auto kSeparator = static_cast<Char>(pzScript::kElementSeparator);
+    if (text.empty())
+        return 0;
+    std::size_t count = text.front() != kSeparator ? 1 : 0;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        count += static_cast<std::size_t>((text[i - 1] == kSeparator) & (text[i] != kSeparator));
     return count;
 }
 
@@ -206,9 +213,16 @@ bool pzScript::readConstantValue(std::wstring& value) {
 template <class Char>
 std::int16_t pzScript::readNumber(NumberKind kind, std::basic_string_view<Char> text, double& value) {
     const bool decimals = kind != NumberKind::kShort && kind != NumberKind::kLong;
-    if (!narrowNumber(text, decimals, mNumberText))
-        return pzError::kValueError;   // as the syntax check answers
-    const std::string_view number = mNumberText;
+    std::string_view number;
+    if constexpr (std::is_same_v<Char, char>) {
+        if (isNumberAsWritten(text, decimals))
+            number = text;
+    }
+    if (number.empty()) {
+        if (!narrowNumber(text, decimals, mNumberText))
+            return pzError::kValueError;   // as the syntax check answers
+        number = mNumberText;
+    }
     std::int16_t code = pzError::kNoError;
     switch (kind) {
     case NumberKind::kShort:
@@ -341,7 +355,11 @@ bool pzScript::readNumberList(NumberKind kind, std::basic_string_view<Char> text
             ++i;
             continue;
         }
-        const std::size_t end = std::min(text.find(kSeparator, i), text.size());
+        // Elements are mostly a few characters: a plain scan finds their end sooner than a
+        // call that searches.
+        std::size_t end = i + 1;
+        while (end < text.size() && text[end] != kSeparator)
+            ++end;
         double value = 0.0;
         const std::int16_t code = readNumber(kind, text.substr(i, end - i), value);
         if (code != pzError::kNoError) {

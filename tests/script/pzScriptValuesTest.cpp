@@ -244,6 +244,46 @@ TEST(ScriptValues, DataItems) {
     EXPECT_EQ(h.lastCall().arguments[0].text, L"null");
 }
 
+// A list's elements are read where they lie in the argument when they are written as the
+// number syntax takes them; a comma that is a decimal point, or a character beyond ASCII,
+// takes the other way. A call that asks for the list as text gets the numbers written anew.
+TEST(ScriptValues, ListElementsReadAsWrittenAndWrittenBackAsText) {
+    struct Case { std::wstring call; std::size_t position; std::vector<double> values; std::wstring text; };
+    const Case cases[] = {
+        {L"AddPolygon(;1,5 +4 -0 .5 5. 0012 1 2)", 1, {1.5, 4, -0.0, 0.5, 5, 12, 1, 2}, L"1.5 4 -0 0.5 5 12 1 2"},
+        {L"AddPolygon(;/*c*/ 3 4\t5\r6  )", 1, {3, 4, 5, 6}, L"3 4 5 6"},          // separators of every kind
+        {L"PolarChartOptions(-1 +7 0012)", 0, {-1, 7, 12}, L"-1 7 12"},
+        {L"ErrorBarData(;1,5e3 -.5E-3 2)", 1, {1500, -0.0005, 2}, L"1500 -0.0005 2"},
+        {L"AddPolygon(;0.1 123456.7 1 2)", 1, {0.1F, 123456.7F, 1, 2}, L"0.1 123457 1 2"},   // six digits as text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(narrow(c.call));
+        ScriptHarness h;
+        ASSERT_EQ(h.run(kOpen + c.call), L"");
+        ASSERT_GT(h.lastCall().arguments.size(), c.position);
+        const auto& argument = h.lastCall().arguments[c.position];
+        EXPECT_EQ(argument.values, c.values);
+        EXPECT_EQ(std::signbit(argument.values.at(0)), std::signbit(c.values.at(0)));
+        EXPECT_EQ(argument.text, c.text);
+    }
+    struct Refused { std::wstring call; std::wstring message; };
+    const Refused refused[] = {
+        {L"PolarChartOptions(1 2,5)",   // a whole number takes no decimal comma
+         L"Line 2: Function \"PolarChartOptions\": Argument #1: Value error.\rPolarChartOptions(1 --->2,5<---)\r"},
+        {L"AddPolygon(;1 2 3\u00E4 4)",   // one byte a character, but not ASCII
+         L"Line 2: Function \"AddPolygon\": Argument #2: Value error.\rAddPolygon(;1 2 --->3\u00E4<--- 4)\r"},
+        {L"AddPolygon(;1 2 3\u20AC 4)",   // a wide argument
+         L"Line 2: Function \"AddPolygon\": Argument #2: Value error.\rAddPolygon(;1 2 --->3\u20AC<--- 4)\r"},
+        {L"AddPolygon(;1 2 -.)",
+         L"Line 2: Function \"AddPolygon\": Argument #2: Value error.\rAddPolygon(;1 2 --->-.<---)\r"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(narrow(r.call));
+        ScriptHarness h;
+        EXPECT_EQ(h.run(kOpen + r.call), r.message);
+    }
+}
+
 namespace {
 
 // A list of `count` one-digit numbers (the element's index modulo 10), one space between.
