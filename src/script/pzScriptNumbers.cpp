@@ -76,8 +76,9 @@ std::size_t countElements(std::basic_string_view<Char> text) {
     if (text.empty())
         return 0;
     std::size_t count = text.front() != kSeparator ? 1 : 0;
+    const auto is = [](bool condition) { return static_cast<std::size_t>(condition); };
     for (std::size_t i = 1; i < text.size(); ++i)
-        count += static_cast<std::size_t>((text[i - 1] == kSeparator) & (text[i] != kSeparator));
+        count += is(text[i - 1] == kSeparator) & is(text[i] != kSeparator);
     return count;
 }
 

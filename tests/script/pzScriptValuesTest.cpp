@@ -250,11 +250,13 @@ TEST(ScriptValues, DataItems) {
 TEST(ScriptValues, ListElementsReadAsWrittenAndWrittenBackAsText) {
     struct Case { std::wstring call; std::size_t position; std::vector<double> values; std::wstring text; };
     const Case cases[] = {
-        {L"AddPolygon(;1,5 +4 -0 .5 5. 0012 1 2)", 1, {1.5, 4, -0.0, 0.5, 5, 12, 1, 2}, L"1.5 4 -0 0.5 5 12 1 2"},
+        {L"AddPolygon(;1,5 +4 -0 .5 5. 0012 1 2)", 1, {1.5, 4, -0.0, 0.5, 5, 12, 1, 2},
+         L"1.5 4 -0 0.5 5 12 1 2"},
         {L"AddPolygon(;/*c*/ 3 4\t5\r6  )", 1, {3, 4, 5, 6}, L"3 4 5 6"},          // separators of every kind
         {L"PolarChartOptions(-1 +7 0012)", 0, {-1, 7, 12}, L"-1 7 12"},
         {L"ErrorBarData(;1,5e3 -.5E-3 2)", 1, {1500, -0.0005, 2}, L"1500 -0.0005 2"},
-        {L"AddPolygon(;0.1 123456.7 1 2)", 1, {0.1F, 123456.7F, 1, 2}, L"0.1 123457 1 2"},   // six digits as text
+        // Six significant digits as text.
+        {L"AddPolygon(;0.1 123456.7 1 2)", 1, {0.1F, 123456.7F, 1, 2}, L"0.1 123457 1 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(narrow(c.call));
@@ -269,7 +271,8 @@ TEST(ScriptValues, ListElementsReadAsWrittenAndWrittenBackAsText) {
     struct Refused { std::wstring call; std::wstring message; };
     const Refused refused[] = {
         {L"PolarChartOptions(1 2,5)",   // a whole number takes no decimal comma
-         L"Line 2: Function \"PolarChartOptions\": Argument #1: Value error.\rPolarChartOptions(1 --->2,5<---)\r"},
+         L"Line 2: Function \"PolarChartOptions\": Argument #1: Value error.\r"
+         L"PolarChartOptions(1 --->2,5<---)\r"},
         {L"AddPolygon(;1 2 3\u00E4 4)",   // one byte a character, but not ASCII
          L"Line 2: Function \"AddPolygon\": Argument #2: Value error.\rAddPolygon(;1 2 --->3\u00E4<--- 4)\r"},
         {L"AddPolygon(;1 2 3\u20AC 4)",   // a wide argument
@@ -331,21 +334,20 @@ TEST(ScriptValues, LongListsAcrossTheReadersBuffers) {
 // An element refused deep inside a long list is named by its place in the whole list, and
 // marked on its own line of the script.
 TEST(ScriptValues, ErrorsInsideLongListsMarkTheirElement) {
-    struct Case { std::size_t before; std::size_t after; };
+    struct Case { std::size_t before; std::size_t around; };
     const Case cases[] = {{40000, 0}, {40000, 3}, {524288, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
-        const std::wstring first = digitList(c.before);
-        const std::wstring second = digitList(c.after);
+        // The second line: `around` elements, the bad one, `around` elements again.
+        const std::wstring around = digitList(c.around);
+        const std::wstring gap = c.around > 0 ? L" " : L"";
         ScriptHarness h;
-        const std::wstring message =
-            h.run(kOpen + L"AddPolygon(;" + first + L"\r" + second + (c.after > 0 ? L" " : L"") + L"1x" +
-                  (c.after > 0 ? L" " : L"") + second + L")");
+        const std::wstring secondLine = around + gap + L"1x" + gap + around + L")";
+        const std::wstring message = h.run(kOpen + L"AddPolygon(;" + digitList(c.before) + L"\r" + secondLine);
         EXPECT_EQ(h.code(), pzError::kValueError);
         ASSERT_NE(h.script->getError()->getParsingError(), nullptr);
         EXPECT_EQ(h.script->getError()->getParsingError()->getLineNumber(), 3);
-        EXPECT_EQ(message, L"Line 3: Function \"AddPolygon\": Argument #2: Value error.\r" + second +
-                               (c.after > 0 ? L" " : L"") + L"--->1x<---" + (c.after > 0 ? L" " : L"") + second +
-                               L")\r");
+        EXPECT_EQ(message, L"Line 3: Function \"AddPolygon\": Argument #2: Value error.\r" + around + gap +
+                               L"--->1x<---" + gap + around + L")\r");
     }
 }
