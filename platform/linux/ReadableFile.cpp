@@ -95,14 +95,6 @@ int readInto(const ReadableFile& file, std::uint64_t count, std::vector<unsigned
 
 } // namespace
 
-int ReadFileStart(const std::string& path, std::size_t most, std::vector<unsigned char>& bytes) {
-    bytes.clear();
-    const ReadableFile file(path);
-    if (file.error() != 0)
-        return file.error();
-    return readInto(file, file.size() < most ? file.size() : most, bytes);
-}
-
 int ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::vector<unsigned char>& bytes) {
     bytes.clear();
     const ReadableFile file(path);

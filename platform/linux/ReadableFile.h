@@ -39,9 +39,6 @@ private:
 // that what is read is what was opened and measured.
 void SetFileOpenedHookForTesting(void (*hook)(const std::string& path));
 
-// Up to the first `most` bytes of the regular file at path; 0 or the errno value.
-int ReadFileStart(const std::string& path, std::size_t most, std::vector<unsigned char>& bytes);
-
 // The whole regular file at path when it holds at most maxBytes (EFBIG otherwise, with nothing
 // read); 0 or the errno value. No more than the size the open file had is read.
 int ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::vector<unsigned char>& bytes);

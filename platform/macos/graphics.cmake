@@ -61,7 +61,6 @@ set(pz_macos_graphics
   CGPDFContext.cpp
   CGPDFDocument.cpp
   PictureCodecs.cpp
-  PictureFiles.cpp
   FixMath.cpp
   Quickdraw.cpp
   Sound.cpp

@@ -53,7 +53,7 @@ TEST(ReadableFile, OnlyARegularFileOpensAndNothingWaits) {
 
 // The whole file is read only within its ceiling; a larger one is refused before any of it is
 // read, however little of it is on the disk.
-TEST(ReadableFile, WholeFilesWithinTheirCeilingAndFilesStarts) {
+TEST(ReadableFile, WholeFilesWithinTheirCeiling) {
     const fs::path dir = pztest::scratchDir("readable-whole");
     std::ofstream(dir / "small.bin", std::ios::binary) << "0123456789";
     const fs::path sparse = dir / "sparse.bin";
@@ -67,13 +67,6 @@ TEST(ReadableFile, WholeFilesWithinTheirCeilingAndFilesStarts) {
     EXPECT_TRUE(bytes.empty());
     EXPECT_EQ(ReadWholeFile(sparse.string(), std::uint64_t{1} << 30, bytes), EFBIG);
     EXPECT_EQ(ReadWholeFile(dir.string(), 100, bytes), EISDIR);
-
-    EXPECT_EQ(ReadFileStart((dir / "small.bin").string(), 4, bytes), 0);
-    EXPECT_EQ(text(bytes), "0123");
-    EXPECT_EQ(ReadFileStart((dir / "small.bin").string(), 64, bytes), 0);
-    EXPECT_EQ(text(bytes), "0123456789");
-    EXPECT_EQ(ReadFileStart(sparse.string(), 2, bytes), 0);
-    EXPECT_EQ(text(bytes), std::string("x\0", 2));
 
     const ReadableFile file((dir / "small.bin").string());
     char middle[4] = {};
