@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace quartztest;
 
@@ -220,4 +221,35 @@ TEST(QuartzStamps, StampsKeepTheDrawingOrderAndTheClip) {
     EXPECT_EQ(pixelAt(png, 74, 75)[3], 0);   // not at the shape's own place
     EXPECT_EQ(overWhite(pixelAt(png, 155, 75)), (Pixel{0, 64, 255, 255}));
     EXPECT_EQ(pixelAt(png, 165, 75)[3], 0);
+}
+
+namespace {
+
+// A plain black paint that answers its colour once (the stamp's look is chosen by it) and
+// fails the next time it is asked, while the stamp is being drawn.
+class PaintFailingOnItsSecondUse : public pzBasicPaint {
+public:
+    PaintFailingOnItsSecondUse() : pzBasicPaint(S{0}, S{0}, S{0}) {}
+    float getRedFactor() const override {
+        if (++mUses > 1)
+            throw std::runtime_error("the paint failed");
+        return pzBasicPaint::getRedFactor();
+    }
+
+private:
+    mutable int mUses = 0;
+};
+
+} // namespace
+
+TEST(QuartzStamps, TheDeviceDrawsOnItsPageAgainAfterAStampFailedToDraw) {
+    const PaintFailingOnItsSecondUse failing;
+    const PictureRGBA png = drawBitmap(100, 40, [&](pzDeviceQuartz_OLD& d) {
+        fill(d, kBlack, circle(20.0f, 20.0f, 10.0f));   // seen: the next black circle is stamped
+        EXPECT_THROW(fill(d, failing, circle(50.0f, 20.0f, 10.0f)), std::runtime_error);
+        fill(d, kRed, square(75.0f, 15.0f, 10.0f));
+    });
+    EXPECT_EQ(overWhite(pixelAt(png, 20, 20)), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(png, 50, 20)[3], 0);   // the failed stamp left nothing
+    EXPECT_EQ(overWhite(pixelAt(png, 80, 20)), (Pixel{255, 0, 0, 255}));
 }

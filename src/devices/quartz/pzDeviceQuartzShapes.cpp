@@ -424,6 +424,20 @@ std::optional<pzQuartzStamps::Look> stampLook(const pzPaintOLD* paint, const pzS
     return look;
 }
 
+// Points the device's drawing context at another one while it lives, and back at the one it
+// replaced however the drawing in between ends.
+class ContextSwap {
+public:
+    ContextSwap(CGContext*& slot, CGContext* other) : mSlot(slot), mReplaced(slot) { mSlot = other; }
+    ~ContextSwap() { mSlot = mReplaced; }
+    ContextSwap(const ContextSwap&) = delete;
+    ContextSwap& operator=(const ContextSwap&) = delete;
+
+private:
+    CGContext*& mSlot;
+    CGContext* mReplaced;
+};
+
 } // namespace
 
 template <class Draw>
@@ -434,10 +448,8 @@ void pzDeviceQuartz_OLD::drawRepeatable(const pzPaintOLD* paint, const pzStrokeO
         const std::optional<pzQuartzStamps::Look> look = stampLook(paint, stroke, winding);
         // A stamp is made by the very calls that draw the shape, on the stamp's context.
         const auto render = [this, &draw](CGContext* stamp) {
-            CGContext* page = mContext;
-            mContext = stamp;
+            const ContextSwap onStamp(mContext, stamp);
             draw();
-            mContext = page;
         };
         if (look && mStamps->draw(mContext, *look, verbs, xs, ys, dx, dy, render))
             return;

@@ -60,6 +60,8 @@ pzQuartzStamps::~pzQuartzStamps() = default;
 
 void pzQuartzStamps::ReleaseImage::operator()(CGImage* image) const { CGImageRelease(image); }
 
+void pzQuartzStamps::ReleaseContext::operator()(CGContext* context) const { CGContextRelease(context); }
+
 // The page's user space is the one the device set up when it opened the page: no other
 // transform in force (text, for one, draws under its own and restores it).
 bool pzQuartzStamps::pageIsPlain(CGContext* page) const {
@@ -145,16 +147,17 @@ bool pzQuartzStamps::draw(CGContext* page, const Look& look, const std::vector<s
 pzQuartzStamps::Stamp* pzQuartzStamps::make(const Placement& at, const Render& render) {
     const auto w = static_cast<std::size_t>(at.width);
     const auto h = static_cast<std::size_t>(at.height);
-    CGContext* context = CGBitmapContextCreate(nullptr, w, h, 8, 4 * w, mSpace, kCGImageAlphaPremultipliedLast);
+    const std::unique_ptr<CGContext, ReleaseContext> context(
+        CGBitmapContextCreate(nullptr, w, h, 8, 4 * w, mSpace, kCGImageAlphaPremultipliedLast));
     if (context == nullptr)
         return nullptr;
-    CGContextTranslateCTM(context, 0.0f, static_cast<CGFloat>(at.height));
-    CGContextScaleCTM(context, 1.0f, -1.0f);
-    CGContextTranslateCTM(context, static_cast<CGFloat>(at.shiftX - at.left), static_cast<CGFloat>(at.shiftY - at.top));
-    CGContextSetShouldAntialias(context, true);
-    render(context);
-    std::unique_ptr<CGImage, ReleaseImage> image(CGBitmapContextCreateImage(context));
-    CGContextRelease(context);
+    CGContextTranslateCTM(context.get(), 0.0f, static_cast<CGFloat>(at.height));
+    CGContextScaleCTM(context.get(), 1.0f, -1.0f);
+    CGContextTranslateCTM(context.get(), static_cast<CGFloat>(at.shiftX - at.left),
+                          static_cast<CGFloat>(at.shiftY - at.top));
+    CGContextSetShouldAntialias(context.get(), true);
+    render(context.get());   // may throw: the context is released all the same
+    std::unique_ptr<CGImage, ReleaseImage> image(CGBitmapContextCreateImage(context.get()));
     if (image == nullptr)
         return nullptr;
     const auto [entry, added] = mStamps.try_emplace(mKey, Stamp{std::move(image), at.width, at.height});

@@ -59,7 +59,7 @@ public:
     // Draws the outline (path verbs and points, moved by dx, dy) on the page from its stamp
     // and answers true; false when the caller draws it itself: a shape without curves, too
     // large, seen for the first time, past the budget, or a page under another transform.
-    // render draws the shape on the stamp's context when a stamp is made.
+    // render draws the shape on the stamp's context when a stamp is made; it may throw.
     bool draw(CGContext* page, const Look& look, const std::vector<std::int16_t>& verbs,
               const std::vector<float>& xs, const std::vector<float>& ys, float dx, float dy,
               const Render& render);
@@ -69,6 +69,9 @@ public:
 private:
     struct ReleaseImage {
         void operator()(CGImage* image) const;
+    };
+    struct ReleaseContext {
+        void operator()(CGContext* context) const;
     };
     struct Stamp {
         std::unique_ptr<CGImage, ReleaseImage> image;
