@@ -146,20 +146,114 @@ bool finite(std::initializer_list<CGFloat> values) {
     return std::all_of(values.begin(), values.end(), [](CGFloat v) { return std::isfinite(v); });
 }
 
+// True when every pixel of a pixel page lies wholly inside the clip in force or wholly outside
+// it: cairo lists the clip's rectangles only then.
+bool clipInWholePixels(cairo_t* cairo) {
+    cairo_rectangle_list_t* rectangles = cairo_copy_clip_rectangle_list(cairo);
+    const bool whole = rectangles->status == CAIRO_STATUS_SUCCESS;
+    cairo_rectangle_list_destroy(rectangles);
+    return whole;
+}
+
+// Device pixels a pen reaches beyond its path: half its width, stretched by the widest corner
+// (a miter, or a square cap's), through the matrix's largest stretch (at most the root of its
+// squared entries' sum).
+double penReach(cairo_t* cairo) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cairo, &m);
+    const double corner =
+        cairo_get_line_join(cairo) == CAIRO_LINE_JOIN_MITER ? std::max(cairo_get_miter_limit(cairo), M_SQRT2) : M_SQRT2;
+    const double stretch = std::sqrt(m.xx * m.xx + m.xy * m.xy + m.yx * m.yx + m.yy * m.yy);
+    return 0.5 * cairo_get_line_width(cairo) * corner * stretch;
+}
+
+// A box in device space.
+struct DeviceBox {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// The device box of the current path's points, grown by reach.
+DeviceBox pathBox(cairo_t* cairo, double reach) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_path_extents(cairo, &left, &top, &right, &bottom);
+    DeviceBox box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (double x : {left, right})
+        for (double y : {top, bottom}) {
+            double dx = x, dy = y;
+            cairo_user_to_device(cairo, &dx, &dy);
+            box = {std::min(box.x0, dx), std::min(box.y0, dy), std::max(box.x1, dx), std::max(box.y1, dy)};
+        }
+    return {box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
+}
+
+// The device pixels the clip in force touches.
+DeviceBox clipPixels(cairo_t* cairo) {
+    DeviceBox box;
+    cairo_matrix_t user;
+    cairo_get_matrix(cairo, &user);
+    cairo_identity_matrix(cairo);
+    cairo_clip_extents(cairo, &box.x0, &box.y0, &box.x1, &box.y1);
+    cairo_set_matrix(cairo, &user);
+    return {std::floor(box.x0), std::floor(box.y0), std::ceil(box.x1), std::ceil(box.y1)};
+}
+
+// cairo clips a fill's or a stroke's outline by the fractional edges of a clip rectangle only
+// when the shape's pixels reach beyond the rectangle's; when they lie within, it keeps just
+// the shape's own bounds as the clip and paints the pixels the edge cuts as if it did not (a
+// circle ending in the clip's last, partly covered row shows that row whole). Such an edge
+// runs through the outermost pixels the clip touches. A shape reaching into them gets a mark
+// of no area beside it, just beyond the clip by more than the pen reaches: its bounds then
+// reach past the clip's pixels, so that cairo clips its outline, and the mark is clipped away.
+void reachPastTheClip(cairo_t* cairo, bool stroke) {
+    const double reach = (stroke ? penReach(cairo) : 0.0) + 1.0;   // and antialiasing
+    const DeviceBox points = pathBox(cairo, 0.0);
+    const DeviceBox shape = pathBox(cairo, reach);
+    const DeviceBox clip = clipPixels(cairo);
+    // cairo's bounds of the shape hold at least its points: beyond the clip's pixels, they
+    // lead it to clip the outline.
+    const bool within = points.x0 >= clip.x0 && points.y0 >= clip.y0 && points.x1 <= clip.x1 && points.y1 <= clip.y1;
+    const bool inside = shape.x0 >= clip.x0 + 1 && shape.y0 >= clip.y0 + 1 && shape.x1 <= clip.x1 - 1 &&
+                        shape.y1 <= clip.y1 - 1;
+    if (!within || inside || clipInWholePixels(cairo))
+        return;
+    double x = shape.x0, y = shape.y0;
+    if (shape.y1 > clip.y1 - 1)
+        y = clip.y1 + reach;
+    else if (shape.y0 < clip.y0 + 1)
+        y = clip.y0 - reach - 1;
+    else if (shape.x1 > clip.x1 - 1)
+        x = clip.x1 + reach;
+    else
+        x = clip.x0 - reach - 2;
+    cairo_matrix_t user;
+    cairo_get_matrix(cairo, &user);
+    cairo_identity_matrix(cairo);
+    cairo_move_to(cairo, x, y);
+    cairo_line_to(cairo, x + 1, y);
+    cairo_set_matrix(cairo, &user);
+}
+
 void paintPath(CGContextRef context, const QuartzPaint& paint, bool stroke, cairo_fill_rule_t rule) {
     if (!usable(context))
         return;
+    cairo_t* cairo = context->cairo;
     if (context->state.singular || !context->prepareToDraw()) {
-        cairo_new_path(context->cairo);
+        cairo_new_path(cairo);
         return;
     }
     context->setSource(paint);
+    // A long line is painted its own way, without the mark (see QuartzLongStrokes.h).
+    if (stroke && strokeLongPath(cairo)) {
+        context->markDrawn();
+        return;
+    }
+    if (context->kind == CGContext::kBitmap)
+        reachPastTheClip(cairo, stroke);
     if (stroke) {
-        if (!strokeLongPath(context->cairo))
-            cairo_stroke(context->cairo);
+        cairo_stroke(cairo);
     } else {
-        cairo_set_fill_rule(context->cairo, rule);
-        cairo_fill(context->cairo);
+        cairo_set_fill_rule(cairo, rule);
+        cairo_fill(cairo);
     }
     context->markDrawn();
 }

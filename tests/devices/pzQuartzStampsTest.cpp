@@ -112,8 +112,10 @@ TEST(QuartzStamps, AShapeIsStampedFromItsSecondAppearanceInTheSameLookSizeAndPha
     look.rgba = {0.0f, 0.25f, 1.0f, 1.0f};
     int renders = 0;
     const auto render = [&](CGContext*) { ++renders; };
+    // The clip cuts the pixels of column 300 alone.
+    const auto clipKeepsWhole = [](const pzQuartzStamps::PixelRect& r) { return r.right <= 300 || r.left > 300; };
     const auto draw = [&](const Outline& o, const pzQuartzStamps::Look& l) {
-        return stamps.draw(page.context, l, o.verbs, o.xs, o.ys, 0.0f, 0.0f, render);
+        return stamps.draw(page.context, l, o.verbs, o.xs, o.ys, 0.0f, 0.0f, clipKeepsWhole, render);
     };
     struct Case {
         const char* what;
@@ -126,6 +128,8 @@ TEST(QuartzStamps, AShapeIsStampedFromItsSecondAppearanceInTheSameLookSizeAndPha
         {"first appearance: drawn by the caller", circle(20.25f, 30.5f, 10.0f), false, 0},
         {"second appearance: a stamp is made", circle(20.25f, 30.5f, 10.0f), true, 1},
         {"moved by whole pixels: the same stamp", circle(120.25f, 70.5f, 10.0f), true, 1},
+        {"its stamp's pixels cut by the clip: drawn by the caller", circle(310.25f, 70.5f, 10.0f), false, 1},
+        {"its stamp's pixels wholly beside the cut", circle(320.25f, 70.5f, 10.0f), true, 1},
         {"within the phase's rounding: the same stamp", circle(60.25f + 0.2f * step, 30.5f, 10.0f), true, 1},
         {"another phase, first seen", circle(60.25f + step, 30.5f, 10.0f), false, 1},
         {"another phase, seen again", circle(90.25f + step, 30.5f, 10.0f), true, 2},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -221,6 +223,116 @@ TEST(QuartzBitmapContext, ClipsIntersectAndSavedStatesBringTheOldClipBack) {
     CGContextFillRect(context, CGRectMake(0, 20, 40, 20));
     EXPECT_TRUE(isColour(bitmap.pixel(5, 30), 0, 0, 255, 255));
     EXPECT_TRUE(isColour(bitmap.pixel(35, 30), 0, 0, 255, 255));
+}
+
+namespace {
+
+// A circle of radius 9.5 about (30, cy), or the band a pen 3 wide paints along it.
+struct Ring {
+    CGFloat cy;
+    bool outline;
+
+    void addTo(CGContextRef context) const {
+        const CGFloat r = kRadius, k = 0.5522848f * r, cx = 30;
+        CGContextMoveToPoint(context, cx + r, cy);
+        CGContextAddCurveToPoint(context, cx + r, cy + k, cx + k, cy + r, cx, cy + r);
+        CGContextAddCurveToPoint(context, cx - k, cy + r, cx - r, cy + k, cx - r, cy);
+        CGContextAddCurveToPoint(context, cx - r, cy - k, cx - k, cy - r, cx, cy - r);
+        CGContextAddCurveToPoint(context, cx + k, cy - r, cx + r, cy - k, cx + r, cy);
+        CGContextClosePath(context);
+    }
+    bool covers(double x, double y) const {
+        const double d = std::hypot(x - 30, y - cy);
+        return outline ? std::fabs(d - kRadius) <= 1.5 : d <= kRadius;
+    }
+    static constexpr CGFloat kRadius = 9.5f;
+};
+
+// How much of the pixel in column x, row y the rectangle covers.
+double clipShare(const CGRect& clip, std::size_t x, std::size_t y) {
+    const auto overlap = [](double from, double to, std::size_t pixel) {
+        const double p = static_cast<double>(pixel);
+        return std::clamp(std::min(to, p + 1) - std::max(from, p), 0.0, 1.0);
+    };
+    return overlap(clip.origin.x, clip.origin.x + clip.size.width, x) *
+           overlap(clip.origin.y, clip.origin.y + clip.size.height, y);
+}
+
+// The alpha a pixel gets from the part of it that lies in both the ring and the rectangle,
+// sampled on a 32 x 32 grid.
+double coveredAlpha(const Ring& ring, const CGRect& clip, std::size_t x, std::size_t y) {
+    constexpr int kGrid = 32;
+    int inside = 0;
+    for (int i = 0; i < kGrid; ++i)
+        for (int j = 0; j < kGrid; ++j) {
+            const double px = static_cast<double>(x) + (i + 0.5) / kGrid;
+            const double py = static_cast<double>(y) + (j + 0.5) / kGrid;
+            const bool inClip = px >= clip.origin.x && px < clip.origin.x + clip.size.width && py >= clip.origin.y &&
+                                py < clip.origin.y + clip.size.height;
+            inside += ring.covers(px, py) && inClip ? 1 : 0;
+        }
+    return 255.0 * inside / (kGrid * kGrid);
+}
+
+} // namespace
+
+// A clip rectangle with fractional edges clips a fill's or an outline's own shape: a pixel its
+// edge cuts shows the part of the shape that lies inside the clip, whether the shape's pixels
+// end within the clip's last whole pixels (where cairo on its own leaves the clip's edge out)
+// or reach past them.
+TEST(QuartzBitmapContext, AClipThatCutsPixelsClipsTheShapeWithin) {
+    struct Case {
+        const char* what;
+        CGRect clip;
+        Ring ring;
+    };
+    const Case cases[] = {
+        {"bottom edge, the circle's pixels within the clip's", CGRectMake(0, 0, 60, 30.55f), {21.5f, false}},
+        {"bottom edge, the circle's pixels reaching past the clip's", CGRectMake(0, 0, 60, 30.55f), {22.5f, false}},
+        {"top edge, the circle's pixels within the clip's", CGRectMake(0, 12.3f, 60, 40), {21.5f, false}},
+        {"left edge, the circle's pixels reaching past the clip's", CGRectMake(22.7f, 0, 60, 40), {20.5f, false}},
+        {"right edge, the circle's pixels within the clip's", CGRectMake(0, 0, 39.25f, 40), {20.5f, false}},
+        {"bottom edge, an outline within the clip's pixels", CGRectMake(0, 0, 60, 31.3f), {20.5f, true}},
+        {"right edge, an outline", CGRectMake(0, 0, 39.25f, 40), {20.5f, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuartzTestBitmap clipped(60, 40);
+        QuartzTestBitmap whole(60, 40);
+        for (QuartzTestBitmap* bitmap : {&clipped, &whole}) {
+            bitmap->flip();
+            CGContextRef context = bitmap->context();
+            if (bitmap == &clipped)
+                CGContextClipToRect(context, c.clip);
+            CGContextSetLineWidth(context, 3);
+            CGContextSetLineJoin(context, kCGLineJoinRound);   // cairo bounds the pen by its width
+            c.ring.addTo(context);
+            if (c.ring.outline)
+                CGContextStrokePath(context);
+            else
+                CGContextFillPath(context);
+        }
+        // Pixels the clip's edge cuts against the sampled part of the shape inside the clip (cairo
+        // samples a row that an edge starts or ends in at 15 heights); the others against the
+        // shape drawn without the clip, wholly or not at all (where the clip's edge adds an
+        // edge to the outline, cairo samples the rows it spans that way too).
+        double worstCut = 0;
+        int worstWhole = 0, cut = 0;
+        for (std::size_t y = 0; y < 40; ++y)
+            for (std::size_t x = 0; x < 60; ++x) {
+                const int alpha = clipped.pixel(x, y)[3];
+                const double share = clipShare(c.clip, x, y);
+                if (share > 0 && share < 1) {
+                    worstCut = std::max(worstCut, std::fabs(alpha - coveredAlpha(c.ring, c.clip, x, y)));
+                    cut += whole.pixel(x, y)[3] > 32 ? 1 : 0;
+                } else {
+                    worstWhole = std::max(worstWhole, std::abs(alpha - (share > 0 ? whole.pixel(x, y)[3] : 0)));
+                }
+            }
+        EXPECT_LE(worstCut, 12.0);   // half a sampled row is 8.5 of 255
+        EXPECT_LE(worstWhole, 8);
+        EXPECT_GT(cut, 3);   // the edge runs through the shape
+    }
 }
 
 TEST(QuartzBitmapContext, EvenOddClipLeavesTheInnerSquareOut) {

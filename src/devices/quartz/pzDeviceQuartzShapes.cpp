@@ -451,7 +451,10 @@ void pzDeviceQuartz_OLD::drawRepeatable(const pzPaintOLD* paint, const pzStrokeO
             const ContextSwap onStamp(mContext, stamp);
             draw();
         };
-        if (look && mStamps->draw(mContext, *look, verbs, xs, ys, dx, dy, render))
+        const auto clipKeepsWhole = [this](const pzQuartzStamps::PixelRect& r) {
+            return clipKeepsWholePixels(r.left, r.top, r.right, r.bottom);
+        };
+        if (look && mStamps->draw(mContext, *look, verbs, xs, ys, dx, dy, clipKeepsWhole, render))
             return;
     }
     draw();
@@ -514,6 +517,27 @@ pzDeviceQuartz_OLD::ClipBoxes pzDeviceQuartz_OLD::currentClip() const {
     if (mClipLevels.empty())
         return std::vector<ClipBox>{{0.0f, 0.0f, getWidth(), getHeight()}};
     return mClipLevels.back();
+}
+
+// No fractional edge of the clip's rectangles runs through the pixels (right and bottom
+// exclusive); a clip of another shape may cut any of them.
+bool pzDeviceQuartz_OLD::clipKeepsWholePixels(int left, int top, int right, int bottom) const {
+    if (mClipLevels.empty())
+        return true;
+    const ClipBoxes& clip = mClipLevels.back();
+    if (!clip)
+        return false;
+    const auto cuts = [](float edge, int from, int to) {
+        return edge != std::floor(edge) && edge > static_cast<float>(from) && edge < static_cast<float>(to);
+    };
+    for (const ClipBox& b : *clip) {
+        const bool overlaps = b.left < static_cast<float>(right) && b.right > static_cast<float>(left) &&
+                              b.top < static_cast<float>(bottom) && b.bottom > static_cast<float>(top);
+        if (overlaps && (cuts(b.left, left, right) || cuts(b.right, left, right) || cuts(b.top, top, bottom) ||
+                         cuts(b.bottom, top, bottom)))
+            return false;
+    }
+    return true;
 }
 
 bool pzDeviceQuartz_OLD::clipCoversPage() const {

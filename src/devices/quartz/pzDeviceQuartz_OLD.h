@@ -194,6 +194,9 @@ private:
     void uniteClip(const ClipBox& box);
     ClipBoxes currentClip() const;
     bool clipCoversPage() const;
+    // Whether the clip in force covers each pixel from (left, top) up to (right, bottom) wholly
+    // or not at all.
+    bool clipKeepsWholePixels(int left, int top, int right, int bottom) const;
     // The shared frame of an outline or fill: save, path, paint dispatch, restore.
     template <class Build>
     void paintShape(const pzPaintOLD* paint, const float* bounds, double growth, bool isFill, std::int16_t winding,

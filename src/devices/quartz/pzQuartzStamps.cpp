@@ -73,7 +73,7 @@ bool pzQuartzStamps::pageIsPlain(CGContext* page) const {
 
 bool pzQuartzStamps::draw(CGContext* page, const Look& look, const std::vector<std::int16_t>& verbs,
                           const std::vector<float>& xs, const std::vector<float>& ys, float dx, float dy,
-                          const Render& render) {
+                          const ClipKeepsWhole& clipKeepsWhole, const Render& render) {
     const std::size_t n = std::min(xs.size(), ys.size());
     if (page == nullptr || n == 0 || !hasCurves(verbs) || !pageIsPlain(page))
         return false;
@@ -95,6 +95,11 @@ bool pzQuartzStamps::draw(CGContext* page, const Look& look, const std::vector<s
     at.width = static_cast<int>(std::ceil(right)) + reach + 1 - at.left;
     at.height = static_cast<int>(std::ceil(bottom)) + reach + 1 - at.top;
     if (at.width > kMaxSide || at.height > kMaxSide)
+        return false;
+    // A pixel the clip covers in part shows the part of the shape inside the clip when the
+    // shape is drawn; a stamp drawn through the clip would show that part of the stamp's
+    // pixel instead, which differs where the shape's edge crosses the clip's.
+    if (!clipKeepsWhole(PixelRect{at.left, at.top, at.left + at.width, at.top + at.height}))
         return false;
 
     // The key: the look, the verbs and every point relative to the stamp's corner.

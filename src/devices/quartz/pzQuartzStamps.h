@@ -40,6 +40,12 @@ public:
     };
     // Draws the shape's own calls on the context it is given (a stamp being made).
     using Render = std::function<void(CGContext*)>;
+    // Page pixels from (left, top) up to (right, bottom), exclusive.
+    struct PixelRect {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    // Answers whether the clip in force covers each of the pixels wholly or not at all.
+    using ClipKeepsWhole = std::function<bool(const PixelRect&)>;
 
     // Phases of a pixel, in each direction, that a shape's place is rounded to.
     static constexpr int kPhasesPerPixel = 8;
@@ -58,11 +64,12 @@ public:
 
     // Draws the outline (path verbs and points, moved by dx, dy) on the page from its stamp
     // and answers true; false when the caller draws it itself: a shape without curves, too
-    // large, seen for the first time, past the budget, or a page under another transform.
-    // render draws the shape on the stamp's context when a stamp is made; it may throw.
+    // large, seen for the first time, past the budget, on a page under another transform, or
+    // where the clip cuts pixels of its stamp (see the source). render draws the shape on the
+    // stamp's context when a stamp is made; it may throw.
     bool draw(CGContext* page, const Look& look, const std::vector<std::int16_t>& verbs,
               const std::vector<float>& xs, const std::vector<float>& ys, float dx, float dy,
-              const Render& render);
+              const ClipKeepsWhole& clipKeepsWhole, const Render& render);
 
     std::size_t getNumOfStamps() const { return mStamps.size(); }
 
