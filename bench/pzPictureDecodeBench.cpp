@@ -9,11 +9,17 @@
 // the file as well). Sides of 1,024 and 4,096 are a drawing (bands of colour,
 // a diagonal, a half-covered stripe); side 16,384 is the PNG of 16384 x 16383 pixels of two bands,
 // red over blue (1 MB of file, a gigabyte of pixels).
+//
+// BM_Request<plug-in>: the whole request of each plug-in, as the command-line host makes it, that
+// draws that largest PNG into a page of 200 x 100: the picture is measured from its header and
+// decoded once, so the request costs about what the library's own decode does.
 #include "macos/CoreGraphics.h"
 #include "macos/MacMemory.h"
 #include "macos/PictureCodecs.h"
 #include "macos/QuickTimeComponents.h"
 #include "windows/gdiplus/GdiPlusGraphics.h"
+#include "pzBenchPlugins.h"
+#include "pzHostRun.h"
 
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
@@ -26,6 +32,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,7 +115,8 @@ const PictureFile& pictureFile(Format format, std::size_t side) {
         fs::create_directories(path);
         return path;
     }();
-    file.path = folder / ("picture-" + std::to_string(format) + "-" + std::to_string(side));
+    static const char* const kExtensions[] = {".png", ".jpg", ".tif", ".gif"};   // by Format
+    file.path = folder / ("picture-" + std::to_string(side) + kExtensions[format]);
     std::ofstream(file.path, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.bytes.data()),
                static_cast<std::streamsize>(file.bytes.size()));
@@ -244,6 +252,21 @@ template <Format F> void BM_GdiPlus(benchmark::State& state) {
     }
 }
 
+template <bool Windows> void BM_Request(benchmark::State& state) {
+    const PictureFile& file = pictureFile(kPNG, static_cast<std::size_t>(state.range(0)));
+    pzHostOptions options;
+    options.plugin = (Windows ? windowsPlugin() : defaultPlugin()).path();
+    options.outFolder = (file.path.parent_path() / "out").string();
+    options.database = (file.path.parent_path() / "base.kst").string();
+    const std::string script =
+        "OpenDrawing(200;100)\rAddPicture(0;0;200;100;file;\"" + file.path.filename().string() + "\")";
+    for (auto _ : state) {
+        std::ostringstream err;
+        if (pzRunHost(options, std::string_view(script), err) != kExitPicture)
+            state.SkipWithError(("the request failed: " + err.str()).c_str());
+    }
+}
+
 #define PZ_DECODE_BENCHMARKS(format)                                                                         \
     BENCHMARK(BM_Library<format>)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->UseRealTime();       \
     BENCHMARK(BM_Quartz<format>)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->UseRealTime();        \
@@ -256,6 +279,8 @@ PZ_DECODE_BENCHMARKS(kGIF);
 BENCHMARK(BM_Library<kPNG>)->Arg(kTwoBandSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Quartz<kPNG>)->Arg(kTwoBandSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GdiPlus<kPNG>)->Arg(kTwoBandSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Request<false>)->Arg(kTwoBandSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Request<true>)->Arg(kTwoBandSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
