@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The plug-in API version this host speaks and the application type it reports.
-constexpr std::uint16_t kApiVersion = 57;
-constexpr std::uint8_t kAppType = 1;
-constexpr std::int16_t kAcceptedInit = 51;
 const fmx::QuadChar kPluginID('K', 'S', 'T', 'M');
 constexpr std::int16_t kDrawChart = 1;
 constexpr std::int16_t kGetMouse = 2;
@@ -81,20 +77,10 @@ void answerCalculations(fmx::ExprEnv& environment, const pzHostOptions& options)
     environment.SetValue(u"StatusAreaCompact", u"0");
 }
 
-void send(fmx::ExternCallProc entry, fmx::CallBlock& call) {
-    entry(&call);
-}
-
 bool startPlugin(fmx::ExternCallProc entry, const pzHostOptions& options, std::ostream& err) {
-    const std::u16string version = utf16(options.hostVersion);
-    fmx::CallBlock init;
-    init.apiVersion = kApiVersion;
-    init.message = fmx::kMessageInit;
-    init.param1 = kAppType;
-    init.param2 = reinterpret_cast<std::uintptr_t>(version.c_str());
-    send(entry, init);
-    if (init.result != kAcceptedInit) {
-        err << "kestrum-host: the plug-in refused to start (answer " << init.result << ")\n";
+    if (const std::intptr_t answer = fmx::host::StartPlugin(entry, utf16(options.hostVersion));
+        answer != fmx::host::kPluginAccepted) {
+        err << "kestrum-host: the plug-in refused to start (answer " << answer << ")\n";
         return false;
     }
     for (std::int16_t id = 0; id < 3; ++id) {
@@ -104,12 +90,6 @@ bool startPlugin(fmx::ExternCallProc entry, const pzHostOptions& options, std::o
         }
     }
     return true;
-}
-
-void stopPlugin(fmx::ExternCallProc entry) {
-    fmx::CallBlock shutdown;
-    shutdown.message = fmx::kMessageShutdown;
-    send(entry, shutdown);
 }
 
 // The error text as lines: the plug-in ends each line with a carriage return.
@@ -263,7 +243,7 @@ int pzRunHost(const pzHostOptions& options, std::u16string scriptText, std::ostr
         return kExitUsage;
     }
     if (!startPlugin(entry, options, err)) {
-        stopPlugin(entry);
+        fmx::host::StopPlugin(entry);
         return kExitUsage;
     }
     fmx::ExprEnv environment;
@@ -280,6 +260,6 @@ int pzRunHost(const pzHostOptions& options, std::u16string scriptText, std::ostr
     const int code = answer(result, options, err);
     if (options.mouse)
         printMouse(environment);
-    stopPlugin(entry);
+    fmx::host::StopPlugin(entry);
     return code;
 }

@@ -24,13 +24,7 @@ public:
         mEnv.SetValue(u"SystemLanguage", u"English");
         mEnv.SetValue(u"ApplicationVersion", u"Host 10.0v1");
         mEnv.SetValue(u"WindowZoomLevel", u"100");
-        const std::u16string version = u"Host 10.0v1";
-        fmx::CallBlock init;
-        init.apiVersion = 57;
-        init.message = fmx::kMessageInit;
-        init.param1 = 1;
-        init.param2 = reinterpret_cast<std::uintptr_t>(version.c_str());
-        FMExternCallProc(&init);
+        fmx::host::StartPlugin(FMExternCallProc, u"Host 10.0v1");
     }
 
     // The draw function's answer to the script: a container of picture streams, or none.

@@ -29,13 +29,7 @@ public:
         env.SetValue(u"SystemLanguage", u"English");
         env.SetValue(u"ApplicationVersion", u"Host 10.0v1");
         env.SetValue(u"WindowZoomLevel", u"100");
-        fmx::CallBlock call;
-        call.apiVersion = 57;
-        call.message = fmx::kMessageInit;
-        call.param1 = 1;
-        const std::u16string version = u"Host 10.0v1";
-        call.param2 = reinterpret_cast<std::uintptr_t>(version.c_str());
-        FMExternCallProc(&call);
+        fmx::host::StartPlugin(FMExternCallProc, u"Host 10.0v1");
     }
     // Runs the script; answers the PNG stream's bytes (empty when the request failed).
     std::vector<std::uint8_t> draw(const std::string& script) {

@@ -31,20 +31,11 @@ struct Host {
         env.SetValue(u"SystemLanguage", u"English");
         env.SetValue(u"ApplicationVersion", u"Host 10.0v1");
         env.SetValue(u"WindowZoomLevel", u"100");
-        fmx::CallBlock call;
-        call.apiVersion = 57;
-        call.message = fmx::kMessageInit;
-        call.param1 = 1;
-        const std::u16string version = u"Host 10.0v1";
-        call.param2 = reinterpret_cast<std::uintptr_t>(version.c_str());
-        FMExternCallProc(&call);
-        if (call.result != 51)
+        if (fmx::host::StartPlugin(FMExternCallProc, u"Host 10.0v1") != fmx::host::kPluginAccepted)
             std::abort();
     }
     ~Host() {
-        fmx::CallBlock call;
-        call.message = fmx::kMessageShutdown;
-        FMExternCallProc(&call);
+        fmx::host::StopPlugin(FMExternCallProc);
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }

@@ -235,5 +235,22 @@ std::string ToUtf8(const std::u16string& text) {
     return bytes;
 }
 
+std::intptr_t StartPlugin(ExternCallProc entry, const std::u16string& hostVersion, std::uint16_t apiVersion,
+                          std::uint8_t appType) {
+    CallBlock init;
+    init.apiVersion = apiVersion;
+    init.message = kMessageInit;
+    init.param1 = appType;
+    init.param2 = reinterpret_cast<std::uintptr_t>(hostVersion.c_str());
+    entry(&init);
+    return init.result;
+}
+
+void StopPlugin(ExternCallProc entry) {
+    CallBlock shutdown;
+    shutdown.message = kMessageShutdown;
+    entry(&shutdown);
+}
+
 } // namespace host
 } // namespace fmx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fmx/FMXCall.h"
 #include "fmx/FMXTypes.h"
 
 #include <cstdint>
@@ -22,6 +23,19 @@ struct RegisteredFunction {
     std::uint32_t flags = 0;
     ExtPluginType callback = nullptr;
 };
+
+// The plug-in API version and the application type a host of this stand-in reports.
+inline constexpr std::uint16_t kHostApiVersion = 57;
+inline constexpr std::uint8_t kHostAppType = 1;
+// The init answer of a plug-in that accepts to run.
+inline constexpr std::intptr_t kPluginAccepted = 51;
+
+// Starts a plug-in as a host does: the init call with the host's version text; the plug-in's
+// answer (kPluginAccepted when it runs).
+std::intptr_t StartPlugin(ExternCallProc entry, const std::u16string& hostVersion,
+                          std::uint16_t apiVersion = kHostApiVersion, std::uint8_t appType = kHostAppType);
+// The shut-down call.
+void StopPlugin(ExternCallProc entry);
 
 // Registered functions in the order of registration.
 std::vector<RegisteredFunction> RegisteredFunctions();

@@ -177,13 +177,7 @@ std::string requestAndAsk(const std::string& script, const std::filesystem::path
     auto ask = reinterpret_cast<fmx::ExtPluginType>(dlsym(library, "pzTV_GetCFValue"));
     if (entry == nullptr || ask == nullptr)
         return "failed: the plug-in lacks its entry point or pzTV_GetCFValue";
-    const std::u16string version = u"Kestrum Host 1.0.0";
-    fmx::CallBlock init;
-    init.apiVersion = 57;
-    init.message = fmx::kMessageInit;
-    init.param1 = 1;
-    init.param2 = reinterpret_cast<std::uintptr_t>(version.c_str());
-    entry(&init);
+    fmx::host::StartPlugin(entry, u"Kestrum Host 1.0.0");
     const fmx::host::RegisteredFunction* draw = fmx::host::FindFunction(fmx::QuadChar('K', 'S', 'T', 'M'), 1);
     if (draw == nullptr)
         return "failed: no draw function";
@@ -210,9 +204,7 @@ std::string requestAndAsk(const std::string& script, const std::filesystem::path
         ask(0, environment, values, answer);
         answers += fmx::host::ToUtf8(answer.GetAsText().units()) + "\n";
     }
-    fmx::CallBlock shutdown;
-    shutdown.message = fmx::kMessageShutdown;
-    entry(&shutdown);
+    fmx::host::StopPlugin(entry);
     return answers;
 }
 

@@ -38,7 +38,6 @@ namespace {
 
 const fmx::QuadChar kPluginID('K', 'S', 'T', 'M');
 constexpr std::int16_t kDrawChart = 1;
-constexpr std::int16_t kAcceptedInit = 51;
 
 // At most this much growth of the heap a request, over the second half of the requests.
 constexpr double kMostBytesPerRequest = 2.0;
@@ -85,21 +84,9 @@ bool start(const std::string& path, Plugin& plugin) {
     plugin.setLanguage = reinterpret_cast<fmx::ExtPluginType>(dlsym(plugin.library, "pzTV_SetLanguage"));
     if (plugin.entry == nullptr || plugin.setLanguage == nullptr)
         return false;
-    const std::u16string version = u"Host 10.0v1";
-    fmx::CallBlock init;
-    init.apiVersion = 57;
-    init.message = fmx::kMessageInit;
-    init.param1 = 1;
-    init.param2 = reinterpret_cast<std::uintptr_t>(version.c_str());
-    plugin.entry(&init);
+    const std::intptr_t answer = fmx::host::StartPlugin(plugin.entry, u"Host 10.0v1");
     plugin.draw = fmx::host::FindFunction(kPluginID, kDrawChart);
-    return init.result == kAcceptedInit && plugin.draw != nullptr;
-}
-
-void stop(const Plugin& plugin) {
-    fmx::CallBlock shutdown;
-    shutdown.message = fmx::kMessageShutdown;
-    plugin.entry(&shutdown);
+    return answer == fmx::host::kPluginAccepted && plugin.draw != nullptr;
 }
 
 void setLanguage(const Plugin& plugin, const fmx::ExprEnv& environment, bool german) {
@@ -259,6 +246,6 @@ int main(int argc, char** argv) {
         std::cerr << "the heap grows by " << slope << " bytes a request\n";
         ok = false;
     }
-    stop(plugin);
+    fmx::host::StopPlugin(plugin.entry);
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "pzPluginTestSupport.h"
 
+#include "fmx/FMXHost.h"
 #include "fmx/HostWindows.h"
 #include "plugin/pzHostText.h"
 #include "plugin/pzPluginEntry.h"
@@ -48,19 +49,11 @@ void PluginTest::TearDown() {
 }
 
 std::intptr_t PluginTest::init(std::uint16_t apiVersion, std::uint8_t appType, const std::u16string& hostVersion) {
-    fmx::CallBlock call;
-    call.apiVersion = apiVersion;
-    call.message = fmx::kMessageInit;
-    call.param1 = appType;
-    call.param2 = reinterpret_cast<std::uintptr_t>(hostVersion.c_str());
-    FMExternCallProc(&call);
-    return call.result;
+    return fmx::host::StartPlugin(FMExternCallProc, hostVersion, apiVersion, appType);
 }
 
 void PluginTest::shutdown() {
-    fmx::CallBlock call;
-    call.message = fmx::kMessageShutdown;
-    FMExternCallProc(&call);
+    fmx::host::StopPlugin(FMExternCallProc);
 }
 
 fmx::errcode PluginTest::call(Function function, const std::vector<Arg>& args) {
