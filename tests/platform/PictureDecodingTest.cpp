@@ -93,6 +93,17 @@ std::vector<UInt8> premultipliedBGRA(const std::vector<UInt8>& rgba) {
     return out;
 }
 
+// Whether decoding the file asks for room; none is lent, so the decoding fails either way.
+bool asksForRoom(const std::vector<UInt8>& file) {
+    bool asked = false;
+    const PictureRoom room = [&asked](std::size_t, std::size_t) -> UInt8* {
+        asked = true;
+        return nullptr;
+    };
+    EXPECT_FALSE(decodePictureInto(file.data(), file.size(), PixelLayout::kPremultipliedARGB, room));
+    return asked;
+}
+
 std::filesystem::path save(const std::filesystem::path& path, const std::vector<UInt8>& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -240,13 +251,7 @@ TEST(PictureDecoding, AProgressiveJpegDecodesUnlessItsCoefficientsWouldNotFit) {
         file[at] = 0x40;
         file[at + 1] = 0x00;
     }
-    bool lent = false;
-    const PictureRoom room = [&lent](std::size_t, std::size_t) -> UInt8* {
-        lent = true;
-        return nullptr;
-    };
-    EXPECT_FALSE(decodePictureInto(file.data(), file.size(), PixelLayout::kPremultipliedARGB, room));
-    EXPECT_FALSE(lent);
+    EXPECT_FALSE(asksForRoom(file));
 }
 
 // An image made from a file's bytes is that file's picture, premultiplied; drawn at its own size
@@ -365,13 +370,7 @@ TEST(PictureDecoding, EveryDecoderRefusesAPictureOverThePixelBudgetBeforeTakingR
         ASSERT_TRUE(measurePicture(file.data(), file.size(), width, height));
         EXPECT_EQ(width, c.width);
         EXPECT_EQ(height, c.height);
-        bool lent = false;
-        const PictureRoom room = [&lent](std::size_t, std::size_t) -> UInt8* {
-            lent = true;
-            return nullptr;
-        };
-        EXPECT_FALSE(decodePictureInto(file.data(), file.size(), PixelLayout::kPremultipliedARGB, room));
-        EXPECT_FALSE(lent);
+        EXPECT_FALSE(asksForRoom(file));
     }
 }
 
