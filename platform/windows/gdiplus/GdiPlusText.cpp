@@ -3,9 +3,7 @@
 // fonts' own tables (cell ascent and descent from the OS/2 table's Windows values).
 #include "windows/gdiplus/GdiPlusGraphics.h"
 #include "windows/gdiplus/GdiPlusInternal.h"
-#include "linux/FontAnswers.h"
 #include "linux/FontConfiguration.h"
-#include "linux/RecentlyUsedMap.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -78,26 +76,22 @@ FontListState currentFontListState() {
 }
 
 // Every text drawn makes a family by name, and listing the installed fonts costs far more
-// than drawing a short label: answers are kept per process, by the name in lower case. Scripts
-// may name families without end, so the table is bounded as the font answers are.
+// than drawing a short label: answers are kept per process, by the name in lower case.
 std::string installedFamily(const std::string& wanted) {
     if (wanted.empty())
         return {};
     static std::mutex guard;
     static FontListState keptFor;
-    static RecentlyUsedMap<std::string, std::string> kept(kMostFontAnswersKept);
+    static std::map<std::string, std::string> kept;
     const std::lock_guard<std::mutex> lock(guard);
     if (const FontListState now = currentFontListState(); !(now == keptFor)) {
         kept.clear();
         keptFor = now;
     }
     const std::string key = lower(wanted);
-    if (const std::string* found = kept.find(key))
-        return *found;
-    std::string family = listedFamily(wanted);
-    if (key.size() <= kLongestFontQuestionKept)
-        kept.put(key, family);
-    return family;
+    if (const auto it = kept.find(key); it != kept.end())
+        return it->second;
+    return kept[key] = listedFamily(wanted);
 }
 
 // One face with its metrics in font units.
