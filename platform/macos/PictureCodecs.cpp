@@ -1086,15 +1086,17 @@ bool measurePNG(const UInt8* bytes, std::size_t size, std::size_t& width, std::s
 }
 
 // The first frame header (SOF0 .. SOF15; C4, C8 and CC are other markers); a scan or the end
-// before it means the size is not known.
+// before it means the size is not known. Markers are found as libjpeg finds them: bytes before
+// a marker's 0xFF and a stuffed 0xFF 0x00 are passed over.
 bool measureJPEG(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
     std::size_t at = 2;   // after the start of image
     for (;;) {
-        while (at < size && bytes[at] == 0xFF)
-            ++at;   // a marker's fill bytes
-        if (at >= size || bytes[at - 1] != 0xFF)
+        while (at < size && !(bytes[at] == 0xFF && at + 1 < size && bytes[at + 1] != 0x00 && bytes[at + 1] != 0xFF))
+            ++at;   // anything but a marker, and a marker's fill bytes
+        if (at + 1 >= size)
             return false;
-        const UInt8 marker = bytes[at++];
+        const UInt8 marker = bytes[at + 1];
+        at += 2;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
             continue;   // markers without a segment
         if (marker == 0xD9 || marker == 0xDA || at + 2 > size)
@@ -1108,9 +1110,7 @@ bool measureJPEG(const UInt8* bytes, std::size_t size, std::size_t& width, std::
             width = std::size_t{bytes[at + 5]} << 8 | bytes[at + 6];
             return true;
         }
-        if (length < 2)
-            return false;
-        at += length;
+        at += std::max<std::size_t>(length, 2);   // a length below its own two bytes skips nothing more
     }
 }
 
