@@ -172,8 +172,8 @@ struct DeviceBox {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// The device box of the current path's points, grown by reach.
-DeviceBox pathBox(cairo_t* cairo, double reach) {
+// The device box of the current path's points.
+DeviceBox pathBox(cairo_t* cairo) {
     double left = 0, top = 0, right = 0, bottom = 0;
     cairo_path_extents(cairo, &left, &top, &right, &bottom);
     DeviceBox box{INFINITY, INFINITY, -INFINITY, -INFINITY};
@@ -183,6 +183,10 @@ DeviceBox pathBox(cairo_t* cairo, double reach) {
             cairo_user_to_device(cairo, &dx, &dy);
             box = {std::min(box.x0, dx), std::min(box.y0, dy), std::max(box.x1, dx), std::max(box.y1, dy)};
         }
+    return box;
+}
+
+DeviceBox grown(const DeviceBox& box, double reach) {
     return {box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
 }
 
@@ -206,8 +210,8 @@ DeviceBox clipPixels(cairo_t* cairo) {
 // reach past the clip's pixels, so that cairo clips its outline, and the mark is clipped away.
 void reachPastTheClip(cairo_t* cairo, bool stroke) {
     const double reach = (stroke ? penReach(cairo) : 0.0) + 1.0;   // and antialiasing
-    const DeviceBox points = pathBox(cairo, 0.0);
-    const DeviceBox shape = pathBox(cairo, reach);
+    const DeviceBox points = pathBox(cairo);
+    const DeviceBox shape = grown(points, reach);
     const DeviceBox clip = clipPixels(cairo);
     // cairo's bounds of the shape hold at least its points: beyond the clip's pixels, they
     // lead it to clip the outline.
