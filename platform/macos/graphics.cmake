@@ -61,6 +61,11 @@ set(pz_macos_graphics
   CGPDFContext.cpp
   CGPDFDocument.cpp
   PictureCodecs.cpp
+  PngCodec.cpp
+  JpegCodec.cpp
+  TiffCodec.cpp
+  GifCodec.cpp
+  BmpCodec.cpp
   FixMath.cpp
   Quickdraw.cpp
   Sound.cpp
@@ -81,8 +86,10 @@ set_source_files_properties(CGPDFDocument.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_POPPLER_LIBRARY=\"${pz_poppler_soname}\"")
 set_source_files_properties(HarfBuzzLibrary.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_HARFBUZZ_LIBRARY=\"${pz_harfbuzz_soname}\"")
-set_source_files_properties(PictureCodecs.cpp PROPERTIES
-  COMPILE_DEFINITIONS "PZ_TIFF_LIBRARY=\"${pz_tiff_soname}\";PZ_GIF_LIBRARY=\"${pz_gif_soname}\"")
+set_source_files_properties(TiffCodec.cpp PROPERTIES
+  COMPILE_DEFINITIONS "PZ_TIFF_LIBRARY=\"${pz_tiff_soname}\"")
+set_source_files_properties(GifCodec.cpp PROPERTIES
+  COMPILE_DEFINITIONS "PZ_GIF_LIBRARY=\"${pz_gif_soname}\"")
 # Whatever the plug-in and the programs over it link but never call (gobject, which glib's
 # packages name beside it) is left out of their dependencies.
 target_link_options(pz_platform_macos INTERFACE "LINKER:--as-needed")

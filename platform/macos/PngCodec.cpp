@@ -1,0 +1,292 @@
+// PNG pictures: read by libpng, measured from the header by hand, written by our own encoder.
+#include "macos/PictureFormats.h"
+
+#include "linux/LargePages.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include <libdeflate.h>
+#include <png.h>
+#include <zlib.h>
+
+using namespace pictureformats;
+
+namespace {
+
+// Written: the rows "up"-filtered (a drawing's rows mostly repeat the row above, which this
+// filter turns into runs of zeros) and deflated as one zlib stream. A picture whose filtered
+// rows fit in kMostWholeFilteredBytes is filtered whole and deflated by libdeflate in one
+// call, in well under half the time zlib's level 6 takes. A larger one is deflated by zlib
+// at its defaults for filtered data a few rows at a time into one growing output: it never
+// needs a second copy of the picture, which at that size weighs more than the time.
+
+// 16 million pixels: a 4,000 x 4,000 page or a 4K picture is deflated whole.
+constexpr std::size_t kMostWholeFilteredBytes = std::size_t{64} << 20;
+// libdeflate's level. Its files of the example charts are 5 % smaller than zlib's level 6
+// made, in about 0.4 times the time; the faster levels make larger files, the slower ones
+// save a few per cent more for two to a hundred times the time (bench/README.md).
+constexpr int kWholeDeflateLevel = 6;
+// Rows streamed through zlib are filtered and deflated about this many bytes at a time: a
+// small buffer stays in the cache, where a filtered copy of the whole picture would be fresh
+// memory.
+constexpr std::size_t kFilterStepBytes = 32768;
+// Below the 2 GB a chunk's length can say.
+constexpr std::size_t kMostChunkBytes = std::size_t{1} << 30;
+constexpr UInt8 kPngFilterUp = 2;
+const UInt8 kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::size_t filteredRowBytes(std::size_t width) { return 1 + width * 4; }
+
+// The rows from the top, each as its filter byte followed by every byte less the one above it
+// (the row above the first counts as zeros). Two scratch rows take turns, so the row above
+// stays valid while the next one is read.
+class UpFilteredRows {
+public:
+    UpFilteredRows(const PictureRows& rows, UInt8* twoRows)
+        : mRows(rows), mRowBytes(rows.width * 4), mScratch(twoRows) {}
+    void filter(std::size_t count, UInt8* out) {
+        for (std::size_t i = 0; i < count; ++i, ++mNext, out += mRowBytes + 1) {
+            const UInt8* row = mRows.row(mNext, slot());
+            out[0] = kPngFilterUp;
+            if (mAbove == nullptr)
+                std::memcpy(out + 1, row, mRowBytes);
+            else
+                for (std::size_t b = 0; b < mRowBytes; ++b)
+                    out[1 + b] = static_cast<UInt8>(row[b] - mAbove[b]);
+            mAbove = row;
+        }
+    }
+
+private:
+    UInt8* slot() {
+        mTurn ^= 1;
+        return mScratch + mTurn * mRowBytes;
+    }
+    const PictureRows& mRows;
+    std::size_t mRowBytes;
+    UInt8* mScratch;
+    std::size_t mNext = 0;
+    const UInt8* mAbove = nullptr;
+    std::size_t mTurn = 0;
+};
+
+struct FreeCompressor {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+
+// The zlib stream of the picture's rows, filtered whole into one buffer and deflated in one
+// call; false when libdeflate fails. Throws std::bad_alloc when memory runs out.
+bool deflatedWhole(const PictureRows& rows, PictureBytes& deflated) {
+    const std::size_t filteredBytes = rows.height * filteredRowBytes(rows.width);
+    const LargePageBuffer filtered(filteredBytes, false);
+    std::vector<UInt8> twoRows(2 * rows.width * 4);
+    if (filtered.data() == nullptr)
+        throw std::bad_alloc();
+    UpFilteredRows(rows, twoRows.data()).filter(rows.height, filtered.data());
+    const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
+        libdeflate_alloc_compressor(kWholeDeflateLevel));
+    if (!compressor)
+        throw std::bad_alloc();
+    // Room for the worst case, left unset: only the pages written are touched.
+    deflated.resize(libdeflate_zlib_compress_bound(compressor.get(), filteredBytes));
+    deflated.resize(libdeflate_zlib_compress(compressor.get(), filtered.data(), filteredBytes, deflated.data(),
+                                             deflated.size()));
+    return deflated.size() > 0;
+}
+
+class DeflateStream {
+public:
+    DeflateStream() = default;
+    DeflateStream(const DeflateStream&) = delete;
+    DeflateStream& operator=(const DeflateStream&) = delete;
+    ~DeflateStream() {
+        if (mStarted)
+            deflateEnd(&mStream);
+    }
+    // Level 6, a 32 kB window, memory level 8 and the strategy for filtered data.
+    bool start() {
+        mStarted = deflateInit2(&mStream, 6, Z_DEFLATED, 15, 8, Z_FILTERED) == Z_OK;
+        return mStarted;
+    }
+    // Deflates `size` bytes onto the end of `out`, which grows as it fills; throws
+    // std::bad_alloc when it cannot.
+    bool add(const UInt8* bytes, std::size_t size, bool last, PictureBytes& out) {
+        mStream.next_in = const_cast<Bytef*>(bytes);
+        mStream.avail_in = static_cast<uInt>(size);
+        for (;;) {
+            constexpr std::size_t kLeastRoom = 4096;
+            const std::size_t used = out.size();
+            if (out.capacity() - used < kLeastRoom)
+                out.reserve(std::max(out.capacity() * 2, used + 4 * kLeastRoom));
+            out.resize(out.capacity());
+            mStream.next_out = out.data() + used;
+            mStream.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - used, kMostChunkBytes));
+            const uInt room = mStream.avail_out;
+            const int result = deflate(&mStream, last ? Z_FINISH : Z_NO_FLUSH);
+            out.resize(used + room - mStream.avail_out);
+            if (result == Z_STREAM_ERROR)
+                return false;
+            if (last ? result == Z_STREAM_END : mStream.avail_in == 0 && mStream.avail_out > 0)
+                return true;
+        }
+    }
+
+private:
+    z_stream mStream{};
+    bool mStarted = false;
+};
+
+// The zlib stream of the picture's filtered rows, a few rows at a time; false when zlib fails.
+bool deflatedInSteps(const PictureRows& rows, PictureBytes& deflated) {
+    const std::size_t rowBytes = filteredRowBytes(rows.width);
+    const std::size_t step = std::max<std::size_t>(1, kFilterStepBytes / rowBytes);
+    std::vector<UInt8> filtered(std::min(step, rows.height) * rowBytes);
+    std::vector<UInt8> twoRows(2 * rows.width * 4);
+    DeflateStream stream;
+    if (!stream.start())
+        return false;
+    UpFilteredRows source(rows, twoRows.data());
+    for (std::size_t done = 0; done < rows.height;) {
+        const std::size_t count = std::min(step, rows.height - done);
+        source.filter(count, filtered.data());
+        done += count;
+        if (!stream.add(filtered.data(), count * rowBytes, done == rows.height, deflated))
+            return false;
+    }
+    return true;
+}
+
+// The zlib stream of the picture's filtered rows: whole when they fit, else in steps.
+bool deflatedRows(const PictureRows& rows, PictureBytes& deflated) {
+    if (rows.height * filteredRowBytes(rows.width) <= kMostWholeFilteredBytes)
+        return deflatedWhole(rows, deflated);
+    return deflatedInSteps(rows, deflated);
+}
+
+template <typename Bytes>
+void appendBig32(Bytes& file, uLong value) {
+    const UInt8 bytes[4] = {static_cast<UInt8>(value >> 24), static_cast<UInt8>(value >> 16),
+                            static_cast<UInt8>(value >> 8), static_cast<UInt8>(value)};
+    appendBytes(file, bytes, sizeof bytes);
+}
+
+template <typename Bytes>
+void appendChunk(Bytes& file, const char* type, const UInt8* bytes, std::size_t size) {
+    appendBig32(file, static_cast<uLong>(size));
+    const std::size_t typeAt = file.size();
+    appendBytes(file, reinterpret_cast<const UInt8*>(type), 4);
+    appendBytes(file, bytes, size);
+    appendBig32(file, crc32_z(0, file.data() + typeAt, size + 4));
+}
+
+template <typename Bytes>
+void writePngFile(const PictureRows& rows, const PictureBytes& deflated, Bytes& file) {
+    file.clear();
+    file.reserve(sizeof kPngSignature + 25 + 13 + 12 + deflated.size() +
+                 12 * (deflated.size() / kMostChunkBytes + 1));
+    appendBytes(file, kPngSignature, sizeof kPngSignature);
+    UInt8 header[13] = {};
+    for (std::size_t i = 0; i < 4; ++i) {
+        header[i] = static_cast<UInt8>(rows.width >> (24 - 8 * i));
+        header[4 + i] = static_cast<UInt8>(rows.height >> (24 - 8 * i));
+    }
+    header[8] = 8;   // bits a sample
+    header[9] = 6;   // RGB with alpha; compression, filter and interlace methods 0
+    appendChunk(file, "IHDR", header, sizeof header);
+    const UInt8 perceptual = 0;
+    appendChunk(file, "sRGB", &perceptual, 1);
+    for (std::size_t at = 0; at < deflated.size(); at += kMostChunkBytes)
+        appendChunk(file, "IDAT", deflated.data() + at, std::min(kMostChunkBytes, deflated.size() - at));
+    appendChunk(file, "IEND", nullptr, 0);
+}
+
+// libpng's straight BGRA pixels made premultiplied where they are.
+void premultiplyBGRA(UInt8* pixels, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, pixels += 4) {
+        const UInt8 alpha = pixels[3];
+        if (alpha == 255)
+            continue;
+        for (std::size_t c = 0; c < 3; ++c)
+            pixels[c] = premultiplied(pixels[c], alpha);
+    }
+}
+
+}  // namespace
+
+namespace pictureformats {
+
+// libpng writes the rows itself, in either layout's byte order; only a picture with
+// transparency needs a second look at its pixels.
+bool readPng(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes, size) == 0)
+        return false;
+    const bool transparent = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    UInt8* pixels = decodableSize(image.width, image.height) ? room(image.width, image.height) : nullptr;
+    if (pixels == nullptr) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = layout == PixelLayout::kStraightRGBA ? PNG_FORMAT_RGBA : PNG_FORMAT_BGRA;
+    // Sixteen-bit samples are reduced to eight as they are: no gamma is assumed that the file
+    // does not state (libpng would otherwise take them as linear and brighten them).
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    if (png_image_finish_read(&image, nullptr, pixels, 0, nullptr) == 0)   // frees the image either way
+        return false;
+    if (layout == PixelLayout::kPremultipliedARGB && transparent)
+        premultiplyBGRA(pixels, std::size_t{image.width} * image.height);
+    return true;
+}
+
+// Parsed up to the size by hand, so that chunks of any length after it (text, profiles) need not
+// be there.
+bool measurePng(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
+    constexpr std::size_t kHeaderEnd = 8 + 8 + 13;   // signature, length and type, IHDR's data
+    if (size < kHeaderEnd || readBE32(bytes + 8) != 13 || std::memcmp(bytes + 12, "IHDR", 4) != 0)
+        return false;
+    width = readBE32(bytes + 16);
+    height = readBE32(bytes + 20);
+    return true;
+}
+
+}  // namespace pictureformats
+
+namespace {
+
+template <typename Bytes>
+bool encodePNGRowsInto(const PictureRows& rows, Bytes& file) {
+    file.clear();
+    if (!acceptableSize(rows.width, rows.height) || !rows.row)
+        return false;
+    try {
+        PictureBytes deflated;
+        if (!deflatedRows(rows, deflated))
+            return false;
+        writePngFile(rows, deflated, file);
+        return true;
+    } catch (...) {
+        file.clear();   // out of memory: no exception leaves the encoder
+        return false;
+    }
+}
+
+}  // namespace
+
+bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file) {
+    return encodePNGRowsInto(rows, file);
+}
+
+bool encodePNGRows(const PictureRows& rows, PictureBytes& file) {
+    return encodePNGRowsInto(rows, file);
+}
+
+bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file) {
+    if (!validPicture(picture))
+        return false;
+    return encodePNGRows(rowsOf(picture), file);
+}
