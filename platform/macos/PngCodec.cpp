@@ -215,32 +215,125 @@ void premultiplyBGRA(UInt8* pixels, std::size_t count) {
     }
 }
 
+// Read: through libpng's row interface, which reads interlaced pictures of every depth right
+// (its simplified reader garbles 16-bit interlaced ones).
+
+// libpng's own room for an ancillary chunk it keeps (a colour profile, say); a larger one is
+// passed over.
+constexpr png_alloc_size_t kMostAncillaryBytes = 8'000'000;
+// Chunks that nothing drawn here uses, passed over unread: text, times, sizes, histograms,
+// suggested palettes. Each name ends in a zero, as libpng takes them.
+constexpr png_byte kUnusedChunks[] = "tEXt\0zTXt\0iTXt\0tIME\0pHYs\0oFFs\0pCAL\0sCAL\0sPLT\0hIST\0eXIf\0sTER\0bKGD";
+constexpr int kUnusedChunkCount = static_cast<int>(sizeof kUnusedChunks / 5);
+
+// Whether every chunk up to the end of the picture lies within the bytes: libpng takes room for
+// a chunk's declared length before it reads it, so a few bytes declaring a gigabyte would cost
+// a gigabyte. Bytes that end between chunks are left to libpng.
+bool chunksLieWithin(const UInt8* bytes, std::size_t size) {
+    constexpr std::size_t kFraming = 12;   // length, type and check sum
+    for (std::size_t at = sizeof kPngSignature; size - at >= 8;) {
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
+            return true;
+        const std::size_t length = readBE32(bytes + at);
+        if (size - at < kFraming || length > size - at - kFraming)
+            return false;
+        at += kFraming + length;
+    }
+    return true;
+}
+
+struct PngInput {
+    const UInt8* bytes;
+    std::size_t size;
+    std::size_t position;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t count) {
+    auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (count > input->size - input->position)
+        png_error(png, "the file ends early");
+    std::memcpy(out, input->bytes + input->position, count);
+    input->position += count;
+}
+
+[[noreturn]] void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void pngQuiet(png_structp, png_const_charp) {}
+
+// Every colour type and depth made eight-bit RGBA in the layout's byte order, gamma-corrected
+// to sRGB where the file states another gamma. Sixteen-bit samples are reduced to eight as they
+// are: no gamma is assumed that the file does not state (libpng would otherwise take them as
+// linear and brighten them). Answers whether the picture has any transparency.
+bool setPngTransformations(png_structp png, png_infop info, PixelLayout layout) {
+    const png_byte colourType = png_get_color_type(png, info);
+    const bool transparent =
+        (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    png_set_expand(png);
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0)
+        png_set_gray_to_rgb(png);
+    png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    if (png_get_bit_depth(png, info) == 16)
+        png_set_scale_16(png);
+    if (!transparent)
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    if (layout == PixelLayout::kPremultipliedARGB)
+        png_set_bgr(png);
+    return transparent;
+}
+
+// Limits on what a file may make libpng take: the codecs' largest sides, a cap on the ancillary
+// chunks it keeps, and none at all for those nothing here uses.
+void limitPngReading(png_structp png) {
+    png_set_user_limits(png, kPictureMaxSide, kPictureMaxSide);
+    png_set_chunk_malloc_max(png, kMostAncillaryBytes);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnusedChunks, kUnusedChunkCount);
+}
+
+// libpng reports fatal errors by jumping back here: only plain data lives in this frame. An
+// interlaced picture is read in passes over the same rows, each filling in its own pixels.
+bool readPngRows(png_structp png, png_infop info, PngInput& input, PixelLayout layout, const PictureRoom& room) {
+    if (setjmp(png_jmpbuf(png)) != 0)
+        return false;
+    png_set_read_fn(png, &input, pngRead);
+    png_set_sig_bytes(png, static_cast<int>(input.position));
+    limitPngReading(png);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (!decodableSize(width, height))
+        return false;
+    const bool transparent = setPngTransformations(png, info, layout);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const std::size_t rowBytes = std::size_t{width} * 4;
+    if (png_get_rowbytes(png, info) != rowBytes)
+        return false;
+    UInt8* pixels = room(width, height);
+    if (pixels == nullptr)
+        return false;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, pixels + y * rowBytes, nullptr);
+    }
+    if (layout == PixelLayout::kPremultipliedARGB && transparent)
+        premultiplyBGRA(pixels, std::size_t{width} * height);
+    return true;
+}
+
 }  // namespace
 
 namespace pictureformats {
 
-// libpng writes the rows itself, in either layout's byte order; only a picture with
-// transparency needs a second look at its pixels.
 bool readPng(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, bytes, size) == 0)
+    if (!chunksLieWithin(bytes, size))
         return false;
-    const bool transparent = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    UInt8* pixels = decodableSize(image.width, image.height) ? room(image.width, image.height) : nullptr;
-    if (pixels == nullptr) {
-        png_image_free(&image);
-        return false;
-    }
-    image.format = layout == PixelLayout::kStraightRGBA ? PNG_FORMAT_RGBA : PNG_FORMAT_BGRA;
-    // Sixteen-bit samples are reduced to eight as they are: no gamma is assumed that the file
-    // does not state (libpng would otherwise take them as linear and brighten them).
-    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    if (png_image_finish_read(&image, nullptr, pixels, 0, nullptr) == 0)   // frees the image either way
-        return false;
-    if (layout == PixelLayout::kPremultipliedARGB && transparent)
-        premultiplyBGRA(pixels, std::size_t{image.width} * image.height);
-    return true;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet);
+    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+    PngInput input{bytes, size, sizeof kPngSignature};   // the signature is known to be there
+    const bool read = info != nullptr && readPngRows(png, info, input, layout, room);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return read;
 }
 
 // Parsed up to the size by hand, so that chunks of any length after it (text, profiles) need not

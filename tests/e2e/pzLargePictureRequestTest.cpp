@@ -204,3 +204,42 @@ TEST(LargePictureRequest, APictureOverTheBudgetWithItsHeaderFurtherOnAnswersAtOn
         EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
     }
 }
+
+// libpng takes room for a chunk's declared length before it finds the file short: a 1 x 1 PNG
+// whose text chunk declared a gigabyte took that gigabyte and 9 to 13 s. Such a file answers at
+// once; the host runs with room enough for the gigabyte, so that only the reader's restraint
+// keeps it small.
+TEST(LargePictureRequest, APngOfAFewBytesDeclaringAVastChunkAnswersAtOnce) {
+    constexpr double kMostSeconds = 1.0;
+    constexpr std::uint64_t kMostBytes = 50'000'000;
+    constexpr std::uint64_t kRoomForTheChunk = std::uint64_t{3} << 30;
+    const std::string script = "OpenDrawing(300;200)\rAddPicture(0;0;200;100;file;\"p.png\")";
+    const std::string onePixel = twoBandPng(1, 1);
+    constexpr std::size_t kAfterHeader = 8 + 25;
+    struct Case {
+        const char* type;
+        std::uint32_t declared;
+    };
+    for (const Case c : {Case{"tEXt", 1'073'741'823u}, Case{"sPLT", 2'147'483'646u}}) {
+        const std::string declaring = std::string{static_cast<char>(c.declared >> 24), static_cast<char>(c.declared >> 16),
+                                                  static_cast<char>(c.declared >> 8), static_cast<char>(c.declared)} +
+                                      c.type;
+        const std::string file = onePixel.substr(0, kAfterHeader) + declaring + onePixel.substr(kAfterHeader);
+        for (const Plugin& plugin : kPlugins) {
+            SCOPED_TRACE(std::string(c.type) + " " + plugin.label);
+            pze2e::HostRun small =
+                pze2e::prepareHost(std::string("vast-chunk-base-") + plugin.label, script, {{onePixel, "p.png"}});
+            const Measured base = runMeasured(small, plugin, kRoomForTheChunk);
+            ASSERT_EQ(small.exitCode, 0) << small.err;
+            pze2e::HostRun run = pze2e::prepareHost(std::string("vast-chunk-") + c.type + plugin.label, script,
+                                                    {{file, "p.png"}});
+            const Measured measured = runMeasured(run, plugin, kRoomForTheChunk);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
+            if (kTimed) {
+                EXPECT_LT(measured.seconds, base.seconds + kMostSeconds);
+            }
+            EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
+        }
+    }
+}

@@ -7,6 +7,7 @@ set(test_platform_graphics
   QuickTimeCodecTest.cpp
   PictureCodecsTest.cpp
   PictureDecodingTest.cpp
+  PngDecodingTest.cpp
   ATSUITest.cpp
   CoreFoundationDataTest.cpp
 )
