@@ -220,6 +220,20 @@ bool forEachGifRow(int height, bool interlaced, Row row) {
     return true;
 }
 
+// The colours of a frame's indexes in the layout's pixels, and which indexes are shown: those
+// within the colour table but the transparent one. A file may hold no colour table at all, which
+// the format leaves to the reader: index i then shows the grey of level i, as Pillow shows it.
+void setGifColours(const ColorMapObject* map, int transparent, PixelLayout layout, UInt8 (&colours)[256][4],
+                   bool (&shown)[256]) {
+    const int count = map != nullptr ? std::min(map->ColorCount, 256) : 256;
+    for (int i = 0; i < count; ++i) {
+        shown[i] = i != transparent;
+        const auto grey = static_cast<GifByteType>(i);
+        const GifColorType colour = map != nullptr ? map->Colors[i] : GifColorType{grey, grey, grey};
+        putPixel(colours[i], colour.Red, colour.Green, colour.Blue, 255, layout);
+    }
+}
+
 // The first frame, a row at a time, placed on the logical screen: indexes that are transparent
 // or past the colour table leave the screen's pixel as lent.
 bool readGifFrame(const GifCalls& calls, GifFileType* gif, const GraphicsControlBlock& control,
@@ -232,15 +246,12 @@ bool readGifFrame(const GifCalls& calls, GifFileType* gif, const GraphicsControl
     const auto height = static_cast<std::size_t>(std::max(gif->SHeight, 0));
     // The frame is decoded whole even where it lies off the screen: one beyond the budget is
     // refused from its descriptor, before any of its data is read.
-    if (map == nullptr || !decodableSize(width, height) || desc.Width <= 0 || desc.Height <= 0 ||
+    if (!decodableSize(width, height) || desc.Width <= 0 || desc.Height <= 0 ||
         !decodableSize(static_cast<std::size_t>(desc.Width), static_cast<std::size_t>(desc.Height)))
         return false;
     UInt8 colours[256][4] = {};
     bool shown[256] = {};
-    for (int i = 0; i < std::min(map->ColorCount, 256); ++i) {
-        shown[i] = i != control.TransparentColor;
-        putPixel(colours[i], map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue, 255, layout);
-    }
+    setGifColours(map, control.TransparentColor, layout, colours, shown);
     std::vector<GifPixelType> line(static_cast<std::size_t>(desc.Width));
     UInt8* pixels = room(width, height);
     if (pixels == nullptr)

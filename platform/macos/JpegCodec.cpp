@@ -108,14 +108,12 @@ bool jpegMemoryFits(jpeg_decompress_struct& info) {
 }
 
 // Ink samples (cyan, magenta, yellow, black) made into the layout's pixels where they lie, as
-// common decoders show them: each colour is what its ink and the black leave of white. An
-// Adobe marker means the samples are stored inverted, as its applications write them.
-void fromInkPixels(UInt8* pixels, std::size_t count, bool inverted, PixelLayout layout) {
+// common decoders show them: each colour is what its ink and the black leave of white. The
+// samples are taken as stored inverted (0 for full ink), as the applications that write CMYK
+// JPEGs store them, whether or not the file carries their Adobe marker.
+void fromInkPixels(UInt8* pixels, std::size_t count, PixelLayout layout) {
     for (std::size_t i = 0; i < count; ++i, pixels += 4) {
-        UInt8 left[4];
-        for (std::size_t c = 0; c < 4; ++c)
-            left[c] = inverted ? pixels[c] : static_cast<UInt8>(255 - pixels[c]);
-        const auto shown = [&](std::size_t c) { return static_cast<UInt8>((left[c] * left[3] + 127) / 255); };
+        const auto shown = [&](std::size_t c) { return static_cast<UInt8>((pixels[c] * pixels[3] + 127) / 255); };
         putPixel(pixels, shown(0), shown(1), shown(2), 255, layout);
     }
 }
@@ -141,7 +139,7 @@ bool decompressJpeg(jpeg_decompress_struct& info, PixelLayout layout, const Pict
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels + std::size_t{info.output_scanline} * rowBytes;
         if (jpeg_read_scanlines(&info, &row, 1) == 1 && ink)
-            fromInkPixels(row, info.output_width, info.saw_Adobe_marker != 0, layout);
+            fromInkPixels(row, info.output_width, layout);
     }
     jpeg_finish_decompress(&info);
     return true;

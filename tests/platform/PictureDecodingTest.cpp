@@ -1,6 +1,7 @@
 // The picture decoders writing into memory lent to them: every format in both layouts, GIF frames
 // as another reader places them, and the files whose data cannot make the picture they declare
 // (a TIFF strip cut short, a progressive JPEG whose coefficients would not fit) refused.
+#include "DecodedPictures.h"
 #include "QuartzTestSupport.h"
 
 #include "macos/PictureCodecs.h"
@@ -10,13 +11,14 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace decodedpictures;
 
 namespace {
 
@@ -40,11 +42,6 @@ std::vector<UInt8> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-std::vector<UInt8> readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A BMP of 32-bit pixels, bottom row first: blue, green, red and a fourth byte each.
 std::vector<UInt8> bmp32(std::size_t width, std::size_t height, const std::vector<UInt8>& bgrx) {
     std::string file = "BM";
@@ -64,50 +61,6 @@ std::vector<UInt8> bmp32(std::size_t width, std::size_t height, const std::vecto
         le(0, 4);
     file.append(bgrx.begin(), bgrx.end());
     return bytesOf(file);
-}
-
-// Decoded into memory lent as a vector, in the layout asked for; empty when it does not decode.
-std::vector<UInt8> decodedInto(const std::vector<UInt8>& file, PixelLayout layout, std::size_t& width,
-                               std::size_t& height) {
-    std::vector<UInt8> pixels;
-    const PictureRoom room = [&](std::size_t w, std::size_t h) {
-        width = w;
-        height = h;
-        pixels.assign(w * h * 4, 0);
-        return pixels.data();
-    };
-    if (!decodePictureInto(file.data(), file.size(), layout, room))
-        pixels.clear();
-    return pixels;
-}
-
-// Straight RGBA pixels as an image surface holds them: premultiplied, bytes B, G, R, A.
-std::vector<UInt8> premultipliedBGRA(const std::vector<UInt8>& rgba) {
-    std::vector<UInt8> out(rgba.size());
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        const unsigned alpha = rgba[i + 3];
-        for (std::size_t c = 0; c < 3; ++c)
-            out[i + 2 - c] = static_cast<UInt8>((rgba[i + c] * alpha + 127) / 255);
-        out[i + 3] = rgba[i + 3];
-    }
-    return out;
-}
-
-// Whether decoding the file asks for room; none is lent, so the decoding fails either way.
-bool asksForRoom(const std::vector<UInt8>& file) {
-    bool asked = false;
-    const PictureRoom room = [&asked](std::size_t, std::size_t) -> UInt8* {
-        asked = true;
-        return nullptr;
-    };
-    EXPECT_FALSE(decodePictureInto(file.data(), file.size(), PixelLayout::kPremultipliedARGB, room));
-    return asked;
-}
-
-std::filesystem::path save(const std::filesystem::path& path, const std::vector<UInt8>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
 }
 
 } // namespace
@@ -202,6 +155,47 @@ TEST(PictureDecoding, GifFramesLandWhereAnotherReaderPutsThem) {
             }
         }
     }
+}
+
+// A GIF may hold no colour table at all, leaving the colours to the reader: its indexes draw as
+// the greys Pillow shows for them (index i as level i), its transparent index clear.
+TEST(PictureDecoding, AGifWithoutAnyColourTableDrawsTheGreysPillowShows) {
+    const auto folder = pztest::scratchDir("picture_decoding_gif_no_table");
+    const std::filesystem::path withTable = folder / "table.gif";
+    const std::filesystem::path gif = folder / "none.gif";
+    const std::filesystem::path raw = folder / "none.rgba";
+    ASSERT_TRUE(pztest::run("convert -size 16x6 gradient:black-white -colors 12 -fill red -draw 'point 3,3' "
+                            "-transparent red " +
+                            pztest::shellQuote(withTable.string()))
+                    .ok());
+    std::vector<UInt8> file = readBytes(withTable);
+    ASSERT_GT(file.size(), 13u);
+    ASSERT_NE(file[10] & 0x80, 0) << "no global colour table to take out";
+    const auto tableBytes = static_cast<std::ptrdiff_t>(3u << ((file[10] & 7) + 1));
+    file.erase(file.begin() + 13, file.begin() + 13 + tableBytes);
+    file[10] = static_cast<UInt8>(file[10] & 0x7F);
+    save(gif, file);
+    ASSERT_TRUE(pztest::runPython("from PIL import Image\n"
+                                  "open('" + raw.string() + "', 'wb').write(Image.open('" + gif.string() +
+                                  "').convert('RGBA').tobytes())\n")
+                    .ok());
+    const std::vector<UInt8> expected = readBytes(raw);
+    std::size_t width = 0, height = 0;
+    const std::vector<UInt8> decoded = decodedInto(file, PixelLayout::kStraightRGBA, width, height);
+    ASSERT_EQ(decoded.size(), 16u * 6u * 4u);
+    ASSERT_EQ(expected.size(), decoded.size());
+    std::size_t transparent = 0;
+    for (std::size_t i = 0; i < decoded.size(); i += 4) {
+        SCOPED_TRACE(testing::Message() << "pixel " << i / 4 % width << ", " << i / 4 / width);
+        EXPECT_EQ(decoded[i + 3], expected[i + 3]);
+        if (expected[i + 3] == 0) {
+            ++transparent;
+            continue;
+        }
+        EXPECT_TRUE(std::equal(&decoded[i], &decoded[i + 3], &expected[i]));
+    }
+    EXPECT_EQ(transparent, 1u);
+    EXPECT_EQ(decodedInto(file, PixelLayout::kPremultipliedARGB, width, height), premultipliedBGRA(decoded));
 }
 
 // A TIFF reader that padded what a strip leaves out read on through every strip of the declared
@@ -407,35 +401,68 @@ TEST(PictureDecoding, ASixteenBitPngDrawsAsItsEightBitTwin) {
     EXPECT_EQ(decodedInto(rgb, PixelLayout::kStraightRGBA, width, height), (std::vector<UInt8>{64, 128, 192, 255}));
 }
 
-// Print work saves JPEGs in ink (CMYK, its samples inverted under an Adobe marker); such a picture
-// draws in the colours ImageMagick gives it, within a few levels.
+namespace {
+
+// The JPEG without its segments of that marker (APPn 0xE0 + n, say) before its first scan.
+std::vector<UInt8> withoutSegments(const std::vector<UInt8>& file, UInt8 marker) {
+    std::vector<UInt8> kept(file.begin(), file.begin() + 2);
+    std::size_t at = 2;
+    while (at + 4 <= file.size() && file[at + 1] != 0xDA) {
+        const std::size_t end = at + 2 + (std::size_t{file[at + 2]} << 8 | file[at + 3]);
+        if (file[at + 1] != marker)
+            kept.insert(kept.end(), file.begin() + static_cast<std::ptrdiff_t>(at),
+                        file.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
+    }
+    kept.insert(kept.end(), file.begin() + static_cast<std::ptrdiff_t>(at), file.end());
+    return kept;
+}
+
+} // namespace
+
+// Print work saves JPEGs in ink: CMYK (ImageMagick writes it as YCCK, Pillow as plain CMYK),
+// its samples stored inverted, under an Adobe marker or not. Such a picture draws in the colours
+// ImageMagick gives it, within a few levels.
 TEST(PictureDecoding, ACmykJpegDrawsInTheColoursOfItsInks) {
     const auto folder = pztest::scratchDir("picture_decoding_cmyk");
-    const std::filesystem::path cmyk = folder / "ink.jpg";
-    const std::filesystem::path raw = folder / "ink.rgb";
+    const std::filesystem::path ycck = folder / "ycck.jpg";
+    const std::filesystem::path cmyk = folder / "cmyk.jpg";
     ASSERT_TRUE(pztest::run("convert -size 24x8 xc:'cmyk(0,0,0,0)' -fill 'cmyk(255,0,0,0)' -draw 'rectangle 0,0 7,7' "
                             "-fill 'cmyk(0,128,255,0)' -draw 'rectangle 8,0 15,7' "
                             "-fill 'cmyk(40,40,40,160)' -draw 'rectangle 16,0 23,7' -colorspace CMYK -quality 100 " +
-                            pztest::shellQuote(cmyk.string()))
+                            pztest::shellQuote(ycck.string()))
                     .ok());
-    ASSERT_TRUE(pztest::run("identify -format %[colorspace] " + pztest::shellQuote(cmyk.string())).output ==
-                "CMYK");
-    ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(cmyk.string()) + " -colorspace sRGB -depth 8 rgb:" +
-                            pztest::shellQuote(raw.string()))
+    ASSERT_TRUE(pztest::runPython("from PIL import Image\n"
+                                  "im = Image.new('CMYK', (24, 8))\n"
+                                  "for x0, ink in ((0, (255, 0, 0, 0)), (8, (0, 128, 255, 0)), (16, (40, 40, 40, 160))):\n"
+                                  "    im.paste(ink, (x0, 0, x0 + 8, 8))\n"
+                                  "im.save('" + cmyk.string() + "', quality=100)\n")
                     .ok());
-    const std::vector<UInt8> expected = readBytes(raw);
-    const std::vector<UInt8> file = readBytes(cmyk);
-    std::size_t width = 0, height = 0;
-    const std::vector<UInt8> decoded = decodedInto(file, PixelLayout::kStraightRGBA, width, height);
-    ASSERT_EQ(decoded.size(), 24u * 8u * 4u);
-    ASSERT_EQ(expected.size(), 24u * 8u * 3u);
-    for (const std::size_t x : {3u, 11u, 19u}) {
-        SCOPED_TRACE(testing::Message() << "x " << x);
-        const std::size_t pixel = 4 * 24 + x;
-        for (std::size_t c = 0; c < 3; ++c)
-            EXPECT_NEAR(decoded[pixel * 4 + c], expected[pixel * 3 + c], 4) << "channel " << c;
-        EXPECT_EQ(decoded[pixel * 4 + 3], 255);
+    const std::vector<UInt8> plain = readBytes(cmyk);
+    const std::filesystem::path unmarked = save(folder / "unmarked.jpg", withoutSegments(plain, 0xEE));
+    ASSERT_LT(std::filesystem::file_size(unmarked), plain.size()) << "no Adobe segment";
+    for (const std::filesystem::path& path : {ycck, cmyk, unmarked}) {
+        SCOPED_TRACE(path.filename().string());
+        const std::filesystem::path raw = folder / "ink.rgb";
+        ASSERT_TRUE(pztest::run("identify -format %[colorspace] " + pztest::shellQuote(path.string())).output ==
+                    "CMYK");
+        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(path.string()) + " -colorspace sRGB -depth 8 rgb:" +
+                                pztest::shellQuote(raw.string()))
+                        .ok());
+        const std::vector<UInt8> expected = readBytes(raw);
+        ASSERT_EQ(expected.size(), 24u * 8u * 3u);
+        std::size_t width = 0, height = 0;
+        const std::vector<UInt8> decoded = decodedInto(readBytes(path), PixelLayout::kStraightRGBA, width, height);
+        ASSERT_EQ(decoded.size(), 24u * 8u * 4u);
+        for (const std::size_t x : {3u, 11u, 19u}) {
+            SCOPED_TRACE(testing::Message() << "x " << x);
+            const std::size_t pixel = 4 * 24 + x;
+            for (std::size_t c = 0; c < 3; ++c)
+                EXPECT_NEAR(decoded[pixel * 4 + c], expected[pixel * 3 + c], 4) << "channel " << c;
+            EXPECT_EQ(decoded[pixel * 4 + 3], 255);
+        }
+        const std::vector<UInt8> surface =
+            decodedInto(readBytes(path), PixelLayout::kPremultipliedARGB, width, height);
+        EXPECT_EQ(surface, premultipliedBGRA(decoded));
     }
-    const std::vector<UInt8> surface = decodedInto(file, PixelLayout::kPremultipliedARGB, width, height);
-    EXPECT_EQ(surface, premultipliedBGRA(decoded));
 }
