@@ -61,7 +61,9 @@ PictureFormat pictureFormatOf(const UInt8* bytes, std::size_t size) {
         return PictureFormat::kPNG;
     if (bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
         return PictureFormat::kJPEG;
-    if (std::memcmp(bytes, "II*\0", 4) == 0 || std::memcmp(bytes, "MM\0*", 4) == 0)
+    // Classic TIFF (42) or BigTIFF (43, 64-bit offsets), in either byte order.
+    if (std::memcmp(bytes, "II*\0", 4) == 0 || std::memcmp(bytes, "MM\0*", 4) == 0 ||
+        std::memcmp(bytes, "II+\0", 4) == 0 || std::memcmp(bytes, "MM\0+", 4) == 0)
         return PictureFormat::kTIFF;
     if (size >= 6 && (std::memcmp(bytes, "GIF87a", 6) == 0 || std::memcmp(bytes, "GIF89a", 6) == 0))
         return PictureFormat::kGIF;

@@ -8,6 +8,7 @@ set(test_platform_graphics
   PictureCodecsTest.cpp
   PictureDecodingTest.cpp
   PngDecodingTest.cpp
+  TiffDecodingTest.cpp
   ATSUITest.cpp
   CoreFoundationDataTest.cpp
 )
