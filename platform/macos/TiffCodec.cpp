@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include <tiffio.h>
@@ -25,7 +27,10 @@ struct TiffCalls {
     decltype(&TIFFStripSize) stripSize = nullptr;
     decltype(&TIFFTileSize) tileSize = nullptr;
     decltype(&TIFFSetField) setField = nullptr;
-    decltype(&TIFFReadRGBAImageOriented) readRGBAImageOriented = nullptr;
+    decltype(&TIFFRGBAImageOK) rgbaImageOK = nullptr;
+    decltype(&TIFFRGBAImageBegin) rgbaImageBegin = nullptr;
+    decltype(&TIFFRGBAImageGet) rgbaImageGet = nullptr;
+    decltype(&TIFFRGBAImageEnd) rgbaImageEnd = nullptr;
     decltype(&TIFFWriteScanline) writeScanline = nullptr;
     decltype(&TIFFDefaultStripSize) defaultStripSize = nullptr;
     decltype(&TIFFSetWarningHandler) setWarningHandler = nullptr;
@@ -41,7 +46,10 @@ bool bindTiff(void* library, TiffCalls& calls) {
            quartzBind(library, "TIFFStripSize", calls.stripSize) &&
            quartzBind(library, "TIFFTileSize", calls.tileSize) &&
            quartzBind(library, "TIFFSetField", calls.setField) &&
-           quartzBind(library, "TIFFReadRGBAImageOriented", calls.readRGBAImageOriented) &&
+           quartzBind(library, "TIFFRGBAImageOK", calls.rgbaImageOK) &&
+           quartzBind(library, "TIFFRGBAImageBegin", calls.rgbaImageBegin) &&
+           quartzBind(library, "TIFFRGBAImageGet", calls.rgbaImageGet) &&
+           quartzBind(library, "TIFFRGBAImageEnd", calls.rgbaImageEnd) &&
            quartzBind(library, "TIFFWriteScanline", calls.writeScanline) &&
            quartzBind(library, "TIFFDefaultStripSize", calls.defaultStripSize) &&
            quartzBind(library, "TIFFSetWarningHandler", calls.setWarningHandler) &&
@@ -165,6 +173,142 @@ void fromTiffPixels(UInt8* pixels, std::size_t count, PixelLayout layout) {
     }
 }
 
+// The picture as stored and as drawn: orientations 5 to 8 store its columns as rows, so that it
+// is drawn turned a quarter, as wide as it is stored tall.
+struct TiffGeometry {
+    UInt32 storedWidth = 0;
+    UInt32 storedHeight = 0;
+    UInt16 orientation = ORIENTATION_TOPLEFT;
+
+    bool turned() const { return orientation >= ORIENTATION_LEFTTOP; }
+    std::size_t width() const { return turned() ? storedHeight : storedWidth; }
+    std::size_t height() const { return turned() ? storedWidth : storedHeight; }
+    std::size_t pixelCount() const { return std::size_t{storedWidth} * storedHeight; }
+};
+
+bool tiffGeometryOf(const TiffCalls& calls, TIFF* tiff, TiffGeometry& geometry) {
+    calls.getFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &geometry.orientation);
+    return calls.getField(tiff, TIFFTAG_IMAGEWIDTH, &geometry.storedWidth) == 1 &&
+           calls.getField(tiff, TIFFTAG_IMAGELENGTH, &geometry.storedHeight) == 1;
+}
+
+// The stored rows libtiff decodes together (a strip's, or a row of tiles'), so that a band of
+// them reads each strip or tile once.
+UInt32 tiffBandRows(const TiffCalls& calls, TIFF* tiff, UInt32 storedHeight) {
+    UInt32 rows = 0;
+    if (calls.isTiled(tiff) != 0)
+        calls.getField(tiff, TIFFTAG_TILELENGTH, &rows);
+    else
+        calls.getFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rows);
+    return std::clamp<UInt32>(rows, 1, storedHeight);
+}
+
+// libtiff's RGBA reader of one picture, begun before any room is asked for (a picture it cannot
+// read takes none) and ended with this.
+class TiffRgbaReader {
+public:
+    TiffRgbaReader(const TiffCalls& calls, TIFF* tiff) : mCalls(calls) {
+        char message[1024];
+        mBegun = calls.rgbaImageOK(tiff, message) == 1 &&
+                 calls.rgbaImageBegin(&mImage, tiff, kStopOnError, message) == 1;
+    }
+    ~TiffRgbaReader() {
+        if (mBegun)
+            mCalls.rgbaImageEnd(&mImage);
+    }
+    TiffRgbaReader(const TiffRgbaReader&) = delete;
+    TiffRgbaReader& operator=(const TiffRgbaReader&) = delete;
+
+    bool begun() const { return mBegun; }
+
+    // The whole picture, its rows and columns flipped as orientations 1 to 4 ask.
+    bool readUpright(UInt32* raster) {
+        mImage.req_orientation = ORIENTATION_TOPLEFT;
+        mImage.row_offset = 0;
+        return get(raster, mImage.height);
+    }
+
+    // `count` stored rows from `first` on, top down as stored: asked for the picture's own
+    // orientation, libtiff flips nothing.
+    bool readStoredRows(UInt32* raster, UInt32 first, UInt32 count) {
+        mImage.req_orientation = mImage.orientation;
+        mImage.row_offset = static_cast<int>(first);
+        return get(raster, count);
+    }
+
+private:
+    // Reading stops at the first strip or tile that does not read.
+    static constexpr int kStopOnError = 1;
+
+    bool get(UInt32* raster, UInt32 rows) { return mCalls.rgbaImageGet(&mImage, raster, mImage.width, rows) == 1; }
+
+    const TiffCalls& mCalls;
+    TIFFRGBAImage mImage{};
+    bool mBegun = false;
+};
+
+// A band of stored rows placed turned: stored row r, column c of the w x h picture lands at
+// (x, y) of the h x w one drawn, x = r, or h-1-r where the first stored row is the right edge
+// (6, 7), and y = c, or w-1-c where the first stored column is the bottom edge (7, 8). Each
+// stored column fills a run of one drawn row.
+void placeTurned(const UInt32* band, UInt32 firstRow, UInt32 rows, const TiffGeometry& geometry, UInt32* pixels) {
+    const std::size_t w = geometry.storedWidth;
+    const std::size_t h = geometry.storedHeight;
+    const UInt16 orientation = geometry.orientation;
+    const bool rowsFromRight = orientation == ORIENTATION_RIGHTTOP || orientation == ORIENTATION_RIGHTBOT;
+    const bool columnsFromBottom = orientation == ORIENTATION_RIGHTBOT || orientation == ORIENTATION_LEFTBOT;
+    for (std::size_t c = 0; c < w; ++c) {
+        UInt32* drawnRow = pixels + (columnsFromBottom ? w - 1 - c : c) * h;
+        for (std::size_t i = 0; i < rows; ++i) {
+            const std::size_t r = firstRow + i;
+            drawnRow[rowsFromRight ? h - 1 - r : r] = band[i * w + c];
+        }
+    }
+}
+
+bool readTurned(TiffRgbaReader& reader, const TiffGeometry& geometry, UInt32 bandRows, UInt32* band,
+                UInt32* pixels) {
+    for (UInt32 first = 0; first < geometry.storedHeight; first += bandRows) {
+        const UInt32 rows = std::min(bandRows, geometry.storedHeight - first);
+        if (!reader.readStoredRows(band, first, rows))
+            return false;
+        placeTurned(band, first, rows, geometry, pixels);
+    }
+    return true;
+}
+
+// What one picture's reading needs besides its own pixels and libtiff's reader.
+struct TiffReading {
+    TiffGeometry geometry;
+    UInt32 bandRows = 0;                      // of a turned picture
+    std::unique_ptr<UInt32[]> band;           // its pixels
+};
+
+// Whether the picture, libtiff's strip or tile and the band stay within the working-memory
+// ceiling.
+bool withinCeiling(const TiffReading& reading, std::size_t libtiffBytes) {
+    const std::size_t pictureBytes = reading.geometry.pixelCount() * 4;
+    const std::size_t bandBytes = std::size_t{reading.geometry.storedWidth} * reading.bandRows * 4;
+    const std::size_t working = libtiffBytes + bandBytes;
+    return libtiffBytes != 0 && pictureBytes <= kMostDecodingBytes && working <= kMostDecodingBytes - pictureBytes;
+}
+
+// Sized and checked before libtiff's reader begins; false when the picture cannot be read or the
+// memory it needs is not there.
+bool prepareReading(const TiffCalls& calls, TIFF* tiff, TiffReading& reading) {
+    TiffGeometry& geometry = reading.geometry;
+    if (!tiffGeometryOf(calls, tiff, geometry) || !decodableSize(geometry.storedWidth, geometry.storedHeight))
+        return false;
+    if (geometry.turned())
+        reading.bandRows = tiffBandRows(calls, tiff, geometry.storedHeight);
+    if (!withinCeiling(reading, tiffWorkingBytes(calls, tiff)))
+        return false;
+    if (!geometry.turned())
+        return true;
+    reading.band.reset(new (std::nothrow) UInt32[std::size_t{geometry.storedWidth} * reading.bandRows]);
+    return reading.band != nullptr;
+}
+
 }  // namespace
 
 namespace pictureformats {
@@ -174,37 +318,35 @@ namespace pictureformats {
 // cost no more than what they hold.
 bool readTiff(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
     return withTiffReader(bytes, size, [&](const TiffCalls& calls, TIFF* tiff) {
-        UInt32 width = 0;
-        UInt32 height = 0;
-        calls.getField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-        calls.getField(tiff, TIFFTAG_IMAGELENGTH, &height);
-        if (!decodableSize(width, height))
+        TiffReading reading;
+        if (!prepareReading(calls, tiff, reading))
             return false;
-        const std::size_t pictureBytes = std::size_t{width} * height * 4;
-        const std::size_t working = tiffWorkingBytes(calls, tiff);
-        if (working == 0 || pictureBytes > kMostDecodingBytes || working > kMostDecodingBytes - pictureBytes)
+        TiffRgbaReader reader(calls, tiff);
+        if (!reader.begun())
             return false;
-        UInt8* pixels = room(width, height);
+        const TiffGeometry& geometry = reading.geometry;
+        UInt8* pixels = room(geometry.width(), geometry.height());
         if (pixels == nullptr)
             return false;
-        constexpr int kStopOnError = 1;
         auto* raster = reinterpret_cast<UInt32*>(pixels);
-        if (calls.readRGBAImageOriented(tiff, width, height, raster, ORIENTATION_TOPLEFT, kStopOnError) == 0)
+        const bool read = geometry.turned()
+                              ? readTurned(reader, geometry, reading.bandRows, reading.band.get(), raster)
+                              : reader.readUpright(raster);
+        if (!read)
             return false;
-        fromTiffPixels(pixels, std::size_t{width} * height, layout);
+        fromTiffPixels(pixels, geometry.pixelCount(), layout);
         return true;
     });
 }
 
 bool measureTiff(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
     return withTiffReader(bytes, size, [&](const TiffCalls& calls, TIFF* tiff) {
-        UInt32 w = 0;
-        UInt32 h = 0;
-        const bool ok = calls.getField(tiff, TIFFTAG_IMAGEWIDTH, &w) == 1 &&
-                        calls.getField(tiff, TIFFTAG_IMAGELENGTH, &h) == 1;
-        width = w;
-        height = h;
-        return ok;
+        TiffGeometry geometry;
+        if (!tiffGeometryOf(calls, tiff, geometry))
+            return false;
+        width = geometry.width();
+        height = geometry.height();
+        return true;
     });
 }
 
