@@ -1,8 +1,10 @@
 // TIFF pictures: read, measured and written by libtiff over the bytes in memory.
 #include "macos/PictureFormats.h"
 #include "macos/LazyLibrary.h"
+#include "macos/TiffLab.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -26,6 +28,12 @@ struct TiffCalls {
     decltype(&TIFFIsTiled) isTiled = nullptr;
     decltype(&TIFFStripSize) stripSize = nullptr;
     decltype(&TIFFTileSize) tileSize = nullptr;
+    decltype(&TIFFScanlineSize) scanlineSize = nullptr;
+    decltype(&TIFFTileRowSize) tileRowSize = nullptr;
+    decltype(&TIFFComputeStrip) computeStrip = nullptr;
+    decltype(&TIFFComputeTile) computeTile = nullptr;
+    decltype(&TIFFReadEncodedStrip) readEncodedStrip = nullptr;
+    decltype(&TIFFReadEncodedTile) readEncodedTile = nullptr;
     decltype(&TIFFSetField) setField = nullptr;
     decltype(&TIFFRGBAImageOK) rgbaImageOK = nullptr;
     decltype(&TIFFRGBAImageBegin) rgbaImageBegin = nullptr;
@@ -45,6 +53,12 @@ bool bindTiff(void* library, TiffCalls& calls) {
            quartzBind(library, "TIFFIsTiled", calls.isTiled) &&
            quartzBind(library, "TIFFStripSize", calls.stripSize) &&
            quartzBind(library, "TIFFTileSize", calls.tileSize) &&
+           quartzBind(library, "TIFFScanlineSize", calls.scanlineSize) &&
+           quartzBind(library, "TIFFTileRowSize", calls.tileRowSize) &&
+           quartzBind(library, "TIFFComputeStrip", calls.computeStrip) &&
+           quartzBind(library, "TIFFComputeTile", calls.computeTile) &&
+           quartzBind(library, "TIFFReadEncodedStrip", calls.readEncodedStrip) &&
+           quartzBind(library, "TIFFReadEncodedTile", calls.readEncodedTile) &&
            quartzBind(library, "TIFFSetField", calls.setField) &&
            quartzBind(library, "TIFFRGBAImageOK", calls.rgbaImageOK) &&
            quartzBind(library, "TIFFRGBAImageBegin", calls.rgbaImageBegin) &&
@@ -203,6 +217,40 @@ UInt32 tiffBandRows(const TiffCalls& calls, TIFF* tiff, UInt32 storedHeight) {
     return std::clamp<UInt32>(rows, 1, storedHeight);
 }
 
+// Whether a picture is CIELab, and then whether this reader takes it: L, a and b of 8 or 16 bits
+// (integers) stored together, with any extra samples after them. Lab is read here rather than by libtiff's
+// RGBA reader, which brings 16-bit samples down to 8 bits and draws them through a conversion of
+// its own that tints a neutral white yellow.
+enum class TiffLab { kNone, kReadable, kUnreadable };
+
+TiffLab tiffLabOf(const TiffCalls& calls, TIFF* tiff, TiffLabSamples& samples) {
+    UInt16 photometric = 0;
+    if (calls.getField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) != 1 || photometric != PHOTOMETRIC_CIELAB)
+        return TiffLab::kNone;
+    UInt16 bits = 1;
+    UInt16 samplesPerPixel = 1;
+    UInt16 planar = PLANARCONFIG_CONTIG;
+    UInt16 format = SAMPLEFORMAT_UINT;
+    UInt16 extraCount = 0;
+    UInt16* extra = nullptr;
+    calls.getFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    calls.getFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &format);
+    calls.getFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel);
+    calls.getFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    calls.getFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    if ((bits != 8 && bits != 16) || format == SAMPLEFORMAT_IEEEFP || planar != PLANARCONFIG_CONTIG ||
+        samplesPerPixel < 3 || samplesPerPixel - extraCount != 3 || (extraCount > 0 && extra == nullptr))
+        return TiffLab::kUnreadable;
+    samples.bytesPerSample = bits / 8;
+    samples.samplesPerPixel = samplesPerPixel;
+    if (extraCount > 0) {
+        // As libtiff takes it: an extra sample of no stated meaning is premultiplied alpha too.
+        samples.alpha = extra[0] == EXTRASAMPLE_UNASSALPHA ? TiffLabSamples::Alpha::kStraight
+                                                           : TiffLabSamples::Alpha::kPremultiplied;
+    }
+    return TiffLab::kReadable;
+}
+
 // libtiff's RGBA reader of one picture, begun before any room is asked for (a picture it cannot
 // read takes none) and ended with this.
 class TiffRgbaReader {
@@ -247,66 +295,197 @@ private:
     bool mBegun = false;
 };
 
-// A band of stored rows placed turned: stored row r, column c of the w x h picture lands at
-// (x, y) of the h x w one drawn, x = r, or h-1-r where the first stored row is the right edge
-// (6, 7), and y = c, or w-1-c where the first stored column is the bottom edge (7, 8). Each
-// stored column fills a run of one drawn row.
-void placeTurned(const UInt32* band, UInt32 firstRow, UInt32 rows, const TiffGeometry& geometry, UInt32* pixels) {
-    const std::size_t w = geometry.storedWidth;
-    const std::size_t h = geometry.storedHeight;
-    const UInt16 orientation = geometry.orientation;
-    const bool rowsFromRight = orientation == ORIENTATION_RIGHTTOP || orientation == ORIENTATION_RIGHTBOT;
-    const bool columnsFromBottom = orientation == ORIENTATION_RIGHTBOT || orientation == ORIENTATION_LEFTBOT;
-    for (std::size_t c = 0; c < w; ++c) {
-        UInt32* drawnRow = pixels + (columnsFromBottom ? w - 1 - c : c) * h;
-        for (std::size_t i = 0; i < rows; ++i) {
-            const std::size_t r = firstRow + i;
-            drawnRow[rowsFromRight ? h - 1 - r : r] = band[i * w + c];
-        }
-    }
-}
-
-bool readTurned(TiffRgbaReader& reader, const TiffGeometry& geometry, UInt32 bandRows, UInt32* band,
-                UInt32* pixels) {
-    for (UInt32 first = 0; first < geometry.storedHeight; first += bandRows) {
-        const UInt32 rows = std::min(bandRows, geometry.storedHeight - first);
-        if (!reader.readStoredRows(band, first, rows))
-            return false;
-        placeTurned(band, first, rows, geometry, pixels);
-    }
-    return true;
-}
-
-// What one picture's reading needs besides its own pixels and libtiff's reader.
-struct TiffReading {
-    TiffGeometry geometry;
-    UInt32 bandRows = 0;                      // of a turned picture
-    std::unique_ptr<UInt32[]> band;           // its pixels
+// Where a stored pixel is drawn: stored row r, column c at origin + r * rowStep + c * columnStep
+// among the pixels drawn. A first row or column that lies at the right or bottom edge runs back;
+// orientations 5 to 8 draw the stored rows as columns.
+struct TiffPlacement {
+    std::ptrdiff_t origin = 0;
+    std::ptrdiff_t rowStep = 0;
+    std::ptrdiff_t columnStep = 0;
 };
 
-// Whether the picture, libtiff's strip or tile and the band stay within the working-memory
-// ceiling.
-bool withinCeiling(const TiffReading& reading, std::size_t libtiffBytes) {
+TiffPlacement placementOf(const TiffGeometry& geometry) {
+    const auto w = static_cast<std::ptrdiff_t>(geometry.storedWidth);
+    const auto h = static_cast<std::ptrdiff_t>(geometry.storedHeight);
+    const auto across = static_cast<std::ptrdiff_t>(geometry.width());
+    switch (geometry.orientation) {
+    case ORIENTATION_TOPRIGHT: return {w - 1, across, -1};
+    case ORIENTATION_BOTRIGHT: return {(h - 1) * across + w - 1, -across, -1};
+    case ORIENTATION_BOTLEFT: return {(h - 1) * across, -across, 1};
+    case ORIENTATION_LEFTTOP: return {0, 1, across};
+    case ORIENTATION_RIGHTTOP: return {h - 1, -1, across};
+    case ORIENTATION_RIGHTBOT: return {(w - 1) * across + h - 1, -1, -across};
+    case ORIENTATION_LEFTBOT: return {(w - 1) * across, 1, -across};
+    default: return {0, across, 1};
+    }
+}
+
+// A block of stored pixels (`rows` from firstRow, `columns` from firstColumn, `stride` pixels
+// from one row's to the next's) put where they are drawn, a drawn row's run at a time.
+void placeStored(const UInt32* from, std::size_t stride, UInt32 firstRow, UInt32 rows, UInt32 firstColumn,
+                 UInt32 columns, const TiffPlacement& placement, UInt32* pixels) {
+    const auto put = [&](UInt32 i, UInt32 j) {
+        const std::ptrdiff_t at = placement.origin +
+                                  static_cast<std::ptrdiff_t>(firstRow + i) * placement.rowStep +
+                                  static_cast<std::ptrdiff_t>(firstColumn + j) * placement.columnStep;
+        pixels[at] = from[i * stride + j];
+    };
+    const bool storedRowsAcross = placement.columnStep == 1 || placement.columnStep == -1;
+    if (storedRowsAcross) {
+        for (UInt32 i = 0; i < rows; ++i)
+            for (UInt32 j = 0; j < columns; ++j)
+                put(i, j);
+    } else {
+        for (UInt32 j = 0; j < columns; ++j)
+            for (UInt32 i = 0; i < rows; ++i)
+                put(i, j);
+    }
+}
+
+// What one picture's reading needs besides its own pixels.
+struct TiffReading {
+    TiffGeometry geometry;
+    TiffPlacement placement;
+    UInt32 bandRows = 0;                    // stored rows read together, where read in bands
+    std::unique_ptr<UInt32[]> band;         // a turned picture's band of pixels
+    std::unique_ptr<TiffLabRows> labRows;   // a Lab picture's conversion,
+    std::unique_ptr<UInt8[]> labSamples;    // its strip or tile of samples
+    std::unique_ptr<UInt32[]> labRun;       // and a run of its pixels
+};
+
+// Whether the picture and what its reading holds besides stay within the working-memory
+// ceiling: a strip or tile of samples (libtiff's, or a Lab picture's own), and a turned
+// picture's band or a Lab picture's run of pixels and conversion.
+bool withinCeiling(const TiffReading& reading, std::size_t libtiffBytes, bool lab) {
     const std::size_t pictureBytes = reading.geometry.pixelCount() * 4;
-    const std::size_t bandBytes = std::size_t{reading.geometry.storedWidth} * reading.bandRows * 4;
-    const std::size_t working = libtiffBytes + bandBytes;
+    const std::size_t storedWidth = reading.geometry.storedWidth;
+    const std::size_t readingBytes =
+        lab ? storedWidth * 4 + TiffLabRows::workingBytes(storedWidth)
+            : std::size_t{reading.geometry.turned() ? storedWidth * reading.bandRows * 4 : 0};
+    const std::size_t working = libtiffBytes + readingBytes;
     return libtiffBytes != 0 && pictureBytes <= kMostDecodingBytes && working <= kMostDecodingBytes - pictureBytes;
 }
 
-// Sized and checked before libtiff's reader begins; false when the picture cannot be read or the
+bool prepareLab(TiffReading& reading, const TiffLabSamples& samples, std::size_t libtiffBytes) {
+    const std::size_t storedWidth = reading.geometry.storedWidth;
+    reading.labRows = TiffLabRows::create(samples, storedWidth);
+    reading.labSamples.reset(new (std::nothrow) UInt8[libtiffBytes]);
+    reading.labRun.reset(new (std::nothrow) UInt32[storedWidth]);
+    return reading.labRows != nullptr && reading.labSamples != nullptr && reading.labRun != nullptr;
+}
+
+// Sized and checked before any room is asked for; false when the picture cannot be read or the
 // memory it needs is not there.
 bool prepareReading(const TiffCalls& calls, TIFF* tiff, TiffReading& reading) {
     TiffGeometry& geometry = reading.geometry;
     if (!tiffGeometryOf(calls, tiff, geometry) || !decodableSize(geometry.storedWidth, geometry.storedHeight))
         return false;
-    if (geometry.turned())
-        reading.bandRows = tiffBandRows(calls, tiff, geometry.storedHeight);
-    if (!withinCeiling(reading, tiffWorkingBytes(calls, tiff)))
+    TiffLabSamples labSamples;
+    const TiffLab lab = tiffLabOf(calls, tiff, labSamples);
+    if (lab == TiffLab::kUnreadable)
         return false;
+    reading.placement = placementOf(geometry);
+    if (geometry.turned() || lab == TiffLab::kReadable)
+        reading.bandRows = tiffBandRows(calls, tiff, geometry.storedHeight);
+    const std::size_t libtiffBytes = tiffWorkingBytes(calls, tiff);
+    if (!withinCeiling(reading, libtiffBytes, lab == TiffLab::kReadable))
+        return false;
+    if (lab == TiffLab::kReadable)
+        return prepareLab(reading, labSamples, libtiffBytes);
     if (!geometry.turned())
         return true;
     reading.band.reset(new (std::nothrow) UInt32[std::size_t{geometry.storedWidth} * reading.bandRows]);
     return reading.band != nullptr;
+}
+
+// The stored rows a band at a time, `readBand(first, rows)` reading and placing each.
+template <typename ReadBand>
+bool readInBands(const TiffReading& reading, ReadBand readBand) {
+    const UInt32 storedHeight = reading.geometry.storedHeight;
+    for (UInt32 first = 0; first < storedHeight; first += reading.bandRows) {
+        if (!readBand(first, std::min(reading.bandRows, storedHeight - first)))
+            return false;
+    }
+    return true;
+}
+
+// libtiff's RGBA pixels: of a picture of orientation 1 to 4 straight where they are drawn, of a
+// turned one a band of stored rows at a time, then placed.
+bool readRgba(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, PixelLayout layout,
+              const PictureRoom& room) {
+    TiffRgbaReader reader(calls, tiff);
+    if (!reader.begun())
+        return false;
+    const TiffGeometry& geometry = reading.geometry;
+    UInt8* pixels = room(geometry.width(), geometry.height());
+    if (pixels == nullptr)
+        return false;
+    auto* raster = reinterpret_cast<UInt32*>(pixels);
+    const UInt32 width = geometry.storedWidth;
+    const auto readBand = [&](UInt32 first, UInt32 rows) {
+        if (!reader.readStoredRows(reading.band.get(), first, rows))
+            return false;
+        placeStored(reading.band.get(), width, first, rows, 0, width, reading.placement, raster);
+        return true;
+    };
+    if (!(geometry.turned() ? readInBands(reading, readBand) : reader.readUpright(raster)))
+        return false;
+    fromTiffPixels(pixels, geometry.pixelCount(), layout);
+    return true;
+}
+
+// One run of a stored row's Lab samples, as pixels where they are drawn.
+void placeLabRun(const TiffReading& reading, const UInt8* samples, UInt32 row, UInt32 column, UInt32 count,
+                 PixelLayout layout, UInt32* pixels) {
+    reading.labRows->convert(samples, count, reinterpret_cast<UInt8*>(reading.labRun.get()), layout);
+    placeStored(reading.labRun.get(), count, row, 1, column, count, reading.placement, pixels);
+}
+
+bool readLabStrip(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, UInt32 first, UInt32 rows,
+                  PixelLayout layout, UInt32* pixels) {
+    const tmsize_t rowBytes = calls.scanlineSize(tiff);
+    const tmsize_t wanted = rowBytes * static_cast<tmsize_t>(rows);
+    UInt8* samples = reading.labSamples.get();
+    if (rowBytes <= 0 || calls.readEncodedStrip(tiff, calls.computeStrip(tiff, first, 0), samples, wanted) != wanted)
+        return false;
+    for (UInt32 i = 0; i < rows; ++i)
+        placeLabRun(reading, samples + i * rowBytes, first + i, 0, reading.geometry.storedWidth, layout, pixels);
+    return true;
+}
+
+bool readLabTiles(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, UInt32 first, UInt32 rows,
+                  PixelLayout layout, UInt32* pixels) {
+    UInt32 tileWidth = 0;
+    calls.getField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+    const tmsize_t rowBytes = calls.tileRowSize(tiff);
+    const tmsize_t wanted = rowBytes * static_cast<tmsize_t>(rows);
+    UInt8* samples = reading.labSamples.get();
+    const UInt32 storedWidth = reading.geometry.storedWidth;
+    if (tileWidth == 0 || rowBytes <= 0)
+        return false;
+    for (std::size_t column = 0; column < storedWidth; column += tileWidth) {
+        const auto at = static_cast<UInt32>(column);
+        if (calls.readEncodedTile(tiff, calls.computeTile(tiff, at, first, 0, 0), samples, -1) < wanted)
+            return false;
+        const UInt32 count = std::min(tileWidth, storedWidth - at);
+        for (UInt32 i = 0; i < rows; ++i)
+            placeLabRun(reading, samples + i * rowBytes, first + i, at, count, layout, pixels);
+    }
+    return true;
+}
+
+// A Lab picture a strip or a row of tiles at a time, each run of samples converted by littleCMS.
+bool readLab(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, PixelLayout layout,
+             const PictureRoom& room) {
+    UInt8* pixels = room(reading.geometry.width(), reading.geometry.height());
+    if (pixels == nullptr)
+        return false;
+    auto* raster = reinterpret_cast<UInt32*>(pixels);
+    const bool tiled = calls.isTiled(tiff) != 0;
+    return readInBands(reading, [&](UInt32 first, UInt32 rows) {
+        return tiled ? readLabTiles(calls, tiff, reading, first, rows, layout, raster)
+                     : readLabStrip(calls, tiff, reading, first, rows, layout, raster);
+    });
 }
 
 }  // namespace
@@ -321,21 +500,8 @@ bool readTiff(const UInt8* bytes, std::size_t size, PixelLayout layout, const Pi
         TiffReading reading;
         if (!prepareReading(calls, tiff, reading))
             return false;
-        TiffRgbaReader reader(calls, tiff);
-        if (!reader.begun())
-            return false;
-        const TiffGeometry& geometry = reading.geometry;
-        UInt8* pixels = room(geometry.width(), geometry.height());
-        if (pixels == nullptr)
-            return false;
-        auto* raster = reinterpret_cast<UInt32*>(pixels);
-        const bool read = geometry.turned()
-                              ? readTurned(reader, geometry, reading.bandRows, reading.band.get(), raster)
-                              : reader.readUpright(raster);
-        if (!read)
-            return false;
-        fromTiffPixels(pixels, geometry.pixelCount(), layout);
-        return true;
+        return reading.labRows != nullptr ? readLab(calls, tiff, reading, layout, room)
+                                          : readRgba(calls, tiff, reading, layout, room);
     });
 }
 

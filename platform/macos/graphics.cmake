@@ -5,11 +5,12 @@ pkg_check_modules(PZ_MACOS_GRAPHICS REQUIRED IMPORTED_TARGET freetype2 libpng zl
 pkg_check_modules(PZ_HARFBUZZ REQUIRED harfbuzz)
 find_package(GIF REQUIRED)
 pkg_check_modules(PZ_TIFF REQUIRED libtiff-4)
+pkg_check_modules(PZ_LCMS REQUIRED lcms2)
 pkg_check_modules(PZ_POPPLER REQUIRED poppler-glib)
 
 # Libraries that few requests need are not linked: they are loaded by their shared-object
-# name on first use (poppler by the PDF documents, libtiff and giflib by their codecs), and
-# HarfBuzz in the background while a request starts.
+# name on first use (poppler by the PDF documents, libtiff and giflib by their codecs,
+# littleCMS by CIELab TIFF pictures), and HarfBuzz in the background while a request starts.
 function(pz_shared_object_name variable library_name hint_dirs)
   find_library(pz_file_${library_name} NAMES ${library_name} HINTS ${hint_dirs} REQUIRED)
   file(REAL_PATH "${pz_file_${library_name}}" pz_real)
@@ -22,6 +23,7 @@ function(pz_shared_object_name variable library_name hint_dirs)
 endfunction()
 pz_shared_object_name(pz_poppler_soname poppler-glib "${PZ_POPPLER_LIBRARY_DIRS}")
 pz_shared_object_name(pz_tiff_soname tiff "${PZ_TIFF_LIBRARY_DIRS}")
+pz_shared_object_name(pz_lcms_soname lcms2 "${PZ_LCMS_LIBRARY_DIRS}")
 pz_shared_object_name(pz_gif_soname gif "")
 pz_shared_object_name(pz_harfbuzz_soname harfbuzz "${PZ_HARFBUZZ_LIBRARY_DIRS}")
 
@@ -64,6 +66,7 @@ set(pz_macos_graphics
   PngCodec.cpp
   JpegCodec.cpp
   TiffCodec.cpp
+  TiffLab.cpp
   GifCodec.cpp
   BmpCodec.cpp
   FixMath.cpp
@@ -80,7 +83,7 @@ set(pz_macos_graphics
 target_sources(pz_platform_macos PRIVATE ${pz_macos_graphics})
 target_link_libraries(pz_platform_macos PRIVATE pz_cairo pz_fontconfig PkgConfig::PZ_MACOS_GRAPHICS ${PZ_JPEG_ARCHIVE}
                       ${PZ_DEFLATE_ARCHIVE} ${CMAKE_DL_LIBS})
-target_include_directories(pz_platform_macos PRIVATE ${PZ_JPEG_INCLUDE_DIRS} ${PZ_DEFLATE_INCLUDE_DIRS} ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
+target_include_directories(pz_platform_macos PRIVATE ${PZ_JPEG_INCLUDE_DIRS} ${PZ_DEFLATE_INCLUDE_DIRS} ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${PZ_LCMS_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
                            ${PZ_HARFBUZZ_INCLUDE_DIRS})
 set_source_files_properties(CGPDFDocument.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_POPPLER_LIBRARY=\"${pz_poppler_soname}\"")
@@ -88,6 +91,8 @@ set_source_files_properties(HarfBuzzLibrary.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_HARFBUZZ_LIBRARY=\"${pz_harfbuzz_soname}\"")
 set_source_files_properties(TiffCodec.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_TIFF_LIBRARY=\"${pz_tiff_soname}\"")
+set_source_files_properties(TiffLab.cpp PROPERTIES
+  COMPILE_DEFINITIONS "PZ_LCMS_LIBRARY=\"${pz_lcms_soname}\"")
 set_source_files_properties(GifCodec.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_GIF_LIBRARY=\"${pz_gif_soname}\"")
 # Whatever the plug-in and the programs over it link but never call (gobject, which glib's

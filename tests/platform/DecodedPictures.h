@@ -1,8 +1,8 @@
 #pragma once
 
-// What the decoders' tests share: a file decoded into memory lent as a vector, the pixels an
-// image surface holds for straight ones, whether a decoding asks for room, and files read and
-// written whole.
+// What the decoders' tests share: files as bytes, a file decoded into memory lent as a vector,
+// the pixels an image surface holds for straight ones, whether a decoding asks for room, and
+// files read and written whole.
 #include "macos/PictureCodecs.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace decodedpictures {
+
+inline std::vector<UInt8> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 // Decoded into memory lent as a vector, in the layout asked for; empty when it does not decode.
 inline std::vector<UInt8> decodedInto(const std::vector<UInt8>& file, PixelLayout layout, std::size_t& width,

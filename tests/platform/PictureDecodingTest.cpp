@@ -38,10 +38,6 @@ PictureRGBA gradientPicture(std::size_t width, std::size_t height) {
     return picture;
 }
 
-std::vector<UInt8> bytesOf(const std::string& text) {
-    return {text.begin(), text.end()};
-}
-
 // A BMP of 32-bit pixels, bottom row first: blue, green, red and a fourth byte each.
 std::vector<UInt8> bmp32(std::size_t width, std::size_t height, const std::vector<UInt8>& bgrx) {
     std::string file = "BM";

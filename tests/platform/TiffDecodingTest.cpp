@@ -1,5 +1,6 @@
 // TIFF pictures drawn as another reader shows them: every orientation (striped, tiled, measured
-// as decoded) and BigTIFF read, and the memory a turned picture takes held against the ceiling.
+// as decoded), CIELab samples turned into sRGB as a worked conversion gives them, BigTIFF read,
+// and the memory a turned picture takes held against the ceiling.
 #include "DecodedPictures.h"
 
 #include "macos/PictureCodecs.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -24,8 +27,9 @@ PictureRGBA distinctPixels(std::size_t width, std::size_t height) {
     picture.height = height;
     for (std::size_t y = 0; y < height; ++y) {
         for (std::size_t x = 0; x < width; ++x) {
-            picture.pixels.insert(picture.pixels.end(),
-                                  {static_cast<UInt8>(x * 6), static_cast<UInt8>(y * 11), static_cast<UInt8>(x + y), 255});
+            picture.pixels.insert(
+                picture.pixels.end(),
+                {static_cast<UInt8>(x * 6), static_cast<UInt8>(y * 11), static_cast<UInt8>(x + y), 255});
         }
     }
     return picture;
@@ -35,7 +39,7 @@ PictureRGBA distinctPixels(std::size_t width, std::size_t height) {
 // of more values than its entry holds stored after the directory).
 struct Field {
     std::uint16_t tag;
-    std::uint16_t type;   // 3 short, 4 long
+    std::uint16_t type; // 3 short, 4 long
     std::vector<std::uint32_t> values;
 };
 
@@ -75,17 +79,11 @@ std::string tiffFile(const std::string& samples, std::vector<Field> fields) {
 }
 
 // One strip of width x height pixels of that many samples, all in the file.
-std::vector<Field> stripFields(std::uint32_t width, std::uint32_t height, std::uint16_t bits, std::uint16_t samples,
-                               std::uint16_t photometric, std::size_t bytes) {
-    return {{256, 4, {width}},
-            {257, 4, {height}},
-            {258, 3, std::vector<std::uint32_t>(samples, bits)},
-            {259, 3, {1}},
-            {262, 3, {photometric}},
-            {273, 4, {8}},
-            {277, 3, {samples}},
-            {278, 4, {height}},
-            {279, 4, {static_cast<std::uint32_t>(bytes)}},
+std::vector<Field> stripFields(std::uint32_t width, std::uint32_t height, std::uint16_t bits,
+                               std::uint16_t samples, std::uint16_t photometric, std::size_t bytes) {
+    return {{256, 4, {width}},   {257, 4, {height}},      {258, 3, std::vector<std::uint32_t>(samples, bits)},
+            {259, 3, {1}},       {262, 3, {photometric}}, {273, 4, {8}},
+            {277, 3, {samples}}, {278, 4, {height}},      {279, 4, {static_cast<std::uint32_t>(bytes)}},
             {284, 3, {1}}};
 }
 
@@ -94,6 +92,7 @@ std::vector<Field> stripFields(std::uint32_t width, std::uint32_t height, std::u
 // ImageMagick sets the orientation without turning the stored pixels, and shows the file turned
 // by its -auto-orient: each of the eight orientations, in strips (the last one short) and in
 // tiles (clipped at the right and bottom edges), decodes to that picture at the size measured.
+// A Lab file, which this reader reads and places itself, decodes as its upright twin does.
 TEST(TiffDecoding, EveryOrientationDrawsAsAnotherReaderShowsIt) {
     const auto folder = pztest::scratchDir("tiff_decoding_orientation");
     const std::filesystem::path source = folder / "source.png";
@@ -104,38 +103,200 @@ TEST(TiffDecoding, EveryOrientationDrawsAsAnotherReaderShowsIt) {
                                         "LeftTop", "RightTop", "RightBottom", "LeftBottom"};
     struct Storage {
         const char* name;
-        const char* define;
+        const char* options; // of ImageMagick's writing
         const char* tiffinfoSays;
+        bool lab;
     };
-    const Storage storages[] = {{"strips of 4 rows", "-define tiff:rows-per-strip=4", "Rows/Strip: 4"},
-                                {"tiles of 16 x 16", "-define tiff:tile-geometry=16x16", "Tile Length: 16"}};
+    const Storage storages[] = {
+        {"strips of 4 rows", "-depth 8 -define tiff:rows-per-strip=4", "Rows/Strip: 4", false},
+        {"tiles of 16 x 16", "-depth 8 -define tiff:tile-geometry=16x16", "Tile Length: 16", false},
+        {"16-bit Lab in strips of 4 rows", "-colorspace Lab -depth 16 -define tiff:rows-per-strip=4",
+         "Rows/Strip: 4", true},
+        {"16-bit Lab in tiles of 16 x 16, big-endian",
+         "-colorspace Lab -depth 16 -define tiff:tile-geometry=16x16 -define tiff:endian=msb",
+         "Tile Length: 16", true},
+    };
+    const std::filesystem::path tiff = folder / "turned.tif";
+    const std::filesystem::path shown = folder / "shown";
     for (std::size_t o = 0; o < 8; ++o) {
         const bool turned = o >= 4;
-        const std::filesystem::path shown = folder / "shown.rgba";
-        const std::filesystem::path tiff = folder / "turned.tif";
         for (const Storage& storage : storages) {
-            SCOPED_TRACE(testing::Message() << "orientation " << o + 1 << " (" << orientations[o] << "), "
-                                            << storage.name);
-            ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) + " -depth 8 " + storage.define +
+            SCOPED_TRACE(testing::Message()
+                         << "orientation " << o + 1 << " (" << orientations[o] << "), " << storage.name);
+            ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) + " " + storage.options +
                                     " -orient " + orientations[o] + " " + pztest::shellQuote(tiff.string()))
                             .ok());
-            ASSERT_NE(pztest::run("tiffinfo " + pztest::shellQuote(tiff.string())).output.find(storage.tiffinfoSays),
+            ASSERT_NE(pztest::run("tiffinfo " + pztest::shellQuote(tiff.string()))
+                          .output.find(storage.tiffinfoSays),
                       std::string::npos);
-            ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(tiff.string()) + " -auto-orient -depth 8 rgba:" +
-                                    pztest::shellQuote(shown.string()))
-                            .ok());
-            const std::vector<UInt8> expected = readBytes(shown);
+            // Lab turned by ImageMagick from its own file would be read and written again, a
+            // sample here and there a step off: its upright twin is turned before it is Lab.
+            const std::string show =
+                storage.lab
+                    ? "convert " + pztest::shellQuote(source.string()) + " -orient " + orientations[o] +
+                          " -auto-orient -orient TopLeft -colorspace Lab -depth 16 tiff:"
+                    : "convert " + pztest::shellQuote(tiff.string()) + " -auto-orient -depth 8 rgba:";
+            ASSERT_TRUE(pztest::run(show + pztest::shellQuote(shown.string())).ok());
+            std::size_t width = 0, height = 0;
+            const std::vector<UInt8> expected =
+                storage.lab ? decodedInto(readBytes(shown), PixelLayout::kStraightRGBA, width, height)
+                            : readBytes(shown);
+            ASSERT_EQ(expected.size(), 37u * 23u * 4u);
             const std::vector<UInt8> file = readBytes(tiff);
             std::size_t measuredWidth = 0, measuredHeight = 0;
             ASSERT_TRUE(measurePicture(file.data(), file.size(), measuredWidth, measuredHeight));
             EXPECT_EQ(measuredWidth, turned ? 23u : 37u);
             EXPECT_EQ(measuredHeight, turned ? 37u : 23u);
-            std::size_t width = 0, height = 0;
             const std::vector<UInt8> straight = decodedInto(file, PixelLayout::kStraightRGBA, width, height);
             EXPECT_EQ(width, measuredWidth);
             EXPECT_EQ(height, measuredHeight);
             EXPECT_TRUE(straight == expected);
-            EXPECT_TRUE(decodedInto(file, PixelLayout::kPremultipliedARGB, width, height) == premultipliedBGRA(expected));
+            EXPECT_TRUE(decodedInto(file, PixelLayout::kPremultipliedARGB, width, height) ==
+                        premultipliedBGRA(expected));
+        }
+    }
+}
+
+namespace {
+
+// The worked conversion: Lab relative to D50 to XYZ, Bradford's adaptation to D65, linear sRGB
+// clipped to its range, and the sRGB curve.
+std::array<double, 3> srgbOfLab(double l, double a, double b) {
+    const double fy = (l + 16) / 116;
+    const auto inverse = [](double t) {
+        constexpr double kEdge = 6.0 / 29;
+        return t > kEdge ? t * t * t : 3 * kEdge * kEdge * (t - 4.0 / 29);
+    };
+    const double d50[3] = {0.9642 * inverse(fy + a / 500), inverse(fy), 0.8249 * inverse(fy - b / 200)};
+    constexpr double kBradfordD50ToD65[3][3] = {{0.9555766, -0.0230393, 0.0631636},
+                                                {-0.0282895, 1.0099416, 0.0210077},
+                                                {0.0122982, -0.0204830, 1.3299098}};
+    constexpr double kXyzToLinearSrgb[3][3] = {{3.2404542, -1.5371385, -0.4985314},
+                                               {-0.9692660, 1.8760108, 0.0415560},
+                                               {0.0556434, -0.2040259, 1.0572252}};
+    double d65[3] = {};
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j)
+            d65[i] += kBradfordD50ToD65[i][j] * d50[j];
+    std::array<double, 3> srgb{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        double linear = 0;
+        for (std::size_t j = 0; j < 3; ++j)
+            linear += kXyzToLinearSrgb[i][j] * d65[j];
+        linear = std::clamp(linear, 0.0, 1.0);
+        srgb[i] = 255 * (linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055);
+    }
+    return srgb;
+}
+
+struct Lab {
+    double l, a, b;
+};
+
+// Colours from dark to light, neutral and saturated, within sRGB and beyond it (clipped).
+std::vector<Lab> labColours() {
+    std::vector<Lab> colours;
+    for (double l : {0.0, 12.5, 33.3, 50.0, 71.7, 92.1, 100.0})
+        for (double a : {-100.25, -41.5, -0.5, 0.0, 22.75, 80.0, 127.0})
+            for (double b : {-110.5, -30.25, 0.0, 0.5, 45.0, 96.75})
+                colours.push_back({l, a, b});
+    return colours;
+}
+
+// The colours as a row of Lab samples, 8 or 16 bits each (L unsigned over 0 .. 100, a and b
+// signed, a unit each or 256 a unit), each followed by `alpha` where it is not negative.
+std::string labSamples(const std::vector<Lab>& colours, int bits, int alpha) {
+    std::string samples;
+    const int bytes = bits / 8;
+    const double top = bits == 8 ? 255 : 65535;
+    const double unit = bits == 8 ? 1 : 256;
+    for (const Lab& c : colours) {
+        appendLittle(samples, static_cast<std::uint32_t>(std::lround(c.l * top / 100)), bytes);
+        appendLittle(samples, static_cast<std::uint32_t>(std::lround(c.a * unit)), bytes);
+        appendLittle(samples, static_cast<std::uint32_t>(std::lround(c.b * unit)), bytes);
+        if (alpha >= 0)
+            appendLittle(samples, static_cast<std::uint32_t>(std::lround(alpha * top / 255)), bytes);
+    }
+    return samples;
+}
+
+// The Lab each sample stands for, once stored at that depth.
+Lab storedLab(const Lab& c, int bits) {
+    if (bits == 16)
+        return {std::round(c.l * 655.35) / 655.35, std::round(c.a * 256) / 256, std::round(c.b * 256) / 256};
+    return {std::round(c.l * 2.55) / 2.55, std::round(c.a), std::round(c.b)};
+}
+
+// Photometric interpretations.
+constexpr std::uint16_t kRgb = 2;
+constexpr std::uint16_t kCieLab = 8;
+
+} // namespace
+
+// A neutral Lab white draws white, and every other colour within 3 levels of the worked
+// conversion of its samples, 8 or 16 bits each (16-bit a and b have 256 steps a unit).
+TEST(TiffDecoding, LabPicturesDrawInTheirSrgbColours) {
+    const std::vector<Lab> colours = labColours();
+    const auto width = static_cast<std::uint32_t>(colours.size());
+    for (const int bits : {8, 16}) {
+        SCOPED_TRACE(testing::Message() << bits << "-bit samples");
+        const std::string samples = labSamples(colours, bits, -1);
+        const std::vector<UInt8> file = bytesOf(tiffFile(
+            samples, stripFields(width, 1, static_cast<std::uint16_t>(bits), 3, kCieLab, samples.size())));
+        std::size_t w = 0, h = 0;
+        const std::vector<UInt8> straight = decodedInto(file, PixelLayout::kStraightRGBA, w, h);
+        ASSERT_EQ(straight.size(), colours.size() * 4);
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const Lab stored = storedLab(colours[i], bits);
+            SCOPED_TRACE(testing::Message() << "L " << stored.l << " a " << stored.a << " b " << stored.b);
+            const std::array<double, 3> expected = srgbOfLab(stored.l, stored.a, stored.b);
+            for (std::size_t c = 0; c < 3; ++c)
+                EXPECT_NEAR(straight[i * 4 + c], expected[c], 3.0) << "channel " << c;
+            EXPECT_EQ(straight[i * 4 + 3], 255);
+            if (colours[i].l == 100 && colours[i].a == 0 && colours[i].b == 0) {
+                EXPECT_EQ(std::vector<UInt8>(&straight[i * 4], &straight[i * 4 + 4]),
+                          (std::vector<UInt8>{255, 255, 255, 255}));
+            }
+        }
+        EXPECT_EQ(decodedInto(file, PixelLayout::kPremultipliedARGB, w, h), premultipliedBGRA(straight));
+    }
+}
+
+// Beside an alpha sample, stored as it is (unassociated) or multiplied into L, a and b
+// (associated): the colours are the opaque ones', and the coverage the sample's.
+TEST(TiffDecoding, LabPicturesKeepTheirCoverage) {
+    const std::vector<Lab> colours = {{100, 0, 0}, {50, 60, -40}, {71.7, -41.5, 45}, {33.3, 22.75, -30.25}};
+    const auto width = static_cast<std::uint32_t>(colours.size());
+    constexpr int kAlpha = 204;
+    struct Case {
+        const char* name;
+        std::uint32_t extraSample;
+        bool premultiplied;
+    };
+    for (const int bits : {8, 16}) {
+        for (const Case c : {Case{"unassociated", 2, false}, Case{"associated", 1, true}}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << bits << "-bit samples");
+            std::vector<Lab> stored = colours;
+            if (c.premultiplied) {
+                for (Lab& lab : stored)
+                    lab = {lab.l * kAlpha / 255, lab.a * kAlpha / 255, lab.b * kAlpha / 255};
+            }
+            const std::string samples = labSamples(stored, bits, kAlpha);
+            std::vector<Field> fields =
+                stripFields(width, 1, static_cast<std::uint16_t>(bits), 4, kCieLab, samples.size());
+            fields.push_back({338, 3, {c.extraSample}});
+            const std::vector<UInt8> file = bytesOf(tiffFile(samples, fields));
+            std::size_t w = 0, h = 0;
+            const std::vector<UInt8> straight = decodedInto(file, PixelLayout::kStraightRGBA, w, h);
+            ASSERT_EQ(straight.size(), colours.size() * 4);
+            for (std::size_t i = 0; i < colours.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "pixel " << i);
+                const std::array<double, 3> expected = srgbOfLab(colours[i].l, colours[i].a, colours[i].b);
+                for (std::size_t k = 0; k < 3; ++k)
+                    EXPECT_NEAR(straight[i * 4 + k], expected[k], 3.0) << "channel " << k;
+                EXPECT_EQ(straight[i * 4 + 3], kAlpha);
+            }
+            EXPECT_EQ(decodedInto(file, PixelLayout::kPremultipliedARGB, w, h), premultipliedBGRA(straight));
         }
     }
 }
@@ -155,7 +316,8 @@ TEST(TiffDecoding, BigTiffIsRead) {
         SCOPED_TRACE(c.endian);
         const std::filesystem::path big = folder / "big.tif";
         ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote((folder / "source.png").string()) +
-                                " -depth 8 -define tiff:endian=" + c.endian + " TIFF64:" + pztest::shellQuote(big.string()))
+                                " -depth 8 -define tiff:endian=" + c.endian +
+                                " TIFF64:" + pztest::shellQuote(big.string()))
                         .ok());
         const std::vector<UInt8> file = readBytes(big);
         ASSERT_GE(file.size(), 4u);
@@ -171,13 +333,13 @@ TEST(TiffDecoding, BigTiffIsRead) {
 // A turned picture is read a strip at a time through a buffer of the strip's pixels, which counts
 // toward the working memory: 16384 x 16384 pixels in strips of 2,000 rows fit upright (the
 // picture, and one strip for libtiff), and not turned (a strip's pixels besides).
-// And reading stops at the first strip that does not read, upright or turned.
+// And reading stops at the first strip that does not read, upright or turned, RGB or Lab.
 TEST(TiffDecoding, ATurnedPictureHoldsTheCeilingAndStopsAtAStripThatDoesNotRead) {
     const auto declaring = [](std::uint32_t side, std::uint32_t rowsPerStrip, std::uint32_t orientation,
-                              std::uint32_t stripsInFile) {
+                              std::uint32_t stripsInFile, std::uint16_t photometric = kRgb) {
         const std::uint32_t strips = (side + rowsPerStrip - 1) / rowsPerStrip;
         const std::uint32_t stripBytes = side * rowsPerStrip * 4;
-        std::vector<Field> fields = stripFields(side, side, 8, 4, 2, 0);
+        std::vector<Field> fields = stripFields(side, side, 8, 4, photometric, 0);
         std::vector<std::uint32_t> offsets, counts;
         for (std::uint32_t s = 0; s < strips; ++s) {
             offsets.push_back(8 + s * stripBytes);
@@ -197,10 +359,17 @@ TEST(TiffDecoding, ATurnedPictureHoldsTheCeilingAndStopsAtAStripThatDoesNotRead)
     };
     EXPECT_TRUE(asksForRoom(declaring(16384, 2000, 1, 0)));
     EXPECT_FALSE(asksForRoom(declaring(16384, 2000, 6, 0)));
-    for (std::uint32_t orientation : {1u, 6u, 8u}) {
-        SCOPED_TRACE(testing::Message() << "orientation " << orientation);
-        std::size_t width = 0, height = 0;
-        EXPECT_FALSE(decodedInto(declaring(12, 4, orientation, 3), PixelLayout::kStraightRGBA, width, height).empty());
-        EXPECT_TRUE(decodedInto(declaring(12, 4, orientation, 2), PixelLayout::kStraightRGBA, width, height).empty());
+    for (const std::uint16_t photometric : {kRgb, kCieLab}) {
+        for (const std::uint32_t orientation : {1u, 6u, 8u}) {
+            SCOPED_TRACE(testing::Message()
+                         << "photometric " << photometric << ", orientation " << orientation);
+            std::size_t width = 0, height = 0;
+            EXPECT_FALSE(decodedInto(declaring(12, 4, orientation, 3, photometric),
+                                     PixelLayout::kStraightRGBA, width, height)
+                             .empty());
+            EXPECT_TRUE(decodedInto(declaring(12, 4, orientation, 2, photometric), PixelLayout::kStraightRGBA,
+                                    width, height)
+                            .empty());
+        }
     }
 }
