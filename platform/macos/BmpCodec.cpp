@@ -1,6 +1,9 @@
 // BMP pictures: read, measured and written by our own code.
 #include "macos/PictureFormats.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -8,60 +11,256 @@
 
 using namespace pictureformats;
 
-namespace pictureformats {
+namespace {
 
-// Rows of 24 or 32 bits, bottom-up unless the height is negative; a fourth byte left at zero
-// everywhere is padding, not transparency.
-bool readBmp(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
-    if (size < 54 || bytes[0] != 'B' || bytes[1] != 'M')
-        return false;
-    const UInt32 offset = readLE32(bytes + 10);
-    const UInt32 headerSize = readLE32(bytes + 14);
-    const auto width = static_cast<SInt32>(readLE32(bytes + 18));
-    const auto rawHeight = static_cast<SInt32>(readLE32(bytes + 22));
-    const UInt16 bits = readLE16(bytes + 28);
-    const UInt32 compression = readLE32(bytes + 30);
-    const bool topDown = rawHeight < 0;
-    const std::size_t height = topDown ? static_cast<std::size_t>(-static_cast<std::int64_t>(rawHeight))
-                                       : static_cast<std::size_t>(rawHeight);
-    if (headerSize < 40 || width <= 0 || !decodableSize(static_cast<std::size_t>(width), height) ||
-        (bits != 24 && bits != 32) || (compression != 0 && !(compression == 3 && bits == 32)))
-        return false;
-    const auto w = static_cast<std::size_t>(width);
-    const std::size_t pixelBytes = bits / 8;
-    const std::size_t stride = (w * pixelBytes + 3) / 4 * 4;
-    if (offset > size || (size - offset) / stride < height)
-        return false;
-    const UInt8* first = bytes + offset;
-    const auto sourceRow = [&](std::size_t y) { return first + (topDown ? y : height - 1 - y) * stride; };
-    bool anyAlpha = false;
-    for (std::size_t y = 0; bits == 32 && y < height && !anyAlpha; ++y) {
-        const UInt8* row = sourceRow(y);
-        for (std::size_t x = 0; x < w && !anyAlpha; ++x)
-            anyAlpha = row[x * 4 + 3] != 0;
+// The file header: "BM", the file's size, two reserved words, then where the pixels start.
+constexpr std::size_t kInfoAt = 14;
+// Colour masks lie where the 40-byte header's fields end, inside a longer header or after it.
+constexpr std::size_t kMasksAt = kInfoAt + 40;
+
+enum Compression : UInt32 { kRgb = 0, kBitFields = 3, kAlphaBitFields = 6 };
+
+bool isKnownHeader(UInt32 headerSize) {
+    switch (headerSize) {
+    case 40: case 52: case 56: case 108: case 124: return true;
+    default: return false;
     }
-    UInt8* pixels = room(w, height);
+}
+
+struct Rgba {
+    UInt8 red, green, blue, alpha;
+};
+
+// round(value * 255 / most): a channel of any width spread over the eight-bit levels.
+UInt8 scaledLevel(std::uint64_t value, std::uint64_t most) {
+    return static_cast<UInt8>((value * 510 + most) / (2 * most));
+}
+
+// A mask names one run of bits within the pixel's, or none.
+bool isChannelMask(UInt32 mask, unsigned pixelBits) {
+    if (mask == 0)
+        return true;
+    const int shift = std::countr_zero(mask);
+    const int bits = std::popcount(mask);
+    return std::countr_one(mask >> shift) == bits && shift + bits <= static_cast<int>(pixelBits);
+}
+
+// One colour channel of a packed pixel: the bits its mask names, scaled to eight bits (a mask
+// of no bits reads as zero). Channels of up to eight bits look their levels up.
+class ChannelMask {
+public:
+    ChannelMask() = default;
+    explicit ChannelMask(UInt32 mask)
+        : mMask(mask), mShift(mask == 0 ? 0 : static_cast<unsigned>(std::countr_zero(mask))),
+          mBits(static_cast<unsigned>(std::popcount(mask))), mMost((std::uint64_t{1} << mBits) - 1) {
+        for (std::size_t value = 1; mBits <= 8 && value <= mMost; ++value)   // level 0 stays 0
+            mLevels[value] = scaledLevel(value, mMost);
+    }
+    UInt8 level(UInt32 pixel) const {
+        const UInt32 value = (pixel & mMask) >> mShift;
+        return mBits <= 8 ? mLevels[value] : scaledLevel(value, mMost);
+    }
+
+private:
+    UInt32 mMask = 0;
+    unsigned mShift = 0;
+    unsigned mBits = 0;
+    std::uint64_t mMost = 0;
+    std::array<UInt8, 256> mLevels{};
+};
+
+// What the headers say about the picture and where its parts lie.
+struct BmpHeader {
+    std::size_t width = 0;
+    std::size_t height = 0;
+    bool topDown = false;
+    unsigned bits = 0;
+    UInt32 compression = kRgb;
+    std::size_t pixelsAt = 0;
+    std::array<UInt32, 4> masks{};   // red, green, blue, alpha; read only for bit fields
+};
+
+// Every longer header shares the 40-byte header's fields.
+void readInfoHeader(const UInt8* info, BmpHeader& header) {
+    const auto width = static_cast<SInt32>(readLE32(info + 4));
+    const auto height = static_cast<SInt32>(readLE32(info + 8));
+    header.width = width > 0 ? static_cast<std::size_t>(width) : 0;
+    header.topDown = height < 0;
+    // Widened first: INT_MIN has no 32-bit negation.
+    header.height = static_cast<std::size_t>(header.topDown ? -std::int64_t{height} : height);
+    header.bits = readLE16(info + 14);
+    header.compression = readLE32(info + 16);
+}
+
+bool hasMasks(const BmpHeader& header) {
+    return header.compression == kBitFields || header.compression == kAlphaBitFields;
+}
+
+bool knownCoding(const BmpHeader& header) {
+    switch (header.compression) {
+    case kRgb: return header.bits == 16 || header.bits == 24 || header.bits == 32;
+    case kBitFields:
+    case kAlphaBitFields: return header.bits == 16 || header.bits == 32;
+    default: return false;
+    }
+}
+
+// Three masks, or four where the compression or the header holds an alpha mask; those past the
+// header come right after it. False when they are not in the file or not runs of bits.
+bool readMasks(const UInt8* bytes, std::size_t size, UInt32 headerSize, BmpHeader& header) {
+    const std::size_t count = header.compression == kAlphaBitFields || headerSize >= 56 ? 4 : 3;
+    if (size < kMasksAt + 4 * count)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        header.masks[i] = readLE32(bytes + kMasksAt + 4 * i);
+    return std::all_of(header.masks.begin(), header.masks.end(),
+                       [&header](UInt32 mask) { return isChannelMask(mask, header.bits); });
+}
+
+// The headers' fields, checked for a picture this reader draws; the pixels are not looked at.
+bool readHeader(const UInt8* bytes, std::size_t size, BmpHeader& header) {
+    if (size < kInfoAt + 4 || bytes[0] != 'B' || bytes[1] != 'M')
+        return false;
+    const UInt32 headerSize = readLE32(bytes + kInfoAt);
+    if (!isKnownHeader(headerSize) || size - kInfoAt < headerSize)
+        return false;
+    readInfoHeader(bytes + kInfoAt, header);
+    header.pixelsAt = readLE32(bytes + 10);
+    if (header.width == 0 || header.height == 0 || !knownCoding(header))
+        return false;
+    return !hasMasks(header) || readMasks(bytes, size, headerSize, header);
+}
+
+std::size_t rowBytes(const BmpHeader& header) { return (header.width * header.bits + 7) / 8; }
+
+// Rows are padded to whole 32-bit words.
+std::size_t rowStride(const BmpHeader& header) { return (header.width * header.bits + 31) / 32 * 4; }
+
+// Uncompressed pixels need every row; the last row's padding may be missing.
+bool holdsEveryRow(const BmpHeader& header, std::size_t size) {
+    if (header.pixelsAt > size || size - header.pixelsAt < rowBytes(header))
+        return false;
+    return (size - header.pixelsAt - rowBytes(header)) / rowStride(header) >= header.height - 1;
+}
+
+// The pixel sources of uncompressed rows: each answers pixel x of a row of the file.
+
+struct Bgr24 {
+    Rgba operator()(const UInt8* row, std::size_t x) const {
+        const UInt8* pixel = row + x * 3;
+        return {pixel[2], pixel[1], pixel[0], 255};
+    }
+};
+
+// B, G, R and a fourth byte, read as alpha only when asked.
+struct Bgra32 {
+    bool alpha;
+    Rgba operator()(const UInt8* row, std::size_t x) const {
+        const UInt8* pixel = row + x * 4;
+        return {pixel[2], pixel[1], pixel[0], alpha ? pixel[3] : UInt8{255}};
+    }
+};
+
+// 16 or 32-bit words whose channels the masks name.
+struct Masked {
+    std::array<ChannelMask, 4> channels;   // red, green, blue, alpha
+    std::size_t bytes;
+    bool alpha;
+    Rgba operator()(const UInt8* row, std::size_t x) const {
+        const UInt32 word = bytes == 2 ? readLE16(row + x * 2) : readLE32(row + x * 4);
+        return {channels[0].level(word), channels[1].level(word), channels[2].level(word),
+                alpha ? channels[3].level(word) : UInt8{255}};
+    }
+};
+
+// The file's rows in the picture's order, from the top.
+struct StoredRows {
+    const UInt8* first;
+    std::size_t stride;
+    std::size_t height;
+    bool topDown;
+    const UInt8* operator[](std::size_t y) const { return first + (topDown ? y : height - 1 - y) * stride; }
+};
+
+template <typename Source>
+bool anyAlpha(const Source& source, const StoredRows& rows, std::size_t width) {
+    for (std::size_t y = 0; y < rows.height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            if (source(rows[y], x).alpha != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Asks for room once the source is set, then writes every pixel; one loop per source, so the
+// common 24 and 32-bit rows cost no call per pixel.
+template <typename Source>
+bool writeRows(const Source& source, const StoredRows& rows, std::size_t width, PixelLayout layout,
+               const PictureRoom& room) {
+    UInt8* pixels = room(width, rows.height);
     if (pixels == nullptr)
         return false;
-    for (std::size_t y = 0; y < height; ++y) {
-        const UInt8* row = sourceRow(y);
-        UInt8* out = pixels + y * w * 4;
-        for (std::size_t x = 0; x < w; ++x, out += 4) {
-            const UInt8* source = row + x * pixelBytes;
-            putPixel(out, source[2], source[1], source[0], anyAlpha ? source[3] : 255, layout);
+    for (std::size_t y = 0; y < rows.height; ++y) {
+        const UInt8* row = rows[y];
+        UInt8* out = pixels + y * width * 4;
+        for (std::size_t x = 0; x < width; ++x, out += 4) {
+            const Rgba pixel = source(row, x);
+            putPixel(out, pixel.red, pixel.green, pixel.blue, pixel.alpha, layout);
         }
     }
     return true;
 }
 
-// A negative height stands for rows stored from the top.
-bool measureBmp(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
-    if (size < 26)
+// A fourth channel that is zero in every pixel is padding, not transparency: the picture is
+// then opaque, as browsers show it.
+template <typename Source>
+bool writeRowsWithAlpha(Source source, const StoredRows& rows, std::size_t width, PixelLayout layout,
+                        const PictureRoom& room) {
+    source.alpha = source.alpha && anyAlpha(source, rows, width);
+    return writeRows(source, rows, width, layout, room);
+}
+
+bool isPlainBgra(const std::array<UInt32, 4>& masks) {
+    return masks[0] == 0xFF0000 && masks[1] == 0xFF00 && masks[2] == 0xFF && (masks[3] == 0 || masks[3] == 0xFF000000);
+}
+
+Masked maskedSource(const BmpHeader& header) {
+    // Without masks, 16-bit pixels are 5-5-5.
+    const std::array<UInt32, 4> masks = hasMasks(header) ? header.masks : std::array<UInt32, 4>{0x7C00, 0x3E0, 0x1F, 0};
+    return {{ChannelMask(masks[0]), ChannelMask(masks[1]), ChannelMask(masks[2]), ChannelMask(masks[3])},
+            header.bits / 8,
+            masks[3] != 0};
+}
+
+bool readUncompressed(const UInt8* bytes, std::size_t size, const BmpHeader& header, PixelLayout layout,
+                      const PictureRoom& room) {
+    if (!holdsEveryRow(header, size))
         return false;
-    const auto w = static_cast<SInt32>(readLE32(bytes + 18));
-    const auto h = static_cast<SInt32>(readLE32(bytes + 22));
-    width = static_cast<std::size_t>(std::max<SInt32>(w, 0));
-    height = static_cast<std::size_t>(h < 0 ? -static_cast<std::int64_t>(h) : h);
+    const StoredRows rows{bytes + header.pixelsAt, rowStride(header), header.height, header.topDown};
+    if (header.bits == 24)
+        return writeRows(Bgr24{}, rows, header.width, layout, room);
+    if (header.bits == 32 && (!hasMasks(header) || isPlainBgra(header.masks)))
+        return writeRowsWithAlpha(Bgra32{!hasMasks(header) || header.masks[3] != 0}, rows, header.width, layout, room);
+    return writeRowsWithAlpha(maskedSource(header), rows, header.width, layout, room);
+}
+
+} // namespace
+
+namespace pictureformats {
+
+bool readBmp(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
+    BmpHeader header;
+    return readHeader(bytes, size, header) && decodableSize(header.width, header.height) &&
+           readUncompressed(bytes, size, header, layout, room);
+}
+
+bool measureBmp(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
+    BmpHeader header;
+    if (!readHeader(bytes, size, header))
+        return false;
+    width = header.width;
+    height = header.height;
     return true;
 }
 

@@ -9,6 +9,7 @@ set(test_platform_graphics
   PictureDecodingTest.cpp
   PngDecodingTest.cpp
   TiffDecodingTest.cpp
+  BmpDecodingTest.cpp
   ATSUITest.cpp
   CoreFoundationDataTest.cpp
 )
