@@ -18,11 +18,14 @@ constexpr std::size_t kInfoAt = 14;
 // Colour masks lie where the 40-byte header's fields end, inside a longer header or after it.
 constexpr std::size_t kMasksAt = kInfoAt + 40;
 
-enum Compression : UInt32 { kRgb = 0, kBitFields = 3, kAlphaBitFields = 6 };
+enum Compression : UInt32 { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6 };
+
+// OS/2's headers, whose compressions 3 and 4 are Huffman and 24-bit RLE codings.
+bool isOs2Header(UInt32 headerSize) { return headerSize == 16 || headerSize == 64; }
 
 bool isKnownHeader(UInt32 headerSize) {
     switch (headerSize) {
-    case 40: case 52: case 56: case 108: case 124: return true;
+    case 12: case 16: case 40: case 52: case 56: case 64: case 108: case 124: return true;
     default: return false;
     }
 }
@@ -30,6 +33,8 @@ bool isKnownHeader(UInt32 headerSize) {
 struct Rgba {
     UInt8 red, green, blue, alpha;
 };
+
+constexpr Rgba kOpaqueBlack = {0, 0, 0, 255};
 
 // round(value * 255 / most): a channel of any width spread over the eight-bit levels.
 UInt8 scaledLevel(std::uint64_t value, std::uint64_t most) {
@@ -77,11 +82,23 @@ struct BmpHeader {
     unsigned bits = 0;
     UInt32 compression = kRgb;
     std::size_t pixelsAt = 0;
+    std::size_t paletteAt = 0;
+    std::size_t paletteEntryBytes = 4;
+    std::size_t paletteCount = 0;
     std::array<UInt32, 4> masks{};   // red, green, blue, alpha; read only for bit fields
 };
 
-// Every longer header shares the 40-byte header's fields.
-void readInfoHeader(const UInt8* info, BmpHeader& header) {
+// The 12-byte OS/2 header: unsigned 16-bit sides, rows always from the bottom, three-byte
+// palette entries.
+void readCoreHeader(const UInt8* info, BmpHeader& header) {
+    header.width = readLE16(info + 4);
+    header.height = readLE16(info + 6);
+    header.bits = readLE16(info + 10);
+    header.paletteEntryBytes = 3;
+}
+
+// Every longer header shares the 40-byte header's fields as far as it reaches.
+void readInfoHeader(const UInt8* info, UInt32 headerSize, BmpHeader& header) {
     const auto width = static_cast<SInt32>(readLE32(info + 4));
     const auto height = static_cast<SInt32>(readLE32(info + 8));
     header.width = width > 0 ? static_cast<std::size_t>(width) : 0;
@@ -89,16 +106,22 @@ void readInfoHeader(const UInt8* info, BmpHeader& header) {
     // Widened first: INT_MIN has no 32-bit negation.
     header.height = static_cast<std::size_t>(header.topDown ? -std::int64_t{height} : height);
     header.bits = readLE16(info + 14);
-    header.compression = readLE32(info + 16);
+    if (headerSize >= 20)
+        header.compression = readLE32(info + 16);
+    if (headerSize >= 36)
+        header.paletteCount = readLE32(info + 32);
 }
 
 bool hasMasks(const BmpHeader& header) {
     return header.compression == kBitFields || header.compression == kAlphaBitFields;
 }
 
-bool knownCoding(const BmpHeader& header) {
+bool knownCoding(const BmpHeader& header, UInt32 headerSize) {
+    if (isOs2Header(headerSize) && header.compression > kRle4)
+        return false;
     switch (header.compression) {
-    case kRgb: return header.bits == 16 || header.bits == 24 || header.bits == 32;
+    case kRgb: return header.bits == 1 || header.bits == 2 || header.bits == 4 || header.bits == 8 ||
+                      header.bits == 16 || header.bits == 24 || header.bits == 32;
     case kBitFields:
     case kAlphaBitFields: return header.bits == 16 || header.bits == 32;
     default: return false;
@@ -124,9 +147,14 @@ bool readHeader(const UInt8* bytes, std::size_t size, BmpHeader& header) {
     const UInt32 headerSize = readLE32(bytes + kInfoAt);
     if (!isKnownHeader(headerSize) || size - kInfoAt < headerSize)
         return false;
-    readInfoHeader(bytes + kInfoAt, header);
+    const UInt8* info = bytes + kInfoAt;
+    if (headerSize == 12)
+        readCoreHeader(info, header);
+    else
+        readInfoHeader(info, headerSize, header);
     header.pixelsAt = readLE32(bytes + 10);
-    if (header.width == 0 || header.height == 0 || !knownCoding(header))
+    header.paletteAt = kInfoAt + headerSize;
+    if (header.width == 0 || header.height == 0 || !knownCoding(header, headerSize))
         return false;
     return !hasMasks(header) || readMasks(bytes, size, headerSize, header);
 }
@@ -141,6 +169,21 @@ bool holdsEveryRow(const BmpHeader& header, std::size_t size) {
     if (header.pixelsAt > size || size - header.pixelsAt < rowBytes(header))
         return false;
     return (size - header.pixelsAt - rowBytes(header)) / rowStride(header) >= header.height - 1;
+}
+
+// The entries the header counts, as far as they lie before the pixels; every index past them
+// draws opaque black. Their fourth byte is reserved, never alpha.
+std::array<Rgba, 256> readPalette(const UInt8* bytes, std::size_t size, const BmpHeader& header) {
+    std::array<Rgba, 256> palette;
+    palette.fill(kOpaqueBlack);
+    const std::size_t most = std::size_t{1} << header.bits;
+    const std::size_t declared = header.paletteCount == 0 ? most : std::min(header.paletteCount, most);
+    const std::size_t end = std::min<std::size_t>(header.pixelsAt, size);
+    const std::size_t present = end > header.paletteAt ? (end - header.paletteAt) / header.paletteEntryBytes : 0;
+    const UInt8* entry = bytes + header.paletteAt;
+    for (std::size_t i = 0; i < std::min(declared, present); ++i, entry += header.paletteEntryBytes)
+        palette[i] = {entry[2], entry[1], entry[0], 255};
+    return palette;
 }
 
 // The pixel sources of uncompressed rows: each answers pixel x of a row of the file.
@@ -170,6 +213,17 @@ struct Masked {
         const UInt32 word = bytes == 2 ? readLE16(row + x * 2) : readLE32(row + x * 4);
         return {channels[0].level(word), channels[1].level(word), channels[2].level(word),
                 alpha ? channels[3].level(word) : UInt8{255}};
+    }
+};
+
+// Indexes of 1, 2, 4 or 8 bits, the leftmost pixel in a byte's high bits.
+struct Indexed {
+    const std::array<Rgba, 256>* palette;
+    unsigned bits;
+    Rgba operator()(const UInt8* row, std::size_t x) const {
+        const std::size_t bit = x * bits;
+        const unsigned shift = 8 - bits - static_cast<unsigned>(bit % 8);
+        return (*palette)[(row[bit / 8] >> shift) & ((1u << bits) - 1)];
     }
 };
 
@@ -238,6 +292,10 @@ bool readUncompressed(const UInt8* bytes, std::size_t size, const BmpHeader& hea
     if (!holdsEveryRow(header, size))
         return false;
     const StoredRows rows{bytes + header.pixelsAt, rowStride(header), header.height, header.topDown};
+    if (header.bits <= 8) {
+        const std::array<Rgba, 256> palette = readPalette(bytes, size, header);
+        return writeRows(Indexed{&palette, header.bits}, rows, header.width, layout, room);
+    }
     if (header.bits == 24)
         return writeRows(Bgr24{}, rows, header.width, layout, room);
     if (header.bits == 32 && (!hasMasks(header) || isPlainBgra(header.masks)))

@@ -53,6 +53,11 @@ std::string infoHeader(std::uint32_t size, std::int32_t width, std::int32_t heig
     return header;
 }
 
+// The 12-byte header: sides of 16 bits.
+std::string coreHeader(std::uint32_t width, std::uint32_t height, std::uint32_t bits) {
+    return le32(12) + le16(width) + le16(height) + le16(1) + le16(bits);
+}
+
 // A whole file: the file header, the info header, what lies between it and the pixels (masks,
 // a palette), then the pixels.
 std::vector<UInt8> bmpFile(const std::string& header, const std::string& between, const std::string& pixels) {
@@ -61,7 +66,16 @@ std::vector<UInt8> bmpFile(const std::string& header, const std::string& between
                    header + between + pixels);
 }
 
-// The same file with its info header cut to `size` bytes.
+// Palette entries B, G, R and a reserved byte, the reserved byte set so that a reader taking it
+// for alpha shows it.
+std::string palette4(std::initializer_list<std::uint32_t> rgbs) {
+    std::string entries;
+    for (const std::uint32_t rgb : rgbs)
+        entries += {static_cast<char>(rgb), static_cast<char>(rgb >> 8), static_cast<char>(rgb >> 16), '\x7F'};
+    return entries;
+}
+
+// The same file with its info header cut or padded with zeros to `size` bytes.
 std::vector<UInt8> withHeaderSize(const std::vector<UInt8>& file, std::uint32_t size) {
     const std::uint32_t old = readLE32(file, 14);
     std::string header(file.begin() + 14, file.begin() + 14 + old);
@@ -136,7 +150,7 @@ std::vector<UInt8> pillowRgba(const fs::path& picture) {
 }
 
 // An ImageMagick picture of 19 x 7 with colours in every channel (every source here is 19 x 7:
-// its rows need padding at 24 and 16 bits).
+// its rows need padding at 24, 16, 4 and 1 bits).
 constexpr const char* kPlasma = "-seed 3 -size 19x7 plasma:";
 
 } // namespace
@@ -156,6 +170,13 @@ TEST(BmpDecoding, WhatCommonWritersWriteDrawsAsTheirReadersShowIt) {
     const std::string translucent = "-size 19x7 gradient:'#FF0000FF'-'#2040F020'";
     const Case cases[] = {
         {"24 bits, rows padded", kPlasma, "BMP3:", Oracle::kImageMagick},
+        {"12-byte header, 24 bits", kPlasma, "BMP2:", Oracle::kImageMagick},
+        {"12-byte header, 8-bit palette of three-byte entries", kPlasma, "-colors 200 -type Palette BMP2:",
+         Oracle::kImageMagick},
+        {"1-bit palette", kPlasma, "-colors 2 -type Palette BMP3:", Oracle::kImageMagick},
+        {"4-bit palette", kPlasma, "-colors 16 -compress none BMP3:", Oracle::kImageMagick},
+        {"8-bit palette", kPlasma, "-colors 200 -type Palette -compress none BMP3:", Oracle::kImageMagick},
+        {"8-bit palette of five entries", "-size 19x7 gradient:red-blue -colors 5", "P", Oracle::kImageMagick},
         {"32 bits with alpha, 124-byte header", translucent, "BMP:", Oracle::kImageMagick},
         {"16 bits, 5-6-5", kPlasma, "-define bmp:subtype=RGB565 BMP:", Oracle::kPillow},
         {"16 bits, 5-5-5", kPlasma, "-define bmp:subtype=RGB555 BMP:", Oracle::kPillow},
@@ -189,14 +210,18 @@ TEST(BmpDecoding, WhatCommonWritersWriteDrawsAsTheirReadersShowIt) {
     }
 }
 
-// The masks are read inside the header from 52 bytes on (alpha from 56): the same file with its
-// header cut draws as ImageMagick draws the original.
+// The fields of a 40-byte header are read wherever a longer or an OS/2 header holds them, and the
+// masks inside the header from 52 bytes on (alpha from 56): the same file with its header
+// lengthened or cut draws as ImageMagick draws the original.
 TEST(BmpDecoding, EveryHeaderLengthReadsTheFieldsItHolds) {
     const fs::path folder = pztest::scratchDir("bmp_decoding_headers");
     const fs::path translucent = folder / "translucent.bmp";
+    const fs::path indexed = folder / "indexed.bmp";
     ASSERT_TRUE(pztest::run("convert -size 19x7 gradient:'#FF0000FF'-'#2040F020' BMP:" +
                             pztest::shellQuote(translucent.string()))
                     .ok());
+    const std::string palette = std::string("convert ") + kPlasma + " -colors 200 -type Palette ";
+    ASSERT_TRUE(pztest::run(palette + "-compress none BMP3:" + pztest::shellQuote(indexed.string())).ok());
     const std::vector<UInt8> withAlpha = imageMagickRgba(translucent);
     std::vector<UInt8> opaque = withAlpha;
     for (std::size_t i = 3; i < opaque.size(); i += 4)
@@ -207,10 +232,13 @@ TEST(BmpDecoding, EveryHeaderLengthReadsTheFieldsItHolds) {
         std::uint32_t headerSize;
         const std::vector<UInt8>& expected;
     };
+    const std::vector<UInt8> indexes = imageMagickRgba(indexed);
     const Case cases[] = {
         {"108 bytes, alpha mask", translucent, 108, withAlpha},
         {"56 bytes, alpha mask", translucent, 56, withAlpha},
         {"52 bytes, colour masks alone", translucent, 52, opaque},
+        {"OS/2, 64 bytes, palette", indexed, 64, indexes},
+        {"OS/2, 16 bytes, palette of every index", indexed, 16, indexes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,7 +258,7 @@ std::vector<UInt8> rgba(std::initializer_list<std::uint32_t> colours) {
     return pixels;
 }
 
-constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0;
 
 struct WorkedCase {
     const char* name;
@@ -252,9 +280,11 @@ void expectEachDrawnAsWorkedOut(const std::vector<WorkedCase>& cases) {
 
 // Masks of any run of bits, in any order; channels wider than 8 bits rounded to the nearest
 // level (512 of 1023 is 127.6, so 128); a fourth channel that is zero everywhere is padding;
-// rows from the top. The values are worked out by hand from the bytes.
+// rows from the top; palettes short of their bits and indexes past them; the 12-byte header.
+// The values are worked out by hand from the bytes.
 TEST(BmpDecoding, LayoutsNoToolWritesDrawAsWorkedOut) {
     const auto rgbaOf = [](std::initializer_list<UInt8> bytes) { return std::vector<UInt8>(bytes); };
+    const std::string fourColours = palette4({kWhite, kRed, kGreen, kBlue});
     const std::vector<WorkedCase> cases = {
         {"10-10-10-2 masks after a 40-byte header",
          bmpFile(infoHeader(40, 2, 1, 32, 6), le32(0x3FF00000) + le32(0x000FFC00) + le32(0x3FF) + le32(0xC0000000),
@@ -283,6 +313,20 @@ TEST(BmpDecoding, LayoutsNoToolWritesDrawAsWorkedOut) {
          2, 1, rgba({0x030201, 0x060504})},
         {"24 bits from the top", bmpFile(infoHeader(40, 1, -2, 24, 0), "", raw("\x00\x00\xFF\x00\xFF\x00\x00\x00")),
          1, 2, rgba({kRed, kBlue})},
+        {"8-bit palette from the top",
+         bmpFile(infoHeader(40, 2, -2, 8, 0, 2), palette4({kGreen, kRed}), raw("\x00\x01\x00\x00\x01\x01\x00\x00")),
+         2, 2, rgba({kGreen, kRed, kRed, kRed})},
+        {"2-bit palette, rows padded", bmpFile(infoHeader(40, 5, 1, 2, 0), fourColours, raw("\x1B\x80\x00\x00")),
+         5, 1, rgba({kWhite, kRed, kGreen, kBlue, kGreen})},
+        {"4-bit palette of three entries, an index past them",
+         bmpFile(infoHeader(40, 3, 1, 4, 0, 3), palette4({kWhite, kRed, kGreen}), raw("\x25\x00\x00\x00")),
+         3, 1, rgba({kGreen, kBlack, kWhite})},
+        {"palette of four cut to two by where the pixels start",
+         bmpFile(infoHeader(40, 4, 1, 8, 0, 4), palette4({kRed, kGreen}), raw("\x00\x01\x02\x03")),
+         4, 1, rgba({kRed, kGreen, kBlack, kBlack})},
+        {"12-byte header, 1 bit, three-byte entries",
+         bmpFile(coreHeader(9, 1, 1), raw("\xFF\x00\x00\x00\x00\xFF"), raw("\xAA\x80\x00\x00")),
+         9, 1, rgba({kRed, kBlue, kRed, kBlue, kRed, kBlue, kRed, kBlue, kRed})},
         {"the last row's padding missing", bmpFile(infoHeader(40, 1, 2, 24, 0), "", raw("\xFF\x00\x00\x00\x00\xFF\x00")),
          1, 2, rgba({kGreen, kBlue})},
     };
@@ -304,6 +348,8 @@ TEST(BmpDecoding, LayoutsItDoesNotReadAreRefusedBeforeTakingRoom) {
         {"64 bits", bmpFile(infoHeader(40, 2, 2, 64, 0), "", someRows)},
         {"CMYK", bmpFile(infoHeader(40, 2, 2, 32, 11), "", someRows)},
         {"3 bits", bmpFile(infoHeader(40, 2, 2, 3, 0), "", someRows)},
+        {"OS/2's Huffman coding", bmpFile(infoHeader(64, 8, 2, 1, 3), "", someRows)},
+        {"OS/2's 24-bit runs", bmpFile(infoHeader(64, 2, 2, 24, 4), "", someRows)},
         {"masks of 24 bits", bmpFile(infoHeader(40, 2, 2, 24, 3), le32(0xFF0000) + le32(0xFF00) + le32(0xFF), someRows)},
         {"a mask of two runs", bmpFile(infoHeader(40, 2, 2, 16, 3), le32(0xF0F0) + le32(0x0F00) + le32(0xF), someRows)},
         {"a mask past the pixel's 16 bits",
@@ -324,7 +370,8 @@ TEST(BmpDecoding, LayoutsItDoesNotReadAreRefusedBeforeTakingRoom) {
 }
 
 // The budget is held against the size read from the header, with arithmetic that holds for any
-// field: a height of INT_MIN is measured as the header says and refused.
+// field: 16-bit sides of the 12-byte header, a height of INT_MIN. Each is measured as the
+// header says.
 TEST(BmpDecoding, SizesPastTheBudgetAreRefusedBeforeTakingRoom) {
     struct Case {
         const char* name;
@@ -332,6 +379,8 @@ TEST(BmpDecoding, SizesPastTheBudgetAreRefusedBeforeTakingRoom) {
         std::size_t width, height;
     };
     const Case cases[] = {
+        {"12-byte header of 65535 x 65535", bmpFile(coreHeader(65535, 65535, 24), "", std::string(64, '\0')), 65535,
+         65535},
         {"a height of INT_MIN", bmpFile(infoHeader(40, 1, INT_MIN, 24, 0), "", std::string(64, '\0')), 1,
          std::size_t{1} << 31},
     };
