@@ -122,6 +122,8 @@ bool knownCoding(const BmpHeader& header, UInt32 headerSize) {
     switch (header.compression) {
     case kRgb: return header.bits == 1 || header.bits == 2 || header.bits == 4 || header.bits == 8 ||
                       header.bits == 16 || header.bits == 24 || header.bits == 32;
+    case kRle8: return header.bits == 8 && !header.topDown;
+    case kRle4: return header.bits == 4 && !header.topDown;
     case kBitFields:
     case kAlphaBitFields: return header.bits == 16 || header.bits == 32;
     default: return false;
@@ -303,14 +305,109 @@ bool readUncompressed(const UInt8* bytes, std::size_t size, const BmpHeader& hea
     return writeRowsWithAlpha(maskedSource(header), rows, header.width, layout, room);
 }
 
+// Run-length coded indexes, written where the runs put them; pixels no run reaches keep the
+// bytes as lent. Runs are clipped at their row's end, and a move past the picture's last row
+// ends the picture, so no pixel is written outside it.
+class RleCanvas {
+public:
+    RleCanvas(UInt8* pixels, const BmpHeader& header, const std::array<Rgba, 256>& palette, PixelLayout layout)
+        : mPixels(pixels), mWidth(header.width), mHeight(header.height), mPalette(palette), mLayout(layout) {}
+
+    void put(unsigned index) {
+        if (mX < mWidth) {
+            const Rgba colour = mPalette[index];
+            // Rows are stored from the bottom.
+            UInt8* out = mPixels + ((mHeight - 1 - mRow) * mWidth + mX) * 4;
+            putPixel(out, colour.red, colour.green, colour.blue, colour.alpha, mLayout);
+            ++mX;
+        }
+    }
+    // False once the move leaves the picture.
+    bool move(std::size_t right, std::size_t up) {
+        mX = std::min(mX + right, mWidth);
+        mRow += up;
+        return mRow < mHeight;
+    }
+    bool nextLine() {
+        mX = 0;
+        return move(0, 1);
+    }
+
+private:
+    UInt8* mPixels;
+    std::size_t mWidth;
+    std::size_t mHeight;
+    const std::array<Rgba, 256>& mPalette;
+    PixelLayout mLayout;
+    std::size_t mX = 0;
+    std::size_t mRow = 0;   // counted from the bottom
+};
+
+// Four-bit indexes come two a byte, the first in the high bits.
+unsigned nibble(UInt8 pair, std::size_t pixel) { return pixel % 2 == 0 ? pair >> 4 : pair & 0x0Fu; }
+
+// That many indexes as they are, padded to a whole 16-bit word; the data's end may cut them
+// short. Answers where the data goes on.
+std::size_t drawAbsoluteRun(const UInt8* data, std::size_t size, std::size_t at, unsigned count, bool fourBits,
+                            RleCanvas& canvas) {
+    const std::size_t bytes = fourBits ? (count + 1) / 2 : count;
+    const std::size_t present = std::min(bytes, size - at);
+    for (std::size_t i = 0; i < std::min<std::size_t>(count, fourBits ? present * 2 : present); ++i)
+        canvas.put(fourBits ? nibble(data[at + i / 2], i) : data[at + i]);
+    return at + std::min(size - at, bytes + bytes % 2);
+}
+
+// A pair of bytes is a run (a count, then the index, or two indexes of four bits, repeated) or,
+// after a zero, an escape: end of line, end of picture, a move, or an absolute run. Data that
+// ends early keeps what it drew.
+void decodeRle(const UInt8* data, std::size_t size, bool fourBits, RleCanvas& canvas) {
+    std::size_t at = 0;
+    while (size - at >= 2) {
+        const unsigned count = data[at];
+        const UInt8 code = data[at + 1];
+        at += 2;
+        if (count > 0) {
+            for (std::size_t i = 0; i < count; ++i)
+                canvas.put(fourBits ? nibble(code, i) : code);
+        } else if (code == 0) {
+            if (!canvas.nextLine())
+                return;
+        } else if (code == 1) {
+            return;
+        } else if (code == 2) {
+            if (size - at < 2 || !canvas.move(data[at], data[at + 1]))
+                return;
+            at += 2;
+        } else {
+            at = drawAbsoluteRun(data, size, at, code, fourBits, canvas);
+        }
+    }
+}
+
+bool readRle(const UInt8* bytes, std::size_t size, const BmpHeader& header, PixelLayout layout,
+             const PictureRoom& room) {
+    if (header.pixelsAt > size)
+        return false;
+    const std::array<Rgba, 256> palette = readPalette(bytes, size, header);
+    UInt8* pixels = room(header.width, header.height);
+    if (pixels == nullptr)
+        return false;
+    RleCanvas canvas(pixels, header, palette, layout);
+    decodeRle(bytes + header.pixelsAt, size - header.pixelsAt, header.compression == kRle4, canvas);
+    return true;
+}
+
 } // namespace
 
 namespace pictureformats {
 
 bool readBmp(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
     BmpHeader header;
-    return readHeader(bytes, size, header) && decodableSize(header.width, header.height) &&
-           readUncompressed(bytes, size, header, layout, room);
+    if (!readHeader(bytes, size, header) || !decodableSize(header.width, header.height))
+        return false;
+    if (header.compression == kRle8 || header.compression == kRle4)
+        return readRle(bytes, size, header, layout, room);
+    return readUncompressed(bytes, size, header, layout, room);
 }
 
 bool measureBmp(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {

@@ -165,26 +165,28 @@ TEST(BmpDecoding, WhatCommonWritersWriteDrawsAsTheirReadersShowIt) {
         const char* name;
         std::string source;   // ImageMagick's arguments that make the picture
         std::string writer;   // ImageMagick's arguments that write it, or the Pillow mode it is saved in
+        unsigned bits;        // what the file holds, so that a tool's change of mind shows
         Oracle oracle;
     };
     const std::string translucent = "-size 19x7 gradient:'#FF0000FF'-'#2040F020'";
     const Case cases[] = {
-        {"24 bits, rows padded", kPlasma, "BMP3:", Oracle::kImageMagick},
-        {"12-byte header, 24 bits", kPlasma, "BMP2:", Oracle::kImageMagick},
+        {"24 bits, rows padded", kPlasma, "BMP3:", 24, Oracle::kImageMagick},
+        {"12-byte header, 24 bits", kPlasma, "BMP2:", 24, Oracle::kImageMagick},
         {"12-byte header, 8-bit palette of three-byte entries", kPlasma, "-colors 200 -type Palette BMP2:",
-         Oracle::kImageMagick},
-        {"1-bit palette", kPlasma, "-colors 2 -type Palette BMP3:", Oracle::kImageMagick},
-        {"4-bit palette", kPlasma, "-colors 16 -compress none BMP3:", Oracle::kImageMagick},
-        {"8-bit palette", kPlasma, "-colors 200 -type Palette -compress none BMP3:", Oracle::kImageMagick},
-        {"8-bit palette of five entries", "-size 19x7 gradient:red-blue -colors 5", "P", Oracle::kImageMagick},
-        {"32 bits with alpha, 124-byte header", translucent, "BMP:", Oracle::kImageMagick},
-        {"16 bits, 5-6-5", kPlasma, "-define bmp:subtype=RGB565 BMP:", Oracle::kPillow},
-        {"16 bits, 5-5-5", kPlasma, "-define bmp:subtype=RGB555 BMP:", Oracle::kPillow},
+         8, Oracle::kImageMagick},
+        {"1-bit palette", kPlasma, "-colors 2 -type Palette BMP3:", 1, Oracle::kImageMagick},
+        {"4-bit palette", kPlasma, "-colors 16 -compress none BMP3:", 4, Oracle::kImageMagick},
+        {"8-bit palette", kPlasma, "-colors 200 -type Palette -compress none BMP3:", 8, Oracle::kImageMagick},
+        {"8-bit palette of five entries", "-size 19x7 gradient:red-blue -colors 5", "P", 8, Oracle::kImageMagick},
+        {"8-bit run lengths", kPlasma, "-colors 200 -type Palette -compress RLE BMP3:", 8, Oracle::kImageMagick},
+        {"32 bits with alpha, 124-byte header", translucent, "BMP:", 32, Oracle::kImageMagick},
+        {"16 bits, 5-6-5", kPlasma, "-define bmp:subtype=RGB565 BMP:", 16, Oracle::kPillow},
+        {"16 bits, 5-5-5", kPlasma, "-define bmp:subtype=RGB555 BMP:", 16, Oracle::kPillow},
         {"16 bits, 4-4-4-4 with alpha", translucent + " -depth 4", "-define bmp:subtype=ARGB4444 BMP:",
-         Oracle::kSource},
+         16, Oracle::kSource},
         {"16 bits, 1-5-5-5 with alpha", translucent + " -channel RGBA -threshold 50% +channel",
-         "-define bmp:subtype=ARGB1555 BMP:", Oracle::kSource},
-        {"32 bits, B, G, R, A without masks", translucent, "RGBA", Oracle::kSource},
+         "-define bmp:subtype=ARGB1555 BMP:", 16, Oracle::kSource},
+        {"32 bits, B, G, R, A without masks", translucent, "RGBA", 32, Oracle::kSource},
     };
     const fs::path folder = pztest::scratchDir("bmp_decoding_writers");
     const fs::path source = folder / "source.png";
@@ -206,7 +208,9 @@ TEST(BmpDecoding, WhatCommonWritersWriteDrawsAsTheirReadersShowIt) {
                                             : c.oracle == Oracle::kPillow     ? pillowRgba(bmp)
                                                                               : imageMagickRgba(source);
         ASSERT_EQ(expected.size(), 19u * 7u * 4u);
-        expectDrawnAs(readBytes(bmp), 19, 7, expected, 1);
+        const std::vector<UInt8> file = readBytes(bmp);
+        ASSERT_EQ(file.at(readLE32(file, 14) == 12 ? 24 : 28), c.bits);
+        expectDrawnAs(file, 19, 7, expected, 1);
     }
 }
 
@@ -217,11 +221,13 @@ TEST(BmpDecoding, EveryHeaderLengthReadsTheFieldsItHolds) {
     const fs::path folder = pztest::scratchDir("bmp_decoding_headers");
     const fs::path translucent = folder / "translucent.bmp";
     const fs::path indexed = folder / "indexed.bmp";
+    const fs::path coded = folder / "coded.bmp";
     ASSERT_TRUE(pztest::run("convert -size 19x7 gradient:'#FF0000FF'-'#2040F020' BMP:" +
                             pztest::shellQuote(translucent.string()))
                     .ok());
     const std::string palette = std::string("convert ") + kPlasma + " -colors 200 -type Palette ";
     ASSERT_TRUE(pztest::run(palette + "-compress none BMP3:" + pztest::shellQuote(indexed.string())).ok());
+    ASSERT_TRUE(pztest::run(palette + "-compress RLE BMP3:" + pztest::shellQuote(coded.string())).ok());
     const std::vector<UInt8> withAlpha = imageMagickRgba(translucent);
     std::vector<UInt8> opaque = withAlpha;
     for (std::size_t i = 3; i < opaque.size(); i += 4)
@@ -233,12 +239,14 @@ TEST(BmpDecoding, EveryHeaderLengthReadsTheFieldsItHolds) {
         const std::vector<UInt8>& expected;
     };
     const std::vector<UInt8> indexes = imageMagickRgba(indexed);
+    const std::vector<UInt8> runs = imageMagickRgba(coded);
     const Case cases[] = {
         {"108 bytes, alpha mask", translucent, 108, withAlpha},
         {"56 bytes, alpha mask", translucent, 56, withAlpha},
         {"52 bytes, colour masks alone", translucent, 52, opaque},
         {"OS/2, 64 bytes, palette", indexed, 64, indexes},
         {"OS/2, 16 bytes, palette of every index", indexed, 16, indexes},
+        {"OS/2, 64 bytes, run lengths", coded, 64, runs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,12 +257,18 @@ TEST(BmpDecoding, EveryHeaderLengthReadsTheFieldsItHolds) {
 
 namespace {
 
-// Opaque straight RGBA pixels of 0xRRGGBB colours, rows from the top.
+// Opaque straight RGBA pixels of 0xRRGGBB colours, rows from the top; kClear where nothing is drawn.
+constexpr std::uint32_t kClear = 0xFF000000;
 std::vector<UInt8> rgba(std::initializer_list<std::uint32_t> colours) {
     std::vector<UInt8> pixels;
-    for (const std::uint32_t colour : colours)
-        pixels.insert(pixels.end(), {static_cast<UInt8>(colour >> 16), static_cast<UInt8>(colour >> 8),
-                                     static_cast<UInt8>(colour), 255});
+    for (const std::uint32_t colour : colours) {
+        if (colour == kClear) {
+            pixels.insert(pixels.end(), {0, 0, 0, 0});
+        } else {
+            pixels.insert(pixels.end(), {static_cast<UInt8>(colour >> 16), static_cast<UInt8>(colour >> 8),
+                                         static_cast<UInt8>(colour), 255});
+        }
+    }
     return pixels;
 }
 
@@ -333,6 +347,95 @@ TEST(BmpDecoding, LayoutsNoToolWritesDrawAsWorkedOut) {
     expectEachDrawnAsWorkedOut(cases);
 }
 
+// Runs write where the escapes move them: an absolute run of odd length padded to a whole word, a
+// run past its row's end clipped there, a move that leaves some pixels clear (as lent) and one
+// past the last row ending the picture, data that ends without the end of picture keeping what
+// it drew. Rows are stored from the bottom.
+TEST(BmpDecoding, RunLengthsLandWhereTheirEscapesPutThem) {
+    const std::string palette = palette4({kWhite, kRed, kGreen, kBlue});
+    const std::vector<WorkedCase> cases = {
+        {"8 bits: a run, an absolute run past the row's end, a move up, a clipped run",
+         bmpFile(infoHeader(40, 4, 3, 8, 1, 4), palette,
+                 raw("\x02\x01"            // two of red
+                             "\x00\x03\x02\x03\x01\x00"   // green, blue, red (clipped), padding
+                             "\x00\x00"            // end of line
+                             "\x00\x02\x01\x01"    // one right, one up: the middle row stays clear
+                             "\x09\x02"            // nine of green from x = 1, clipped at the end
+                             "\x00\x01"            // end of picture
+                             "\x02\x03")),         // past it: not drawn
+         4, 3, rgba({kClear, kGreen, kGreen, kGreen, kClear, kClear, kClear, kClear, kRed, kRed, kGreen, kBlue})},
+        {"4 bits: alternating indexes, an absolute run, no end of picture",
+         bmpFile(infoHeader(40, 5, 2, 4, 2, 4), palette,
+                 raw("\x05\x12"       // 1, 2, 1, 2, 1
+                             "\x00\x00"       // end of line
+                             "\x00\x03\x31\x20"   // 3, 1, 2: two bytes, a whole word
+                             "\x02\x30")),    // 3, 0; the data ends here
+         5, 2, rgba({kBlue, kRed, kGreen, kBlue, kWhite, kRed, kGreen, kRed, kGreen, kRed})},
+        {"a move past the last row ends the picture",
+         bmpFile(infoHeader(40, 2, 2, 8, 1, 4), palette, raw("\x01\x01\x00\x02\x00\x05\x02\x02")), 2, 2,
+         rgba({kClear, kClear, kRed, kClear})},
+        {"an end of line past the last row ends the picture",
+         bmpFile(infoHeader(40, 1, 1, 8, 1, 4), palette, raw("\x01\x01\x00\x00\x01\x02")), 1, 1,
+         rgba({kRed})},
+        {"an index past the palette; an absolute run cut by the data's end",
+         bmpFile(infoHeader(40, 3, 1, 8, 1, 2), palette4({kWhite, kRed}), raw("\x00\x03\x01\x07")), 3, 1,
+         rgba({kRed, kBlack, kClear})},
+    };
+    expectEachDrawnAsWorkedOut(cases);
+}
+
+namespace {
+
+// The indexes of an uncompressed 4 or 8-bit file coded again as runs, with rows as they are
+// stored: as absolute runs of the whole row, or as encoded runs of one byte (two pixels at four
+// bits) each. The header and palette stay; the compression field says which coding.
+std::vector<UInt8> codedAsRuns(const std::vector<UInt8>& file, bool absolute) {
+    const std::uint32_t offset = readLE32(file, 10);
+    const std::size_t width = readLE32(file, 18);
+    const std::size_t height = readLE32(file, 22);
+    const std::size_t bits = file[28];
+    const std::size_t stride = (width * bits + 31) / 32 * 4;
+    const std::size_t rowBytes = (width * bits + 7) / 8;
+    std::string runs;
+    for (std::size_t row = 0; row < height; ++row) {
+        const auto* stored = reinterpret_cast<const char*>(&file[offset + row * stride]);
+        if (absolute) {
+            runs += std::string{'\0', static_cast<char>(width)} + std::string(stored, rowBytes);
+            runs.resize(runs.size() + rowBytes % 2, '\0');
+        } else {
+            for (std::size_t x = 0; x < width; x += 8 / bits)
+                runs += std::string{static_cast<char>(std::min(width - x, 8 / bits)), stored[x * bits / 8]};
+        }
+        runs += std::string(2, '\0');
+    }
+    runs += std::string("\0\1", 2);
+    std::string coded(file.begin(), file.begin() + offset);
+    coded.replace(30, 4, le32(bits == 8 ? 1 : 2));
+    return bytesOf(coded + runs);
+}
+
+} // namespace
+
+// ImageMagick writes no 4-bit runs and only encoded 8-bit ones: its uncompressed palette files,
+// coded again as runs of both kinds, draw as it draws the originals.
+TEST(BmpDecoding, RunLengthCodedPalettesDrawAsImageMagickDrawsTheirPixels) {
+    const fs::path folder = pztest::scratchDir("bmp_decoding_runs");
+    for (const char* colours : {"16", "200"}) {
+        const fs::path bmp = folder / (std::string("palette") + colours + ".bmp");
+        ASSERT_TRUE(pztest::run(std::string("convert ") + kPlasma + " -colors " + colours +
+                                " -type Palette -compress none BMP3:" + pztest::shellQuote(bmp.string()))
+                        .ok());
+        const std::vector<UInt8> file = readBytes(bmp);
+        ASSERT_EQ(file[28], colours[1] == '6' ? 4 : 8);
+        const std::vector<UInt8> expected = imageMagickRgba(bmp);
+        ASSERT_EQ(expected.size(), 19u * 7u * 4u);
+        for (const bool absolute : {false, true}) {
+            SCOPED_TRACE(testing::Message() << colours << " colours, " << (absolute ? "absolute" : "encoded"));
+            expectDrawnAs(codedAsRuns(file, absolute), 19, 7, expected, 0);
+        }
+    }
+}
+
 // Whatever this reader does not draw it refuses from the header or the data's length, before it
 // asks for any room: never a picture drawn wrong, never a read past the file.
 TEST(BmpDecoding, LayoutsItDoesNotReadAreRefusedBeforeTakingRoom) {
@@ -355,11 +458,19 @@ TEST(BmpDecoding, LayoutsItDoesNotReadAreRefusedBeforeTakingRoom) {
         {"a mask past the pixel's 16 bits",
          bmpFile(infoHeader(40, 2, 2, 16, 3), le32(0x1F0000) + le32(0x7E0) + le32(0x1F), someRows)},
         {"masks past the file's end", bmpFile(infoHeader(40, 2, 2, 16, 3), masks565.substr(0, 8), "")},
+        {"8-bit runs of 4 bits", bmpFile(infoHeader(40, 2, 2, 4, 1), "", someRows)},
+        {"4-bit runs of 8 bits", bmpFile(infoHeader(40, 2, 2, 8, 2), "", someRows)},
+        {"runs from the top", bmpFile(infoHeader(40, 2, -2, 8, 1), "", someRows)},
         {"a header of 20 bytes", bmpFile(infoHeader(20, 2, 2, 24, 0), "", someRows)},
         {"no width", bmpFile(infoHeader(40, 0, 2, 24, 0), "", someRows)},
         {"a negative width", bmpFile(infoHeader(40, -2, 2, 24, 0), "", someRows)},
         {"no height", bmpFile(infoHeader(40, 2, 0, 24, 0), "", someRows)},
         {"rows a byte short of the last row's pixels", bmpFile(infoHeader(40, 1, 2, 24, 0), "", std::string(6, '\0'))},
+        {"pixels said to start past the file's end", [&someRows] {
+             std::vector<UInt8> file = bmpFile(infoHeader(40, 2, 2, 8, 1), "", someRows);
+             file[10] = file[11] = file[12] = file[13] = 0xFF;
+             return file;
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -370,8 +481,8 @@ TEST(BmpDecoding, LayoutsItDoesNotReadAreRefusedBeforeTakingRoom) {
 }
 
 // The budget is held against the size read from the header, with arithmetic that holds for any
-// field: 16-bit sides of the 12-byte header, a height of INT_MIN. Each is measured as the
-// header says.
+// field: 16-bit sides of the 12-byte header, a height of INT_MIN, runs that would cover more
+// than the budget in a few bytes. Each is measured as the header says.
 TEST(BmpDecoding, SizesPastTheBudgetAreRefusedBeforeTakingRoom) {
     struct Case {
         const char* name;
@@ -383,6 +494,8 @@ TEST(BmpDecoding, SizesPastTheBudgetAreRefusedBeforeTakingRoom) {
          65535},
         {"a height of INT_MIN", bmpFile(infoHeader(40, 1, INT_MIN, 24, 0), "", std::string(64, '\0')), 1,
          std::size_t{1} << 31},
+        {"runs of 16384 x 16385", bmpFile(infoHeader(40, 16384, 16385, 8, 1), "", raw("\xFF\x00\x00\x01")),
+         16384, 16385},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
