@@ -194,7 +194,7 @@ struct TiffGeometry {
     UInt32 storedHeight = 0;
     UInt16 orientation = ORIENTATION_TOPLEFT;
 
-    bool turned() const { return orientation >= ORIENTATION_LEFTTOP; }
+    bool turned() const { return orientation >= ORIENTATION_LEFTTOP && orientation <= ORIENTATION_LEFTBOT; }
     std::size_t width() const { return turned() ? storedHeight : storedWidth; }
     std::size_t height() const { return turned() ? storedWidth : storedHeight; }
     std::size_t pixelCount() const { return std::size_t{storedWidth} * storedHeight; }
