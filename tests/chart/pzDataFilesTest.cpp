@@ -57,6 +57,9 @@ TEST(DataFiles, WriterBytes) {
         {L"ChartData(1 2 3;4 5)", L"", "1\t2\t3\r4\t5\r"},
         {L"ChartData(1 2 3;4 5)", L";;;1", "1\t4\r2\t5\r3\t\r"},
         {L"ChartData(1e308 1.79e308 -1.79e308)", L"", "1e+308\tNULL\tNULL\r"},
+        // Times of day, alone and with their dates, read back as the script wrote them.
+        {L"ChartData(06:00 10:30 18:00;2000-01-01&18:00 2000-01-03&12:00)", L"",
+         "6:00\t10:30\t18:00\r1-1-2000 18:00\t1-3-2000 12:00\r"},
     };
     int k = 0;
     for (const Case& c : cases) {

@@ -102,3 +102,25 @@ TEST(DataRawInput, DateOrderIsFoundFromTheDates) {
     ASSERT_EQ(v.size(), 1u);
     EXPECT_LT(v[0], 0.0);   // date and time travel negated
 }
+
+// As the script's own date-times are: the day number, and the time of day as the part of the
+// day gone (noon is .5), not the formatter's stored form, in which a day is 0.864.
+TEST(DataRawInput, TimesOfDayArePartsOfTheDay) {
+    struct Case { const wchar_t* text; std::vector<double> values; };
+    const Case cases[] = {
+        {L"12:00", {0.5}},
+        {L"10:30 12:45", {0.4375, 0.53125}},
+        {L"06:00:36", {0.25 + 36.0 / 86400}},
+        {L"1/2/2020&12:00 1/2/2020&18:00", {-2458851.5, -2458851.75}},
+        {L"1/2/2020 1/3/2020", {2458851, 2458852}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(pzStringOLD::wstringToString(c.text));
+        Raw raw({c.text});
+        const std::vector<double> values = raw.extract(0);
+        ASSERT_FALSE(raw.input.isError());
+        ASSERT_EQ(values.size(), c.values.size());
+        for (std::size_t i = 0; i < values.size(); ++i)
+            EXPECT_NEAR(values[i], c.values[i], 1e-9);
+    }
+}

@@ -134,6 +134,31 @@ std::vector<std::pair<double, double>> seriesPoints(const std::string& svg) {
     return points;
 }
 
+// The vertices of every path whose style holds the fragment, in the file's order: its moves and
+// lines, its horizontal and vertical lines included.
+std::vector<std::vector<std::pair<double, double>>> pathVertices(const std::string& svg, const std::string& style) {
+    std::vector<std::vector<std::pair<double, double>>> paths;
+    for (std::size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) {
+        const std::string element = svg.substr(at, svg.find('>', at) - at);
+        if (element.find(style) == std::string::npos)
+            continue;
+        std::istringstream d(element.substr(element.find("d=\"") + 3));
+        std::vector<std::pair<double, double>> vertices;
+        double x = 0.0, y = 0.0;
+        for (std::string verb; d >> verb && verb != "Z" && verb != "\"";) {
+            if (verb == "H")
+                d >> x;
+            else if (verb == "V")
+                d >> y;
+            else
+                d >> x >> y;
+            vertices.emplace_back(x, y);
+        }
+        paths.push_back(std::move(vertices));
+    }
+    return paths;
+}
+
 constexpr int kSeries1[3] = {255, 49, 0};
 constexpr int kSeries2[3] = {0, 0, 222};
 constexpr int kSeries3[3] = {255, 255, 0};
@@ -455,6 +480,53 @@ TEST(ChartRequests, TimesOfDayLandWhereTheirAxisLabelsPutThem) {
         const auto [low, high] = std::minmax_element(offsets.begin(), offsets.end());
         EXPECT_LT(*high - *low, 1.0);
         EXPECT_LT(std::max(std::fabs(*low), std::fabs(*high)), 8.0);
+    }
+}
+
+// A time of day is one number wherever the script writes it, in the data or in a chart's own
+// arguments, and a moment's place is proportional to the time gone: on both plug-ins noon in
+// the data sits on the axis's "12:00", an area's reference of 12:00 meets the data's 12:00, and
+// a line fitted to points on one straight line in time runs through them across midnights.
+TEST(ChartRequests, TimesOfDayShareOnePlaceOnTheirAxis) {
+    for (const char* options : {"", "--windows"}) {
+        SCOPED_TRACE(*options ? options : "default plug-in");
+        const auto svgOf = [&](const std::string& name, const std::string& chart) {
+            const pze2e::HostRun run = pze2e::runHost(name + (*options ? "-windows" : ""),
+                                                      "OpenDrawing(500;300)\n" + chart + "\nSaveAsSVGFile(\"t.svg\")\n",
+                                                      options, {});
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            return pze2e::readText(run.database / "t.svg");
+        };
+
+        const std::string noon = svgOf("noon", "ScatterChart2D()\nChartData(06:00 12:00 18:00;1 2 3)");
+        const std::vector<pzprobe::SvgText> labels = pzprobe::svgTexts(noon);
+        const auto label = std::find_if(labels.begin(), labels.end(),
+                                        [](const pzprobe::SvgText& t) { return t.text == "12:00"; });
+        ASSERT_NE(label, labels.end());
+        const std::vector<std::pair<double, double>> points = seriesPoints(noon);
+        ASSERT_EQ(points.size(), 3u);
+        EXPECT_NEAR(points[1].first, label->x, 0.5);   // an x label is centred on its mark
+
+        const auto area = pathVertices(svgOf("reference", "AreaChart()\nAreaChartOptions(;12:00)\n"
+                                                          "ChartData(06:00 12:00 18:00)"),
+                                       "fill: #ff3100");
+        ASSERT_EQ(area.size(), 1u);
+        ASSERT_GE(area[0].size(), 5u);
+        EXPECT_NEAR(area[0][3].second, area[0][1].second, 0.5);   // the reference, after the three values
+
+        const std::string fit = svgOf("fit", "LineChart2D()\nChartData(2024-03-01&06:00 2024-03-01&18:00 "
+                                             "2024-03-02&06:00 2024-03-03&06:00;1 2 3 5)\nCurveFitting(1;1)");
+        const auto data = pathVertices(fit, "stroke: #ff3100");
+        const auto fitted = pathVertices(fit, "stroke: #000000; stroke-linecap: square");
+        ASSERT_EQ(data.size(), 1u);
+        ASSERT_FALSE(fitted.empty());
+        ASSERT_EQ(fitted.back().size(), 2u);
+        for (int end : {0, 1}) {
+            SCOPED_TRACE(end);
+            const auto& point = end == 0 ? data[0].front() : data[0].back();
+            EXPECT_NEAR(fitted.back()[static_cast<std::size_t>(end)].first, point.first, 0.5);
+            EXPECT_NEAR(fitted.back()[static_cast<std::size_t>(end)].second, point.second, 0.5);
+        }
     }
 }
 

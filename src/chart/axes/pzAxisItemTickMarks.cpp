@@ -9,7 +9,6 @@
 #include "chart/types/base/pzChartKind.h"
 #include "chart/types/pzBaseChartParameters.h"
 #include "errors/pzError.h"
-#include "values/pzDateTime.h"
 
 #include <cmath>
 
@@ -92,12 +91,9 @@ void pzAxisItem::setUpCartesianScaling(const float* rect, double min, double max
         s.setIsBarOrAreaDateTimeChart(barOrAreaDateTime);
         s.setHasDateComponents(hasDate);
         s.setHasTimeComponents(hasTime);
-        s.setMinDataUC(pzDateTime::toDecimal(min));
-        s.setMaxDataUC(pzDateTime::toDecimal(max));
-    } else {
-        s.setMinDataUC(min);
-        s.setMaxDataUC(max);
     }
+    s.setMinDataUC(min);
+    s.setMaxDataUC(max);
     s.setUp(chartID, mAxisType);
     isScalingError();
 }
@@ -164,12 +160,9 @@ void pzAxisItem::setUpRadialScaling(const float* centre, const float* radii, dou
     if (mAxisType == pzData::kDateTime) {
         h.setHasDateComponents(hasDate);
         h.setHasTimeComponents(hasTime);
-        h.setMinDataUC(pzDateTime::toDecimal(min));
-        h.setMaxDataUC(pzDateTime::toDecimal(max));
-    } else {
-        h.setMinDataUC(min);
-        h.setMaxDataUC(max);
     }
+    h.setMinDataUC(min);
+    h.setMaxDataUC(max);
     h.setUp(chartID, mAxisType);
     if (isHScalingError())
         return;

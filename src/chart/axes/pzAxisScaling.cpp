@@ -5,7 +5,6 @@
 #include "base/pzLogFile.h"
 #include "errors/pzError.h"
 #include "script/pzAssign.h"
-#include "values/pzDateTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -339,10 +338,6 @@ void pzAxisScaling::calculateScalingFactor() {
 }
 
 void pzAxisScaling::clipScaling(double lo, double hi) {
-    if (isDateTimeScaling()) {
-        lo = pzDateTime::toDecimal(lo);
-        hi = pzDateTime::toDecimal(hi);
-    }
     const auto outside = [lo, hi](double v) { return v < lo || v > hi; };
     if (!mMajorValuesUC.empty()) {
         mMajorValuesUC.erase(std::remove_if(mMajorValuesUC.begin(), mMajorValuesUC.end(), outside),

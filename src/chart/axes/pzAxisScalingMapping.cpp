@@ -1,7 +1,6 @@
 #include "chart/axes/pzAxisScaling.h"
 
 #include "base/pzMath.h"
-#include "values/pzDateTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,17 +126,10 @@ void mapAll(const std::vector<double>& in, std::vector<float>& out, const Placem
 }
 } // namespace
 
-double pzAxisScaling::mapLinear(double v) const {
-    const double s = isDateTimeScaling() ? pzDateTime::toDecimal(v) : v;
-    return placementOf(*this, mMinUC).at(s);
-}
+double pzAxisScaling::mapLinear(double v) const { return placementOf(*this, mMinUC).at(v); }
 
 void pzAxisScaling::mapLinear(const std::vector<double>& in, std::vector<float>& out) const {
-    const Placement place = placementOf(*this, mMinUC);
-    if (isDateTimeScaling())
-        mapAll(in, out, place, [](double v) { return pzDateTime::toDecimal(v); });
-    else
-        mapAll(in, out, place, [](double v) { return v; });
+    mapAll(in, out, placementOf(*this, mMinUC), [](double v) { return v; });
 }
 
 double pzAxisScaling::mapPercent(double v) const { return placementOf(*this, mMinUC).at(mapValueToPercent(v)); }
@@ -152,20 +144,14 @@ double pzAxisScaling::mapLogarithmic(double v) const {
     // A value without a logarithm sits at the lower end of the axis.
     if (v <= 0.0)
         return place.at(std::log(mMinUC) / lnBase);
-    const double x = isDateTimeScaling() ? pzDateTime::toDecimal(v) : v;
-    return place.at(std::log(x) / lnBase);
+    return place.at(std::log(v) / lnBase);
 }
 
 void pzAxisScaling::mapLogarithmic(const std::vector<double>& in, std::vector<float>& out) const {
     const double lnBase = std::log(mBase);
     const double s0 = std::log(mMinUC) / lnBase;
     const Placement place = placementOf(*this, s0);
-    const bool isDateTime = isDateTimeScaling();
-    mapAll(in, out, place, [=](double v) {
-        if (v <= 0.0)
-            return s0;
-        return std::log(isDateTime ? pzDateTime::toDecimal(v) : v) / lnBase;
-    });
+    mapAll(in, out, place, [=](double v) { return v <= 0.0 ? s0 : std::log(v) / lnBase; });
 }
 
 double pzAxisScaling::mapExponential(double v) const {
@@ -207,10 +193,6 @@ void pzAxisScaling::mapProbability(const std::vector<double>& in, std::vector<fl
 }
 
 bool pzAxisScaling::isWithinRange(double v) {
-    double p = v;
-    if (mType == kPercent)
-        p = mapValueToPercent(v);
-    else if (isDateTimeScaling())
-        p = pzDateTime::toDecimal(v);
+    const double p = mType == kPercent ? mapValueToPercent(v) : v;
     return mMinUC - pzMath::kEpsilon <= p && p <= mMaxUC + pzMath::kEpsilon;
 }

@@ -4,7 +4,6 @@
 #include "base/pzMath.h"
 #include "chart/axes/pzAxisScaling.h"
 #include "chart/axes/pzAxisTickMarkLabels.h"
-#include "chart/data/pzDataConstants.h"
 #include "chart/types/pzBaseChartDepthInfo.h"
 #include "errors/pzError.h"
 #include "graphics/pzLine2DOLD.h"
@@ -14,14 +13,12 @@
 #include "layers/pzLayerRects.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
-#include "values/pzDateTime.h"
 #include "values/pzRect.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
-using Trelvin::pzDataConstants;
 using Trelvin::pzMath;
 
 pzAxisTickMarks::pzAxisTickMarks(const pzUserSettings* settings, std::int16_t order) : mUserSettings(settings) {
@@ -189,10 +186,8 @@ void pzAxisTickMarks::storeScalingValues(std::int32_t axisIndex, std::int16_t da
         try {
             target->clear();
             target->reserve(static_cast<std::size_t>(n));
-            for (std::int32_t i = 0; i < n; ++i) {
-                const double v = minor ? scaling->getMinorValueUC(i) : scaling->getMajorValueUC(i);
-                target->push_back(dataType == pzDataConstants::kDateTime ? pzDateTime::fromDecimal(v) : v);
-            }
+            for (std::int32_t i = 0; i < n; ++i)
+                target->push_back(minor ? scaling->getMinorValueUC(i) : scaling->getMajorValueUC(i));
         } catch (const std::bad_alloc&) {
             setMemoryError(L"storeScalingValues", 1);
             return;

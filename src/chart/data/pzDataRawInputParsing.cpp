@@ -316,7 +316,8 @@ double pzDataRawInput::toValue(std::wstring& element, std::wstring& order, std::
         if (type == pzDataConstants::kNumber && isNumber(element))
             return readNumber(element);
         if (type == pzDataConstants::kDateTime && isDateTime(element, order, formats)) {
-            const double value = pzDateTime::toValue(element, order);
+            // Kept as the script's own date-times are: the time of day as a fraction of the day.
+            const double value = pzDateTime::toDecimal(pzDateTime::toValue(element, order));
             const bool both = pzDateTime::hasDateComponent(element) && pzDateTime::hasTimeComponent(element);
             return both ? -value : value;
         }

@@ -11,6 +11,7 @@
 #include "script/pzAssign.h"
 #include "settings/pzFormatSettings.h"
 #include "settings/pzUserSettings.h"
+#include "values/pzDateTime.h"
 #include "values/pzFormat.h"
 #include "values/pzFormatDateTime.h"
 #include "values/pzFormatNumber.h"
@@ -29,6 +30,15 @@ std::wstring at(const wchar_t* site) {
 
 constexpr wchar_t kDefaultRowSeparator = L'\r';
 constexpr wchar_t kDefaultElementSeparator = L'\t';
+
+// The data hold a time of day as a fraction of the day; the date-time formatter reads the stored form.
+std::vector<double> storedForms(const std::vector<double>& values) {
+    std::vector<double> stored;
+    stored.reserve(values.size());
+    for (const double v : values)
+        stored.push_back(pzDateTime::fromDecimal(v));
+    return stored;
+}
 
 } // namespace
 
@@ -102,7 +112,7 @@ std::wstring pzDataToFile::toString(double value, const std::wstring& format, st
     switch (dataType) {
     case pzDataConstants::kDateTime: {
         pzFormatDateTime dates(settings != nullptr ? settings : &fallback);
-        return dates.toString(value, format);
+        return dates.toString(pzDateTime::fromDecimal(value), format);
     }
     case pzDataConstants::kNumber: {
         pzFormatNumber numbers(settings != nullptr ? *settings : fallback);
@@ -123,7 +133,7 @@ std::wstring pzDataToFile::formatOf(std::int32_t k, std::int16_t dataType, const
     const pzFormatSettings* settings = mUserSettings != nullptr ? mUserSettings->getFormatSettings() : nullptr;
     const pzFormatSettings fallback;
     if (dataType == pzDataConstants::kDateTime)
-        format = pzFormatDateTime(settings != nullptr ? settings : &fallback).find(values);
+        format = pzFormatDateTime(settings != nullptr ? settings : &fallback).find(storedForms(values));
     else
         format = pzFormatNumber(settings != nullptr ? *settings : fallback).find(values);
     return pzFormat::attachSeparators(format);

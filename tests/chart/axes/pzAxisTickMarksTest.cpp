@@ -18,7 +18,6 @@
 #include "text/pzTextOLD.h"
 #include "base/pzLogFile.h"
 #include "support/pzTestTools.h"
-#include "values/pzDateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -298,13 +297,11 @@ TEST_F(TickMarks, CalendarMinorMarksOnMajorMarksGo) {
         marks.setUpCartesianPositions(kX, false, pzDataConstants::kDateTime, s.get(), &axisLine, nullptr);
         ASSERT_FALSE(marks.isError());
         // No surviving minor mark stands on a major value; every other minor value survives once.
-        std::set<double> majors;
-        for (double m : s->getMajorValueUC())
-            majors.insert(pzDateTime::fromDecimal(m));
+        const std::set<double> majors(s->getMajorValueUC().begin(), s->getMajorValueUC().end());
         std::multiset<double> expected;
         for (double m : s->getMinorValueUC())
-            if (majors.count(pzDateTime::fromDecimal(m)) == 0)
-                expected.insert(pzDateTime::fromDecimal(m));
+            if (majors.count(m) == 0)
+                expected.insert(m);
         const std::multiset<double> kept(marks.getXUC().begin(), marks.getXUC().end());
         if (c.minor == pzAxisScaling::kWeek) {
             // Weeks keep their first mark and drop only repeats of the previous value.

@@ -230,14 +230,14 @@ TEST(GanttChart, PeriodLabelsShowLengthOrStartAndEnd) {
     f.chart->resetError();
     EXPECT_EQ(f.chart->formatLabel(7, 2, 7.5, L"as is"), L"as is");
 
-    // Whole days: d .. d + 2 is a span of three days; with a time of day the exact span.
+    // Whole days: d .. d + 2 is a span of three days; with a time of day the exact span, the
+    // chart's quarter of a day being six hours.
     const double d = 2460000.5 - 0.5;
     pzFormatDateTime dates(f.settings.getFormatSettings());
     const std::wstring threeDays = dates.diffToString(d, d + 3.0);
     EXPECT_NE(threeDays, dates.diffToString(d, d + 2.0));
     EXPECT_EQ(f.chart->formatLabel(pzDataConstants::kDateTime, d, d + 2.0, L"DEFAULT_FORMAT"), threeDays);
-    EXPECT_EQ(f.chart->formatLabel(pzDataConstants::kDateTime, d, d + 2.25, L"DEFAULT_FORMAT"),
-              dates.diffToString(d, d + 2.25));
+    EXPECT_EQ(f.chart->formatLabel(pzDataConstants::kDateTime, d, d + 2.25, L"DEFAULT_FORMAT"), L"54:00");
 
     // Drawn as the top layer of a labelled chart.
     GanttFixture drawn(L"ChartData(2 7.5 8 8)", 1, 0, 10, 2);

@@ -9,6 +9,7 @@
 #include "settings/pzUserSettings.h"
 #include "text/pzLabelOLD.h"
 #include "text/pzTextOLD.h"
+#include "values/pzDateTime.h"
 #include "values/pzFormat.h"
 #include "values/pzFormatDateTime.h"
 #include "values/pzFormatNumber.h"
@@ -56,11 +57,13 @@ std::wstring pzBaseChart::formatValue(std::int16_t dataType, double value, const
                  location(method, dataType == pzDataConstants::kInterval ? 1 : 2));
         return std::wstring();
     }
+    // The chart holds a time of day as a fraction of the day; the formatter reads its stored form.
+    const double stored = pzDateTime::fromDecimal(value);
     auto formatter = makeDateTimeFormatter(getUserSettings());
     if (format == kDefaultLabelFormat)
-        return formatter->toString(value, separated(formatter->find(value)));
+        return formatter->toString(stored, separated(formatter->find(stored)));
     if (formatter->verifySyntax(format) == pzError::kNoError)
-        return formatter->toString(value, format);
+        return formatter->toString(stored, format);
     setError(pzError::kInvalidDateTimeFormat, location(method, 3));
     return std::wstring();
 }

@@ -150,7 +150,7 @@ void pzGanttChart::setUpReferenceValue() {
     std::int16_t ids[3] = {pzFormatDateTime::kUndefined, pzFormatDateTime::kUndefined, pzFormatDateTime::kUndefined};
     if (pzDateTime::verifySyntax(t, order, ids) == pzError::kNoError) {
         setHasReferenceValue(true);
-        setReferenceValue(pzDateTime::toValue(t, order));
+        setReferenceValue(pzDateTime::toDecimal(pzDateTime::toValue(t, order)));
         return;
     }
     setError(pzError::kSyntaxError, location(L"setUpReferenceValue", 1));
@@ -180,12 +180,7 @@ bool pzGanttChart::isVisiblePeriod(std::int32_t s, std::int32_t p) const {
     double start = 0.0;
     double end = 0.0;
     periodValues(s, p, start, end);
-    double eps = 10.0 * pzMath::kEpsilon;
-    if (scaling->isDateTimeScaling()) {
-        start = pzDateTime::toDecimal(start);
-        end = pzDateTime::toDecimal(end);
-        eps = 5e-09;
-    }
+    const double eps = scaling->isDateTimeScaling() ? 5e-09 : 10.0 * pzMath::kEpsilon;
     const double lo = scaling->getMinUC() + eps;
     const double hi = scaling->getMaxUC() - eps;
     if (scaling->getHasDateComponents() && !scaling->getHasTimeComponents())

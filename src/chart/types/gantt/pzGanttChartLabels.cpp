@@ -53,6 +53,9 @@ std::wstring pzGanttChart::formatLabel(std::int16_t dataType, double lo, double 
         return number->toString(hi, number->toString(lo, format));
     }
     if (dataType == pzDataConstants::kDateTime) {
+        // The chart holds a time of day as a fraction of the day; the formatter reads its stored form.
+        lo = pzDateTime::fromDecimal(lo);
+        hi = pzDateTime::fromDecimal(hi);
         pzFormatDateTime dates(formats);
         const bool days = wholeDays(lo, hi);
         if (format == kDefaultFormat) return days ? dates.diffToString(lo, hi + 1.0) : dates.diffToString(lo, hi);
