@@ -186,6 +186,11 @@ bool FontAnswers::remember(const std::string& question, const std::string& answe
     return true;
 }
 
+void FontAnswers::forgetAnswersGiving(const std::string& answer) {
+    if (mAnswers.eraseIf([&answer](const std::string&, const std::string& given) { return given == answer; }) > 0)
+        mChanged = true;
+}
+
 bool FontAnswers::save(const std::string& path, FcConfig* config) const {
     if (path.empty() || config == nullptr)
         return false;

@@ -36,6 +36,8 @@ public:
     // False for a question or answer that a line cannot hold and for a question longer than
     // kLongestFontQuestionKept; it is then not kept.
     bool remember(const std::string& question, const std::string& answer);
+    // Forgets every question that was answered so, as fontconfig no longer answers it.
+    void forgetAnswersGiving(const std::string& answer);
     bool empty() const { return mAnswers.empty(); }
     std::size_t size() const { return mAnswers.size(); }
     // Something was remembered since loading.

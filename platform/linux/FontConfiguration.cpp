@@ -51,6 +51,13 @@ void RememberFontAnswer(const std::string& question, const std::string& answer) 
         state.answers.remember(question, answer);
 }
 
+void ForgetFontAnswersGiving(const std::string& answer) {
+    loadAnswers();
+    RecalledAnswers& state = recalled();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.answers.forgetAnswersGiving(answer);
+}
+
 void ForgetFontAnswers() {
     RecalledAnswers& state = recalled();
     const std::lock_guard<std::mutex> lock(state.mutex);

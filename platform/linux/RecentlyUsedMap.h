@@ -51,6 +51,22 @@ public:
         }
     }
 
+    // Drops every entry whose key and value the predicate holds for; answers how many left.
+    template <typename Predicate>
+    std::size_t eraseIf(Predicate holds) {
+        std::size_t dropped = 0;
+        for (auto entry = mEntries.begin(); entry != mEntries.end();) {
+            if (!holds(entry->first, entry->second)) {
+                ++entry;
+                continue;
+            }
+            mIndex.erase(std::cref(entry->first));
+            entry = mEntries.erase(entry);
+            ++dropped;
+        }
+        return dropped;
+    }
+
     std::size_t size() const { return mEntries.size(); }
     bool empty() const { return mEntries.empty(); }
     std::size_t bound() const { return mBound; }

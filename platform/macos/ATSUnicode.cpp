@@ -90,25 +90,29 @@ void FontFace::closeFreeTypeFace(FT_Face face) {
     FT_Done_Face(face);
 }
 
-// FreeType's and cairo's faces; HarfBuzz's is added by addShaper.
-std::unique_ptr<FontFace> openFace(const FontFaceRequest& request) {
-    FcPattern* match = fontMatchPattern(request);
-    if (match == nullptr)
-        return nullptr;
+// FreeType's and cairo's faces of the match; null when its file or face does not open.
+std::unique_ptr<FontFace> faceOfMatch(FcPattern* match) {
     FcChar8* file = nullptr;
     int index = 0;
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
     auto face = std::make_unique<FontFace>();
     if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch ||
-        !openFreeTypeFace(reinterpret_cast<const char*>(file), index, face->ft)) {
-        FcPatternDestroy(match);
+        !openFreeTypeFace(reinterpret_cast<const char*>(file), index, face->ft))
         return nullptr;
-    }
     face->file = reinterpret_cast<const char*>(file);
     face->index = static_cast<unsigned>(index);
     face->unitsPerEm = face->ft->units_per_EM > 0 ? face->ft->units_per_EM : 1000;
     face->cairoFace = cairo_ft_font_face_create_for_pattern(match);
-    FcPatternDestroy(match);
+    return face;
+}
+
+// The request's face; HarfBuzz's is added by addShaper.
+std::unique_ptr<FontFace> openFace(const FontFaceRequest& request) {
+    std::unique_ptr<FontFace> face;
+    openFontMatch(request, [&face](FcPattern* match) {
+        face = faceOfMatch(match);
+        return face != nullptr;
+    });
     return face;
 }
 

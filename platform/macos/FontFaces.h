@@ -6,6 +6,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,5 +30,11 @@ std::optional<FMFontFamily> fontFamilyNumberOfName(const std::string& name);
 // The family the drawing code's default families stand for when the machine lacks them, as
 // the installed fonts name it.
 std::string fontFallbackFamily();
-// The pattern fontconfig matches for the request (the caller destroys it), or null.
-FcPattern* fontMatchPattern(const FontFaceRequest& request);
+// Opens the face of a pattern fontconfig matched (not destroying it); false when its file or
+// face does not open.
+using FontMatchOpener = std::function<bool(FcPattern* match)>;
+// Opens the face fontconfig matches for the request, the match kept from an earlier process
+// when there is one. A kept match whose face does not open is asked of fontconfig again, as is
+// a kept family answer that names a family fontconfig no longer lists; the new answers are
+// kept. False when the face fontconfig matches does not open either.
+bool openFontMatch(const FontFaceRequest& request, const FontMatchOpener& open);

@@ -46,6 +46,15 @@ std::string fromPascal(ConstStr255Param name) {
     return name == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(name + 1), name[0]);
 }
 
+// The font's family of that name (any case), spelt as the font spells it; nothing when it has none.
+std::optional<std::string> familyOfFont(FcPattern* font, const std::string& name) {
+    FcChar8* family = nullptr;
+    for (int k = 0; FcPatternGetString(font, FC_FAMILY, k, &family) == FcResultMatch; ++k)
+        if (lowered(reinterpret_cast<const char*>(family)) == lowered(name))
+            return std::string(reinterpret_cast<const char*>(family));
+    return std::nullopt;
+}
+
 // The family's name as fontconfig lists it; nothing when no installed font has that family.
 std::optional<std::string> listedFamily(const std::string& name) {
     FcPattern* pattern = FcPatternCreate();
@@ -53,15 +62,8 @@ std::optional<std::string> listedFamily(const std::string& name) {
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
     FcFontSet* found = FcFontList(config(), pattern, objects);
     std::optional<std::string> canonical;
-    for (int i = 0; found != nullptr && i < found->nfont && !canonical; ++i) {
-        FcChar8* family = nullptr;
-        for (int k = 0; FcPatternGetString(found->fonts[i], FC_FAMILY, k, &family) == FcResultMatch; ++k) {
-            if (lowered(reinterpret_cast<const char*>(family)) == lowered(name)) {
-                canonical = reinterpret_cast<const char*>(family);
-                break;
-            }
-        }
-    }
+    for (int i = 0; found != nullptr && i < found->nfont && !canonical; ++i)
+        canonical = familyOfFont(found->fonts[i], name);
     if (found != nullptr)
         FcFontSetDestroy(found);
     FcObjectSetDestroy(objects);
@@ -69,16 +71,70 @@ std::optional<std::string> listedFamily(const std::string& name) {
     return canonical;
 }
 
+// Whether a kept answer that a name stands for no family is taken at its word.
+enum class KeptMissing { kTrusted, kAskedAgain };
+
 // The family's name as the installed fonts give it; nothing when none has that family.
-std::optional<std::string> installedFamily(const std::string& name) {
+std::optional<std::string> installedFamily(const std::string& name, KeptMissing missing = KeptMissing::kTrusted) {
     if (name.empty())
         return std::nullopt;
     const std::string question = "family:" + name;
-    if (std::optional<std::string> known = RecalledFontAnswer(question))
-        return known->empty() ? std::nullopt : known;   // a family's name is never empty
+    const std::optional<std::string> known = RecalledFontAnswer(question);
+    if (known && !known->empty())
+        return known;
+    if (known && missing == KeptMissing::kTrusted)
+        return std::nullopt;   // a family's name is never empty
     std::optional<std::string> canonical = listedFamily(name);
     RememberFontAnswer(question, canonical.value_or(std::string()));
     return canonical;
+}
+
+bool isMacFallbackName(const std::string& name) {
+    const std::string key = lowered(name);
+    return std::any_of(std::begin(kMacFallbackNames), std::end(kMacFallbackNames),
+                       [&](const char* fallback) { return key == fallback; });
+}
+
+// The installed family a name stands for, the configured family for a system family of the
+// drawing code's defaults that the machine lacks. A kept answer that the configured family
+// itself is missing is asked again: the system font bears its name, and a text naming it would
+// find no family and fail. Any other name kept as missing stays so: its text is drawn in the
+// default family, and asking again would load fontconfig for every request that names a family
+// the machine lacks.
+std::optional<std::string> resolvedFamily(const std::string& name) {
+    const std::string& fallback = registry().fallback;
+    const KeptMissing missing = lowered(name) == lowered(fallback) ? KeptMissing::kAskedAgain : KeptMissing::kTrusted;
+    std::optional<std::string> canonical = installedFamily(name, missing);
+    if (!canonical && isMacFallbackName(name))
+        canonical = installedFamily(fallback);
+    return canonical;
+}
+
+bool isRegisteredFamily(const std::string& family) {
+    const auto& names = registry().names;
+    return std::any_of(names.begin(), names.end(), [&](const auto& entry) { return entry.second == family; });
+}
+
+// Kept answers gave `stale` for a family fontconfig does not list (asked for its face, it answered
+// one of another family): they are forgotten, and each name that stood for it is looked up again.
+// A name that now stands for no family stands for the configured family, as a missing family's
+// text does. Answers the family the request stands for now; nothing when no name stood for
+// `stale` or none stands for another family now.
+std::optional<std::string> correctedFamily(const std::string& stale) {
+    FontRegistry& fonts = registry();
+    if (!isRegisteredFamily(stale) || listedFamily(stale))
+        return std::nullopt;
+    ForgetFontAnswersGiving(stale);
+    std::optional<std::string> corrected;
+    for (const auto& [key, number] : fonts.numbers) {
+        std::string& name = fonts.names[number];
+        if (name != stale)
+            continue;
+        name = resolvedFamily(key).value_or(fonts.fallback);
+        if (!corrected && name != stale)
+            corrected = name;
+    }
+    return corrected;
 }
 
 // The face fontconfig matches for the request, asked of fontconfig itself.
@@ -111,10 +167,24 @@ void rememberMatch(const std::string& question, FcPattern* match) {
     FcPatternDestroy(kept);
 }
 
-bool isMacFallbackName(const std::string& name) {
-    const std::string key = lowered(name);
-    return std::any_of(std::begin(kMacFallbackNames), std::end(kMacFallbackNames),
-                       [&](const char* fallback) { return key == fallback; });
+std::string matchQuestion(const FontFaceRequest& request) {
+    std::string question = "match:";
+    for (const bool flag : {request.bold, request.italic, request.condensed, request.extended})
+        question += flag ? '1' : '0';
+    return question + ":" + request.family;
+}
+
+// The match kept for the question, through fontconfig's own name syntax, which needs no
+// configuration; null when none is kept or it does not parse.
+FcPattern* recalledMatch(const std::string& question) {
+    const std::optional<std::string> known = RecalledFontAnswer(question);
+    return known ? FcNameParse(reinterpret_cast<const FcChar8*>(known->c_str())) : nullptr;
+}
+
+bool openedAndDestroyed(FcPattern* match, const FontMatchOpener& open) {
+    const bool opened = open(match);
+    FcPatternDestroy(match);
+    return opened;
 }
 
 void copyToPascal(const std::string& text, Str255 name) {
@@ -149,9 +219,7 @@ std::optional<FMFontFamily> fontFamilyNumberOfName(const std::string& name) {
         return known->second;
     if (fonts.missing.find(key) != nullptr)
         return std::nullopt;
-    std::optional<std::string> canonical = installedFamily(name);
-    if (!canonical && isMacFallbackName(name))
-        canonical = installedFamily(fonts.fallback);
+    std::optional<std::string> canonical = resolvedFamily(name);
     if (!canonical) {
         if (key.size() <= kLongestFontQuestionKept)
             fonts.missing.put(key, true);
@@ -180,19 +248,25 @@ std::optional<FontFaceRequest> fontRequestOfID(UInt32 fontID) {
     return request;
 }
 
-FcPattern* fontMatchPattern(const FontFaceRequest& request) {
-    std::string question = "match:";
-    for (const bool flag : {request.bold, request.italic, request.condensed, request.extended})
-        question += flag ? '1' : '0';
-    question += ":" + request.family;
-    // A kept match comes back through fontconfig's own name syntax, which needs no configuration.
-    if (std::optional<std::string> known = RecalledFontAnswer(question))
-        if (FcPattern* match = FcNameParse(reinterpret_cast<const FcChar8*>(known->c_str())))
-            return match;
+bool openFontMatch(const FontFaceRequest& request, const FontMatchOpener& open) {
+    const std::string question = matchQuestion(request);
+    if (FcPattern* kept = recalledMatch(question); kept != nullptr && openedAndDestroyed(kept, open))
+        return true;
+    // Not kept, or kept for a face that no longer opens (its file replaced by one with fewer
+    // faces, or gone): fontconfig's answer replaces it.
     FcPattern* match = matchedPattern(request);
-    if (match != nullptr)
-        rememberMatch(question, match);
-    return match;
+    if (match == nullptr)
+        return false;
+    if (!familyOfFont(match, request.family)) {
+        if (const std::optional<std::string> corrected = correctedFamily(request.family)) {
+            FcPatternDestroy(match);
+            FontFaceRequest again = request;
+            again.family = *corrected;
+            return openFontMatch(again, open);
+        }
+    }
+    rememberMatch(question, match);
+    return openedAndDestroyed(match, open);
 }
 
 void GetFNum(ConstStr255Param name, SInt16* familyID) {

@@ -124,6 +124,33 @@ TEST_F(FontAnswersTest, AChangeTheAnswersDependOnDropsThemAll) {
     EXPECT_TRUE(FontAnswers::load((folder / "missing").string()).empty());
 }
 
+// An answer fontconfig no longer gives (a family that is gone) leaves with every question it
+// answered, in memory and in the file the next save writes; other answers stay in their order.
+TEST_F(FontAnswersTest, AForgottenAnswerLeavesWithEveryQuestionItAnswered) {
+    FontAnswers answers;
+    ASSERT_TRUE(answers.remember("family:gone serif", "Gone Serif"));
+    ASSERT_TRUE(answers.remember("family:helvetica", "Nimbus Sans"));
+    ASSERT_TRUE(answers.remember("family:Gone Serif", "Gone Serif"));
+    ASSERT_TRUE(answers.remember("family:nowhere", ""));
+    ASSERT_TRUE(answers.save(file, FontConfiguration()));
+    FontAnswers loaded = FontAnswers::load(file);
+    loaded.forgetAnswersGiving("Gone Serif");
+    EXPECT_TRUE(loaded.changed());
+    EXPECT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded.find("family:gone serif"), nullptr);
+    EXPECT_EQ(loaded.find("family:Gone Serif"), nullptr);
+    ASSERT_TRUE(loaded.remember("family:gone serif", ""));   // asked again, and kept anew
+    ASSERT_TRUE(loaded.save(file, FontConfiguration()));
+    EXPECT_EQ(answerLinesOf(file), 3u);
+    EXPECT_NE(contentsOf(file).find("answer family:helvetica\tNimbus Sans\nanswer family:nowhere\t\n"
+                                    "answer family:gone serif\t\n"),
+              std::string::npos);
+
+    FontAnswers untouched = FontAnswers::load(file);
+    untouched.forgetAnswersGiving("Nothing Kept So");
+    EXPECT_FALSE(untouched.changed());
+}
+
 TEST_F(FontAnswersTest, WhatALineCannotHoldIsNotKept) {
     FontAnswers answers;
     EXPECT_FALSE(answers.remember("family:a\tb", "x"));
