@@ -226,14 +226,20 @@ constexpr png_alloc_size_t kMostAncillaryBytes = 8'000'000;
 constexpr png_byte kUnusedChunks[] = "tEXt\0zTXt\0iTXt\0tIME\0pHYs\0oFFs\0pCAL\0sCAL\0sPLT\0hIST\0eXIf\0sTER\0bKGD";
 constexpr int kUnusedChunkCount = static_cast<int>(sizeof kUnusedChunks / 5);
 
-// Whether every chunk up to the end of the picture lies within the bytes: libpng takes room for
-// a chunk's declared length before it reads it, so a few bytes declaring a gigabyte would cost
-// a gigabyte. Bytes that end between chunks are left to libpng.
+// Whether every chunk the reader reads lies within the bytes: those before the image data and the
+// image data's own. libpng takes room for a chunk's declared length before it reads it, so a few
+// bytes declaring a gigabyte would cost a gigabyte. The reader stops at the last row and never
+// asks for the chunks after the image data (libpng's own png_read_end would, and refuse a tail
+// that is cut or damaged), so such a tail is not looked at either. Bytes that end between chunks
+// are left to libpng.
 bool chunksLieWithin(const UInt8* bytes, std::size_t size) {
     constexpr std::size_t kFraming = 12;   // length, type and check sum
+    bool inImageData = false;
     for (std::size_t at = sizeof kPngSignature; size - at >= 8;) {
-        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
+        const bool imageData = std::memcmp(bytes + at + 4, "IDAT", 4) == 0;
+        if ((inImageData && !imageData) || std::memcmp(bytes + at + 4, "IEND", 4) == 0)
             return true;
+        inImageData = imageData;
         const std::size_t length = readBE32(bytes + at);
         if (size - at < kFraming || length > size - at - kFraming)
             return false;

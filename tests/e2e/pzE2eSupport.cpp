@@ -180,4 +180,14 @@ bool near(const Pixels& p, int x, int y, int r, int g, int b, int tolerance) {
            std::abs(p.channel(x, y, 2) - b) <= tolerance;
 }
 
+void expectRedAndBlueHalves(const HostRun& run) {
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Pixels page = decode(entryFile(run, "PNGf"), 300, 200);
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(near(page, 50, 50, 255, 0, 0, 12)) << "the left half";
+    EXPECT_TRUE(near(page, 150, 50, 0, 0, 255, 12)) << "the right half";
+    EXPECT_FALSE(near(page, 250, 50, 0, 0, 255, 12)) << "beside the picture's box";
+    EXPECT_FALSE(near(page, 50, 150, 255, 0, 0, 12)) << "below it";
+}
+
 } // namespace pze2e

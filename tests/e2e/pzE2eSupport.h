@@ -91,4 +91,8 @@ Pixels crop(const Pixels& p, int left, int top, int right, int bottom);
 // True when the pixel is within the tolerance of the colour on every channel.
 bool near(const Pixels& p, int x, int y, int r, int g, int b, int tolerance);
 
+// A request's page of 300 x 200 with a picture of a red left half and a blue right half drawn
+// into (0, 0, 200, 100): each half where it belongs, neither beside the picture's box nor below.
+void expectRedAndBlueHalves(const HostRun& run);
+
 } // namespace pze2e

@@ -70,13 +70,7 @@ TEST(WildPicturesRequest, PicturesOfCommonWritersDrawAsTheirReadersShowThem) {
             pze2e::HostRun run = pze2e::prepareHost("wild-" + std::to_string(k) + (*options ? "-windows" : ""),
                                                     script + kind.file + "\")", {{bytes, kind.file}});
             pze2e::runPrepared(run, options);
-            ASSERT_EQ(run.exitCode, 0) << run.err;
-            const pze2e::Pixels page = pze2e::decode(pze2e::entryFile(run, "PNGf"), 300, 200);
-            ASSERT_FALSE(page.empty());
-            EXPECT_TRUE(pze2e::near(page, 50, 50, 255, 0, 0, 12)) << "the left half";
-            EXPECT_TRUE(pze2e::near(page, 150, 50, 0, 0, 255, 12)) << "the right half";
-            EXPECT_FALSE(pze2e::near(page, 250, 50, 0, 0, 255, 12)) << "beside the picture's box";
-            EXPECT_FALSE(pze2e::near(page, 50, 150, 255, 0, 0, 12)) << "below it";
+            pze2e::expectRedAndBlueHalves(run);
         }
     }
 }

@@ -1,7 +1,8 @@
 // PNG files of every colour type and depth, interlaced or not, as libpng writes them: an
 // interlaced picture draws as its non-interlaced twin, and both as libpng's simplified reader
-// shows the twin (gamma, transparency, 16-bit samples). Chunks whose declared length runs past
-// the file are refused before any room is taken.
+// shows the twin (gamma, transparency, 16-bit samples). Chunks up to the image data whose
+// declared length runs past the file are refused before any room is taken; what follows the
+// image data is not read.
 #include "DecodedPictures.h"
 
 #include <gtest/gtest.h>
@@ -167,18 +168,27 @@ std::string chunk(const std::string& type, const std::string& data) {
     return chunk(type, data, static_cast<std::uint32_t>(data.size()));
 }
 
-// A whole PNG file as bytes: its signature and header, then `beforeData`, then the rest of the
-// 1 x 1 RGB picture.
-std::vector<UInt8> onePixelPng(const std::string& beforeData) {
+// A whole PNG file as bytes: its signature and header, then `beforeData`, then the 1 x 1 RGB
+// picture's data in `dataChunks` chunks, then `tail`.
+std::vector<UInt8> onePixelPng(const std::string& beforeData, const std::string& tail = chunk("IEND", ""),
+                               std::size_t dataChunks = 1) {
     const std::string header = big32(1) + big32(1) + std::string("\x08\x02\x00\x00\x00", 5);
     const std::string row("\x00\x40\x80\xC0", 4);
     uLongf size = compressBound(4);
     std::string deflated(size, '\0');
     compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(row.data()), 4);
     deflated.resize(size);
-    const std::string file = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + beforeData +
-                             chunk("IDAT", deflated) + chunk("IEND", "");
+    std::string file = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + beforeData;
+    const std::size_t part = (deflated.size() + dataChunks - 1) / dataChunks;
+    for (std::size_t at = 0; at < deflated.size(); at += part)
+        file += chunk("IDAT", deflated.substr(at, part));
+    file += tail;
     return {file.begin(), file.end()};
+}
+
+// An animation's control chunk of one frame: its number and the 1 x 1 picture's place and delay.
+std::string frameControl(std::uint32_t sequence) {
+    return chunk("fcTL", big32(sequence) + big32(1) + big32(1) + big32(0) + big32(0) + std::string("\0\1\0\x0A\0\0", 6));
 }
 
 } // namespace
@@ -260,5 +270,34 @@ TEST(PngDecoding, LongAncillaryChunksLeaveThePictureAsItIs) {
     for (const std::string& extra : chunks) {
         SCOPED_TRACE(extra.substr(4, 4));
         EXPECT_EQ(decodedInto(onePixelPng(extra), PixelLayout::kStraightRGBA), expected);
+    }
+}
+
+// The reader stops at the last row, as libpng lets it (its png_read_end, which goes on to the
+// end of the file, fails on each of these tails): what lies after the image data, cut or
+// damaged, leaves the picture as it is.
+TEST(PngDecoding, APictureWhoseRowsAreAllPresentDrawsWhateverFollowsThem) {
+    const std::vector<UInt8> expected{0x40, 0x80, 0xC0, 0xFF};
+    const std::string text = chunk("tEXt", std::string("Comment") + '\0' + std::string(100, 'x'));
+    const std::string animation = chunk("acTL", big32(2) + big32(0)) + frameControl(0);
+    struct Case {
+        const char* name;
+        std::string beforeData;
+        std::string tail;
+        std::size_t dataChunks;
+    };
+    const Case cases[] = {
+        {"cut inside a text chunk", "", text.substr(0, 40), 1},
+        {"cut inside a text chunk after data in two chunks", "", text.substr(0, 40), 2},
+        {"an animation cut inside its second frame", animation,
+         frameControl(1) + chunk("fdAT", big32(2) + std::string(20, 'z')).substr(0, 20), 1},
+        {"a chunk declaring 1000 bytes", "", chunk("tEXt", "a", 1000) + chunk("IEND", ""), 1},
+        {"a chunk declaring 0x90000000 bytes", "", chunk("tEXt", "a", 0x90000000) + chunk("IEND", ""), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<UInt8> file = onePixelPng(c.beforeData, c.tail, c.dataChunks);
+        EXPECT_EQ(decodedInto(file, PixelLayout::kStraightRGBA), expected);
+        EXPECT_EQ(decodedInto(file, PixelLayout::kPremultipliedARGB), premultipliedBGRA(expected));
     }
 }

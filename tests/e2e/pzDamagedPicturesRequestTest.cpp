@@ -1,0 +1,96 @@
+// Damaged picture files as they come from the wild: where every pixel is in the file the
+// picture draws through a whole request on both plug-ins, its red and blue halves where common
+// decoders show them.
+#include "pzE2eSupport.h"
+
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPlugins[] = {"", "--windows"};
+
+std::string big32(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
+    return big32(static_cast<std::uint32_t>(data.size())) + typed + big32(crc);
+}
+
+// An animation's control chunk of a frame of 40 x 20 at the corner, shown a tenth of a second.
+std::string frameControl(std::uint32_t sequence) {
+    return pngChunk("fcTL", big32(sequence) + big32(40) + big32(20) + big32(0) + big32(0) +
+                                std::string("\0\1\0\x0A\0\0", 6));
+}
+
+// Where the chunk of that type starts (its length field), after `from`.
+std::size_t chunkAt(const std::string& png, const char* type, std::size_t from = 0) {
+    return png.find(type, from) - 4;
+}
+
+std::string withLength(std::string png, std::size_t at, std::uint32_t length) {
+    return png.replace(at, 4, big32(length));
+}
+
+// A request that draws the file into the left two thirds of the page's top half.
+pze2e::HostRun drawn(const std::string& caseName, const std::string& name, const std::string& bytes,
+                     const char* options) {
+    const std::string script = "OpenDrawing(300;200)\rAddPicture(0;0;200;100;file;\"" + name + "\")";
+    pze2e::HostRun run = pze2e::prepareHost(caseName + (*options ? "-windows" : ""), script, {{bytes, name}});
+    pze2e::runPrepared(run, options);
+    return run;
+}
+
+// The file drawn on both plug-ins as its red left half and blue right half.
+void expectHalvesOnBothPlugins(const std::string& caseName, const std::string& name, const std::string& bytes) {
+    for (const char* options : kPlugins) {
+        SCOPED_TRACE(*options == '\0' ? "default plug-in" : options);
+        pze2e::expectRedAndBlueHalves(drawn(caseName, name, bytes, options));
+    }
+}
+
+} // namespace
+
+// libpng reads every row of these; only what follows the rows is cut or damaged (ImageMagick
+// writes its text chunks after the pixels).
+TEST(DamagedPicturesRequest, APngWhoseRowsAreAllPresentDrawsWhateverFollowsThem) {
+    const fs::path folder = pztest::scratchDir("damaged_png");
+    const fs::path source = folder / "source.png";
+    ASSERT_TRUE(pztest::run("convert -size 20x20 xc:red -size 20x20 xc:blue +append " +
+                            pztest::shellQuote(source.string()))
+                    .ok());
+    const std::string png = pze2e::readText(source);
+    const std::size_t dataAt = chunkAt(png, "IDAT");
+    const std::size_t textAt = chunkAt(png, "tEXt", dataAt);
+    ASSERT_LT(textAt, png.size());
+    const std::string secondFrame = frameControl(1) + pngChunk("fdAT", big32(2) + png.substr(dataAt + 8, 20));
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"cut inside a text chunk after the pixels", png.substr(0, textAt + 20)},
+        {"an animation cut inside its second frame",
+         png.substr(0, dataAt) + pngChunk("acTL", big32(2) + big32(0)) + frameControl(0) +
+             png.substr(dataAt, textAt - dataAt) + secondFrame.substr(0, secondFrame.size() - 10)},
+        {"a chunk after the pixels declaring 1000 bytes", withLength(png, textAt, 1000)},
+        {"a chunk after the pixels declaring 0x90000000 bytes", withLength(png, textAt, 0x90000000)},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        expectHalvesOnBothPlugins("damaged-png-" + std::to_string(i), "p.png", cases[i].file);
+    }
+}
