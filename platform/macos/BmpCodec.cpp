@@ -130,6 +130,20 @@ bool knownCoding(const BmpHeader& header, UInt32 headerSize) {
     }
 }
 
+// The palette entries the header declares: as many as its indexes reach when it says none.
+std::size_t declaredPaletteCount(const BmpHeader& header) {
+    return header.paletteCount == 0 ? std::size_t{1} << header.bits : header.paletteCount;
+}
+
+// A palette picture cannot do without its palette, so a pixel offset at the palette's own start
+// counts a palette its writer left out: the pixels follow the palette the header declares (the
+// file is then the headers, that palette and the rows). Read from the offset, the pixels would be
+// the palette's own bytes and the palette none.
+void placePixelsPastPalette(BmpHeader& header) {
+    if (header.bits <= 8 && header.pixelsAt == header.paletteAt)
+        header.pixelsAt += declaredPaletteCount(header) * header.paletteEntryBytes;
+}
+
 // Three masks, or four where the compression or the header holds an alpha mask; those past the
 // header come right after it. False when they are not in the file or not runs of bits.
 bool readMasks(const UInt8* bytes, std::size_t size, UInt32 headerSize, BmpHeader& header) {
@@ -158,6 +172,7 @@ bool readHeader(const UInt8* bytes, std::size_t size, BmpHeader& header) {
     header.paletteAt = kInfoAt + headerSize;
     if (header.width == 0 || header.height == 0 || !knownCoding(header, headerSize))
         return false;
+    placePixelsPastPalette(header);
     return !hasMasks(header) || readMasks(bytes, size, headerSize, header);
 }
 
@@ -178,8 +193,7 @@ bool holdsEveryRow(const BmpHeader& header, std::size_t size) {
 std::array<Rgba, 256> readPalette(const UInt8* bytes, std::size_t size, const BmpHeader& header) {
     std::array<Rgba, 256> palette;
     palette.fill(kOpaqueBlack);
-    const std::size_t most = std::size_t{1} << header.bits;
-    const std::size_t declared = header.paletteCount == 0 ? most : std::min(header.paletteCount, most);
+    const std::size_t declared = std::min(declaredPaletteCount(header), std::size_t{1} << header.bits);
     const std::size_t end = std::min<std::size_t>(header.pixelsAt, size);
     const std::size_t present = end > header.paletteAt ? (end - header.paletteAt) / header.paletteEntryBytes : 0;
     const UInt8* entry = bytes + header.paletteAt;

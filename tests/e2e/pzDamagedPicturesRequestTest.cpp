@@ -23,6 +23,10 @@ std::string big32(std::uint32_t value) {
             static_cast<char>(value)};
 }
 
+std::string le16(std::uint32_t value) { return {static_cast<char>(value), static_cast<char>(value >> 8)}; }
+
+std::string le32(std::uint32_t value) { return le16(value) + le16(value >> 16); }
+
 std::string pngChunk(const std::string& type, const std::string& data) {
     const std::string typed = type + data;
     const auto crc = static_cast<std::uint32_t>(
@@ -92,5 +96,35 @@ TEST(DamagedPicturesRequest, APngWhoseRowsAreAllPresentDrawsWhateverFollowsThem)
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         expectHalvesOnBothPlugins("damaged-png-" + std::to_string(i), "p.png", cases[i].file);
+    }
+}
+
+// A writer that left the palette out of the pixels' offset: the offset is the palette's own
+// start, and the file is exactly the headers, the 252 entries the header declares and the rows.
+// Pillow reads the rows after the declared palette; ImageMagick takes the palette's bytes for
+// indexes (warning of some past its colour map) and draws its colours where no row puts them.
+TEST(DamagedPicturesRequest, ABmpWhosePixelOffsetLiesInItsPaletteDrawsItsOwnColours) {
+    constexpr std::uint32_t kWidth = 40, kHeight = 20, kEntries = 252;
+    const std::string red("\0\0\xFF\0", 4), blue("\xFF\0\0\0", 4), grey("\x40\x40\x40\0", 4);
+    std::string palette = red;
+    for (std::uint32_t i = 1; i + 1 < kEntries; ++i)
+        palette += grey;
+    palette += blue;
+    const std::string row = std::string(kWidth / 2, '\0') + std::string(kWidth / 2, static_cast<char>(kEntries - 1));
+    std::string rows;
+    for (std::uint32_t y = 0; y < kHeight; ++y)
+        rows += row;
+    const std::string info = le32(40) + le32(kWidth) + le32(kHeight) + le16(1) + le16(8) + le32(0) +
+                             le32(static_cast<std::uint32_t>(rows.size())) + le32(2835) + le32(2835) +
+                             le32(kEntries) + le32(0);
+    const auto size = static_cast<std::uint32_t>(14 + info.size() + palette.size() + rows.size());
+    const std::string file = "BM" + le32(size) + le32(0) + le32(54) + info + palette + rows;
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {{"8 bits, 252 entries, the pixels said to start at 54", file}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectHalvesOnBothPlugins("damaged-bmp", "p.bmp", c.file);
     }
 }

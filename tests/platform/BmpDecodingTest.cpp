@@ -75,6 +75,13 @@ std::string palette4(std::initializer_list<std::uint32_t> rgbs) {
     return entries;
 }
 
+// The same file with its pixels said to start at `offset`.
+std::vector<UInt8> withPixelsAt(std::vector<UInt8> file, std::uint32_t offset) {
+    const std::string field = le32(offset);
+    std::copy(field.begin(), field.end(), file.begin() + 10);
+    return file;
+}
+
 // The same file with its info header cut or padded with zeros to `size` bytes.
 std::vector<UInt8> withHeaderSize(const std::vector<UInt8>& file, std::uint32_t size) {
     const std::uint32_t old = readLE32(file, 14);
@@ -341,6 +348,15 @@ TEST(BmpDecoding, LayoutsNoToolWritesDrawAsWorkedOut) {
         {"12-byte header, 1 bit, three-byte entries",
          bmpFile(coreHeader(9, 1, 1), raw("\xFF\x00\x00\x00\x00\xFF"), raw("\xAA\x80\x00\x00")),
          9, 1, rgba({kRed, kBlue, kRed, kBlue, kRed, kBlue, kRed, kBlue, kRed})},
+        {"pixels said to start at the palette's own start, the 252 entries declared before them",
+         withPixelsAt(bmpFile(infoHeader(40, 2, 1, 8, 0, 252),
+                              palette4({kRed}) + std::string(250 * 4, '\x40') + palette4({kGreen}),
+                              raw("\x00\xFB\x00\x00")),
+                      54),
+         2, 1, rgba({kRed, kGreen})},
+        {"12-byte header, pixels said to start at the palette's start",
+         withPixelsAt(bmpFile(coreHeader(2, 1, 1), raw("\xFF\x00\x00\x00\x00\xFF"), raw("\x40\x00\x00\x00")), 26),
+         2, 1, rgba({kBlue, kRed})},
         {"the last row's padding missing", bmpFile(infoHeader(40, 1, 2, 24, 0), "", raw("\xFF\x00\x00\x00\x00\xFF\x00")),
          1, 2, rgba({kGreen, kBlue})},
     };
@@ -377,6 +393,9 @@ TEST(BmpDecoding, RunLengthsLandWhereTheirEscapesPutThem) {
         {"an end of line past the last row ends the picture",
          bmpFile(infoHeader(40, 1, 1, 8, 1, 4), palette, raw("\x01\x01\x00\x00\x01\x02")), 1, 1,
          rgba({kRed})},
+        {"pixels said to start at the palette's start",
+         withPixelsAt(bmpFile(infoHeader(40, 2, 1, 8, 1, 4), palette, raw("\x01\x01\x01\x03\x00\x01")), 54), 2, 1,
+         rgba({kRed, kBlue})},
         {"an index past the palette; an absolute run cut by the data's end",
          bmpFile(infoHeader(40, 3, 1, 8, 1, 2), palette4({kWhite, kRed}), raw("\x00\x03\x01\x07")), 3, 1,
          rgba({kRed, kBlack, kClear})},
@@ -465,6 +484,8 @@ TEST(BmpDecoding, LayoutsItDoesNotReadAreRefusedBeforeTakingRoom) {
         {"no width", bmpFile(infoHeader(40, 0, 2, 24, 0), "", someRows)},
         {"a negative width", bmpFile(infoHeader(40, -2, 2, 24, 0), "", someRows)},
         {"no height", bmpFile(infoHeader(40, 2, 0, 24, 0), "", someRows)},
+        {"a palette picture without its palette: the pixels at the palette's start, no room for it",
+         bmpFile(infoHeader(40, 2, 2, 8, 0), "", std::string(8, '\0'))},
         {"rows a byte short of the last row's pixels", bmpFile(infoHeader(40, 1, 2, 24, 0), "", std::string(6, '\0'))},
         {"pixels said to start past the file's end", [&someRows] {
              std::vector<UInt8> file = bmpFile(infoHeader(40, 2, 2, 8, 1), "", someRows);
