@@ -1,6 +1,6 @@
 // Damaged picture files as they come from the wild: where every pixel is in the file the
 // picture draws through a whole request on both plug-ins, its red and blue halves where common
-// decoders show them.
+// decoders show them; where none is, the request answers the format error, not an empty success.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -126,5 +127,22 @@ TEST(DamagedPicturesRequest, ABmpWhosePixelOffsetLiesInItsPaletteDrawsItsOwnColo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         expectHalvesOnBothPlugins("damaged-bmp", "p.bmp", c.file);
+    }
+}
+
+// A PDF whose page tree does not read has a first page of 0 x 0 pt: the default plug-in reports
+// it as a picture that does not decode instead of drawing nothing and answering success; the
+// --windows plug-in, whose pictures are read as GDI+ reads them, reads no PDF picture at all.
+TEST(DamagedPicturesRequest, APdfWithoutAPageThatHasAreaAnswersTheFormatError) {
+    const std::string file = pztest::pdfWithUnreadablePageTree();
+    const fs::path pdf = pztest::scratchDir("damaged_pdf") / "p.pdf";
+    std::ofstream(pdf, std::ios::binary) << file;
+    ASSERT_NE(pze2e::tool("pdfinfo " + pztest::shellQuote(pdf.string()) + " 2>/dev/null").find("0 x 0 pts"),
+              std::string::npos);
+    for (const char* options : kPlugins) {
+        SCOPED_TRACE(*options == '\0' ? "default plug-in" : options);
+        const pze2e::HostRun run = drawn("damaged-pdf", "p.pdf", file, options);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
     }
 }

@@ -171,6 +171,7 @@ TEST(PictureSources, UndecodableMissingAndUnknownFilesAreReported) {
     const auto dir = pztest::scratchDir("bad");
     pziotest::writeFile(dir / "corrupt.png", "\x89PNG\r\n\x1a\nnot really");
     pziotest::writeFile(dir / "corrupt.pdf", "%PDF-1.4 nothing");
+    pziotest::writeFile(dir / "no-page-tree.pdf", pztest::pdfWithUnreadablePageTree());
     pziotest::writeFile(dir / "picture.xyz", "x");
     struct Case {
         const char* name;
@@ -180,6 +181,7 @@ TEST(PictureSources, UndecodableMissingAndUnknownFilesAreReported) {
     const Case cases[] = {
         {"corrupt.png", pzError::kFileFormatError, L"pzReadFileMAC/getCGImageRef/9"},
         {"corrupt.pdf", pzError::kFileFormatError, L"pzReadFileMAC/getCGPDFDocumentRef/6"},
+        {"no-page-tree.pdf", pzError::kFileFormatError, L"pzReadFileMAC/getCGPDFDocumentRef/8"},
         {"missing.png", pzError::kFileNotFound, L"pzReadFileMAC/getCGImageRef/3"},
         {"missing.gif", pzError::kFileNotFound, L"pzReadFileMAC/getCGImageRef/3"},
     };

@@ -184,6 +184,33 @@ std::string pngWithTextAfterHeader(const std::string& png, std::size_t textBytes
     return png.substr(0, kAfterHeader) + chunk + png.substr(kAfterHeader);
 }
 
+std::string pdfWithUnreadablePageTree() {
+    // The linearization dictionary's /L is the file's length, written in ten digits so that the
+    // length does not change with it.
+    const auto withLength = [](std::size_t length) {
+        char lengthDigits[11];
+        std::snprintf(lengthDigits, sizeof lengthDigits, "%010zu", length);
+        const std::string objects[] = {
+            std::string("<< /Linearized 1 /L ") + lengthDigits + " /H [0 0] /O 4 /E 0 /N 1 /T 0 >>",
+            "<< /Type /Catalog /Pages 3 0 R >>",
+            "42",
+            "<< /Type /Page /MediaBox [0 0 100 50] >>",
+        };
+        std::string pdf = "%PDF-1.4\n";
+        std::string offsets;
+        for (std::size_t i = 0; i < std::size(objects); ++i) {
+            char entry[21];
+            std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", pdf.size());
+            offsets += entry;
+            pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+        }
+        const std::string table = std::to_string(pdf.size());
+        return pdf + "xref\n0 5\n0000000000 65535 f \n" + offsets + "trailer\n<< /Size 5 /Root 2 0 R >>\nstartxref\n" +
+               table + "\n%%EOF\n";
+    };
+    return withLength(withLength(0).size());
+}
+
 std::string jpegDeclaringAfterComments(std::uint32_t width, std::uint32_t height, int comments) {
     std::string file("\xFF\xD8", 2);
     for (int i = 0; i < comments; ++i)

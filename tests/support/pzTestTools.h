@@ -62,6 +62,11 @@ std::string pngDeclaring(std::uint32_t width, std::uint32_t height);
 // looks for the header's size in the file's first bytes alone finds none when they are fewer.
 std::string pngWithTextAfterHeader(const std::string& png, std::size_t textBytes);
 
+// The bytes of a damaged PDF whose catalogue's page tree is a number, not a dictionary, in a
+// file marked as linearized for one page: poppler counts that page and measures it 0 x 0 pt
+// (pdfinfo: "Top-level pages object is wrong type").
+std::string pdfWithUnreadablePageTree();
+
 // The bytes of a baseline JPEG of width x height grey pixels whose frame header follows that
 // many comment segments of 64 KiB each. It has no Huffman tables of its own: its scan is coded
 // with the standard ones, which libjpeg-turbo supplies (six bits a block of 8 x 8 pixels).

@@ -101,6 +101,13 @@ pzQuartz::Provider providerOf(Handle bytes) {
         CGDataProviderCreateWithData(nullptr, *bytes, static_cast<std::size_t>(GetHandleSize(bytes)), nullptr));
 }
 
+// A document whose first page has no area (one whose page tree does not read has pages of
+// 0 x 0) has nothing to draw or to measure.
+bool firstPageHasArea(CGPDFDocument* document) {
+    const CGRect box = CGPDFPageGetBoxRect(CGPDFDocumentGetPage(document, 1), kCGPDFMediaBox);
+    return box.size.width > 0 && box.size.height > 0;
+}
+
 int unreadableImageStep(std::int16_t format) {
     return format == pzImageOLD::kJPG ? 4 : 3;
 }
@@ -221,6 +228,11 @@ CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
     }
     if (CGPDFDocumentGetNumberOfPages(document.get()) == 0) {
         setError(pzError::kFileFormatError, at(L"getCGPDFDocumentRef", 4));
+        return nullptr;
+    }
+    // Reported, as a picture that does not decode is, not drawn as nothing.
+    if (!firstPageHasArea(document.get())) {
+        setError(pzError::kFileFormatError, at(L"getCGPDFDocumentRef", 8));
         return nullptr;
     }
     if (pzPDFDocumentCheck::verifyPDFDocument(document.get()) != 0) {
