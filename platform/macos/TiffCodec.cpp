@@ -124,7 +124,17 @@ int tiffClose(thandle_t) { return 0; }
 
 toff_t tiffSize(thandle_t handle) { return static_cast<toff_t>(tiffSizeOf(static_cast<TiffMemory*>(handle))); }
 
-int tiffMap(thandle_t, void**, toff_t*) { return 0; }
+// libtiff reads a strip or tile straight from the bytes in memory (it never writes to them),
+// without copying it first into a buffer of its own: that buffer, sized in whole KiB, made it
+// refuse an uncompressed tile of any other size, and cost a copy of every strip and tile.
+int tiffMap(thandle_t handle, void** base, toff_t* size) {
+    const auto* memory = static_cast<TiffMemory*>(handle);
+    if (memory->input == nullptr)
+        return 0;
+    *base = const_cast<UInt8*>(memory->input);
+    *size = static_cast<toff_t>(memory->inputSize);
+    return 1;
+}
 
 void tiffUnmap(thandle_t, void*, toff_t) {}
 
@@ -145,7 +155,7 @@ bool withTiffReader(const UInt8* bytes, std::size_t size, Step step) {
     TiffMemory memory;
     memory.input = bytes;
     memory.inputSize = size;
-    TIFF* tiff = openTiff(*calls, memory, "rm");
+    TIFF* tiff = openTiff(*calls, memory, "r");
     if (tiff == nullptr)
         return false;
     const bool ok = step(*calls, tiff);

@@ -35,6 +35,23 @@ PictureRGBA distinctPixels(std::size_t width, std::size_t height) {
     return picture;
 }
 
+// Those pixels as a PNG in the folder, for ImageMagick to write in other layouts.
+std::filesystem::path distinctPixelsPng(const std::filesystem::path& folder, std::size_t width,
+                                        std::size_t height) {
+    std::vector<UInt8> png;
+    EXPECT_TRUE(encodePNG(distinctPixels(width, height), png));
+    return save(folder / "source.png", png);
+}
+
+// The file as ImageMagick shows it, with these options of its own: straight RGBA, 8 bits a sample.
+std::vector<UInt8> shownByImageMagick(const std::filesystem::path& file, const std::string& options = "") {
+    const std::filesystem::path shown = file.parent_path() / "shown";
+    const pztest::RunResult run = pztest::run("convert " + pztest::shellQuote(file.string()) + " " + options +
+                                              " -depth 8 rgba:" + pztest::shellQuote(shown.string()));
+    EXPECT_TRUE(run.ok()) << run.output;
+    return readBytes(shown);
+}
+
 // An uncompressed little-endian TIFF of one strip holding `samples`, with these fields (a field
 // of more values than its entry holds stored after the directory).
 struct Field {
@@ -95,10 +112,7 @@ std::vector<Field> stripFields(std::uint32_t width, std::uint32_t height, std::u
 // A Lab file, which this reader reads and places itself, decodes as its upright twin does.
 TEST(TiffDecoding, EveryOrientationDrawsAsAnotherReaderShowsIt) {
     const auto folder = pztest::scratchDir("tiff_decoding_orientation");
-    const std::filesystem::path source = folder / "source.png";
-    std::vector<UInt8> png;
-    ASSERT_TRUE(encodePNG(distinctPixels(37, 23), png));
-    save(source, png);
+    const std::filesystem::path source = distinctPixelsPng(folder, 37, 23);
     const char* const orientations[] = {"TopLeft", "TopRight", "BottomRight", "BottomLeft",
                                         "LeftTop", "RightTop", "RightBottom", "LeftBottom"};
     struct Storage {
@@ -117,7 +131,7 @@ TEST(TiffDecoding, EveryOrientationDrawsAsAnotherReaderShowsIt) {
          "Tile Length: 16", true},
     };
     const std::filesystem::path tiff = folder / "turned.tif";
-    const std::filesystem::path shown = folder / "shown";
+    const std::filesystem::path twin = folder / "twin.tif";
     for (std::size_t o = 0; o < 8; ++o) {
         const bool turned = o >= 4;
         for (const Storage& storage : storages) {
@@ -131,16 +145,17 @@ TEST(TiffDecoding, EveryOrientationDrawsAsAnotherReaderShowsIt) {
                       std::string::npos);
             // Lab turned by ImageMagick from its own file would be read and written again, a
             // sample here and there a step off: its upright twin is turned before it is Lab.
-            const std::string show =
-                storage.lab
-                    ? "convert " + pztest::shellQuote(source.string()) + " -orient " + orientations[o] +
-                          " -auto-orient -orient TopLeft -colorspace Lab -depth 16 tiff:"
-                    : "convert " + pztest::shellQuote(tiff.string()) + " -auto-orient -depth 8 rgba:";
-            ASSERT_TRUE(pztest::run(show + pztest::shellQuote(shown.string())).ok());
+            if (storage.lab) {
+                ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) + " -orient " +
+                                        orientations[o] +
+                                        " -auto-orient -orient TopLeft -colorspace Lab -depth 16 tiff:" +
+                                        pztest::shellQuote(twin.string()))
+                                .ok());
+            }
             std::size_t width = 0, height = 0;
             const std::vector<UInt8> expected =
-                storage.lab ? decodedInto(readBytes(shown), PixelLayout::kStraightRGBA, width, height)
-                            : readBytes(shown);
+                storage.lab ? decodedInto(readBytes(twin), PixelLayout::kStraightRGBA, width, height)
+                            : shownByImageMagick(tiff, "-auto-orient");
             ASSERT_EQ(expected.size(), 37u * 23u * 4u);
             const std::vector<UInt8> file = readBytes(tiff);
             std::size_t measuredWidth = 0, measuredHeight = 0;
@@ -154,6 +169,50 @@ TEST(TiffDecoding, EveryOrientationDrawsAsAnotherReaderShowsIt) {
             EXPECT_TRUE(decodedInto(file, PixelLayout::kPremultipliedARGB, width, height) ==
                         premultipliedBGRA(expected));
         }
+    }
+}
+
+// Uncompressed tiles of any size draw as ImageMagick shows them, whether a tile holds a few
+// bytes, a few hundred, or a whole number of KiB, and where the picture's edges clip them.
+TEST(TiffDecoding, UncompressedTilesOfEverySizeDraw) {
+    const auto folder = pztest::scratchDir("tiff_decoding_tiles");
+    const std::filesystem::path source = distinctPixelsPng(folder, 250, 245);
+    struct Case {
+        const char* name;
+        const char* options; // of ImageMagick's writing, before the picture is tiled
+        int tileWidth, tileLength;
+    };
+    const Case cases[] = {
+        {"16 x 16 grey (256 bytes a tile)", "-type Grayscale -depth 8", 16, 16},
+        {"16 x 16 RGB (768 bytes)", "-type TrueColor -depth 8", 16, 16},
+        {"240 x 240 RGB (168.75 KiB)", "-type TrueColor -depth 8", 240, 240},
+        {"16 x 16 bilevel (32 bytes)", "-monochrome -depth 1", 16, 16},
+        {"32 x 16 bilevel, white is zero", "-monochrome -depth 1 -define tiff:photometric=min-is-white", 32,
+         16},
+        {"16 x 32 RGBA (2 KiB)", "-type TrueColorAlpha -depth 8", 16, 32},
+    };
+    const std::filesystem::path strips = folder / "strips.tif";
+    const std::filesystem::path tiled = folder / "tiled.tif";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) + " " + c.options + " " +
+                                pztest::shellQuote(strips.string()))
+                        .ok());
+        ASSERT_TRUE(pztest::run("tiffcp -c none -t -w " + std::to_string(c.tileWidth) + " -l " +
+                                std::to_string(c.tileLength) + " " + pztest::shellQuote(strips.string()) +
+                                " " + pztest::shellQuote(tiled.string()))
+                        .ok());
+        const std::string info = pztest::run("tiffinfo " + pztest::shellQuote(tiled.string())).output;
+        ASSERT_NE(info.find("Tile Width: " + std::to_string(c.tileWidth)), std::string::npos) << info;
+        ASSERT_NE(info.find("Compression Scheme: None"), std::string::npos) << info;
+        const std::vector<UInt8> expected = shownByImageMagick(tiled);
+        ASSERT_EQ(expected.size(), 250u * 245u * 4u);
+        std::size_t width = 0, height = 0;
+        const std::vector<UInt8> straight =
+            decodedInto(readBytes(tiled), PixelLayout::kStraightRGBA, width, height);
+        EXPECT_EQ(width, 250u);
+        EXPECT_EQ(height, 245u);
+        EXPECT_TRUE(straight == expected);
     }
 }
 

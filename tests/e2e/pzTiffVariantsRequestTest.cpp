@@ -1,0 +1,101 @@
+// TIFF layouts that common writers make and libtiff's own tools read: each draws through a whole
+// request on both plug-ins as common decoders show it, its left half in one colour and its right
+// half in another, over a green page where the picture is clear.
+#include "pzE2eSupport.h"
+
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Colour = std::array<int, 3>;
+
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kLime{0, 255, 0};
+
+struct Variant {
+    const char* name;
+    const char* leftSource; // ImageMagick's colours of the source's halves, 20 x 20 each
+    const char* rightSource;
+    std::string command; // makes the file from left.png and right.png
+    Colour left;         // as drawn
+    Colour right;
+};
+
+// ImageMagick's writing of the two halves side by side with these options, then tiffcp's
+// copy with its own options when they are given.
+std::string written(const fs::path& folder, const std::string& options, const std::string& tiffcp = "") {
+    const std::string halves = "convert " + pztest::shellQuote((folder / "left.png").string()) + " " +
+                               pztest::shellQuote((folder / "right.png").string()) + " +append " + options +
+                               " ";
+    const std::string made = pztest::shellQuote((folder / "made").string());
+    if (tiffcp.empty())
+        return halves + "tiff:" + made;
+    const std::string strips = pztest::shellQuote((folder / "strips.tif").string());
+    return halves + strips + " && tiffcp " + tiffcp + " " + strips + " " + made;
+}
+
+// The file drawn through a whole request on the plug-in the options choose, over a green page.
+void drawsItsHalves(const std::string& caseName, const std::string& bytes, const char* options,
+                    const Variant& variant) {
+    const std::string script = "OpenDrawing(300;200)\rAddRect(0;0;300;200;lime)\r"
+                               "AddPicture(0;0;200;100;file;\"p.tif\")";
+    pze2e::HostRun run = pze2e::prepareHost(caseName, script, {{bytes, "p.tif"}});
+    pze2e::runPrepared(run, options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const pze2e::Pixels page = pze2e::decode(pze2e::entryFile(run, "PNGf"), 300, 200);
+    ASSERT_FALSE(page.empty());
+    const auto near = [&](int x, int y, const Colour& c) {
+        return pze2e::near(page, x, y, c[0], c[1], c[2], 3);
+    };
+    EXPECT_TRUE(near(50, 50, variant.left)) << "the left half";
+    EXPECT_TRUE(near(150, 50, variant.right)) << "the right half";
+    EXPECT_TRUE(near(250, 50, kLime)) << "beside the picture's box";
+}
+
+} // namespace
+
+TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
+    const fs::path folder = pztest::scratchDir("tiff_variants");
+    const std::string uncompressedTiles = "-c none -t -w 16 -l 16";
+    const Variant variants[] = {
+        {"uncompressed 16 x 16 grey tiles", "black", "white",
+         written(folder, "-type Grayscale -depth 8", uncompressedTiles), kBlack, kWhite},
+        {"uncompressed 16 x 16 RGB tiles", "red", "blue",
+         written(folder, "-type TrueColor -depth 8", uncompressedTiles), kRed, kBlue},
+        {"uncompressed 240 x 240 RGB tiles", "red", "blue",
+         written(folder, "-type TrueColor -depth 8", "-c none -t -w 240 -l 240"), kRed, kBlue},
+        {"uncompressed 16 x 16 bilevel tiles", "black", "white",
+         written(folder, "-monochrome -depth 1", uncompressedTiles), kBlack, kWhite},
+    };
+    for (std::size_t v = 0; v < std::size(variants); ++v) {
+        const Variant& variant = variants[v];
+        SCOPED_TRACE(variant.name);
+        for (const auto& [half, colour] :
+             {std::pair{"left.png", variant.leftSource}, {"right.png", variant.rightSource}}) {
+            ASSERT_TRUE(pztest::run(std::string("convert -size 20x20 xc:") + colour + " " +
+                                    pztest::shellQuote((folder / half).string()))
+                            .ok());
+        }
+        const pztest::RunResult made = pztest::run(variant.command);
+        ASSERT_TRUE(made.ok()) << made.output;
+        const std::string bytes = pze2e::readText(folder / "made");
+        ASSERT_FALSE(bytes.empty());
+        for (const char* options : {"", "--windows"}) {
+            SCOPED_TRACE(*options == '\0' ? "default plug-in" : options);
+            drawsItsHalves("tiff-variant-" + std::to_string(v) + (*options ? "-windows" : ""), bytes, options,
+                           variant);
+        }
+    }
+}
