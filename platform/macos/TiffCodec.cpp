@@ -227,38 +227,136 @@ UInt32 tiffBandRows(const TiffCalls& calls, TIFF* tiff, UInt32 storedHeight) {
     return std::clamp<UInt32>(rows, 1, storedHeight);
 }
 
-// Whether a picture is CIELab, and then whether this reader takes it: L, a and b of 8 or 16 bits
-// (integers) stored together, with any extra samples after them. Lab is read here rather than by libtiff's
-// RGBA reader, which brings 16-bit samples down to 8 bits and draws them through a conversion of
-// its own that tints a neutral white yellow.
-enum class TiffLab { kNone, kReadable, kUnreadable };
-
-TiffLab tiffLabOf(const TiffCalls& calls, TIFF* tiff, TiffLabSamples& samples) {
-    UInt16 photometric = 0;
-    if (calls.getField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) != 1 || photometric != PHOTOMETRIC_CIELAB)
-        return TiffLab::kNone;
+// The fields that say how a picture's samples lie. Without a photometric interpretation, one
+// colour sample is a grey from black and three are red, green and blue, as libtiff takes them.
+struct TiffSampleFields {
+    UInt16 photometric = kNoPhotometric;
     UInt16 bits = 1;
+    UInt16 format = SAMPLEFORMAT_UINT;
     UInt16 samplesPerPixel = 1;
     UInt16 planar = PLANARCONFIG_CONTIG;
-    UInt16 format = SAMPLEFORMAT_UINT;
+    UInt16 inkSet = INKSET_CMYK;
     UInt16 extraCount = 0;
-    UInt16* extra = nullptr;
-    calls.getFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
-    calls.getFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &format);
-    calls.getFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel);
-    calls.getFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
-    calls.getFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
-    if ((bits != 8 && bits != 16) || format == SAMPLEFORMAT_IEEEFP || planar != PLANARCONFIG_CONTIG ||
-        samplesPerPixel < 3 || samplesPerPixel - extraCount != 3 || (extraCount > 0 && extra == nullptr))
-        return TiffLab::kUnreadable;
-    samples.bytesPerSample = bits / 8;
-    samples.samplesPerPixel = samplesPerPixel;
-    if (extraCount > 0) {
-        // As libtiff takes it: an extra sample of no stated meaning is premultiplied alpha too.
-        samples.alpha = extra[0] == EXTRASAMPLE_UNASSALPHA ? TiffLabSamples::Alpha::kStraight
-                                                           : TiffLabSamples::Alpha::kPremultiplied;
+    UInt16* extra = nullptr; // not owned: libtiff's
+
+    static constexpr UInt16 kNoPhotometric = 0xFFFF;
+};
+
+TiffSampleFields sampleFieldsOf(const TiffCalls& calls, TIFF* tiff) {
+    TiffSampleFields f;
+    calls.getFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &f.bits);
+    calls.getFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &f.format);
+    calls.getFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &f.samplesPerPixel);
+    calls.getFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &f.planar);
+    calls.getFieldDefaulted(tiff, TIFFTAG_INKSET, &f.inkSet);
+    calls.getFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &f.extraCount, &f.extra);
+    if (calls.getField(tiff, TIFFTAG_PHOTOMETRIC, &f.photometric) != 1) {
+        const int colours = f.samplesPerPixel - f.extraCount;
+        f.photometric = colours == 1   ? PHOTOMETRIC_MINISBLACK
+                        : colours == 3 ? PHOTOMETRIC_RGB
+                                       : TiffSampleFields::kNoPhotometric;
     }
-    return TiffLab::kReadable;
+    return f;
+}
+
+// The first extra sample as libtiff takes it: alpha where it says so, and premultiplied alpha
+// where it says nothing beside three or more samples.
+TiffSampleLayout::Alpha alphaOf(const TiffSampleFields& f) {
+    if (f.extraCount == 0 || f.extra == nullptr)
+        return TiffSampleLayout::Alpha::kNone;
+    switch (f.extra[0]) {
+    case EXTRASAMPLE_UNASSALPHA: return TiffSampleLayout::Alpha::kStraight;
+    case EXTRASAMPLE_ASSOCALPHA: return TiffSampleLayout::Alpha::kPremultiplied;
+    case EXTRASAMPLE_UNSPECIFIED:
+        return f.samplesPerPixel > 3 ? TiffSampleLayout::Alpha::kPremultiplied : TiffSampleLayout::Alpha::kNone;
+    default: return TiffSampleLayout::Alpha::kNone;
+    }
+}
+
+// Whether a pixel holds that many colour samples of 8 or 16 bits, then its extra samples, and
+// what its samples are then.
+bool samplesOf(const TiffSampleFields& f, std::size_t colours, TiffSampleLayout& layout) {
+    if ((f.bits != 8 && f.bits != 16) || f.samplesPerPixel != colours + f.extraCount ||
+        (f.extraCount > 0 && f.extra == nullptr))
+        return false;
+    layout.bytesPerSample = f.bits / 8;
+    layout.samplesPerPixel = f.samplesPerPixel;
+    layout.alpha = alphaOf(f);
+    return true;
+}
+
+// How this reader takes a picture's samples: through libtiff's RGBA reader, or a strip or tile
+// at a time converted here where that reader would draw them wrong (TiffSamples.h), or not at
+// all where neither reads them right.
+enum class TiffRoute { kRgbaReader, kLab, kIntegers, kUnreadable };
+
+struct TiffSampleReading {
+    TiffRoute route = TiffRoute::kRgbaReader;
+    TiffSampleLayout layout;
+    TiffColours colours = TiffColours::kRgb; // of integers
+    bool isSigned = false;
+};
+
+// CIELab: L, a and b (integers) stored together, then any extra samples. libtiff's RGBA reader
+// brings 16-bit samples down to 8 bits and draws them through a conversion of its own that tints
+// a neutral white yellow.
+TiffRoute labRouteOf(const TiffSampleFields& f, TiffSampleReading& reading) {
+    if (f.format == SAMPLEFORMAT_IEEEFP || f.planar != PLANARCONFIG_CONTIG ||
+        !samplesOf(f, 3, reading.layout))
+        return TiffRoute::kUnreadable;
+    return TiffRoute::kLab;
+}
+
+bool integerColoursOf(const TiffSampleFields& f, TiffColours& colours) {
+    switch (f.photometric) {
+    case PHOTOMETRIC_MINISBLACK:
+        colours = TiffColours::kGreyFromBlack;
+        return true;
+    case PHOTOMETRIC_MINISWHITE:
+        colours = TiffColours::kGreyFromWhite;
+        return true;
+    case PHOTOMETRIC_RGB:
+        colours = TiffColours::kRgb;
+        return true;
+    case PHOTOMETRIC_SEPARATED:
+        colours = TiffColours::kCmyk;
+        return f.inkSet == INKSET_CMYK;
+    default:
+        return false;
+    }
+}
+
+// Signed integers, which libtiff's RGBA reader takes as unsigned: grey, RGB or CMYK of 8 bits
+// (grey and RGB of 16 bits too, as that reader takes unsigned ones), stored together. Any other
+// layout of them is refused rather than drawn wrong.
+TiffRoute integerRouteOf(const TiffSampleFields& f, TiffSampleReading& reading) {
+    reading.isSigned = f.format == SAMPLEFORMAT_INT;
+    if (!reading.isSigned)
+        return TiffRoute::kRgbaReader;
+    if (!integerColoursOf(f, reading.colours) || (reading.colours == TiffColours::kCmyk && f.bits != 8) ||
+        (f.planar != PLANARCONFIG_CONTIG && f.samplesPerPixel > 1) ||
+        !samplesOf(f, tiffColourCount(reading.colours), reading.layout))
+        return TiffRoute::kUnreadable;
+    return TiffRoute::kIntegers;
+}
+
+TiffSampleReading sampleReadingOf(const TiffCalls& calls, TIFF* tiff) {
+    const TiffSampleFields fields = sampleFieldsOf(calls, tiff);
+    TiffSampleReading reading;
+    reading.route = fields.photometric == PHOTOMETRIC_CIELAB ? labRouteOf(fields, reading)
+                                                             : integerRouteOf(fields, reading);
+    return reading;
+}
+
+// A conversion of the picture's samples, for runs of up to that many pixels, and what it holds.
+std::unique_ptr<TiffSampleRuns> sampleRunsOf(const TiffSampleReading& samples, std::size_t mostPixels) {
+    if (samples.route == TiffRoute::kLab)
+        return TiffLabRows::create(samples.layout, mostPixels);
+    return makeTiffIntegerRuns(samples.layout, samples.colours, samples.isSigned);
+}
+
+std::size_t sampleRunsBytes(const TiffSampleReading& samples, std::size_t mostPixels) {
+    return samples.route == TiffRoute::kLab ? TiffLabRows::workingBytes(mostPixels) : 0;
 }
 
 // libtiff's RGBA reader of one picture, begun before any room is asked for (a picture it cannot
@@ -356,32 +454,38 @@ void placeStored(const UInt32* from, std::size_t stride, UInt32 firstRow, UInt32
 struct TiffReading {
     TiffGeometry geometry;
     TiffPlacement placement;
-    UInt32 bandRows = 0;                    // stored rows read together, where read in bands
-    std::unique_ptr<UInt32[]> band;         // a turned picture's band of pixels
-    std::unique_ptr<TiffLabRows> labRows;   // a Lab picture's conversion,
-    std::unique_ptr<UInt8[]> labSamples;    // its strip or tile of samples
-    std::unique_ptr<UInt32[]> labRun;       // and a run of its pixels
+    UInt32 bandRows = 0;                  // stored rows read together, where read in bands
+    std::unique_ptr<UInt32[]> band;       // a turned picture's band of pixels
+    std::unique_ptr<TiffSampleRuns> runs; // where its samples are converted here, their conversion,
+    std::unique_ptr<UInt8[]> samples;     // its strip or tile of samples
+    std::unique_ptr<UInt32[]> run;        // and a run of its pixels
 };
 
-// Whether the picture and what its reading holds besides stay within the working-memory
-// ceiling: a strip or tile of samples (libtiff's, or a Lab picture's own), and a turned
-// picture's band or a Lab picture's run of pixels and conversion.
-bool withinCeiling(const TiffReading& reading, std::size_t libtiffBytes, bool lab) {
-    const std::size_t pictureBytes = reading.geometry.pixelCount() * 4;
+// What the reading holds besides libtiff's strip or tile: where the samples are converted here,
+// a strip or tile of them (as large as libtiff's, which then holds none), a run of pixels and
+// the conversion; else a turned picture's band of pixels.
+std::size_t readingBytesOf(const TiffReading& reading, const TiffSampleReading& samples) {
     const std::size_t storedWidth = reading.geometry.storedWidth;
-    const std::size_t readingBytes =
-        lab ? storedWidth * 4 + TiffLabRows::workingBytes(storedWidth)
-            : std::size_t{reading.geometry.turned() ? storedWidth * reading.bandRows * 4 : 0};
-    const std::size_t working = libtiffBytes + readingBytes;
-    return libtiffBytes != 0 && pictureBytes <= kMostDecodingBytes && working <= kMostDecodingBytes - pictureBytes;
+    if (samples.route != TiffRoute::kRgbaReader)
+        return storedWidth * 4 + sampleRunsBytes(samples, storedWidth);
+    return reading.geometry.turned() ? storedWidth * reading.bandRows * 4 : 0;
 }
 
-bool prepareLab(TiffReading& reading, const TiffLabSamples& samples, std::size_t libtiffBytes) {
+// Whether the picture, a strip or tile of samples and what the reading holds besides stay within
+// the working-memory ceiling.
+bool withinCeiling(const TiffGeometry& geometry, std::size_t libtiffBytes, std::size_t readingBytes) {
+    const std::size_t pictureBytes = geometry.pixelCount() * 4;
+    const std::size_t working = libtiffBytes + readingBytes;
+    return libtiffBytes != 0 && pictureBytes <= kMostDecodingBytes &&
+           working <= kMostDecodingBytes - pictureBytes;
+}
+
+bool prepareSampleRuns(TiffReading& reading, const TiffSampleReading& samples, std::size_t libtiffBytes) {
     const std::size_t storedWidth = reading.geometry.storedWidth;
-    reading.labRows = TiffLabRows::create(samples, storedWidth);
-    reading.labSamples.reset(new (std::nothrow) UInt8[libtiffBytes]);
-    reading.labRun.reset(new (std::nothrow) UInt32[storedWidth]);
-    return reading.labRows != nullptr && reading.labSamples != nullptr && reading.labRun != nullptr;
+    reading.runs = sampleRunsOf(samples, storedWidth);
+    reading.samples.reset(new (std::nothrow) UInt8[libtiffBytes]);
+    reading.run.reset(new (std::nothrow) UInt32[storedWidth]);
+    return reading.runs != nullptr && reading.samples != nullptr && reading.run != nullptr;
 }
 
 // Sized and checked before any room is asked for; false when the picture cannot be read or the
@@ -390,18 +494,18 @@ bool prepareReading(const TiffCalls& calls, TIFF* tiff, TiffReading& reading) {
     TiffGeometry& geometry = reading.geometry;
     if (!tiffGeometryOf(calls, tiff, geometry) || !decodableSize(geometry.storedWidth, geometry.storedHeight))
         return false;
-    TiffLabSamples labSamples;
-    const TiffLab lab = tiffLabOf(calls, tiff, labSamples);
-    if (lab == TiffLab::kUnreadable)
+    const TiffSampleReading samples = sampleReadingOf(calls, tiff);
+    if (samples.route == TiffRoute::kUnreadable)
         return false;
+    const bool convertedHere = samples.route != TiffRoute::kRgbaReader;
     reading.placement = placementOf(geometry);
-    if (geometry.turned() || lab == TiffLab::kReadable)
+    if (geometry.turned() || convertedHere)
         reading.bandRows = tiffBandRows(calls, tiff, geometry.storedHeight);
     const std::size_t libtiffBytes = tiffWorkingBytes(calls, tiff);
-    if (!withinCeiling(reading, libtiffBytes, lab == TiffLab::kReadable))
+    if (!withinCeiling(geometry, libtiffBytes, readingBytesOf(reading, samples)))
         return false;
-    if (lab == TiffLab::kReadable)
-        return prepareLab(reading, labSamples, libtiffBytes);
+    if (convertedHere)
+        return prepareSampleRuns(reading, samples, libtiffBytes);
     if (!geometry.turned())
         return true;
     reading.band.reset(new (std::nothrow) UInt32[std::size_t{geometry.storedWidth} * reading.bandRows]);
@@ -444,32 +548,33 @@ bool readRgba(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, Pi
     return true;
 }
 
-// One run of a stored row's Lab samples, as pixels where they are drawn.
-void placeLabRun(const TiffReading& reading, const UInt8* samples, UInt32 row, UInt32 column, UInt32 count,
-                 PixelLayout layout, UInt32* pixels) {
-    reading.labRows->convert(samples, count, reinterpret_cast<UInt8*>(reading.labRun.get()), layout);
-    placeStored(reading.labRun.get(), count, row, 1, column, count, reading.placement, pixels);
+// One run of a stored row's samples, as pixels where they are drawn.
+void placeRun(const TiffReading& reading, const UInt8* samples, UInt32 row, UInt32 column, UInt32 count,
+              PixelLayout layout, UInt32* pixels) {
+    reading.runs->convert(samples, count, reinterpret_cast<UInt8*>(reading.run.get()), layout);
+    placeStored(reading.run.get(), count, row, 1, column, count, reading.placement, pixels);
 }
 
-bool readLabStrip(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, UInt32 first, UInt32 rows,
-                  PixelLayout layout, UInt32* pixels) {
+bool readSampleStrip(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, UInt32 first,
+                     UInt32 rows, PixelLayout layout, UInt32* pixels) {
     const tmsize_t rowBytes = calls.scanlineSize(tiff);
     const tmsize_t wanted = rowBytes * static_cast<tmsize_t>(rows);
-    UInt8* samples = reading.labSamples.get();
-    if (rowBytes <= 0 || calls.readEncodedStrip(tiff, calls.computeStrip(tiff, first, 0), samples, wanted) != wanted)
+    UInt8* samples = reading.samples.get();
+    if (rowBytes <= 0 ||
+        calls.readEncodedStrip(tiff, calls.computeStrip(tiff, first, 0), samples, wanted) != wanted)
         return false;
     for (UInt32 i = 0; i < rows; ++i)
-        placeLabRun(reading, samples + i * rowBytes, first + i, 0, reading.geometry.storedWidth, layout, pixels);
+        placeRun(reading, samples + i * rowBytes, first + i, 0, reading.geometry.storedWidth, layout, pixels);
     return true;
 }
 
-bool readLabTiles(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, UInt32 first, UInt32 rows,
-                  PixelLayout layout, UInt32* pixels) {
+bool readSampleTiles(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, UInt32 first,
+                     UInt32 rows, PixelLayout layout, UInt32* pixels) {
     UInt32 tileWidth = 0;
     calls.getField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
     const tmsize_t rowBytes = calls.tileRowSize(tiff);
     const tmsize_t wanted = rowBytes * static_cast<tmsize_t>(rows);
-    UInt8* samples = reading.labSamples.get();
+    UInt8* samples = reading.samples.get();
     const UInt32 storedWidth = reading.geometry.storedWidth;
     if (tileWidth == 0 || rowBytes <= 0)
         return false;
@@ -479,22 +584,23 @@ bool readLabTiles(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading
             return false;
         const UInt32 count = std::min(tileWidth, storedWidth - at);
         for (UInt32 i = 0; i < rows; ++i)
-            placeLabRun(reading, samples + i * rowBytes, first + i, at, count, layout, pixels);
+            placeRun(reading, samples + i * rowBytes, first + i, at, count, layout, pixels);
     }
     return true;
 }
 
-// A Lab picture a strip or a row of tiles at a time, each run of samples converted by littleCMS.
-bool readLab(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, PixelLayout layout,
-             const PictureRoom& room) {
+// A picture whose samples are converted here, a strip or a row of tiles at a time, a run of a
+// stored row at a time.
+bool readSamples(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, PixelLayout layout,
+                 const PictureRoom& room) {
     UInt8* pixels = room(reading.geometry.width(), reading.geometry.height());
     if (pixels == nullptr)
         return false;
     auto* raster = reinterpret_cast<UInt32*>(pixels);
     const bool tiled = calls.isTiled(tiff) != 0;
     return readInBands(reading, [&](UInt32 first, UInt32 rows) {
-        return tiled ? readLabTiles(calls, tiff, reading, first, rows, layout, raster)
-                     : readLabStrip(calls, tiff, reading, first, rows, layout, raster);
+        return tiled ? readSampleTiles(calls, tiff, reading, first, rows, layout, raster)
+                     : readSampleStrip(calls, tiff, reading, first, rows, layout, raster);
     });
 }
 
@@ -510,8 +616,8 @@ bool readTiff(const UInt8* bytes, std::size_t size, PixelLayout layout, const Pi
         TiffReading reading;
         if (!prepareReading(calls, tiff, reading))
             return false;
-        return reading.labRows != nullptr ? readLab(calls, tiff, reading, layout, room)
-                                          : readRgba(calls, tiff, reading, layout, room);
+        return reading.runs != nullptr ? readSamples(calls, tiff, reading, layout, room)
+                                       : readRgba(calls, tiff, reading, layout, room);
     });
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include <lcms2.h>
 
@@ -50,34 +49,25 @@ UInt16 encodedLab(double value) {
     return static_cast<UInt16>(std::lround(std::clamp(value, 0.0, 65535.0)));
 }
 
-// One sample as the file holds it: a byte, or two in the machine's order.
-unsigned sampleAt(const UInt8* samples, std::size_t index, std::size_t bytesPerSample) {
-    if (bytesPerSample == 1)
-        return samples[index];
-    UInt16 sample = 0;
-    std::memcpy(&sample, samples + index * 2, 2);
-    return sample;
-}
-
 // A pixel's L (0 .. 1 of its range), a and b (-128 .. 127) and coverage (0 .. 1).
 struct LabPixel {
     double lightness, a, b, coverage;
 };
 
-LabPixel labPixelAt(const UInt8* samples, std::size_t pixel, const pictureformats::TiffLabSamples& layout) {
+LabPixel labPixelAt(const UInt8* samples, std::size_t pixel, const pictureformats::TiffSampleLayout& layout) {
     const std::size_t first = pixel * layout.samplesPerPixel;
     const std::size_t bytes = layout.bytesPerSample;
     const double top = bytes == 1 ? 255.0 : 65535.0;
     // a and b are signed: 8-bit in units, 16-bit in 256ths of a unit.
     const auto chroma = [&](std::size_t index) {
-        const unsigned sample = sampleAt(samples, first + index, bytes);
+        const unsigned sample = pictureformats::tiffSampleAt(samples, first + index, bytes);
         return bytes == 1 ? static_cast<double>(static_cast<std::int8_t>(sample))
                           : static_cast<std::int16_t>(sample) / 256.0;
     };
-    const bool hasAlpha = layout.alpha != pictureformats::TiffLabSamples::Alpha::kNone;
-    LabPixel lab{sampleAt(samples, first, bytes) / top, chroma(1), chroma(2),
-                 hasAlpha ? sampleAt(samples, first + 3, bytes) / top : 1.0};
-    if (layout.alpha == pictureformats::TiffLabSamples::Alpha::kPremultiplied && lab.coverage > 0) {
+    const bool hasAlpha = layout.alpha != pictureformats::TiffSampleLayout::Alpha::kNone;
+    LabPixel lab{pictureformats::tiffSampleAt(samples, first, bytes) / top, chroma(1), chroma(2),
+                 hasAlpha ? pictureformats::tiffSampleAt(samples, first + 3, bytes) / top : 1.0};
+    if (layout.alpha == pictureformats::TiffSampleLayout::Alpha::kPremultiplied && lab.coverage > 0) {
         lab.lightness /= lab.coverage;
         lab.a /= lab.coverage;
         lab.b /= lab.coverage;
@@ -89,7 +79,7 @@ LabPixel labPixelAt(const UInt8* samples, std::size_t pixel, const pictureformat
 
 namespace pictureformats {
 
-std::unique_ptr<TiffLabRows> TiffLabRows::create(const TiffLabSamples& samples, std::size_t mostPixels) {
+std::unique_ptr<TiffLabRows> TiffLabRows::create(const TiffSampleLayout& samples, std::size_t mostPixels) {
     const LcmsCalls* calls = lcmsLibrary();
     if (calls == nullptr)
         return nullptr;
@@ -115,7 +105,7 @@ std::unique_ptr<TiffLabRows> TiffLabRows::create(const TiffLabSamples& samples, 
     }
 }
 
-TiffLabRows::TiffLabRows(const TiffLabSamples& samples, void* transform, std::size_t mostPixels)
+TiffLabRows::TiffLabRows(const TiffSampleLayout& samples, void* transform, std::size_t mostPixels)
     : mSamples(samples), mTransform(transform), mLab(mostPixels * 3), mRgb(mostPixels * 3) {}
 
 TiffLabRows::~TiffLabRows() {

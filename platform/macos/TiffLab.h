@@ -2,7 +2,7 @@
 
 // CIELab TIFF samples turned into sRGB by littleCMS, a run of a stored row at a time. littleCMS
 // is loaded on first use, as only Lab pictures need it.
-#include "macos/PictureCodecs.h"
+#include "macos/TiffSamples.h"
 
 #include <cstddef>
 #include <memory>
@@ -10,35 +10,24 @@
 
 namespace pictureformats {
 
-// How a pixel's samples lie as libtiff decodes them: L (unsigned), a and b (signed) of 1 or 2
-// bytes each in the machine's order, then any extra samples, the first of them maybe alpha.
-struct TiffLabSamples {
-    enum class Alpha { kNone, kStraight, kPremultiplied };
-    std::size_t bytesPerSample = 1;
-    std::size_t samplesPerPixel = 3;
-    Alpha alpha = Alpha::kNone; // premultiplied: L, a and b are scaled by it
-};
-
-// One picture's conversion: built once for the picture, it converts its runs one by one.
-class TiffLabRows {
+// One picture's conversion, its samples L (unsigned), a and b (signed).
+class TiffLabRows final : public TiffSampleRuns {
 public:
     // Null when littleCMS cannot be loaded, its transform cannot be built or memory runs out.
-    static std::unique_ptr<TiffLabRows> create(const TiffLabSamples& samples, std::size_t mostPixels);
-    ~TiffLabRows();
+    static std::unique_ptr<TiffLabRows> create(const TiffSampleLayout& samples, std::size_t mostPixels);
+    ~TiffLabRows() override;
     TiffLabRows(const TiffLabRows&) = delete;
     TiffLabRows& operator=(const TiffLabRows&) = delete;
 
     // What a conversion of runs of up to that many pixels holds: its runs and its transform.
     static std::size_t workingBytes(std::size_t mostPixels);
 
-    // `count` pixels' samples (no more than the most it was built for) as pixels of 4 bytes in
-    // the layout asked for.
-    void convert(const UInt8* samples, std::size_t count, UInt8* pixels, PixelLayout layout);
+    void convert(const UInt8* samples, std::size_t count, UInt8* pixels, PixelLayout layout) override;
 
 private:
-    TiffLabRows(const TiffLabSamples& samples, void* transform, std::size_t mostPixels);
+    TiffLabRows(const TiffSampleLayout& samples, void* transform, std::size_t mostPixels);
 
-    TiffLabSamples mSamples;
+    TiffSampleLayout mSamples;
     void* mTransform;         // owned: littleCMS's transform, deleted with this
     std::vector<UInt16> mLab; // a run in littleCMS's 16-bit Lab
     std::vector<UInt8> mRgb;  // the same run in 8-bit sRGB

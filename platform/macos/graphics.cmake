@@ -67,6 +67,7 @@ set(pz_macos_graphics
   JpegCodec.cpp
   TiffCodec.cpp
   TiffLab.cpp
+  TiffSamples.cpp
   GifCodec.cpp
   BmpCodec.cpp
   FixMath.cpp

@@ -46,6 +46,45 @@ std::string written(const fs::path& folder, const std::string& options, const st
     return halves + strips + " && tiffcp " + tiffcp + " " + strips + " " + made;
 }
 
+// A program that writes an uncompressed TIFF of one strip, 40 x 20, of signed samples of that
+// many bits (two's complement): those of `left` in its left half, of `right` in its right half.
+std::string signedHalves(const fs::path& out, int bits, int photometric, const std::string& left,
+                         const std::string& right) {
+    const std::string program =
+        "import struct\n"
+        "w, h, bits, photometric = 40, 20, " +
+        std::to_string(bits) + ", " + std::to_string(photometric) +
+        "\n"
+        "left, right = [" +
+        left + "], [" + right +
+        "]\n"
+        "spp = len(left)\n"
+        "code = {8: 'b', 16: 'h'}[bits]\n"
+        "row = b''.join(struct.pack('<%d%s' % (spp, code), *(left if x < w // 2 else right)) for x in "
+        "range(w))\n"
+        "data = row * h\n"
+        "fields = {256: (3, [w]), 257: (3, [h]), 258: (3, [bits] * spp), 259: (3, [1]), 262: (3, "
+        "[photometric]),\n"
+        "          273: (4, [8]), 277: (3, [spp]), 278: (3, [h]), 279: (4, [len(data)]), 339: (3, [2] * "
+        "spp)}\n"
+        "ifd = 8 + len(data)\n"
+        "after = ifd + 2 + 12 * len(fields) + 4\n"
+        "entries, outside = b'', b''\n"
+        "for tag in sorted(fields):\n"
+        "    kind, values = fields[tag]\n"
+        "    packed = struct.pack('<%d%s' % (len(values), 'H' if kind == 3 else 'I'), *values)\n"
+        "    if len(packed) <= 4:\n"
+        "        entries += struct.pack('<HHI', tag, kind, len(values)) + packed.ljust(4, b'\\0')\n"
+        "    else:\n"
+        "        entries += struct.pack('<HHII', tag, kind, len(values), after + len(outside))\n"
+        "        outside += packed\n"
+        "open('" +
+        out.string() +
+        "', 'wb').write(b'II*\\0' + struct.pack('<I', ifd) + data +\n"
+        "    struct.pack('<H', len(fields)) + entries + b'\\0' * 4 + outside)\n";
+    return std::string(pztest::python3()) + " -c " + pztest::shellQuote(program);
+}
+
 // The file drawn through a whole request on the plug-in the options choose, over a green page.
 void drawsItsHalves(const std::string& caseName, const std::string& bytes, const char* options,
                     const Variant& variant) {
@@ -69,6 +108,10 @@ void drawsItsHalves(const std::string& caseName, const std::string& bytes, const
 TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
     const fs::path folder = pztest::scratchDir("tiff_variants");
     const std::string uncompressedTiles = "-c none -t -w 16 -l 16";
+    const fs::path made = folder / "made";
+    const fs::path strips = folder / "strips.tif";
+    const std::string tiled = " && tiffcp -t -w 16 -l 16 " + pztest::shellQuote(strips.string()) + " " +
+                              pztest::shellQuote(made.string());
     const Variant variants[] = {
         {"uncompressed 16 x 16 grey tiles", "black", "white",
          written(folder, "-type Grayscale -depth 8", uncompressedTiles), kBlack, kWhite},
@@ -78,6 +121,14 @@ TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
          written(folder, "-type TrueColor -depth 8", "-c none -t -w 240 -l 240"), kRed, kBlue},
         {"uncompressed 16 x 16 bilevel tiles", "black", "white",
          written(folder, "-monochrome -depth 1", uncompressedTiles), kBlack, kWhite},
+        // Signed samples: the lowest value black (or no colour), the highest white (or full colour).
+        {"signed 8-bit grey", "black", "white", signedHalves(made, 8, 1, "-128", "127"), kBlack, kWhite},
+        {"signed 16-bit grey in tiles", "black", "white",
+         signedHalves(strips, 16, 1, "-32768", "32767") + tiled, kBlack, kWhite},
+        {"signed 8-bit RGB in tiles", "red", "blue",
+         signedHalves(strips, 8, 2, "127, -128, -128", "-128, -128, 127") + tiled, kRed, kBlue},
+        {"signed 16-bit RGB", "red", "blue",
+         signedHalves(made, 16, 2, "32767, -32768, -32768", "-32768, -32768, 32767"), kRed, kBlue},
     };
     for (std::size_t v = 0; v < std::size(variants); ++v) {
         const Variant& variant = variants[v];
@@ -88,9 +139,9 @@ TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
                                     pztest::shellQuote((folder / half).string()))
                             .ok());
         }
-        const pztest::RunResult made = pztest::run(variant.command);
-        ASSERT_TRUE(made.ok()) << made.output;
-        const std::string bytes = pze2e::readText(folder / "made");
+        const pztest::RunResult making = pztest::run(variant.command);
+        ASSERT_TRUE(making.ok()) << making.output;
+        const std::string bytes = pze2e::readText(made);
         ASSERT_FALSE(bytes.empty());
         for (const char* options : {"", "--windows"}) {
             SCOPED_TRACE(*options == '\0' ? "default plug-in" : options);

@@ -104,6 +104,23 @@ std::vector<Field> stripFields(std::uint32_t width, std::uint32_t height, std::u
             {284, 3, {1}}};
 }
 
+// Photometric interpretations.
+constexpr std::uint16_t kGreyFromWhite = 0;
+constexpr std::uint16_t kGreyFromBlack = 1;
+constexpr std::uint16_t kRgb = 2;
+constexpr std::uint16_t kCmyk = 5;
+constexpr std::uint16_t kCieLab = 8;
+
+// The largest difference between two pictures' bytes; none when their sizes differ.
+int largestDifference(const std::vector<UInt8>& a, const std::vector<UInt8>& b) {
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        largest = std::max(largest, std::abs(a[i] - b[i]));
+    return largest;
+}
+
 } // namespace
 
 // ImageMagick sets the orientation without turning the stored pixels, and shows the file turned
@@ -218,6 +235,92 @@ TEST(TiffDecoding, UncompressedTilesOfEverySizeDraw) {
 
 namespace {
 
+// Samples spread over their whole range, each channel its own way, the first four of the first
+// row the lowest signed value, -1, 0 and the highest; stored signed (two's complement), or as
+// their unsigned twins, each offset by half the range.
+std::string spreadSamples(std::uint32_t width, std::uint32_t height, int bits, std::size_t samplesPerPixel,
+                          bool isSigned) {
+    const std::uint32_t span = bits == 8 ? 0x100 : 0x10000;
+    const std::uint32_t corners[4] = {0, span / 2 - 1, span / 2, span - 1}; // offset by half the range
+    std::string samples;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            for (std::uint32_t c = 0; c < samplesPerPixel; ++c) {
+                const std::uint32_t spread = (x * 937 + y * 3331 + c * 17041) * (span == 0x100 ? 1 : 257) % span;
+                const std::uint32_t offset = y == 0 && x < 4 ? corners[x] : spread;
+                appendLittle(samples, isSigned ? offset ^ (span / 2) : offset, bits / 8);
+            }
+        }
+    }
+    return samples;
+}
+
+} // namespace
+
+// Signed samples are offset by half their range: the lowest value is black (or no ink), -1 and 0
+// the greys either side of the middle, the highest white (or full ink), and each picture draws as
+// its unsigned twin in strips does (each sample plus half the range, read by libtiff's reader);
+// grey (black or white at zero), RGB, RGB with alpha and CMYK, in strips and in tiles.
+TEST(TiffDecoding, SignedSamplesAreOffsetByHalfTheirRange) {
+    const auto folder = pztest::scratchDir("tiff_decoding_signed");
+    struct Case {
+        const char* name;
+        std::uint16_t bits;
+        std::uint16_t samplesPerPixel;
+        std::uint16_t photometric;
+        bool alpha;
+    };
+    const Case cases[] = {
+        {"8-bit grey", 8, 1, kGreyFromBlack, false},   {"16-bit grey", 16, 1, kGreyFromBlack, false},
+        {"8-bit grey, white at zero", 8, 1, kGreyFromWhite, false},
+        {"8-bit RGB", 8, 3, kRgb, false},              {"16-bit RGB", 16, 3, kRgb, false},
+        {"8-bit RGB with alpha", 8, 4, kRgb, true},    {"8-bit CMYK", 8, 4, kCmyk, false},
+    };
+    constexpr std::uint32_t kWidth = 37, kHeight = 23;
+    // A file of those samples in strips, and tiled by tiffcp (LZW with a predictor).
+    const auto files = [&](const Case& c, bool isSigned) {
+        const std::string samples = spreadSamples(kWidth, kHeight, c.bits, c.samplesPerPixel, isSigned);
+        std::vector<Field> fields =
+            stripFields(kWidth, kHeight, c.bits, c.samplesPerPixel, c.photometric, samples.size());
+        fields.push_back({339, 3, std::vector<std::uint32_t>(c.samplesPerPixel, isSigned ? 2 : 1)});
+        if (c.alpha)
+            fields.push_back({338, 3, {2}});
+        const std::filesystem::path strips = save(folder / "strips.tif", bytesOf(tiffFile(samples, fields)));
+        const std::filesystem::path tiled = folder / "tiled.tif";
+        EXPECT_TRUE(pztest::run("tiffcp -c lzw:2 -t -w 16 -l 16 " + pztest::shellQuote(strips.string()) + " " +
+                                pztest::shellQuote(tiled.string()))
+                        .ok());
+        return std::array<std::vector<UInt8>, 2>{readBytes(strips), readBytes(tiled)};
+    };
+    for (const Case& c : cases) {
+        const auto signedFiles = files(c, true);
+        const std::vector<UInt8> twin = files(c, false)[0];
+        for (std::size_t f = 0; f < 2; ++f) {
+            SCOPED_TRACE(testing::Message() << c.name << (f == 0 ? ", strips" : ", tiles"));
+            const std::vector<UInt8> straight = decodedInto(signedFiles[f], PixelLayout::kStraightRGBA);
+            ASSERT_EQ(straight.size(), kWidth * kHeight * 4u);
+            const std::vector<UInt8> premultiplied = decodedInto(signedFiles[f], PixelLayout::kPremultipliedARGB);
+            EXPECT_EQ(premultiplied, premultipliedBGRA(straight));
+            // libtiff takes a 16-bit grey's top byte, where this reader rounds.
+            const int tolerance = c.bits == 16 && c.samplesPerPixel == 1 ? 1 : 0;
+            EXPECT_LE(largestDifference(premultiplied, decodedInto(twin, PixelLayout::kPremultipliedARGB)),
+                      tolerance);
+            if (!c.alpha) {
+                EXPECT_LE(largestDifference(straight, decodedInto(twin, PixelLayout::kStraightRGBA)), tolerance);
+            }
+            if (c.samplesPerPixel == 1) {
+                const int corners[4] = {0, 127, 128, 255};
+                for (std::size_t x = 0; x < 4; ++x) {
+                    EXPECT_EQ(straight[x * 4], c.photometric == kGreyFromWhite ? 255 - corners[x] : corners[x])
+                        << "pixel " << x;
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
 // The worked conversion: Lab relative to D50 to XYZ, Bradford's adaptation to D65, linear sRGB
 // clipped to its range, and the sRGB curve.
 std::array<double, 3> srgbOfLab(double l, double a, double b) {
@@ -285,10 +388,6 @@ Lab storedLab(const Lab& c, int bits) {
         return {std::round(c.l * 655.35) / 655.35, std::round(c.a * 256) / 256, std::round(c.b * 256) / 256};
     return {std::round(c.l * 2.55) / 2.55, std::round(c.a), std::round(c.b)};
 }
-
-// Photometric interpretations.
-constexpr std::uint16_t kRgb = 2;
-constexpr std::uint16_t kCieLab = 8;
 
 } // namespace
 
