@@ -326,12 +326,14 @@ bool integerColoursOf(const TiffSampleFields& f, TiffColours& colours) {
     }
 }
 
-// Signed integers, which libtiff's RGBA reader takes as unsigned: grey, RGB or CMYK of 8 bits
-// (grey and RGB of 16 bits too, as that reader takes unsigned ones), stored together. Any other
-// layout of them is refused rather than drawn wrong.
+// Signed integers, which libtiff's RGBA reader takes as unsigned, and CMYK with alpha, which it
+// draws opaque: grey, RGB or CMYK of 8 bits (grey and RGB of 16 bits too, as that reader takes
+// unsigned ones), stored together. Any other layout of them is refused rather than drawn wrong.
 TiffRoute integerRouteOf(const TiffSampleFields& f, TiffSampleReading& reading) {
     reading.isSigned = f.format == SAMPLEFORMAT_INT;
-    if (!reading.isSigned)
+    const bool inksWithAlpha =
+        f.photometric == PHOTOMETRIC_SEPARATED && alphaOf(f) != TiffSampleLayout::Alpha::kNone;
+    if (!reading.isSigned && !inksWithAlpha)
         return TiffRoute::kRgbaReader;
     if (!integerColoursOf(f, reading.colours) || (reading.colours == TiffColours::kCmyk && f.bits != 8) ||
         (f.planar != PLANARCONFIG_CONTIG && f.samplesPerPixel > 1) ||

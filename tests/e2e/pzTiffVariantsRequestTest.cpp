@@ -129,6 +129,11 @@ TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
          signedHalves(strips, 8, 2, "127, -128, -128", "-128, -128, 127") + tiled, kRed, kBlue},
         {"signed 16-bit RGB", "red", "blue",
          signedHalves(made, 16, 2, "32767, -32768, -32768", "-32768, -32768, 32767"), kRed, kBlue},
+        // CMYK with alpha, its right half clear.
+        {"CMYK with unassociated alpha and a predictor", "red", "none",
+         written(folder, "-colorspace CMYK -depth 8 -compress lzw -define tiff:predictor=2"), kRed, kLime},
+        {"CMYK with associated alpha", "red", "none",
+         written(folder, "-colorspace CMYK -depth 8 -define tiff:alpha=associated"), kRed, kLime},
     };
     for (std::size_t v = 0; v < std::size(variants); ++v) {
         const Variant& variant = variants[v];

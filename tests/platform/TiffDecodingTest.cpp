@@ -319,6 +319,46 @@ TEST(TiffDecoding, SignedSamplesAreOffsetByHalfTheirRange) {
     }
 }
 
+// CMYK with an alpha sample keeps its coverage, as ImageMagick shows it: alpha unassociated
+// (with or without a predictor, in strips or tiles) or associated (the inks scaled by it).
+TEST(TiffDecoding, CmykKeepsItsAlpha) {
+    const auto folder = pztest::scratchDir("tiff_decoding_cmyk_alpha");
+    const std::filesystem::path source = distinctPixelsPng(folder, 37, 23);
+    const std::filesystem::path covered = folder / "covered.png";
+    ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) +
+                            " -alpha set -channel A -fx '(i+j)%5/4' +channel " + pztest::shellQuote(covered.string()))
+                    .ok());
+    struct Case {
+        const char* name;
+        const char* options; // of ImageMagick's writing
+        const char* tiffinfoSays;
+        int tolerance; // premultiplied inks, rounded to 8 bits, stray a level or two more
+    };
+    const Case cases[] = {
+        {"unassociated, LZW with a predictor", "-compress lzw -define tiff:predictor=2", "unassoc-alpha", 1},
+        {"unassociated, uncompressed", "-compress none", "unassoc-alpha", 1},
+        {"unassociated, 16 x 16 tiles", "-define tiff:tile-geometry=16x16", "unassoc-alpha", 1},
+        {"associated", "-define tiff:alpha=associated -compress lzw", "assoc-alpha", 2},
+    };
+    const std::filesystem::path cmyk = folder / "cmyk.tif";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(covered.string()) + " -colorspace CMYK -depth 8 " +
+                                c.options + " " + pztest::shellQuote(cmyk.string()))
+                        .ok());
+        const std::string info = pztest::run("tiffinfo " + pztest::shellQuote(cmyk.string())).output;
+        ASSERT_NE(info.find(std::string("Extra Samples: 1<") + c.tiffinfoSays), std::string::npos) << info;
+        const std::vector<UInt8> expected = shownByImageMagick(cmyk);
+        ASSERT_EQ(expected.size(), 37u * 23u * 4u);
+        const std::vector<UInt8> premultiplied = decodedInto(readBytes(cmyk), PixelLayout::kPremultipliedARGB);
+        EXPECT_LE(largestDifference(premultiplied, premultipliedBGRA(expected)), c.tolerance);
+        const std::vector<UInt8> straight = decodedInto(readBytes(cmyk), PixelLayout::kStraightRGBA);
+        ASSERT_EQ(straight.size(), expected.size());
+        for (std::size_t i = 3; i < straight.size(); i += 4)
+            ASSERT_EQ(straight[i], expected[i]) << "pixel " << i / 4;
+    }
+}
+
 namespace {
 
 // The worked conversion: Lab relative to D50 to XYZ, Bradford's adaptation to D65, linear sRGB
