@@ -295,6 +295,7 @@ struct TiffSampleReading {
     TiffSampleLayout layout;
     TiffColours colours = TiffColours::kRgb; // of integers
     bool isSigned = false;
+    TiffLabWhite white;                      // of Lab
 };
 
 // CIELab: L, a and b (integers) stored together, then any extra samples. libtiff's RGBA reader
@@ -342,23 +343,33 @@ TiffRoute integerRouteOf(const TiffSampleFields& f, TiffSampleReading& reading) 
     return TiffRoute::kIntegers;
 }
 
+// The white point a picture states (the x and y of its chromaticity), if any.
+TiffLabWhite whiteOf(const TiffCalls& calls, TIFF* tiff) {
+    float* white = nullptr;
+    if (calls.getField(tiff, TIFFTAG_WHITEPOINT, &white) != 1 || white == nullptr)
+        return {};
+    return {true, white[0], white[1]};
+}
+
 TiffSampleReading sampleReadingOf(const TiffCalls& calls, TIFF* tiff) {
     const TiffSampleFields fields = sampleFieldsOf(calls, tiff);
     TiffSampleReading reading;
     reading.route = fields.photometric == PHOTOMETRIC_CIELAB ? labRouteOf(fields, reading)
                                                              : integerRouteOf(fields, reading);
+    if (reading.route == TiffRoute::kLab)
+        reading.white = whiteOf(calls, tiff);
     return reading;
 }
 
 // A conversion of the picture's samples, for runs of up to that many pixels, and what it holds.
 std::unique_ptr<TiffSampleRuns> sampleRunsOf(const TiffSampleReading& samples, std::size_t mostPixels) {
     if (samples.route == TiffRoute::kLab)
-        return TiffLabRows::create(samples.layout, mostPixels);
+        return makeTiffLabRuns(samples.layout, samples.white, mostPixels);
     return makeTiffIntegerRuns(samples.layout, samples.colours, samples.isSigned);
 }
 
 std::size_t sampleRunsBytes(const TiffSampleReading& samples, std::size_t mostPixels) {
-    return samples.route == TiffRoute::kLab ? TiffLabRows::workingBytes(mostPixels) : 0;
+    return samples.route == TiffRoute::kLab ? tiffLabRunsBytes(mostPixels) : 0;
 }
 
 // libtiff's RGBA reader of one picture, begun before any room is asked for (a picture it cannot

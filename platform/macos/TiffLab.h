@@ -6,31 +6,25 @@
 
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 namespace pictureformats {
 
-// One picture's conversion, its samples L (unsigned), a and b (signed).
-class TiffLabRows final : public TiffSampleRuns {
-public:
-    // Null when littleCMS cannot be loaded, its transform cannot be built or memory runs out.
-    static std::unique_ptr<TiffLabRows> create(const TiffSampleLayout& samples, std::size_t mostPixels);
-    ~TiffLabRows() override;
-    TiffLabRows(const TiffLabRows&) = delete;
-    TiffLabRows& operator=(const TiffLabRows&) = delete;
-
-    // What a conversion of runs of up to that many pixels holds: its runs and its transform.
-    static std::size_t workingBytes(std::size_t mostPixels);
-
-    void convert(const UInt8* samples, std::size_t count, UInt8* pixels, PixelLayout layout) override;
-
-private:
-    TiffLabRows(const TiffSampleLayout& samples, void* transform, std::size_t mostPixels);
-
-    TiffSampleLayout mSamples;
-    void* mTransform;         // owned: littleCMS's transform, deleted with this
-    std::vector<UInt16> mLab; // a run in littleCMS's 16-bit Lab
-    std::vector<UInt8> mRgb;  // the same run in 8-bit sRGB
+// The chromaticity of the white a picture's Lab samples are relative to; a picture that states
+// none is relative to D50.
+struct TiffLabWhite {
+    bool stated = false;
+    double x = 0;
+    double y = 0;
 };
+
+// One picture's conversion of its samples, L (unsigned), a and b (signed), for runs of up to
+// that many pixels. littleCMS adapts a white other than its own D50 to D50 (Bradford), then D50
+// to sRGB's D65: a neutral Lab white is sRGB's white. Null when littleCMS cannot be loaded, its
+// transform cannot be built or memory runs out.
+std::unique_ptr<TiffSampleRuns> makeTiffLabRuns(const TiffSampleLayout& samples, const TiffLabWhite& white,
+                                                std::size_t mostPixels);
+
+// What a conversion of runs of up to that many pixels holds.
+std::size_t tiffLabRunsBytes(std::size_t mostPixels);
 
 } // namespace pictureformats

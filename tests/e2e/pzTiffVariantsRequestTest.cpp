@@ -85,6 +85,24 @@ std::string signedHalves(const fs::path& out, int bits, int photometric, const s
     return std::string(pztest::python3()) + " -c " + pztest::shellQuote(program);
 }
 
+// A program that writes the two halves side by side as CIELab relative to D50, as littleCMS
+// converts them (through Pillow, which states no white point).
+std::string lcmsLab(const fs::path& folder, const fs::path& out) {
+    const std::string program = "from PIL import Image, ImageCms\n"
+                                "left, right = Image.open('" +
+                                (folder / "left.png").string() + "'), Image.open('" +
+                                (folder / "right.png").string() +
+                                "')\n"
+                                "rgb = Image.new('RGB', (40, 20))\n"
+                                "rgb.paste(left.convert('RGB'), (0, 0))\n"
+                                "rgb.paste(right.convert('RGB'), (20, 0))\n"
+                                "to_lab = ImageCms.buildTransform(ImageCms.createProfile('sRGB'), "
+                                "ImageCms.createProfile('LAB'), 'RGB', 'LAB')\n"
+                                "ImageCms.applyTransform(rgb, to_lab).save('" +
+                                out.string() + "', format='TIFF')\n";
+    return std::string(pztest::python3()) + " -c " + pztest::shellQuote(program);
+}
+
 // The file drawn through a whole request on the plug-in the options choose, over a green page.
 void drawsItsHalves(const std::string& caseName, const std::string& bytes, const char* options,
                     const Variant& variant) {
@@ -134,6 +152,11 @@ TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
          written(folder, "-colorspace CMYK -depth 8 -compress lzw -define tiff:predictor=2"), kRed, kLime},
         {"CMYK with associated alpha", "red", "none",
          written(folder, "-colorspace CMYK -depth 8 -define tiff:alpha=associated"), kRed, kLime},
+        // CIELab: ImageMagick's is relative to D65 and says so; littleCMS's (through Pillow) is
+        // relative to D50 and says nothing.
+        {"16-bit CIELab, a D65 white point", "red", "blue", written(folder, "-colorspace Lab -depth 16"),
+         kRed, kBlue},
+        {"8-bit CIELab, no white point", "red", "blue", lcmsLab(folder, made), kRed, kBlue},
     };
     for (std::size_t v = 0; v < std::size(variants); ++v) {
         const Variant& variant = variants[v];

@@ -56,7 +56,7 @@ std::vector<UInt8> shownByImageMagick(const std::filesystem::path& file, const s
 // of more values than its entry holds stored after the directory).
 struct Field {
     std::uint16_t tag;
-    std::uint16_t type; // 3 short, 4 long
+    std::uint16_t type; // 3 short, 4 long, 5 rational (each value a numerator and a denominator)
     std::vector<std::uint32_t> values;
 };
 
@@ -82,7 +82,8 @@ std::string tiffFile(const std::string& samples, std::vector<Field> fields) {
             appendLittle(values, v, size);
         appendLittle(file, f.tag, 2);
         appendLittle(file, f.type, 2);
-        appendLittle(file, static_cast<std::uint32_t>(f.values.size()), 4);
+        const std::size_t count = f.type == 5 ? f.values.size() / 2 : f.values.size();
+        appendLittle(file, static_cast<std::uint32_t>(count), 4);
         if (values.size() <= 4) {
             values.resize(4, '\0');
             file += values;
@@ -458,6 +459,109 @@ TEST(TiffDecoding, LabPicturesDrawInTheirSrgbColours) {
         }
         EXPECT_EQ(decodedInto(file, PixelLayout::kPremultipliedARGB, w, h), premultipliedBGRA(straight));
     }
+}
+
+namespace {
+
+// The white Lab samples are relative to: D50, where the file states none or states it, or D65.
+struct White {
+    const char* name;
+    bool stated;
+    std::uint32_t x, y; // chromaticity, in 10,000ths
+};
+
+// The worked conversion from sRGB: linear sRGB, XYZ relative to D65, Bradford's adaptation to
+// D50 where the white is D50, and Lab relative to that white.
+Lab labOfSrgb(const std::array<int, 3>& rgb, const White& white) {
+    double linear[3] = {};
+    for (std::size_t c = 0; c < 3; ++c) {
+        const double v = rgb[c] / 255.0;
+        linear[c] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    constexpr double kLinearSrgbToXyz[3][3] = {
+        {0.4124564, 0.3575761, 0.1804375}, {0.2126729, 0.7151522, 0.0721750}, {0.0193339, 0.1191920, 0.9503041}};
+    constexpr double kBradfordD65ToD50[3][3] = {
+        {1.0478112, 0.0228866, -0.0501270}, {0.0295424, 0.9904844, -0.0170491}, {-0.0092345, 0.0150436, 0.7521316}};
+    const bool d50 = white.x == 3457;
+    double xyz[3] = {};
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j)
+            xyz[i] += kLinearSrgbToXyz[i][j] * linear[j];
+    double relative[3] = {xyz[0], xyz[1], xyz[2]};
+    if (d50) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            relative[i] = 0;
+            for (std::size_t j = 0; j < 3; ++j)
+                relative[i] += kBradfordD65ToD50[i][j] * xyz[j];
+        }
+    }
+    const double x = white.x / 10000.0, y = white.y / 10000.0;
+    const double whiteXyz[3] = {d50 ? 0.9642 : x / y, 1.0, d50 ? 0.8249 : (1 - x - y) / y};
+    double f[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double t = relative[i] / whiteXyz[i];
+        constexpr double kEdge = 6.0 / 29;
+        f[i] = t > kEdge * kEdge * kEdge ? std::cbrt(t) : t / (3 * kEdge * kEdge) + 4.0 / 29;
+    }
+    return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+}
+
+} // namespace
+
+// Lab samples are relative to the white point the file states, D50 where it states none: sRGB
+// colours written as 16-bit Lab relative to D50 or D65 draw as those colours, each channel within
+// 3 levels (8-bit Lab holds a colour near the gamut's edge a dozen levels off).
+TEST(TiffDecoding, LabPicturesDrawRelativeToTheirWhitePoint) {
+    std::vector<std::array<int, 3>> colours;
+    for (const int r : {0, 51, 128, 204, 255})
+        for (const int g : {0, 51, 128, 204, 255})
+            for (const int b : {0, 51, 128, 204, 255})
+                colours.push_back({r, g, b});
+    const auto width = static_cast<std::uint32_t>(colours.size());
+    const White whites[] = {{"no white point", false, 3457, 3585},
+                            {"a D50 white point", true, 3457, 3585},
+                            {"a D65 white point", true, 3127, 3290}};
+    for (const White& white : whites) {
+        std::vector<Lab> labs;
+        for (const auto& rgb : colours)
+            labs.push_back(labOfSrgb(rgb, white));
+        SCOPED_TRACE(white.name);
+        const std::string samples = labSamples(labs, 16, -1);
+        std::vector<Field> fields = stripFields(width, 1, 16, 3, kCieLab, samples.size());
+        if (white.stated)
+            fields.push_back({318, 5, {white.x, 10000, white.y, 10000}});
+        const std::vector<UInt8> straight =
+            decodedInto(bytesOf(tiffFile(samples, fields)), PixelLayout::kStraightRGBA);
+        ASSERT_EQ(straight.size(), colours.size() * 4);
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            SCOPED_TRACE(testing::Message()
+                         << "sRGB " << colours[i][0] << " " << colours[i][1] << " " << colours[i][2]);
+            for (std::size_t c = 0; c < 3; ++c)
+                EXPECT_NEAR(straight[i * 4 + c], colours[i][c], 3) << "channel " << c;
+        }
+    }
+}
+
+// ImageMagick writes Lab relative to D65 and states that white point: its 16-bit Lab of the
+// primaries, their mixtures and greys draws each within 3 levels of the colours it was written
+// from (ImageMagick's own showing of it strays up to 10 levels from them).
+TEST(TiffDecoding, ImageMagicksLabDrawsTheColoursItWasWrittenFrom) {
+    const auto folder = pztest::scratchDir("tiff_decoding_lab_white");
+    const std::filesystem::path source = folder / "primaries.png";
+    ASSERT_TRUE(pztest::run("convert -size 4x4 xc:red xc:lime xc:blue xc:cyan xc:magenta xc:yellow xc:white "
+                            "xc:black xc:gray50 xc:'rgb(200,120,40)' +append " +
+                            pztest::shellQuote(source.string()))
+                    .ok());
+    const std::filesystem::path lab = folder / "lab.tif";
+    ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) + " -colorspace Lab -depth 16 " +
+                            pztest::shellQuote(lab.string()))
+                    .ok());
+    const std::string info = pztest::run("tiffinfo " + pztest::shellQuote(lab.string())).output;
+    ASSERT_NE(info.find("CIE L*a*b*"), std::string::npos) << info;
+    ASSERT_NE(info.find("White Point: 0.3127-0.329"), std::string::npos) << info;
+    const std::vector<UInt8> expected = shownByImageMagick(source);
+    ASSERT_EQ(expected.size(), 40u * 4u * 4u);
+    EXPECT_LE(largestDifference(decodedInto(readBytes(lab), PixelLayout::kStraightRGBA), expected), 3);
 }
 
 // Beside an alpha sample, stored as it is (unassociated) or multiplied into L, a and b
