@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <lcms2.h>
+#include <tiffio.h>
 
 namespace {
 
@@ -43,8 +44,27 @@ bool bindLcms(void* library, LcmsCalls& calls) {
            quartzBind(library, "cmsAdaptToIlluminant", calls.adaptToIlluminant);
 }
 
+bool gLittleCmsMissing = false; // for tests: see SetLittleCmsMissingForTesting
+
 const LcmsCalls* lcmsLibrary() {
-    return quartzLoadCalls(PZ_LCMS_LIBRARY, bindLcms);
+    return gLittleCmsMissing ? nullptr : quartzLoadCalls(PZ_LCMS_LIBRARY, bindLcms);
+}
+
+// libtiff's own conversion of Lab, the one its RGBA reader uses.
+struct LibtiffLabCalls {
+    decltype(&TIFFCIELabToRGBInit) init = nullptr;
+    decltype(&TIFFCIELabToXYZ) labToXyz = nullptr;
+    decltype(&TIFFXYZToRGB) xyzToRgb = nullptr;
+};
+
+bool bindLibtiffLab(void* library, LibtiffLabCalls& calls) {
+    return quartzBind(library, "TIFFCIELabToRGBInit", calls.init) &&
+           quartzBind(library, "TIFFCIELabToXYZ", calls.labToXyz) &&
+           quartzBind(library, "TIFFXYZToRGB", calls.xyzToRgb);
+}
+
+const LibtiffLabCalls* libtiffLabLibrary() {
+    return quartzLoadCalls(PZ_TIFF_LIBRARY, bindLibtiffLab);
 }
 
 // The stated white's XYZ (Y 1); none where none is stated, or where what is stated is no white
@@ -205,20 +225,81 @@ private:
     std::vector<UInt8> mRgb;            // the same run in 8-bit sRGB
 };
 
+// The white libtiff takes where a picture states none: D50, in its own numbers (Y 1).
+constexpr cmsCIEXYZ kLibtiffD50{0.96425, 1.0, 0.82468};
+
+// The display libtiff's RGBA reader converts Lab for: sRGB's primaries and a gamma of 2.4.
+// clang-format off
+const TIFFDisplay kLibtiffSrgbDisplay = {
+    {{3.2410F, -1.5374F, -0.4986F}, {-0.9692F, 1.8760F, 0.0416F}, {0.0556F, -0.2040F, 1.0570F}},
+    100.0F, 100.0F, 100.0F, // light for the reference white
+    255, 255, 255,          // its pixel values
+    1.0F, 1.0F, 1.0F,       // light left at black
+    2.4F, 2.4F, 2.4F};      // gammas
+// clang-format on
+
+// libtiff's conversion, for where littleCMS is missing: Lab of 8-bit precision relative to the
+// white, its XYZ taken as sRGB's without adaptation, as libtiff's RGBA reader draws it.
+class LibtiffLabRuns final : public pictureformats::TiffSampleRuns {
+public:
+    static std::unique_ptr<pictureformats::TiffSampleRuns> create(const TiffSampleLayout& samples,
+                                                                  const TiffLabWhite& white) {
+        const LibtiffLabCalls* calls = libtiffLabLibrary();
+        if (calls == nullptr)
+            return nullptr;
+        std::unique_ptr<LibtiffLabRuns> runs(new (std::nothrow) LibtiffLabRuns(*calls, samples));
+        const cmsCIEXYZ xyz = statedWhiteOf(white).value_or(kLibtiffD50);
+        float referenceWhite[3] = {static_cast<float>(xyz.X * 100.0), 100.0F,
+                                   static_cast<float>(xyz.Z * 100.0)};
+        if (runs == nullptr || calls->init(&runs->mConversion, &kLibtiffSrgbDisplay, referenceWhite) != 0)
+            return nullptr;
+        return runs;
+    }
+
+    void convert(const UInt8* samples, std::size_t count, UInt8* pixels, PixelLayout layout) override {
+        for (std::size_t x = 0; x < count; ++x) {
+            const LabPixel lab = labPixelAt(samples, x, mSamples);
+            float X = 0, Y = 0, Z = 0;
+            mCalls.labToXyz(&mConversion, static_cast<std::uint32_t>(std::lround(lab.lightness * 255.0)),
+                            static_cast<std::int32_t>(std::lround(lab.a)),
+                            static_cast<std::int32_t>(std::lround(lab.b)), &X, &Y, &Z);
+            std::uint32_t rgb[3] = {};
+            mCalls.xyzToRgb(&mConversion, X, Y, Z, &rgb[0], &rgb[1], &rgb[2]);
+            pictureformats::putPixel(pixels + x * 4, static_cast<UInt8>(rgb[0]), static_cast<UInt8>(rgb[1]),
+                                     static_cast<UInt8>(rgb[2]),
+                                     static_cast<UInt8>(std::lround(lab.coverage * 255.0)), layout);
+        }
+    }
+
+private:
+    LibtiffLabRuns(const LibtiffLabCalls& calls, const TiffSampleLayout& samples)
+        : mCalls(calls), mSamples(samples) {}
+
+    const LibtiffLabCalls& mCalls;
+    TiffSampleLayout mSamples;
+    TIFFCIELabToRGB mConversion{}; // its tables
+};
+
+// What littleCMS holds besides its runs covers libtiff's tables too.
+static_assert(sizeof(LibtiffLabRuns) < kTransformBytes);
+
 } // namespace
 
 namespace pictureformats {
 
 std::unique_ptr<TiffSampleRuns> makeTiffLabRuns(const TiffSampleLayout& samples, const TiffLabWhite& white,
                                                 std::size_t mostPixels) {
-    const LcmsCalls* calls = lcmsLibrary();
-    if (calls == nullptr)
-        return nullptr;
-    return LcmsLabRuns::create(*calls, samples, white, mostPixels);
+    if (const LcmsCalls* calls = lcmsLibrary())
+        return LcmsLabRuns::create(*calls, samples, white, mostPixels);
+    return LibtiffLabRuns::create(samples, white);
 }
 
 std::size_t tiffLabRunsBytes(std::size_t mostPixels) {
     return mostPixels * 3 * (sizeof(double) + sizeof(UInt8)) + kTransformBytes;
+}
+
+void SetLittleCmsMissingForTesting(bool missing) {
+    gLittleCmsMissing = missing;
 }
 
 } // namespace pictureformats

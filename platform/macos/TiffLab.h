@@ -1,7 +1,8 @@
 #pragma once
 
-// CIELab TIFF samples turned into sRGB by littleCMS, a run of a stored row at a time. littleCMS
-// is loaded on first use, as only Lab pictures need it.
+// CIELab TIFF samples turned into sRGB, a run of a stored row at a time: by littleCMS, or where
+// littleCMS is missing by libtiff's own conversion. Each library is loaded on first use, as only
+// Lab pictures need them.
 #include "macos/TiffSamples.h"
 
 #include <cstddef>
@@ -19,12 +20,17 @@ struct TiffLabWhite {
 
 // One picture's conversion of its samples, L (unsigned), a and b (signed), for runs of up to
 // that many pixels. littleCMS adapts a white other than its own D50 to D50 (Bradford), then D50
-// to sRGB's D65: a neutral Lab white is sRGB's white. Null when littleCMS cannot be loaded, its
-// transform cannot be built or memory runs out.
+// to sRGB's D65: a neutral Lab white is sRGB's white. libtiff's conversion takes Lab as
+// relative to the white stated and its XYZ as sRGB's, which tints D50's white yellow. Null when
+// neither can be had or memory runs out.
 std::unique_ptr<TiffSampleRuns> makeTiffLabRuns(const TiffSampleLayout& samples, const TiffLabWhite& white,
                                                 std::size_t mostPixels);
 
-// What a conversion of runs of up to that many pixels holds.
+// What a conversion of runs of up to that many pixels holds, whichever library converts.
 std::size_t tiffLabRunsBytes(std::size_t mostPixels);
+
+// From now on littleCMS is taken as missing (true), as on a machine without it, or loaded as
+// usual (false). Conversions already made keep their library.
+void SetLittleCmsMissingForTesting(bool missing);
 
 } // namespace pictureformats

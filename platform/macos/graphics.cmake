@@ -93,7 +93,7 @@ set_source_files_properties(HarfBuzzLibrary.cpp PROPERTIES
 set_source_files_properties(TiffCodec.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_TIFF_LIBRARY=\"${pz_tiff_soname}\"")
 set_source_files_properties(TiffLab.cpp PROPERTIES
-  COMPILE_DEFINITIONS "PZ_LCMS_LIBRARY=\"${pz_lcms_soname}\"")
+  COMPILE_DEFINITIONS "PZ_LCMS_LIBRARY=\"${pz_lcms_soname}\";PZ_TIFF_LIBRARY=\"${pz_tiff_soname}\"")
 set_source_files_properties(GifCodec.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_GIF_LIBRARY=\"${pz_gif_soname}\"")
 # Whatever the plug-in and the programs over it link but never call (gobject, which glib's

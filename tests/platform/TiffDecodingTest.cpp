@@ -4,6 +4,7 @@
 #include "DecodedPictures.h"
 
 #include "macos/PictureCodecs.h"
+#include "macos/TiffLab.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
@@ -562,6 +563,66 @@ TEST(TiffDecoding, ImageMagicksLabDrawsTheColoursItWasWrittenFrom) {
     const std::vector<UInt8> expected = shownByImageMagick(source);
     ASSERT_EQ(expected.size(), 40u * 4u * 4u);
     EXPECT_LE(largestDifference(decodedInto(readBytes(lab), PixelLayout::kStraightRGBA), expected), 3);
+}
+
+// Without littleCMS a Lab picture still draws, through libtiff's own conversion: 8-bit Lab as
+// libtiff's RGBA reader shows it (tiff2rgba), in strips or tiles, relative to the white point it
+// states or to D50; 16-bit Lab at 8 bits' precision, as its 8-bit twin; beside an alpha sample,
+// in its opaque twin's colours.
+TEST(TiffDecoding, LabPicturesDrawWithoutLittleCms) {
+    struct WithoutLittleCms {
+        WithoutLittleCms() { pictureformats::SetLittleCmsMissingForTesting(true); }
+        ~WithoutLittleCms() { pictureformats::SetLittleCmsMissingForTesting(false); }
+    } withoutLittleCms;
+    const auto folder = pztest::scratchDir("tiff_decoding_lab_without_lcms");
+    const std::filesystem::path source = distinctPixelsPng(folder, 37, 23);
+    struct Case {
+        const char* name;
+        const char* options; // of ImageMagick's writing
+        bool d50;            // its white point taken away
+    };
+    const Case cases[] = {
+        {"D65", "", false},
+        {"D65 in tiles", "-define tiff:tile-geometry=16x16", false},
+        {"D50", "", true},
+    };
+    const std::filesystem::path lab = folder / "lab.tif";
+    const std::filesystem::path rgba = folder / "rgba.tif";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) + " -alpha off -colorspace Lab -depth 8 " +
+                                c.options + " " + pztest::shellQuote(lab.string()))
+                        .ok());
+        if (c.d50) {
+            ASSERT_TRUE(pztest::run("tiffset -u 318 " + pztest::shellQuote(lab.string())).ok());
+        }
+        ASSERT_TRUE(pztest::run("tiff2rgba -c none " + pztest::shellQuote(lab.string()) + " " +
+                                pztest::shellQuote(rgba.string()))
+                        .ok());
+        const std::vector<UInt8> expected = shownByImageMagick(rgba);
+        ASSERT_EQ(expected.size(), 37u * 23u * 4u);
+        EXPECT_EQ(decodedInto(readBytes(lab), PixelLayout::kStraightRGBA), expected);
+    }
+    // Colours that 8-bit samples hold exactly: L in 255ths of 100, a and b whole.
+    std::vector<Lab> colours;
+    for (const Lab& c : labColours())
+        colours.push_back({std::round(c.l * 2.55) / 2.55, std::round(c.a), std::round(c.b)});
+    const auto width = static_cast<std::uint32_t>(colours.size());
+    const auto decoded = [&](int bits, int alpha) {
+        const std::string samples = labSamples(colours, bits, alpha);
+        const auto depth = static_cast<std::uint16_t>(bits);
+        std::vector<Field> fields = stripFields(width, 1, depth, alpha < 0 ? 3 : 4, kCieLab, samples.size());
+        if (alpha >= 0)
+            fields.push_back({338, 3, {2}});
+        return decodedInto(bytesOf(tiffFile(samples, fields)), PixelLayout::kStraightRGBA);
+    };
+    const std::vector<UInt8> opaque = decoded(8, -1);
+    ASSERT_EQ(opaque.size(), colours.size() * 4);
+    EXPECT_EQ(decoded(16, -1), opaque);
+    const std::vector<UInt8> covered = decoded(8, 204);
+    ASSERT_EQ(covered.size(), opaque.size());
+    for (std::size_t i = 0; i < covered.size(); ++i)
+        EXPECT_EQ(covered[i], i % 4 == 3 ? 204 : opaque[i]) << "byte " << i;
 }
 
 // Beside an alpha sample, stored as it is (unassociated) or multiplied into L, a and b
