@@ -248,7 +248,8 @@ std::string spreadSamples(std::uint32_t width, std::uint32_t height, int bits, s
     for (std::uint32_t y = 0; y < height; ++y) {
         for (std::uint32_t x = 0; x < width; ++x) {
             for (std::uint32_t c = 0; c < samplesPerPixel; ++c) {
-                const std::uint32_t spread = (x * 937 + y * 3331 + c * 17041) * (span == 0x100 ? 1 : 257) % span;
+                const std::uint32_t spread =
+                    (x * 937 + y * 3331 + c * 17041) * (span == 0x100 ? 1 : 257) % span;
                 const std::uint32_t offset = y == 0 && x < 4 ? corners[x] : spread;
                 appendLittle(samples, isSigned ? offset ^ (span / 2) : offset, bits / 8);
             }
@@ -273,10 +274,13 @@ TEST(TiffDecoding, SignedSamplesAreOffsetByHalfTheirRange) {
         bool alpha;
     };
     const Case cases[] = {
-        {"8-bit grey", 8, 1, kGreyFromBlack, false},   {"16-bit grey", 16, 1, kGreyFromBlack, false},
+        {"8-bit grey", 8, 1, kGreyFromBlack, false},
+        {"16-bit grey", 16, 1, kGreyFromBlack, false},
         {"8-bit grey, white at zero", 8, 1, kGreyFromWhite, false},
-        {"8-bit RGB", 8, 3, kRgb, false},              {"16-bit RGB", 16, 3, kRgb, false},
-        {"8-bit RGB with alpha", 8, 4, kRgb, true},    {"8-bit CMYK", 8, 4, kCmyk, false},
+        {"8-bit RGB", 8, 3, kRgb, false},
+        {"16-bit RGB", 16, 3, kRgb, false},
+        {"8-bit RGB with alpha", 8, 4, kRgb, true},
+        {"8-bit CMYK", 8, 4, kCmyk, false},
     };
     constexpr std::uint32_t kWidth = 37, kHeight = 23;
     // A file of those samples in strips, and tiled by tiffcp (LZW with a predictor).
@@ -289,8 +293,8 @@ TEST(TiffDecoding, SignedSamplesAreOffsetByHalfTheirRange) {
             fields.push_back({338, 3, {2}});
         const std::filesystem::path strips = save(folder / "strips.tif", bytesOf(tiffFile(samples, fields)));
         const std::filesystem::path tiled = folder / "tiled.tif";
-        EXPECT_TRUE(pztest::run("tiffcp -c lzw:2 -t -w 16 -l 16 " + pztest::shellQuote(strips.string()) + " " +
-                                pztest::shellQuote(tiled.string()))
+        EXPECT_TRUE(pztest::run("tiffcp -c lzw:2 -t -w 16 -l 16 " + pztest::shellQuote(strips.string()) +
+                                " " + pztest::shellQuote(tiled.string()))
                         .ok());
         return std::array<std::vector<UInt8>, 2>{readBytes(strips), readBytes(tiled)};
     };
@@ -301,19 +305,22 @@ TEST(TiffDecoding, SignedSamplesAreOffsetByHalfTheirRange) {
             SCOPED_TRACE(testing::Message() << c.name << (f == 0 ? ", strips" : ", tiles"));
             const std::vector<UInt8> straight = decodedInto(signedFiles[f], PixelLayout::kStraightRGBA);
             ASSERT_EQ(straight.size(), kWidth * kHeight * 4u);
-            const std::vector<UInt8> premultiplied = decodedInto(signedFiles[f], PixelLayout::kPremultipliedARGB);
+            const std::vector<UInt8> premultiplied =
+                decodedInto(signedFiles[f], PixelLayout::kPremultipliedARGB);
             EXPECT_EQ(premultiplied, premultipliedBGRA(straight));
             // libtiff takes a 16-bit grey's top byte, where this reader rounds.
             const int tolerance = c.bits == 16 && c.samplesPerPixel == 1 ? 1 : 0;
             EXPECT_LE(largestDifference(premultiplied, decodedInto(twin, PixelLayout::kPremultipliedARGB)),
                       tolerance);
             if (!c.alpha) {
-                EXPECT_LE(largestDifference(straight, decodedInto(twin, PixelLayout::kStraightRGBA)), tolerance);
+                EXPECT_LE(largestDifference(straight, decodedInto(twin, PixelLayout::kStraightRGBA)),
+                          tolerance);
             }
             if (c.samplesPerPixel == 1) {
                 const int corners[4] = {0, 127, 128, 255};
                 for (std::size_t x = 0; x < 4; ++x) {
-                    EXPECT_EQ(straight[x * 4], c.photometric == kGreyFromWhite ? 255 - corners[x] : corners[x])
+                    EXPECT_EQ(straight[x * 4],
+                              c.photometric == kGreyFromWhite ? 255 - corners[x] : corners[x])
                         << "pixel " << x;
                 }
             }
@@ -328,7 +335,8 @@ TEST(TiffDecoding, CmykKeepsItsAlpha) {
     const std::filesystem::path source = distinctPixelsPng(folder, 37, 23);
     const std::filesystem::path covered = folder / "covered.png";
     ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) +
-                            " -alpha set -channel A -fx '(i+j)%5/4' +channel " + pztest::shellQuote(covered.string()))
+                            " -alpha set -channel A -fx '(i+j)%5/4' +channel " +
+                            pztest::shellQuote(covered.string()))
                     .ok());
     struct Case {
         const char* name;
@@ -345,14 +353,16 @@ TEST(TiffDecoding, CmykKeepsItsAlpha) {
     const std::filesystem::path cmyk = folder / "cmyk.tif";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(covered.string()) + " -colorspace CMYK -depth 8 " +
-                                c.options + " " + pztest::shellQuote(cmyk.string()))
+        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(covered.string()) +
+                                " -colorspace CMYK -depth 8 " + c.options + " " +
+                                pztest::shellQuote(cmyk.string()))
                         .ok());
         const std::string info = pztest::run("tiffinfo " + pztest::shellQuote(cmyk.string())).output;
         ASSERT_NE(info.find(std::string("Extra Samples: 1<") + c.tiffinfoSays), std::string::npos) << info;
         const std::vector<UInt8> expected = shownByImageMagick(cmyk);
         ASSERT_EQ(expected.size(), 37u * 23u * 4u);
-        const std::vector<UInt8> premultiplied = decodedInto(readBytes(cmyk), PixelLayout::kPremultipliedARGB);
+        const std::vector<UInt8> premultiplied =
+            decodedInto(readBytes(cmyk), PixelLayout::kPremultipliedARGB);
         EXPECT_LE(largestDifference(premultiplied, premultipliedBGRA(expected)), c.tolerance);
         const std::vector<UInt8> straight = decodedInto(readBytes(cmyk), PixelLayout::kStraightRGBA);
         ASSERT_EQ(straight.size(), expected.size());
@@ -479,10 +489,12 @@ Lab labOfSrgb(const std::array<int, 3>& rgb, const White& white) {
         const double v = rgb[c] / 255.0;
         linear[c] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     }
-    constexpr double kLinearSrgbToXyz[3][3] = {
-        {0.4124564, 0.3575761, 0.1804375}, {0.2126729, 0.7151522, 0.0721750}, {0.0193339, 0.1191920, 0.9503041}};
-    constexpr double kBradfordD65ToD50[3][3] = {
-        {1.0478112, 0.0228866, -0.0501270}, {0.0295424, 0.9904844, -0.0170491}, {-0.0092345, 0.0150436, 0.7521316}};
+    constexpr double kLinearSrgbToXyz[3][3] = {{0.4124564, 0.3575761, 0.1804375},
+                                               {0.2126729, 0.7151522, 0.0721750},
+                                               {0.0193339, 0.1191920, 0.9503041}};
+    constexpr double kBradfordD65ToD50[3][3] = {{1.0478112, 0.0228866, -0.0501270},
+                                                {0.0295424, 0.9904844, -0.0170491},
+                                                {-0.0092345, 0.0150436, 0.7521316}};
     const bool d50 = white.x == 3457;
     double xyz[3] = {};
     for (std::size_t i = 0; i < 3; ++i)
@@ -590,8 +602,9 @@ TEST(TiffDecoding, LabPicturesDrawWithoutLittleCms) {
     const std::filesystem::path rgba = folder / "rgba.tif";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) + " -alpha off -colorspace Lab -depth 8 " +
-                                c.options + " " + pztest::shellQuote(lab.string()))
+        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) +
+                                " -alpha off -colorspace Lab -depth 8 " + c.options + " " +
+                                pztest::shellQuote(lab.string()))
                         .ok());
         if (c.d50) {
             ASSERT_TRUE(pztest::run("tiffset -u 318 " + pztest::shellQuote(lab.string())).ok());
@@ -696,10 +709,11 @@ TEST(TiffDecoding, BigTiffIsRead) {
 // A turned picture is read a strip at a time through a buffer of the strip's pixels, which counts
 // toward the working memory: 16384 x 16384 pixels in strips of 2,000 rows fit upright (the
 // picture, and one strip for libtiff), and not turned (a strip's pixels besides).
-// And reading stops at the first strip that does not read, upright or turned, RGB or Lab.
+// And reading stops at the first strip that does not read, upright or turned, RGB, Lab or signed.
 TEST(TiffDecoding, ATurnedPictureHoldsTheCeilingAndStopsAtAStripThatDoesNotRead) {
     const auto declaring = [](std::uint32_t side, std::uint32_t rowsPerStrip, std::uint32_t orientation,
-                              std::uint32_t stripsInFile, std::uint16_t photometric = kRgb) {
+                              std::uint32_t stripsInFile, std::uint16_t photometric = kRgb,
+                              bool isSigned = false) {
         const std::uint32_t strips = (side + rowsPerStrip - 1) / rowsPerStrip;
         const std::uint32_t stripBytes = side * rowsPerStrip * 4;
         std::vector<Field> fields = stripFields(side, side, 8, 4, photometric, 0);
@@ -718,21 +732,31 @@ TEST(TiffDecoding, ATurnedPictureHoldsTheCeilingAndStopsAtAStripThatDoesNotRead)
         }
         fields.push_back({274, 3, {orientation}});
         fields.push_back({338, 3, {2}});
+        if (isSigned)
+            fields.push_back({339, 3, {2, 2, 2, 2}});
         return bytesOf(tiffFile(std::string(std::size_t{stripsInFile} * stripBytes, '\x7f'), fields));
     };
     EXPECT_TRUE(asksForRoom(declaring(16384, 2000, 1, 0)));
     EXPECT_FALSE(asksForRoom(declaring(16384, 2000, 6, 0)));
-    for (const std::uint16_t photometric : {kRgb, kCieLab}) {
+    // Signed samples, converted here, hold the picture, their strip and a row of pixels.
+    EXPECT_TRUE(asksForRoom(declaring(16384, 2000, 6, 0, kRgb, true)));
+    EXPECT_FALSE(asksForRoom(declaring(16384, 4200, 1, 0, kRgb, true)));
+    struct Samples {
+        const char* name;
+        std::uint16_t photometric;
+        bool isSigned;
+    };
+    for (const Samples samples :
+         {Samples{"RGB", kRgb, false}, {"Lab", kCieLab, false}, {"signed RGB", kRgb, true}}) {
         for (const std::uint32_t orientation : {1u, 6u, 8u}) {
-            SCOPED_TRACE(testing::Message()
-                         << "photometric " << photometric << ", orientation " << orientation);
-            std::size_t width = 0, height = 0;
-            EXPECT_FALSE(decodedInto(declaring(12, 4, orientation, 3, photometric),
-                                     PixelLayout::kStraightRGBA, width, height)
-                             .empty());
-            EXPECT_TRUE(decodedInto(declaring(12, 4, orientation, 2, photometric), PixelLayout::kStraightRGBA,
-                                    width, height)
-                            .empty());
+            SCOPED_TRACE(testing::Message() << samples.name << ", orientation " << orientation);
+            const auto decoded = [&](std::uint32_t stripsInFile) {
+                return decodedInto(
+                    declaring(16, 4, orientation, stripsInFile, samples.photometric, samples.isSigned),
+                    PixelLayout::kStraightRGBA);
+            };
+            EXPECT_FALSE(decoded(4).empty());
+            EXPECT_TRUE(decoded(3).empty()); // its last strip lies past the file's end
         }
     }
 }
