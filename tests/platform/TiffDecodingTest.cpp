@@ -44,6 +44,16 @@ std::filesystem::path distinctPixelsPng(const std::filesystem::path& folder, std
     return save(folder / "source.png", png);
 }
 
+// Whether ImageMagick wrote the file as `target` (a path, maybe after a format's prefix such as
+// "tiff:") with these options of its own.
+bool writtenByImageMagick(const std::filesystem::path& file, const std::string& options,
+                          const std::filesystem::path& target, const std::string& prefix = "") {
+    const pztest::RunResult run = pztest::run("convert " + pztest::shellQuote(file.string()) + " " + options +
+                                              " " + prefix + pztest::shellQuote(target.string()));
+    EXPECT_TRUE(run.ok()) << run.output;
+    return run.ok();
+}
+
 // The file as ImageMagick shows it, with these options of its own: straight RGBA, 8 bits a sample.
 std::vector<UInt8> shownByImageMagick(const std::filesystem::path& file, const std::string& options = "") {
     const std::filesystem::path shown = file.parent_path() / "shown";
@@ -156,20 +166,19 @@ TEST(TiffDecoding, EveryOrientationDrawsAsAnotherReaderShowsIt) {
         for (const Storage& storage : storages) {
             SCOPED_TRACE(testing::Message()
                          << "orientation " << o + 1 << " (" << orientations[o] << "), " << storage.name);
-            ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) + " " + storage.options +
-                                    " -orient " + orientations[o] + " " + pztest::shellQuote(tiff.string()))
-                            .ok());
+            ASSERT_TRUE(writtenByImageMagick(
+                source, std::string(storage.options) + " -orient " + orientations[o], tiff));
             ASSERT_NE(pztest::run("tiffinfo " + pztest::shellQuote(tiff.string()))
                           .output.find(storage.tiffinfoSays),
                       std::string::npos);
             // Lab turned by ImageMagick from its own file would be read and written again, a
             // sample here and there a step off: its upright twin is turned before it is Lab.
             if (storage.lab) {
-                ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) + " -orient " +
-                                        orientations[o] +
-                                        " -auto-orient -orient TopLeft -colorspace Lab -depth 16 tiff:" +
-                                        pztest::shellQuote(twin.string()))
-                                .ok());
+                ASSERT_TRUE(
+                    writtenByImageMagick(source,
+                                         std::string("-orient ") + orientations[o] +
+                                             " -auto-orient -orient TopLeft -colorspace Lab -depth 16",
+                                         twin, "tiff:"));
             }
             std::size_t width = 0, height = 0;
             const std::vector<UInt8> expected =
@@ -214,9 +223,7 @@ TEST(TiffDecoding, UncompressedTilesOfEverySizeDraw) {
     const std::filesystem::path tiled = folder / "tiled.tif";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) + " " + c.options + " " +
-                                pztest::shellQuote(strips.string()))
-                        .ok());
+        ASSERT_TRUE(writtenByImageMagick(source, c.options, strips));
         ASSERT_TRUE(pztest::run("tiffcp -c none -t -w " + std::to_string(c.tileWidth) + " -l " +
                                 std::to_string(c.tileLength) + " " + pztest::shellQuote(strips.string()) +
                                 " " + pztest::shellQuote(tiled.string()))
@@ -334,10 +341,7 @@ TEST(TiffDecoding, CmykKeepsItsAlpha) {
     const auto folder = pztest::scratchDir("tiff_decoding_cmyk_alpha");
     const std::filesystem::path source = distinctPixelsPng(folder, 37, 23);
     const std::filesystem::path covered = folder / "covered.png";
-    ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) +
-                            " -alpha set -channel A -fx '(i+j)%5/4' +channel " +
-                            pztest::shellQuote(covered.string()))
-                    .ok());
+    ASSERT_TRUE(writtenByImageMagick(source, "-alpha set -channel A -fx '(i+j)%5/4' +channel", covered));
     struct Case {
         const char* name;
         const char* options; // of ImageMagick's writing
@@ -353,10 +357,8 @@ TEST(TiffDecoding, CmykKeepsItsAlpha) {
     const std::filesystem::path cmyk = folder / "cmyk.tif";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(covered.string()) +
-                                " -colorspace CMYK -depth 8 " + c.options + " " +
-                                pztest::shellQuote(cmyk.string()))
-                        .ok());
+        ASSERT_TRUE(
+            writtenByImageMagick(covered, std::string("-colorspace CMYK -depth 8 ") + c.options, cmyk));
         const std::string info = pztest::run("tiffinfo " + pztest::shellQuote(cmyk.string())).output;
         ASSERT_NE(info.find(std::string("Extra Samples: 1<") + c.tiffinfoSays), std::string::npos) << info;
         const std::vector<UInt8> expected = shownByImageMagick(cmyk);
@@ -566,9 +568,7 @@ TEST(TiffDecoding, ImageMagicksLabDrawsTheColoursItWasWrittenFrom) {
                             pztest::shellQuote(source.string()))
                     .ok());
     const std::filesystem::path lab = folder / "lab.tif";
-    ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) + " -colorspace Lab -depth 16 " +
-                            pztest::shellQuote(lab.string()))
-                    .ok());
+    ASSERT_TRUE(writtenByImageMagick(source, "-colorspace Lab -depth 16", lab));
     const std::string info = pztest::run("tiffinfo " + pztest::shellQuote(lab.string())).output;
     ASSERT_NE(info.find("CIE L*a*b*"), std::string::npos) << info;
     ASSERT_NE(info.find("White Point: 0.3127-0.329"), std::string::npos) << info;
@@ -602,10 +602,8 @@ TEST(TiffDecoding, LabPicturesDrawWithoutLittleCms) {
     const std::filesystem::path rgba = folder / "rgba.tif";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote(source.string()) +
-                                " -alpha off -colorspace Lab -depth 8 " + c.options + " " +
-                                pztest::shellQuote(lab.string()))
-                        .ok());
+        ASSERT_TRUE(writtenByImageMagick(
+            source, std::string("-alpha off -colorspace Lab -depth 8 ") + c.options, lab));
         if (c.d50) {
             ASSERT_TRUE(pztest::run("tiffset -u 318 " + pztest::shellQuote(lab.string())).ok());
         }
@@ -691,10 +689,8 @@ TEST(TiffDecoding, BigTiffIsRead) {
     for (const Case c : {Case{"lsb", "II+\0"}, Case{"msb", "MM\0+"}}) {
         SCOPED_TRACE(c.endian);
         const std::filesystem::path big = folder / "big.tif";
-        ASSERT_TRUE(pztest::run("convert " + pztest::shellQuote((folder / "source.png").string()) +
-                                " -depth 8 -define tiff:endian=" + c.endian +
-                                " TIFF64:" + pztest::shellQuote(big.string()))
-                        .ok());
+        ASSERT_TRUE(writtenByImageMagick(
+            folder / "source.png", std::string("-depth 8 -define tiff:endian=") + c.endian, big, "TIFF64:"));
         const std::vector<UInt8> file = readBytes(big);
         ASSERT_GE(file.size(), 4u);
         ASSERT_TRUE(std::equal(file.begin(), file.begin() + 4, c.magic));
