@@ -9,8 +9,10 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,9 +30,10 @@ struct Variant {
     const char* name;
     const char* leftSource; // ImageMagick's colours of the source's halves, 20 x 20 each
     const char* rightSource;
-    std::string command; // makes the file from left.png and right.png
+    std::string command; // makes the file from left.png and right.png, or from strips.tif
     Colour left;         // as drawn
     Colour right;
+    std::string strips = {}; // written as strips.tif before the command runs, where not empty
 };
 
 // ImageMagick's writing of the two halves side by side with these options, then tiffcp's
@@ -46,43 +49,21 @@ std::string written(const fs::path& folder, const std::string& options, const st
     return halves + strips + " && tiffcp " + tiffcp + " " + strips + " " + made;
 }
 
-// A program that writes an uncompressed TIFF of one strip, 40 x 20, of signed samples of that
-// many bits (two's complement): those of `left` in its left half, of `right` in its right half.
-std::string signedHalves(const fs::path& out, int bits, int photometric, const std::string& left,
-                         const std::string& right) {
-    const std::string program =
-        "import struct\n"
-        "w, h, bits, photometric = 40, 20, " +
-        std::to_string(bits) + ", " + std::to_string(photometric) +
-        "\n"
-        "left, right = [" +
-        left + "], [" + right +
-        "]\n"
-        "spp = len(left)\n"
-        "code = {8: 'b', 16: 'h'}[bits]\n"
-        "row = b''.join(struct.pack('<%d%s' % (spp, code), *(left if x < w // 2 else right)) for x in "
-        "range(w))\n"
-        "data = row * h\n"
-        "fields = {256: (3, [w]), 257: (3, [h]), 258: (3, [bits] * spp), 259: (3, [1]), 262: (3, "
-        "[photometric]),\n"
-        "          273: (4, [8]), 277: (3, [spp]), 278: (3, [h]), 279: (4, [len(data)]), 339: (3, [2] * "
-        "spp)}\n"
-        "ifd = 8 + len(data)\n"
-        "after = ifd + 2 + 12 * len(fields) + 4\n"
-        "entries, outside = b'', b''\n"
-        "for tag in sorted(fields):\n"
-        "    kind, values = fields[tag]\n"
-        "    packed = struct.pack('<%d%s' % (len(values), 'H' if kind == 3 else 'I'), *values)\n"
-        "    if len(packed) <= 4:\n"
-        "        entries += struct.pack('<HHI', tag, kind, len(values)) + packed.ljust(4, b'\\0')\n"
-        "    else:\n"
-        "        entries += struct.pack('<HHII', tag, kind, len(values), after + len(outside))\n"
-        "        outside += packed\n"
-        "open('" +
-        out.string() +
-        "', 'wb').write(b'II*\\0' + struct.pack('<I', ifd) + data +\n"
-        "    struct.pack('<H', len(fields)) + entries + b'\\0' * 4 + outside)\n";
-    return std::string(pztest::python3()) + " -c " + pztest::shellQuote(program);
+// An uncompressed TIFF of one strip, 40 x 20, of signed samples of that many bits (two's
+// complement): those of `left` in its left half, of `right` in its right half.
+std::string signedHalves(std::uint16_t bits, std::uint16_t photometric, const std::vector<int>& left,
+                         const std::vector<int>& right) {
+    constexpr std::uint32_t kWidth = 40, kHeight = 20;
+    std::string samples;
+    for (std::uint32_t y = 0; y < kHeight; ++y)
+        for (std::uint32_t x = 0; x < kWidth; ++x)
+            for (const int value : x < kWidth / 2 ? left : right)
+                pztest::appendLittle(samples, static_cast<std::uint32_t>(value), bits / 8);
+    const auto count = static_cast<std::uint16_t>(left.size());
+    std::vector<pztest::TiffField> fields =
+        pztest::tiffStripFields(kWidth, kHeight, bits, count, photometric, samples.size());
+    fields.push_back({339, 3, std::vector<std::uint32_t>(count, 2)}); // signed integers
+    return pztest::tiffFile(samples, fields);
 }
 
 // A program that writes the two halves side by side as CIELab relative to D50, as littleCMS
@@ -128,7 +109,9 @@ TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
     const std::string uncompressedTiles = "-c none -t -w 16 -l 16";
     const fs::path made = folder / "made";
     const fs::path strips = folder / "strips.tif";
-    const std::string tiled = " && tiffcp -t -w 16 -l 16 " + pztest::shellQuote(strips.string()) + " " +
+    const std::string copied =
+        "tiffcp " + pztest::shellQuote(strips.string()) + " " + pztest::shellQuote(made.string());
+    const std::string tiled = "tiffcp -t -w 16 -l 16 " + pztest::shellQuote(strips.string()) + " " +
                               pztest::shellQuote(made.string());
     const Variant variants[] = {
         {"uncompressed 16 x 16 grey tiles", "black", "white",
@@ -140,13 +123,13 @@ TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
         {"uncompressed 16 x 16 bilevel tiles", "black", "white",
          written(folder, "-monochrome -depth 1", uncompressedTiles), kBlack, kWhite},
         // Signed samples: the lowest value black (or no colour), the highest white (or full colour).
-        {"signed 8-bit grey", "black", "white", signedHalves(made, 8, 1, "-128", "127"), kBlack, kWhite},
-        {"signed 16-bit grey in tiles", "black", "white",
-         signedHalves(strips, 16, 1, "-32768", "32767") + tiled, kBlack, kWhite},
-        {"signed 8-bit RGB in tiles", "red", "blue",
-         signedHalves(strips, 8, 2, "127, -128, -128", "-128, -128, 127") + tiled, kRed, kBlue},
-        {"signed 16-bit RGB", "red", "blue",
-         signedHalves(made, 16, 2, "32767, -32768, -32768", "-32768, -32768, 32767"), kRed, kBlue},
+        {"signed 8-bit grey", "black", "white", copied, kBlack, kWhite, signedHalves(8, 1, {-128}, {127})},
+        {"signed 16-bit grey in tiles", "black", "white", tiled, kBlack, kWhite,
+         signedHalves(16, 1, {-32768}, {32767})},
+        {"signed 8-bit RGB in tiles", "red", "blue", tiled, kRed, kBlue,
+         signedHalves(8, 2, {127, -128, -128}, {-128, -128, 127})},
+        {"signed 16-bit RGB", "red", "blue", copied, kRed, kBlue,
+         signedHalves(16, 2, {32767, -32768, -32768}, {-32768, -32768, 32767})},
         // CMYK with alpha, its right half clear.
         {"CMYK with unassociated alpha and a predictor", "red", "none",
          written(folder, "-colorspace CMYK -depth 8 -compress lzw -define tiff:predictor=2"), kRed, kLime},
@@ -167,6 +150,8 @@ TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
                                     pztest::shellQuote((folder / half).string()))
                             .ok());
         }
+        if (!variant.strips.empty())
+            std::ofstream(strips, std::ios::binary) << variant.strips;
         const pztest::RunResult making = pztest::run(variant.command);
         ASSERT_TRUE(making.ok()) << making.output;
         const std::string bytes = pze2e::readText(made);

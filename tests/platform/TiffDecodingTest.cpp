@@ -63,59 +63,6 @@ std::vector<UInt8> shownByImageMagick(const std::filesystem::path& file, const s
     return readBytes(shown);
 }
 
-// An uncompressed little-endian TIFF of one strip holding `samples`, with these fields (a field
-// of more values than its entry holds stored after the directory).
-struct Field {
-    std::uint16_t tag;
-    std::uint16_t type; // 3 short, 4 long, 5 rational (each value a numerator and a denominator)
-    std::vector<std::uint32_t> values;
-};
-
-void appendLittle(std::string& file, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        file += static_cast<char>(value >> (8 * i));
-}
-
-std::string tiffFile(const std::string& samples, std::vector<Field> fields) {
-    std::sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) { return a.tag < b.tag; });
-    const auto directory = static_cast<std::uint32_t>(8 + samples.size() + samples.size() % 2);
-    std::uint32_t outOfLine = directory + 2 + 12 * static_cast<std::uint32_t>(fields.size()) + 4;
-    std::string file("II*\0", 4);
-    appendLittle(file, directory, 4);
-    file += samples;
-    file.resize(directory, '\0');
-    std::string after;
-    appendLittle(file, static_cast<std::uint32_t>(fields.size()), 2);
-    for (const Field& f : fields) {
-        const int size = f.type == 3 ? 2 : 4;
-        std::string values;
-        for (std::uint32_t v : f.values)
-            appendLittle(values, v, size);
-        appendLittle(file, f.tag, 2);
-        appendLittle(file, f.type, 2);
-        const std::size_t count = f.type == 5 ? f.values.size() / 2 : f.values.size();
-        appendLittle(file, static_cast<std::uint32_t>(count), 4);
-        if (values.size() <= 4) {
-            values.resize(4, '\0');
-            file += values;
-        } else {
-            appendLittle(file, outOfLine + static_cast<std::uint32_t>(after.size()), 4);
-            after += values;
-        }
-    }
-    appendLittle(file, 0, 4);
-    return file + after;
-}
-
-// One strip of width x height pixels of that many samples, all in the file.
-std::vector<Field> stripFields(std::uint32_t width, std::uint32_t height, std::uint16_t bits,
-                               std::uint16_t samples, std::uint16_t photometric, std::size_t bytes) {
-    return {{256, 4, {width}},   {257, 4, {height}},      {258, 3, std::vector<std::uint32_t>(samples, bits)},
-            {259, 3, {1}},       {262, 3, {photometric}}, {273, 4, {8}},
-            {277, 3, {samples}}, {278, 4, {height}},      {279, 4, {static_cast<std::uint32_t>(bytes)}},
-            {284, 3, {1}}};
-}
-
 // Photometric interpretations.
 constexpr std::uint16_t kGreyFromWhite = 0;
 constexpr std::uint16_t kGreyFromBlack = 1;
@@ -258,7 +205,7 @@ std::string spreadSamples(std::uint32_t width, std::uint32_t height, int bits, s
                 const std::uint32_t spread =
                     (x * 937 + y * 3331 + c * 17041) * (span == 0x100 ? 1 : 257) % span;
                 const std::uint32_t offset = y == 0 && x < 4 ? corners[x] : spread;
-                appendLittle(samples, isSigned ? offset ^ (span / 2) : offset, bits / 8);
+                pztest::appendLittle(samples, isSigned ? offset ^ (span / 2) : offset, bits / 8);
             }
         }
     }
@@ -293,12 +240,13 @@ TEST(TiffDecoding, SignedSamplesAreOffsetByHalfTheirRange) {
     // A file of those samples in strips, and tiled by tiffcp (LZW with a predictor).
     const auto files = [&](const Case& c, bool isSigned) {
         const std::string samples = spreadSamples(kWidth, kHeight, c.bits, c.samplesPerPixel, isSigned);
-        std::vector<Field> fields =
-            stripFields(kWidth, kHeight, c.bits, c.samplesPerPixel, c.photometric, samples.size());
+        std::vector<pztest::TiffField> fields = pztest::tiffStripFields(
+            kWidth, kHeight, c.bits, c.samplesPerPixel, c.photometric, samples.size());
         fields.push_back({339, 3, std::vector<std::uint32_t>(c.samplesPerPixel, isSigned ? 2 : 1)});
         if (c.alpha)
             fields.push_back({338, 3, {2}});
-        const std::filesystem::path strips = save(folder / "strips.tif", bytesOf(tiffFile(samples, fields)));
+        const std::filesystem::path strips =
+            save(folder / "strips.tif", bytesOf(pztest::tiffFile(samples, fields)));
         const std::filesystem::path tiled = folder / "tiled.tif";
         EXPECT_TRUE(pztest::run("tiffcp -c lzw:2 -t -w 16 -l 16 " + pztest::shellQuote(strips.string()) +
                                 " " + pztest::shellQuote(tiled.string()))
@@ -427,11 +375,11 @@ std::string labSamples(const std::vector<Lab>& colours, int bits, int alpha) {
     const double top = bits == 8 ? 255 : 65535;
     const double unit = bits == 8 ? 1 : 256;
     for (const Lab& c : colours) {
-        appendLittle(samples, static_cast<std::uint32_t>(std::lround(c.l * top / 100)), bytes);
-        appendLittle(samples, static_cast<std::uint32_t>(std::lround(c.a * unit)), bytes);
-        appendLittle(samples, static_cast<std::uint32_t>(std::lround(c.b * unit)), bytes);
+        pztest::appendLittle(samples, static_cast<std::uint32_t>(std::lround(c.l * top / 100)), bytes);
+        pztest::appendLittle(samples, static_cast<std::uint32_t>(std::lround(c.a * unit)), bytes);
+        pztest::appendLittle(samples, static_cast<std::uint32_t>(std::lround(c.b * unit)), bytes);
         if (alpha >= 0)
-            appendLittle(samples, static_cast<std::uint32_t>(std::lround(alpha * top / 255)), bytes);
+            pztest::appendLittle(samples, static_cast<std::uint32_t>(std::lround(alpha * top / 255)), bytes);
     }
     return samples;
 }
@@ -453,8 +401,9 @@ TEST(TiffDecoding, LabPicturesDrawInTheirSrgbColours) {
     for (const int bits : {8, 16}) {
         SCOPED_TRACE(testing::Message() << bits << "-bit samples");
         const std::string samples = labSamples(colours, bits, -1);
-        const std::vector<UInt8> file = bytesOf(tiffFile(
-            samples, stripFields(width, 1, static_cast<std::uint16_t>(bits), 3, kCieLab, samples.size())));
+        const std::vector<UInt8> file = bytesOf(
+            pztest::tiffFile(samples, pztest::tiffStripFields(width, 1, static_cast<std::uint16_t>(bits), 3,
+                                                              kCieLab, samples.size())));
         std::size_t w = 0, h = 0;
         const std::vector<UInt8> straight = decodedInto(file, PixelLayout::kStraightRGBA, w, h);
         ASSERT_EQ(straight.size(), colours.size() * 4);
@@ -542,11 +491,12 @@ TEST(TiffDecoding, LabPicturesDrawRelativeToTheirWhitePoint) {
             labs.push_back(labOfSrgb(rgb, white));
         SCOPED_TRACE(white.name);
         const std::string samples = labSamples(labs, 16, -1);
-        std::vector<Field> fields = stripFields(width, 1, 16, 3, kCieLab, samples.size());
+        std::vector<pztest::TiffField> fields =
+            pztest::tiffStripFields(width, 1, 16, 3, kCieLab, samples.size());
         if (white.stated)
             fields.push_back({318, 5, {white.x, 10000, white.y, 10000}});
         const std::vector<UInt8> straight =
-            decodedInto(bytesOf(tiffFile(samples, fields)), PixelLayout::kStraightRGBA);
+            decodedInto(bytesOf(pztest::tiffFile(samples, fields)), PixelLayout::kStraightRGBA);
         ASSERT_EQ(straight.size(), colours.size() * 4);
         for (std::size_t i = 0; i < colours.size(); ++i) {
             SCOPED_TRACE(testing::Message()
@@ -622,10 +572,11 @@ TEST(TiffDecoding, LabPicturesDrawWithoutLittleCms) {
     const auto decoded = [&](int bits, int alpha) {
         const std::string samples = labSamples(colours, bits, alpha);
         const auto depth = static_cast<std::uint16_t>(bits);
-        std::vector<Field> fields = stripFields(width, 1, depth, alpha < 0 ? 3 : 4, kCieLab, samples.size());
+        std::vector<pztest::TiffField> fields =
+            pztest::tiffStripFields(width, 1, depth, alpha < 0 ? 3 : 4, kCieLab, samples.size());
         if (alpha >= 0)
             fields.push_back({338, 3, {2}});
-        return decodedInto(bytesOf(tiffFile(samples, fields)), PixelLayout::kStraightRGBA);
+        return decodedInto(bytesOf(pztest::tiffFile(samples, fields)), PixelLayout::kStraightRGBA);
     };
     const std::vector<UInt8> opaque = decoded(8, -1);
     ASSERT_EQ(opaque.size(), colours.size() * 4);
@@ -656,10 +607,10 @@ TEST(TiffDecoding, LabPicturesKeepTheirCoverage) {
                     lab = {lab.l * kAlpha / 255, lab.a * kAlpha / 255, lab.b * kAlpha / 255};
             }
             const std::string samples = labSamples(stored, bits, kAlpha);
-            std::vector<Field> fields =
-                stripFields(width, 1, static_cast<std::uint16_t>(bits), 4, kCieLab, samples.size());
+            std::vector<pztest::TiffField> fields = pztest::tiffStripFields(
+                width, 1, static_cast<std::uint16_t>(bits), 4, kCieLab, samples.size());
             fields.push_back({338, 3, {c.extraSample}});
-            const std::vector<UInt8> file = bytesOf(tiffFile(samples, fields));
+            const std::vector<UInt8> file = bytesOf(pztest::tiffFile(samples, fields));
             std::size_t w = 0, h = 0;
             const std::vector<UInt8> straight = decodedInto(file, PixelLayout::kStraightRGBA, w, h);
             ASSERT_EQ(straight.size(), colours.size() * 4);
@@ -712,13 +663,13 @@ TEST(TiffDecoding, ATurnedPictureHoldsTheCeilingAndStopsAtAStripThatDoesNotRead)
                               bool isSigned = false) {
         const std::uint32_t strips = (side + rowsPerStrip - 1) / rowsPerStrip;
         const std::uint32_t stripBytes = side * rowsPerStrip * 4;
-        std::vector<Field> fields = stripFields(side, side, 8, 4, photometric, 0);
+        std::vector<pztest::TiffField> fields = pztest::tiffStripFields(side, side, 8, 4, photometric, 0);
         std::vector<std::uint32_t> offsets, counts;
         for (std::uint32_t s = 0; s < strips; ++s) {
             offsets.push_back(8 + s * stripBytes);
             counts.push_back(stripBytes);
         }
-        for (Field& f : fields) {
+        for (pztest::TiffField& f : fields) {
             if (f.tag == 273)
                 f.values = offsets;
             else if (f.tag == 278)
@@ -730,7 +681,7 @@ TEST(TiffDecoding, ATurnedPictureHoldsTheCeilingAndStopsAtAStripThatDoesNotRead)
         fields.push_back({338, 3, {2}});
         if (isSigned)
             fields.push_back({339, 3, {2, 2, 2, 2}});
-        return bytesOf(tiffFile(std::string(std::size_t{stripsInFile} * stripBytes, '\x7f'), fields));
+        return bytesOf(pztest::tiffFile(std::string(std::size_t{stripsInFile} * stripBytes, '\x7f'), fields));
     };
     EXPECT_TRUE(asksForRoom(declaring(16384, 2000, 1, 0)));
     EXPECT_FALSE(asksForRoom(declaring(16384, 2000, 6, 0)));

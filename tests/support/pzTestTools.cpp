@@ -1,5 +1,6 @@
 #include "support/pzTestTools.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -147,12 +148,12 @@ void appendChunk(std::string& file, const std::string& type, const std::string& 
     appendBig32(file, crc32Of(type + data));
 }
 
+} // namespace
+
 void appendLittle(std::string& bytes, std::uint32_t value, int count) {
     for (int i = 0; i < count; ++i)
         bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
 }
-
-} // namespace
 
 std::string pngFile(std::uint32_t width, std::uint32_t height, std::uint8_t bitDepth, std::uint8_t colourType,
                     const std::string& imageData) {
@@ -239,36 +240,62 @@ std::string jpegDeclaringAfterComments(std::uint32_t width, std::uint32_t height
     return file;
 }
 
+std::string tiffFile(const std::string& samples, std::vector<TiffField> fields) {
+    std::sort(fields.begin(), fields.end(),
+              [](const TiffField& a, const TiffField& b) { return a.tag < b.tag; });
+    const auto directory = static_cast<std::uint32_t>(8 + samples.size() + samples.size() % 2);
+    const std::uint32_t outOfLine = directory + 2 + 12 * static_cast<std::uint32_t>(fields.size()) + 4;
+    std::string file("II*\0", 4);
+    appendLittle(file, directory, 4);
+    file += samples;
+    file.resize(directory, '\0');
+    std::string after;
+    appendLittle(file, static_cast<std::uint32_t>(fields.size()), 2);
+    for (const TiffField& f : fields) {
+        const int size = f.type == 3 ? 2 : 4;
+        std::string values;
+        for (std::uint32_t v : f.values)
+            appendLittle(values, v, size);
+        appendLittle(file, f.tag, 2);
+        appendLittle(file, f.type, 2);
+        const std::size_t count = f.type == 5 ? f.values.size() / 2 : f.values.size();
+        appendLittle(file, static_cast<std::uint32_t>(count), 4);
+        if (values.size() <= 4) {
+            values.resize(4, '\0');
+            file += values;
+        } else {
+            appendLittle(file, outOfLine + static_cast<std::uint32_t>(after.size()), 4);
+            after += values;
+        }
+    }
+    appendLittle(file, 0, 4); // no further directory
+    return file + after;
+}
+
+std::vector<TiffField> tiffStripFields(std::uint32_t width, std::uint32_t height, std::uint16_t bits,
+                                       std::uint16_t samples, std::uint16_t photometric, std::size_t bytes) {
+    return {{256, 4, {width}},   {257, 4, {height}},      {258, 3, std::vector<std::uint32_t>(samples, bits)},
+            {259, 3, {1}},       {262, 3, {photometric}}, {273, 4, {8}},
+            {277, 3, {samples}}, {278, 4, {height}},      {279, 4, {static_cast<std::uint32_t>(bytes)}},
+            {284, 3, {1}}};
+}
+
 std::string tiffDeclaring(std::uint32_t width, std::uint32_t height) {
     const std::string strip("\x80\x3f\xc0\x00\x04\x04\x0a\x09\x06\x82\xc0\xe1\x30\x78"
                             "\x54\x22\x06\xff\x83\x44\x21\xf1\x28\x64\x55\x01\x13\x8c"
                             "\x00\x22\x10\x88\xe4\x36\x3d\x16\x8e\xc1\x20\x20",
                             40);
-    struct Entry {
-        std::uint16_t tag, type;
-        std::uint32_t value;   // a short one in the field's first two bytes
-    };
-    constexpr std::uint32_t kEntries = 11;
-    const auto directory = static_cast<std::uint32_t>(8 + strip.size());
-    const std::uint32_t bitsAt = directory + 2 + 12 * kEntries + 4;
-    const Entry entries[kEntries] = {
-        {256, 4, width}, {257, 4, height}, {258, 3, bitsAt}, {259, 3, 5},  {262, 3, 2}, {273, 4, 8},
-        {277, 3, 4},     {278, 4, 341},    {279, 4, 40},     {284, 3, 1},  {338, 3, 2},
-    };
-    std::string file("II*\0", 4);
-    appendLittle(file, directory, 4);
-    file += strip;
-    appendLittle(file, kEntries, 2);
-    for (const Entry& e : entries) {
-        appendLittle(file, e.tag, 2);
-        appendLittle(file, e.type, 2);
-        appendLittle(file, e.tag == 258 ? 4 : 1, 4);   // bits a sample: four shorts, after the directory
-        appendLittle(file, e.value, 4);
-    }
-    appendLittle(file, 0, 4);   // no further directory
-    for (int sample = 0; sample < 4; ++sample)
-        appendLittle(file, 8, 2);
-    return file;
+    return tiffFile(strip, {{256, 4, {width}},
+                            {257, 4, {height}},
+                            {258, 3, {8, 8, 8, 8}},
+                            {259, 3, {5}},
+                            {262, 3, {2}},
+                            {273, 4, {8}},
+                            {277, 3, {4}},
+                            {278, 4, {341}},
+                            {279, 4, {static_cast<std::uint32_t>(strip.size())}},
+                            {284, 3, {1}},
+                            {338, 3, {2}}});
 }
 
 } // namespace pztest

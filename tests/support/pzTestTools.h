@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace pztest {
 
@@ -71,6 +72,26 @@ std::string pdfWithUnreadablePageTree();
 // many comment segments of 64 KiB each. It has no Huffman tables of its own: its scan is coded
 // with the standard ones, which libjpeg-turbo supplies (six bits a block of 8 x 8 pixels).
 std::string jpegDeclaringAfterComments(std::uint32_t width, std::uint32_t height, int comments);
+
+// Appends the value's `count` lowest bytes, the lowest first.
+void appendLittle(std::string& bytes, std::uint32_t value, int count);
+
+// A field of a TIFF directory: its tag, its type (3 short, 4 long, 5 rational, each value then a
+// numerator and a denominator) and its values.
+struct TiffField {
+    std::uint16_t tag;
+    std::uint16_t type;
+    std::vector<std::uint32_t> values;
+};
+
+// An uncompressed little-endian TIFF of one strip holding `samples`, with these fields (a field
+// of more values than its entry holds stored after the directory).
+std::string tiffFile(const std::string& samples, std::vector<TiffField> fields);
+
+// The fields of one strip of width x height pixels of that many samples of `bits`, all in the
+// file, stored together.
+std::vector<TiffField> tiffStripFields(std::uint32_t width, std::uint32_t height, std::uint16_t bits,
+                                       std::uint16_t samples, std::uint16_t photometric, std::size_t bytes);
 
 // The bytes of a TIFF file (little-endian, 8-bit RGBA with unassociated alpha, LZW strips of 341
 // rows) whose one strip offset and byte count, where a picture of more rows needs more, point to
