@@ -1,0 +1,121 @@
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// What scripts/setup and scripts/run print on a machine that lacks packages: copies of the
+// scripts run with a package manager, a build and a host that stand in for the real ones and
+// print as much as the real ones do.
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void writeProgram(const fs::path& path, const std::string& body) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << "#!/usr/bin/env bash\n" << body;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
+}
+
+// A copy of the scripts in <tree>/scripts, so that their logs land in <tree>/build; every
+// package counts as missing, apt prints a thousand lines, the build a few hundred, and the
+// host writes one stream and its manifest into --out.
+class RunScripts : public testing::Test {
+protected:
+    void SetUp() override {
+        tree = pztest::scratchDir("pz-run-scripts");
+        fs::create_directories(tree / "scripts");
+        for (const char* name : {"setup", "run", "steps.sh"})
+            fs::copy_file(fs::path(PZ_SOURCE_DIR) / "scripts" / name, tree / "scripts" / name);
+        const fs::path bin = tree / "bin";
+        writeProgram(bin / "dpkg", "exit 1\n");
+        writeProgram(bin / "sudo", "exec \"$@\"\n");
+        writeProgram(bin / "apt-get",
+                     "[ \"$1\" = update ] && exit 0\n"
+                     "for i in $(seq 1000); do echo \"Unpacking package-$i ...\"; done\n"
+                     "[ -z \"${PZ_APT_FAILS:-}\" ] || { echo 'E: Unable to locate package x'; exit 100; }\n");
+        writeProgram(bin / "cmake",
+                     "[ \"$1\" = --build ] || { echo '-- Configuring done'; exit 0; }\n"
+                     "for i in $(seq 300); do echo \"[$i/300] Building CXX object o$i.o\"; done\n"
+                     "[ -z \"${PZ_BUILD_FAILS:-}\" ] || { echo 'error: o300.cpp: expected ;'; exit 1; }\n");
+        writeProgram(tree / "release" / "apps" / "kestrum-host",
+                     "while [ $# -gt 0 ]; do [ \"$1\" = --out ] && out=$2; shift; done\n"
+                     "mkdir -p \"$out\"; echo png > \"$out/picture.png\"\n"
+                     "printf 'PNGf picture.png 4\\nSIZE 10 10\\n' > \"$out/manifest.txt\"\n");
+    }
+    void TearDown() override { fs::remove_all(tree); }
+
+    pztest::RunResult runScript(const std::string& command, const std::string& environment = "") {
+        return pztest::run("cd " + pztest::shellQuote(tree.string()) + " && PATH=" +
+                           pztest::shellQuote((tree / "bin").string()) + ":$PATH PZ_RELEASE_DIR=" +
+                           pztest::shellQuote((tree / "release").string()) + " " + environment + " " + command);
+    }
+
+    fs::path tree;
+};
+
+const char* const kSetupLine = "setup: installing cmake ninja-build ";
+
+TEST_F(RunScripts, SetupPrintsOneLineAndLogsWhatAptPrints) {
+    const pztest::RunResult r = runScript("scripts/setup");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.rfind(kSetupLine, 0), 0u) << r.output;
+    EXPECT_EQ(r.output.substr(r.output.size() - 10), " ... done\n");
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "more than one line:\n" << r.output;
+    const std::string log = readAll(tree / "build" / "setup.log");
+    EXPECT_NE(log.find("Unpacking package-1 ...\n"), std::string::npos);
+    EXPECT_NE(log.find("Unpacking package-1000 ...\n"), std::string::npos);
+}
+
+TEST_F(RunScripts, AFailedStepShowsTheEndOfItsLogAndWhereItIs) {
+    struct Case {
+        const char* command;
+        const char* environment;
+        const char* log;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"scripts/setup", "PZ_APT_FAILS=1", "build/setup.log", "E: Unable to locate package x"},
+        {"scripts/run s.txt --out pictures", "PZ_BUILD_FAILS=1", "release/build.log", "error: o300.cpp: expected ;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const pztest::RunResult r = runScript(c.command, c.environment);
+        const std::string log = (tree / c.log).string();
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.output.find(" ... failed\nThe last lines of " + log + ":\n"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(std::string(c.lastLine) + "\n(the whole log: " + log + ")\n"), std::string::npos)
+            << r.output;
+        EXPECT_EQ(r.output.find("package-975 "), std::string::npos) << "more than the log's end shown";
+        EXPECT_NE(readAll(log).find(c.lastLine), std::string::npos);
+        EXPECT_FALSE(fs::exists(tree / "pictures")) << "the host ran after a failed build";
+    }
+}
+
+TEST_F(RunScripts, RunPrintsOneLineAStepThenWhereThePicturesWent) {
+    const pztest::RunResult r = runScript("scripts/run s.txt --out pictures --database db/sales.fmp12");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::istringstream lines(r.output);
+    std::string setup, build, pictures, more;
+    std::getline(lines, setup);
+    std::getline(lines, build);
+    std::getline(lines, pictures);
+    EXPECT_EQ(setup.rfind(kSetupLine, 0), 0u) << r.output;
+    EXPECT_EQ(build, "build: the release plug-ins and host in " + (tree / "release").string() + " ... done");
+    EXPECT_EQ(pictures, "run: picture.png manifest.txt in " + (tree / "pictures").string() +
+                            "; files the script saves in " + tree.string() + "/db");
+    EXPECT_FALSE(std::getline(lines, more)) << r.output;
+    EXPECT_NE(readAll(tree / "release" / "build.log").find("[300/300] Building CXX object"), std::string::npos);
+}
+
+} // namespace
