@@ -1,15 +1,18 @@
 #include "macos/ATSUnicode.h"
 #include "macos/FontFaces.h"
+#include "macos/FontFile.h"
 #include "macos/HarfBuzzLibrary.h"
 #include "macos/MacMemory.h"
 #include "macos/QuartzObjects.h"
 
 #include <cairo-ft.h>
+#include <fontconfig/fcfreetype.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,16 +45,18 @@ struct OpaqueATSUTextLayout {
 
 namespace {
 
-// One face at unit scale: metrics in font units, HarfBuzz for shaping, cairo for drawing.
+// One face at unit scale: metrics in font units, HarfBuzz for shaping, cairo for drawing, all
+// three over the one face FreeType read of the file.
 struct FontFace {
     const HarfBuzzCalls* hb = nullptr;
+    std::shared_ptr<FontFileFace> file;
+    // The file's face, read for its metrics in font units only: cairo draws with the same face
+    // and sets its sizes on it.
     FT_Face ft = nullptr;
     hb_blob_t* blob = nullptr;
     hb_face_t* hbFace = nullptr;
     hb_font_t* hbFont = nullptr;
     cairo_font_face_t* cairoFace = nullptr;
-    std::string file;
-    unsigned index = 0;
     double unitsPerEm = 1000;
     FontFace() = default;
     FontFace(const FontFace&) = delete;
@@ -65,65 +70,62 @@ struct FontFace {
             hb->destroyFace(hbFace);
         if (blob != nullptr)
             hb->destroyBlob(blob);
-        if (ft != nullptr)
-            closeFreeTypeFace(ft);
     }
-
-private:
-    static void closeFreeTypeFace(FT_Face face);
 };
 
-FT_Library freeType() {
-    static FT_Library library = [] {
-        FT_Library made = nullptr;
-        FT_Init_FreeType(&made);
-        return made;
-    }();
-    return library;
-}
-
-bool openFreeTypeFace(const char* file, int index, FT_Face& face) {
-    return FT_New_Face(freeType(), file, index, &face) == 0;
-}
-
-void FontFace::closeFreeTypeFace(FT_Face face) {
-    FT_Done_Face(face);
-}
-
-// FreeType's and cairo's faces of the match; null when its file or face does not open.
-std::unique_ptr<FontFace> faceOfMatch(FcPattern* match) {
-    FcChar8* file = nullptr;
-    int index = 0;
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    auto face = std::make_unique<FontFace>();
-    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch ||
-        !openFreeTypeFace(reinterpret_cast<const char*>(file), index, face->ft))
+// cairo's face of the match, drawn from the face FreeType read (cairo would otherwise open the
+// match's file by its name when it first draws) with the options the match states: hinting,
+// antialiasing, emboldening. cairo holds the file's face as long as its own face lives, which
+// may be longer than the stand-in's. Null when cairo cannot hold it.
+cairo_font_face_t* cairoFaceOf(FcPattern* match, const std::shared_ptr<FontFileFace>& file) {
+    static const cairo_user_data_key_t kFileKey{};
+    FcPattern* drawn = FcPatternDuplicate(match);
+    FcPatternDel(drawn, FC_FT_FACE);
+    FcPatternAddFTFace(drawn, FC_FT_FACE, file->face());
+    cairo_font_face_t* made = cairo_ft_font_face_create_for_pattern(drawn);
+    FcPatternDestroy(drawn);
+    void* reference = RetainFontFileFace(file);
+    if (cairo_font_face_set_user_data(made, &kFileKey, reference, ReleaseFontFileFace) != CAIRO_STATUS_SUCCESS) {
+        ReleaseFontFileFace(reference);
+        cairo_font_face_destroy(made);
         return nullptr;
-    face->file = reinterpret_cast<const char*>(file);
-    face->index = static_cast<unsigned>(index);
+    }
+    return made;
+}
+
+// The stand-in's face of the match, from its file's face; null when cairo cannot draw it.
+std::unique_ptr<FontFace> faceOfMatch(FcPattern* match, const std::shared_ptr<FontFileFace>& file) {
+    auto face = std::make_unique<FontFace>();
+    face->cairoFace = cairoFaceOf(match, file);
+    if (face->cairoFace == nullptr)
+        return nullptr;
+    face->file = file;
+    face->ft = file->face();
     face->unitsPerEm = face->ft->units_per_EM > 0 ? face->ft->units_per_EM : 1000;
-    face->cairoFace = cairo_ft_font_face_create_for_pattern(match);
     return face;
 }
 
 // The request's face; HarfBuzz's is added by addShaper.
 std::unique_ptr<FontFace> openFace(const FontFaceRequest& request) {
     std::unique_ptr<FontFace> face;
-    openFontMatch(request, [&face](FcPattern* match) {
-        face = faceOfMatch(match);
+    openFontMatch(request, [&face](FcPattern* match, const std::shared_ptr<FontFileFace>& file) {
+        face = faceOfMatch(match, file);
         return face != nullptr;
     });
     return face;
 }
 
-// False when HarfBuzz cannot be loaded: the face cannot shape.
+// False when HarfBuzz cannot be loaded or cannot hold the file: the face cannot shape.
 bool addShaper(FontFace& face) {
     const HarfBuzzCalls* hb = HarfBuzz();
-    if (hb == nullptr)
+    if (hb == nullptr || face.file->size() > std::numeric_limits<unsigned>::max())
         return false;
     face.hb = hb;
-    face.blob = hb->blobFromFile(face.file.c_str());
-    face.hbFace = hb->createFace(face.blob, face.index);
+    // Over the bytes FreeType reads, which the blob keeps mapped as long as HarfBuzz holds it.
+    face.blob = hb->createBlob(reinterpret_cast<const char*>(face.file->bytes()),
+                               static_cast<unsigned>(face.file->size()), HB_MEMORY_MODE_READONLY,
+                               RetainFontFileFace(face.file), ReleaseFontFileFace);
+    face.hbFace = hb->createFace(face.blob, face.file->index());
     face.hbFont = hb->createFont(face.hbFace);
     const int scale = static_cast<int>(face.unitsPerEm);
     hb->setScale(face.hbFont, scale, scale);

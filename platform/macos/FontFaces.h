@@ -7,8 +7,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+class FontFileFace;
 
 struct FontFaceRequest {
     std::string family;
@@ -30,11 +33,13 @@ std::optional<FMFontFamily> fontFamilyNumberOfName(const std::string& name);
 // The family the drawing code's default families stand for when the machine lacks them, as
 // the installed fonts name it.
 std::string fontFallbackFamily();
-// Opens the face of a pattern fontconfig matched (not destroying it); false when its file or
-// face does not open.
-using FontMatchOpener = std::function<bool(FcPattern* match)>;
+// Makes the text stand-in's face of a pattern fontconfig matched (not destroying it) from the
+// face FreeType read of the match's file, which every part of it takes instead of the file's
+// name; false when it cannot.
+using FontMatchOpener = std::function<bool(FcPattern* match, const std::shared_ptr<FontFileFace>& file)>;
 // Opens the face fontconfig matches for the request, the match kept from an earlier process
-// when there is one. A kept match whose face does not open is asked of fontconfig again, as is
+// when there is one. A match's face opens only from a regular file, at an index within the
+// file's own faces; a kept match whose face does not open is asked of fontconfig again, as is
 // a kept family answer that names a family fontconfig no longer lists; the new answers are
 // kept. False when the face fontconfig matches does not open either.
 bool openFontMatch(const FontFaceRequest& request, const FontMatchOpener& open);

@@ -1,4 +1,5 @@
 #include "macos/FontFaces.h"
+#include "macos/FontFile.h"
 #include "linux/FontAnswers.h"
 #include "linux/FontConfiguration.h"
 #include "linux/RecentlyUsedMap.h"
@@ -181,8 +182,20 @@ FcPattern* recalledMatch(const std::string& question) {
     return known ? FcNameParse(reinterpret_cast<const FcChar8*>(known->c_str())) : nullptr;
 }
 
+// The face of the match's file, opened once here, before anything reads the file: a kept answer
+// may name anything, and every later reader of the face takes it from what was opened here.
+std::shared_ptr<FontFileFace> faceFileOf(FcPattern* match) {
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch)
+        return nullptr;
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    return FontFileFace::open(reinterpret_cast<const char*>(file), index);
+}
+
 bool openedAndDestroyed(FcPattern* match, const FontMatchOpener& open) {
-    const bool opened = open(match);
+    const std::shared_ptr<FontFileFace> file = faceFileOf(match);
+    const bool opened = file != nullptr && open(match, file);
     FcPatternDestroy(match);
     return opened;
 }
@@ -252,8 +265,9 @@ bool openFontMatch(const FontFaceRequest& request, const FontMatchOpener& open) 
     const std::string question = matchQuestion(request);
     if (FcPattern* kept = recalledMatch(question); kept != nullptr && openedAndDestroyed(kept, open))
         return true;
-    // Not kept, or kept for a face that no longer opens (its file replaced by one with fewer
-    // faces, or gone): fontconfig's answer replaces it.
+    // Not kept, or kept for a face that does not open (its file replaced by one with fewer
+    // faces, gone, or no regular file; an index that is no face of it): fontconfig's answer
+    // replaces it.
     FcPattern* match = matchedPattern(request);
     if (match == nullptr)
         return false;

@@ -5,7 +5,7 @@
 namespace {
 
 bool bindAll(void* library, HarfBuzzCalls& calls) {
-    return quartzBind(library, "hb_blob_create_from_file", calls.blobFromFile) &&
+    return quartzBind(library, "hb_blob_create", calls.createBlob) &&
            quartzBind(library, "hb_blob_destroy", calls.destroyBlob) &&
            quartzBind(library, "hb_face_create", calls.createFace) &&
            quartzBind(library, "hb_face_destroy", calls.destroyFace) &&

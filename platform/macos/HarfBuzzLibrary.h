@@ -6,7 +6,7 @@
 // Graphite and PCRE2 it brings, it is four of the libraries each host process would load and
 // relocate before its first request, and a request needs it only once it measures text.
 struct HarfBuzzCalls {
-    decltype(&hb_blob_create_from_file) blobFromFile = nullptr;
+    decltype(&hb_blob_create) createBlob = nullptr;
     decltype(&hb_blob_destroy) destroyBlob = nullptr;
     decltype(&hb_face_create) createFace = nullptr;
     decltype(&hb_face_destroy) destroyFace = nullptr;

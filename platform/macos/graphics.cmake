@@ -75,6 +75,7 @@ set(pz_macos_graphics
   Sound.cpp
   StringCompare.cpp
   Fonts.cpp
+  FontFile.cpp
   ATSUnicode.cpp
   HarfBuzzLibrary.cpp
   QDPict.cpp

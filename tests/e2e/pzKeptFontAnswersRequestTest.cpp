@@ -1,16 +1,20 @@
 // The font answers kept between processes are only a cache: an answer damaged in the file (by
 // a user's edit, or by a font file replaced in place by one with fewer faces) is asked of
 // fontconfig again within the request, which draws on both plug-ins as with sound answers, and
-// the next process finds the corrected answer and draws without loading fontconfig.
+// without waiting on a kept face file that is no regular file; the next process finds the
+// corrected answer and draws without loading fontconfig.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,6 +78,37 @@ std::string damaged(const std::string& answers, const std::string& lineStart, co
     return answers.substr(0, at) + to + answers.substr(at + from.size());
 }
 
+// The text of the value `key` holds in the line that starts so, as the file spells it (up to
+// the next unescaped colon); empty when there is none.
+std::string valueIn(const std::string& answers, const std::string& lineStart, const std::string& key) {
+    const std::size_t line = answers.find("\n" + lineStart);
+    const std::size_t at = answers.find(":" + key + "=", line + 1);
+    if (line == std::string::npos || at == std::string::npos || at > answers.find('\n', line + 1))
+        return {};
+    std::string value;
+    for (std::size_t i = at + key.size() + 2; i < answers.size() && answers[i] != ':' && answers[i] != '\n'; ++i) {
+        if (answers[i] == '\\')
+            value += answers[i++];
+        value += answers[i];
+    }
+    return value;
+}
+
+// A path as fontconfig's names spell a file's: its own separators escaped.
+std::string fontconfigValue(const std::string& path) {
+    std::string value;
+    for (const char c : path) {
+        if (std::string_view("\\=_:,").find(c) != std::string_view::npos)
+            value += '\\';
+        value += c;
+    }
+    return value;
+}
+
+// No request waits on a kept answer: a face file that cannot be read answers at once.
+constexpr int kMostSeconds = 10;
+const std::string kBounded = "timeout -s KILL " + std::to_string(kMostSeconds);
+
 } // namespace
 
 TEST(KeptFontAnswersRequest, ADamagedAnswerIsAskedAgainAndTheRequestDrawsOnBothPlugIns) {
@@ -98,15 +133,23 @@ TEST(KeptFontAnswersRequest, ADamagedAnswerIsAskedAgainAndTheRequestDrawsOnBothP
         }
     }
 
+    const std::string match = "answer match:0000:DejaVu Sans\t";
+    const std::string file = valueIn(sound, match, "file");
+    ASSERT_NE(file, "") << sound;
+    const fs::path fifo = folder / "fifo_font.ttf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         const char* damage;
         std::string answers;
         std::string gone;   // the damaged line's text, which the next process no longer finds
     } cases[] = {
-        {"a face index past the faces of its file",
-         damaged(sound, "answer match:0000:DejaVu Sans\t", ":index=0:", ":index=7:"), ":index=7:"},
-        {"a face file that is gone", damaged(sound, "answer match:0000:DejaVu Sans\t", ".ttf:", "-gone.ttf:"),
-         "-gone.ttf:"},
+        {"a face index past the faces of its file", damaged(sound, match, ":index=0:", ":index=7:"), ":index=7:"},
+        {"a face index that only counts the faces of its file", damaged(sound, match, ":index=0:", ":index=-1:"),
+         ":index=-1:"},
+        {"a face file that is gone", damaged(sound, match, ".ttf:", "-gone.ttf:"), "-gone.ttf:"},
+        {"a face file that is a FIFO",
+         damaged(sound, match, ":file=" + file + ":", ":file=" + fontconfigValue(fifo.string()) + ":"),
+         fontconfigValue(fifo.string())},
         {"a family answer naming a family no longer installed",
          damaged(sound, "answer family:liberation serif\t", "Liberation Serif\n", "Qzx Gone Serif\n"),
          "Qzx Gone Serif"},
@@ -122,7 +165,10 @@ TEST(KeptFontAnswersRequest, ADamagedAnswerIsAskedAgainAndTheRequestDrawsOnBothP
             const fs::path cache = folder / ("cache" + std::to_string(++n));
             fs::create_directories(answersIn(cache).parent_path());
             std::ofstream(answersIn(cache), std::ios::binary) << c.answers;
-            const pze2e::HostRun run = drawWith("kept-answers-" + std::to_string(n), cache, plugIns[p]);
+            const auto start = std::chrono::steady_clock::now();
+            const pze2e::HostRun run = drawWith("kept-answers-" + std::to_string(n), cache, plugIns[p], kBounded);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            EXPECT_LT(took.count(), kMostSeconds);
             ASSERT_EQ(run.exitCode, 0) << run.err;
             EXPECT_EQ(run.err, "");
             expectSamePages(pagesOf(run), expected[p]);

@@ -4,6 +4,7 @@
 #include "windows/gdiplus/GdiPlusGraphics.h"
 #include "windows/gdiplus/GdiPlusInternal.h"
 #include "linux/FontConfiguration.h"
+#include "macos/FontFile.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -105,15 +106,6 @@ struct Face {
     double underlineThickness = 0;
 };
 
-FT_Library freeType() {
-    static FT_Library library = [] {
-        FT_Library made = nullptr;
-        FT_Init_FreeType(&made);
-        return made;
-    }();
-    return library;
-}
-
 void readMetrics(FT_Face ft, Face& face) {
     face.unitsPerEm = ft->units_per_EM > 0 ? ft->units_per_EM : 2048;
     double ascent = ft->ascender, descent = -ft->descender;
@@ -155,7 +147,7 @@ const Face& faceOf(const std::string& family, INT style) {
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         FT_Face ft = nullptr;
-        if (FT_New_Face(freeType(), reinterpret_cast<const char*>(file), index, &ft) == 0) {
+        if (FT_New_Face(FontFreeType(), reinterpret_cast<const char*>(file), index, &ft) == 0) {
             readMetrics(ft, face);
             FT_Done_Face(ft);
         }
