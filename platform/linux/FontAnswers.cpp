@@ -211,8 +211,11 @@ bool FontAnswers::save(const std::string& path, FcConfig* config) const {
 }
 
 std::string FontAnswers::defaultPath() {
+    // A relative cache folder is no folder at all, as the XDG base folders are to be ignored
+    // unless absolute: taken as it is, the answers would land under whatever folder each host
+    // was started in.
     std::string folder = environmentValue("XDG_CACHE_HOME");
-    if (folder.empty()) {
+    if (folder.empty() || folder.front() != '/') {
         const std::string home = environmentValue("HOME");
         if (home.empty())
             return std::string();

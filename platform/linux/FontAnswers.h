@@ -47,7 +47,8 @@ public:
     // at once (other processes read either the old file or the new one); false on failure.
     bool save(const std::string& path, FcConfig* config) const;
 
-    // The file in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache); empty without one.
+    // The file in the user's cache folder ($XDG_CACHE_HOME when it is an absolute path, else
+    // ~/.cache); empty without one.
     static std::string defaultPath();
 
 private:

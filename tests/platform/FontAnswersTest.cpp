@@ -249,6 +249,44 @@ TEST_F(FontAnswersTest, ADamagedOrForeignFileIsIgnoredAndReplaced) {
     EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"answers", "elsewhere"}));
 }
 
+// The answers lie in $XDG_CACHE_HOME only when it is an absolute path, as every XDG base
+// folder must be; a relative one is ignored for ~/.cache, so that the file never lands under
+// whatever folder the host happened to be started in.
+TEST_F(FontAnswersTest, TheFileLandsInTheCacheFolderOnlyWhenItIsAbsolute) {
+    const fs::path home = folder / "home";
+    keep("HOME", home.string());
+    keep("XDG_CACHE_HOME", "");
+    const std::string inHome = (home / ".cache" / "kestrum" / "font-answers").string();
+    const struct {
+        const char* cache;
+        std::string path;
+    } cases[] = {
+        {"/var/cache/elsewhere", "/var/cache/elsewhere/kestrum/font-answers"},
+        {"", inHome},
+        {"relative/cache", inHome},
+        {"./cache", inHome},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("XDG_CACHE_HOME=") + c.cache);
+        setenv("XDG_CACHE_HOME", c.cache, 1);
+        EXPECT_EQ(FontAnswers::defaultPath(), c.path);
+    }
+
+    // Saved by a process started in another folder, its cache folder given as a relative path.
+    FontAnswers answers;
+    ASSERT_TRUE(answers.remember("family:helvetica", "Nimbus Sans"));
+    const fs::path started = folder / "started-here";
+    fs::create_directories(started);
+    const fs::path before = fs::current_path();
+    fs::current_path(started);
+    setenv("XDG_CACHE_HOME", "relative/cache", 1);
+    const bool written = answers.save(FontAnswers::defaultPath(), FontConfiguration());
+    fs::current_path(before);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(fs::is_empty(started));
+    EXPECT_EQ(FontAnswers::load(inHome).size(), 1u);
+}
+
 // A save that cannot write leaves the folder as it was: no folder made where a file is in the
 // way, no file in a folder without write permission.
 TEST_F(FontAnswersTest, NothingIsWrittenWhereTheFolderCannotBeWritten) {
