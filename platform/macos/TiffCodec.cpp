@@ -351,11 +351,22 @@ TiffLabWhite whiteOf(const TiffCalls& calls, TIFF* tiff) {
     return {true, white[0], white[1]};
 }
 
+// LogL and LogLuv samples are what libtiff's SGILog codec hands over (16-bit signed integers,
+// unless asked for another form), not integers of the picture's own: its RGBA reader asks that
+// codec for colours itself.
+TiffRoute routeOf(const TiffSampleFields& f, TiffSampleReading& reading) {
+    switch (f.photometric) {
+    case PHOTOMETRIC_CIELAB: return labRouteOf(f, reading);
+    case PHOTOMETRIC_LOGL:
+    case PHOTOMETRIC_LOGLUV: return TiffRoute::kRgbaReader;
+    default: return integerRouteOf(f, reading);
+    }
+}
+
 TiffSampleReading sampleReadingOf(const TiffCalls& calls, TIFF* tiff) {
     const TiffSampleFields fields = sampleFieldsOf(calls, tiff);
     TiffSampleReading reading;
-    reading.route = fields.photometric == PHOTOMETRIC_CIELAB ? labRouteOf(fields, reading)
-                                                             : integerRouteOf(fields, reading);
+    reading.route = routeOf(fields, reading);
     if (reading.route == TiffRoute::kLab)
         reading.white = whiteOf(calls, tiff);
     return reading;

@@ -3,6 +3,7 @@
 // half in another, over a green page where the picture is clear.
 #include "pzE2eSupport.h"
 
+#include "support/pzLibtiffFiles.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,52 @@ TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
         for (const char* options : {"", "--windows"}) {
             SCOPED_TRACE(*options == '\0' ? "default plug-in" : options);
             drawsItsHalves("tiff-variant-" + std::to_string(v) + (*options ? "-windows" : ""), bytes, options,
+                           variant);
+        }
+    }
+}
+
+// Luminance and colour coded as logarithms through libtiff's SGILog codecs (which hand over their
+// samples as 16-bit signed integers unless asked for colours) draw as ImageMagick shows them, as
+// libtiff's reader turns them into colours: XYZ of sRGB's red and blue in 32 or 24 bits a pixel,
+// and the luminance of a dark and a light grey. The picture is one strip whose rows the file does
+// not state: ImageMagick shows a luminance picture that states them as the logarithms coded in it.
+TEST(TiffVariantsRequest, SgiLogPicturesDrawAsImageMagickShowsThem) {
+    const fs::path folder = pztest::scratchDir("tiff_variants_sgilog");
+    struct Case {
+        const char* name;
+        pztest::SgiLog kind;
+        std::vector<float> left; // the samples of each pixel of the left half
+        std::vector<float> right;
+    };
+    const std::vector<float> red{0.4124f, 0.2126f, 0.0193f}, blue{0.1805f, 0.0722f, 0.9505f};
+    const Case cases[] = {
+        {"LogLuv, 32 bits a pixel", pztest::SgiLog::kColour, red, blue},
+        {"LogLuv, 24 bits a pixel", pztest::SgiLog::kColour24, red, blue},
+        {"LogL", pztest::SgiLog::kLuminance, {0.05f}, {0.9f}},
+    };
+    constexpr std::uint32_t kWidth = 40, kHeight = 20;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        std::vector<float> samples;
+        for (std::uint32_t y = 0; y < kHeight; ++y)
+            for (std::uint32_t x = 0; x < kWidth; ++x)
+                samples.insert(samples.end(), x < kWidth / 2 ? c.left.begin() : c.right.begin(),
+                               x < kWidth / 2 ? c.left.end() : c.right.end());
+        const fs::path file = folder / "sgilog.tif";
+        ASSERT_TRUE(pztest::writeSgiLogTiff(file, c.kind, kWidth, kHeight, samples));
+        const pze2e::Pixels shown = pze2e::decode(file, kWidth, kHeight);
+        ASSERT_FALSE(shown.empty());
+        const auto shownAt = [&](int x) {
+            return Colour{shown.channel(x, 10, 0), shown.channel(x, 10, 1), shown.channel(x, 10, 2)};
+        };
+        const Variant variant{c.name, "", "", "", shownAt(10), shownAt(30)};
+        ASSERT_NE(variant.left, variant.right);
+        const std::string bytes = pze2e::readText(file);
+        for (const char* options : {"", "--windows"}) {
+            SCOPED_TRACE(*options == '\0' ? "default plug-in" : options);
+            drawsItsHalves("tiff-sgilog-" + std::to_string(i) + (*options ? "-windows" : ""), bytes, options,
                            variant);
         }
     }
