@@ -237,7 +237,8 @@ struct TiffSampleFields {
     UInt16 planar = PLANARCONFIG_CONTIG;
     UInt16 inkSet = INKSET_CMYK;
     UInt16 extraCount = 0;
-    UInt16* extra = nullptr; // not owned: libtiff's
+    UInt16* extra = nullptr;   // not owned: libtiff's
+    bool clippedTiles = false; // tiles whose last column the picture's right edge clips
 
     static constexpr UInt16 kNoPhotometric = 0xFFFF;
 };
@@ -250,6 +251,11 @@ TiffSampleFields sampleFieldsOf(const TiffCalls& calls, TIFF* tiff) {
     calls.getFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &f.planar);
     calls.getFieldDefaulted(tiff, TIFFTAG_INKSET, &f.inkSet);
     calls.getFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &f.extraCount, &f.extra);
+    UInt32 width = 0;
+    UInt32 tileWidth = 0;
+    f.clippedTiles = calls.isTiled(tiff) != 0 && calls.getField(tiff, TIFFTAG_TILEWIDTH, &tileWidth) == 1 &&
+                     calls.getField(tiff, TIFFTAG_IMAGEWIDTH, &width) == 1 && tileWidth != 0 &&
+                     width % tileWidth != 0;
     if (calls.getField(tiff, TIFFTAG_PHOTOMETRIC, &f.photometric) != 1) {
         const int colours = f.samplesPerPixel - f.extraCount;
         f.photometric = colours == 1   ? PHOTOMETRIC_MINISBLACK
@@ -327,14 +333,30 @@ bool integerColoursOf(const TiffSampleFields& f, TiffColours& colours) {
     }
 }
 
-// Signed integers, which libtiff's RGBA reader takes as unsigned, and CMYK with alpha, which it
-// draws opaque: grey, RGB or CMYK of 8 bits (grey and RGB of 16 bits too, as that reader takes
+// Unsigned layouts that libtiff's RGBA reader draws wrong. CMYK with alpha it draws opaque. Grey
+// beside extra samples stored together it draws opaque at 16 bits, and too light where 8-bit
+// alpha is unassociated (it hands that grey over as if scaled by the coverage). And a tile that
+// the picture's right edge clips it fills from the wrong samples where the grey is of 16 bits or
+// beside extra samples, whatever the orientation.
+bool rgbaReaderMisdraws(const TiffSampleFields& f) {
+    const bool together = f.planar == PLANARCONFIG_CONTIG || f.samplesPerPixel == 1;
+    switch (f.photometric) {
+    case PHOTOMETRIC_SEPARATED:
+        return alphaOf(f) != TiffSampleLayout::Alpha::kNone;
+    case PHOTOMETRIC_MINISBLACK:
+    case PHOTOMETRIC_MINISWHITE:
+        return together && (f.extraCount > 0 || (f.bits == 16 && f.clippedTiles));
+    default:
+        return false;
+    }
+}
+
+// Signed integers, which libtiff's RGBA reader takes as unsigned, and the unsigned layouts it
+// draws wrong: grey, RGB or CMYK of 8 bits (grey and RGB of 16 bits too, as that reader takes
 // unsigned ones), stored together. Any other layout of them is refused rather than drawn wrong.
 TiffRoute integerRouteOf(const TiffSampleFields& f, TiffSampleReading& reading) {
     reading.isSigned = f.format == SAMPLEFORMAT_INT;
-    const bool inksWithAlpha =
-        f.photometric == PHOTOMETRIC_SEPARATED && alphaOf(f) != TiffSampleLayout::Alpha::kNone;
-    if (!reading.isSigned && !inksWithAlpha)
+    if (!reading.isSigned && !rgbaReaderMisdraws(f))
         return TiffRoute::kRgbaReader;
     if (!integerColoursOf(f, reading.colours) || (reading.colours == TiffColours::kCmyk && f.bits != 8) ||
         (f.planar != PLANARCONFIG_CONTIG && f.samplesPerPixel > 1) ||

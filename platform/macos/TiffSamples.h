@@ -2,7 +2,8 @@
 
 // TIFF samples as libtiff decodes them, turned into pixels here a run of a stored row at a time,
 // for the pictures libtiff's RGBA reader would draw wrong: signed integers (which it takes as
-// unsigned), CMYK with alpha (which it draws opaque) and CIELab (TiffLab.h).
+// unsigned), CMYK with alpha (which it draws opaque), grey beside extra samples and 16-bit grey
+// in tiles that the picture's right edge clips (TiffCodec.cpp), and CIELab (TiffLab.h).
 #include "macos/PictureCodecs.h"
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // TIFF layouts that common writers make and libtiff's own tools read: each draws through a whole
 // request on both plug-ins as common decoders show it, its left half in one colour and its right
-// half in another, over a green page where the picture is clear.
+// half in another, over a green page where the picture is clear; grey in tiles that the picture's
+// edge clips is compared with ImageMagick's showing pixel by pixel.
 #include "pzE2eSupport.h"
 
 #include "support/pzLibtiffFiles.h"
@@ -85,6 +86,14 @@ std::string lcmsLab(const fs::path& folder, const fs::path& out) {
     return std::string(pztest::python3()) + " -c " + pztest::shellQuote(program);
 }
 
+// Runs `check(caseName, options)` on each plug-in, the case's name telling the plug-ins apart.
+template <typename Check> void onBothPlugIns(const std::string& caseName, Check check) {
+    for (const char* options : {"", "--windows"}) {
+        SCOPED_TRACE(*options == '\0' ? "default plug-in" : options);
+        check(caseName + (*options ? "-windows" : ""), options);
+    }
+}
+
 // The file drawn through a whole request on the plug-in the options choose, over a green page.
 void drawsItsHalves(const std::string& caseName, const std::string& bytes, const char* options,
                     const Variant& variant) {
@@ -101,6 +110,13 @@ void drawsItsHalves(const std::string& caseName, const std::string& bytes, const
     EXPECT_TRUE(near(50, 50, variant.left)) << "the left half";
     EXPECT_TRUE(near(150, 50, variant.right)) << "the right half";
     EXPECT_TRUE(near(250, 50, kLime)) << "beside the picture's box";
+}
+
+void drawsItsHalvesOnBothPlugIns(const std::string& caseName, const std::string& bytes,
+                                 const Variant& variant) {
+    onBothPlugIns(caseName, [&](const std::string& pluginCaseName, const char* options) {
+        drawsItsHalves(pluginCaseName, bytes, options, variant);
+    });
 }
 
 } // namespace
@@ -157,11 +173,7 @@ TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
         ASSERT_TRUE(making.ok()) << making.output;
         const std::string bytes = pze2e::readText(made);
         ASSERT_FALSE(bytes.empty());
-        for (const char* options : {"", "--windows"}) {
-            SCOPED_TRACE(*options == '\0' ? "default plug-in" : options);
-            drawsItsHalves("tiff-variant-" + std::to_string(v) + (*options ? "-windows" : ""), bytes, options,
-                           variant);
-        }
+        drawsItsHalvesOnBothPlugIns("tiff-variant-" + std::to_string(v), bytes, variant);
     }
 }
 
@@ -203,10 +215,73 @@ TEST(TiffVariantsRequest, SgiLogPicturesDrawAsImageMagickShowsThem) {
         const Variant variant{c.name, "", "", "", shownAt(10), shownAt(30)};
         ASSERT_NE(variant.left, variant.right);
         const std::string bytes = pze2e::readText(file);
-        for (const char* options : {"", "--windows"}) {
-            SCOPED_TRACE(*options == '\0' ? "default plug-in" : options);
-            drawsItsHalves("tiff-sgilog-" + std::to_string(i) + (*options ? "-windows" : ""), bytes, options,
-                           variant);
-        }
+        drawsItsHalvesOnBothPlugIns("tiff-sgilog-" + std::to_string(i), bytes, variant);
+    }
+}
+
+// Grey in tiles that the picture's right edge clips draws each tile's own pixels through a whole
+// request on both plug-ins, at its own size over a green page, as ImageMagick shows it laid on
+// that page: 16-bit grey (a gradient 300 wide in 256 x 256 tiles, whose last 44 columns are its
+// darkest), grey with alpha of 8 and 16 bits, associated or not, turned a quarter, and beside
+// them 8-bit grey with alpha in strips, whose partly covered pixels are not taken as scaled.
+TEST(TiffVariantsRequest, GreyDrawsItsClippedTilesAsImageMagickShowsThem) {
+    const fs::path folder = pztest::scratchDir("tiff_variants_clipped_grey");
+    const std::string source = pztest::shellQuote((folder / "source.png").string());
+    ASSERT_TRUE(pztest::run("convert -size 37x21 xc: -fx '(i*7+j*13)%256/255' -alpha set -channel A "
+                            "-fx '(i+j)%5/4' +channel " +
+                            source)
+                    .ok());
+    const std::string made = pztest::shellQuote((folder / "made").string());
+    const std::string strips = pztest::shellQuote((folder / "strips.tif").string());
+    struct Case {
+        const char* name;
+        std::string command; // makes the file
+        int width, height;   // as drawn
+    };
+    const Case cases[] = {
+        {"16-bit grey in 256 x 256 tiles",
+         "convert -size 100x300 gradient:black-white -rotate 90 -depth 16 -type Grayscale -compress none " +
+             strips + " && tiffcp -c lzw -t -w 256 -l 256 " + strips + " " + made,
+         300, 100},
+        {"8-bit grey with alpha in 16 x 16 tiles",
+         "convert " + source + " -type GrayscaleAlpha -depth 8 -define tiff:tile-geometry=16x16 tiff:" + made,
+         37, 21},
+        {"16-bit grey with associated alpha in 16 x 16 tiles, turned a quarter",
+         "convert " + source +
+             " -type GrayscaleAlpha -depth 16 -define tiff:alpha=associated -define tiff:tile-geometry=16x16 "
+             "-orient RightTop tiff:" +
+             made,
+         21, 37},
+        {"8-bit grey with alpha in strips",
+         "convert " + source + " -type GrayscaleAlpha -depth 8 tiff:" + made, 37, 21},
+    };
+    constexpr int kPageWidth = 320, kPageHeight = 120;
+    constexpr int kFrame = 2; // the frame each plug-in draws round the page, left out
+    const fs::path expected = folder / "expected.png";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const pztest::RunResult making = pztest::run(c.command);
+        ASSERT_TRUE(making.ok()) << making.output;
+        ASSERT_TRUE(pztest::run("convert -size " + std::to_string(kPageWidth) + "x" +
+                                std::to_string(kPageHeight) + " xc:lime \\( " + made +
+                                " -auto-orient \\) -geometry +10+10 -composite " +
+                                pztest::shellQuote(expected.string()))
+                        .ok());
+        const pze2e::Pixels shown = pze2e::decode(expected, kPageWidth, kPageHeight);
+        ASSERT_FALSE(shown.empty());
+        const std::string script = "OpenDrawing(" + std::to_string(kPageWidth) + ";" +
+                                   std::to_string(kPageHeight) + ")\rBackground(lime)\rAddPicture(10;10;" +
+                                   std::to_string(c.width) + ";" + std::to_string(c.height) +
+                                   ";file;\"p.tif\")";
+        const std::string bytes = pze2e::readText(folder / "made");
+        onBothPlugIns("tiff-clipped-grey-" + std::to_string(i), [&](const std::string& caseName,
+                                                                    const char* options) {
+            pze2e::HostRun run = pze2e::prepareHost(caseName, script, {{bytes, "p.tif"}});
+            pze2e::runPrepared(run, options);
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            const pze2e::Pixels page = pze2e::decode(pze2e::entryFile(run, "PNGf"), kPageWidth, kPageHeight);
+            EXPECT_EQ(pze2e::differingShare(page, shown, 2, kFrame), 0.0);
+        });
     }
 }

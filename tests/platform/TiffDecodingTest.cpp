@@ -1,6 +1,7 @@
 // TIFF pictures drawn as another reader shows them: every orientation (striped, tiled, measured
-// as decoded), CIELab samples turned into sRGB as a worked conversion gives them, BigTIFF read,
-// and the memory a turned picture takes held against the ceiling.
+// as decoded), every layout in tiles that the picture's edges clip, CIELab samples turned into
+// sRGB as a worked conversion gives them, BigTIFF read, and the memory a turned picture takes
+// held against the ceiling.
 #include "DecodedPictures.h"
 
 #include "macos/PictureCodecs.h"
@@ -67,6 +68,7 @@ std::vector<UInt8> shownByImageMagick(const std::filesystem::path& file, const s
 constexpr std::uint16_t kGreyFromWhite = 0;
 constexpr std::uint16_t kGreyFromBlack = 1;
 constexpr std::uint16_t kRgb = 2;
+constexpr std::uint16_t kPalette = 3;
 constexpr std::uint16_t kCmyk = 5;
 constexpr std::uint16_t kCieLab = 8;
 
@@ -186,6 +188,185 @@ TEST(TiffDecoding, UncompressedTilesOfEverySizeDraw) {
         EXPECT_EQ(width, 250u);
         EXPECT_EQ(height, 245u);
         EXPECT_TRUE(straight == expected);
+    }
+}
+
+namespace {
+
+// A layout of unsigned samples that libtiff's reader takes.
+struct SampleLayout {
+    const char* name;
+    std::uint16_t bits;
+    std::uint16_t colours; // colour samples a pixel: an index for a palette
+    std::uint16_t photometric;
+    int extra; // the one extra sample's meaning (0 none stated, 1 associated alpha, 2 unassociated), or -1
+};
+
+// The samples of width x height pixels of that layout, each row starting on a byte, every
+// sample spread over its range, no two neighbours alike, or each colour sample's complement.
+// Alpha, where there is one, runs from none through three partial coverages to full, and colours
+// scaled by it stay within it.
+std::string layoutSamples(const SampleLayout& layout, std::uint32_t width, std::uint32_t height,
+                          bool complements = false) {
+    const std::uint32_t top = (1u << layout.bits) - 1;
+    std::string samples;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        std::uint32_t bitsHeld = 0, held = 0;
+        const auto put = [&](std::uint32_t sample) {
+            if (layout.bits >= 8) {
+                pztest::appendLittle(samples, sample, layout.bits / 8);
+                return;
+            }
+            held = held << layout.bits | sample;
+            bitsHeld += layout.bits;
+            if (bitsHeld == 8) {
+                samples.push_back(static_cast<char>(held));
+                bitsHeld = held = 0;
+            }
+        };
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const std::uint32_t alpha = (x + y) % 5 * top / 4;
+            for (std::uint32_t c = 0; c < layout.colours; ++c) {
+                const std::uint64_t mixed = std::uint64_t{x} * 937 + std::uint64_t{y} * 3331 + c * 17041u;
+                const auto spread = static_cast<std::uint32_t>(mixed * 40503 % (top + 1));
+                const std::uint32_t colour = complements ? top - spread : spread;
+                put(layout.extra == 1 ? colour * alpha / top : colour);
+            }
+            if (layout.extra >= 0)
+                put(alpha);
+        }
+        if (bitsHeld > 0)
+            samples.push_back(static_cast<char>(held << (8 - bitsHeld)));
+    }
+    return samples;
+}
+
+// A palette of as many entries as the indexes reach, no two alike, each over 16 bits.
+std::vector<std::uint32_t> spreadPalette(std::uint16_t bits) {
+    const std::uint32_t entries = 1u << bits;
+    std::vector<std::uint32_t> palette;
+    for (std::uint32_t channel = 0; channel < 3; ++channel)
+        for (std::uint32_t i = 0; i < entries; ++i)
+            palette.push_back((i * 97 + channel * 71) % 256 * 257);
+    return palette;
+}
+
+} // namespace
+
+// Every layout of unsigned samples that libtiff's reader takes, in 16 x 16 tiles that the
+// picture's right and bottom edges clip (37 x 21), draws the pixels of each tile where they
+// belong, as ImageMagick shows them, in each of the eight orientations: grey of 1 to 16 bits
+// (black or white at zero), with alpha or an extra sample of no stated meaning, palettes, RGB
+// with and without alpha, CMYK.
+TEST(TiffDecoding, ClippedTilesDrawTheirOwnPixelsInEveryLayout) {
+    const auto folder = pztest::scratchDir("tiff_decoding_clipped_tiles");
+    // Where ImageMagick shows a layout wrong, the picture is compared with another showing:
+    // ImageMagick takes an extra sample of no stated meaning for alpha, where libtiff and this
+    // reader take it for none; and it draws grey with alpha as if zero were black whatever the
+    // file says, so that grey whose zero is white is compared with its twin whose zero is black,
+    // each grey sample the complement of the picture's.
+    enum Shown { kAsItIs, kWithoutAlpha, kAsItsTwin };
+    struct Case {
+        SampleLayout layout;
+        Shown shown = kAsItIs;
+        const char* planes = "contig"; // as tiffcp stores them: "separate" where each is apart
+    };
+    const Case cases[] = {
+        {{"1-bit grey", 1, 1, kGreyFromBlack, -1}},
+        {{"1-bit grey, white at zero", 1, 1, kGreyFromWhite, -1}},
+        {{"2-bit grey", 2, 1, kGreyFromBlack, -1}},
+        {{"4-bit grey", 4, 1, kGreyFromBlack, -1}},
+        {{"8-bit grey", 8, 1, kGreyFromBlack, -1}},
+        {{"8-bit grey, white at zero", 8, 1, kGreyFromWhite, -1}},
+        {{"16-bit grey", 16, 1, kGreyFromBlack, -1}},
+        {{"16-bit grey, white at zero", 16, 1, kGreyFromWhite, -1}},
+        {{"16-bit grey, said to store its planes apart", 16, 1, kGreyFromBlack, -1}, kAsItIs, "separate"},
+        {{"8-bit grey with alpha", 8, 1, kGreyFromBlack, 2}},
+        {{"8-bit grey with associated alpha", 8, 1, kGreyFromBlack, 1}},
+        {{"8-bit grey with alpha, white at zero", 8, 1, kGreyFromWhite, 2}, kAsItsTwin},
+        {{"8-bit grey and an extra sample", 8, 1, kGreyFromBlack, 0}, kWithoutAlpha},
+        {{"16-bit grey with alpha", 16, 1, kGreyFromBlack, 2}},
+        {{"16-bit grey with associated alpha", 16, 1, kGreyFromBlack, 1}},
+        {{"16-bit grey with alpha, white at zero", 16, 1, kGreyFromWhite, 2}, kAsItsTwin},
+        {{"16-bit grey and an extra sample", 16, 1, kGreyFromBlack, 0}, kWithoutAlpha},
+        {{"1-bit palette", 1, 1, kPalette, -1}},
+        {{"2-bit palette", 2, 1, kPalette, -1}},
+        {{"4-bit palette", 4, 1, kPalette, -1}},
+        {{"8-bit palette", 8, 1, kPalette, -1}},
+        {{"8-bit RGB", 8, 3, kRgb, -1}},
+        {{"16-bit RGB", 16, 3, kRgb, -1}},
+        {{"8-bit RGB with alpha", 8, 3, kRgb, 2}},
+        {{"8-bit RGB with associated alpha", 8, 3, kRgb, 1}},
+        {{"16-bit RGB with alpha", 16, 3, kRgb, 2}},
+        {{"8-bit CMYK", 8, 4, kCmyk, -1}},
+    };
+    constexpr std::uint32_t kWidth = 37, kHeight = 21;
+    constexpr std::uint32_t kOrientations = 8;
+    const auto named = [&](const char* name, std::uint32_t orientation) {
+        return folder / (name + std::to_string(orientation));
+    };
+    // The picture of that layout in strips, in each orientation, as files named name1 to name8;
+    // answers their names for a command line.
+    const auto writeOriented = [&](const char* name, const SampleLayout& layout, bool complements) {
+        const std::string samples = layoutSamples(layout, kWidth, kHeight, complements);
+        const auto samplesPerPixel = static_cast<std::uint16_t>(layout.colours + (layout.extra >= 0 ? 1 : 0));
+        std::vector<pztest::TiffField> fields = pztest::tiffStripFields(
+            kWidth, kHeight, layout.bits, samplesPerPixel, layout.photometric, samples.size());
+        if (layout.extra >= 0)
+            fields.push_back({338, 3, {static_cast<std::uint32_t>(layout.extra)}});
+        if (layout.photometric == kPalette)
+            fields.push_back({320, 3, spreadPalette(layout.bits)});
+        fields.push_back({274, 3, {}});
+        std::string names;
+        for (std::uint32_t orientation = 1; orientation <= kOrientations; ++orientation) {
+            fields.back().values = {orientation};
+            names += " " +
+                     pztest::shellQuote(
+                         save(named(name, orientation), bytesOf(pztest::tiffFile(samples, fields))).string());
+        }
+        return names;
+    };
+    for (const Case& c : cases) {
+        const SampleLayout& layout = c.layout;
+        // Each file tiled by tiffcp, and ImageMagick's showing of each: two commands for all eight.
+        writeOriented("strips", layout, false);
+        std::string tiling = "true", tiled;
+        for (std::uint32_t orientation = 1; orientation <= kOrientations; ++orientation) {
+            const std::string target = pztest::shellQuote(named("tiled", orientation).string());
+            tiling += std::string(" && tiffcp -c lzw -t -w 16 -l 16 -p ") + c.planes + " " +
+                      pztest::shellQuote(named("strips", orientation).string()) + " " + target;
+            tiled += " " + target;
+        }
+        ASSERT_TRUE(pztest::run(tiling).ok()) << layout.name;
+        SampleLayout twin = layout;
+        twin.photometric = kGreyFromBlack;
+        const std::string shownFiles = c.shown == kAsItsTwin ? writeOriented("twin", twin, true) : tiled;
+        ASSERT_TRUE(pztest::run("convert" + shownFiles + (c.shown == kWithoutAlpha ? " -alpha off" : "") +
+                                " -auto-orient -depth 8 rgba:" +
+                                pztest::shellQuote((folder / "shown").string()) + "%d")
+                        .ok())
+            << layout.name;
+        for (std::uint32_t orientation = 1; orientation <= kOrientations; ++orientation) {
+            SCOPED_TRACE(testing::Message() << layout.name << ", orientation " << orientation);
+            const std::vector<UInt8> expected = readBytes(named("shown", orientation - 1));
+            ASSERT_EQ(expected.size(), kWidth * kHeight * 4u);
+            const std::vector<UInt8> drawn =
+                decodedInto(readBytes(named("tiled", orientation)), PixelLayout::kPremultipliedARGB);
+            ASSERT_EQ(drawn.size(), expected.size());
+            // Premultiplied, so that a clear pixel's colour does not count; a level apart where
+            // ImageMagick rounds 16 bits to 8 and libtiff's reader takes the top byte.
+            const std::vector<UInt8> shown = premultipliedBGRA(expected);
+            std::size_t wrong = 0;
+            for (std::size_t i = 0; i < drawn.size(); i += 4) {
+                for (std::size_t k = 0; k < 4; ++k) {
+                    if (std::abs(drawn[i + k] - shown[i + k]) > 1) {
+                        ++wrong;
+                        break;
+                    }
+                }
+            }
+            EXPECT_EQ(wrong, 0u) << "pixels of " << kWidth * kHeight << " drawn wrong";
+        }
     }
 }
 
