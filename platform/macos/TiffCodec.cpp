@@ -594,11 +594,18 @@ bool readRgba(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, Pi
     return true;
 }
 
-// One run of a stored row's samples, as pixels where they are drawn.
+// One run of a stored row's samples, as pixels where they are drawn: converted straight there
+// where the stored row runs left to right as drawn, else through the run's own pixels.
 void placeRun(const TiffReading& reading, const UInt8* samples, UInt32 row, UInt32 column, UInt32 count,
               PixelLayout layout, UInt32* pixels) {
+    const TiffPlacement& placement = reading.placement;
+    if (placement.columnStep == 1) {
+        UInt32* drawn = pixels + placement.origin + std::ptrdiff_t{row} * placement.rowStep + column;
+        reading.runs->convert(samples, count, reinterpret_cast<UInt8*>(drawn), layout);
+        return;
+    }
     reading.runs->convert(samples, count, reinterpret_cast<UInt8*>(reading.run.get()), layout);
-    placeStored(reading.run.get(), count, row, 1, column, count, reading.placement, pixels);
+    placeStored(reading.run.get(), count, row, 1, column, count, placement, pixels);
 }
 
 bool readSampleStrip(const TiffCalls& calls, TIFF* tiff, const TiffReading& reading, UInt32 first,

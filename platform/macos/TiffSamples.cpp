@@ -24,42 +24,63 @@ UInt8 eightBits(unsigned sample, unsigned top) {
     return static_cast<UInt8>(top == 255 ? sample : (sample + 128) / 257);
 }
 
+// One conversion for each depth, meaning of the colour samples and kind of alpha, so that a
+// picture's pixels, a hot path for the layouts converted here, take no branch on them.
+template <std::size_t Bytes, TiffColours Colours, TiffSampleLayout::Alpha Alpha>
 class TiffIntegerRuns final : public TiffSampleRuns {
 public:
-    TiffIntegerRuns(const TiffSampleLayout& layout, TiffColours colours, bool isSigned)
-        : mLayout(layout), mColours(colours), mColourCount(tiffColourCount(colours)),
-          mTop(layout.bytesPerSample == 1 ? 0xFFu : 0xFFFFu), mSignBit(isSigned ? mTop / 2 + 1 : 0) {}
+    TiffIntegerRuns(std::size_t samplesPerPixel, bool isSigned)
+        : mPixelBytes(samplesPerPixel * Bytes), mSignBit(isSigned ? kTop / 2 + 1 : 0) {}
 
     void convert(const UInt8* samples, std::size_t count, UInt8* pixels, PixelLayout layout) override {
-        for (std::size_t x = 0; x < count; ++x)
-            convertPixel(samples + x * mLayout.samplesPerPixel * mLayout.bytesPerSample, pixels + x * 4,
-                         layout);
+        if (layout == PixelLayout::kStraightRGBA)
+            convertRun<PixelLayout::kStraightRGBA>(samples, count, pixels);
+        else
+            convertRun<PixelLayout::kPremultipliedARGB>(samples, count, pixels);
     }
 
 private:
-    // A sample from 0 up: a signed one's top bit flipped offsets it by half the range.
-    unsigned valueAt(const UInt8* pixel, std::size_t index) const {
-        return tiffSampleAt(pixel, index, mLayout.bytesPerSample) ^ mSignBit;
+    static constexpr unsigned kTop = Bytes == 1 ? 0xFFu : 0xFFFFu; // the highest sample
+    static constexpr std::size_t kColourCount = tiffColourCount(Colours);
+
+    template <PixelLayout Layout>
+    void convertRun(const UInt8* samples, std::size_t count, UInt8* pixels) const {
+        for (std::size_t x = 0; x < count; ++x, samples += mPixelBytes, pixels += 4)
+            convertPixel<Layout>(samples, pixels);
     }
 
-    void convertPixel(const UInt8* pixel, UInt8* out, PixelLayout layout) const {
-        const unsigned alpha =
-            mLayout.alpha == TiffSampleLayout::Alpha::kNone ? mTop : valueAt(pixel, mColourCount);
+    // A sample from 0 up: a signed one's top bit flipped offsets it by half the range.
+    unsigned valueAt(const UInt8* pixel, std::size_t index) const {
+        return tiffSampleAt(pixel, index, Bytes) ^ mSignBit;
+    }
+
+    template <PixelLayout Layout> void convertPixel(const UInt8* pixel, UInt8* out) const {
+        const unsigned alpha = Alpha == TiffSampleLayout::Alpha::kNone ? kTop : valueAt(pixel, kColourCount);
         std::array<unsigned, 4> c{};
-        for (std::size_t i = 0; i < mColourCount; ++i) {
+        for (std::size_t i = 0; i < kColourCount; ++i) {
             c[i] = valueAt(pixel, i);
-            if (mLayout.alpha == TiffSampleLayout::Alpha::kPremultiplied)
-                c[i] = straightOf(c[i], alpha, mTop);
-            c[i] = eightBits(c[i], mTop);
+            if constexpr (Alpha == TiffSampleLayout::Alpha::kPremultiplied)
+                c[i] = straightOf(c[i], alpha, kTop);
+            c[i] = eightBits(c[i], kTop);
         }
         const std::array<unsigned, 3> rgb = rgbOf(c);
-        putPixel(out, static_cast<UInt8>(rgb[0]), static_cast<UInt8>(rgb[1]), static_cast<UInt8>(rgb[2]),
-                 eightBits(alpha, mTop), layout);
+        const auto red = static_cast<UInt8>(rgb[0]), green = static_cast<UInt8>(rgb[1]),
+                   blue = static_cast<UInt8>(rgb[2]);
+        if constexpr (Alpha == TiffSampleLayout::Alpha::kNone) {
+            // Opaque: the premultiplied components are the straight ones.
+            const bool premultiplied = Layout == PixelLayout::kPremultipliedARGB;
+            out[0] = premultiplied ? blue : red;
+            out[1] = green;
+            out[2] = premultiplied ? red : blue;
+            out[3] = 255;
+        } else {
+            putPixel(out, red, green, blue, eightBits(alpha, kTop), Layout);
+        }
     }
 
     // Red, green and blue of a pixel's colour samples of 8 bits.
-    std::array<unsigned, 3> rgbOf(const std::array<unsigned, 4>& c) const {
-        switch (mColours) {
+    static std::array<unsigned, 3> rgbOf(const std::array<unsigned, 4>& c) {
+        switch (Colours) {
         case TiffColours::kGreyFromBlack:
             return {c[0], c[0], c[0]};
         case TiffColours::kGreyFromWhite:
@@ -74,18 +95,52 @@ private:
         return {k * (255 - c[0]) / 255, k * (255 - c[1]) / 255, k * (255 - c[2]) / 255};
     }
 
-    TiffSampleLayout mLayout;
-    TiffColours mColours;
-    std::size_t mColourCount;
-    unsigned mTop;     // the highest sample: 255 or 65535
-    unsigned mSignBit; // flipped in a signed sample, else none
+    std::size_t mPixelBytes; // from one pixel's samples to the next's
+    unsigned mSignBit;       // flipped in a signed sample, else none
 };
+
+// The conversion for a picture's layout, chosen once: by its depth, then its colours, then its alpha.
+template <std::size_t Bytes, TiffColours Colours, TiffSampleLayout::Alpha Alpha>
+std::unique_ptr<TiffSampleRuns> runsOf(const TiffSampleLayout& layout, bool isSigned) {
+    return std::unique_ptr<TiffSampleRuns>(
+        new (std::nothrow) TiffIntegerRuns<Bytes, Colours, Alpha>(layout.samplesPerPixel, isSigned));
+}
+
+template <std::size_t Bytes, TiffColours Colours>
+std::unique_ptr<TiffSampleRuns> runsOf(const TiffSampleLayout& layout, bool isSigned) {
+    using Alpha = TiffSampleLayout::Alpha;
+    switch (layout.alpha) {
+    case Alpha::kStraight:
+        return runsOf<Bytes, Colours, Alpha::kStraight>(layout, isSigned);
+    case Alpha::kPremultiplied:
+        return runsOf<Bytes, Colours, Alpha::kPremultiplied>(layout, isSigned);
+    case Alpha::kNone:
+        break;
+    }
+    return runsOf<Bytes, Colours, Alpha::kNone>(layout, isSigned);
+}
+
+template <std::size_t Bytes>
+std::unique_ptr<TiffSampleRuns> runsOf(const TiffSampleLayout& layout, TiffColours colours, bool isSigned) {
+    switch (colours) {
+    case TiffColours::kGreyFromBlack:
+        return runsOf<Bytes, TiffColours::kGreyFromBlack>(layout, isSigned);
+    case TiffColours::kGreyFromWhite:
+        return runsOf<Bytes, TiffColours::kGreyFromWhite>(layout, isSigned);
+    case TiffColours::kRgb:
+        return runsOf<Bytes, TiffColours::kRgb>(layout, isSigned);
+    case TiffColours::kCmyk:
+        break;
+    }
+    return runsOf<Bytes, TiffColours::kCmyk>(layout, isSigned);
+}
 
 } // namespace
 
 std::unique_ptr<TiffSampleRuns> makeTiffIntegerRuns(const TiffSampleLayout& layout, TiffColours colours,
                                                     bool isSigned) {
-    return std::unique_ptr<TiffSampleRuns>(new (std::nothrow) TiffIntegerRuns(layout, colours, isSigned));
+    return layout.bytesPerSample == 1 ? runsOf<1>(layout, colours, isSigned)
+                                      : runsOf<2>(layout, colours, isSigned);
 }
 
 } // namespace pictureformats

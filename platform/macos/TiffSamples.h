@@ -44,7 +44,7 @@ public:
 // red, green and blue, or cyan, magenta, yellow and black inks.
 enum class TiffColours { kGreyFromBlack, kGreyFromWhite, kRgb, kCmyk };
 
-inline std::size_t tiffColourCount(TiffColours colours) {
+constexpr std::size_t tiffColourCount(TiffColours colours) {
     return colours == TiffColours::kCmyk ? 4 : colours == TiffColours::kRgb ? 3 : 1;
 }
 
