@@ -143,17 +143,56 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
     return document;
 }
 
-// Draws the page so that its media box fills rect (bottom-left corners together).
-void drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
+// The page drawn by a cairo context of its own over a recording of its own, then replayed into
+// the caller's, so that a page the renderer cannot draw costs the caller nothing: the renderer
+// can leave the context it draws with in an error state (a soft mask inside a Type 3 glyph makes
+// cairo refuse a surface's size), and a cairo context in error stays so, drawing nothing of what
+// comes after. The recording lies in the caller's device space, bounded by its clip, and the
+// page's context takes the caller's transform: the renderer sizes its images and masks for the
+// same pixels as on the caller's context, and a PDF or SVG page gets the page's vectors. False,
+// with nothing placed, when the renderer left its context or the recording in error.
+bool paintRecordedPage(cairo_t* cairo, PopplerPage* page, double width, double height) {
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cairo, &userToDevice);
+    cairo_identity_matrix(cairo);
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    cairo_clip_extents(cairo, &x1, &y1, &x2, &y2);
+    if (!(x2 > x1) || !(y2 > y1))
+        return true;   // nothing of the page shows
+    const cairo_rectangle_t extents{x1, y1, x2 - x1, y2 - y1};
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    cairo_t* pageCairo = cairo_create(recording);
+    cairo_set_antialias(pageCairo, cairo_get_antialias(cairo));   // the renderer takes the caller's
+    cairo_set_matrix(pageCairo, &userToDevice);
+    cairo_rectangle(pageCairo, 0, 0, width, height);
+    cairo_clip(pageCairo);
+    poppler()->render(page, pageCairo);
+    const bool drawn = cairo_status(pageCairo) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(pageCairo);
+    const bool recorded = drawn && cairo_surface_status(recording) == CAIRO_STATUS_SUCCESS;
+    if (recorded) {
+        cairo_set_source_surface(cairo, recording, 0, 0);
+        cairo_paint(cairo);
+    }
+    cairo_surface_destroy(recording);
+    return recorded;
+}
+
+// Draws the page so that its media box fills rect (bottom-left corners together); false when
+// the renderer could not draw it.
+bool drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     if (context == nullptr || context->cairo == nullptr || context->state.singular || page == nullptr ||
         page->page == nullptr)
-        return;
+        return true;
     const double width = page->box.size.width;
     const double height = page->box.size.height;
     if (!(width > 0) || !(height > 0) || rect.size.width == 0 || rect.size.height == 0)
-        return;
+        return true;
     if (!context->prepareToDraw())
-        return;
+        return true;
     cairo_t* cairo = context->cairo;
     QuartzPathKeeper keeper(cairo);
     cairo_save(cairo);
@@ -162,9 +201,11 @@ void drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     cairo_scale(cairo, rect.size.width / width, -rect.size.height / height);
     cairo_rectangle(cairo, 0, 0, width, height);
     cairo_clip(cairo);
-    poppler()->render(page->page, cairo);
+    const bool drawn = paintRecordedPage(cairo, page->page, width, height);
     cairo_restore(cairo);
-    context->markDrawn();
+    if (drawn)
+        context->markDrawn();
+    return drawn;
 }
 
 }  // namespace
@@ -227,6 +268,9 @@ void CGContextDrawPDFDocument(CGContextRef context, CGRect rect, CGPDFDocumentRe
 }
 
 void CGContextDrawPDFPage(CGContextRef context, CGPDFPageRef page) {
-    if (page != nullptr)
-        drawPage(context, page, page->box);
+    CGContextDrawPDFPageChecked(context, page);
+}
+
+bool CGContextDrawPDFPageChecked(CGContextRef context, CGPDFPageRef page) {
+    return page == nullptr || drawPage(context, page, page->box);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/QuartzTestSupport.h"
 #include "support/pzTestTools.h"
 
 #include "macos/CFData.h"
@@ -21,15 +22,7 @@ namespace pziotest {
 
 // A one-page PDF document of the size, drawn by the function in the page's own y-up space.
 inline std::vector<unsigned char> makePDF(float width, float height, const std::function<void(CGContext*)>& draw) {
-    CFMutableDataRef data = CFDataCreateMutable(kCFAllocatorDefault, 0);
-    CGDataConsumerRef consumer = CGDataConsumerCreateWithCFData(data);
-    const CGRect box = CGRectMake(0, 0, width, height);
-    CGContextRef context = CGPDFContextCreate(consumer, &box, nullptr);
-    CGDataConsumerRelease(consumer);
-    CGContextBeginPage(context, &box);
-    draw(context);
-    CGContextEndPage(context);
-    CGContextRelease(context);
+    CFMutableDataRef data = quartzPDFPageDrawnBy(CGRectMake(0, 0, width, height), draw);
     std::vector<unsigned char> bytes(data->bytes.begin(), data->bytes.end());
     CFRelease(data);
     return bytes;

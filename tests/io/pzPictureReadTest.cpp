@@ -206,6 +206,24 @@ TEST(PictureSources, UndecodableMissingAndUnknownFilesAreReported) {
     EXPECT_EQ(unknown.getError()->getLocation(), L"pzReadFileMAC/draw/1");
 }
 
+// poppler's cairo output cannot draw this page (a soft mask inside a Type 3 glyph): the file
+// source reports it as a picture that does not decode, and the canvas it was drawn on draws on.
+TEST(PictureSources, APdfPageTheRendererCannotDrawIsReportedAndTheCanvasDrawsOn) {
+    const auto dir = pztest::scratchDir("undrawable_pdf");
+    pziotest::writeFile(dir / "glyphs.pdf", pztest::pdfWithSoftMaskedType3Glyphs());
+    pzReadFileMAC source;
+    source.setInfo(internalPath(dir / "glyphs.pdf"));
+    EXPECT_EQ(source.getWidth(), 100);
+    Canvas canvas(200, 100);
+    const float destination[4] = {0, 0, 100, 100};
+    source.draw(canvas.context, destination);
+    ASSERT_TRUE(source.isError());
+    EXPECT_EQ(source.getError()->getErrorCode(), pzError::kFileFormatError);
+    EXPECT_EQ(source.getError()->getLocation(), L"pzReadFileMAC/drawCGPDFDocument/2");
+    pziotest::fillRect(canvas.context, 120, 20, 60, 60, 0, 1, 0);
+    EXPECT_EQ(canvas.at(150, 50), (std::array<int, 4>{0, 255, 0, 255}));
+}
+
 TEST(PictureSources, ThePixelBudgetTakesPicturesOfUpTo2To28Pixels) {
     struct Case {
         std::int64_t width, height;

@@ -83,6 +83,16 @@ std::string writeFile(const std::filesystem::path& path, CFDataRef data) {
     return path.string();
 }
 
+// Page 1 of the PDF file as the poppler tools rasterise it at one pixel a point (an empty pixmap
+// when the tool fails).
+PortablePixmap rasterised(const std::string& path) {
+    const std::string prefix = path.substr(0, path.rfind('.'));
+    const std::string command = "pdftoppm -r 72 -singlefile " + pztest::shellQuote(path) + " ";
+    if (!pztest::run(command + pztest::shellQuote(prefix)).ok())
+        return PortablePixmap();
+    return readPixmap(prefix + ".ppm");
+}
+
 CGPDFDocumentRef documentOf(CFDataRef data) {
     CGDataProviderRef provider = CGDataProviderCreateWithCFData(data);
     CGPDFDocumentRef document = CGPDFDocumentCreateWithProvider(provider);
@@ -264,15 +274,9 @@ TEST(QuartzPDF, BitmapWrappedIntoAPDFPageComesBackFromTheDocument) {
     CGImageRef image = CGImageCreate(40, 30, 8, 32, 160, nullptr, kCGImageAlphaPremultipliedLast, provider, nullptr,
                                      false, kCGRenderingIntentDefault);
     CGDataProviderRelease(provider);
-    CFMutableDataRef data = CFDataCreateMutable(kCFAllocatorDefault, 0);
-    CGDataConsumerRef consumer = CGDataConsumerCreateWithCFData(data);
     const CGRect rect = CGRectMake(0, 0, 40, 30);
-    CGContextRef pdf = CGPDFContextCreate(consumer, &rect, nullptr);
-    CGDataConsumerRelease(consumer);
-    CGContextBeginPage(pdf, &rect);
-    CGContextDrawImage(pdf, rect, image);
-    CGContextEndPage(pdf);
-    CGContextRelease(pdf);
+    CFMutableDataRef data =
+        quartzPDFPageDrawnBy(rect, [&](CGContextRef pdf) { CGContextDrawImage(pdf, rect, image); });
     CGImageRelease(image);
     CGPDFDocumentRef document = documentOf(data);
     CFRelease(data);
@@ -287,23 +291,13 @@ TEST(QuartzPDF, BitmapWrappedIntoAPDFPageComesBackFromTheDocument) {
 TEST(QuartzPDF, PatternsShadingsAndDashesOnAPDFPageLookAsOnABitmap) {
     QuartzTestBitmap bitmap(200, 100);
     drawScene(bitmap.context(), 100);
-    CFMutableDataRef data = CFDataCreateMutable(kCFAllocatorDefault, 0);
-    CGDataConsumerRef consumer = CGDataConsumerCreateWithCFData(data);
-    const CGRect box = CGRectMake(0, 0, 200, 100);
-    CGContextRef pdf = CGPDFContextCreate(consumer, &box, nullptr);
-    CGDataConsumerRelease(consumer);
-    CGContextBeginPage(pdf, &box);
-    drawScene(pdf, 100);
-    CGContextEndPage(pdf);
-    CGContextRelease(pdf);
+    CFMutableDataRef data =
+        quartzPDFPageDrawnBy(CGRectMake(0, 0, 200, 100), [](CGContextRef pdf) { drawScene(pdf, 100); });
     const auto folder = pztest::scratchDir("quartz_pdf_scene");
     const std::string path = writeFile(folder / "scene.pdf", data);
     CFRelease(data);
     EXPECT_TRUE(pztest::run("qpdf --check " + pztest::shellQuote(path)).ok());
-    const std::string prefix = (folder / "scene").string();
-    ASSERT_TRUE(pztest::run("pdftoppm -r 72 -singlefile " + pztest::shellQuote(path) + " " +
-                            pztest::shellQuote(prefix)).ok());
-    const PortablePixmap tool = readPixmap(prefix + ".ppm");
+    const PortablePixmap tool = rasterised(path);
     ASSERT_EQ(tool.width, 200);
     ASSERT_EQ(tool.height, 100);
     // Probes well inside the stripes, the shading and the dashes; the bitmap composed over
@@ -317,4 +311,51 @@ TEST(QuartzPDF, PatternsShadingsAndDashesOnAPDFPageLookAsOnABitmap) {
         for (std::size_t c = 0; c < 3; ++c)
             EXPECT_NEAR(ours[c] + (255 - ours[3]), theirs[c], 12);
     }
+}
+
+// poppler's cairo output leaves the context it draws with in an error state on this page, and a
+// cairo context in error draws nothing more: the page is drawn apart, nothing of it is placed,
+// the drawing says so, and what the context draws next is there, on a bitmap as on a PDF page.
+TEST(QuartzPDF, APageTheRendererCannotDrawLeavesNothingAndTheContextDrawsOn) {
+    const auto folder = pztest::scratchDir("quartz_pdf_renderer_error");
+    const std::string glyphs = (folder / "glyphs.pdf").string();
+    std::ofstream(glyphs, std::ios::binary) << pztest::pdfWithSoftMaskedType3Glyphs();
+    const pztest::RunResult tool = pztest::run("pdftocairo -png " + pztest::shellQuote(glyphs) + " " +
+                                               pztest::shellQuote((folder / "tool").string()));
+    ASSERT_NE(tool.output.find("cairo context error: invalid value (typically too big)"), std::string::npos)
+        << tool.output;
+    CGPDFDocumentRef document = documentOfFile(glyphs);
+    ASSERT_NE(document, nullptr);
+    CGPDFPageRef page = CGPDFDocumentGetPage(document, 1);
+
+    {
+        SCOPED_TRACE("bitmap");
+        QuartzTestBitmap bitmap(200, 100);
+        EXPECT_FALSE(CGContextDrawPDFPageChecked(bitmap.context(), page));
+        CGContextDrawPDFDocument(bitmap.context(), CGRectMake(0, 0, 100, 100), document, 1);
+        CGContextSetRGBFillColor(bitmap.context(), 0, 1, 0, 1);
+        CGContextFillRect(bitmap.context(), CGRectMake(120, 20, 60, 60));
+        EXPECT_TRUE(isColour(bitmap.pixel(150, 50), 0, 255, 0, 255));
+        for (std::size_t y = 0; y < 100; y += 3)
+            for (std::size_t x = 0; x < 100; x += 3)
+                ASSERT_EQ(bitmap.pixel(x, y)[3], 0) << x << "," << y;
+    }
+    {
+        SCOPED_TRACE("PDF page");
+        CFMutableDataRef data = quartzPDFPageDrawnBy(CGRectMake(0, 0, 200, 100), [&](CGContextRef pdf) {
+            EXPECT_FALSE(CGContextDrawPDFPageChecked(pdf, page));
+            CGContextDrawPDFDocument(pdf, CGRectMake(0, 0, 100, 100), document, 1);
+            CGContextSetRGBFillColor(pdf, 0, 1, 0, 1);
+            CGContextFillRect(pdf, CGRectMake(120, 20, 60, 60));
+        });
+        const std::string path = writeFile(folder / "drawn.pdf", data);
+        CFRelease(data);
+        const pztest::RunResult check = pztest::run("qpdf --check " + pztest::shellQuote(path));
+        EXPECT_TRUE(check.ok()) << check.output;
+        const PortablePixmap drawn = rasterised(path);
+        ASSERT_EQ(drawn.width, 200);
+        EXPECT_EQ(drawn.rgb(150, 50), (std::array<int, 3>{0, 255, 0}));
+        EXPECT_EQ(drawn.rgb(50, 50), (std::array<int, 3>{255, 255, 255}));
+    }
+    CGPDFDocumentRelease(document);
 }

@@ -52,6 +52,21 @@ inline bool isColour(const std::array<int, 4>& pixel, int red, int green, int bl
     return true;
 }
 
+// A document of one page of the box's size, drawn by `draw` on a PDF context in the page's own
+// y-up space; the caller releases it.
+template <class Draw>
+CFMutableDataRef quartzPDFPageDrawnBy(CGRect box, const Draw& draw) {
+    CFMutableDataRef data = CFDataCreateMutable(kCFAllocatorDefault, 0);
+    CGDataConsumerRef consumer = CGDataConsumerCreateWithCFData(data);
+    CGContextRef pdf = CGPDFContextCreate(consumer, &box, nullptr);
+    CGDataConsumerRelease(consumer);
+    CGContextBeginPage(pdf, &box);
+    draw(pdf);
+    CGContextEndPage(pdf);
+    CGContextRelease(pdf);
+    return data;
+}
+
 // Two stops: red at 0, blue at 1, straight interpolation.
 inline void redToBlue(void*, const CGFloat* in, CGFloat* out) {
     out[0] = 1 - in[0];

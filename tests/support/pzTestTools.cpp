@@ -185,29 +185,63 @@ std::string pngWithTextAfterHeader(const std::string& png, std::size_t textBytes
     return png.substr(0, kAfterHeader) + chunk + png.substr(kAfterHeader);
 }
 
+std::string pdfFile(const std::vector<std::string>& objects, const std::string& trailerEntries) {
+    std::string pdf = "%PDF-1.4\n";
+    std::string offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        char entry[21];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", pdf.size());
+        offsets += entry;
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::string table = std::to_string(pdf.size());
+    const std::string size = std::to_string(objects.size() + 1);
+    return pdf + "xref\n0 " + size + "\n0000000000 65535 f \n" + offsets + "trailer\n<< /Size " + size + " " +
+           trailerEntries + " >>\nstartxref\n" + table + "\n%%EOF\n";
+}
+
+std::string pdfStream(const std::string& entries, const std::string& data) {
+    return "<< " + entries + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data + "\nendstream";
+}
+
+std::string pdfOfOnePage(const std::string& resources, const std::string& contents,
+                         const std::vector<std::string>& moreObjects) {
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources << " + resources + " >> /Contents 4 0 R >>",
+        contents,
+    };
+    objects.insert(objects.end(), moreObjects.begin(), moreObjects.end());
+    return pdfFile(objects, "/Root 1 0 R");
+}
+
+std::string pdfWithSoftMaskedType3Glyphs() {
+    // Glyph space is 2048 units to the em with y downwards; the glyph fills a square above its
+    // baseline in blue through a luminosity mask of a white group, which lets it all through.
+    const std::string glyph = "2048 0 -209 -1648 1569 665 d1 /Masked gs 0 0 1 rg 0 -1500 1500 1500 re f";
+    const std::string font =
+        "<< /Type /Font /Subtype /Type3 /FontBBox [-209 665 1569 -1648]"
+        " /FontMatrix [0.00048828125 0 0 -0.00048828125 0 0] /CharProcs << /a 6 0 R >>"
+        " /Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97 /Widths [2048]"
+        " /Resources << /ExtGState << /Masked 7 0 R >> >> >>";
+    return pdfOfOnePage("/Font << /F1 5 0 R >>", pdfStream("", "BT /F1 40 Tf 10 30 Td (a) Tj ET"),
+                        {font, pdfStream("", glyph),
+                         "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G 8 0 R >> >>",
+                         pdfStream("/Type /XObject /Subtype /Form /BBox [0 -2048 2048 0]"
+                                   " /Group << /S /Transparency /CS /DeviceRGB >>",
+                                   "1 g 0 -2048 2048 2048 re f")});
+}
+
 std::string pdfWithUnreadablePageTree() {
     // The linearization dictionary's /L is the file's length, written in ten digits so that the
     // length does not change with it.
     const auto withLength = [](std::size_t length) {
         char lengthDigits[11];
         std::snprintf(lengthDigits, sizeof lengthDigits, "%010zu", length);
-        const std::string objects[] = {
-            std::string("<< /Linearized 1 /L ") + lengthDigits + " /H [0 0] /O 4 /E 0 /N 1 /T 0 >>",
-            "<< /Type /Catalog /Pages 3 0 R >>",
-            "42",
-            "<< /Type /Page /MediaBox [0 0 100 50] >>",
-        };
-        std::string pdf = "%PDF-1.4\n";
-        std::string offsets;
-        for (std::size_t i = 0; i < std::size(objects); ++i) {
-            char entry[21];
-            std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", pdf.size());
-            offsets += entry;
-            pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-        }
-        const std::string table = std::to_string(pdf.size());
-        return pdf + "xref\n0 5\n0000000000 65535 f \n" + offsets + "trailer\n<< /Size 5 /Root 2 0 R >>\nstartxref\n" +
-               table + "\n%%EOF\n";
+        return pdfFile({std::string("<< /Linearized 1 /L ") + lengthDigits + " /H [0 0] /O 4 /E 0 /N 1 /T 0 >>",
+                        "<< /Type /Catalog /Pages 3 0 R >>", "42", "<< /Type /Page /MediaBox [0 0 100 50] >>"},
+                       "/Root 2 0 R");
     };
     return withLength(withLength(0).size());
 }

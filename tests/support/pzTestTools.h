@@ -63,6 +63,23 @@ std::string pngDeclaring(std::uint32_t width, std::uint32_t height);
 // looks for the header's size in the file's first bytes alone finds none when they are fewer.
 std::string pngWithTextAfterHeader(const std::string& png, std::size_t textBytes);
 
+// The bytes of a PDF file of these objects (numbered from 1, each the text between "obj" and
+// "endobj"), its cross-reference table and a trailer of these entries beside its /Size.
+std::string pdfFile(const std::vector<std::string>& objects, const std::string& trailerEntries);
+
+// A stream object of these dictionary entries and its /Length.
+std::string pdfStream(const std::string& entries, const std::string& data);
+
+// A PDF of one page of 100 x 100 pt with these resources (the entries inside its dictionary)
+// whose contents are object 4, and the objects that follow from 5 on.
+std::string pdfOfOnePage(const std::string& resources, const std::string& contents,
+                         const std::vector<std::string>& moreObjects);
+
+// A PDF of one page of 100 x 100 pt showing one glyph of a Type 3 font whose glyph paints
+// through a luminosity soft mask: poppler's cairo output leaves its context in an error state
+// ("invalid value (typically too big) for the size of the input").
+std::string pdfWithSoftMaskedType3Glyphs();
+
 // The bytes of a damaged PDF whose catalogue's page tree is a number, not a dictionary, in a
 // file marked as linearized for one page: poppler counts that page and measures it 0 x 0 pt
 // (pdfinfo: "Top-level pages object is wrong type").

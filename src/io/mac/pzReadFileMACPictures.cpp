@@ -358,10 +358,13 @@ void pzReadFileMAC::drawCGPDFDocumentRef(CGContext* context, const float* destin
             return;
         CGPDFPage* page = CGPDFDocumentGetPage(document.get(), 1);
         const CGRect box = CGPDFPageGetBoxRect(page, kCGPDFMediaBox);
-        pzDrawPictureCells(context, pzAdjoiningCells(origin, counts, anchor), box.size.width, box.size.height, [&] {
-            CGContextDrawPDFPage(context, page);
-            return 0L;
-        });
+        const long status = pzDrawPictureCells(
+            context, pzAdjoiningCells(origin, counts, anchor), box.size.width, box.size.height,
+            [&] { return CGContextDrawPDFPageChecked(context, page) ? 0L : 1L; });
+        // A page that cannot be drawn is reported as a picture that does not decode, as one
+        // without area is, not left out while the request answers success.
+        if (status != 0)
+            setError(pzError::kFileFormatError, at(L"drawCGPDFDocument", 2));
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"drawCGPDFDocument", 1));
     }
