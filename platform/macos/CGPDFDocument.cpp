@@ -1,4 +1,5 @@
 #include "macos/LazyLibrary.h"
+#include "macos/PDFTrailers.h"
 #include "macos/QuartzObjects.h"
 
 #include <poppler.h>
@@ -90,17 +91,6 @@ void readVersion(const UInt8* bytes, std::size_t size, int& major, int& minor) {
     }
 }
 
-// A document with an encryption dictionary names it in its trailer.
-bool mentionsEncryption(const UInt8* bytes, std::size_t size) {
-    static const char kKey[] = "/Encrypt";
-    const std::size_t length = sizeof(kKey) - 1;
-    for (std::size_t i = 0; i + length <= size; ++i) {
-        if (std::memcmp(bytes + i, kKey, length) == 0)
-            return true;
-    }
-    return false;
-}
-
 CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
     const PopplerCalls* calls = poppler();
     if (bytes == nullptr || size < 8 || calls == nullptr)
@@ -118,7 +108,7 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
     auto* document = new CGPDFDocument;
     document->document = poppler;
     readVersion(bytes, size, document->major, document->minor);
-    document->encrypted = needsPassword || mentionsEncryption(bytes, size);
+    document->encrypted = needsPassword || pdftrailers::namesEncryption(bytes, size);
     document->locked = needsPassword;
     if (poppler == nullptr) {
         document->allowsCopying = false;

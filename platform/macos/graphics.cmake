@@ -62,6 +62,7 @@ set(pz_macos_graphics
   CGBitmapContext.cpp
   CGPDFContext.cpp
   CGPDFDocument.cpp
+  PDFTrailers.cpp
   PictureCodecs.cpp
   PngCodec.cpp
   JpegCodec.cpp

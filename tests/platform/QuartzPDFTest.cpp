@@ -100,15 +100,20 @@ CGPDFDocumentRef documentOf(CFDataRef data) {
     return document;
 }
 
-CGPDFDocumentRef documentOfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+CGPDFDocumentRef documentOfBytes(const std::string& bytes) {
     CFDataRef data = CFDataCreate(kCFAllocatorDefault, reinterpret_cast<const UInt8*>(bytes.data()),
                                   static_cast<CFIndex>(bytes.size()));
     CGPDFDocumentRef document = documentOf(data);
     CFRelease(data);
     return document;
 }
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+CGPDFDocumentRef documentOfFile(const std::string& path) { return documentOfBytes(readFile(path)); }
 
 const unsigned char kStripes[8] = {0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0, 0xF0};
 
@@ -358,4 +363,67 @@ TEST(QuartzPDF, APageTheRendererCannotDrawLeavesNothingAndTheContextDrawsOn) {
         EXPECT_EQ(drawn.rgb(50, 50), (std::array<int, 3>{255, 255, 255}));
     }
     CGPDFDocumentRelease(document);
+}
+
+// Encrypted is what the trailer says, as pdfinfo reads it ("Encrypted:"): the word standing in a
+// page's text, in a stream or as the key of another dictionary does not make a document so,
+// and one encrypted with an empty user password, which poppler opens, is encrypted still.
+TEST(QuartzPDF, ADocumentIsEncryptedWhenItsTrailerNamesAnEncryptionDictionary) {
+    const auto folder = pztest::scratchDir("quartz_pdf_trailers");
+    const auto made = [&](const std::string& name, const std::string& bytes) {
+        const std::string path = (folder / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    int written = 0;
+    const auto byQpdf = [&](const std::string& options, const std::string& from) {
+        const std::string path = (folder / ("qpdf" + std::to_string(++written) + ".pdf")).string();
+        const pztest::RunResult result =
+            pztest::run("qpdf " + options + " " + pztest::shellQuote(from) + " " + pztest::shellQuote(path));
+        EXPECT_TRUE(result.ok()) << options << "\n" << result.output;
+        return readFile(path);
+    };
+    const std::string plain = made("plain.pdf", pztest::pdfShowingText("/Encrypt"));
+    const std::string emptyPassword = byQpdf("--allow-weak-crypto --encrypt '' owner 128 --", plain);
+    const std::string fontNamingEncryption = pztest::pdfOfOnePage(
+        "/Font << /F1 5 0 R >>", pztest::pdfStream("", "BT /F1 12 Tf 10 50 Td (Encrypt) Tj ET"),
+        {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encrypt 6 0 R >>", "<< /Filter /Standard /V 1 >>"});
+    const std::string update = pztest::pdfStream("", "BT /F1 12 Tf 10 80 Td (/Encrypt) Tj ET");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* userPassword;
+        bool encrypted;
+    };
+    const Case cases[] = {
+        {"a page showing (/Encrypt)", readFile(plain), "", false},
+        {"the same page, its text in a compressed stream that stores it as it is",
+         byQpdf("--compress-streams=y --compression-level=0", plain), "", false},
+        {"a font dictionary naming an encryption dictionary", fontNamingEncryption, "", false},
+        {"encrypted with a user password", byQpdf("--encrypt user owner 256 --", plain), "user", true},
+        {"encrypted with an empty user password", emptyPassword, "", true},
+        {"a cross-reference stream", byQpdf("--object-streams=generate --compress-streams=n", plain), "", false},
+        {"a cross-reference stream, encrypted", byQpdf("--object-streams=generate --encrypt '' owner 256 --", plain),
+         "", true},
+        {"an incremental update showing (/Encrypt)",
+         pztest::pdfWithUpdate(pztest::pdfShowingText("Encrypt"), {{4, update}}), "", false},
+        {"an incremental update of an encrypted document", pztest::pdfWithUpdate(emptyPassword, {}), "", true},
+        {"a startxref past the end, showing (/Encrypt)", pztest::pdfWithStartxrefPastItsEnd(readFile(plain)), "",
+         false},
+        {"a startxref past the end, encrypted", pztest::pdfWithStartxrefPastItsEnd(emptyPassword), "", true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const std::string path = made("case" + std::to_string(i) + ".pdf", c.bytes);
+        const pztest::RunResult info = pztest::run("pdfinfo -upw " + pztest::shellQuote(c.userPassword) + " " +
+                                                   pztest::shellQuote(path));
+        ASSERT_TRUE(info.ok()) << info.output;
+        ASSERT_NE(info.output.find(c.encrypted ? "Encrypted:       yes" : "Encrypted:       no"), std::string::npos)
+            << info.output;
+        CGPDFDocumentRef document = documentOfBytes(c.bytes);
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(CGPDFDocumentIsEncrypted(document), c.encrypted);
+        CGPDFDocumentRelease(document);
+    }
 }

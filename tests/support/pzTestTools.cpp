@@ -216,6 +216,13 @@ std::string pdfOfOnePage(const std::string& resources, const std::string& conten
     return pdfFile(objects, "/Root 1 0 R");
 }
 
+std::string pdfShowingText(const std::string& literal) {
+    return pdfOfOnePage("/Font << /F1 5 0 R >>",
+                        pdfStream("", "1 0 0 rg 0 0 50 100 re f 0 0 1 rg 50 0 50 100 re f 0 g BT /F1 12 Tf 10 85 Td (" +
+                                          literal + ") Tj ET"),
+                        {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
+}
+
 std::string pdfWithSoftMaskedType3Glyphs() {
     // Glyph space is 2048 units to the em with y downwards; the glyph fills a square above its
     // baseline in blue through a luminosity mask of a white group, which lets it all through.
@@ -231,6 +238,28 @@ std::string pdfWithSoftMaskedType3Glyphs() {
                          pdfStream("/Type /XObject /Subtype /Form /BBox [0 -2048 2048 0]"
                                    " /Group << /S /Transparency /CS /DeviceRGB >>",
                                    "1 g 0 -2048 2048 2048 re f")});
+}
+
+std::string pdfWithUpdate(const std::string& pdf, const std::vector<std::pair<int, std::string>>& objects) {
+    const std::size_t startxref = pdf.rfind("startxref");
+    const std::string previous = std::to_string(std::stoull(pdf.substr(startxref + 9)));
+    std::string trailer = pdf.substr(pdf.rfind("trailer", startxref) + 7);
+    trailer = trailer.substr(0, trailer.find("startxref"));
+    trailer.insert(trailer.find("<<") + 2, " /Prev " + previous);
+    std::string updated = pdf;
+    std::string section = "xref\n0 1\n0000000000 65535 f \n";
+    for (const auto& [number, object] : objects) {
+        char entry[21];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", updated.size());
+        section += std::to_string(number) + " 1\n" + entry;
+        updated += std::to_string(number) + " 0 obj\n" + object + "\nendobj\n";
+    }
+    return updated + section + "trailer" + trailer + "startxref\n" + std::to_string(updated.size()) + "\n%%EOF\n";
+}
+
+std::string pdfWithStartxrefPastItsEnd(const std::string& pdf) {
+    const std::size_t startxref = pdf.rfind("startxref");
+    return pdf.substr(0, startxref) + "startxref\n" + std::to_string(pdf.size() + 1000) + "\n%%EOF\n";
 }
 
 std::string pdfWithUnreadablePageTree() {

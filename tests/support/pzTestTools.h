@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pztest {
@@ -75,10 +76,23 @@ std::string pdfStream(const std::string& entries, const std::string& data);
 std::string pdfOfOnePage(const std::string& resources, const std::string& contents,
                          const std::vector<std::string>& moreObjects);
 
+// A PDF of one page of 100 x 100 pt, its left half red and its right half blue, that shows the
+// string (the bytes between its parentheses) in black Helvetica across its top, in a content
+// stream stored as it is.
+std::string pdfShowingText(const std::string& literal);
+
 // A PDF of one page of 100 x 100 pt showing one glyph of a Type 3 font whose glyph paints
 // through a luminosity soft mask: poppler's cairo output leaves its context in an error state
 // ("invalid value (typically too big) for the size of the input").
 std::string pdfWithSoftMaskedType3Glyphs();
+
+// The PDF with an incremental update appended: these objects (number and body) in a new
+// cross-reference section whose trailer repeats the last trailer's entries and points back to it.
+std::string pdfWithUpdate(const std::string& pdf, const std::vector<std::pair<int, std::string>>& objects);
+
+// The PDF with its last startxref pointing past the file's end: a reader rebuilds the
+// cross-references.
+std::string pdfWithStartxrefPastItsEnd(const std::string& pdf);
 
 // The bytes of a damaged PDF whose catalogue's page tree is a number, not a dictionary, in a
 // file marked as linearized for one page: poppler counts that page and measures it 0 x 0 pt
