@@ -21,13 +21,6 @@ struct Outcome {
     std::string err;
 };
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 // Runs the host program in a fresh folder with the arguments (shell words) and, when
 // given, the script file's bytes and standard input.
 class HostProgram : public testing::Test {
@@ -58,8 +51,8 @@ protected:
                                     " > out.txt 2> err.txt";
         Outcome o;
         o.exitCode = pztest::runSanitizedProgram(command, folder / "err.txt");
-        o.out = readAll(folder / "out.txt");
-        o.err = readAll(folder / "err.txt");
+        o.out = pztest::readText(folder / "out.txt");
+        o.err = pztest::readText(folder / "err.txt");
         return o;
     }
 
@@ -193,7 +186,7 @@ TEST_F(HostProgram, APictureComesBackAsFilesInTheContainersOrder) {
     EXPECT_EQ(o.out, "");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     // The Quartz device's streams in its order, the size, and the name OpenDrawing gave.
-    const std::string manifest = readAll(folder / "pics" / "manifest.txt");
+    const std::string manifest = pztest::readText(folder / "pics" / "manifest.txt");
     EXPECT_EQ(manifest.substr(0, manifest.find(' ')), "JPEG");
     EXPECT_NE(manifest.find("\nPNGf chart.png "), std::string::npos) << manifest;
     EXPECT_NE(manifest.find("\nSIZE 120 80\nFNAM chart.png\n"), std::string::npos) << manifest;
@@ -231,7 +224,7 @@ TEST_F(HostProgram, FontAnswersKeptByOneProcessDrawTheSamePictureInTheNext) {
         setenv("XDG_CONFIG_HOME", (folder / "home").c_str(), 1);
         const Outcome o = this->run("--out pics" + std::to_string(run) + " text.txt");
         ASSERT_EQ(o.exitCode, 0) << o.err;
-        pictures[run] = readAll(folder / ("pics" + std::to_string(run)) / "picture.png");
+        pictures[run] = pztest::readText(folder / ("pics" + std::to_string(run)) / "picture.png");
         ASSERT_TRUE(fs::exists(answers));
         written[run] = fs::last_write_time(answers);
     }
@@ -259,11 +252,11 @@ TEST_F(HostProgram, AFontAnswerCacheThatCannotBeUsedChangesNothingButTheCache) {
         const Outcome o = run("--out " + out + " text.txt");
         EXPECT_EQ(o.exitCode, 0) << o.err;
         EXPECT_EQ(o.err, "");
-        return readAll(folder / out / "picture.png");
+        return pztest::readText(folder / out / "picture.png");
     };
     const std::string expected = draw(folder / "fresh", "pics");
     const std::string header = "font-answers 1\n";
-    ASSERT_EQ(readAll(folder / "fresh" / "kestrum" / "font-answers").substr(0, header.size()), header);
+    ASSERT_EQ(pztest::readText(folder / "fresh" / "kestrum" / "font-answers").substr(0, header.size()), header);
 
     const struct {
         const char* what;
@@ -295,12 +288,12 @@ TEST_F(HostProgram, AFontAnswerCacheThatCannotBeUsedChangesNothingButTheCache) {
         c.make(answers);
         EXPECT_EQ(draw(cache, "pics" + std::to_string(n)), expected);
         if (c.rewritten)
-            EXPECT_EQ(readAll(answers).substr(0, header.size()), header);
+            EXPECT_EQ(pztest::readText(answers).substr(0, header.size()), header);
         else if (fs::is_directory(answers.parent_path()))
             EXPECT_EQ(std::distance(fs::directory_iterator(answers.parent_path()), fs::directory_iterator()),
                       1);
         else
-            EXPECT_EQ(readAll(answers.parent_path()), "not a folder\n");
+            EXPECT_EQ(pztest::readText(answers.parent_path()), "not a folder\n");
     }
     if (oldCache == nullptr)
         unsetenv("XDG_CACHE_HOME");

@@ -2,6 +2,7 @@
 #include "pzHostOptions.h"
 #include "pzHostRun.h"
 #include "pzHostScriptFile.h"
+#include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,6 @@ bool parse(std::vector<std::string> words, pzHostOptions& options, std::string& 
     for (std::string& w : words)
         argv.push_back(w.data());
     return pzParseHostOptions(static_cast<int>(argv.size()), argv.data(), options, message);
-}
-
-std::string readAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
 }
 
 // A script's bytes of random pieces: plain runs, line ends of every kind, characters of every
@@ -226,10 +220,10 @@ TEST(HostContainer, PicturesAndManifestAreWritten) {
     std::ostringstream err;
     EXPECT_EQ(pzWriteContainer(container, folder.string(), err), kExitPicture);
     EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(readAll(folder / "Sales chart.jpg"), std::string("\xFF\xD8\xFF"));
-    EXPECT_EQ(readAll(folder / "Sales chart.png"), std::string("\x89PNG"));
-    EXPECT_EQ(readAll(folder / "Sales chart-2.png"), std::string("\x89P"));
-    EXPECT_EQ(readAll(folder / "manifest.txt"),
+    EXPECT_EQ(pztest::readText(folder / "Sales chart.jpg"), std::string("\xFF\xD8\xFF"));
+    EXPECT_EQ(pztest::readText(folder / "Sales chart.png"), std::string("\x89PNG"));
+    EXPECT_EQ(pztest::readText(folder / "Sales chart-2.png"), std::string("\x89P"));
+    EXPECT_EQ(pztest::readText(folder / "manifest.txt"),
               "JPEG Sales chart.jpg 3\nPNGf Sales chart.png 4\nPNGf Sales chart-2.png 2\n"
               "SIZE 400 -3\nFNAM /some/where/Sales chart.png\n");
 
@@ -237,8 +231,8 @@ TEST(HostContainer, PicturesAndManifestAreWritten) {
     fmx::BinaryData later;
     later.Add(fmx::QuadChar('P', 'N', 'G', 'f'), 1, png);
     EXPECT_EQ(pzWriteContainer(later, folder.string(), err), kExitPicture);
-    EXPECT_EQ(readAll(folder / "picture.png"), std::string("\x89"));
-    EXPECT_EQ(readAll(folder / "manifest.txt"), "PNGf picture.png 1\n");
+    EXPECT_EQ(pztest::readText(folder / "picture.png"), std::string("\x89"));
+    EXPECT_EQ(pztest::readText(folder / "manifest.txt"), "PNGf picture.png 1\n");
     std::filesystem::remove(folder / "picture.png");
     std::filesystem::create_directory(folder / "picture.png");
     EXPECT_EQ(pzWriteContainer(later, folder.string(), err), kExitUsage);

@@ -14,13 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 void writeProgram(const fs::path& path, const std::string& body) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << "#!/usr/bin/env bash\n" << body;
@@ -72,7 +65,7 @@ TEST_F(RunScripts, SetupPrintsOneLineAndLogsWhatAptPrints) {
     EXPECT_EQ(r.output.rfind(kSetupLine, 0), 0u) << r.output;
     EXPECT_EQ(r.output.substr(r.output.size() - 10), " ... done\n");
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "more than one line:\n" << r.output;
-    const std::string log = readAll(tree / "build" / "setup.log");
+    const std::string log = pztest::readText(tree / "build" / "setup.log");
     EXPECT_NE(log.find("Unpacking package-1 ...\n"), std::string::npos);
     EXPECT_NE(log.find("Unpacking package-1000 ...\n"), std::string::npos);
 }
@@ -97,7 +90,7 @@ TEST_F(RunScripts, AFailedStepShowsTheEndOfItsLogAndWhereItIs) {
         EXPECT_NE(r.output.find(std::string(c.lastLine) + "\n(the whole log: " + log + ")\n"), std::string::npos)
             << r.output;
         EXPECT_EQ(r.output.find("package-975 "), std::string::npos) << "more than the log's end shown";
-        EXPECT_NE(readAll(log).find(c.lastLine), std::string::npos);
+        EXPECT_NE(pztest::readText(log).find(c.lastLine), std::string::npos);
         EXPECT_FALSE(fs::exists(tree / "pictures")) << "the host ran after a failed build";
     }
 }
@@ -115,7 +108,7 @@ TEST_F(RunScripts, RunPrintsOneLineAStepThenWhereThePicturesWent) {
     EXPECT_EQ(pictures, "run: picture.png manifest.txt in " + (tree / "pictures").string() +
                             "; files the script saves in " + tree.string() + "/db");
     EXPECT_FALSE(std::getline(lines, more)) << r.output;
-    EXPECT_NE(readAll(tree / "release" / "build.log").find("[300/300] Building CXX object"), std::string::npos);
+    EXPECT_NE(pztest::readText(tree / "release" / "build.log").find("[300/300] Building CXX object"), std::string::npos);
 }
 
 } // namespace

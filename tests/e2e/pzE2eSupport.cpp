@@ -14,13 +14,6 @@ namespace pze2e {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 std::vector<std::string> entryTypes(const HostRun& run) {
     std::vector<std::string> types;
     std::istringstream lines(readText(run.out / "manifest.txt"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/pzTestTools.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -45,7 +47,7 @@ HostRun runScript(const std::string& caseName, const std::string& script);
 // The text of an example script from examples/.
 std::string exampleScript(const std::string& name);
 
-std::string readText(const std::filesystem::path& path);
+using pztest::readText;
 
 // The entry types of the host's container, in order, from the run's manifest.
 std::vector<std::string> entryTypes(const HostRun& run);

@@ -70,6 +70,11 @@ RunResult runPython(const std::string& code) {
     return run(std::string(python3()) + " " + shellQuote(script.string()));
 }
 
+std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::filesystem::path scratchDir(const std::string& name) {
     const char* binary = std::getenv("PZ_BINARY_DIR");
     const char* shard = std::getenv("GTEST_SHARD_INDEX");

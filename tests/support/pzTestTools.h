@@ -25,6 +25,9 @@ inline const char* python3() { return "/usr/bin/python3"; }
 // Runs a Python snippet with Debian's interpreter and returns what it printed.
 RunResult runPython(const std::string& code);
 
+// The bytes of a file; empty when it does not open.
+std::string readText(const std::filesystem::path& path);
+
 // A fresh, empty folder for one test's files, removed by the caller or left for inspection.
 std::filesystem::path scratchDir(const std::string& name);
 // The names of the items in a folder: a file that a writer left behind shows as one too many.
