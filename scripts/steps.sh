@@ -2,12 +2,42 @@
 # build's) goes to a log file; the terminal gets one line for the step, and on a failure the
 # log's last lines and its path, so that whether it worked is seen without scrolling.
 
-# The lines of a failed step's log shown on the terminal.
-readonly step_tail_lines=25
+# The lines of a failed step's log shown on the terminal: its end, and a few lines around each
+# line that says where it failed.
+readonly step_tail_lines=25 step_context_lines=3
 
-# step_failed LOG: the end of the log and where the rest of it is, on standard error.
+# step_failure_lines LOG: the lines around the first line of a build that failed (ninja's
+# "FAILED:"), the first error (a compiler's or CMake's) and every error apt gives ("E:"), ranges
+# apart parted by "--"; none of those the log's end shows anyway. A long diagnostic (a template's
+# candidates) puts its first line hundreds of lines above the end.
+step_failure_lines() {
+  awk -v context="$step_context_lines" -v tail_lines="$step_tail_lines" '
+    NR == FNR {
+      if (!failed && /^FAILED: /) failed = mark(FNR)
+      if (!erred && /(^|: )(fatal )?error: |^CMake Error/) erred = mark(FNR)
+      if (/^E: /) mark(FNR)
+      lines = FNR
+      next
+    }
+    FNR in near && FNR <= lines - tail_lines {
+      if (shown && FNR > shown + 1) print "--"
+      print
+      shown = FNR
+    }
+    function mark(line,    i) {
+      for (i = line - context; i <= line + context; ++i) near[i]
+      return line
+    }
+  ' "$1" "$1"
+}
+
+# step_failed LOG: where the step failed, the end of the log and where the rest of it is, on
+# standard error.
 step_failed() {
+  local where
   echo "failed" >&2
+  where=$(step_failure_lines "$1")
+  [ -z "$where" ] || printf 'Where it failed, in %s:\n%s\n' "$1" "$where" >&2
   echo "The last lines of $1:" >&2
   tail -n "$step_tail_lines" "$1" >&2
   echo "(the whole log: $1)" >&2

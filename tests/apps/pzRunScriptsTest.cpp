@@ -39,6 +39,10 @@ protected:
                      "[ -z \"${PZ_APT_FAILS:-}\" ] || { echo 'E: Unable to locate package x'; exit 100; }\n");
         writeProgram(bin / "cmake",
                      "[ \"$1\" = --build ] || { echo '-- Configuring done'; exit 0; }\n"
+                     "[ -z \"${PZ_BUILD_FAILS_EARLY:-}\" ] || { echo '[1/300] Building CXX object o1.o';\n"
+                     "  echo 'FAILED: o1.o'; echo 'c++ -c o1.cpp'; echo \"o1.cpp: In function 'int main()':\";\n"
+                     "  echo \"o1.cpp:9:15: error: no match for 'operator<<'\";\n"
+                     "  for i in $(seq 320); do echo \"ostream:$i: note: candidate $i: template\"; done; exit 1; }\n"
                      "for i in $(seq 300); do echo \"[$i/300] Building CXX object o$i.o\"; done\n"
                      "[ -z \"${PZ_BUILD_FAILS:-}\" ] || { echo 'error: o300.cpp: expected ;'; exit 1; }\n");
         writeProgram(tree / "release" / "apps" / "kestrum-host",
@@ -93,6 +97,32 @@ TEST_F(RunScripts, AFailedStepShowsTheEndOfItsLogAndWhereItIs) {
         EXPECT_NE(pztest::readText(log).find(c.lastLine), std::string::npos);
         EXPECT_FALSE(fs::exists(tree / "pictures")) << "the host ran after a failed build";
     }
+}
+
+// A long diagnostic (an operator's template candidates) ends its log hundreds of lines below the
+// line that says what failed: that line and the first error are shown above the log's end.
+TEST_F(RunScripts, AFailedBuildShowsWhereItFailedAboveTheEndOfItsLog) {
+    const pztest::RunResult r = runScript("scripts/run s.txt --out pictures", "PZ_BUILD_FAILS_EARLY=1");
+    const std::string log = (tree / "release" / "build.log").string();
+    EXPECT_NE(r.status, 0);
+    const std::string shown = " ... failed\nWhere it failed, in " + log +
+                              ":\n"
+                              "-- Configuring done\n"
+                              "[1/300] Building CXX object o1.o\n"
+                              "FAILED: o1.o\n"
+                              "c++ -c o1.cpp\n"
+                              "o1.cpp: In function 'int main()':\n"
+                              "o1.cpp:9:15: error: no match for 'operator<<'\n"
+                              "ostream:1: note: candidate 1: template\n"
+                              "ostream:2: note: candidate 2: template\n"
+                              "ostream:3: note: candidate 3: template\n"
+                              "The last lines of " +
+                              log + ":\nostream:296: note: candidate 296: template\n";
+    EXPECT_NE(r.output.find(shown), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("ostream:320: note: candidate 320: template\n(the whole log: " + log + ")\n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("candidate 4:"), std::string::npos) << "more than the lines around the error shown";
 }
 
 TEST_F(RunScripts, RunPrintsOneLineAStepThenWhereThePicturesWent) {
