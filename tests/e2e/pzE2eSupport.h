@@ -10,6 +10,17 @@
 // Runs scripts through the command-line host and reads the pictures it leaves behind.
 namespace pze2e {
 
+// Whether the hosts this suite runs are the release build's, whose requests' time and memory the
+// tests bound. The address checker slows every step and keeps memory of its own, in proportion
+// to what the program asks rather than to what it touches (freeing a gigabyte that was never
+// touched writes that gigabyte's shadow, 128 MB): a sanitized run checks the answers, the release
+// run their cost as well.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kReleaseHosts = false;
+#else
+inline constexpr bool kReleaseHosts = true;
+#endif
+
 struct HostRun {
     int exitCode = -1;
     std::string err;                 // what the host printed on standard error

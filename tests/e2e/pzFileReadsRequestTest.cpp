@@ -20,39 +20,39 @@ namespace {
 namespace fs = std::filesystem;
 using pze2e::HostRun;
 
-#if defined(__SANITIZE_ADDRESS__)
-// The address checker reserves terabytes of address space and slows every step: the sanitized
-// run checks the answers, the release run their cost as well.
-constexpr bool kMeasured = false;
-#else
-constexpr bool kMeasured = true;
-#endif
-
 // The host's address space holds its libraries and a request's work: a whole chart request
 // runs in 160 MB of it, and one that reads no more than it may needs little more than that.
 constexpr std::uint64_t kAddressSpace = std::uint64_t{256} << 20;
-constexpr double kMostSeconds = 2.0;
 constexpr long kMostPeakKB = 100 * 1024;
+// The request's own work, in processor time (reading 4 GB or a million lines would take more);
+// and the time it may take on the clock, however loaded the machine, where a host that waits on
+// a FIFO, taking no processor time, would take for ever.
+constexpr double kMostProcessorSeconds = 2.0;
+constexpr double kMostElapsedSeconds = 20.0;
 
 struct Usage {
-    double seconds = -1;
+    double elapsed = -1;
+    double processor = -1;
     long peakKB = -1;
 };
 
-// The host run with its address space, CPU time and wall time bounded (a host that waits on a
-// FIFO takes no CPU time), timed by /usr/bin/time.
+// The host run with its address space, CPU time and wall time bounded, timed by /usr/bin/time.
 Usage runBounded(HostRun& run, const std::string& options) {
     std::string launcher = "timeout -s KILL 60 prlimit --cpu=20 ";
-    if (kMeasured)
+    if (pze2e::kReleaseHosts)
         launcher += "--as=" + std::to_string(kAddressSpace) + " ";
-    launcher += "/usr/bin/time -f '%e %M' -o usage.txt";
+    launcher += "/usr/bin/time -f '%e %U %S %M' -o usage.txt";
     pze2e::runPrepared(run, options, launcher);
     // The figures stand on the last line, after a line on the host's exit status.
     const std::string text = pze2e::readText(run.database.parent_path() / "usage.txt");
     const std::size_t lastLine = text.find_last_of('\n', text.size() > 1 ? text.size() - 2 : 0);
     Usage usage;
-    std::istringstream(lastLine == std::string::npos ? text : text.substr(lastLine + 1)) >> usage.seconds >>
-        usage.peakKB;
+    double user = 0;
+    double system = 0;
+    std::istringstream(lastLine == std::string::npos ? text : text.substr(lastLine + 1)) >> usage.elapsed >> user >>
+        system >> usage.peakKB;
+    if (usage.elapsed >= 0)
+        usage.processor = user + system;
     return usage;
 }
 
@@ -111,10 +111,11 @@ TEST(FileReadsRequest, EachFileAScriptReadsIsReadWithinBounds) {
             const Usage usage = runBounded(run, options);
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_EQ(run.err, windows && c.windowsErr != nullptr ? c.windowsErr : c.err);
-            if (!kMeasured)
+            EXPECT_GE(usage.elapsed, 0.0);
+            EXPECT_LT(usage.elapsed, kMostElapsedSeconds);
+            if (!pze2e::kReleaseHosts)
                 continue;
-            EXPECT_GE(usage.seconds, 0.0);
-            EXPECT_LT(usage.seconds, kMostSeconds);
+            EXPECT_LT(usage.processor, kMostProcessorSeconds);
             EXPECT_GT(usage.peakKB, 0);
             EXPECT_LT(usage.peakKB, kMostPeakKB);
         }

@@ -105,8 +105,11 @@ std::string fontconfigValue(const std::string& path) {
     return value;
 }
 
-// No request waits on a kept answer: a face file that cannot be read answers at once.
-constexpr int kMostSeconds = 10;
+// No request waits on a kept answer: a face file that cannot be read answers at once. A request
+// that waited on a FIFO would wait for ever, so the bound need not be tight: it holds for a
+// sanitized host on a machine loaded many times over (2 to 3 s a request at a load of 25 on 8
+// cores).
+constexpr int kMostSeconds = 60;
 const std::string kBounded = "timeout -s KILL " + std::to_string(kMostSeconds);
 
 } // namespace

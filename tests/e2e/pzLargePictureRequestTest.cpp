@@ -2,7 +2,8 @@
 // of 16384 x 16383 pixels (under a megabyte of file, a gigabyte of pixels) draws holding one
 // decoded copy of itself; TIFF files of a couple of hundred bytes that declare vast pictures
 // answer at once. Every host runs under a memory limit a quarter above one copy of its picture,
-// so that a picture decoded twice fails the test instead of the machine.
+// so that a picture decoded twice fails the test instead of the machine; the release run bounds
+// each request's peak memory and processor time as well.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -33,16 +34,6 @@ std::uint64_t rgbaBytes(std::uint32_t width, std::uint32_t height) {
 constexpr std::uint64_t kHostBytes = 600'000'000;
 #else
 constexpr std::uint64_t kHostBytes = 100'000'000;
-#endif
-
-// Processor time is bounded in the release run only: the address checker slows every step, and
-// its host's request for a vast picture touches about 90 MB more fresh memory than for a small
-// one, whose page faults a loaded machine makes dear (2.2 s and 5 s under the parallel suite,
-// 0.8 s and 1.3 s alone, through the --windows plug-in).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kTimed = false;
-#else
-constexpr bool kTimed = true;
 #endif
 
 // What the host took: its peak resident memory and its processor time.
@@ -126,8 +117,10 @@ TEST(LargePictureRequest, APngAtThePixelBudgetDrawsHoldingOneDecodedCopy) {
         const Measured measured = runMeasured(run, plugin, rgbaBytes(kWidth, kHeight));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_GT(base.peakBytes, 0u);
-        EXPECT_LE(measured.peakBytes, base.peakBytes + rgbaBytes(kWidth, kHeight) * 5 / 4)
-            << "peak " << measured.peakBytes << " over a base of " << base.peakBytes;
+        if (pze2e::kReleaseHosts) {
+            EXPECT_LE(measured.peakBytes, base.peakBytes + rgbaBytes(kWidth, kHeight) * 5 / 4)
+                << "peak " << measured.peakBytes << " over a base of " << base.peakBytes;
+        }
         const pze2e::Pixels page = pze2e::decode(pze2e::entryFile(run, "PNGf"), 300, 200);
         ASSERT_FALSE(page.empty());
         EXPECT_TRUE(pze2e::near(page, 100, 20, 255, 0, 0, 8));   // the top band
@@ -161,10 +154,10 @@ TEST(LargePictureRequest, ATiffOfAFewHundredBytesDeclaringAVastPictureAnswersAtO
             const Measured measured = runMeasured(run, plugin, rgbaBytes(c.width, c.height));
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
-            if (kTimed) {
+            if (pze2e::kReleaseHosts) {
                 EXPECT_LT(measured.seconds, base.seconds + kMostSeconds);
+                EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
             }
-            EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
         }
     }
 }
@@ -198,10 +191,10 @@ TEST(LargePictureRequest, APictureOverTheBudgetWithItsHeaderFurtherOnAnswersAtOn
         const Measured measured = runMeasured(run, windows, rgbaBytes(16384, 16400));
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
-        if (kTimed) {
+        if (pze2e::kReleaseHosts) {
             EXPECT_LT(measured.seconds, base.seconds + kMostSeconds);
+            EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
         }
-        EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
     }
 }
 
@@ -236,10 +229,10 @@ TEST(LargePictureRequest, APngOfAFewBytesDeclaringAVastChunkAnswersAtOnce) {
             const Measured measured = runMeasured(run, plugin, kRoomForTheChunk);
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
-            if (kTimed) {
+            if (pze2e::kReleaseHosts) {
                 EXPECT_LT(measured.seconds, base.seconds + kMostSeconds);
+                EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
             }
-            EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
         }
     }
 }

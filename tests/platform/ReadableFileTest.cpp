@@ -43,7 +43,7 @@ TEST(ReadableFile, OnlyARegularFileOpensAndNothingWaits) {
         SCOPED_TRACE(c.name);
         const auto start = std::chrono::steady_clock::now();
         ReadableFile file((dir / c.name).string());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));   // a wait is for ever
         EXPECT_EQ(file.error(), c.error);
         EXPECT_EQ(file.size(), c.size);
         EXPECT_EQ(file.descriptor() >= 0, c.error == 0);
