@@ -133,15 +133,36 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
     return document;
 }
 
-// The page drawn by a cairo context of its own over a recording of its own, then replayed into
-// the caller's, so that a page the renderer cannot draw costs the caller nothing: the renderer
-// can leave the context it draws with in an error state (a soft mask inside a Type 3 glyph makes
-// cairo refuse a surface's size), and a cairo context in error stays so, drawing nothing of what
-// comes after. The recording lies in the caller's device space, bounded by its clip, and the
-// page's context takes the caller's transform: the renderer sizes its images and masks for the
-// same pixels as on the caller's context, and a PDF or SVG page gets the page's vectors. False,
-// with nothing placed, when the renderer left its context or the recording in error.
-bool paintRecordedPage(cairo_t* cairo, PopplerPage* page, double width, double height) {
+// Whether the renderer can draw the page at the caller's transform and clip, learnt by letting it
+// draw the page once on a recording, which keeps no pixels: poppler's cairo output can leave the
+// context it draws with in an error state (a soft mask inside a Type 3 glyph makes cairo refuse a
+// surface's size), and a cairo context in error stays so, drawing nothing of what comes after.
+// The recording lies in the caller's device space, bounded by the visible part of its clip, and
+// its context takes the caller's transform and the page's clip, so that the renderer sizes its
+// images, masks and groups as it will on the caller's context. Only the answer is kept: the page
+// is then drawn on the caller's context itself, where what it paints with a blend mode, a soft
+// mask or a group meets what lies beneath it (a picture of the page laid over the drawing would
+// composite it as an isolated group, and cut its edges by its clip twice).
+bool rendererDrawsPage(cairo_t* cairo, const cairo_rectangle_t& visible, PopplerPage* page, double width,
+                       double height) {
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cairo, &userToDevice);
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &visible);
+    cairo_t* trial = cairo_create(recording);
+    cairo_set_antialias(trial, cairo_get_antialias(cairo));   // the renderer takes the caller's
+    cairo_set_matrix(trial, &userToDevice);
+    cairo_rectangle(trial, 0, 0, width, height);
+    cairo_clip(trial);
+    poppler()->render(page, trial);
+    const bool drawn = cairo_status(trial) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(trial);
+    const bool recorded = drawn && cairo_surface_status(recording) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(recording);
+    return recorded;
+}
+
+// The bounds of the context's clip in its device space; false when nothing of it is left.
+bool visibleDeviceArea(cairo_t* cairo, cairo_rectangle_t& visible) {
     cairo_matrix_t userToDevice;
     cairo_get_matrix(cairo, &userToDevice);
     cairo_identity_matrix(cairo);
@@ -150,32 +171,17 @@ bool paintRecordedPage(cairo_t* cairo, PopplerPage* page, double width, double h
     double x2 = 0;
     double y2 = 0;
     cairo_clip_extents(cairo, &x1, &y1, &x2, &y2);
-    if (!(x2 > x1) || !(y2 > y1))
-        return true;   // nothing of the page shows
-    const cairo_rectangle_t extents{x1, y1, x2 - x1, y2 - y1};
-    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
-    cairo_t* pageCairo = cairo_create(recording);
-    cairo_set_antialias(pageCairo, cairo_get_antialias(cairo));   // the renderer takes the caller's
-    cairo_set_matrix(pageCairo, &userToDevice);
-    cairo_rectangle(pageCairo, 0, 0, width, height);
-    cairo_clip(pageCairo);
-    poppler()->render(page, pageCairo);
-    const bool drawn = cairo_status(pageCairo) == CAIRO_STATUS_SUCCESS;
-    cairo_destroy(pageCairo);
-    const bool recorded = drawn && cairo_surface_status(recording) == CAIRO_STATUS_SUCCESS;
-    if (recorded) {
-        cairo_set_source_surface(cairo, recording, 0, 0);
-        cairo_paint(cairo);
-    }
-    cairo_surface_destroy(recording);
-    return recorded;
+    cairo_set_matrix(cairo, &userToDevice);
+    visible = cairo_rectangle_t{x1, y1, x2 - x1, y2 - y1};
+    return x2 > x1 && y2 > y1;
 }
 
-// Draws the page so that its media box fills rect (bottom-left corners together); false when
-// the renderer could not draw it.
+// Draws the page so that its media box fills rect (bottom-left corners together); false, with
+// nothing of it drawn, when the renderer could not draw it.
 bool drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
-    if (context == nullptr || context->cairo == nullptr || context->state.singular || page == nullptr ||
-        page->page == nullptr)
+    // A context already in error draws nothing, and that is no failure of the page.
+    if (context == nullptr || context->cairo == nullptr || cairo_status(context->cairo) != CAIRO_STATUS_SUCCESS ||
+        context->state.singular || page == nullptr || page->page == nullptr)
         return true;
     const double width = page->box.size.width;
     const double height = page->box.size.height;
@@ -191,11 +197,17 @@ bool drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     cairo_scale(cairo, rect.size.width / width, -rect.size.height / height);
     cairo_rectangle(cairo, 0, 0, width, height);
     cairo_clip(cairo);
-    const bool drawn = paintRecordedPage(cairo, page->page, width, height);
+    cairo_rectangle_t visible{};
+    const bool shows = visibleDeviceArea(cairo, visible);
+    const bool drawn = !shows || rendererDrawsPage(cairo, visible, page->page, width, height);
+    if (shows && drawn)
+        poppler()->render(page->page, cairo);
     cairo_restore(cairo);
-    if (drawn)
+    // Should the renderer fail where the trial did not foresee it, the page is still reported.
+    const bool intact = cairo_status(cairo) == CAIRO_STATUS_SUCCESS;
+    if (shows && drawn && intact)
         context->markDrawn();
-    return drawn;
+    return drawn && intact;
 }
 
 }  // namespace

@@ -1,15 +1,23 @@
-// PDF pictures through whole requests. The default plug-in draws a page as poppler reads it and
-// answers the format error for a page that poppler's cairo output cannot draw, instead of losing
-// whatever the request draws after it; the --windows plug-in reads no PDF picture at all.
+// PDF pictures through whole requests. The default plug-in draws a page as poppler reads it, on
+// the drawing itself, so that what the page paints with a blend mode, a soft mask or a group
+// meets what lies beneath it, and answers the format error for a page that poppler's cairo output
+// cannot draw, instead of losing whatever the request draws after it; the --windows plug-in reads
+// no PDF picture at all.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +26,59 @@ namespace fs = std::filesystem;
 constexpr const char* kPlugins[] = {"", "--windows"};
 
 const char* pluginName(const char* options) { return *options == '\0' ? "default plug-in" : options; }
+
+struct Rgb {
+    int red, green, blue;
+};
+
+// A colour as a PDF fill operator.
+std::string pdfFill(const Rgb& c) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f %.6f %.6f rg ", c.red / 255.0, c.green / 255.0, c.blue / 255.0);
+    return text;
+}
+
+// A PDF of one page of the box's size with these entries in its dictionary beside its resources
+// and its contents (object 4), and the objects that follow from 5 on.
+std::string pageWith(const std::string& entries, const std::string& resources, const std::string& contents,
+                     const std::vector<std::string>& moreObjects, const std::string& box = "0 0 100 100") {
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [" + box + "] /Resources << " + resources +
+            " >> /Contents 4 0 R " + entries + " >>",
+        pztest::pdfStream("", contents),
+    };
+    objects.insert(objects.end(), moreObjects.begin(), moreObjects.end());
+    return pztest::pdfFile(objects, "/Root 1 0 R");
+}
+
+// An 8-bit RGB PNG of width x height whose columns take the colours in turn, `band` columns each:
+// a backdrop the request draws exactly, pixel for pixel (a rectangle the script adds has a border).
+std::string bandsPng(int width, int height, const std::vector<Rgb>& colours, int band) {
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        rows += '\0';   // no filter
+        for (int x = 0; x < width; ++x) {
+            const Rgb& c = colours[static_cast<std::size_t>(x / band) % colours.size()];
+            rows += {static_cast<char>(c.red), static_cast<char>(c.green), static_cast<char>(c.blue)};
+        }
+    }
+    uLongf size = compressBound(static_cast<uLong>(rows.size()));
+    std::string deflated(size, '\0');
+    compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+             static_cast<uLong>(rows.size()));
+    deflated.resize(size);
+    return pztest::pngFile(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 8, 2, deflated);
+}
+
+// What pdftocairo draws of the first page of a PDF at one pixel a point, as ImageMagick decodes it.
+pze2e::Pixels drawnByPoppler(const fs::path& pdf, int width, int height) {
+    const std::string stem = pdf.string() + "-poppler";
+    pze2e::tool("pdftocairo -png -r 72 -singlefile " + pztest::shellQuote(pdf.string()) + " " +
+                pztest::shellQuote(stem));
+    return pze2e::decode(stem + ".png", width, height);
+}
 
 } // namespace
 
@@ -84,4 +145,217 @@ TEST(PdfPicturesRequest, APdfIsRefusedAsEncryptedOnlyWhenItsTrailerSaysSo) {
             }
         }
     }
+}
+
+// A page paints with a blend mode, a soft mask, groups of each kind, knockout, a constant alpha
+// and a highlight annotation (which poppler paints with Multiply) over a backdrop of five
+// colours: each picture, drawn in one request, shows what poppler itself draws of the page over
+// the same backdrop (the backdrop's page laid under the page by qpdf). The page drawn on a
+// transparent picture of its own and laid over the drawing, as an isolated group, blended with
+// nothing: Multiply over lime showed the page's yellow.
+TEST(PdfPicturesRequest, APageBlendsWithTheDrawingBeneathItAsPopplerDrawsItOverTheSame) {
+    const std::vector<Rgb> backdrop = {{0, 255, 0}, {230, 60, 40}, {40, 80, 220}, {128, 128, 128}, {250, 230, 90}};
+    constexpr int kBand = 20;   // each colour's width across the page of 100 x 100 pt
+    constexpr int kPage = 100;
+    // A band across every colour of the backdrop, and a second one across it, both in ExtGState /G.
+    const std::string bands = "0.9 0.5 0.1 rg 0 30 100 40 re f 0.2 0.6 0.9 rg 40 10 20 80 re f";
+    const auto painting = [&](const std::string& state) {
+        return pageWith("", "/ExtGState << /G 5 0 R >>", "/G gs " + bands, {"<< " + state + " >>"});
+    };
+    // The bands painted with Multiply inside a form of this group, drawn with ExtGState /G.
+    const auto grouped = [&](const std::string& group, const std::string& state) {
+        return pageWith("", "/ExtGState << /G 6 0 R >> /XObject << /Fm 5 0 R >>", "/G gs /Fm Do",
+                        {pztest::pdfStream("/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Group << /S "
+                                           "/Transparency " + group + " >> /Resources << /ExtGState << /M 7 0 R >> >>",
+                                           "/M gs " + bands),
+                         "<< " + state + " >>", "<< /BM /Multiply >>"});
+    };
+    struct Case {
+        std::string name;
+        std::string pdf;
+    };
+    std::vector<Case> cases;
+    for (const char* mode : {"Normal", "Multiply", "Screen", "Overlay", "Darken", "Lighten", "ColorDodge", "ColorBurn",
+                             "HardLight", "SoftLight", "Difference", "Exclusion", "Hue", "Saturation", "Color",
+                             "Luminosity"})
+        cases.push_back({std::string("/BM /") + mode, painting(std::string("/BM /") + mode)});
+    cases.push_back({"a luminosity soft mask, with Multiply",
+                     pageWith("", "/ExtGState << /G 5 0 R >>", "/G gs " + bands,
+                              {"<< /BM /Multiply /SMask << /Type /Mask /S /Luminosity /G 6 0 R >> >>",
+                               pztest::pdfStream("/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Group << /S "
+                                                 "/Transparency /CS /DeviceRGB >>",
+                                                 "1 g 0 0 50 100 re f 0.5 g 50 0 50 100 re f")})});
+    cases.push_back({"/ca 0.5", painting("/ca 0.5")});
+    cases.push_back({"a non-isolated group, painted with Screen", grouped("/I false", "/BM /Screen")});
+    cases.push_back({"an isolated group, painted with Multiply", grouped("/I true", "/BM /Multiply")});
+    cases.push_back({"a knockout group, painted with Darken", grouped("/K true", "/BM /Darken")});
+    cases.push_back({"a highlight annotation",
+                     pageWith("/Annots [5 0 R]", "", "0.2 0.6 0.9 rg 40 10 20 80 re f",
+                              {"<< /Type /Annot /Subtype /Highlight /Rect [5 30 95 70] /QuadPoints [5 70 95 70 5 30 95 "
+                               "30] /C [1 1 0] >>"})});
+
+    std::string backdropContents;
+    std::string script = "OpenDrawing(" + std::to_string(kPage * static_cast<int>(cases.size())) + ";" +
+                         std::to_string(kPage) + ")";
+    std::vector<pze2e::DatabaseFile> files = {{bandsPng(kPage, kPage, backdrop, kBand), "backdrop.png"}};
+    for (std::size_t b = 0; b < backdrop.size(); ++b)
+        backdropContents += pdfFill(backdrop[b]) + std::to_string(static_cast<int>(b) * kBand) + " 0 20 100 re f ";
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
+        const std::string left = std::to_string(i * kPage);
+        script += "\rAddPicture(" + left + ";0;100;100;file;\"backdrop.png\")";
+        const std::string name = "p" + std::to_string(i) + ".pdf";
+        script += "\rAddPicture(" + left + ";0;100;100;file;\"" + name + "\")";
+        files.push_back({cases[static_cast<std::size_t>(i)].pdf, name});
+    }
+    const pze2e::HostRun run = pze2e::runHost("pdf-blends", script, "", files);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const pze2e::Pixels drawing =
+        pze2e::decode(pze2e::entryFile(run, "PNGf"), kPage * static_cast<int>(cases.size()), kPage);
+    ASSERT_FALSE(drawing.empty());
+
+    const fs::path folder = run.database.parent_path();
+    const fs::path under = folder / "backdrop.pdf";
+    std::ofstream(under, std::ios::binary) << pageWith("", "", backdropContents, {});
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
+        SCOPED_TRACE(cases[static_cast<std::size_t>(i)].name);
+        const fs::path page = run.database / ("p" + std::to_string(i) + ".pdf");
+        const fs::path laid = folder / ("laid" + std::to_string(i) + ".pdf");
+        pze2e::tool("qpdf " + pztest::shellQuote(page.string()) + " --underlay " + pztest::shellQuote(under.string()) +
+                    " -- " + pztest::shellQuote(laid.string()));
+        const pze2e::Pixels poppler = drawnByPoppler(laid, kPage, kPage);
+        ASSERT_FALSE(poppler.empty());
+        const pze2e::Pixels ours = pze2e::crop(drawing, i * kPage, 0, (i + 1) * kPage, kPage);
+        EXPECT_EQ(pze2e::differingShare(ours, poppler, 3), 0.0);
+    }
+}
+
+// A page placed at fractional places, scaled, cut by an oval clip, partly off the canvas and tiled,
+// over lime, against poppler's drawing of a page that draws the same page as a form at the same
+// transform, inside the same clip. Its paint runs past its media box, so that the box alone cuts
+// it: each pixel along the box's edges shows the share of it the box covers, as when the page was
+// drawn on the drawing itself, where laying it over the drawing from a picture of its own through
+// the box's clip cut those pixels twice. The drawing puts a picture's corner on the nearest whole
+// point and keeps its size.
+TEST(PdfPicturesRequest, APlacedPageIsCutByItsBoxAsPopplerDrawsItAtTheSamePlace) {
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 120;
+    constexpr double kPageWidth = 60;
+    constexpr double kPageHeight = 40;
+    const std::string contents = "0.9 0.1 0.1 rg -10 -10 80 60 re f";
+    const std::string page = pageWith("", "", contents, {}, "0 0 60 40");
+    const std::string lime = bandsPng(kWidth, kHeight, {{0, 255, 0}}, kWidth);
+    struct Box {
+        double left, top, width, height;
+    };
+    struct Case {
+        const char* name;
+        Box box;
+        bool tiled;
+        Box oval;   // the clip's, where it has one
+    };
+    const Box fractional{10.5, 10.25, 133.3, 71.7};
+    const Case cases[] = {
+        {"at fractional places", fractional, false, {}},
+        {"scaled up unevenly", {20.2, 5.6, 170.5, 105.9}, false, {}},
+        {"scaled down", {50.5, 40.5, 23.3, 11.1}, false, {}},
+        {"cut by an oval clip", fractional, false, {30, 20, 120, 70}},
+        {"off the canvas to the top left", {-30.4, -20.25, 133.3, 71.7}, false, {}},
+        {"off the canvas to the bottom right", {120.3, 80.6, 133.3, 71.7}, false, {}},
+        {"tiled", fractional, true, {}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const bool oval = c.oval.width > 0;
+        std::ostringstream script;
+        script << "OpenDrawing(" << kWidth << ';' << kHeight << ")\rAddPicture(0;0;" << kWidth << ';' << kHeight
+               << ";file;\"lime.png\")\r";
+        if (oval)
+            script << "AddClipOval(sect;" << c.oval.left << ';' << c.oval.top << ';' << c.oval.width << ';'
+                   << c.oval.height << ")\r";
+        script << "AddPicture(" << c.box.left << ';' << c.box.top << ';' << c.box.width << ';' << c.box.height
+               << ";file;\"p.pdf\"" << (c.tiled ? ";topleft;tile" : "") << ')';
+        const pze2e::HostRun run =
+            pze2e::runHost("pdf-placed-" + std::to_string(i), script.str(), "", {{page, "p.pdf"}, {lime, "lime.png"}});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const pze2e::Pixels ours = pze2e::decode(pze2e::entryFile(run, "PNGf"), kWidth, kHeight);
+        ASSERT_FALSE(ours.empty());
+
+        // The same in a PDF's space, y upwards from the page's bottom.
+        const Box at{std::floor(c.box.left + 0.5), std::floor(c.box.top + 0.5), c.box.width, c.box.height};
+        const auto bottom = [&](const Box& b) { return kHeight - b.top - b.height; };
+        std::ostringstream drawn;
+        drawn.precision(10);
+        drawn << "0 1 0 rg 0 0 " << kWidth << ' ' << kHeight << " re f ";
+        if (oval) {
+            // Four Bézier quarters through the oval's extremes.
+            const double k = 0.5522847498;
+            const double rx = c.oval.width / 2;
+            const double ry = c.oval.height / 2;
+            const double cx = c.oval.left + rx;
+            const double cy = bottom(c.oval) + ry;
+            drawn << cx + rx << ' ' << cy << " m " << cx + rx << ' ' << cy + k * ry << ' ' << cx + k * rx << ' '
+                  << cy + ry << ' ' << cx << ' ' << cy + ry << " c " << cx - k * rx << ' ' << cy + ry << ' ' << cx - rx
+                  << ' ' << cy + k * ry << ' ' << cx - rx << ' ' << cy << " c " << cx - rx << ' ' << cy - k * ry << ' '
+                  << cx - k * rx << ' ' << cy - ry << ' ' << cx << ' ' << cy - ry << " c " << cx + k * rx << ' '
+                  << cy - ry << ' ' << cx + rx << ' ' << cy - k * ry << ' ' << cx + rx << ' ' << cy << " c h W n ";
+        }
+        std::vector<Box> cells = {at};
+        if (c.tiled) {
+            drawn << at.left << ' ' << bottom(at) << ' ' << at.width << ' ' << at.height << " re W n ";
+            cells.clear();
+            for (int row = 0; row * kPageHeight < at.height; ++row)
+                for (int column = 0; column * kPageWidth < at.width; ++column)
+                    cells.push_back(
+                        {at.left + column * kPageWidth, at.top + row * kPageHeight, kPageWidth, kPageHeight});
+        }
+        for (const Box& cell : cells)
+            drawn << "q " << cell.width / kPageWidth << " 0 0 " << cell.height / kPageHeight << ' ' << cell.left
+                  << ' ' << bottom(cell) << " cm /P Do Q ";
+        const fs::path reference = run.database.parent_path() / "reference.pdf";
+        std::ofstream(reference, std::ios::binary)
+            << pageWith("", "/XObject << /P 5 0 R >>", drawn.str(),
+                        {pztest::pdfStream("/Type /XObject /Subtype /Form /BBox [0 0 60 40]", contents)},
+                        "0 0 " + std::to_string(kWidth) + " " + std::to_string(kHeight));
+        pze2e::Pixels poppler = drawnByPoppler(reference, kWidth, kHeight);
+        ASSERT_FALSE(poppler.empty());
+        if (oval) {
+            // The oval's own edge is left out: the drawing's curve is not the four quarters above.
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const double dx = (x + 0.5 - c.oval.left) / (c.oval.width / 2) - 1;
+                    const double dy = (y + 0.5 - c.oval.top) / (c.oval.height / 2) - 1;
+                    if (std::abs(std::sqrt(dx * dx + dy * dy) - 1) * c.oval.height / 2 < 1.5)
+                        for (int ch = 0; ch < 3; ++ch)
+                            poppler.rgb[(static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 3 +
+                                        static_cast<std::size_t>(ch)] = ours.channel(x, y, ch);
+                }
+        }
+        EXPECT_EQ(pze2e::differingShare(ours, poppler, 3), 0.0);
+    }
+}
+
+// A page of 10 x 10 pt over the whole of a drawing of 10,000 x 5,000: the page is drawn on the
+// drawing, with no second image of what it covers. Laid over the drawing from a picture of its
+// own, it took about as much again as the drawing's 200 MB.
+TEST(PdfPicturesRequest, APageOverAVastDrawingTakesNoSecondImageOfIt) {
+    constexpr std::uint64_t kDrawingBytes = std::uint64_t{10000} * 5000 * 4;
+    const std::string page =
+        pageWith("", "", "1 0 0 rg -1 -1 6 12 re f 0 0 1 rg 5 -1 6 12 re f", {}, "0 0 10 10");
+    const auto peakBytes = [&](const std::string& name, const std::string& box) {
+        const std::string script = "OpenDrawing(10000;5000)\rAddPicture(" + box + ";file;\"p.pdf\")";
+        pze2e::HostRun run = pze2e::prepareHost(name, script, {{page, "p.pdf"}});
+        pze2e::runPrepared(run, "", "/usr/bin/time -f %M -o usage.txt");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        // The last line: a failing command's status comes first.
+        std::istringstream lines(pze2e::readText(run.database.parent_path() / "usage.txt"));
+        std::string last;
+        for (std::string line; std::getline(lines, line);)
+            last = line;
+        return std::stoull("0" + last) * 1024;
+    };
+    const std::uint64_t small = peakBytes("pdf-vast-base", "0;0;10;10");
+    const std::uint64_t vast = peakBytes("pdf-vast", "0;0;10000;5000");
+    ASSERT_GT(small, kDrawingBytes);
+    EXPECT_LT(vast, small + kDrawingBytes / 4) << "peak " << vast << " where the page drawn small took " << small;
 }

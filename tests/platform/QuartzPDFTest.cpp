@@ -365,6 +365,46 @@ TEST(QuartzPDF, APageTheRendererCannotDrawLeavesNothingAndTheContextDrawsOn) {
     CGPDFDocumentRelease(document);
 }
 
+// A page whose band of yellow is painted with Multiply, drawn over lime on a bitmap and on a PDF
+// page: the band multiplies the lime beneath it and shows lime, as the page drawn on the context
+// itself does, where a page drawn apart and laid over the context blended with nothing and showed
+// yellow. The page's box cuts its red, which runs past it, once: the box's left edge a third of
+// the way into a pixel leaves two thirds of that pixel red, where cutting it twice left four ninths.
+TEST(QuartzPDF, APageBlendsWithWhatTheContextDrewBeneathIt) {
+    const std::string multiply =
+        pztest::pdfOfOnePage("/ExtGState << /G 5 0 R >>",
+                             pztest::pdfStream("", "1 0 0 rg -10 -10 120 40 re f /G gs 1 1 0 rg -10 30 120 40 re f"),
+                             {"<< /BM /Multiply >>"});
+    CGPDFDocumentRef document = documentOfBytes(multiply);
+    ASSERT_NE(document, nullptr);
+    // The page at (20.33, 0) .. (120.33, 100) on a page of 200 x 100, lime beneath.
+    const auto draw = [&](CGContextRef context) {
+        CGContextSetRGBFillColor(context, 0, 1, 0, 1);
+        CGContextFillRect(context, CGRectMake(0, 0, 200, 100));
+        CGContextDrawPDFDocument(context, CGRectMake(20.0f + 1.0f / 3, 0, 100, 100), document, 1);
+    };
+    {
+        SCOPED_TRACE("bitmap");
+        QuartzTestBitmap bitmap(200, 100);
+        draw(bitmap.context());
+        EXPECT_TRUE(isColour(bitmap.pixel(70, 50), 0, 255, 0, 255));
+        EXPECT_TRUE(isColour(bitmap.pixel(70, 10), 0, 255, 0, 255));
+        EXPECT_TRUE(isColour(bitmap.pixel(70, 85), 255, 0, 0, 255));
+        EXPECT_TRUE(isColour(bitmap.pixel(20, 85), 170, 85, 0, 255, 6));
+    }
+    {
+        SCOPED_TRACE("PDF page");
+        CFMutableDataRef data = quartzPDFPageDrawnBy(CGRectMake(0, 0, 200, 100), draw);
+        const std::string path = writeFile(pztest::scratchDir("quartz_pdf_multiply") / "drawn.pdf", data);
+        CFRelease(data);
+        const PortablePixmap drawn = rasterised(path);
+        ASSERT_EQ(drawn.width, 200);
+        EXPECT_EQ(drawn.rgb(70, 50), (std::array<int, 3>{0, 255, 0}));
+        EXPECT_EQ(drawn.rgb(70, 10), (std::array<int, 3>{0, 255, 0}));
+    }
+    CGPDFDocumentRelease(document);
+}
+
 // Encrypted is what the trailer says, as pdfinfo reads it ("Encrypted:"): the word standing in a
 // page's text, in a stream or as the key of another dictionary does not make a document so,
 // and one encrypted with an empty user password, which poppler opens, is encrypted still.

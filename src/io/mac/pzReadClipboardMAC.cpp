@@ -229,10 +229,12 @@ void pzReadClipboardMAC::drawPDF(CGContext* context, const float* destination, c
             return;
         }
         const CGRect box = CGPDFPageGetBoxRect(page, kCGPDFMediaBox);
-        pzDrawPictureCells(context, cells, box.size.width, box.size.height, [&] {
-            CGContextDrawPDFPage(context, page);
-            return 0L;
+        const long status = pzDrawPictureCells(context, cells, box.size.width, box.size.height, [&] {
+            return CGContextDrawPDFPageChecked(context, page) ? 0L : 1L;
         });
+        // A page the renderer cannot draw is an unreadable clipboard PDF, as one without pages is.
+        if (status != 0)
+            setError(pzError::kClipboardError, at(L"drawPDF", 11));
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"drawPDF", 10));
     }
