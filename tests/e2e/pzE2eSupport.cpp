@@ -81,6 +81,26 @@ void runPrepared(HostRun& run, const std::string& options, const std::string& la
     run.err = readText(folder / "stderr.txt");
 }
 
+Usage runTimed(HostRun& run, const std::string& options, const std::string& launcher) {
+    pze2e::runPrepared(run, options, launcher + " /usr/bin/time -f '%e %U %S %M' -o usage.txt");
+    // The figures stand on the last line, after a line on a failing command's status.
+    std::istringstream lines(readText(run.database.parent_path() / "usage.txt"));
+    std::string last;
+    for (std::string line; std::getline(lines, line);)
+        last = line;
+    Usage usage;
+    double user = 0;
+    double system = 0;
+    std::uint64_t kilobytes = 0;
+    if (std::istringstream(last) >> usage.elapsed >> user >> system >> kilobytes) {
+        usage.processor = user + system;
+        usage.peakBytes = kilobytes * 1024;
+    } else {
+        usage.elapsed = -1;
+    }
+    return usage;
+}
+
 HostRun runHost(const std::string& caseName, const std::string& script, const std::string& options,
                 const std::vector<DatabaseFile>& files, const std::string& environment) {
     HostRun run = prepareHost(caseName, script, files);

@@ -52,6 +52,18 @@ std::string hostCommand(const std::string& options, const std::string& out, cons
 // Runs the host in the prepared run's folders; fills in its exit code and standard error.
 void runPrepared(HostRun& run, const std::string& options, const std::string& launcher = "");
 
+// What /usr/bin/time measured of a host run: its elapsed and processor seconds and its peak
+// resident memory; elapsed is negative when the run left no figures (it was killed).
+struct Usage {
+    double elapsed = -1;
+    double processor = -1;
+    std::uint64_t peakBytes = 0;
+};
+
+// Runs the host in the prepared run's folders as runPrepared does, timed by /usr/bin/time
+// inside the launcher (which may bound it: prlimit, timeout).
+Usage runTimed(HostRun& run, const std::string& options, const std::string& launcher = "");
+
 // Runs the host on the script text in a fresh folder named after the case.
 HostRun runScript(const std::string& caseName, const std::string& script);
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -23,37 +22,19 @@ using pze2e::HostRun;
 // The host's address space holds its libraries and a request's work: a whole chart request
 // runs in 160 MB of it, and one that reads no more than it may needs little more than that.
 constexpr std::uint64_t kAddressSpace = std::uint64_t{256} << 20;
-constexpr long kMostPeakKB = 100 * 1024;
+constexpr std::uint64_t kMostPeakBytes = std::uint64_t{100} << 20;
 // The request's own work, in processor time (reading 4 GB or a million lines would take more);
 // and the time it may take on the clock, however loaded the machine, where a host that waits on
 // a FIFO, taking no processor time, would take for ever.
 constexpr double kMostProcessorSeconds = 2.0;
 constexpr double kMostElapsedSeconds = 20.0;
 
-struct Usage {
-    double elapsed = -1;
-    double processor = -1;
-    long peakKB = -1;
-};
-
-// The host run with its address space, CPU time and wall time bounded, timed by /usr/bin/time.
-Usage runBounded(HostRun& run, const std::string& options) {
-    std::string launcher = "timeout -s KILL 60 prlimit --cpu=20 ";
+// The host run with its address space, CPU time and wall time bounded.
+pze2e::Usage runBounded(HostRun& run, const std::string& options) {
+    std::string launcher = "timeout -s KILL 60 prlimit --cpu=20";
     if (pze2e::kReleaseHosts)
-        launcher += "--as=" + std::to_string(kAddressSpace) + " ";
-    launcher += "/usr/bin/time -f '%e %U %S %M' -o usage.txt";
-    pze2e::runPrepared(run, options, launcher);
-    // The figures stand on the last line, after a line on the host's exit status.
-    const std::string text = pze2e::readText(run.database.parent_path() / "usage.txt");
-    const std::size_t lastLine = text.find_last_of('\n', text.size() > 1 ? text.size() - 2 : 0);
-    Usage usage;
-    double user = 0;
-    double system = 0;
-    std::istringstream(lastLine == std::string::npos ? text : text.substr(lastLine + 1)) >> usage.elapsed >> user >>
-        system >> usage.peakKB;
-    if (usage.elapsed >= 0)
-        usage.processor = user + system;
-    return usage;
+        launcher += " --as=" + std::to_string(kAddressSpace);
+    return pze2e::runTimed(run, options, launcher);
 }
 
 enum class Kind { kLinkToZero, kFifo, kFolder, kSparse4GB, kLines10001, kLines1M };
@@ -108,7 +89,7 @@ TEST(FileReadsRequest, EachFileAScriptReadsIsReadWithinBounds) {
             SCOPED_TRACE(label);
             HostRun run = pze2e::prepareHost("reads-" + label, c.isPicture ? picture : data, {});
             place(c.kind, run.database / (c.isPicture ? "p.png" : "p.txt"));
-            const Usage usage = runBounded(run, options);
+            const pze2e::Usage usage = runBounded(run, options);
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_EQ(run.err, windows && c.windowsErr != nullptr ? c.windowsErr : c.err);
             EXPECT_GE(usage.elapsed, 0.0);
@@ -116,8 +97,8 @@ TEST(FileReadsRequest, EachFileAScriptReadsIsReadWithinBounds) {
             if (!pze2e::kReleaseHosts)
                 continue;
             EXPECT_LT(usage.processor, kMostProcessorSeconds);
-            EXPECT_GT(usage.peakKB, 0);
-            EXPECT_LT(usage.peakKB, kMostPeakKB);
+            EXPECT_GT(usage.peakBytes, 0u);
+            EXPECT_LT(usage.peakBytes, kMostPeakBytes);
         }
     }
 }

@@ -12,7 +12,6 @@
 #include <zlib.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,35 +35,18 @@ constexpr std::uint64_t kHostBytes = 600'000'000;
 constexpr std::uint64_t kHostBytes = 100'000'000;
 #endif
 
-// What the host took: its peak resident memory and its processor time.
-struct Measured {
-    std::uint64_t peakBytes = 0;
-    double seconds = 0;
-};
-
 // Runs the prepared host under a limit of its own needs and a quarter more than the picture's
 // bytes: its address space, or, for a sanitized host (whose runtime reserves vast shadow
 // mappings), its resident memory.
-Measured runMeasured(pze2e::HostRun& run, const Plugin& plugin, std::uint64_t pictureBytes) {
+pze2e::Usage runMeasured(pze2e::HostRun& run, const Plugin& plugin, std::uint64_t pictureBytes) {
     const std::uint64_t limit = kHostBytes + pictureBytes + pictureBytes / 4;
 #if defined(__SANITIZE_ADDRESS__)
     const std::string limiter = std::string(pztest::sanitizedProgramEnvironment()) +
-                                ":hard_rss_limit_mb=" + std::to_string(limit >> 20) + " ";
+                                ":hard_rss_limit_mb=" + std::to_string(limit >> 20);
 #else
-    const std::string limiter = "prlimit --as=" + std::to_string(limit) + " ";
+    const std::string limiter = "prlimit --as=" + std::to_string(limit);
 #endif
-    pze2e::runPrepared(run, plugin.options, limiter + "/usr/bin/time -f '%M %U %S' -o usage.txt");
-    // The last line: a failing command's status comes first.
-    std::istringstream lines(pze2e::readText(run.database.parent_path() / "usage.txt"));
-    std::string last;
-    for (std::string line; std::getline(lines, line);)
-        last = line;
-    std::istringstream fields(last);
-    std::uint64_t kilobytes = 0;
-    double user = 0;
-    double system = 0;
-    fields >> kilobytes >> user >> system;
-    return {kilobytes * 1024, user + system};
+    return pze2e::runTimed(run, plugin.options, limiter);
 }
 
 // An 8-bit RGB PNG whose top half is red and bottom half blue. Every row after the first is
@@ -110,11 +92,11 @@ TEST(LargePictureRequest, APngAtThePixelBudgetDrawsHoldingOneDecodedCopy) {
         SCOPED_TRACE(plugin.label);
         pze2e::HostRun small = pze2e::prepareHost(std::string("large-png-base-") + plugin.label, script,
                                                   {{twoBandPng(64, 63), "p.png"}});
-        const Measured base = runMeasured(small, plugin, rgbaBytes(64, 63));
+        const pze2e::Usage base = runMeasured(small, plugin, rgbaBytes(64, 63));
         ASSERT_EQ(small.exitCode, 0) << small.err;
         pze2e::HostRun run =
             pze2e::prepareHost(std::string("large-png-") + plugin.label, script, {{big, "p.png"}});
-        const Measured measured = runMeasured(run, plugin, rgbaBytes(kWidth, kHeight));
+        const pze2e::Usage measured = runMeasured(run, plugin, rgbaBytes(kWidth, kHeight));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_GT(base.peakBytes, 0u);
         if (pze2e::kReleaseHosts) {
@@ -149,13 +131,13 @@ TEST(LargePictureRequest, ATiffOfAFewHundredBytesDeclaringAVastPictureAnswersAtO
             ASSERT_LT(file.size(), 300u);
             pze2e::HostRun small = pze2e::prepareHost("vast-tiff-base-" + name, script,
                                                       {{pztest::tiffDeclaring(6, 4), "p.tif"}});
-            const Measured base = runMeasured(small, plugin, rgbaBytes(6, 4));
+            const pze2e::Usage base = runMeasured(small, plugin, rgbaBytes(6, 4));
             pze2e::HostRun run = pze2e::prepareHost("vast-tiff-" + name, script, {{file, "p.tif"}});
-            const Measured measured = runMeasured(run, plugin, rgbaBytes(c.width, c.height));
+            const pze2e::Usage measured = runMeasured(run, plugin, rgbaBytes(c.width, c.height));
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
             if (pze2e::kReleaseHosts) {
-                EXPECT_LT(measured.seconds, base.seconds + kMostSeconds);
+                EXPECT_LT(measured.processor, base.processor + kMostSeconds);
                 EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
             }
         }
@@ -185,14 +167,14 @@ TEST(LargePictureRequest, APictureOverTheBudgetWithItsHeaderFurtherOnAnswersAtOn
         SCOPED_TRACE(c.name);
         const std::string script = std::string("OpenDrawing(300;200)\rAddPicture(0;0;200;100;file;\"") + c.name + "\")";
         pze2e::HostRun small = pze2e::prepareHost(std::string("late-header-base-") + c.name, script, {{c.small, c.name}});
-        const Measured base = runMeasured(small, windows, rgbaBytes(64, 64));
+        const pze2e::Usage base = runMeasured(small, windows, rgbaBytes(64, 64));
         ASSERT_EQ(small.exitCode, 0) << small.err;
         pze2e::HostRun run = pze2e::prepareHost(std::string("late-header-") + c.name, script, {{c.vast, c.name}});
-        const Measured measured = runMeasured(run, windows, rgbaBytes(16384, 16400));
+        const pze2e::Usage measured = runMeasured(run, windows, rgbaBytes(16384, 16400));
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
         if (pze2e::kReleaseHosts) {
-            EXPECT_LT(measured.seconds, base.seconds + kMostSeconds);
+            EXPECT_LT(measured.processor, base.processor + kMostSeconds);
             EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
         }
     }
@@ -222,15 +204,15 @@ TEST(LargePictureRequest, APngOfAFewBytesDeclaringAVastChunkAnswersAtOnce) {
             SCOPED_TRACE(std::string(c.type) + " " + plugin.label);
             pze2e::HostRun small =
                 pze2e::prepareHost(std::string("vast-chunk-base-") + plugin.label, script, {{onePixel, "p.png"}});
-            const Measured base = runMeasured(small, plugin, kRoomForTheChunk);
+            const pze2e::Usage base = runMeasured(small, plugin, kRoomForTheChunk);
             ASSERT_EQ(small.exitCode, 0) << small.err;
             pze2e::HostRun run = pze2e::prepareHost(std::string("vast-chunk-") + c.type + plugin.label, script,
                                                     {{file, "p.png"}});
-            const Measured measured = runMeasured(run, plugin, kRoomForTheChunk);
+            const pze2e::Usage measured = runMeasured(run, plugin, kRoomForTheChunk);
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
             if (pze2e::kReleaseHosts) {
-                EXPECT_LT(measured.seconds, base.seconds + kMostSeconds);
+                EXPECT_LT(measured.processor, base.processor + kMostSeconds);
                 EXPECT_LT(measured.peakBytes, base.peakBytes + kMostBytes);
             }
         }
