@@ -1,5 +1,5 @@
 #include "macos/LazyLibrary.h"
-#include "macos/PDFTrailers.h"
+#include "macos/PDFEncryption.h"
 #include "macos/QuartzObjects.h"
 
 #include <poppler.h>
@@ -108,7 +108,7 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
     auto* document = new CGPDFDocument;
     document->document = poppler;
     readVersion(bytes, size, document->major, document->minor);
-    document->encrypted = needsPassword || pdftrailers::namesEncryption(bytes, size);
+    document->encrypted = needsPassword || pdfencryption::isEncrypted(bytes, size);
     document->locked = needsPassword;
     if (poppler == nullptr) {
         document->allowsCopying = false;

@@ -38,5 +38,6 @@ CGRect CGPDFPageGetBoxRect(CGPDFPageRef page, CGPDFBox box);
 void CGPDFDocumentGetVersion(CGPDFDocumentRef document, int* majorVersion, int* minorVersion);
 bool CGPDFDocumentAllowsCopying(CGPDFDocumentRef document);
 bool CGPDFDocumentAllowsPrinting(CGPDFDocumentRef document);
+// Encrypted as poppler reads the document (pdfinfo's "Encrypted:"), or locked.
 bool CGPDFDocumentIsEncrypted(CGPDFDocumentRef document);
 bool CGPDFDocumentIsUnlocked(CGPDFDocumentRef document);

@@ -7,6 +7,7 @@ find_package(GIF REQUIRED)
 pkg_check_modules(PZ_TIFF REQUIRED libtiff-4)
 pkg_check_modules(PZ_LCMS REQUIRED lcms2)
 pkg_check_modules(PZ_POPPLER REQUIRED poppler-glib)
+pkg_check_modules(PZ_POPPLER_CPP REQUIRED poppler-cpp)
 
 # Libraries that few requests need are not linked: they are loaded by their shared-object
 # name on first use (poppler by the PDF documents, libtiff and giflib by their codecs,
@@ -22,6 +23,7 @@ function(pz_shared_object_name variable library_name hint_dirs)
   set(${variable} "${pz_soname}" PARENT_SCOPE)
 endfunction()
 pz_shared_object_name(pz_poppler_soname poppler-glib "${PZ_POPPLER_LIBRARY_DIRS}")
+pz_shared_object_name(pz_poppler_cpp_soname poppler-cpp "${PZ_POPPLER_CPP_LIBRARY_DIRS}")
 pz_shared_object_name(pz_tiff_soname tiff "${PZ_TIFF_LIBRARY_DIRS}")
 pz_shared_object_name(pz_lcms_soname lcms2 "${PZ_LCMS_LIBRARY_DIRS}")
 pz_shared_object_name(pz_gif_soname gif "")
@@ -62,7 +64,7 @@ set(pz_macos_graphics
   CGBitmapContext.cpp
   CGPDFContext.cpp
   CGPDFDocument.cpp
-  PDFTrailers.cpp
+  PDFEncryption.cpp
   PictureCodecs.cpp
   PngCodec.cpp
   JpegCodec.cpp
@@ -86,10 +88,12 @@ set(pz_macos_graphics
 target_sources(pz_platform_macos PRIVATE ${pz_macos_graphics})
 target_link_libraries(pz_platform_macos PRIVATE pz_cairo pz_fontconfig PkgConfig::PZ_MACOS_GRAPHICS ${PZ_JPEG_ARCHIVE}
                       ${PZ_DEFLATE_ARCHIVE} ${CMAKE_DL_LIBS})
-target_include_directories(pz_platform_macos PRIVATE ${PZ_JPEG_INCLUDE_DIRS} ${PZ_DEFLATE_INCLUDE_DIRS} ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${PZ_LCMS_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
+target_include_directories(pz_platform_macos PRIVATE ${PZ_JPEG_INCLUDE_DIRS} ${PZ_DEFLATE_INCLUDE_DIRS} ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_POPPLER_CPP_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${PZ_LCMS_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
                            ${PZ_HARFBUZZ_INCLUDE_DIRS})
 set_source_files_properties(CGPDFDocument.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_POPPLER_LIBRARY=\"${pz_poppler_soname}\"")
+set_source_files_properties(PDFEncryption.cpp PROPERTIES
+  COMPILE_DEFINITIONS "PZ_POPPLER_CPP_LIBRARY=\"${pz_poppler_cpp_soname}\"")
 set_source_files_properties(HarfBuzzLibrary.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_HARFBUZZ_LIBRARY=\"${pz_harfbuzz_soname}\"")
 set_source_files_properties(TiffCodec.cpp PROPERTIES

@@ -109,17 +109,25 @@ TEST(PdfPicturesRequest, APageTheRendererCannotDrawAnswersTheFormatError) {
     }
 }
 
-// An unencrypted page whose text shows "(/Encrypt)" was refused as if encrypted: the bytes
-// stood in its content stream, not in its trailer. An encrypted document is refused still, its
-// user password empty (which poppler opens) or not.
-TEST(PdfPicturesRequest, APdfIsRefusedAsEncryptedOnlyWhenItsTrailerSaysSo) {
+// A PDF is refused as encrypted exactly when poppler reads it so. An unencrypted page whose text
+// shows "(/Encrypt)" was refused as if encrypted: the bytes stood in its content stream, not in
+// its trailer; and so was one whose trailer's /Encrypt names a stream, which poppler reads as no
+// encryption. An encrypted document is refused, its user password empty (which poppler opens)
+// or not, when the trailer its last startxref leads to names no encryption but poppler reads a
+// linearized file's first trailer, and when its cross-reference stream is not typed as one.
+TEST(PdfPicturesRequest, APdfIsRefusedAsEncryptedExactlyWhenPopplerReadsItSo) {
     const fs::path folder = pztest::scratchDir("pdf_trailers_request");
     const fs::path plain = folder / "plain.pdf";
     std::ofstream(plain, std::ios::binary) << pztest::pdfShowingText("/Encrypt");
-    const fs::path encrypted = folder / "encrypted.pdf";
-    ASSERT_TRUE(pztest::run("qpdf --allow-weak-crypto --encrypt '' owner 128 -- " + pztest::shellQuote(plain.string()) +
-                            " " + pztest::shellQuote(encrypted.string()))
-                    .ok());
+    int written = 0;
+    const auto byQpdf = [&](const std::string& options) {
+        const fs::path path = folder / ("qpdf" + std::to_string(++written) + ".pdf");
+        EXPECT_TRUE(pztest::run("qpdf " + options + " " + pztest::shellQuote(plain.string()) + " " +
+                                pztest::shellQuote(path.string()))
+                        .ok())
+            << options;
+        return pze2e::readText(path);
+    };
     const struct {
         const char* name;
         std::string file;
@@ -127,7 +135,20 @@ TEST(PdfPicturesRequest, APdfIsRefusedAsEncryptedOnlyWhenItsTrailerSaysSo) {
     } cases[] = {
         {"showing (/Encrypt)", pze2e::readText(plain), true},
         {"showing (Encrypt)", pztest::pdfShowingText("Encrypt"), true},
-        {"encrypted with an empty user password", pze2e::readText(encrypted), false},
+        {"a trailer whose /Encrypt names a stream",
+         pztest::pdfShowingText("Encrypt", {pztest::pdfStream("/Filter /Standard /V 1 /R 2", "x")}, "/Encrypt 6 0 R"),
+         true},
+        {"encrypted with an empty user password", byQpdf("--allow-weak-crypto --encrypt '' owner 128 --"), false},
+        {"linearized and encrypted, its last startxref at the main section",
+         pztest::pdfWithLastStartxrefAtMainSection(byQpdf("--allow-weak-crypto --linearize --encrypt '' owner 128 --")),
+         false},
+        {"the same in cross-reference streams, AES-128",
+         pztest::pdfWithLastStartxrefAtMainSection(
+             byQpdf("--linearize --object-streams=generate --encrypt '' owner 128 --use-aes=y --")),
+         false},
+        {"encrypted, its cross-reference stream without /Type /XRef",
+         pztest::pdfWithUntypedCrossReferenceStream(byQpdf("--object-streams=generate --encrypt '' owner 256 --")),
+         false},
     };
     const std::string script = "OpenDrawing(300;200)\rAddPicture(0;0;200;100;file;\"p.pdf\")";
     for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -405,10 +406,13 @@ TEST(QuartzPDF, APageBlendsWithWhatTheContextDrewBeneathIt) {
     CGPDFDocumentRelease(document);
 }
 
-// Encrypted is what the trailer says, as pdfinfo reads it ("Encrypted:"): the word standing in a
+// Encrypted is what poppler reads, as pdfinfo shows it ("Encrypted:"): the word standing in a
 // page's text, in a stream or as the key of another dictionary does not make a document so,
-// and one encrypted with an empty user password, which poppler opens, is encrypted still.
-TEST(QuartzPDF, ADocumentIsEncryptedWhenItsTrailerNamesAnEncryptionDictionary) {
+// nor does a trailer's /Encrypt that names a stream or a dictionary no handler reads; one
+// encrypted with an empty user password, which poppler opens, is encrypted still, and so is a
+// linearized one whose main trailer names no encryption (poppler reads the first page's) and one
+// whose cross-reference stream is not typed as one.
+TEST(QuartzPDF, ADocumentIsEncryptedAsPopplerReadsIt) {
     const auto folder = pztest::scratchDir("quartz_pdf_trailers");
     const auto made = [&](const std::string& name, const std::string& bytes) {
         const std::string path = (folder / name).string();
@@ -430,12 +434,12 @@ TEST(QuartzPDF, ADocumentIsEncryptedWhenItsTrailerNamesAnEncryptionDictionary) {
         {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encrypt 6 0 R >>", "<< /Filter /Standard /V 1 >>"});
     const std::string update = pztest::pdfStream("", "BT /F1 12 Tf 10 80 Td (/Encrypt) Tj ET");
     struct Case {
-        const char* name;
+        std::string name;
         std::string bytes;
         const char* userPassword;
         bool encrypted;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"a page showing (/Encrypt)", readFile(plain), "", false},
         {"the same page, its text in a compressed stream that stores it as it is",
          byQpdf("--compress-streams=y --compression-level=0", plain), "", false},
@@ -451,8 +455,37 @@ TEST(QuartzPDF, ADocumentIsEncryptedWhenItsTrailerNamesAnEncryptionDictionary) {
         {"a startxref past the end, showing (/Encrypt)", pztest::pdfWithStartxrefPastItsEnd(readFile(plain)), "",
          false},
         {"a startxref past the end, encrypted", pztest::pdfWithStartxrefPastItsEnd(emptyPassword), "", true},
+        {"linearized and encrypted, its last startxref at the main section, whose trailer names no encryption",
+         pztest::pdfWithLastStartxrefAtMainSection(
+             byQpdf("--allow-weak-crypto --linearize --encrypt '' owner 128 --", plain)),
+         "", true},
+        {"the same in cross-reference streams, AES-128",
+         pztest::pdfWithLastStartxrefAtMainSection(
+             byQpdf("--linearize --object-streams=generate --encrypt '' owner 128 --use-aes=y --", plain)),
+         "", true},
+        {"encrypted, its cross-reference stream without /Type /XRef",
+         pztest::pdfWithUntypedCrossReferenceStream(
+             byQpdf("--object-streams=generate --encrypt '' owner 256 --", plain)),
+         "", true},
+        {"a trailer whose /Encrypt names a stream",
+         pztest::pdfShowingText("/Encrypt", {pztest::pdfStream("/Filter /Standard /V 1 /R 2", "x")}, "/Encrypt 6 0 R"),
+         "", false},
+        {"a trailer whose /Encrypt names a standard dictionary without its passwords' entries",
+         pztest::pdfShowingText("/Encrypt", {"<< /Filter /Standard /V 1 /R 2 >>"}, "/Encrypt 6 0 R"), "", false},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
+    // The standard handler's revisions 4 (AES-128) and 6 (AES-256), user password empty or not, in
+    // every layout qpdf writes.
+    for (const char* revision : {"128 --use-aes=y", "256"}) {
+        for (const char* userPassword : {"", "user"}) {
+            for (const char* layout :
+                 {"", "--linearize", "--object-streams=generate", "--linearize --object-streams=generate"}) {
+                const std::string options = std::string("--encrypt ") + pztest::shellQuote(userPassword) +
+                                            " owner " + revision + " -- " + layout;
+                cases.push_back({"qpdf " + options, byQpdf(options, plain), userPassword, true});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         const std::string path = made("case" + std::to_string(i) + ".pdf", c.bytes);

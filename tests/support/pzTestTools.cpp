@@ -210,7 +210,7 @@ std::string pdfStream(const std::string& entries, const std::string& data) {
 }
 
 std::string pdfOfOnePage(const std::string& resources, const std::string& contents,
-                         const std::vector<std::string>& moreObjects) {
+                         const std::vector<std::string>& moreObjects, const std::string& trailerEntries) {
     std::vector<std::string> objects = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
@@ -218,14 +218,17 @@ std::string pdfOfOnePage(const std::string& resources, const std::string& conten
         contents,
     };
     objects.insert(objects.end(), moreObjects.begin(), moreObjects.end());
-    return pdfFile(objects, "/Root 1 0 R");
+    return pdfFile(objects, trailerEntries.empty() ? "/Root 1 0 R" : "/Root 1 0 R " + trailerEntries);
 }
 
-std::string pdfShowingText(const std::string& literal) {
+std::string pdfShowingText(const std::string& literal, const std::vector<std::string>& moreObjects,
+                           const std::string& trailerEntries) {
+    std::vector<std::string> objects = {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+    objects.insert(objects.end(), moreObjects.begin(), moreObjects.end());
     return pdfOfOnePage("/Font << /F1 5 0 R >>",
                         pdfStream("", "1 0 0 rg 0 0 50 100 re f 0 0 1 rg 50 0 50 100 re f 0 g BT /F1 12 Tf 10 85 Td (" +
                                           literal + ") Tj ET"),
-                        {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
+                        objects, trailerEntries);
 }
 
 std::string pdfWithSoftMaskedType3Glyphs() {
@@ -265,6 +268,32 @@ std::string pdfWithUpdate(const std::string& pdf, const std::vector<std::pair<in
 std::string pdfWithStartxrefPastItsEnd(const std::string& pdf) {
     const std::size_t startxref = pdf.rfind("startxref");
     return pdf.substr(0, startxref) + "startxref\n" + std::to_string(pdf.size() + 1000) + "\n%%EOF\n";
+}
+
+std::string pdfWithLastStartxrefAtMainSection(const std::string& linearized) {
+    const std::size_t startxref = linearized.rfind("startxref");
+    std::size_t main = linearized.rfind("/XRef");
+    if (main != std::string::npos)
+        main = linearized.rfind('\n', linearized.rfind(" obj", main)) + 1;
+    else
+        main = linearized.rfind("\nxref", startxref) + 1;
+    const std::string pdf = linearized.substr(0, startxref) + "startxref\n" + std::to_string(main) + "\n%%EOF\n";
+    // /L is written as the length of the file it stands in, which its own digits take part in.
+    const std::size_t digits = pdf.find("/L ") + 3;
+    const std::size_t digitCount = pdf.find_first_not_of("0123456789", digits) - digits;
+    for (std::size_t length = pdf.size();;) {
+        std::string measured = pdf.substr(0, digits) + std::to_string(length) + pdf.substr(digits + digitCount);
+        if (measured.size() == length)
+            return measured;
+        length = measured.size();
+    }
+}
+
+std::string pdfWithUntypedCrossReferenceStream(const std::string& pdf) {
+    static const std::string kType = "/Type /XRef";
+    std::string untyped = pdf;
+    untyped.replace(untyped.rfind(kType), kType.size(), kType.size(), ' ');
+    return untyped;
 }
 
 std::string pdfWithUnreadablePageTree() {

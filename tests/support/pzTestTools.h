@@ -75,14 +75,16 @@ std::string pdfFile(const std::vector<std::string>& objects, const std::string& 
 std::string pdfStream(const std::string& entries, const std::string& data);
 
 // A PDF of one page of 100 x 100 pt with these resources (the entries inside its dictionary)
-// whose contents are object 4, and the objects that follow from 5 on.
+// whose contents are object 4, the objects that follow from 5 on, and these trailer entries
+// beside /Size and /Root.
 std::string pdfOfOnePage(const std::string& resources, const std::string& contents,
-                         const std::vector<std::string>& moreObjects);
+                         const std::vector<std::string>& moreObjects, const std::string& trailerEntries = "");
 
 // A PDF of one page of 100 x 100 pt, its left half red and its right half blue, that shows the
 // string (the bytes between its parentheses) in black Helvetica across its top, in a content
-// stream stored as it is.
-std::string pdfShowingText(const std::string& literal);
+// stream stored as it is; the objects that follow from 6 on, and these trailer entries.
+std::string pdfShowingText(const std::string& literal, const std::vector<std::string>& moreObjects = {},
+                           const std::string& trailerEntries = "");
 
 // A PDF of one page of 100 x 100 pt showing one glyph of a Type 3 font whose glyph paints
 // through a luminosity soft mask: poppler's cairo output leaves its context in an error state
@@ -96,6 +98,15 @@ std::string pdfWithUpdate(const std::string& pdf, const std::vector<std::pair<in
 // The PDF with its last startxref pointing past the file's end: a reader rebuilds the
 // cross-references.
 std::string pdfWithStartxrefPastItsEnd(const std::string& pdf);
+
+// The linearized PDF (whose last startxref leads to its first page's cross-references, whose
+// trailer holds the document's entries) with that startxref leading to its main cross-reference
+// section instead (the last table, or the last cross-reference stream), whose trailer holds only
+// /Size and /ID; its /L is still the file's length, so a reader still takes it as linearized.
+std::string pdfWithLastStartxrefAtMainSection(const std::string& linearized);
+
+// The PDF with its last cross-reference stream's /Type /XRef blanked out.
+std::string pdfWithUntypedCrossReferenceStream(const std::string& pdf);
 
 // The bytes of a damaged PDF whose catalogue's page tree is a number, not a dictionary, in a
 // file marked as linearized for one page: poppler counts that page and measures it 0 x 0 pt
