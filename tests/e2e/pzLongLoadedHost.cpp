@@ -8,11 +8,8 @@
 //   pz_long_loaded_host PLUGIN FOLDER REQUESTS [heap]
 //
 // Prints what it measured; exits 0 when every check holds, 1 otherwise.
-#include "fmx/FMXCall.h"
-#include "fmx/FMXHost.h"
-#include "fmx/FMXTypes.h"
+#include "pzLoadedPlugin.h"
 
-#include <dlfcn.h>
 #include <malloc.h>
 
 #include <cstdint>
@@ -20,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,9 +31,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
-
-const fmx::QuadChar kPluginID('K', 'S', 'T', 'M');
-constexpr std::int16_t kDrawChart = 1;
 
 // At most this much growth of the heap a request, over the second half of the requests.
 constexpr double kMostBytesPerRequest = 2.0;
@@ -69,66 +62,10 @@ const Kind kKinds[] = {
                   "ChartDataRead(\"data.txt\")"},
 };
 
-struct Plugin {
-    void* library = nullptr;
-    fmx::ExternCallProc entry = nullptr;
-    fmx::ExtPluginType setLanguage = nullptr;
-    const fmx::host::RegisteredFunction* draw = nullptr;
-};
-
-bool start(const std::string& path, Plugin& plugin) {
-    plugin.library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (plugin.library == nullptr)
-        return false;
-    plugin.entry = reinterpret_cast<fmx::ExternCallProc>(dlsym(plugin.library, fmx::kEntryPointName));
-    plugin.setLanguage = reinterpret_cast<fmx::ExtPluginType>(dlsym(plugin.library, "pzTV_SetLanguage"));
-    if (plugin.entry == nullptr || plugin.setLanguage == nullptr)
-        return false;
-    const std::intptr_t answer = fmx::host::StartPlugin(plugin.entry, u"Host 10.0v1");
-    plugin.draw = fmx::host::FindFunction(kPluginID, kDrawChart);
-    return answer == fmx::host::kPluginAccepted && plugin.draw != nullptr;
-}
-
-void setLanguage(const Plugin& plugin, const fmx::ExprEnv& environment, bool german) {
-    fmx::DataVect arguments;
-    arguments.PushBackNumber(german ? 1 : 0);
-    fmx::Data ignored;
-    plugin.setLanguage(0, environment, arguments, ignored);
-}
-
-// A PDF's dates, "(D:...)", are the time of its request: they are left out of the comparison.
-void blankDates(std::string& bytes) {
-    for (std::size_t at = bytes.find("(D:"); at != std::string::npos; at = bytes.find("(D:", at + 1)) {
-        for (std::size_t i = at + 3; i < bytes.size() && bytes[i] != ')'; ++i)
-            bytes[i] = '0';
-    }
-}
-
-// The answer as bytes: every container entry's type and bytes, or the error text.
-std::string answerOf(const fmx::Data& result) {
-    const fmx::BinaryData* container = result.GetBinaryData();
-    if (container == nullptr)
-        return "error: " + fmx::host::ToUtf8(result.GetAsText().units());
-    std::string bytes;
-    for (std::int32_t i = 0; i < container->GetCount(); ++i) {
-        const std::vector<std::uint8_t>& data = container->GetData(i);
-        std::string entry(data.begin(), data.end());
-        if (container->GetType(i).AsString() == "PDF ")
-            blankDates(entry);
-        bytes += container->GetType(i).AsString() + std::to_string(data.size()) + ":" + entry;
-    }
-    return bytes;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string scriptOf(const Kind& kind, std::size_t request) {
     constexpr std::string_view kExample = "example:";
     if (std::string_view(kind.script).starts_with(kExample))
-        return readFile(fs::path(PZ_EXAMPLES_DIR) / (kind.script + kExample.size()));
+        return pzloaded::readFile(fs::path(PZ_EXAMPLES_DIR) / (kind.script + kExample.size()));
     std::string script = kind.script;
     const std::string family = "Nofamily " + std::to_string(request);
     for (std::size_t at = script.find("@FONT@"); at != std::string::npos; at = script.find("@FONT@"))
@@ -177,19 +114,11 @@ int main(int argc, char** argv) {
     const bool heapChecked = argc == 5;
     const fs::path folder = argv[2];
     const auto requests = static_cast<std::size_t>(std::strtoul(argv[3], nullptr, 10));
-    fs::create_directories(folder);
-    std::ofstream(folder / "data.txt") << "3\t1\t4\t1\t5\n2\t7\t1\t8\t2\n";
-
-    Plugin plugin;
-    if (!start(argv[1], plugin)) {
-        std::cerr << "the plug-in did not start: " << argv[1] << "\n";
-        return 1;
-    }
+    pzloaded::Plugin plugin;
     fmx::ExprEnv environment;
-    const std::string database = "file:" + (folder / "database.kst").string();
-    environment.SetValue(u"FilePath", std::u16string(database.begin(), database.end()));
-    environment.SetValue(u"ApplicationVersion", u"Host 10.0v1");
-    environment.SetValue(u"WindowZoomLevel", u"100");
+    if (!pzloaded::start(argv[1], folder, plugin, environment))
+        return 1;
+    std::ofstream(folder / "data.txt") << "3\t1\t4\t1\t5\n2\t7\t1\t8\t2\n";
 
     constexpr std::size_t kKindCount = std::size(kKinds);
     std::map<std::pair<std::size_t, bool>, std::string> firstAnswers;
@@ -201,14 +130,10 @@ int main(int argc, char** argv) {
     for (std::size_t request = 0; request < requests; ++request) {
         const std::size_t kind = request % kKindCount;
         const bool german = request / kKindCount % 2 == 1;
-        setLanguage(plugin, environment, german);
-        fmx::DataVect arguments;
-        arguments.PushBackText(
-            fmx::host::FromUtf8(scriptOf(kKinds[kind], request), fmx::host::LineEnds::kCarriageReturns));
-        arguments.PushBackText(u"");
+        pzloaded::setLanguage(plugin, environment, german);
         fmx::Data result;
-        plugin.draw->callback(kDrawChart, environment, arguments, result);
-        const std::string answer = answerOf(result);
+        pzloaded::draw(plugin, environment, scriptOf(kKinds[kind], request), result);
+        const std::string answer = pzloaded::answerOf(result);
         const auto [first, inserted] = firstAnswers.try_emplace({kind, german}, answer);
         if (!inserted && first->second != answer && ok) {
             std::cerr << "request " << request << " (" << kKinds[kind].name << (german ? ", German" : "")
@@ -246,6 +171,6 @@ int main(int argc, char** argv) {
         std::cerr << "the heap grows by " << slope << " bytes a request\n";
         ok = false;
     }
-    fmx::host::StopPlugin(plugin.entry);
+    pzloaded::stop(plugin);
     return ok ? 0 : 1;
 }

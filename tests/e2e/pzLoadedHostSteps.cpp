@@ -1,0 +1,132 @@
+// A host that keeps one plug-in loaded while the machine changes around it, as a database host
+// stays loaded for weeks: a list of steps, each a request or a command run between requests.
+//
+//   pz_loaded_host_steps PLUGIN FOLDER STEP...
+//
+// "draw=FILE" makes a request of the script in FILE; the entries of the container it answers are
+// written to FOLDER/answer-N.TYPE (N counts the requests from 1, TYPE is the entry's type in lower
+// case: png, jpeg, ...), and an error answer is printed. "run=COMMAND" runs the shell command and
+// waits for it. "beside=COMMAND" starts the shell command as the next request starts, and after
+// that request checks that the command has ended while the request ran.
+//
+// Exits 0 when every request answered a container and every command ended with 0 (a command
+// started beside a request within it), 1 otherwise; a plug-in that ends the process ends it.
+#include "pzLoadedPlugin.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shell command started, or -1.
+pid_t startShell(const std::string& command) {
+    const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    pid_t child = -1;
+    if (posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0)
+        return -1;
+    return child;
+}
+
+struct Ended {
+    bool already = false;     // it had ended when asked
+    bool succeeded = false;   // it exited with 0
+};
+
+// Waits for the command to end, and says whether it had ended already.
+Ended waitFor(pid_t child) {
+    Ended ended;
+    int status = 0;
+    ended.already = child >= 0 && waitpid(child, &status, WNOHANG) == child;
+    const bool waited = ended.already || (child >= 0 && waitpid(child, &status, 0) == child);
+    ended.succeeded = waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ended;
+}
+
+// The container's entries written beside each other; false for an error answer.
+bool writeEntries(const fmx::Data& result, const fs::path& folder, int request) {
+    const fmx::BinaryData* container = result.GetBinaryData();
+    if (container == nullptr)
+        return false;
+    for (std::int32_t i = 0; i < container->GetCount(); ++i) {
+        std::string type = container->GetType(i).AsString();
+        type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
+        std::transform(type.begin(), type.end(), type.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::vector<std::uint8_t>& data = container->GetData(i);
+        std::ofstream(folder / ("answer-" + std::to_string(request) + "." + type), std::ios::binary)
+            .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: pz_loaded_host_steps PLUGIN FOLDER STEP...\n";
+        return 2;
+    }
+    const fs::path folder = argv[2];
+    pzloaded::Plugin plugin;
+    fmx::ExprEnv environment;
+    if (!pzloaded::start(argv[1], folder, plugin, environment))
+        return 1;
+
+    bool ok = true;
+    int request = 0;
+    pid_t beside = -1;
+    for (int i = 3; i < argc; ++i) {
+        const std::string_view step = argv[i];
+        const std::size_t equals = step.find('=');
+        const std::string_view kind = step.substr(0, equals);
+        const std::string argument(equals == std::string_view::npos ? std::string_view() : step.substr(equals + 1));
+        if (kind == "draw") {
+            ++request;
+            fmx::Data result;
+            pzloaded::draw(plugin, environment, pzloaded::readFile(argument), result);
+            if (!writeEntries(result, folder, request)) {
+                std::cerr << "request " << request << " answered " << pzloaded::answerOf(result) << "\n";
+                ok = false;
+            }
+            if (beside >= 0) {
+                const Ended ended = waitFor(beside);
+                if (!ended.already || !ended.succeeded) {
+                    std::cerr << "the command beside request " << request
+                              << (ended.succeeded ? " outlived it\n" : " failed\n");
+                    ok = false;
+                }
+                beside = -1;
+            }
+        } else if (kind == "run") {
+            if (!waitFor(startShell(argument)).succeeded) {
+                std::cerr << "the command failed: " << argument << "\n";
+                ok = false;
+            }
+        } else if (kind == "beside") {
+            beside = startShell(argument);
+            if (beside < 0) {
+                std::cerr << "the command did not start: " << argument << "\n";
+                ok = false;
+            }
+        } else {
+            std::cerr << "no such step: " << step << "\n";
+            return 2;
+        }
+    }
+    pzloaded::stop(plugin);
+    return ok ? 0 : 1;
+}
