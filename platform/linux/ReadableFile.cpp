@@ -42,7 +42,9 @@ ReadableFile::ReadableFile(const std::string& path) {
         mDescriptor = -1;
         return;
     }
-    mSize = static_cast<std::uint64_t>(opened.st_size);
+    mVersion = {static_cast<std::uint64_t>(opened.st_dev), static_cast<std::uint64_t>(opened.st_ino),
+                static_cast<std::uint64_t>(opened.st_size), static_cast<std::int64_t>(opened.st_mtim.tv_sec),
+                static_cast<std::int64_t>(opened.st_mtim.tv_nsec)};
     if (gOpenedHook != nullptr)
         gOpenedHook(path);
 }

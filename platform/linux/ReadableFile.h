@@ -1,9 +1,21 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// Which file an open descriptor reads, and which state of it: two opens with equal versions read
+// the same bytes unless the file was written within the clock's tick between them.
+struct FileVersion {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    auto operator<=>(const FileVersion&) const = default;
+};
 
 // A file a request reads, opened only when it is a regular file. The name is looked at before
 // anything opens it, so a device is never opened; the open itself never waits, so a FIFO put in
@@ -20,7 +32,9 @@ public:
     // 0, or the errno value of the open.
     int error() const { return mError; }
     // The size the open file had when it was opened.
-    std::uint64_t size() const { return mSize; }
+    std::uint64_t size() const { return mVersion.size; }
+    // The open file and its state when it was opened.
+    const FileVersion& version() const { return mVersion; }
     int descriptor() const { return mDescriptor; }
     // The open descriptor, which the caller then owns and closes; -1 when none is open.
     int takeDescriptor();
@@ -31,7 +45,7 @@ public:
 private:
     int mDescriptor = -1;
     int mError = 0;
-    std::uint64_t mSize = 0;
+    FileVersion mVersion;
 };
 
 // Not for requests: a test's function called with the path each time a file has been opened and

@@ -5,15 +5,12 @@
 #include "macos/MacMemory.h"
 #include "macos/QuartzObjects.h"
 
-#include <cairo-ft.h>
-#include <fontconfig/fcfreetype.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -73,30 +70,10 @@ struct FontFace {
     }
 };
 
-// cairo's face of the match, drawn from the face FreeType read (cairo would otherwise open the
-// match's file by its name when it first draws) with the options the match states: hinting,
-// antialiasing, emboldening. cairo holds the file's face as long as its own face lives, which
-// may be longer than the stand-in's. Null when cairo cannot hold it.
-cairo_font_face_t* cairoFaceOf(FcPattern* match, const std::shared_ptr<FontFileFace>& file) {
-    static const cairo_user_data_key_t kFileKey{};
-    FcPattern* drawn = FcPatternDuplicate(match);
-    FcPatternDel(drawn, FC_FT_FACE);
-    FcPatternAddFTFace(drawn, FC_FT_FACE, file->face());
-    cairo_font_face_t* made = cairo_ft_font_face_create_for_pattern(drawn);
-    FcPatternDestroy(drawn);
-    void* reference = RetainFontFileFace(file);
-    if (cairo_font_face_set_user_data(made, &kFileKey, reference, ReleaseFontFileFace) != CAIRO_STATUS_SUCCESS) {
-        ReleaseFontFileFace(reference);
-        cairo_font_face_destroy(made);
-        return nullptr;
-    }
-    return made;
-}
-
 // The stand-in's face of the match, from its file's face; null when cairo cannot draw it.
 std::unique_ptr<FontFace> faceOfMatch(FcPattern* match, const std::shared_ptr<FontFileFace>& file) {
     auto face = std::make_unique<FontFace>();
-    face->cairoFace = cairoFaceOf(match, file);
+    face->cairoFace = CairoFontFaceOf(match, file);
     if (face->cairoFace == nullptr)
         return nullptr;
     face->file = file;
@@ -121,7 +98,7 @@ bool addShaper(FontFace& face) {
     if (hb == nullptr || face.file->size() > std::numeric_limits<unsigned>::max())
         return false;
     face.hb = hb;
-    // Over the bytes FreeType reads, which the blob keeps mapped as long as HarfBuzz holds it.
+    // Over the bytes FreeType reads, which the blob keeps as long as HarfBuzz holds it.
     face.blob = hb->createBlob(reinterpret_cast<const char*>(face.file->bytes()),
                                static_cast<unsigned>(face.file->size()), HB_MEMORY_MODE_READONLY,
                                RetainFontFileFace(face.file), ReleaseFontFileFace);
@@ -132,7 +109,8 @@ bool addShaper(FontFace& face) {
     return true;
 }
 
-// Every face asked for, made once for the process (null when it cannot be).
+// The faces asked for, made once for the process and kept within the bound on their files'
+// bytes (a face that cannot be made is kept as null).
 class FaceCache {
 public:
     static FaceCache& shared() {
@@ -141,30 +119,20 @@ public:
     }
 
     FontFace* face(const FontFaceRequest& request) {
-        Slot& slot = slotOf(request);
-        std::call_once(slot.opening, [&] {
-            slot.face = openFace(request);
-            if (slot.face != nullptr && !addShaper(*slot.face))
-                slot.face.reset();
+        const Key key(request.family, request.bold, request.italic, request.condensed, request.extended);
+        const std::lock_guard<std::mutex> lock(mLock);
+        return mFaces.face(key, [&request] {
+            std::unique_ptr<FontFace> face = openFace(request);
+            if (face != nullptr && !addShaper(*face))
+                face.reset();
+            return face;
         });
-        return slot.face.get();
     }
 
 private:
     using Key = std::tuple<std::string, bool, bool, bool, bool>;
-    struct Slot {
-        std::once_flag opening;
-        std::unique_ptr<FontFace> face;
-    };
-
-    Slot& slotOf(const FontFaceRequest& request) {
-        const Key key(request.family, request.bold, request.italic, request.condensed, request.extended);
-        const std::lock_guard<std::mutex> lock(mLock);
-        return mSlots[key];   // a map's elements stay where they are
-    }
-
     std::mutex mLock;
-    std::map<Key, Slot> mSlots;
+    KeptFontFaces<Key, FontFace> mFaces;
 };
 
 FontFace* faceOf(const OpaqueATSUStyle& style) {

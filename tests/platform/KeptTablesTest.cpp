@@ -1,11 +1,12 @@
 // What the stand-ins keep between requests stays within its bound however many requests a
 // process serves: the table that keeps the most recently used entries, the file references,
-// and the names no installed font family answers.
+// the names no installed font family answers, and the bytes of the font files kept faces read.
 #include "linux/FontAnswers.h"
 #include "linux/RecentlyUsedMap.h"
 #include "macos/CFURL.h"
 #include "macos/FileForks.h"
 #include "macos/FontFaces.h"
+#include "macos/FontFile.h"
 
 #include "support/pzTestTools.h"
 
@@ -15,6 +16,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,4 +224,52 @@ TEST(FontManagerNames, MoreNamesOfNoFamilyLeaveTheHeapAsItWas) {
     });
     RecordProperty("heapBytesPerName", std::to_string(perName));
     EXPECT_LT(perName, 1.0);
+}
+
+// The faces a text stand-in keeps hold their files' bytes within the bound: a face that passes it
+// sends the least recently used away until the rest fit, itself staying even when it alone passes
+// the bound; a face that left opens again when asked for, and one that does not open is asked once.
+TEST(KeptFontFaces, TheFilesBytesStayWithinTheBoundTheLeastRecentlyUsedLeavingFirst) {
+    struct Face {
+        std::shared_ptr<FontFileFace> file;
+    };
+    const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
+    const std::string files[] = {dejavu + "DejaVuSans.ttf", dejavu + "DejaVuSerif.ttf", dejavu + "DejaVuSansMono.ttf",
+                                 dejavu + "no-such-face.ttf"};
+    const std::size_t sizes[] = {std::filesystem::file_size(files[0]), std::filesystem::file_size(files[1]),
+                                 std::filesystem::file_size(files[2]), 0};
+    // Room for the two smaller faces together, not for the largest beside either.
+    const std::size_t bound = sizes[1] + sizes[2];
+    ASSERT_GT(sizes[0], sizes[1]);
+    ASSERT_GT(sizes[0], sizes[2]);
+    const struct {
+        int asked;         // index into files
+        bool opened;       // whether asking opened it
+        const char* kept;  // the faces kept afterwards, least recently used first
+    } steps[] = {
+        {1, true, "1"},   {2, true, "12"},  {1, false, "21"},
+        {0, true, "0"},     // alone past the bound, it sends both away
+        {2, true, "2"},   {1, true, "21"},  {3, true, "213"},
+        {3, false, "213"},  // a face that does not open is not opened again
+        {0, true, "0"},     // the face kept as not opening leaves as well
+    };
+    KeptFontFaces<int, Face> faces(bound);
+    std::string opens;
+    for (const auto& step : steps) {
+        SCOPED_TRACE("asked for " + std::to_string(step.asked) + " after " + opens);
+        bool opened = false;
+        Face* face = faces.face(step.asked, [&] {
+            opened = true;
+            std::shared_ptr<FontFileFace> file = FontFileFace::open(files[step.asked], 0);
+            return file == nullptr ? nullptr : std::make_unique<Face>(Face{file});
+        });
+        opens += std::to_string(step.asked);
+        EXPECT_EQ(opened, step.opened);
+        EXPECT_EQ(face != nullptr, step.asked != 3);
+        std::size_t bytes = 0;
+        for (const char* kept = step.kept; *kept != '\0'; ++kept)
+            bytes += sizes[*kept - '0'];
+        EXPECT_EQ(faces.bytes(), bytes);
+        EXPECT_TRUE(bytes <= bound || std::string(step.kept) == std::to_string(step.asked));
+    }
 }

@@ -11,6 +11,7 @@ set(test_platform_graphics
   TiffDecodingTest.cpp
   BmpDecodingTest.cpp
   ATSUITest.cpp
+  FontFileTest.cpp
   CoreFoundationDataTest.cpp
 )
 # The PNG encoder's tests read its files back with libpng and zlib themselves.

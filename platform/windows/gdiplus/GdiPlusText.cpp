@@ -6,7 +6,6 @@
 #include "linux/FontConfiguration.h"
 #include "macos/FontFile.h"
 
-#include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -16,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -95,8 +95,9 @@ std::string installedFamily(const std::string& wanted) {
     return kept[key] = listedFamily(wanted);
 }
 
-// One face with its metrics in font units.
+// One face with its metrics in font units, drawn from the bytes of its file read once.
 struct Face {
+    std::shared_ptr<FontFileFace> file;
     cairo_font_face_t* cairo = nullptr;
     double unitsPerEm = 2048;
     double ascent = 0;
@@ -104,6 +105,13 @@ struct Face {
     double lineSpacing = 0;
     double underlinePosition = 0;
     double underlineThickness = 0;
+    Face() = default;
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        if (cairo != nullptr)
+            cairo_font_face_destroy(cairo);
+    }
 };
 
 void readMetrics(FT_Face ft, Face& face) {
@@ -122,14 +130,8 @@ void readMetrics(FT_Face ft, Face& face) {
     face.underlineThickness = std::max<double>(ft->underline_thickness, face.unitsPerEm / 20.0);
 }
 
-// Faces are kept for the life of the process: one per family and style.
-const Face& faceOf(const std::string& family, INT style) {
-    static std::map<std::tuple<std::string, bool, bool>, Face> faces;
-    const bool bold = (style & FontStyleBold) != 0, italic = (style & FontStyleItalic) != 0;
-    const auto key = std::make_tuple(family, bold, italic);
-    if (const auto it = faces.find(key); it != faces.end())
-        return it->second;
-    Face& face = faces[key];
+// The face fontconfig matches for the family and style; null when its file does not open.
+std::unique_ptr<Face> matchedFace(const std::string& family, bool bold, bool italic) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -141,20 +143,31 @@ const Face& faceOf(const std::string& family, INT style) {
     FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match)
-        return face;
+        return nullptr;
+    auto face = std::make_unique<Face>();
     FcChar8* file = nullptr;
     int index = 0;
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        FT_Face ft = nullptr;
-        if (FT_New_Face(FontFreeType(), reinterpret_cast<const char*>(file), index, &ft) == 0) {
-            readMetrics(ft, face);
-            FT_Done_Face(ft);
-        }
+        face->file = FontFileFace::open(reinterpret_cast<const char*>(file), index);
     }
-    face.cairo = cairo_ft_font_face_create_for_pattern(match);
+    if (face->file) {
+        readMetrics(face->file->face(), *face);
+        face->cairo = CairoFontFaceOf(match, face->file);
+    }
     FcPatternDestroy(match);
-    return face;
+    return face->cairo ? std::move(face) : nullptr;
+}
+
+// Faces are kept for the life of the process, one per family and style, within the bound on
+// their files' bytes.
+const Face& faceOf(const std::string& family, INT style) {
+    static KeptFontFaces<std::tuple<std::string, bool, bool>, Face> faces;
+    static const Face none;
+    const bool bold = (style & FontStyleBold) != 0, italic = (style & FontStyleItalic) != 0;
+    const Face* face =
+        faces.face(std::make_tuple(family, bold, italic), [&] { return matchedFace(family, bold, italic); });
+    return face != nullptr ? *face : none;
 }
 
 std::string narrow(const WCHAR* text) { return detail::utf8Of(text, -1); }

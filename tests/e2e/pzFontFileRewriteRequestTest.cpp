@@ -1,0 +1,209 @@
+// A font file rewritten in place under a plug-in that stays loaded (what `cp` or a shell's `>`
+// onto an installed font does: the same file cut and written again) ends no request on either
+// plug-in: the faces drawn with before hold the bytes read when they were opened, so the requests
+// after the rewrite, and one that the rewrite lands in the middle of, draw their text as a plug-in
+// that never saw the rewrite does. A face that kept reading the file itself would read past the
+// file's new end and end the host.
+#include "pzE2eSupport.h"
+
+#include "fmx/FMXHost.h"
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kOtherFont = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf";
+// The file cut to its first bytes: its tables' directory, none of its glyphs.
+constexpr int kCutBytes = 20000;
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 400;
+// As many texts as the request a rewrite lands in draws, long enough for the rewrite to end
+// within it on any machine.
+constexpr int kManyTexts = 3000;
+
+std::string opening() { return "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\r"; }
+
+std::string textLine(int x, int y, const std::string& text) {
+    return "AddText(" + std::to_string(x) + ";" + std::to_string(y) + ";\"" + text + "\";\"DejaVu Sans\";18;plain;black)\r";
+}
+
+std::string utf8(char16_t c) { return fmx::host::ToUtf8(std::u16string(1, c)); }
+
+// Characters the font draws from across its file: Latin letters with marks, Greek and Cyrillic.
+std::vector<char16_t> spreadCharacters() {
+    std::vector<char16_t> characters;
+    for (char16_t c = 0xC0; c < 0x180; ++c)
+        characters.push_back(c);
+    for (char16_t c = 0x391; c < 0x3CA; ++c)
+        if (c != 0x3A2)
+            characters.push_back(c);
+    for (char16_t c = 0x410; c < 0x450; ++c)
+        characters.push_back(c);
+    return characters;
+}
+
+// kManyTexts texts of three characters each, every one of the spread drawn several times over.
+std::string manyTexts() {
+    const std::vector<char16_t> characters = spreadCharacters();
+    std::string script = opening();
+    for (int i = 0; i < kManyTexts; ++i) {
+        std::string text;
+        for (int k = 0; k < 3; ++k)
+            text += utf8(characters[static_cast<std::size_t>(i * 3 + k) % characters.size()]);
+        script += textLine(5 + (i % 12) * 48, 20 + (i / 12) % 19 * 20, text);
+    }
+    return script;
+}
+
+// Each request draws characters none before it drew, so that its glyphs are read from the face
+// after the rewrite.
+const std::string kFirst = opening() + textLine(5, 40, "Hello");
+const std::string kSecond = opening() + textLine(5, 40, "Quartz jumps: 0123456789");
+const std::string kThird = opening() + textLine(5, 40, utf8(0x3A9) + utf8(0x416) + utf8(0x15A) + " WYVERN & bfgkmw");
+
+// A folder whose font configuration holds one font, a copy of DejaVu Sans, and an empty cache of
+// font answers, so that both plug-ins draw "DejaVu Sans" from the copy.
+struct FontFolder {
+    fs::path folder;
+    fs::path copy;
+    std::string environment;
+};
+
+FontFolder fontFolder(const std::string& name) {
+    FontFolder made;
+    made.folder = pztest::scratchDir(name);
+    fs::create_directories(made.folder / "fonts");
+    made.copy = made.folder / "fonts" / "DejaVuSans.ttf";
+    fs::copy_file(kFont, made.copy, fs::copy_options::overwrite_existing);
+    const fs::path configuration = made.folder / "fonts.conf";
+    std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                    "<fontconfig>\n  <dir>"
+                                 << (made.folder / "fonts").string() << "</dir>\n  <cachedir>"
+                                 << (made.folder / "fontconfig").string() << "</cachedir>\n</fontconfig>\n";
+    made.environment = "FONTCONFIG_FILE=" + pztest::shellQuote(configuration.string()) +
+                       " XDG_CACHE_HOME=" + pztest::shellQuote((made.folder / "cache").string());
+    return made;
+}
+
+// The script in a file of the folder, as a step that draws it.
+std::string drawStep(const fs::path& folder, const std::string& name, const std::string& script) {
+    std::ofstream(folder / name, std::ios::binary) << script;
+    return pztest::shellQuote("draw=" + (folder / name).string());
+}
+
+// Commands that rewrite the copy in place: the shell's ">" and cp both write into the file that
+// is there, cut to nothing first.
+std::string cutShort(const fs::path& copy) {
+    return "head -c " + std::to_string(kCutBytes) + " " + pztest::shellQuote(kFont) + " > " +
+           pztest::shellQuote(copy.string());
+}
+std::string otherFontOver(const fs::path& copy) {
+    return "cp " + pztest::shellQuote(kOtherFont) + " " + pztest::shellQuote(copy.string());
+}
+
+struct StepsRun {
+    int exitCode = -1;
+    std::string err;
+    fs::path answers;
+};
+
+// The steps host over the plug-in, the plug-in's folder of answers beside the fonts.
+StepsRun runSteps(const FontFolder& fonts, const char* plugin, const std::string& name,
+                  const std::vector<std::string>& steps) {
+    StepsRun run;
+    run.answers = fonts.folder / name;
+    fs::create_directories(run.answers);
+    std::string command = fonts.environment + " " + pztest::sanitizedProgramEnvironment() +
+                          " LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS " '" PZ_LOADED_HOST_STEPS
+                          "' " + pztest::shellQuote(plugin) + " " + pztest::shellQuote(run.answers.string());
+    for (const std::string& step : steps)
+        command += " " + step;
+    const fs::path err = run.answers / "stderr.txt";
+    run.exitCode = pztest::runSanitizedProgram(command + " > /dev/null 2> " + pztest::shellQuote(err.string()), err);
+    run.err = pztest::readText(err);
+    return run;
+}
+
+pze2e::Pixels answerOf(const StepsRun& run, int request) {
+    return pze2e::decode(run.answers / ("answer-" + std::to_string(request) + ".jpeg"), kWidth, kHeight);
+}
+
+// Dark pixels: some text was drawn.
+int inked(const pze2e::Pixels& pixels) {
+    int count = 0;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            count += pixels.channel(x, y, 0) < 128 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST(FontFileRewriteRequest, AFontFileRewrittenInPlaceEndsNoRequestAndTheKeptFaceDrawsAsBefore) {
+    const struct {
+        const char* name;
+        const char* plugin;
+    } plugIns[] = {{"default", PZ_PLUGIN_LIBRARY}, {"windows", PZ_WINDOWS_PLUGIN_LIBRARY}};
+    for (const auto& p : plugIns) {
+        SCOPED_TRACE(p.name);
+        const FontFolder fonts = fontFolder(std::string("font_rewrite_") + p.name);
+        const fs::path& f = fonts.folder;
+        const std::string first = drawStep(f, "first.txt", kFirst);
+        const std::string second = drawStep(f, "second.txt", kSecond);
+        const std::string third = drawStep(f, "third.txt", kThird);
+        const std::string many = drawStep(f, "many.txt", manyTexts());
+
+        // The same requests under a font file left alone.
+        const StepsRun intact = runSteps(fonts, p.plugin, "intact", {first, second, third, many});
+        ASSERT_EQ(intact.exitCode, 0) << intact.err;
+        const pze2e::Pixels expected[] = {answerOf(intact, 1), answerOf(intact, 2), answerOf(intact, 3),
+                                          answerOf(intact, 4)};
+        for (const pze2e::Pixels& picture : expected)
+            ASSERT_GT(inked(picture), 100);
+
+        const struct {
+            const char* rewrite;
+            std::vector<std::string> steps;
+            std::vector<int> compared;   // each request's answer, as the intact run's of that index
+            std::uintmax_t bytesLeft;    // the copy's size at the end
+        } cases[] = {
+            {"cut short between requests, then another font's bytes over it",
+             {first, pztest::shellQuote("run=" + cutShort(fonts.copy)), second,
+              pztest::shellQuote("run=" + otherFontOver(fonts.copy)), third},
+             {1, 2, 3},
+             fs::file_size(kOtherFont)},
+            {"cut short while a request of many texts draws",
+             {first, pztest::shellQuote("beside=" + cutShort(fonts.copy)), many, third},
+             {1, 4, 3},
+             kCutBytes},
+        };
+        int n = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.rewrite);
+            fs::copy_file(kFont, fonts.copy, fs::copy_options::overwrite_existing);
+            const StepsRun run = runSteps(fonts, p.plugin, "rewritten-" + std::to_string(++n), c.steps);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            if (run.exitCode != 0)
+                continue;   // the other rewrite and plug-in show their own outcome
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(fs::file_size(fonts.copy), c.bytesLeft);
+            for (std::size_t request = 0; request < c.compared.size(); ++request) {
+                SCOPED_TRACE("request " + std::to_string(request + 1));
+                EXPECT_LT(pze2e::differingShare(answerOf(run, static_cast<int>(request) + 1),
+                                                expected[c.compared[request] - 1], 24),
+                          0.001);
+            }
+        }
+    }
+}
