@@ -237,7 +237,9 @@ struct TiffSampleFields {
     UInt16 planar = PLANARCONFIG_CONTIG;
     UInt16 inkSet = INKSET_CMYK;
     UInt16 extraCount = 0;
-    UInt16* extra = nullptr;   // not owned: libtiff's
+    UInt16* extra = nullptr; // not owned: libtiff's
+    UInt16 compression = COMPRESSION_NONE;
+    bool tiled = false;
     bool clippedTiles = false; // tiles whose last column the picture's right edge clips
 
     static constexpr UInt16 kNoPhotometric = 0xFFFF;
@@ -251,9 +253,11 @@ TiffSampleFields sampleFieldsOf(const TiffCalls& calls, TIFF* tiff) {
     calls.getFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &f.planar);
     calls.getFieldDefaulted(tiff, TIFFTAG_INKSET, &f.inkSet);
     calls.getFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &f.extraCount, &f.extra);
+    calls.getFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &f.compression);
     UInt32 width = 0;
     UInt32 tileWidth = 0;
-    f.clippedTiles = calls.isTiled(tiff) != 0 && calls.getField(tiff, TIFFTAG_TILEWIDTH, &tileWidth) == 1 &&
+    f.tiled = calls.isTiled(tiff) != 0;
+    f.clippedTiles = f.tiled && calls.getField(tiff, TIFFTAG_TILEWIDTH, &tileWidth) == 1 &&
                      calls.getField(tiff, TIFFTAG_IMAGEWIDTH, &width) == 1 && tileWidth != 0 &&
                      width % tileWidth != 0;
     if (calls.getField(tiff, TIFFTAG_PHOTOMETRIC, &f.photometric) != 1) {
@@ -296,6 +300,154 @@ bool samplesOf(const TiffSampleFields& f, std::size_t colours, TiffSampleLayout&
 // all where neither reads them right.
 enum class TiffRoute { kRgbaReader, kLab, kIntegers, kUnreadable };
 
+// A layout in the terms that the table of routes tells layouts apart by: in each term a layout
+// is one bit, and a row of the table takes a set of them.
+namespace terms {
+
+// What the samples are, as the file states them: whole numbers without a sign (or of no stated
+// kind, which libtiff's reader and ImageMagick both take as such), with one, floating-point or
+// complex numbers.
+enum : unsigned { kUnsigned = 1u << 0, kSigned = 1u << 1, kFloat = 1u << 2, kComplex = 1u << 3 };
+constexpr unsigned kWhole = kUnsigned | kSigned;
+
+// What the colour samples stand for; CMYK is any set of inks here.
+enum : unsigned {
+    kGrey = 1u << 0,
+    kPalette = 1u << 1,
+    kRgb = 1u << 2,
+    kCmyk = 1u << 3,
+    kYCbCr = 1u << 4,
+    kCieLab = 1u << 5,
+    kLogLuminance = 1u << 6, // LogL or LogLuv
+};
+
+// Depths: the bit of the number of bits a sample, from 1 to 16, or bit 0 for any other number.
+constexpr unsigned k8 = 1u << 8;
+constexpr unsigned k16 = 1u << 16;
+
+// Beside the colour samples: no extra sample, alpha first (as alphaOf takes it), or others.
+enum : unsigned { kNoExtra = 1u << 0, kAlpha = 1u << 1, kOtherExtra = 1u << 2 };
+constexpr unsigned kSomeExtra = kAlpha | kOtherExtra;
+
+// A pixel's samples stored together (as they are where it has only one), or in planes apart.
+enum : unsigned { kTogether = 1u << 0, kApart = 1u << 1 };
+
+// Strips, tiles that divide the picture's width, or tiles whose last column the right edge clips.
+enum : unsigned { kStrips = 1u << 0, kWholeTiles = 1u << 1, kClippedTiles = 1u << 2 };
+
+// Coded by libtiff's SGILog codec, which turns its own samples into colours, or otherwise.
+enum : unsigned { kSgiLog = 1u << 0, kOtherCoding = 1u << 1 };
+
+constexpr unsigned kAny = ~0u;
+
+constexpr TiffRoute kReader = TiffRoute::kRgbaReader;
+constexpr TiffRoute kLab = TiffRoute::kLab;
+constexpr TiffRoute kIntegers = TiffRoute::kIntegers;
+constexpr TiffRoute kRefused = TiffRoute::kUnreadable;
+
+} // namespace terms
+
+// One layout, a bit in each term.
+struct TiffLayoutTerms {
+    unsigned samples, colours, depth, extras, planes, tiles, coding;
+};
+
+// The layouts a row sends down its route: a set in each term.
+struct TiffRouteRow {
+    unsigned samples, colours, depths, extras, planes, tiles, coding;
+    TiffRoute route;
+
+    bool takes(const TiffLayoutTerms& l) const {
+        return (samples & l.samples) != 0 && (colours & l.colours) != 0 && (depths & l.depth) != 0 &&
+               (extras & l.extras) != 0 && (planes & l.planes) != 0 && (tiles & l.tiles) != 0 &&
+               (coding & l.coding) != 0;
+    }
+};
+
+unsigned samplesTermOf(UInt16 format) {
+    using namespace terms;
+    switch (format) {
+    case SAMPLEFORMAT_UINT:
+    case SAMPLEFORMAT_VOID: return kUnsigned;
+    case SAMPLEFORMAT_INT: return kSigned;
+    case SAMPLEFORMAT_IEEEFP: return kFloat;
+    case SAMPLEFORMAT_COMPLEXINT:
+    case SAMPLEFORMAT_COMPLEXIEEEFP: return kComplex;
+    default: return 0; // of no kind: no row takes it
+    }
+}
+
+unsigned coloursTermOf(UInt16 photometric) {
+    using namespace terms;
+    switch (photometric) {
+    case PHOTOMETRIC_MINISWHITE:
+    case PHOTOMETRIC_MINISBLACK: return kGrey;
+    case PHOTOMETRIC_PALETTE: return kPalette;
+    case PHOTOMETRIC_RGB: return kRgb;
+    case PHOTOMETRIC_SEPARATED: return kCmyk;
+    case PHOTOMETRIC_YCBCR: return kYCbCr;
+    case PHOTOMETRIC_CIELAB: return kCieLab;
+    case PHOTOMETRIC_LOGL:
+    case PHOTOMETRIC_LOGLUV: return kLogLuminance;
+    default: return 0; // a meaning no route takes
+    }
+}
+
+TiffLayoutTerms layoutTermsOf(const TiffSampleFields& f) {
+    using namespace terms;
+    TiffLayoutTerms l{};
+    l.samples = samplesTermOf(f.format);
+    l.colours = coloursTermOf(f.photometric);
+    l.depth = f.bits >= 1 && f.bits <= 16 ? 1u << f.bits : 1u;
+    if (f.extraCount == 0)
+        l.extras = kNoExtra;
+    else
+        l.extras = alphaOf(f) != TiffSampleLayout::Alpha::kNone ? kAlpha : kOtherExtra;
+    l.planes = f.planar == PLANARCONFIG_CONTIG || f.samplesPerPixel == 1 ? kTogether : kApart;
+    l.tiles = !f.tiled ? kStrips : f.clippedTiles ? kClippedTiles : kWholeTiles;
+    const bool sgiLog = f.compression == COMPRESSION_SGILOG || f.compression == COMPRESSION_SGILOG24;
+    l.coding = sgiLog ? kSgiLog : kOtherCoding;
+    return l;
+}
+
+// The route of a layout: the first row's that takes it. A layout no row takes is refused, as
+// floating-point and complex samples are, rather than drawn from their bits. Each row is held to
+// ImageMagick's showing of its layouts beside every sample format, in strips and in tiles that
+// the picture's edges clip.
+TiffRoute routeOf(const TiffLayoutTerms& layout) {
+    using namespace terms;
+    // clang-format off
+    static constexpr TiffRouteRow kRoutes[] = {
+        // LogL and LogLuv, whose codec turns its samples into colours for libtiff's reader.
+        // samples  colours          depths    extras      planes     tiles          coding   route
+        {kWhole,    kLogLuminance,   kAny,     kAny,       kAny,      kAny,          kSgiLog, kReader},
+        // CIELab, which libtiff's reader brings down to 8 bits and tints a neutral white yellow.
+        {kWhole,    kCieLab,         k8 | k16, kAny,       kTogether, kAny,          kAny,    kLab},
+        // Signed samples, which libtiff's reader takes as unsigned.
+        {kSigned,   kGrey | kRgb,    k8 | k16, kAny,       kTogether, kAny,          kAny,    kIntegers},
+        {kSigned,   kCmyk,           k8,       kAny,       kTogether, kAny,          kAny,    kIntegers},
+        // CMYK with alpha, which libtiff's reader draws opaque.
+        {kUnsigned, kCmyk,           k8,       kAlpha,     kTogether, kAny,          kAny,    kIntegers},
+        {kUnsigned, kCmyk,           kAny,     kAlpha,     kAny,      kAny,          kAny,    kRefused},
+        // Grey beside extra samples stored together, which libtiff's reader draws opaque at 16
+        // bits, too light where 8-bit alpha is unassociated (as if scaled by it), and from the
+        // wrong samples in a tile that the right edge clips.
+        {kUnsigned, kGrey,           k8 | k16, kSomeExtra, kTogether, kAny,          kAny,    kIntegers},
+        {kUnsigned, kGrey,           kAny,     kSomeExtra, kTogether, kAny,          kAny,    kRefused},
+        // 16-bit grey in tiles that the right edge clips, which libtiff's reader fills wrongly.
+        {kUnsigned, kGrey,           k16,      kAny,       kTogether, kClippedTiles, kAny,    kIntegers},
+        // Every other layout of unsigned samples, as far as libtiff's reader takes it.
+        {kUnsigned, kGrey | kPalette | kRgb | kCmyk | kYCbCr,
+                                     kAny,     kAny,       kAny,      kAny,          kAny,    kReader},
+    };
+    // clang-format on
+    for (const TiffRouteRow& row : kRoutes) {
+        if (row.takes(layout))
+            return row.route;
+    }
+    return kRefused;
+}
+
 struct TiffSampleReading {
     TiffRoute route = TiffRoute::kRgbaReader;
     TiffSampleLayout layout;
@@ -303,16 +455,6 @@ struct TiffSampleReading {
     bool isSigned = false;
     TiffLabWhite white;                      // of Lab
 };
-
-// CIELab: L, a and b (integers) stored together, then any extra samples. libtiff's RGBA reader
-// brings 16-bit samples down to 8 bits and draws them through a conversion of its own that tints
-// a neutral white yellow.
-TiffRoute labRouteOf(const TiffSampleFields& f, TiffSampleReading& reading) {
-    if (f.format == SAMPLEFORMAT_IEEEFP || f.planar != PLANARCONFIG_CONTIG ||
-        !samplesOf(f, 3, reading.layout))
-        return TiffRoute::kUnreadable;
-    return TiffRoute::kLab;
-}
 
 bool integerColoursOf(const TiffSampleFields& f, TiffColours& colours) {
     switch (f.photometric) {
@@ -333,36 +475,22 @@ bool integerColoursOf(const TiffSampleFields& f, TiffColours& colours) {
     }
 }
 
-// Unsigned layouts that libtiff's RGBA reader draws wrong. CMYK with alpha it draws opaque. Grey
-// beside extra samples stored together it draws opaque at 16 bits, and too light where 8-bit
-// alpha is unassociated (it hands that grey over as if scaled by the coverage). And a tile that
-// the picture's right edge clips it fills from the wrong samples where the grey is of 16 bits or
-// beside extra samples, whatever the orientation.
-bool rgbaReaderMisdraws(const TiffSampleFields& f) {
-    const bool together = f.planar == PLANARCONFIG_CONTIG || f.samplesPerPixel == 1;
-    switch (f.photometric) {
-    case PHOTOMETRIC_SEPARATED:
-        return alphaOf(f) != TiffSampleLayout::Alpha::kNone;
-    case PHOTOMETRIC_MINISBLACK:
-    case PHOTOMETRIC_MINISWHITE:
-        return together && (f.extraCount > 0 || (f.bits == 16 && f.clippedTiles));
-    default:
-        return false;
+// How the samples lie for the route a layout takes; false where the fields do not hold together
+// for it (more or fewer samples than the colours and the extra samples stated, inks other than
+// CMYK).
+bool samplesForRoute(const TiffSampleFields& f, TiffSampleReading& reading) {
+    switch (reading.route) {
+    case TiffRoute::kLab:
+        return samplesOf(f, 3, reading.layout);
+    case TiffRoute::kIntegers:
+        reading.isSigned = f.format == SAMPLEFORMAT_INT;
+        return integerColoursOf(f, reading.colours) &&
+               samplesOf(f, tiffColourCount(reading.colours), reading.layout);
+    case TiffRoute::kRgbaReader:
+    case TiffRoute::kUnreadable:
+        break;
     }
-}
-
-// Signed integers, which libtiff's RGBA reader takes as unsigned, and the unsigned layouts it
-// draws wrong: grey, RGB or CMYK of 8 bits (grey and RGB of 16 bits too, as that reader takes
-// unsigned ones), stored together. Any other layout of them is refused rather than drawn wrong.
-TiffRoute integerRouteOf(const TiffSampleFields& f, TiffSampleReading& reading) {
-    reading.isSigned = f.format == SAMPLEFORMAT_INT;
-    if (!reading.isSigned && !rgbaReaderMisdraws(f))
-        return TiffRoute::kRgbaReader;
-    if (!integerColoursOf(f, reading.colours) || (reading.colours == TiffColours::kCmyk && f.bits != 8) ||
-        (f.planar != PLANARCONFIG_CONTIG && f.samplesPerPixel > 1) ||
-        !samplesOf(f, tiffColourCount(reading.colours), reading.layout))
-        return TiffRoute::kUnreadable;
-    return TiffRoute::kIntegers;
+    return true;
 }
 
 // The white point a picture states (the x and y of its chromaticity), if any.
@@ -373,22 +501,12 @@ TiffLabWhite whiteOf(const TiffCalls& calls, TIFF* tiff) {
     return {true, white[0], white[1]};
 }
 
-// LogL and LogLuv samples are what libtiff's SGILog codec hands over (16-bit signed integers,
-// unless asked for another form), not integers of the picture's own: its RGBA reader asks that
-// codec for colours itself.
-TiffRoute routeOf(const TiffSampleFields& f, TiffSampleReading& reading) {
-    switch (f.photometric) {
-    case PHOTOMETRIC_CIELAB: return labRouteOf(f, reading);
-    case PHOTOMETRIC_LOGL:
-    case PHOTOMETRIC_LOGLUV: return TiffRoute::kRgbaReader;
-    default: return integerRouteOf(f, reading);
-    }
-}
-
 TiffSampleReading sampleReadingOf(const TiffCalls& calls, TIFF* tiff) {
     const TiffSampleFields fields = sampleFieldsOf(calls, tiff);
     TiffSampleReading reading;
-    reading.route = routeOf(fields, reading);
+    reading.route = routeOf(layoutTermsOf(fields));
+    if (!samplesForRoute(fields, reading))
+        reading.route = TiffRoute::kUnreadable;
     if (reading.route == TiffRoute::kLab)
         reading.white = whiteOf(calls, tiff);
     return reading;

@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,6 +122,63 @@ void drawsItsHalvesOnBothPlugIns(const std::string& caseName, const std::string&
     });
 }
 
+// A page of 320 x 120 with pictures laid on it at their own sizes, each file's request or
+// ImageMagick's showing, compared where the frame each plug-in draws round the page is left out.
+constexpr int kPageWidth = 320, kPageHeight = 120;
+constexpr int kFrame = 2;
+
+// A picture's file and where it lies on the page, at its own size.
+struct Placed {
+    std::string bytes;
+    int x, y, width, height;
+};
+
+// The request that draws the pictures on a lime page, as p0.tif, p1.tif, ...
+pze2e::HostRun drawnOnLime(const std::string& caseName, const std::vector<Placed>& pictures,
+                           const char* options) {
+    std::string script = "OpenDrawing(" + std::to_string(kPageWidth) + ";" + std::to_string(kPageHeight) +
+                         ")\rBackground(lime)";
+    std::vector<pze2e::DatabaseFile> files;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const Placed& p = pictures[i];
+        const std::string name = "p" + std::to_string(i) + ".tif";
+        script += "\rAddPicture(" + std::to_string(p.x) + ";" + std::to_string(p.y) + ";" +
+                  std::to_string(p.width) + ";" + std::to_string(p.height) + ";file;\"" + name + "\")";
+        files.push_back({p.bytes, name});
+    }
+    pze2e::HostRun run = pze2e::prepareHost(caseName, script, files);
+    pze2e::runPrepared(run, options);
+    return run;
+}
+
+// The files (names for a command line) as ImageMagick shows them, turned as their orientation
+// says, laid on a lime page where the placements say.
+pze2e::Pixels shownOnLime(const fs::path& folder, const std::vector<std::pair<std::string, Placed>>& files) {
+    std::string command =
+        "convert -size " + std::to_string(kPageWidth) + "x" + std::to_string(kPageHeight) + " xc:lime";
+    for (const auto& [file, placed] : files) {
+        command += " \\( " + file + " -auto-orient \\) -geometry +" + std::to_string(placed.x) + "+" +
+                   std::to_string(placed.y) + " -composite";
+    }
+    const fs::path shown = folder / "shown.png";
+    const pztest::RunResult run = pztest::run(command + " " + pztest::shellQuote(shown.string()));
+    EXPECT_TRUE(run.ok()) << run.output;
+    return pze2e::decode(shown, kPageWidth, kPageHeight);
+}
+
+// The page the request drew, which it answered without error; empty where it did not.
+pze2e::Pixels drawnPage(const pze2e::HostRun& run) {
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    if (run.exitCode != 0)
+        return {};
+    return pze2e::decode(pze2e::entryFile(run, "PNGf"), kPageWidth, kPageHeight);
+}
+
+void expectRefused(const pze2e::HostRun& run) {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
+}
+
 } // namespace
 
 TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
@@ -182,6 +242,9 @@ TEST(TiffVariantsRequest, EachLayoutDrawsAsCommonDecodersShowIt) {
 // libtiff's reader turns them into colours: XYZ of sRGB's red and blue in 32 or 24 bits a pixel,
 // and the luminance of a dark and a light grey. The picture is one strip whose rows the file does
 // not state: ImageMagick shows a luminance picture that states them as the logarithms coded in it.
+// The codec's samples are its own whatever whole numbers the file calls them (unsigned, signed as
+// the codec writes them, or of no stated kind); a file that calls them floating-point or complex
+// answers "Unknown file format.", as other such samples do (each stated in the 32-bit LogLuv).
 TEST(TiffVariantsRequest, SgiLogPicturesDrawAsImageMagickShowsThem) {
     const fs::path folder = pztest::scratchDir("tiff_variants_sgilog");
     struct Case {
@@ -206,16 +269,30 @@ TEST(TiffVariantsRequest, SgiLogPicturesDrawAsImageMagickShowsThem) {
                 samples.insert(samples.end(), x < kWidth / 2 ? c.left.begin() : c.right.begin(),
                                x < kWidth / 2 ? c.left.end() : c.right.end());
         const fs::path file = folder / "sgilog.tif";
-        ASSERT_TRUE(pztest::writeSgiLogTiff(file, c.kind, kWidth, kHeight, samples));
-        const pze2e::Pixels shown = pze2e::decode(file, kWidth, kHeight);
-        ASSERT_FALSE(shown.empty());
-        const auto shownAt = [&](int x) {
-            return Colour{shown.channel(x, 10, 0), shown.channel(x, 10, 1), shown.channel(x, 10, 2)};
-        };
-        const Variant variant{c.name, "", "", "", shownAt(10), shownAt(30)};
-        ASSERT_NE(variant.left, variant.right);
-        const std::string bytes = pze2e::readText(file);
-        drawsItsHalvesOnBothPlugIns("tiff-sgilog-" + std::to_string(i), bytes, variant);
+        // Every sample format stated once; the codec's own for the others.
+        const std::vector<std::uint16_t> formats =
+            i == 0 ? std::vector<std::uint16_t>{1, 2, 3, 4, 5, 6} : std::vector<std::uint16_t>{2};
+        for (const std::uint16_t format : formats) {
+            SCOPED_TRACE(testing::Message() << "stated sample format " << format);
+            ASSERT_TRUE(pztest::writeSgiLogTiff(file, c.kind, kWidth, kHeight, samples, format));
+            const std::string bytes = pze2e::readText(file);
+            const std::string caseName = "tiff-sgilog-" + std::to_string(i) + "-" + std::to_string(format);
+            const bool whole = format == 1 || format == 2 || format == 4; // unsigned, signed, untyped
+            if (!whole) {
+                onBothPlugIns(caseName, [&](const std::string& pluginCaseName, const char* options) {
+                    expectRefused(drawnOnLime(pluginCaseName, {{bytes, 0, 0, 200, 100}}, options));
+                });
+                continue;
+            }
+            const pze2e::Pixels shown = pze2e::decode(file, kWidth, kHeight);
+            ASSERT_FALSE(shown.empty());
+            const auto shownAt = [&](int x) {
+                return Colour{shown.channel(x, 10, 0), shown.channel(x, 10, 1), shown.channel(x, 10, 2)};
+            };
+            const Variant variant{c.name, "", "", "", shownAt(10), shownAt(30)};
+            ASSERT_NE(variant.left, variant.right);
+            drawsItsHalvesOnBothPlugIns(caseName, bytes, variant);
+        }
     }
 }
 
@@ -224,6 +301,8 @@ TEST(TiffVariantsRequest, SgiLogPicturesDrawAsImageMagickShowsThem) {
 // that page: 16-bit grey (a gradient 300 wide in 256 x 256 tiles, whose last 44 columns are its
 // darkest), grey with alpha of 8 and 16 bits, associated or not, turned a quarter, and beside
 // them 8-bit grey with alpha in strips, whose partly covered pixels are not taken as scaled.
+// ImageMagick's 16-bit floating-point grey, with alpha in strips or alone in such tiles, answers
+// "Unknown file format.", as floating-point samples are not read.
 TEST(TiffVariantsRequest, GreyDrawsItsClippedTilesAsImageMagickShowsThem) {
     const fs::path folder = pztest::scratchDir("tiff_variants_clipped_grey");
     const std::string source = pztest::shellQuote((folder / "source.png").string());
@@ -237,7 +316,9 @@ TEST(TiffVariantsRequest, GreyDrawsItsClippedTilesAsImageMagickShowsThem) {
         const char* name;
         std::string command; // makes the file
         int width, height;   // as drawn
+        bool refused = false;
     };
+    const std::string halfFloats = " -depth 16 -define quantum:format=floating-point ";
     const Case cases[] = {
         {"16-bit grey in 256 x 256 tiles",
          "convert -size 100x300 gradient:black-white -rotate 90 -depth 16 -type Grayscale -compress none " +
@@ -254,34 +335,113 @@ TEST(TiffVariantsRequest, GreyDrawsItsClippedTilesAsImageMagickShowsThem) {
          21, 37},
         {"8-bit grey with alpha in strips",
          "convert " + source + " -type GrayscaleAlpha -depth 8 tiff:" + made, 37, 21},
+        {"16-bit floating-point grey with alpha in strips",
+         "convert " + source + " -type GrayscaleAlpha" + halfFloats + "tiff:" + made, 37, 21, true},
+        {"16-bit floating-point grey in 16 x 16 tiles",
+         "convert " + source + " -alpha off -type Grayscale" + halfFloats +
+             "-define tiff:tile-geometry=16x16 tiff:" + made,
+         37, 21, true},
     };
-    constexpr int kPageWidth = 320, kPageHeight = 120;
-    constexpr int kFrame = 2; // the frame each plug-in draws round the page, left out
-    const fs::path expected = folder / "expected.png";
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         const pztest::RunResult making = pztest::run(c.command);
         ASSERT_TRUE(making.ok()) << making.output;
-        ASSERT_TRUE(pztest::run("convert -size " + std::to_string(kPageWidth) + "x" +
-                                std::to_string(kPageHeight) + " xc:lime \\( " + made +
-                                " -auto-orient \\) -geometry +10+10 -composite " +
-                                pztest::shellQuote(expected.string()))
-                        .ok());
-        const pze2e::Pixels shown = pze2e::decode(expected, kPageWidth, kPageHeight);
-        ASSERT_FALSE(shown.empty());
-        const std::string script = "OpenDrawing(" + std::to_string(kPageWidth) + ";" +
-                                   std::to_string(kPageHeight) + ")\rBackground(lime)\rAddPicture(10;10;" +
-                                   std::to_string(c.width) + ";" + std::to_string(c.height) +
-                                   ";file;\"p.tif\")";
-        const std::string bytes = pze2e::readText(folder / "made");
-        onBothPlugIns("tiff-clipped-grey-" + std::to_string(i), [&](const std::string& caseName,
-                                                                    const char* options) {
-            pze2e::HostRun run = pze2e::prepareHost(caseName, script, {{bytes, "p.tif"}});
-            pze2e::runPrepared(run, options);
-            ASSERT_EQ(run.exitCode, 0) << run.err;
-            const pze2e::Pixels page = pze2e::decode(pze2e::entryFile(run, "PNGf"), kPageWidth, kPageHeight);
-            EXPECT_EQ(pze2e::differingShare(page, shown, 2, kFrame), 0.0);
-        });
+        const Placed placed{pze2e::readText(folder / "made"), 10, 10, c.width, c.height};
+        const pze2e::Pixels shown = c.refused ? pze2e::Pixels{} : shownOnLime(folder, {{made, placed}});
+        onBothPlugIns("tiff-clipped-grey-" + std::to_string(i),
+                      [&](const std::string& caseName, const char* options) {
+                          const pze2e::HostRun run = drawnOnLime(caseName, {placed}, options);
+                          if (c.refused) {
+                              expectRefused(run);
+                              return;
+                          }
+                          EXPECT_EQ(pze2e::differingShare(drawnPage(run), shown, 2, kFrame), 0.0);
+                      });
+    }
+}
+
+// Every sample format beside a layout of each route a picture's samples take, in strips and in
+// 16 x 16 tiles that the right and bottom edges clip (37 x 21), through whole requests on both
+// plug-ins: unsigned samples and samples of no stated kind draw as ImageMagick shows them, signed
+// ones of the layouts converted here as it shows their unsigned twins (each sample offset by half
+// the range), and Lab alike whatever kind of whole number its samples are said to be; the rest
+// answer "Unknown file format.", floating-point and complex samples whatever their layout. The
+// layouts: 16-bit grey (libtiff's reader in strips, converted here in those tiles), 16-bit grey
+// with alpha and 8-bit Lab (converted here), 8-bit RGB with alpha (libtiff's reader; signed,
+// converted here).
+TEST(TiffVariantsRequest, EverySampleFormatDrawsAsImageMagickShowsItOrIsRefused) {
+    const fs::path folder = pztest::scratchDir("tiff_variants_sample_formats");
+    using pztest::SampleFormat;
+    struct Case {
+        pztest::SampleLayout layout;
+        bool lab = false;
+    };
+    const Case cases[] = {
+        {{"16-bit grey", 16, 1, 1, -1}},
+        {{"16-bit grey with alpha", 16, 1, 1, 2}},
+        {{"8-bit RGB with alpha", 8, 3, 2, 2}},
+        {{"8-bit Lab", 8, 3, 8, -1}, true},
+    };
+    constexpr int kWidth = 37, kHeight = 21;
+    const SampleFormat formats[] = {SampleFormat::kUnsigned,       SampleFormat::kSigned,
+                                    SampleFormat::kFloat,          SampleFormat::kUntyped,
+                                    SampleFormat::kComplexInteger, SampleFormat::kComplexFloat};
+    const fs::path strips = folder / "strips.tif", tiled = folder / "tiled.tif";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.layout.name);
+        // The files drawn, laid side by side on one page, and those refused, each in a request of
+        // its own; what each drawn one is held to: ImageMagick's showing of the unsigned or the
+        // untyped strips, laid where it lies.
+        std::vector<Placed> drawn;
+        std::vector<std::pair<std::string, Placed>> refused, shown;
+        for (const SampleFormat format : formats) {
+            const std::string samples = pztest::layoutSamples(c.layout, kWidth, kHeight, false,
+                                                              format == SampleFormat::kSigned && !c.lab);
+            std::ofstream(strips, std::ios::binary) << pztest::tiffFile(
+                samples, pztest::layoutFields(c.layout, kWidth, kHeight, samples.size(), format));
+            const pztest::RunResult tiling =
+                pztest::run("tiffcp -c lzw -t -w 16 -l 16 " + pztest::shellQuote(strips.string()) + " " +
+                            pztest::shellQuote(tiled.string()));
+            ASSERT_TRUE(tiling.ok()) << tiling.output;
+            const bool isDrawn = format == SampleFormat::kUnsigned || format == SampleFormat::kSigned ||
+                                 format == SampleFormat::kUntyped;
+            const fs::path showing =
+                folder / (format == SampleFormat::kUntyped ? "untyped.tif" : "unsigned.tif");
+            if (format == SampleFormat::kUnsigned || format == SampleFormat::kUntyped)
+                fs::copy_file(strips, showing, fs::copy_options::overwrite_existing);
+            for (const fs::path& file : {strips, tiled}) {
+                const std::string name = "sample format " + std::to_string(static_cast<int>(format)) +
+                                         " in " + file.stem().string();
+                Placed placed{pze2e::readText(file), 10 + 50 * static_cast<int>(drawn.size()), 10, kWidth,
+                              kHeight};
+                if (!isDrawn) {
+                    refused.push_back({name, placed});
+                    continue;
+                }
+                drawn.push_back(placed);
+                shown.push_back({pztest::shellQuote(showing.string()), placed});
+            }
+        }
+        // Lab, which ImageMagick shows up to 10 levels off, is held to the drawing of its unsigned
+        // strips (the first file drawn) in each place.
+        std::vector<Placed> unsignedStrips = drawn;
+        for (Placed& placed : unsignedStrips)
+            placed.bytes = drawn.front().bytes;
+        const pze2e::Pixels imageMagicks = c.lab ? pze2e::Pixels{} : shownOnLime(folder, shown);
+        onBothPlugIns("tiff-sample-formats-" + std::to_string(i),
+                      [&](const std::string& caseName, const char* options) {
+                          const pze2e::Pixels page = drawnPage(drawnOnLime(caseName, drawn, options));
+                          const pze2e::Pixels expected =
+                              c.lab ? drawnPage(drawnOnLime(caseName + "-unsigned", unsignedStrips, options))
+                                    : imageMagicks;
+                          EXPECT_EQ(pze2e::differingShare(page, expected, c.lab ? 0 : 2, kFrame), 0.0);
+                          for (std::size_t r = 0; r < refused.size(); ++r) {
+                              SCOPED_TRACE(refused[r].first);
+                              expectRefused(drawnOnLime(caseName + "-refused-" + std::to_string(r),
+                                                        {refused[r].second}, options));
+                          }
+                      });
     }
 }

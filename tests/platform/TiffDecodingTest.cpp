@@ -1,7 +1,7 @@
 // TIFF pictures drawn as another reader shows them: every orientation (striped, tiled, measured
-// as decoded), every layout in tiles that the picture's edges clip, CIELab samples turned into
-// sRGB as a worked conversion gives them, BigTIFF read, and the memory a turned picture takes
-// held against the ceiling.
+// as decoded), every layout in tiles that the picture's edges clip, every sample format beside
+// every layout (or refused), CIELab samples turned into sRGB as a worked conversion gives them,
+// BigTIFF read, and the memory a turned picture takes held against the ceiling.
 #include "DecodedPictures.h"
 
 #include "macos/PictureCodecs.h"
@@ -193,114 +193,119 @@ TEST(TiffDecoding, UncompressedTilesOfEverySizeDraw) {
 
 namespace {
 
-// A layout of unsigned samples that libtiff's reader takes.
-struct SampleLayout {
-    const char* name;
-    std::uint16_t bits;
-    std::uint16_t colours; // colour samples a pixel: an index for a palette
-    std::uint16_t photometric;
-    int extra; // the one extra sample's meaning (0 none stated, 1 associated alpha, 2 unassociated), or -1
+using pztest::SampleFormat;
+using pztest::SampleLayout;
+
+// Where ImageMagick shows a layout wrong, the picture is compared with another showing:
+// ImageMagick takes an extra sample of no stated meaning for alpha, where libtiff and this reader
+// take it for none; and it draws grey with alpha as if zero were black whatever the file says, so
+// that grey whose zero is white is compared with its twin whose zero is black, each grey sample
+// the complement of the picture's. It shows CIELab up to 10 levels off, so that Lab is compared
+// with the same samples' drawing as unsigned ones, which the Lab tests below hold to a worked
+// conversion.
+enum class Shown { kAsItIs, kWithoutAlpha, kAsItsTwin, kNotByImageMagick };
+
+struct LayoutCase {
+    SampleLayout layout;
+    bool signedToo; // drawn from signed samples as well (converted here)
+    Shown shown = Shown::kAsItIs;
+    const char* planes = "contig"; // as tiffcp stores them: "separate" where each is apart
 };
 
-// The samples of width x height pixels of that layout, each row starting on a byte, every
-// sample spread over its range, no two neighbours alike, or each colour sample's complement.
-// Alpha, where there is one, runs from none through three partial coverages to full, and colours
-// scaled by it stay within it.
-std::string layoutSamples(const SampleLayout& layout, std::uint32_t width, std::uint32_t height,
-                          bool complements = false) {
-    const std::uint32_t top = (1u << layout.bits) - 1;
-    std::string samples;
-    for (std::uint32_t y = 0; y < height; ++y) {
-        std::uint32_t bitsHeld = 0, held = 0;
-        const auto put = [&](std::uint32_t sample) {
-            if (layout.bits >= 8) {
-                pztest::appendLittle(samples, sample, layout.bits / 8);
-                return;
-            }
-            held = held << layout.bits | sample;
-            bitsHeld += layout.bits;
-            if (bitsHeld == 8) {
-                samples.push_back(static_cast<char>(held));
-                bitsHeld = held = 0;
-            }
-        };
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const std::uint32_t alpha = (x + y) % 5 * top / 4;
-            for (std::uint32_t c = 0; c < layout.colours; ++c) {
-                const std::uint64_t mixed = std::uint64_t{x} * 937 + std::uint64_t{y} * 3331 + c * 17041u;
-                const auto spread = static_cast<std::uint32_t>(mixed * 40503 % (top + 1));
-                const std::uint32_t colour = complements ? top - spread : spread;
-                put(layout.extra == 1 ? colour * alpha / top : colour);
-            }
-            if (layout.extra >= 0)
-                put(alpha);
-        }
-        if (bitsHeld > 0)
-            samples.push_back(static_cast<char>(held << (8 - bitsHeld)));
-    }
-    return samples;
+// Every layout of unsigned samples that libtiff's reader takes: grey of 1 to 16 bits (black or
+// white at zero), with alpha or an extra sample of no stated meaning, palettes, RGB with and
+// without alpha, CMYK.
+const LayoutCase kReaderLayouts[] = {
+    {{"1-bit grey", 1, 1, kGreyFromBlack, -1}, false},
+    {{"1-bit grey, white at zero", 1, 1, kGreyFromWhite, -1}, false},
+    {{"2-bit grey", 2, 1, kGreyFromBlack, -1}, false},
+    {{"4-bit grey", 4, 1, kGreyFromBlack, -1}, false},
+    {{"8-bit grey", 8, 1, kGreyFromBlack, -1}, true},
+    {{"8-bit grey, white at zero", 8, 1, kGreyFromWhite, -1}, true},
+    {{"16-bit grey", 16, 1, kGreyFromBlack, -1}, true},
+    {{"16-bit grey, white at zero", 16, 1, kGreyFromWhite, -1}, true},
+    {{"16-bit grey, said to store its planes apart", 16, 1, kGreyFromBlack, -1},
+     true,
+     Shown::kAsItIs,
+     "separate"},
+    {{"8-bit grey with alpha", 8, 1, kGreyFromBlack, 2}, true},
+    {{"8-bit grey with associated alpha", 8, 1, kGreyFromBlack, 1}, true},
+    {{"8-bit grey with alpha, white at zero", 8, 1, kGreyFromWhite, 2}, true, Shown::kAsItsTwin},
+    {{"8-bit grey and an extra sample", 8, 1, kGreyFromBlack, 0}, true, Shown::kWithoutAlpha},
+    {{"16-bit grey with alpha", 16, 1, kGreyFromBlack, 2}, true},
+    {{"16-bit grey with associated alpha", 16, 1, kGreyFromBlack, 1}, true},
+    {{"16-bit grey with alpha, white at zero", 16, 1, kGreyFromWhite, 2}, true, Shown::kAsItsTwin},
+    {{"16-bit grey and an extra sample", 16, 1, kGreyFromBlack, 0}, true, Shown::kWithoutAlpha},
+    {{"1-bit palette", 1, 1, kPalette, -1}, false},
+    {{"2-bit palette", 2, 1, kPalette, -1}, false},
+    {{"4-bit palette", 4, 1, kPalette, -1}, false},
+    {{"8-bit palette", 8, 1, kPalette, -1}, false},
+    {{"8-bit RGB", 8, 3, kRgb, -1}, true},
+    {{"16-bit RGB", 16, 3, kRgb, -1}, true},
+    {{"8-bit RGB with alpha", 8, 3, kRgb, 2}, true},
+    {{"8-bit RGB with associated alpha", 8, 3, kRgb, 1}, true},
+    {{"16-bit RGB with alpha", 16, 3, kRgb, 2}, true},
+    {{"8-bit CMYK", 8, 4, kCmyk, -1}, true},
+};
+
+// 37 x 21 pixels: 16 x 16 tiles leave the right and bottom ones clipped.
+constexpr std::uint32_t kClippedWidth = 37, kClippedHeight = 21;
+
+// The samples of that layout in the file named, of one strip, stating that format and whatever
+// more fields are given; signed ones stand for the shades their unsigned twins do, except Lab's,
+// whose meaning its interpretation alone sets.
+std::string writeLayout(const std::filesystem::path& file, const SampleLayout& layout, SampleFormat format,
+                        bool complements = false, const std::vector<pztest::TiffField>& more = {}) {
+    const bool offset = format == SampleFormat::kSigned && layout.photometric != kCieLab;
+    const std::string samples =
+        pztest::layoutSamples(layout, kClippedWidth, kClippedHeight, complements, offset);
+    std::vector<pztest::TiffField> fields =
+        pztest::layoutFields(layout, kClippedWidth, kClippedHeight, samples.size(), format);
+    fields.insert(fields.end(), more.begin(), more.end());
+    return pztest::shellQuote(save(file, bytesOf(pztest::tiffFile(samples, fields))).string());
 }
 
-// A palette of as many entries as the indexes reach, no two alike, each over 16 bits.
-std::vector<std::uint32_t> spreadPalette(std::uint16_t bits) {
-    const std::uint32_t entries = 1u << bits;
-    std::vector<std::uint32_t> palette;
-    for (std::uint32_t channel = 0; channel < 3; ++channel)
-        for (std::uint32_t i = 0; i < entries; ++i)
-            palette.push_back((i * 97 + channel * 71) % 256 * 257);
-    return palette;
+// tiffcp's copy of a file in 16 x 16 tiles (LZW), its planes stored as asked, for a command line.
+std::string tiledCopy(const std::string& from, const std::string& to, const char* planes) {
+    return std::string("tiffcp -c lzw -t -w 16 -l 16 -p ") + planes + " " + from + " " + to;
+}
+
+// ImageMagick's showing of the files (names for a command line) as shown0, shown1, ... in the
+// folder, turned as their orientation says, straight RGBA of 8 bits a sample.
+bool shownByImageMagick(const std::filesystem::path& folder, const std::string& files, Shown shown) {
+    const pztest::RunResult run =
+        pztest::run("convert" + files + (shown == Shown::kWithoutAlpha ? " -alpha off" : "") +
+                    " -auto-orient -depth 8 rgba:" + pztest::shellQuote((folder / "shown").string()) + "%d");
+    EXPECT_TRUE(run.ok()) << run.output;
+    return run.ok();
+}
+
+// The pixels drawn (premultiplied, so that a clear pixel's colour does not count) that stray
+// more than a level from the showing (straight RGBA): a level apart where ImageMagick rounds 16
+// bits to 8 and libtiff's reader takes the top byte.
+std::size_t pixelsDrawnWrong(const std::vector<UInt8>& drawn, const std::vector<UInt8>& showing) {
+    const std::vector<UInt8> shown = premultipliedBGRA(showing);
+    if (drawn.size() != shown.size())
+        return shown.size() / 4; // not drawn, or at another size: every pixel wrong
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < drawn.size(); i += 4) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (std::abs(drawn[i + k] - shown[i + k]) > 1) {
+                ++wrong;
+                break;
+            }
+        }
+    }
+    return wrong;
 }
 
 } // namespace
 
 // Every layout of unsigned samples that libtiff's reader takes, in 16 x 16 tiles that the
 // picture's right and bottom edges clip (37 x 21), draws the pixels of each tile where they
-// belong, as ImageMagick shows them, in each of the eight orientations: grey of 1 to 16 bits
-// (black or white at zero), with alpha or an extra sample of no stated meaning, palettes, RGB
-// with and without alpha, CMYK.
+// belong, as ImageMagick shows them, in each of the eight orientations.
 TEST(TiffDecoding, ClippedTilesDrawTheirOwnPixelsInEveryLayout) {
     const auto folder = pztest::scratchDir("tiff_decoding_clipped_tiles");
-    // Where ImageMagick shows a layout wrong, the picture is compared with another showing:
-    // ImageMagick takes an extra sample of no stated meaning for alpha, where libtiff and this
-    // reader take it for none; and it draws grey with alpha as if zero were black whatever the
-    // file says, so that grey whose zero is white is compared with its twin whose zero is black,
-    // each grey sample the complement of the picture's.
-    enum Shown { kAsItIs, kWithoutAlpha, kAsItsTwin };
-    struct Case {
-        SampleLayout layout;
-        Shown shown = kAsItIs;
-        const char* planes = "contig"; // as tiffcp stores them: "separate" where each is apart
-    };
-    const Case cases[] = {
-        {{"1-bit grey", 1, 1, kGreyFromBlack, -1}},
-        {{"1-bit grey, white at zero", 1, 1, kGreyFromWhite, -1}},
-        {{"2-bit grey", 2, 1, kGreyFromBlack, -1}},
-        {{"4-bit grey", 4, 1, kGreyFromBlack, -1}},
-        {{"8-bit grey", 8, 1, kGreyFromBlack, -1}},
-        {{"8-bit grey, white at zero", 8, 1, kGreyFromWhite, -1}},
-        {{"16-bit grey", 16, 1, kGreyFromBlack, -1}},
-        {{"16-bit grey, white at zero", 16, 1, kGreyFromWhite, -1}},
-        {{"16-bit grey, said to store its planes apart", 16, 1, kGreyFromBlack, -1}, kAsItIs, "separate"},
-        {{"8-bit grey with alpha", 8, 1, kGreyFromBlack, 2}},
-        {{"8-bit grey with associated alpha", 8, 1, kGreyFromBlack, 1}},
-        {{"8-bit grey with alpha, white at zero", 8, 1, kGreyFromWhite, 2}, kAsItsTwin},
-        {{"8-bit grey and an extra sample", 8, 1, kGreyFromBlack, 0}, kWithoutAlpha},
-        {{"16-bit grey with alpha", 16, 1, kGreyFromBlack, 2}},
-        {{"16-bit grey with associated alpha", 16, 1, kGreyFromBlack, 1}},
-        {{"16-bit grey with alpha, white at zero", 16, 1, kGreyFromWhite, 2}, kAsItsTwin},
-        {{"16-bit grey and an extra sample", 16, 1, kGreyFromBlack, 0}, kWithoutAlpha},
-        {{"1-bit palette", 1, 1, kPalette, -1}},
-        {{"2-bit palette", 2, 1, kPalette, -1}},
-        {{"4-bit palette", 4, 1, kPalette, -1}},
-        {{"8-bit palette", 8, 1, kPalette, -1}},
-        {{"8-bit RGB", 8, 3, kRgb, -1}},
-        {{"16-bit RGB", 16, 3, kRgb, -1}},
-        {{"8-bit RGB with alpha", 8, 3, kRgb, 2}},
-        {{"8-bit RGB with associated alpha", 8, 3, kRgb, 1}},
-        {{"16-bit RGB with alpha", 16, 3, kRgb, 2}},
-        {{"8-bit CMYK", 8, 4, kCmyk, -1}},
-    };
-    constexpr std::uint32_t kWidth = 37, kHeight = 21;
     constexpr std::uint32_t kOrientations = 8;
     const auto named = [&](const char* name, std::uint32_t orientation) {
         return folder / (name + std::to_string(orientation));
@@ -308,64 +313,105 @@ TEST(TiffDecoding, ClippedTilesDrawTheirOwnPixelsInEveryLayout) {
     // The picture of that layout in strips, in each orientation, as files named name1 to name8;
     // answers their names for a command line.
     const auto writeOriented = [&](const char* name, const SampleLayout& layout, bool complements) {
-        const std::string samples = layoutSamples(layout, kWidth, kHeight, complements);
-        const auto samplesPerPixel = static_cast<std::uint16_t>(layout.colours + (layout.extra >= 0 ? 1 : 0));
-        std::vector<pztest::TiffField> fields = pztest::tiffStripFields(
-            kWidth, kHeight, layout.bits, samplesPerPixel, layout.photometric, samples.size());
-        if (layout.extra >= 0)
-            fields.push_back({338, 3, {static_cast<std::uint32_t>(layout.extra)}});
-        if (layout.photometric == kPalette)
-            fields.push_back({320, 3, spreadPalette(layout.bits)});
-        fields.push_back({274, 3, {}});
         std::string names;
         for (std::uint32_t orientation = 1; orientation <= kOrientations; ++orientation) {
-            fields.back().values = {orientation};
-            names += " " +
-                     pztest::shellQuote(
-                         save(named(name, orientation), bytesOf(pztest::tiffFile(samples, fields))).string());
+            names += " " + writeLayout(named(name, orientation), layout, SampleFormat::kUnsigned, complements,
+                                       {{274, 3, {orientation}}});
         }
         return names;
     };
-    for (const Case& c : cases) {
+    for (const LayoutCase& c : kReaderLayouts) {
         const SampleLayout& layout = c.layout;
         // Each file tiled by tiffcp, and ImageMagick's showing of each: two commands for all eight.
         writeOriented("strips", layout, false);
         std::string tiling = "true", tiled;
         for (std::uint32_t orientation = 1; orientation <= kOrientations; ++orientation) {
             const std::string target = pztest::shellQuote(named("tiled", orientation).string());
-            tiling += std::string(" && tiffcp -c lzw -t -w 16 -l 16 -p ") + c.planes + " " +
-                      pztest::shellQuote(named("strips", orientation).string()) + " " + target;
+            tiling += " && " +
+                      tiledCopy(pztest::shellQuote(named("strips", orientation).string()), target, c.planes);
             tiled += " " + target;
         }
         ASSERT_TRUE(pztest::run(tiling).ok()) << layout.name;
         SampleLayout twin = layout;
         twin.photometric = kGreyFromBlack;
-        const std::string shownFiles = c.shown == kAsItsTwin ? writeOriented("twin", twin, true) : tiled;
-        ASSERT_TRUE(pztest::run("convert" + shownFiles + (c.shown == kWithoutAlpha ? " -alpha off" : "") +
-                                " -auto-orient -depth 8 rgba:" +
-                                pztest::shellQuote((folder / "shown").string()) + "%d")
-                        .ok())
+        ASSERT_TRUE(shownByImageMagick(
+            folder, c.shown == Shown::kAsItsTwin ? writeOriented("twin", twin, true) : tiled, c.shown))
             << layout.name;
         for (std::uint32_t orientation = 1; orientation <= kOrientations; ++orientation) {
             SCOPED_TRACE(testing::Message() << layout.name << ", orientation " << orientation);
             const std::vector<UInt8> expected = readBytes(named("shown", orientation - 1));
-            ASSERT_EQ(expected.size(), kWidth * kHeight * 4u);
+            ASSERT_EQ(expected.size(), kClippedWidth * kClippedHeight * 4u);
             const std::vector<UInt8> drawn =
                 decodedInto(readBytes(named("tiled", orientation)), PixelLayout::kPremultipliedARGB);
-            ASSERT_EQ(drawn.size(), expected.size());
-            // Premultiplied, so that a clear pixel's colour does not count; a level apart where
-            // ImageMagick rounds 16 bits to 8 and libtiff's reader takes the top byte.
-            const std::vector<UInt8> shown = premultipliedBGRA(expected);
-            std::size_t wrong = 0;
-            for (std::size_t i = 0; i < drawn.size(); i += 4) {
-                for (std::size_t k = 0; k < 4; ++k) {
-                    if (std::abs(drawn[i + k] - shown[i + k]) > 1) {
-                        ++wrong;
-                        break;
-                    }
+            EXPECT_EQ(pixelsDrawnWrong(drawn, expected), 0u)
+                << "pixels of " << kClippedWidth * kClippedHeight << " drawn wrong";
+        }
+    }
+}
+
+// Every sample format beside each of those layouts and CIELab, in strips and in 16 x 16 tiles
+// that the right and bottom edges clip: unsigned samples and samples of no stated kind draw as
+// ImageMagick shows them, signed ones of the layouts converted here as it shows their unsigned
+// twins (each sample offset by half the range), and Lab alike whatever kind of whole number its
+// samples are said to be; every other layout is refused, floating-point and complex samples
+// whatever their layout: none is drawn from the bits of samples it does not read.
+TEST(TiffDecoding, EverySampleFormatDrawsAsImageMagickShowsItOrIsRefused) {
+    const auto folder = pztest::scratchDir("tiff_decoding_sample_formats");
+    std::vector<LayoutCase> cases(std::begin(kReaderLayouts), std::end(kReaderLayouts));
+    cases.push_back({{"8-bit Lab", 8, 3, kCieLab, -1}, true, Shown::kNotByImageMagick});
+    cases.push_back({{"16-bit Lab with alpha", 16, 3, kCieLab, 2}, true, Shown::kNotByImageMagick});
+    const SampleFormat formats[] = {SampleFormat::kUnsigned,       SampleFormat::kSigned,
+                                    SampleFormat::kFloat,          SampleFormat::kUntyped,
+                                    SampleFormat::kComplexInteger, SampleFormat::kComplexFloat};
+    const auto named = [&](const char* name, SampleFormat format) {
+        return folder / (name + std::to_string(static_cast<int>(format)));
+    };
+    for (const LayoutCase& c : cases) {
+        const SampleLayout& layout = c.layout;
+        std::string tiling = "true";
+        for (const SampleFormat format : formats) {
+            const std::string strips = writeLayout(named("strips", format), layout, format);
+            tiling +=
+                " && " + tiledCopy(strips, pztest::shellQuote(named("tiled", format).string()), c.planes);
+        }
+        ASSERT_TRUE(pztest::run(tiling).ok()) << layout.name;
+        // ImageMagick's showing of the unsigned samples and of the same samples of no stated kind.
+        SampleLayout twin = layout;
+        twin.photometric = kGreyFromBlack;
+        std::string shownFiles;
+        for (const SampleFormat format : {SampleFormat::kUnsigned, SampleFormat::kUntyped}) {
+            shownFiles +=
+                " " + (c.shown == Shown::kAsItsTwin ? writeLayout(named("twin", format), twin, format, true)
+                                                    : pztest::shellQuote(named("strips", format).string()));
+        }
+        std::vector<UInt8> showings[2];
+        if (c.shown == Shown::kNotByImageMagick) {
+            showings[0] =
+                decodedInto(readBytes(named("strips", SampleFormat::kUnsigned)), PixelLayout::kStraightRGBA);
+            showings[1] = showings[0];
+        } else {
+            ASSERT_TRUE(shownByImageMagick(folder, shownFiles, c.shown)) << layout.name;
+            showings[0] = readBytes(folder / "shown0");
+            showings[1] = readBytes(folder / "shown1");
+        }
+        for (const std::vector<UInt8>& showing : showings)
+            ASSERT_EQ(showing.size(), kClippedWidth * kClippedHeight * 4u) << layout.name;
+        for (const SampleFormat format : formats) {
+            const bool drawn = format == SampleFormat::kUnsigned || format == SampleFormat::kUntyped ||
+                               (format == SampleFormat::kSigned && c.signedToo);
+            const std::vector<UInt8>& showing = showings[format == SampleFormat::kUntyped ? 1 : 0];
+            for (const char* storage : {"strips", "tiled"}) {
+                SCOPED_TRACE(testing::Message() << layout.name << ", sample format "
+                                                << static_cast<int>(format) << ", " << storage);
+                const std::vector<UInt8> decoded =
+                    decodedInto(readBytes(named(storage, format)), PixelLayout::kPremultipliedARGB);
+                if (!drawn) {
+                    EXPECT_TRUE(decoded.empty()) << "drawn where it is refused";
+                    continue;
                 }
+                EXPECT_EQ(pixelsDrawnWrong(decoded, showing), 0u)
+                    << "pixels of " << kClippedWidth * kClippedHeight << " drawn wrong";
             }
-            EXPECT_EQ(wrong, 0u) << "pixels of " << kWidth * kHeight << " drawn wrong";
         }
     }
 }

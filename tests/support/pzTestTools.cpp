@@ -377,6 +377,64 @@ std::vector<TiffField> tiffStripFields(std::uint32_t width, std::uint32_t height
             {284, 3, {1}}};
 }
 
+std::string layoutSamples(const SampleLayout& layout, std::uint32_t width, std::uint32_t height,
+                          bool complements, bool isSigned) {
+    const std::uint32_t top = (1u << layout.bits) - 1;
+    const std::uint32_t signBit = isSigned ? 1u << (layout.bits - 1) : 0;
+    std::string samples;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        std::uint32_t bitsHeld = 0, held = 0;
+        const auto put = [&](std::uint32_t sample) {
+            sample ^= signBit;
+            if (layout.bits >= 8) {
+                appendLittle(samples, sample, layout.bits / 8);
+                return;
+            }
+            held = held << layout.bits | sample;
+            bitsHeld += layout.bits;
+            if (bitsHeld == 8) {
+                samples.push_back(static_cast<char>(held));
+                bitsHeld = held = 0;
+            }
+        };
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const std::uint32_t alpha = (x + y) % 5 * top / 4;
+            for (std::uint32_t c = 0; c < layout.colours; ++c) {
+                const std::uint64_t mixed = std::uint64_t{x} * 937 + std::uint64_t{y} * 3331 + c * 17041u;
+                const auto spread = static_cast<std::uint32_t>(mixed * 40503 % (top + 1));
+                const std::uint32_t colour = complements ? top - spread : spread;
+                put(layout.extra == 1 ? colour * alpha / top : colour);
+            }
+            if (layout.extra >= 0)
+                put(alpha);
+        }
+        if (bitsHeld > 0)
+            samples.push_back(static_cast<char>(held << (8 - bitsHeld)));
+    }
+    return samples;
+}
+
+std::vector<TiffField> layoutFields(const SampleLayout& layout, std::uint32_t width, std::uint32_t height,
+                                    std::size_t bytes, SampleFormat format) {
+    const auto samplesPerPixel = static_cast<std::uint16_t>(layout.colours + (layout.extra >= 0 ? 1 : 0));
+    std::vector<TiffField> fields =
+        tiffStripFields(width, height, layout.bits, samplesPerPixel, layout.photometric, bytes);
+    fields.push_back(
+        {339, 3, std::vector<std::uint32_t>(samplesPerPixel, static_cast<std::uint32_t>(format))});
+    if (layout.extra >= 0)
+        fields.push_back({338, 3, {static_cast<std::uint32_t>(layout.extra)}});
+    constexpr std::uint16_t kPalette = 3;
+    if (layout.photometric == kPalette) {
+        const std::uint32_t entries = 1u << layout.bits;
+        std::vector<std::uint32_t> palette;
+        for (std::uint32_t channel = 0; channel < 3; ++channel)
+            for (std::uint32_t i = 0; i < entries; ++i)
+                palette.push_back((i * 97 + channel * 71) % 256 * 257);
+        fields.push_back({320, 3, palette});
+    }
+    return fields;
+}
+
 std::string tiffDeclaring(std::uint32_t width, std::uint32_t height) {
     const std::string strip("\x80\x3f\xc0\x00\x04\x04\x0a\x09\x06\x82\xc0\xe1\x30\x78"
                             "\x54\x22\x06\xff\x83\x44\x21\xf1\x28\x64\x55\x01\x13\x8c"

@@ -138,6 +138,41 @@ std::string tiffFile(const std::string& samples, std::vector<TiffField> fields);
 std::vector<TiffField> tiffStripFields(std::uint32_t width, std::uint32_t height, std::uint16_t bits,
                                        std::uint16_t samples, std::uint16_t photometric, std::size_t bytes);
 
+// A layout of TIFF samples: that many bits each, that many colour samples a pixel (an index for
+// a palette) standing for what the photometric interpretation says, and one extra sample of that
+// meaning (0 none stated, 1 associated alpha, 2 unassociated alpha) or none (-1).
+struct SampleLayout {
+    const char* name;
+    std::uint16_t bits;
+    std::uint16_t colours;
+    std::uint16_t photometric;
+    int extra;
+};
+
+// TIFF sample formats, as the SampleFormat field states them.
+enum class SampleFormat : std::uint16_t {
+    kUnsigned = 1,
+    kSigned = 2,
+    kFloat = 3,
+    kUntyped = 4,
+    kComplexInteger = 5,
+    kComplexFloat = 6,
+};
+
+// The samples of width x height pixels of that layout, each row starting on a byte, every
+// sample spread over its range, no two neighbours alike, or each colour sample's complement.
+// Alpha, where there is one, runs from none through three partial coverages to full, and colours
+// scaled by it stay within it. Signed, each is the unsigned one offset by half the range (its
+// top bit flipped), so that it stands for the same shade.
+std::string layoutSamples(const SampleLayout& layout, std::uint32_t width, std::uint32_t height,
+                          bool complements = false, bool isSigned = false);
+
+// The fields of an uncompressed TIFF of one strip of `bytes` of those samples (tiffFile), stating
+// that sample format for each, and of a palette's layout a palette of as many entries as the
+// indexes reach, no two alike.
+std::vector<TiffField> layoutFields(const SampleLayout& layout, std::uint32_t width, std::uint32_t height,
+                                    std::size_t bytes, SampleFormat format = SampleFormat::kUnsigned);
+
 // The bytes of a TIFF file (little-endian, 8-bit RGBA with unassociated alpha, LZW strips of 341
 // rows) whose one strip offset and byte count, where a picture of more rows needs more, point to
 // 40 bytes of codes: under 200 bytes, whatever size it declares. Of 6 x 4 pixels it is a whole
