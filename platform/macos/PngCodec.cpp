@@ -204,14 +204,31 @@ void writePngFile(const PictureRows& rows, const PictureBytes& deflated, Bytes& 
     appendChunk(file, "IEND", nullptr, 0);
 }
 
-// libpng's straight BGRA pixels made premultiplied where they are.
-void premultiplyBGRA(UInt8* pixels, std::size_t count) {
+// A colour sample times its alpha, rounded as premultiplied() rounds it; the product and its
+// rounding fit in 16 bits.
+UInt16 premultipliedSample(UInt16 sample, UInt16 alpha) {
+    return static_cast<UInt16>(static_cast<UInt16>(sample * alpha + 127) / 255);
+}
+
+// libpng's straight R, G, B, A pixels made premultiplied B, G, R, A where they are. Each pixel is
+// taken as its two 16-bit halves (red and green, blue and alpha) and worked in 16-bit
+// arithmetic with no branch, so the compiler takes eight pixels at a time in SSE2's 16-bit lanes
+// (a branch for opaque pixels would stop that, and is not needed: a colour times 255, rounded,
+// is the colour again).
+void premultiplyRGBAIntoBGRA(UInt8* pixels, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i, pixels += 4) {
-        const UInt8 alpha = pixels[3];
-        if (alpha == 255)
-            continue;
-        for (std::size_t c = 0; c < 3; ++c)
-            pixels[c] = premultiplied(pixels[c], alpha);
+        UInt16 redGreen = 0;
+        UInt16 blueAlpha = 0;
+        std::memcpy(&redGreen, pixels, 2);   // little-endian: the first byte is the low one
+        std::memcpy(&blueAlpha, pixels + 2, 2);
+        const auto alpha = static_cast<UInt16>(blueAlpha >> 8);
+        const UInt16 red = premultipliedSample(static_cast<UInt16>(redGreen & 0xFFu), alpha);
+        const UInt16 green = premultipliedSample(static_cast<UInt16>(redGreen >> 8), alpha);
+        const UInt16 blue = premultipliedSample(static_cast<UInt16>(blueAlpha & 0xFFu), alpha);
+        const auto blueGreen = static_cast<UInt16>(blue | green << 8);
+        const auto redAlpha = static_cast<UInt16>(red | alpha << 8);
+        std::memcpy(pixels, &blueGreen, 2);
+        std::memcpy(pixels + 2, &redAlpha, 2);
     }
 }
 
@@ -269,7 +286,9 @@ void pngQuiet(png_structp, png_const_charp) {}
 // Every colour type and depth made eight-bit RGBA in the layout's byte order, gamma-corrected
 // to sRGB where the file states another gamma. Sixteen-bit samples are reduced to eight as they
 // are: no gamma is assumed that the file does not state (libpng would otherwise take them as
-// linear and brighten them). Answers whether the picture has any transparency.
+// linear and brighten them). Answers whether the rows are still to be premultiplied: a picture
+// with any transparency in the premultiplied layout, whose rows libpng leaves R, G, B, A for
+// premultiplyRGBAIntoBGRA to swap as it goes.
 bool setPngTransformations(png_structp png, png_infop info, PixelLayout layout) {
     const png_byte colourType = png_get_color_type(png, info);
     const bool transparent =
@@ -282,9 +301,10 @@ bool setPngTransformations(png_structp png, png_infop info, PixelLayout layout) 
         png_set_scale_16(png);
     if (!transparent)
         png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    if (layout == PixelLayout::kPremultipliedARGB)
+    const bool premultipliedLayout = layout == PixelLayout::kPremultipliedARGB;
+    if (premultipliedLayout && !transparent)
         png_set_bgr(png);
-    return transparent;
+    return premultipliedLayout && transparent;
 }
 
 // Limits on what a file may make libpng take: the codecs' largest sides, a cap on the ancillary
@@ -297,7 +317,9 @@ void limitPngReading(png_structp png) {
 }
 
 // libpng reports fatal errors by jumping back here: only plain data lives in this frame. An
-// interlaced picture is read in passes over the same rows, each filling in its own pixels.
+// interlaced picture is read in passes over the same rows, each filling in its own pixels. A
+// row is premultiplied as soon as it is whole, while it is still in the cache: a second pass
+// over a picture of a gigabyte, after its last row, would read it all back from memory.
 bool readPngRows(png_structp png, png_infop info, PngInput& input, PixelLayout layout, const PictureRoom& room) {
     if (setjmp(png_jmpbuf(png)) != 0)
         return false;
@@ -309,7 +331,7 @@ bool readPngRows(png_structp png, png_infop info, PngInput& input, PixelLayout l
     const png_uint_32 height = png_get_image_height(png, info);
     if (!decodableSize(width, height))
         return false;
-    const bool transparent = setPngTransformations(png, info, layout);
+    const bool premultiply = setPngTransformations(png, info, layout);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const std::size_t rowBytes = std::size_t{width} * 4;
@@ -319,11 +341,14 @@ bool readPngRows(png_structp png, png_infop info, PngInput& input, PixelLayout l
     if (pixels == nullptr)
         return false;
     for (int pass = 0; pass < passes; ++pass) {
-        for (png_uint_32 y = 0; y < height; ++y)
-            png_read_row(png, pixels + y * rowBytes, nullptr);
+        const bool whole = pass == passes - 1;   // the last pass leaves each row it reads whole
+        for (png_uint_32 y = 0; y < height; ++y) {
+            UInt8* row = pixels + y * rowBytes;
+            png_read_row(png, row, nullptr);
+            if (premultiply && whole)
+                premultiplyRGBAIntoBGRA(row, width);
+        }
     }
-    if (layout == PixelLayout::kPremultipliedARGB && transparent)
-        premultiplyBGRA(pixels, std::size_t{width} * height);
     return true;
 }
 

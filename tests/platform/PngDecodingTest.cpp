@@ -1,8 +1,8 @@
 // PNG files of every colour type and depth, interlaced or not, as libpng writes them: an
 // interlaced picture draws as its non-interlaced twin, and both as libpng's simplified reader
-// shows the twin (gamma, transparency, 16-bit samples). Chunks up to the image data whose
-// declared length runs past the file are refused before any room is taken; what follows the
-// image data is not read.
+// shows the twin (gamma, transparency, 16-bit samples), premultiplied as the formula rounds it.
+// Chunks up to the image data whose declared length runs past the file are refused before any
+// room is taken; what follows the image data is not read.
 #include "DecodedPictures.h"
 
 #include <gtest/gtest.h>
@@ -115,19 +115,26 @@ bool writeInto(png_structp png, png_infop info, const PngShape& shape, std::uint
     return true;
 }
 
-std::vector<UInt8> writePng(const PngShape& shape, std::uint32_t width, std::uint32_t height, bool interlaced) {
-    std::vector<std::vector<png_byte>> rows = rowsOf(shape, width, height);
+// The rows (as rowsOf lays them out) written as a file of the shape.
+std::vector<UInt8> writePng(const PngShape& shape, std::uint32_t width, std::vector<std::vector<png_byte>>& rows,
+                            bool interlaced) {
     std::vector<png_bytep> rowPointers;
     for (auto& row : rows)
         rowPointers.push_back(row.data());
     std::vector<UInt8> file;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    const bool written = writeInto(png, info, shape, width, height, interlaced, rowPointers, file);
+    const bool written = writeInto(png, info, shape, width, static_cast<std::uint32_t>(rows.size()), interlaced,
+                                   rowPointers, file);
     png_destroy_write_struct(&png, &info);
     if (!written)
         file.clear();
     return file;
+}
+
+std::vector<UInt8> writePng(const PngShape& shape, std::uint32_t width, std::uint32_t height, bool interlaced) {
+    std::vector<std::vector<png_byte>> rows = rowsOf(shape, width, height);
+    return writePng(shape, width, rows, interlaced);
 }
 
 // libpng's simplified reader, as the codecs used it: 8-bit RGBA, 16-bit samples taken as sRGB.
@@ -233,6 +240,39 @@ TEST(PngDecoding, AnInterlacedPngDrawsAsItsTwinAndAsLibpngShowsIt) {
             EXPECT_LE(mostApart(straight, expected), 1);
             EXPECT_EQ(decodedInto(*file, PixelLayout::kPremultipliedARGB), premultipliedBGRA(straight));
         }
+    }
+}
+
+// Rows are premultiplied as libpng hands them over (an interlaced picture's once its last pass
+// has been over them), in whatever groups of pixels the compiler takes them: every colour sample
+// beside every alpha, in each colour's place, comes out as the formula rounds it.
+TEST(PngDecoding, EveryColourBesideEveryAlphaPremultipliesAsTheFormulaRoundsIt) {
+    // Row y's alpha is y; red runs through every value, green down, blue in another order. A
+    // prime width leaves pixels over after any group of them.
+    constexpr std::uint32_t kWidth = 263;
+    constexpr std::uint32_t kHeight = 256;
+    std::vector<std::vector<png_byte>> rows(kHeight, std::vector<png_byte>(kWidth * 4));
+    std::vector<UInt8> straight;
+    for (std::uint32_t y = 0; y < kHeight; ++y) {
+        for (std::uint32_t x = 0; x < kWidth; ++x) {
+            const auto value = static_cast<png_byte>(x);
+            const png_byte pixel[4] = {value, static_cast<png_byte>(255 - value), static_cast<png_byte>(value * 7),
+                                       static_cast<png_byte>(y)};
+            std::copy(pixel, pixel + 4, &rows[y][x * 4]);
+            straight.insert(straight.end(), pixel, pixel + 4);
+        }
+    }
+    const std::vector<UInt8> expected = premultipliedBGRA(straight);
+    const PngShape rgba{"RGBA 8", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, 0};
+    for (const bool interlaced : {false, true}) {
+        SCOPED_TRACE(interlaced ? "interlaced" : "not interlaced");
+        const std::vector<UInt8> file = writePng(rgba, kWidth, rows, interlaced);
+        ASSERT_EQ(decodedInto(file, PixelLayout::kStraightRGBA), straight);
+        const std::vector<UInt8> premultiplied = decodedInto(file, PixelLayout::kPremultipliedARGB);
+        ASSERT_EQ(premultiplied.size(), expected.size());
+        const auto apart = static_cast<std::size_t>(
+            std::mismatch(premultiplied.begin(), premultiplied.end(), expected.begin()).first - premultiplied.begin());
+        EXPECT_EQ(apart, expected.size()) << "first apart at pixel " << apart / 4 % kWidth << ", " << apart / 4 / kWidth;
     }
 }
 
