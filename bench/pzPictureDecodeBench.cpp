@@ -13,6 +13,15 @@
 // BM_Request<plug-in>: the whole request of each plug-in, as the command-line host makes it, that
 // draws that largest PNG into a page of 200 x 100: the picture is measured from its header and
 // decoded once, so the request costs about what the library's own decode does.
+//
+// BM_LibraryAlphaRamp/<side>, BM_RequestAlphaRamp<plug-in>/<side>: the same for a picture of
+// 16384 x 16383 pixels whose every row is the bytes (x * 7) mod 256, so that its alpha varies
+// and every pixel is premultiplied. libpng decodes it into memory from the heap (large_pages:0),
+// as the --windows plug-in's bitmaps take theirs, or into a block of large pages (large_pages:1),
+// as the default plug-in maps its images: on a virtual machine a fresh 4 KB page can cost tens
+// of microseconds, so each plug-in is best set beside the decode whose memory costs what its own
+// does.
+#include "linux/LargePages.h"
 #include "macos/CoreGraphics.h"
 #include "macos/MacMemory.h"
 #include "macos/PictureCodecs.h"
@@ -34,6 +43,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -43,11 +53,21 @@ namespace fs = std::filesystem;
 
 enum Format { kPNG, kJPEG, kTIFF, kGIF };
 
-constexpr std::size_t kTwoBandSide = 16384;
+// What a picture shows: a drawing, or at the largest side two opaque bands or a ramp of alpha.
+enum Picture { kDrawingOrBands, kAlphaRamp };
+
+constexpr std::size_t kLargestSide = 16384;
 
 // Straight RGBA rows: the drawing, or for the largest side the two bands one row short of square.
-PictureRows rowsOf(std::size_t side) {
-    if (side == kTwoBandSide) {
+PictureRows rowsOf(std::size_t side, Picture picture) {
+    if (picture == kAlphaRamp) {
+        return {side, side - 1, [side](std::size_t, UInt8* row) {
+                    for (std::size_t x = 0; x < side * 4; ++x)
+                        row[x] = static_cast<UInt8>(x * 7);
+                    return static_cast<const UInt8*>(row);
+                }};
+    }
+    if (side == kLargestSide) {
         return {side, side - 1, [side](std::size_t y, UInt8* row) {
                     const bool top = y < (side - 1) / 2;
                     for (std::size_t x = 0; x < side; ++x) {
@@ -104,31 +124,37 @@ struct PictureFile {
     fs::path path;
 };
 
-const PictureFile& pictureFile(Format format, std::size_t side) {
-    static std::map<std::pair<int, std::size_t>, PictureFile> made;
-    PictureFile& file = made[{format, side}];
+const PictureFile& pictureFile(Format format, std::size_t side, Picture picture = kDrawingOrBands) {
+    static std::map<std::tuple<int, std::size_t, int>, PictureFile> made;
+    PictureFile& file = made[{format, side, picture}];
     if (!file.bytes.empty())
         return file;
-    file.bytes = encode(format, rowsOf(side));
+    file.bytes = encode(format, rowsOf(side, picture));
     static const fs::path folder = [] {
         const fs::path path = fs::temp_directory_path() / "pz-bench-picture-decode";
         fs::create_directories(path);
         return path;
     }();
     static const char* const kExtensions[] = {".png", ".jpg", ".tif", ".gif"};   // by Format
-    file.path = folder / ("picture-" + std::to_string(side) + kExtensions[format]);
+    file.path = folder / ("picture-" + std::to_string(side) + (picture == kAlphaRamp ? "-alpha-ramp" : "") +
+                          kExtensions[format]);
     std::ofstream(file.path, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.bytes.data()),
                static_cast<std::streamsize>(file.bytes.size()));
     return file;
 }
 
-bool libpngDecode(const PictureFile& file) {
+// Into memory from the heap, or into a block of large pages.
+bool libpngDecode(const PictureFile& file, bool largePages = false) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&image, file.bytes.data(), file.bytes.size()) == 0)
         return false;
     image.format = PNG_FORMAT_RGBA;
+    if (largePages) {
+        const LargePageBuffer pixels(PNG_IMAGE_SIZE(image), false);
+        return pixels.data() != nullptr && png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+    }
     const std::unique_ptr<UInt8[]> pixels(new UInt8[PNG_IMAGE_SIZE(image)]);
     return png_image_finish_read(&image, nullptr, pixels.get(), 0, nullptr) != 0;
 }
@@ -252,10 +278,18 @@ template <Format F> void BM_GdiPlus(benchmark::State& state) {
     }
 }
 
-template <bool Windows> void BM_Request(benchmark::State& state) {
-    const PictureFile& file = pictureFile(kPNG, static_cast<std::size_t>(state.range(0)));
+void BM_LibraryAlphaRamp(benchmark::State& state) {
+    const PictureFile& file = pictureFile(kPNG, static_cast<std::size_t>(state.range(0)), kAlphaRamp);
+    for (auto _ : state) {
+        if (!libpngDecode(file, state.range(1) != 0))
+            state.SkipWithError("the library does not decode the file");
+    }
+}
+
+// The request of a plug-in that draws the file into a page of 200 x 100.
+void requestDrawing(benchmark::State& state, bool windows, const PictureFile& file) {
     pzHostOptions options;
-    options.plugin = (Windows ? windowsPlugin() : defaultPlugin()).path();
+    options.plugin = (windows ? windowsPlugin() : defaultPlugin()).path();
     options.outFolder = (file.path.parent_path() / "out").string();
     options.database = (file.path.parent_path() / "base.kst").string();
     const std::string script =
@@ -267,6 +301,14 @@ template <bool Windows> void BM_Request(benchmark::State& state) {
     }
 }
 
+template <bool Windows> void BM_Request(benchmark::State& state) {
+    requestDrawing(state, Windows, pictureFile(kPNG, static_cast<std::size_t>(state.range(0))));
+}
+
+template <bool Windows> void BM_RequestAlphaRamp(benchmark::State& state) {
+    requestDrawing(state, Windows, pictureFile(kPNG, static_cast<std::size_t>(state.range(0)), kAlphaRamp));
+}
+
 #define PZ_DECODE_BENCHMARKS(format)                                                                         \
     BENCHMARK(BM_Library<format>)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->UseRealTime();       \
     BENCHMARK(BM_Quartz<format>)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->UseRealTime();        \
@@ -276,11 +318,20 @@ PZ_DECODE_BENCHMARKS(kPNG);
 PZ_DECODE_BENCHMARKS(kJPEG);
 PZ_DECODE_BENCHMARKS(kTIFF);
 PZ_DECODE_BENCHMARKS(kGIF);
-BENCHMARK(BM_Library<kPNG>)->Arg(kTwoBandSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Quartz<kPNG>)->Arg(kTwoBandSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GdiPlus<kPNG>)->Arg(kTwoBandSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Request<false>)->Arg(kTwoBandSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Request<true>)->Arg(kTwoBandSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Library<kPNG>)->Arg(kLargestSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Quartz<kPNG>)->Arg(kLargestSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GdiPlus<kPNG>)->Arg(kLargestSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Request<false>)->Arg(kLargestSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Request<true>)->Arg(kLargestSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LibraryAlphaRamp)
+    ->ArgNames({"side", "large_pages"})
+    ->Args({kLargestSide, 0})
+    ->Args({kLargestSide, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RequestAlphaRamp<false>)->Arg(kLargestSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RequestAlphaRamp<true>)->Arg(kLargestSide)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
