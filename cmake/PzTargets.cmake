@@ -20,7 +20,9 @@ endfunction()
 
 # pz_add_test_suite(NAME [TIMEOUT s] [SHARDS n] SOURCES ... DEPS ...)
 #   One GoogleTest executable per folder, registered as one CTest entry with a timeout
-#   and run shuffled; with SHARDS, as n entries that each run their share of the tests, so
+#   and run shuffled. A timeout only stops a test that hangs: it is several times what the
+#   test takes sanitized on a quiet machine, since CTest runs the suites side by side and a
+#   shared or loaded machine takes three and four times as long; with SHARDS, as n entries that each run their share of the tests, so
 #   that CTest runs a long suite in parallel. Tests run in the source tree's tests/ folder
 #   so fixtures are at hand.
 function(pz_add_test_suite name)
@@ -29,7 +31,7 @@ function(pz_add_test_suite name)
     return()   # a folder whose tests have not arrived yet
   endif()
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 300)
+    set(ARG_TIMEOUT 1200)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pztest GTest::gtest GTest::gtest_main pz_compile_options)
