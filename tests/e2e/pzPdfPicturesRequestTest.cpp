@@ -8,7 +8,6 @@
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cmath>
 #include <cstdint>
@@ -64,12 +63,8 @@ std::string bandsPng(int width, int height, const std::vector<Rgb>& colours, int
             rows += {static_cast<char>(c.red), static_cast<char>(c.green), static_cast<char>(c.blue)};
         }
     }
-    uLongf size = compressBound(static_cast<uLong>(rows.size()));
-    std::string deflated(size, '\0');
-    compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
-             static_cast<uLong>(rows.size()));
-    deflated.resize(size);
-    return pztest::pngFile(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 8, 2, deflated);
+    return pztest::pngFile(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 8, 2,
+                           pztest::zlibOf(rows));
 }
 
 // What pdftocairo draws of the first page of a PDF at one pixel a point, as ImageMagick decodes it.

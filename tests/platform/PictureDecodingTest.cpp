@@ -283,15 +283,6 @@ std::string pngChunk(const std::string& type, const std::string& data) {
     return big32(static_cast<std::uint32_t>(data.size())) + typed + big32(crc);
 }
 
-std::string zlibOf(const std::string& bytes) {
-    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-    std::string out(size, '\0');
-    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-             static_cast<uLong>(bytes.size()));
-    out.resize(size);
-    return out;
-}
-
 // A JPEG segment: its marker and its length, which counts itself.
 std::string jpegSegment(unsigned char marker, const std::string& data) {
     const auto length = static_cast<std::uint32_t>(data.size() + 2);
@@ -381,7 +372,7 @@ TEST(PictureDecoding, ASixteenBitPngDrawsAsItsEightBitTwin) {
         SCOPED_TRACE(c.name);
         const auto decoded = [&](std::uint8_t depth, const std::string& samples) {
             const std::vector<UInt8> file =
-                bytesOf(pztest::pngFile(1, 1, depth, c.colourType, zlibOf(std::string(1, '\0') + samples)));
+                bytesOf(pztest::pngFile(1, 1, depth, c.colourType, pztest::zlibOf(std::string(1, '\0') + samples)));
             std::size_t width = 0, height = 0;
             return decodedInto(file, PixelLayout::kStraightRGBA, width, height);
         };
@@ -392,7 +383,7 @@ TEST(PictureDecoding, ASixteenBitPngDrawsAsItsEightBitTwin) {
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_NEAR(sixteen[i], eight[i], 1) << "sample " << i;
     }
-    const std::vector<UInt8> rgb = bytesOf(pztest::pngFile(1, 1, 8, 2, zlibOf(std::string("\0\x40\x80\xC0", 4))));
+    const std::vector<UInt8> rgb = bytesOf(pztest::pngFile(1, 1, 8, 2, pztest::zlibOf(std::string("\0\x40\x80\xC0", 4))));
     std::size_t width = 0, height = 0;
     EXPECT_EQ(decodedInto(rgb, PixelLayout::kStraightRGBA, width, height), (std::vector<UInt8>{64, 128, 192, 255}));
 }

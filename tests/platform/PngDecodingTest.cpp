@@ -4,6 +4,7 @@
 // Chunks up to the image data whose declared length runs past the file are refused before any
 // room is taken; what follows the image data is not read.
 #include "DecodedPictures.h"
+#include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -180,11 +181,7 @@ std::string chunk(const std::string& type, const std::string& data) {
 std::vector<UInt8> onePixelPng(const std::string& beforeData, const std::string& tail = chunk("IEND", ""),
                                std::size_t dataChunks = 1) {
     const std::string header = big32(1) + big32(1) + std::string("\x08\x02\x00\x00\x00", 5);
-    const std::string row("\x00\x40\x80\xC0", 4);
-    uLongf size = compressBound(4);
-    std::string deflated(size, '\0');
-    compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(row.data()), 4);
-    deflated.resize(size);
+    const std::string deflated = pztest::zlibOf(std::string("\x00\x40\x80\xC0", 4));
     std::string file = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + beforeData;
     const std::size_t part = (deflated.size() + dataChunks - 1) / dataChunks;
     for (std::size_t at = 0; at < deflated.size(); at += part)

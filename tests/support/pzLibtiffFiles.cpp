@@ -1,10 +1,11 @@
 #include "support/pzLibtiffFiles.h"
 
+#include "support/pzTestTools.h"
+
 #include <tiffio.h>
 
 #include <cstddef>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -23,11 +24,7 @@ std::uint32_t littleAt(const std::string& bytes, std::size_t at, int count) {
 // writer stated: the SGILog codec states its own. The file is little-endian, as libtiff writes it
 // on this machine; false where it states no sample format.
 bool restateSampleFormat(const std::filesystem::path& file, std::uint16_t format) {
-    std::string bytes;
-    {
-        std::ifstream in(file, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string bytes = readText(file);
     if (bytes.size() < 8 || bytes.compare(0, 4, std::string("II*\0", 4)) != 0)
         return false;
     const std::size_t directory = littleAt(bytes, 4, 4);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace pztest {
 
@@ -154,6 +155,15 @@ void appendChunk(std::string& file, const std::string& type, const std::string& 
 }
 
 } // namespace
+
+std::string zlibOf(const std::string& bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string out(size, '\0');
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+             static_cast<uLong>(bytes.size()));
+    out.resize(size);
+    return out;
+}
 
 void appendLittle(std::string& bytes, std::uint32_t value, int count) {
     for (int i = 0; i < count; ++i)

@@ -52,6 +52,9 @@ std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir);
 // Quotes a text for a POSIX shell command line.
 std::string shellQuote(const std::string& text);
 
+// The bytes as one zlib stream, at zlib's default level.
+std::string zlibOf(const std::string& bytes);
+
 // A PNG file of one IDAT chunk: the header's fields (no interlacing) and the zlib stream of the
 // filtered rows.
 std::string pngFile(std::uint32_t width, std::uint32_t height, std::uint8_t bitDepth, std::uint8_t colourType,
