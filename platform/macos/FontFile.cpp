@@ -45,6 +45,8 @@ public:
     }
 
 private:
+    // Into memory left as it comes, not ReadWholeFile's vector: zeroing the bytes only to read
+    // them over cost the standard chart 1.4 % more instructions (its two faces, 1.47 MB).
     static std::shared_ptr<const FontFileBytes> readWhole(const ReadableFile& file) {
         auto bytes = std::make_shared<FontFileBytes>();
         bytes->data = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(file.size()));
