@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-// What scripts/setup and scripts/run print on a machine that lacks packages: copies of the
+// What scripts/setup, scripts/run and scripts/test print on a machine that lacks packages: copies of the
 // scripts run with a package manager, a build and a host that stand in for the real ones and
 // print as much as the real ones do.
 namespace {
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         tree = pztest::scratchDir("pz-run-scripts");
         fs::create_directories(tree / "scripts");
-        for (const char* name : {"setup", "run", "steps.sh"})
+        for (const char* name : {"setup", "run", "test", "steps.sh"})
             fs::copy_file(fs::path(PZ_SOURCE_DIR) / "scripts" / name, tree / "scripts" / name);
         const fs::path bin = tree / "bin";
         writeProgram(bin / "dpkg", "exit 1\n");
@@ -123,6 +123,35 @@ TEST_F(RunScripts, AFailedBuildShowsWhereItFailedAboveTheEndOfItsLog) {
               std::string::npos)
         << r.output;
     EXPECT_EQ(r.output.find("candidate 4:"), std::string::npos) << "more than the lines around the error shown";
+}
+
+// A failing stage does not stop the test command: the release requests and the clang build run
+// after the sanitized tests failed, and the run ends with every stage and test that failed.
+TEST_F(RunScripts, TestRunsEveryStageAndEndsWithTheStagesAndTestsThatFailed) {
+    const fs::path stages = tree / "stages.txt";
+    writeProgram(tree / "bin" / "cmake",
+                 "[ \"$1\" = --build ] || exit 0\n"
+                 "mkdir -p \"$2\"; echo \"built $2\" >> " + pztest::shellQuote(stages.string()) + "\n"
+                 "case $2 in *-clang) echo 'error: unused variable'; exit 1 ;; esac\n");
+    writeProgram(tree / "bin" / "ctest",
+                 "echo \"tested in $PWD\" >> " + pztest::shellQuote(stages.string()) + "\n"
+                 "case $PWD in */test-release) echo '100% tests passed'; exit 0 ;; esac\n"
+                 "echo '[ RUN      ] PdfPictures.Vast'; echo '[  FAILED  ] PdfPictures.Vast (12 ms)'\n"
+                 "echo '[  FAILED  ] 1 test, listed below:'; echo '[  FAILED  ] PdfPictures.Vast'\n"
+                 "echo; echo 'The following tests FAILED:'; printf '\\t  7 - test_e2e_2 (Failed)\\n'; exit 8\n");
+    const pztest::RunResult r = runScript("scripts/test");
+    EXPECT_NE(r.status, 0);
+    const std::string build = (tree / "build").string();
+    EXPECT_EQ(pztest::readText(stages), "built " + build + "/test\ntested in " + build + "/test\nbuilt " + build +
+                                            "/test-release\ntested in " + build + "/test-release\nbuilt " + build +
+                                            "/test-clang\n");
+    const std::string summary = "test: 2 of 3 stages failed:\n"
+                                "  sanitized build and tests\n"
+                                "    PdfPictures.Vast\n"
+                                "    test_e2e_2 (Failed)\n"
+                                "  clang compile\n";
+    ASSERT_GE(r.output.size(), summary.size()) << r.output;
+    EXPECT_EQ(r.output.substr(r.output.size() - summary.size()), summary) << r.output;
 }
 
 TEST_F(RunScripts, RunPrintsOneLineAStepThenWhereThePicturesWent) {
