@@ -353,22 +353,25 @@ TEST(PdfPicturesRequest, APlacedPageIsCutByItsBoxAsPopplerDrawsItAtTheSamePlace)
 
 // A page of 10 x 10 pt over the whole of a drawing of 10,000 x 5,000: the page is drawn on the
 // drawing, with no second image of what it covers. Laid over the drawing from a picture of its
-// own, it took about as much again as the drawing's 200 MB.
+// own, it took about as much again as the drawing's 200 MB. The page paints every pixel of the
+// drawing, so the drawing's bytes count in the peak on any machine, and a second image's would
+// count too; the tiny drawing beside it holds no memory a machine may or may not count (rows
+// never written read as zeros, and some kernels give them no pages of their own).
 TEST(PdfPicturesRequest, APageOverAVastDrawingTakesNoSecondImageOfIt) {
     constexpr std::uint64_t kDrawingBytes = std::uint64_t{10000} * 5000 * 4;
     const std::string page =
         pageWith("", "", "1 0 0 rg -1 -1 6 12 re f 0 0 1 rg 5 -1 6 12 re f", {}, "0 0 10 10");
-    const auto peakBytes = [&](const std::string& name, const std::string& box) {
-        const std::string script = "OpenDrawing(10000;5000)\rAddPicture(" + box + ";file;\"p.pdf\")";
+    const auto peakBytes = [&](const std::string& name, const std::string& drawing, const std::string& box) {
+        const std::string script = "OpenDrawing(" + drawing + ")\rAddPicture(" + box + ";file;\"p.pdf\")";
         pze2e::HostRun run = pze2e::prepareHost(name, script, {{page, "p.pdf"}});
         const std::uint64_t peak = pze2e::runTimed(run, "").peakBytes;
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return peak;
     };
-    const std::uint64_t small = peakBytes("pdf-vast-base", "0;0;10;10");
-    const std::uint64_t vast = peakBytes("pdf-vast", "0;0;10000;5000");
-    ASSERT_GT(small, kDrawingBytes);
+    const std::uint64_t tiny = peakBytes("pdf-vast-base", "10;10", "0;0;10;10");
+    const std::uint64_t vast = peakBytes("pdf-vast", "10000;5000", "0;0;10000;5000");
+    ASSERT_GT(tiny, 0u);
     if (pze2e::kReleaseHosts) {
-        EXPECT_LT(vast, small + kDrawingBytes / 4) << "peak " << vast << " where the page drawn small took " << small;
+        EXPECT_LT(vast, tiny + kDrawingBytes * 5 / 4) << "peak " << vast << " where a tiny drawing took " << tiny;
     }
 }
