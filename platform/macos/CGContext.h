@@ -128,8 +128,11 @@ void CGContextDrawShading(CGContextRef context, CGShadingRef shading);
 void CGContextDrawPDFDocument(CGContextRef context, CGRect rect, CGPDFDocumentRef document, int page);
 // The page at its own size, the bottom-left corner of its media box at the origin.
 void CGContextDrawPDFPage(CGContextRef context, CGPDFPageRef page);
-// Not a Quartz call: CGContextDrawPDFPage, false when the page could not be drawn (none of it is).
-bool CGContextDrawPDFPageChecked(CGContextRef context, CGPDFPageRef page);
+// Not a Quartz call: CGContextDrawPDFPage, answering whether the page was drawn. A page the
+// renderer could not draw, for want of memory or otherwise, leaves the context (or its surface)
+// in error, drawing nothing more.
+enum class CGPDFPageDrawing { kDrawn = 0, kUndrawable = 1, kOutOfMemory = 2 };
+CGPDFPageDrawing CGContextDrawPDFPageChecked(CGContextRef context, CGPDFPageRef page);
 
 // Text drawn by the ATSUI stand-in paints the fill colour (kCGTextFill), or, with
 // kCGTextClip, intersects the clip with the glyph outlines once the text call ends (the

@@ -1,9 +1,12 @@
+#include "linux/MemoryHeadroom.h"
 #include "macos/LazyLibrary.h"
 #include "macos/PDFEncryption.h"
 #include "macos/QuartzObjects.h"
 
 #include <poppler.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -133,36 +136,19 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
     return document;
 }
 
-// Whether the renderer can draw the page at the caller's transform and clip, learnt by letting it
-// draw the page once on a recording, which keeps no pixels: poppler's cairo output can leave the
-// context it draws with in an error state (a soft mask inside a Type 3 glyph makes cairo refuse a
-// surface's size), and a cairo context in error stays so, drawing nothing of what comes after.
-// The recording lies in the caller's device space, bounded by the visible part of its clip, and
-// its context takes the caller's transform and the page's clip, so that the renderer sizes its
-// images, masks and groups as it will on the caller's context. Only the answer is kept: the page
-// is then drawn on the caller's context itself, where what it paints with a blend mode, a soft
-// mask or a group meets what lies beneath it (a picture of the page laid over the drawing would
-// composite it as an isolated group, and cut its edges by its clip twice).
-bool rendererDrawsPage(cairo_t* cairo, const cairo_rectangle_t& visible, PopplerPage* page, double width,
-                       double height) {
-    cairo_matrix_t userToDevice;
-    cairo_get_matrix(cairo, &userToDevice);
-    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &visible);
-    cairo_t* trial = cairo_create(recording);
-    cairo_set_antialias(trial, cairo_get_antialias(cairo));   // the renderer takes the caller's
-    cairo_set_matrix(trial, &userToDevice);
-    cairo_rectangle(trial, 0, 0, width, height);
-    cairo_clip(trial);
-    poppler()->render(page, trial);
-    const bool drawn = cairo_status(trial) == CAIRO_STATUS_SUCCESS;
-    cairo_destroy(trial);
-    const bool recorded = drawn && cairo_surface_status(recording) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(recording);
-    return recorded;
-}
+// Whole device pixels, from (left, top).
+struct DeviceArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::size_t bytes() const {
+        return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+};
 
-// The bounds of the context's clip in its device space; false when nothing of it is left.
-bool visibleDeviceArea(cairo_t* cairo, cairo_rectangle_t& visible) {
+// The device pixels the context's clip touches; empty when nothing of it is left.
+DeviceArea visibleDeviceArea(cairo_t* cairo) {
     cairo_matrix_t userToDevice;
     cairo_get_matrix(cairo, &userToDevice);
     cairo_identity_matrix(cairo);
@@ -172,23 +158,87 @@ bool visibleDeviceArea(cairo_t* cairo, cairo_rectangle_t& visible) {
     double y2 = 0;
     cairo_clip_extents(cairo, &x1, &y1, &x2, &y2);
     cairo_set_matrix(cairo, &userToDevice);
-    visible = cairo_rectangle_t{x1, y1, x2 - x1, y2 - y1};
-    return x2 > x1 && y2 > y1;
+    if (!(x2 > x1) || !(y2 > y1))
+        return {};
+    const double left = std::floor(x1);
+    const double top = std::floor(y1);
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::ceil(x2) - left),
+            static_cast<int>(std::ceil(y2) - top)};
 }
 
-// Draws the page so that its media box fills rect (bottom-left corners together); false, with
-// nothing of it drawn, when the renderer could not draw it.
-bool drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
+// What the renderer left the context and its surface in: poppler's cairo output draws on, and
+// says nothing, when cairo refuses a step (a soft mask inside a Type 3 glyph makes it refuse a
+// surface's size; a group it cannot allocate runs out of memory), and the error stays with the
+// context, or with its surface, which then draw nothing more.
+CGPDFPageDrawing drawingOutcome(cairo_t* cairo) {
+    cairo_status_t status = cairo_status(cairo);
+    if (status == CAIRO_STATUS_SUCCESS)
+        status = cairo_surface_status(cairo_get_target(cairo));
+    if (status == CAIRO_STATUS_SUCCESS)
+        return CGPDFPageDrawing::kDrawn;
+    return status == CAIRO_STATUS_NO_MEMORY ? CGPDFPageDrawing::kOutOfMemory : CGPDFPageDrawing::kUndrawable;
+}
+
+// poppler's cairo output paints a luminosity soft mask through two images of the clip's size (the
+// mask's group and its luminosity) and writes into the second without checking that it was made:
+// where memory runs out between the two, the process ends. So the renderer is handed a clip for
+// which two such images could still be had, and where none is left, the page answers that memory
+// ran out before the renderer sees it.
+constexpr std::size_t kClipImagesAtOnce = 2;
+// Where the whole visible area is too much, the page is drawn in bands of rows of about this many
+// bytes, each under a clip of its own: poppler sizes its images by the clip.
+constexpr std::size_t kBandBytes = std::size_t{16} << 20;
+
+CGPDFPageDrawing renderClipped(cairo_t* cairo, PopplerPage* page, const DeviceArea& area) {
+    if (!CanMapFreshMemory(kClipImagesAtOnce * area.bytes()))
+        return CGPDFPageDrawing::kOutOfMemory;
+    cairo_save(cairo);
+    cairo_matrix_t userToDevice;
+    cairo_get_matrix(cairo, &userToDevice);
+    cairo_identity_matrix(cairo);
+    cairo_rectangle(cairo, area.left, area.top, area.width, area.height);
+    cairo_set_matrix(cairo, &userToDevice);
+    cairo_clip(cairo);
+    poppler()->render(page, cairo);
+    cairo_restore(cairo);
+    return drawingOutcome(cairo);
+}
+
+// The rows of a band of about kBandBytes across the area, at least one.
+int bandRows(const DeviceArea& area) {
+    const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(area.width);
+    return static_cast<int>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(area.height)));
+}
+
+// The page in one piece when the memory allows, else band by band, down to the first that fails.
+CGPDFPageDrawing render(cairo_t* cairo, PopplerPage* page, const DeviceArea& visible) {
+    const int rows = CanMapFreshMemory(kClipImagesAtOnce * visible.bytes()) ? visible.height : bandRows(visible);
+    const int bottom = visible.top + visible.height;
+    for (int top = visible.top; top < bottom; top += rows) {
+        const DeviceArea band{visible.left, top, visible.width, std::min(rows, bottom - top)};
+        const CGPDFPageDrawing outcome = renderClipped(cairo, page, band);
+        if (outcome != CGPDFPageDrawing::kDrawn)
+            return outcome;
+    }
+    return CGPDFPageDrawing::kDrawn;
+}
+
+// Draws the page so that its media box fills rect (bottom-left corners together), on the context
+// itself, so that what it paints with a blend mode, a soft mask or a group meets what lies
+// beneath it. The renderer draws straight onto the context, holding no copy of the page or of
+// its images: a page it cannot draw leaves the context in error, and the caller's drawing ends
+// there.
+CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     // A context already in error draws nothing, and that is no failure of the page.
     if (context == nullptr || context->cairo == nullptr || cairo_status(context->cairo) != CAIRO_STATUS_SUCCESS ||
         context->state.singular || page == nullptr || page->page == nullptr)
-        return true;
+        return CGPDFPageDrawing::kDrawn;
     const double width = page->box.size.width;
     const double height = page->box.size.height;
     if (!(width > 0) || !(height > 0) || rect.size.width == 0 || rect.size.height == 0)
-        return true;
+        return CGPDFPageDrawing::kDrawn;
     if (!context->prepareToDraw())
-        return true;
+        return CGPDFPageDrawing::kDrawn;
     cairo_t* cairo = context->cairo;
     QuartzPathKeeper keeper(cairo);
     cairo_save(cairo);
@@ -197,17 +247,14 @@ bool drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     cairo_scale(cairo, rect.size.width / width, -rect.size.height / height);
     cairo_rectangle(cairo, 0, 0, width, height);
     cairo_clip(cairo);
-    cairo_rectangle_t visible{};
-    const bool shows = visibleDeviceArea(cairo, visible);
-    const bool drawn = !shows || rendererDrawsPage(cairo, visible, page->page, width, height);
-    if (shows && drawn)
-        poppler()->render(page->page, cairo);
+    // A page wholly outside the clip (a tile off the canvas) would still have its images decoded.
+    const DeviceArea visible = visibleDeviceArea(cairo);
+    const bool shows = visible.width > 0;
+    const CGPDFPageDrawing outcome = shows ? render(cairo, page->page, visible) : CGPDFPageDrawing::kDrawn;
     cairo_restore(cairo);
-    // Should the renderer fail where the trial did not foresee it, the page is still reported.
-    const bool intact = cairo_status(cairo) == CAIRO_STATUS_SUCCESS;
-    if (shows && drawn && intact)
+    if (shows && outcome == CGPDFPageDrawing::kDrawn)
         context->markDrawn();
-    return drawn && intact;
+    return outcome;
 }
 
 }  // namespace
@@ -273,6 +320,6 @@ void CGContextDrawPDFPage(CGContextRef context, CGPDFPageRef page) {
     CGContextDrawPDFPageChecked(context, page);
 }
 
-bool CGContextDrawPDFPageChecked(CGContextRef context, CGPDFPageRef page) {
-    return page == nullptr || drawPage(context, page, page->box);
+CGPDFPageDrawing CGContextDrawPDFPageChecked(CGContextRef context, CGPDFPageRef page) {
+    return page == nullptr ? CGPDFPageDrawing::kDrawn : drawPage(context, page, page->box);
 }

@@ -64,6 +64,20 @@ struct Usage {
 // inside the launcher (which may bound it: prlimit, timeout).
 Usage runTimed(HostRun& run, const std::string& options, const std::string& launcher = "");
 
+// What the steps host (one plug-in kept loaded over a list of requests and commands run between
+// them) did: its exit code and standard error.
+struct StepsRun {
+    int exitCode = -1;
+    std::string err;
+};
+
+// Runs the steps host over the plug-in library at `plugin` (PZ_PLUGIN_LIBRARY or
+// PZ_WINDOWS_PLUGIN_LIBRARY) with its database file in `folder`, where it writes each request's
+// answers (answer-N.TYPE), and the steps ("draw=FILE", "run=COMMAND", "beside=COMMAND", each
+// one argument); `environment` ("NAME=value ...") is set for it alone.
+StepsRun runLoadedSteps(const std::string& plugin, const std::filesystem::path& folder,
+                        const std::vector<std::string>& steps, const std::string& environment = "");
+
 // Runs the host on the script text in a fresh folder named after the case.
 HostRun runScript(const std::string& caseName, const std::string& script);
 

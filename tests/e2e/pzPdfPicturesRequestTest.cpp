@@ -75,6 +75,37 @@ pze2e::Pixels drawnByPoppler(const fs::path& pdf, int width, int height) {
     return pze2e::decode(stem + ".png", width, height);
 }
 
+// A band across a page of 100 x 100 pt painted with Multiply through a luminosity soft mask that
+// lets all of its left half through and half of its right half.
+std::string softMaskedPage() {
+    return pageWith("", "/ExtGState << /G 5 0 R >>", "/G gs 0.9 0.5 0.1 rg 0 30 100 40 re f",
+                    {"<< /BM /Multiply /SMask << /Type /Mask /S /Luminosity /G 6 0 R >> >>",
+                     pztest::pdfStream("/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Group << /S "
+                                       "/Transparency /CS /DeviceRGB >>",
+                                       "1 g 0 0 50 100 re f 0.5 g 50 0 50 100 re f")});
+}
+
+// A page of 200 x 100 pt filled by one 8-bit RGB image of width x height pixels, deflated: red
+// rising from left to right, green from top to bottom, blue even. A photograph's pixels cost as
+// much to decode and hold, in a file of a few hundred kilobytes.
+std::string imagePage(int width, int height) {
+    std::string pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, '\0');
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            char* at = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(x)) * 3];
+            at[0] = static_cast<char>(x * 255 / (width - 1));
+            at[1] = static_cast<char>(y * 255 / (height - 1));
+            at[2] = static_cast<char>(96);
+        }
+    return pageWith("", "/XObject << /Im 5 0 R >>", "q 200 0 0 100 0 0 cm /Im Do Q",
+                    {pztest::pdfStream("/Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
+                                           std::to_string(height) +
+                                           " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode",
+                                       pztest::zlibOf(pixels))},
+                    "0 0 200 100");
+}
+
 } // namespace
 
 // A page whose Type 3 glyphs paint through a luminosity soft mask puts poppler's cairo output
@@ -102,6 +133,28 @@ TEST(PdfPicturesRequest, APageTheRendererCannotDrawAnswersTheFormatError) {
             EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
         }
     }
+}
+
+// The same page in a plug-in that stays loaded: the request answers the format error, and a plain
+// request after it draws as a plug-in that never drew the page does, nothing of the failed drawing
+// kept.
+TEST(PdfPicturesRequest, ARequestAfterAPageTheRendererCannotDrawDrawsAsBefore) {
+    const fs::path folder = pztest::scratchDir("pdf_undrawable_loaded");
+    fs::create_directories(folder);
+    std::ofstream(folder / "f.pdf", std::ios::binary) << pztest::pdfWithSoftMaskedType3Glyphs();
+    const std::string plain = "OpenDrawing(200;100)\rAddRect(120;20;60;60)\rAddOval(10;10;80;60)";
+    std::ofstream(folder / "broken.txt", std::ios::binary)
+        << "OpenDrawing(200;100)\rAddPicture(0;0;100;100;file;\"f.pdf\")\rAddRect(120;20;60;60)";
+    std::ofstream(folder / "plain.txt", std::ios::binary) << plain;
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(
+        PZ_PLUGIN_LIBRARY, folder, {"draw=" + (folder / "broken.txt").string(), "draw=" + (folder / "plain.txt").string()});
+    EXPECT_EQ(run.err.rfind("request 1 answered error: Unknown file format.", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find("request 2"), std::string::npos) << run.err;
+    const pze2e::HostRun fresh = pze2e::runScript("pdf-undrawable-fresh", plain);
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+    const pze2e::Pixels expected = pze2e::decode(pze2e::entryFile(fresh, "JPEG"), 200, 100);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(pze2e::differingShare(pze2e::decode(folder / "answer-2.jpeg", 200, 100), expected, 0), 0.0);
 }
 
 // A PDF is refused as encrypted exactly when poppler reads it so. An unencrypted page whose text
@@ -195,12 +248,7 @@ TEST(PdfPicturesRequest, APageBlendsWithTheDrawingBeneathItAsPopplerDrawsItOverT
                              "HardLight", "SoftLight", "Difference", "Exclusion", "Hue", "Saturation", "Color",
                              "Luminosity"})
         cases.push_back({std::string("/BM /") + mode, painting(std::string("/BM /") + mode)});
-    cases.push_back({"a luminosity soft mask, with Multiply",
-                     pageWith("", "/ExtGState << /G 5 0 R >>", "/G gs " + bands,
-                              {"<< /BM /Multiply /SMask << /Type /Mask /S /Luminosity /G 6 0 R >> >>",
-                               pztest::pdfStream("/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Group << /S "
-                                                 "/Transparency /CS /DeviceRGB >>",
-                                                 "1 g 0 0 50 100 re f 0.5 g 50 0 50 100 re f")})});
+    cases.push_back({"a luminosity soft mask, with Multiply", softMaskedPage()});
     cases.push_back({"/ca 0.5", painting("/ca 0.5")});
     cases.push_back({"a non-isolated group, painted with Screen", grouped("/I false", "/BM /Screen")});
     cases.push_back({"an isolated group, painted with Multiply", grouped("/I true", "/BM /Multiply")});
@@ -373,5 +421,91 @@ TEST(PdfPicturesRequest, APageOverAVastDrawingTakesNoSecondImageOfIt) {
     ASSERT_GT(tiny, 0u);
     if (pze2e::kReleaseHosts) {
         EXPECT_LT(vast, tiny + kDrawingBytes * 5 / 4) << "peak " << vast << " where a tiny drawing took " << tiny;
+    }
+}
+
+// A page of one photo-sized image (8,000 x 5,000 pixels) drawn small: it is drawn once, holding
+// no copy of its image beside poppler's own decoding of it, as pdftocairo draws it. A trial of the
+// page on a recording held a copy of every image it painted: the request took twice pdftocairo's
+// memory and time.
+TEST(PdfPicturesRequest, APhotoSizedImagePageIsDrawnOnceWithNoCopyOfItsImage) {
+    pze2e::HostRun run = pze2e::prepareHost(
+        "pdf-photo", "OpenDrawing(300;200)\rAddPicture(20;20;200;100;file;\"p.pdf\")", {{imagePage(8000, 5000), "p.pdf"}});
+    const pze2e::Usage ours = pze2e::runTimed(run, "");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path pdf = run.database / "p.pdf";
+    const fs::path stem = run.database.parent_path() / "poppler";
+    pze2e::tool("/usr/bin/time -f %M -o " + pztest::shellQuote(stem.string() + ".usage") +
+                " pdftocairo -png -r 72 -singlefile " + pztest::shellQuote(pdf.string()) + " " +
+                pztest::shellQuote(stem.string()));
+    const pze2e::Pixels poppler = pze2e::decode(stem.string() + ".png", 200, 100);
+    ASSERT_FALSE(poppler.empty());
+    const pze2e::Pixels drawn = pze2e::decode(pze2e::entryFile(run, "PNGf"), 300, 200);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_LT(pze2e::differingShare(pze2e::crop(drawn, 20, 20, 220, 120), poppler, 3), 0.01);
+    if (pze2e::kReleaseHosts) {
+        const std::uint64_t popplerPeak = std::stoull(pze2e::readText(stem.string() + ".usage")) * 1024;
+        EXPECT_LT(ours.peakBytes, popplerPeak + (std::uint64_t{20} << 20))
+            << "peak " << ours.peakBytes << " where pdftocairo took " << popplerPeak;
+    }
+}
+
+// Requests under an address-space limit draw what they draw without it, or answer "Out of
+// memory.", and never end the host. The photo page at 2,000 x 1,000 under a limit that leaves
+// room for poppler's decoding of it but not for a copy besides ended the host inside cairo when
+// the page was first tried on a recording. poppler paints a luminosity soft mask through two
+// images of the clip's size, writing into the second unchecked: over a drawing of 10,000 x 5,000
+// that leaves no room for both, the page is drawn in bands of rows, each clipped on its own, where
+// the host ended or the request answered that the file does not decode. Four nested transparency
+// groups over the same drawing need four such images, more than the limit leaves: the memory that
+// ran out (cairo's out-of-memory status after the page) is answered as such, where any status
+// answered that the file does not decode.
+TEST(PdfPicturesRequest, UnderAnAddressSpaceLimitAPageDrawsAsWithoutOrAnswersOutOfMemory) {
+    if (!pze2e::kReleaseHosts)
+        GTEST_SKIP() << "the address checker reserves more address space than any limit";
+    std::vector<std::string> forms;
+    for (int level = 0; level < 4; ++level)
+        forms.push_back(pztest::pdfStream(
+            "/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Group << /S /Transparency /I true >> /Resources << " +
+                std::string(level == 0 ? "/ExtGState << /M 9 0 R >>"
+                                       : "/XObject << /F" + std::to_string(level - 1) + " " +
+                                             std::to_string(5 + level - 1) + " 0 R >>") +
+                " >>",
+            level == 0 ? "/M gs 0.9 0.5 0.1 rg 0 30 100 40 re f" : "/F" + std::to_string(level - 1) + " Do"));
+    forms.push_back("<< /BM /Multiply >>");
+    const std::string nestedGroups = pageWith("", "/XObject << /F3 8 0 R >>", "/F3 Do", forms);
+    const struct {
+        const char* name;
+        std::string page;
+        int width, height;
+        std::uint64_t kilobytes;
+        bool drawn;
+    } cases[] = {
+        {"a photo-sized image at 2,000 x 1,000", imagePage(8000, 5000), 2000, 1000, 300'000, true},
+        {"a soft mask over 10,000 x 5,000", softMaskedPage(), 10000, 5000, 500'000, true},
+        {"four nested groups over 10,000 x 5,000", nestedGroups, 10000, 5000, 850'000, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const std::string size = std::to_string(c.width) + ";" + std::to_string(c.height);
+        const std::string script = "OpenDrawing(" + size + ")\rAddPicture(0;0;" + size + ";file;\"p.pdf\")";
+        pze2e::HostRun limited = pze2e::prepareHost("pdf-limited-" + std::to_string(i), script, {{c.page, "p.pdf"}});
+        pze2e::runPrepared(limited, "", "prlimit --as=" + std::to_string(c.kilobytes * 1024));
+        if (!c.drawn) {
+            EXPECT_EQ(limited.exitCode, 1);
+            EXPECT_EQ(limited.err.rfind("Out of memory.", 0), 0u) << limited.err;
+            continue;
+        }
+        EXPECT_EQ(limited.exitCode, 0) << limited.err;
+        if (limited.exitCode != 0)
+            continue;
+        const pze2e::HostRun unlimited =
+            pze2e::runHost("pdf-unlimited-" + std::to_string(i), script, "", {{c.page, "p.pdf"}});
+        ASSERT_EQ(unlimited.exitCode, 0) << unlimited.err;
+        const pze2e::Pixels expected = pze2e::decode(pze2e::entryFile(unlimited, "PNGf"), c.width, c.height);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(pze2e::differingShare(pze2e::decode(pze2e::entryFile(limited, "PNGf"), c.width, c.height), expected, 0),
+                  0.0);
     }
 }

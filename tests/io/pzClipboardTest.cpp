@@ -247,8 +247,8 @@ TEST_F(ClipboardTest, APdfWithoutPagesIsAClipboardErrorToMeasureAndToDraw) {
 }
 
 // poppler's cairo output cannot draw this page (a soft mask inside a Type 3 glyph): the clipboard's
-// PDF is reported as one that does not read, as one without pages is, and the canvas draws on.
-TEST_F(ClipboardTest, APdfPageTheRendererCannotDrawIsAClipboardErrorAndTheCanvasDrawsOn) {
+// PDF is reported as one that does not read, as one without pages is.
+TEST_F(ClipboardTest, APdfPageTheRendererCannotDrawIsAClipboardError) {
     const std::string file = pztest::pdfWithSoftMaskedType3Glyphs();
     ClipboardPut("com.adobe.pdf", reinterpret_cast<const UInt8*>(file.data()), file.size());
     pzReadClipboardMAC source;
@@ -259,9 +259,6 @@ TEST_F(ClipboardTest, APdfPageTheRendererCannotDrawIsAClipboardErrorAndTheCanvas
     ASSERT_TRUE(source.isError());
     EXPECT_EQ(source.getError()->getErrorCode(), pzError::kClipboardError);
     EXPECT_EQ(source.getError()->getLocation(), L"pzReadClipboardMAC/drawPDF/11");
-    EXPECT_EQ(canvas.at(50, 50)[3], 0);
-    pziotest::fillRect(canvas.context, 120, 20, 60, 60, 0, 1, 0);
-    EXPECT_EQ(canvas.at(150, 50), (std::array<int, 4>{0, 255, 0, 255}));
 }
 
 TEST_F(ClipboardTest, AProtectedPdfIsMeasuredButNotDrawn) {

@@ -266,6 +266,10 @@ void pzDeviceQuartz_OLD::close() {
         CGContextRelease(mContext);   // completes the page's document
     }
     mContext = nullptr;
+    // A page whose drawing failed (a picture that left the context in error) is no picture of the
+    // script: nothing is made of it, and its error stays the one the drawing met.
+    if (isError())
+        return;
     if (needsPageDocument() && !makePageDocument())
         return;
     writeToStreams();

@@ -230,10 +230,13 @@ void pzReadClipboardMAC::drawPDF(CGContext* context, const float* destination, c
         }
         const CGRect box = CGPDFPageGetBoxRect(page, kCGPDFMediaBox);
         const long status = pzDrawPictureCells(context, cells, box.size.width, box.size.height, [&] {
-            return CGContextDrawPDFPageChecked(context, page) ? 0L : 1L;
+            return static_cast<long>(CGContextDrawPDFPageChecked(context, page));
         });
-        // A page the renderer cannot draw is an unreadable clipboard PDF, as one without pages is.
-        if (status != 0)
+        // A page the renderer cannot draw is an unreadable clipboard PDF, as one without pages
+        // is; memory that ran out is reported as such.
+        if (status == static_cast<long>(CGPDFPageDrawing::kOutOfMemory))
+            setError(pzError::kOutOfMemory, at(L"drawPDF", 12));
+        else if (status != 0)
             setError(pzError::kClipboardError, at(L"drawPDF", 11));
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"drawPDF", 10));

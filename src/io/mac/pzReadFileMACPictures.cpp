@@ -360,10 +360,13 @@ void pzReadFileMAC::drawCGPDFDocumentRef(CGContext* context, const float* destin
         const CGRect box = CGPDFPageGetBoxRect(page, kCGPDFMediaBox);
         const long status = pzDrawPictureCells(
             context, pzAdjoiningCells(origin, counts, anchor), box.size.width, box.size.height,
-            [&] { return CGContextDrawPDFPageChecked(context, page) ? 0L : 1L; });
+            [&] { return static_cast<long>(CGContextDrawPDFPageChecked(context, page)); });
         // A page that cannot be drawn is reported as a picture that does not decode, as one
-        // without area is, not left out while the request answers success.
-        if (status != 0)
+        // without area is, not left out while the request answers success; memory that ran out
+        // is reported as such.
+        if (status == static_cast<long>(CGPDFPageDrawing::kOutOfMemory))
+            setError(pzError::kOutOfMemory, at(L"drawCGPDFDocument", 3));
+        else if (status != 0)
             setError(pzError::kFileFormatError, at(L"drawCGPDFDocument", 2));
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"drawCGPDFDocument", 1));
