@@ -12,16 +12,7 @@
 # Example: bench/pdf_pictures.sh ../old/build/rel build/rel
 set -euo pipefail
 [ $# -ge 1 ] || { sed -n '2,11p' "$0" >&2; exit 2; }
-root=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-host() { echo "$1/apps/kestrum-host"; }
-builds=()
-for build in "$@"; do
-  [ -x "$(host "$build")" ] || { echo "no command-line host in $build" >&2; exit 2; }
-  builds+=("$(cd "$build" && pwd)")
-done
+source "$(dirname "$0")/pdf_builds.sh"
 set -- "${builds[@]}"
 
 # The pictures, in the database folder each request reads.
@@ -35,23 +26,8 @@ sed -e 's/SaveAsSVGFile([^)]*)//' "$root/examples/chart-grid-legend.txt" > "$wor
 /usr/bin/python3 - "$root" "$work/db" <<'PY'
 import sys
 root, db = sys.argv[1], sys.argv[2]
-
-def stream(entries, data):
-    return "<< %s /Length %d >>\nstream\n%s\nendstream" % (entries, len(data), data)
-
-def page(box, resources, contents, more=()):
-    objects = ["<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-               "<< /Type /Page /Parent 2 0 R /MediaBox [%s] /Resources << %s >> /Contents 4 0 R >>" % (box, resources),
-               stream("", contents)] + list(more)
-    out, offsets = "%PDF-1.4\n", []
-    for number, body in enumerate(objects, 1):
-        offsets.append(len(out))
-        out += "%d 0 obj\n%s\nendobj\n" % (number, body)
-    table = len(out)
-    out += "xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
-    out += "".join("%010d 00000 n \n" % o for o in offsets)
-    out += "trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, table)
-    return out.encode("latin-1")
+sys.path.insert(0, root + "/bench")
+from pdf_pages import page, stream
 
 glyph = "2048 0 -209 -1648 1569 665 d1 /Masked gs 0 0 1 rg 0 -1500 1500 1500 re f"
 font = ("<< /Type /Font /Subtype /Type3 /FontBBox [-209 665 1569 -1648]"
