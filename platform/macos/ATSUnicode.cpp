@@ -42,8 +42,8 @@ struct OpaqueATSUTextLayout {
 
 namespace {
 
-// One face at unit scale: metrics in font units, HarfBuzz for shaping, cairo for drawing, all
-// three over the one face FreeType read of the file.
+// One face at unit scale: metrics and glyph extents in font units, HarfBuzz for shaping, cairo
+// for drawing, all three over the one face FreeType read of the file.
 struct FontFace {
     const HarfBuzzCalls* hb = nullptr;
     std::shared_ptr<FontFileFace> file;
@@ -276,6 +276,16 @@ OSStatus writeValue(const T& in, ByteCount expectedSize, void* value, ByteCount*
     return noErr;
 }
 
+// The glyph's ink box in font units, as FreeType loads the one glyph's outline from the file
+// (HarfBuzz's extents would read the face's whole outline table into memory); null for a glyph
+// without ink or one that does not load. It holds until the face loads another glyph.
+const FT_Glyph_Metrics* inkOf(const FontFace& face, hb_codepoint_t glyph) {
+    if (FT_Load_Glyph(face.ft, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        face.ft->glyph->metrics.width == 0)
+        return nullptr;
+    return &face.ft->glyph->metrics;
+}
+
 cairo_scaled_font_t* scaledFont(const FontFace& face, double size, bool antialias) {
     cairo_matrix_t fontMatrix;
     cairo_matrix_t identity;
@@ -501,13 +511,13 @@ OSStatus ATSUMeasureTextImage(ATSUTextLayout layout, UniCharArrayOffset lineOffs
     double top = 0;      // y downwards
     double bottom = 0;
     for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
-        hb_glyph_extents_t extents{};
-        if (!face->hb->glyphExtents(face->hbFont, run.ids[i], &extents) || extents.width == 0)
+        const FT_Glyph_Metrics* ink = inkOf(*face, run.ids[i]);
+        if (ink == nullptr)
             continue;
-        const double x0 = run.glyphs[i].x + extents.x_bearing * scale;
-        const double x1 = x0 + extents.width * scale;
-        const double y0 = run.glyphs[i].y - extents.y_bearing * scale;
-        const double y1 = y0 - extents.height * scale;
+        const double x0 = run.glyphs[i].x + static_cast<double>(ink->horiBearingX) * scale;
+        const double x1 = x0 + static_cast<double>(ink->width) * scale;
+        const double y0 = run.glyphs[i].y - static_cast<double>(ink->horiBearingY) * scale;
+        const double y1 = y0 + static_cast<double>(ink->height) * scale;
         left = any ? std::min(left, x0) : x0;
         right = any ? std::max(right, x1) : x1;
         top = any ? std::min(top, y0) : y0;

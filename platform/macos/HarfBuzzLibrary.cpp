@@ -12,7 +12,6 @@ bool bindAll(void* library, HarfBuzzCalls& calls) {
            quartzBind(library, "hb_font_create", calls.createFont) &&
            quartzBind(library, "hb_font_destroy", calls.destroyFont) &&
            quartzBind(library, "hb_font_set_scale", calls.setScale) &&
-           quartzBind(library, "hb_font_get_glyph_extents", calls.glyphExtents) &&
            quartzBind(library, "hb_buffer_create", calls.createBuffer) &&
            quartzBind(library, "hb_buffer_destroy", calls.destroyBuffer) &&
            quartzBind(library, "hb_buffer_add_utf16", calls.addUtf16) &&

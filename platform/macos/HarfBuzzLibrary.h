@@ -13,7 +13,6 @@ struct HarfBuzzCalls {
     decltype(&hb_font_create) createFont = nullptr;
     decltype(&hb_font_destroy) destroyFont = nullptr;
     decltype(&hb_font_set_scale) setScale = nullptr;
-    decltype(&hb_font_get_glyph_extents) glyphExtents = nullptr;
     decltype(&hb_buffer_create) createBuffer = nullptr;
     decltype(&hb_buffer_destroy) destroyBuffer = nullptr;
     decltype(&hb_buffer_add_utf16) addUtf16 = nullptr;
