@@ -7,8 +7,10 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -50,7 +52,6 @@ struct FontFace {
     // The file's face, read for its metrics in font units only: cairo draws with the same face
     // and sets its sizes on it.
     FT_Face ft = nullptr;
-    hb_blob_t* blob = nullptr;
     hb_face_t* hbFace = nullptr;
     hb_font_t* hbFont = nullptr;
     cairo_font_face_t* cairoFace = nullptr;
@@ -65,8 +66,6 @@ struct FontFace {
             hb->destroyFont(hbFont);
         if (hbFace != nullptr)
             hb->destroyFace(hbFace);
-        if (blob != nullptr)
-            hb->destroyBlob(blob);
     }
 };
 
@@ -92,17 +91,33 @@ std::unique_ptr<FontFace> openFace(const FontFaceRequest& request) {
     return face;
 }
 
-// False when HarfBuzz cannot be loaded or cannot hold the file: the face cannot shape.
+// One table of the face HarfBuzz was made over, read from the file into memory of the blob's
+// own; null (HarfBuzz's empty blob) for a table the face lacks or that does not read, and for the
+// whole file (tag 0), which no reader of the stand-in's asks for.
+hb_blob_t* referenceTable(hb_face_t*, hb_tag_t tag, void* file) {
+    const FT_Face face = FontFileFaceOf(file).face();
+    FT_ULong length = 0;
+    if (tag == 0 || FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0 ||
+        length > std::numeric_limits<unsigned>::max())
+        return nullptr;
+    auto* bytes = static_cast<FT_Byte*>(std::malloc(length));
+    if (bytes == nullptr || FT_Load_Sfnt_Table(face, tag, 0, bytes, &length) != 0) {
+        std::free(bytes);
+        return nullptr;
+    }
+    return HarfBuzz()->createBlob(reinterpret_cast<const char*>(bytes), static_cast<unsigned>(length),
+                                  HB_MEMORY_MODE_WRITABLE, bytes, [](void* read) { std::free(read); });
+}
+
+// False when HarfBuzz cannot be loaded: the face cannot shape. HarfBuzz reads the tables it
+// shapes with through the file's face, one table at a time as it first needs each, and keeps
+// them; it never holds the whole file.
 bool addShaper(FontFace& face) {
     const HarfBuzzCalls* hb = HarfBuzz();
-    if (hb == nullptr || face.file->size() > std::numeric_limits<unsigned>::max())
+    if (hb == nullptr)
         return false;
     face.hb = hb;
-    // Over the bytes FreeType reads, which the blob keeps as long as HarfBuzz holds it.
-    face.blob = hb->createBlob(reinterpret_cast<const char*>(face.file->bytes()),
-                               static_cast<unsigned>(face.file->size()), HB_MEMORY_MODE_READONLY,
-                               RetainFontFileFace(face.file), ReleaseFontFileFace);
-    face.hbFace = hb->createFace(face.blob, face.file->index());
+    face.hbFace = hb->createFaceForTables(referenceTable, RetainFontFileFace(face.file), ReleaseFontFileFace);
     face.hbFont = hb->createFont(face.hbFace);
     const int scale = static_cast<int>(face.unitsPerEm);
     hb->setScale(face.hbFont, scale, scale);

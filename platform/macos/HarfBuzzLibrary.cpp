@@ -6,8 +6,7 @@ namespace {
 
 bool bindAll(void* library, HarfBuzzCalls& calls) {
     return quartzBind(library, "hb_blob_create", calls.createBlob) &&
-           quartzBind(library, "hb_blob_destroy", calls.destroyBlob) &&
-           quartzBind(library, "hb_face_create", calls.createFace) &&
+           quartzBind(library, "hb_face_create_for_tables", calls.createFaceForTables) &&
            quartzBind(library, "hb_face_destroy", calls.destroyFace) &&
            quartzBind(library, "hb_font_create", calls.createFont) &&
            quartzBind(library, "hb_font_destroy", calls.destroyFont) &&

@@ -7,8 +7,7 @@
 // relocate before its first request, and a request needs it only once it measures text.
 struct HarfBuzzCalls {
     decltype(&hb_blob_create) createBlob = nullptr;
-    decltype(&hb_blob_destroy) destroyBlob = nullptr;
-    decltype(&hb_face_create) createFace = nullptr;
+    decltype(&hb_face_create_for_tables) createFaceForTables = nullptr;
     decltype(&hb_face_destroy) destroyFace = nullptr;
     decltype(&hb_font_create) createFont = nullptr;
     decltype(&hb_font_destroy) destroyFont = nullptr;
