@@ -15,6 +15,12 @@ int kindError(mode_t mode) {
     return S_ISDIR(mode) ? EISDIR : ENODEV;
 }
 
+FileVersion versionOf(const struct stat& status) {
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size), static_cast<std::int64_t>(status.st_mtim.tv_sec),
+            static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
+}
+
 } // namespace
 
 ReadableFile::ReadableFile(const std::string& path) {
@@ -42,9 +48,7 @@ ReadableFile::ReadableFile(const std::string& path) {
         mDescriptor = -1;
         return;
     }
-    mVersion = {static_cast<std::uint64_t>(opened.st_dev), static_cast<std::uint64_t>(opened.st_ino),
-                static_cast<std::uint64_t>(opened.st_size), static_cast<std::int64_t>(opened.st_mtim.tv_sec),
-                static_cast<std::int64_t>(opened.st_mtim.tv_nsec)};
+    mVersion = versionOf(opened);
     if (gOpenedHook != nullptr)
         gOpenedHook(path);
 }
@@ -80,6 +84,13 @@ std::int64_t ReadableFile::readAt(std::uint64_t offset, void* buffer, std::size_
         total += static_cast<std::size_t>(got);
     }
     return static_cast<std::int64_t>(total);
+}
+
+FileVersion ReadableFile::currentVersion() const {
+    struct stat now {};
+    if (mDescriptor < 0 || ::fstat(mDescriptor, &now) != 0)
+        return {};
+    return versionOf(now);
 }
 
 namespace {

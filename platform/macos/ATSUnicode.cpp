@@ -45,7 +45,7 @@ struct OpaqueATSUTextLayout {
 namespace {
 
 // One face at unit scale: metrics and glyph extents in font units, HarfBuzz for shaping, cairo
-// for drawing, all three over the one face FreeType read of the file.
+// for drawing, all three over the one face FreeType reads of the file.
 struct FontFace {
     const HarfBuzzCalls* hb = nullptr;
     std::shared_ptr<FontFileFace> file;
@@ -124,8 +124,8 @@ bool addShaper(FontFace& face) {
     return true;
 }
 
-// The faces asked for, made once for the process and kept within the bound on their files'
-// bytes (a face that cannot be made is kept as null).
+// The faces asked for, made once for the process and kept within the bound on their number (a
+// face that cannot be made is kept as null).
 class FaceCache {
 public:
     static FaceCache& shared() {

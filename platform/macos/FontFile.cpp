@@ -10,18 +10,12 @@
 #include <map>
 #include <mutex>
 
-// A font file's bytes as they were read.
-struct FontFileBytes {
-    std::unique_ptr<unsigned char[]> data;
-    std::size_t size = 0;
-};
-
 namespace {
 
-// The bytes of the font files the open faces read, by the version of the file they were read
-// from: the text stand-ins open the same file for several faces (each style a family lacks, the
-// measuring and the drawing of the --windows plug-in), and a file is read once for them all.
-// An entry lives as long as a face holds its bytes: the open faces bound the table.
+// The open font files the faces read, by the version of the file each was opened at: the text
+// stand-ins open the same file for several faces (each style a family lacks, the measuring and
+// the drawing of the --windows plug-in), and they share one descriptor of it. An entry lives as
+// long as a face holds its file: the open faces bound the table.
 class SharedFontFiles {
 public:
     static SharedFontFiles& shared() {
@@ -29,37 +23,37 @@ public:
         return *files;
     }
 
-    // The file's bytes, read now unless a face holds them already; null when they do not read.
-    std::shared_ptr<const FontFileBytes> bytesOf(const ReadableFile& file) {
-        const std::lock_guard<std::mutex> lock(mLock);
-        const auto known = mFiles.find(file.version());
-        if (known != mFiles.end())
-            if (std::shared_ptr<const FontFileBytes> held = known->second.lock())
-                return held;
-        std::shared_ptr<const FontFileBytes> read = readWhole(file);
-        if (read == nullptr)
+    // The regular file at path, open; the descriptor a face holds already when the file is as
+    // it stood when that face opened it. Null when it does not open.
+    std::shared_ptr<ReadableFile> fileAt(const std::string& path) {
+        auto opened = std::make_shared<ReadableFile>(path);
+        if (opened->error() != 0)
             return nullptr;
+        const std::lock_guard<std::mutex> lock(mLock);
+        const auto known = mFiles.find(opened->version());
+        if (known != mFiles.end())
+            if (std::shared_ptr<ReadableFile> held = known->second.lock())
+                return held;
         std::erase_if(mFiles, [](const auto& entry) { return entry.second.expired(); });
-        mFiles[file.version()] = read;
-        return read;
+        mFiles[opened->version()] = opened;
+        return opened;
     }
 
 private:
-    // Into memory left as it comes, not ReadWholeFile's vector: zeroing the bytes only to read
-    // them over cost the standard chart 1.4 % more instructions (its two faces, 1.47 MB).
-    static std::shared_ptr<const FontFileBytes> readWhole(const ReadableFile& file) {
-        auto bytes = std::make_shared<FontFileBytes>();
-        bytes->data = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(file.size()));
-        const std::int64_t got = file.readAt(0, bytes->data.get(), static_cast<std::size_t>(file.size()));
-        if (got <= 0)
-            return nullptr;
-        bytes->size = static_cast<std::size_t>(got);   // fewer when the file was cut while it was read
-        return bytes;
-    }
-
     std::mutex mLock;
-    std::map<FileVersion, std::weak_ptr<const FontFileBytes>> mFiles;
+    std::map<FileVersion, std::weak_ptr<ReadableFile>> mFiles;
 };
+
+// FreeType's reads of a face's file: a count of 0 asks whether the offset lies within the file
+// (0: it does); any other count answers how many bytes were read, fewer than asked (which
+// FreeType answers as an error) when the file has been cut short since the face opened.
+unsigned long readFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0)
+        return offset <= stream->size ? 0 : 1;
+    const auto* file = static_cast<const ReadableFile*>(stream->descriptor.pointer);
+    const std::int64_t got = file->readAt(offset, buffer, count);
+    return got > 0 ? static_cast<unsigned long>(got) : 0;
+}
 
 } // namespace
 
@@ -72,23 +66,25 @@ FT_Library FontFreeType() {
     return library;
 }
 
-FontFileFace::FontFileFace(std::shared_ptr<const FontFileBytes> bytes, unsigned index)
-    : mBytes(std::move(bytes)), mIndex(index) {}
+FontFileFace::FontFileFace(std::shared_ptr<ReadableFile> file) : mFile(std::move(file)) {
+    mStream.descriptor.pointer = mFile.get();
+    mStream.size = static_cast<unsigned long>(mFile->size());
+    mStream.read = readFontFile;
+}
 
 std::shared_ptr<FontFileFace> FontFileFace::open(const std::string& path, int index) {
     if (index < 0 || FontFreeType() == nullptr)
         return nullptr;
-    const ReadableFile file(path);
-    if (file.error() != 0 || file.size() == 0 || file.size() > kMostFontFileBytesKept)
+    std::shared_ptr<ReadableFile> file = SharedFontFiles::shared().fileAt(path);
+    if (file == nullptr)
         return nullptr;
-    std::shared_ptr<const FontFileBytes> bytes = SharedFontFiles::shared().bytesOf(file);
-    if (bytes == nullptr)
-        return nullptr;
-    std::shared_ptr<FontFileFace> opened(new FontFileFace(std::move(bytes), static_cast<unsigned>(index)));
+    std::shared_ptr<FontFileFace> opened(new FontFileFace(std::move(file)));
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &opened->mStream;
     // FreeType refuses a face number past the file's own count of faces, and a named instance
     // past the face's own.
-    if (FT_New_Memory_Face(FontFreeType(), opened->bytes(), static_cast<FT_Long>(opened->size()), index,
-                           &opened->mFace) != 0) {
+    if (FT_Open_Face(FontFreeType(), &arguments, index, &opened->mFace) != 0) {
         opened->mFace = nullptr;
         return nullptr;
     }
@@ -100,9 +96,9 @@ FontFileFace::~FontFileFace() {
         FT_Done_Face(mFace);
 }
 
-const unsigned char* FontFileFace::bytes() const { return mBytes->data.get(); }
+const FileVersion& FontFileFace::version() const { return mFile->version(); }
 
-std::size_t FontFileFace::size() const { return mBytes->size; }
+FileVersion FontFileFace::currentVersion() const { return mFile->currentVersion(); }
 
 void* RetainFontFileFace(const std::shared_ptr<FontFileFace>& face) {
     return new std::shared_ptr<FontFileFace>(face);

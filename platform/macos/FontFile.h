@@ -1,12 +1,15 @@
 #pragma once
 
-// One face of a font file, for the text stand-ins: FreeType reads it from the file's bytes, read
-// once into the process's own memory from the file that was checked, and whatever else shapes or
-// draws the face (HarfBuzz, cairo) is handed those bytes and that face, never the file's name, so
-// that no later opening can find another file there, or a FIFO that makes the request wait. The
-// bytes are never the file's pages mapped: a font file rewritten in place (as copying a newer
-// font over an installed one does) cuts the file first, and a mapping of it would end the
-// process at the next read of a page past the file's new end.
+// One face of a font file, for the text stand-ins: FreeType reads it through a descriptor of the
+// file that was checked (a regular file, opened without waiting), which stays open as long as the
+// face, and whatever else shapes or draws the face (HarfBuzz, cairo) is handed that face, never
+// the file's name, so that no later opening can find another file there, or a FIFO that makes the
+// request wait. A face costs the parts of the file read of it, not the whole file. Nothing of the
+// file is mapped: a font file rewritten in place (as copying a newer font over an installed one
+// does) cuts the file first, and a mapping of it would end the process at the next read of a page
+// past the file's new end, where a read of the descriptor comes back short and FreeType answers
+// an error for what it was reading.
+#include "linux/ReadableFile.h"
 #include "linux/RecentlyUsedMap.h"
 
 #include <ft2build.h>
@@ -15,7 +18,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <utility>
 
 // As cairo and fontconfig declare them.
 typedef struct _cairo_font_face cairo_font_face_t;   // NOLINT(bugprone-reserved-identifier)
@@ -24,22 +26,13 @@ typedef struct _FcPattern FcPattern;                 // NOLINT(bugprone-reserved
 // The process's FreeType library, made at its first use (null when it cannot be).
 FT_Library FontFreeType();
 
-// The most bytes of font files the faces each text stand-in keeps hold between them, and the
-// largest file a face is read from. A few faces of every script fit (0.3 to 0.8 MB each, up to
-// 20 MB for one of Chinese, Japanese and Korean): the plug-in stays loaded for weeks, and the
-// faces it has drawn with must not hold every font of the machine.
-inline constexpr std::size_t kMostFontFileBytesKept = std::size_t{64} << 20;
-
-struct FontFileBytes;
-
 class FontFileFace {
 public:
     // The face numbered `index` in the file at path; null when the path names no regular file
-    // (the name is looked at before it is opened, and opened without waiting), when the file is
-    // empty or larger than kMostFontFileBytesKept, when the index is negative (FreeType then
-    // answers a face that only counts the file's faces and draws nothing) or not one of the
-    // file's own faces, or when FreeType does not read it. Faces opened from the same file, as
-    // it stood when each was opened, share one copy of its bytes.
+    // (the name is looked at before it is opened, and opened without waiting), when the index is
+    // negative (FreeType then answers a face that only counts the file's faces and draws nothing)
+    // or not one of the file's own faces, or when FreeType does not read it. Faces opened from
+    // the same file, as it stood when each was opened, share one open descriptor of it.
     static std::shared_ptr<FontFileFace> open(const std::string& path, int index);
 
     ~FontFileFace();
@@ -48,15 +41,17 @@ public:
 
     // The face as FreeType read it; it lives as long as this object.
     FT_Face face() const { return mFace; }
-    const unsigned char* bytes() const;
-    std::size_t size() const;
-    unsigned index() const { return mIndex; }
+    // The file's state when the face was opened, and as it stands now: they differ once the
+    // file has been written (its size or modification time), after which the face's tables
+    // describe the file as it was and its glyphs are read from the file as it is.
+    const FileVersion& version() const;
+    FileVersion currentVersion() const;
 
 private:
-    FontFileFace(std::shared_ptr<const FontFileBytes> bytes, unsigned index);
+    explicit FontFileFace(std::shared_ptr<ReadableFile> file);
 
-    std::shared_ptr<const FontFileBytes> mBytes;   // the file's, as read when the face opened
-    unsigned mIndex;
+    std::shared_ptr<ReadableFile> mFile;   // shared with the other faces of its version; only read
+    FT_StreamRec mStream{};                // FreeType keeps the face's position in it
     FT_Face mFace = nullptr;
 };
 
@@ -73,54 +68,73 @@ const FontFileFace& FontFileFaceOf(const void* reference);
 // own face lives, which may be longer than the caller's. Null when cairo cannot hold it.
 cairo_font_face_t* CairoFontFaceOf(FcPattern* match, const std::shared_ptr<FontFileFace>& file);
 
-// The faces a text stand-in keeps between requests, by what was asked for each; a question
-// whose face does not open is kept too, so that it is not asked again for every text. The bytes
-// of the kept faces' files stay within kMostFontFileBytesKept, counted for each face: when a new
-// face passes the bound, the least recently used faces leave until the rest are within it (the
-// new face always stays). A face that left is opened again when it is asked for. `Face` holds
-// its file's face as `file`.
+// How many faces each text stand-in keeps between requests. A kept face holds its file open and
+// what FreeType and HarfBuzz read of the file to measure and shape with (the character map, the
+// glyphs' locations and advances, the layout tables: tens of kilobytes for a Latin face, half a
+// megabyte to two for one of Chinese, Japanese or Korean), never the file itself. 64 hold the
+// styles of the families of many drawings at once, while the plug-in, loaded for weeks, keeps
+// neither every font of the machine nor more descriptors than a host can spare: 128 for the two
+// stand-ins, and those of the faces that cairo's cache of recently drawn sizes holds a while after
+// they left (256 sizes at the most), well below the 1,024 a process may usually open.
+inline constexpr std::size_t kMostFontFacesKept = 64;
+
+// The faces a text stand-in keeps between requests, by what was asked for each; a question whose
+// face does not open is kept too, so that it is not asked again for every text. At most
+// kMostFontFacesKept are kept, the least recently used leaving first, and a face that left is
+// opened again when it is asked for. A kept face whose file has been written since is opened
+// again when it is next asked for, so that a text draws the file as it now stands, as a plug-in
+// loaded afresh would; while the file as it stands does not open (cut short, half written), the
+// kept face goes on drawing what it can still read of it, so that a request the rewrite lands in
+// still draws, and it is tried again once the file changes once more. `Face` holds its file's
+// face as `file`.
 template <typename Key, typename Face>
 class KeptFontFaces {
 public:
-    // A bound other than kMostFontFileBytesKept is for tests.
-    explicit KeptFontFaces(std::size_t mostBytes = kMostFontFileBytesKept) : mMostBytes(mostBytes) {}
+    // A bound other than kMostFontFacesKept is for tests.
+    explicit KeptFontFaces(std::size_t mostFaces = kMostFontFacesKept) : mFaces(mostFaces) {}
 
     // The face kept for the question, opened by `open()` (which answers a std::unique_ptr<Face>,
-    // null when the face does not open) when none is kept; null when it does not open. The
-    // pointer holds until the next face is opened.
+    // null when the face does not open) when none is kept or the kept face's file has changed;
+    // null when none opens. The pointer holds until the next face is opened.
     template <typename Open>
     Face* face(const Key& key, Open open) {
-        if (Kept* known = mFaces.find(key))
-            return known->face.get();
-        std::unique_ptr<Face> opened = open();
-        const std::size_t bytes = opened != nullptr && opened->file != nullptr ? opened->file->size() : 0;
-        mFaces.put(key, Kept{std::move(opened), bytes});
-        std::size_t total = this->bytes();
-        mFaces.eraseIf([&](const Key& kept, const Kept& entry) {
-            if (total <= mMostBytes || kept == key)
-                return false;
-            total -= entry.bytes;
-            return true;
-        });
-        return mFaces.find(key)->face.get();
+        Kept* known = mFaces.find(key);
+        if (known == nullptr) {
+            mFaces.put(key, keep(open()));
+            return mFaces.find(key)->face.get();
+        }
+        if (fileChanged(*known))
+            if (std::unique_ptr<Face> reopened = open())
+                *known = keep(std::move(reopened));
+        return known->face.get();
     }
 
-    // The bytes of the kept faces' files, each face's counted.
-    std::size_t bytes() const {
-        std::size_t total = 0;
-        for (const auto& entry : mFaces)
-            total += entry.second.bytes;
-        return total;
-    }
+    // How many questions are kept, those of faces that did not open among them.
+    std::size_t size() const { return mFaces.size(); }
 
 private:
     struct Kept {
         std::unique_ptr<Face> face;
-        std::size_t bytes = 0;
+        FileVersion seen;   // the face's file when it was last looked at
     };
-    // Questions name installed families and styles only, whose number the machine's fonts bound;
-    // this bound only backs that up.
-    static constexpr std::size_t kMostQuestions = 4096;
-    std::size_t mMostBytes;
-    RecentlyUsedMap<Key, Kept> mFaces{kMostQuestions};
+
+    static Kept keep(std::unique_ptr<Face> face) {
+        Kept kept{std::move(face), {}};
+        if (kept.face != nullptr && kept.face->file != nullptr)
+            kept.seen = kept.face->file->version();
+        return kept;
+    }
+
+    // Whether the kept face's file has changed since it was last looked at, as it is now.
+    static bool fileChanged(Kept& kept) {
+        if (kept.face == nullptr || kept.face->file == nullptr)
+            return false;
+        const FileVersion now = kept.face->file->currentVersion();
+        if (now == kept.seen)
+            return false;
+        kept.seen = now;
+        return true;
+    }
+
+    RecentlyUsedMap<Key, Kept> mFaces;
 };

@@ -218,4 +218,19 @@ void expectRedAndBlueHalves(const HostRun& run) {
     EXPECT_FALSE(near(page, 50, 150, 255, 0, 0, 12)) << "below it";
 }
 
+FontFolder fontFolder(const std::string& name) {
+    FontFolder made;
+    made.folder = pztest::scratchDir(name);
+    made.fonts = made.folder / "fonts";
+    fs::create_directories(made.fonts);
+    const fs::path configuration = made.folder / "fonts.conf";
+    std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                    "<fontconfig>\n  <dir>"
+                                 << made.fonts.string() << "</dir>\n  <cachedir>"
+                                 << (made.folder / "fontconfig").string() << "</cachedir>\n</fontconfig>\n";
+    made.environment = "FONTCONFIG_FILE=" + pztest::shellQuote(configuration.string()) +
+                       " XDG_CACHE_HOME=" + pztest::shellQuote((made.folder / "cache").string());
+    return made;
+}
+
 } // namespace pze2e

@@ -134,4 +134,14 @@ bool near(const Pixels& p, int x, int y, int r, int g, int b, int tolerance);
 // into (0, 0, 200, 100): each half where it belongs, neither beside the picture's box nor below.
 void expectRedAndBlueHalves(const HostRun& run);
 
+// A folder whose font configuration lists only the fonts put into its fonts/ folder, with caches
+// of its own (fontconfig's, and the plug-in's font answers); `environment` ("NAME=value ...")
+// makes a host draw from it.
+struct FontFolder {
+    std::filesystem::path folder;
+    std::filesystem::path fonts;
+    std::string environment;
+};
+FontFolder fontFolder(const std::string& name);
+
 } // namespace pze2e

@@ -1,9 +1,13 @@
 // A font file rewritten in place under a plug-in that stays loaded (what `cp` or a shell's `>`
 // onto an installed font does: the same file cut and written again) ends no request on either
-// plug-in: the faces drawn with before hold the bytes read when they were opened, so the requests
-// after the rewrite, and one that the rewrite lands in the middle of, draw their text as a plug-in
-// that never saw the rewrite does. A face that kept reading the file itself would read past the
-// file's new end and end the host.
+// plug-in. A face reads its file through a descriptor as it needs its parts, never through a
+// mapping: a read past the file's new end comes back short, and what it was for is left out. A
+// face whose file has been written is opened again when it is next asked for, so a request after
+// a newer font was copied over the old draws the new font, as a host loaded afresh draws it;
+// while the file as it stands does not open (cut short), the face opened before goes on drawing
+// what it can still read of it, and the text it cannot read is left out: as a fresh host's
+// --windows plug-in leaves it out, where a fresh host's default plug-in has no face at all and
+// answers "ATSU error.". A request that the rewrite lands in answers success.
 #include "pzE2eSupport.h"
 
 #include "fmx/FMXHost.h"
@@ -72,27 +76,16 @@ const std::string kFirst = opening() + textLine(5, 40, "Hello");
 const std::string kSecond = opening() + textLine(5, 40, "Quartz jumps: 0123456789");
 const std::string kThird = opening() + textLine(5, 40, utf8(0x3A9) + utf8(0x416) + utf8(0x15A) + " WYVERN & bfgkmw");
 
-// A folder whose font configuration holds one font, a copy of DejaVu Sans, and an empty cache of
-// font answers, so that both plug-ins draw "DejaVu Sans" from the copy.
-struct FontFolder {
-    fs::path folder;
+// A folder whose font configuration holds one font, a copy of DejaVu Sans, so that both
+// plug-ins draw "DejaVu Sans" from the copy.
+struct FontCopy : pze2e::FontFolder {
     fs::path copy;
-    std::string environment;
 };
 
-FontFolder fontFolder(const std::string& name) {
-    FontFolder made;
-    made.folder = pztest::scratchDir(name);
-    fs::create_directories(made.folder / "fonts");
-    made.copy = made.folder / "fonts" / "DejaVuSans.ttf";
+FontCopy fontCopy(const std::string& name) {
+    FontCopy made{pze2e::fontFolder(name), {}};
+    made.copy = made.fonts / "DejaVuSans.ttf";
     fs::copy_file(kFont, made.copy, fs::copy_options::overwrite_existing);
-    const fs::path configuration = made.folder / "fonts.conf";
-    std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                                    "<fontconfig>\n  <dir>"
-                                 << (made.folder / "fonts").string() << "</dir>\n  <cachedir>"
-                                 << (made.folder / "fontconfig").string() << "</cachedir>\n</fontconfig>\n";
-    made.environment = "FONTCONFIG_FILE=" + pztest::shellQuote(configuration.string()) +
-                       " XDG_CACHE_HOME=" + pztest::shellQuote((made.folder / "cache").string());
     return made;
 }
 
@@ -119,7 +112,7 @@ struct StepsRun {
 };
 
 // The steps host over the plug-in, the plug-in's folder of answers beside the fonts.
-StepsRun runSteps(const FontFolder& fonts, const char* plugin, const std::string& name,
+StepsRun runSteps(const FontCopy& fonts, const char* plugin, const std::string& name,
                   const std::vector<std::string>& steps) {
     StepsRun run;
     run.answers = fonts.folder / name;
@@ -139,6 +132,21 @@ pze2e::Pixels answerOf(const StepsRun& run, int request) {
     return pze2e::decode(run.answers / ("answer-" + std::to_string(request) + ".jpeg"), kWidth, kHeight);
 }
 
+// What a host loaded afresh answered its one request: a picture, or an error.
+struct Expected {
+    bool answered = false;
+    pze2e::Pixels picture;
+};
+
+Expected expectedOf(const StepsRun& fresh) {
+    Expected expected;
+    expected.answered = fs::exists(fresh.answers / "answer-1.jpeg");
+    EXPECT_EQ(expected.answered, fresh.exitCode == 0) << fresh.err;
+    if (expected.answered)
+        expected.picture = answerOf(fresh, 1);
+    return expected;
+}
+
 // Dark pixels: some text was drawn.
 int inked(const pze2e::Pixels& pixels) {
     int count = 0;
@@ -150,42 +158,47 @@ int inked(const pze2e::Pixels& pixels) {
 
 } // namespace
 
-TEST(FontFileRewriteRequest, AFontFileRewrittenInPlaceEndsNoRequestAndTheKeptFaceDrawsAsBefore) {
+TEST(FontFileRewriteRequest, AFontFileRewrittenInPlaceEndsNoRequestAndLaterRequestsDrawItAsItStands) {
     const struct {
         const char* name;
         const char* plugin;
     } plugIns[] = {{"default", PZ_PLUGIN_LIBRARY}, {"windows", PZ_WINDOWS_PLUGIN_LIBRARY}};
     for (const auto& p : plugIns) {
         SCOPED_TRACE(p.name);
-        const FontFolder fonts = fontFolder(std::string("font_rewrite_") + p.name);
+        const FontCopy fonts = fontCopy(std::string("font_rewrite_") + p.name);
         const fs::path& f = fonts.folder;
         const std::string first = drawStep(f, "first.txt", kFirst);
         const std::string second = drawStep(f, "second.txt", kSecond);
         const std::string third = drawStep(f, "third.txt", kThird);
         const std::string many = drawStep(f, "many.txt", manyTexts());
 
-        // The same requests under a font file left alone.
-        const StepsRun intact = runSteps(fonts, p.plugin, "intact", {first, second, third, many});
+        // What hosts loaded afresh draw: the first request under the font file left alone, the
+        // second under the file cut short, the third under another font's bytes.
+        const StepsRun intact = runSteps(fonts, p.plugin, "intact", {first});
         ASSERT_EQ(intact.exitCode, 0) << intact.err;
-        const pze2e::Pixels expected[] = {answerOf(intact, 1), answerOf(intact, 2), answerOf(intact, 3),
-                                          answerOf(intact, 4)};
-        for (const pze2e::Pixels& picture : expected)
-            ASSERT_GT(inked(picture), 100);
+        const Expected afterIntact = expectedOf(intact);
+        ASSERT_GT(inked(afterIntact.picture), 100);
+        ASSERT_TRUE(pztest::run(cutShort(fonts.copy)).ok());
+        const Expected afterCut = expectedOf(runSteps(fonts, p.plugin, "fresh-cut", {second}));
+        ASSERT_TRUE(pztest::run(otherFontOver(fonts.copy)).ok());
+        const Expected afterOther = expectedOf(runSteps(fonts, p.plugin, "fresh-other", {third}));
+        ASSERT_TRUE(afterOther.answered);
+        ASSERT_GT(inked(afterOther.picture), 100);
 
         const struct {
             const char* rewrite;
             std::vector<std::string> steps;
-            std::vector<int> compared;   // each request's answer, as the intact run's of that index
-            std::uintmax_t bytesLeft;    // the copy's size at the end
+            std::vector<const Expected*> expected;   // each request's; null: any picture
+            std::uintmax_t bytesLeft;                // the copy's size at the end
         } cases[] = {
             {"cut short between requests, then another font's bytes over it",
              {first, pztest::shellQuote("run=" + cutShort(fonts.copy)), second,
               pztest::shellQuote("run=" + otherFontOver(fonts.copy)), third},
-             {1, 2, 3},
+             {&afterIntact, &afterCut, &afterOther},
              fs::file_size(kOtherFont)},
             {"cut short while a request of many texts draws",
              {first, pztest::shellQuote("beside=" + cutShort(fonts.copy)), many, third},
-             {1, 4, 3},
+             {&afterIntact, nullptr, nullptr},
              kCutBytes},
         };
         int n = 0;
@@ -198,11 +211,17 @@ TEST(FontFileRewriteRequest, AFontFileRewrittenInPlaceEndsNoRequestAndTheKeptFac
                 continue;   // the other rewrite and plug-in show their own outcome
             EXPECT_EQ(run.err, "");
             EXPECT_EQ(fs::file_size(fonts.copy), c.bytesLeft);
-            for (std::size_t request = 0; request < c.compared.size(); ++request) {
+            for (std::size_t request = 0; request < c.expected.size(); ++request) {
                 SCOPED_TRACE("request " + std::to_string(request + 1));
-                EXPECT_LT(pze2e::differingShare(answerOf(run, static_cast<int>(request) + 1),
-                                                expected[c.compared[request] - 1], 24),
-                          0.001);
+                const Expected* expected = c.expected[request];
+                if (expected == nullptr)
+                    continue;
+                const pze2e::Pixels answer = answerOf(run, static_cast<int>(request) + 1);
+                if (expected->answered) {
+                    EXPECT_LT(pze2e::differingShare(answer, expected->picture, 24), 0.001);
+                } else {
+                    EXPECT_EQ(inked(answer), 0) << "the text it cannot read is left out";
+                }
             }
         }
     }

@@ -1,6 +1,6 @@
 // What the stand-ins keep between requests stays within its bound however many requests a
 // process serves: the table that keeps the most recently used entries, the file references,
-// the names no installed font family answers, and the bytes of the font files kept faces read.
+// the names no installed font family answers, and the faces of font files.
 #include "linux/FontAnswers.h"
 #include "linux/RecentlyUsedMap.h"
 #include "macos/CFURL.h"
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -226,50 +227,66 @@ TEST(FontManagerNames, MoreNamesOfNoFamilyLeaveTheHeapAsItWas) {
     EXPECT_LT(perName, 1.0);
 }
 
-// The faces a text stand-in keeps hold their files' bytes within the bound: a face that passes it
-// sends the least recently used away until the rest fit, itself staying even when it alone passes
-// the bound; a face that left opens again when asked for, and one that does not open is asked once.
-TEST(KeptFontFaces, TheFilesBytesStayWithinTheBoundTheLeastRecentlyUsedLeavingFirst) {
+// The faces a text stand-in keeps stay within their number, the least recently used leaving
+// first; a face that left opens again when asked for, one that does not open is asked once, and a
+// kept face whose file has been written since opens again, or, while the file as it stands does
+// not open, stays until the file changes once more.
+TEST(KeptFontFaces, AtMostTheBoundAreKeptAndAFaceWhoseFileChangedOpensAgain) {
     struct Face {
         std::shared_ptr<FontFileFace> file;
     };
+    const std::filesystem::path dir = pztest::scratchDir("kept-font-faces");
     const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
-    const std::string files[] = {dejavu + "DejaVuSans.ttf", dejavu + "DejaVuSerif.ttf", dejavu + "DejaVuSansMono.ttf",
+    const std::string font = pztest::readText(dejavu + "DejaVuSansMono.ttf");
+    const std::string files[] = {dejavu + "DejaVuSans.ttf", dejavu + "DejaVuSerif.ttf", (dir / "copy.ttf").string(),
                                  dejavu + "no-such-face.ttf"};
-    const std::size_t sizes[] = {std::filesystem::file_size(files[0]), std::filesystem::file_size(files[1]),
-                                 std::filesystem::file_size(files[2]), 0};
-    // Room for the two smaller faces together, not for the largest beside either.
-    const std::size_t bound = sizes[1] + sizes[2];
-    ASSERT_GT(sizes[0], sizes[1]);
-    ASSERT_GT(sizes[0], sizes[2]);
+    const char* const families[] = {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", nullptr};
+    std::filesystem::copy_file(dejavu + "DejaVuSansMono.ttf", files[2]);
+    // An hour back, so that each write below changes the file whatever the clock's tick.
+    std::filesystem::last_write_time(files[2], std::filesystem::last_write_time(files[2]) - std::chrono::hours(1));
     const struct {
-        int asked;         // index into files
-        bool opened;       // whether asking opened it
-        const char* kept;  // the faces kept afterwards, least recently used first
+        char action;       // '?' asks for the file's face, '>' writes the file's first bytes over it
+        int file;          // index into files
+        std::size_t cut;   // '>': how many of the font's bytes are written
+        bool opened;       // '?': whether asking opened it
     } steps[] = {
-        {1, true, "1"},   {2, true, "12"},  {1, false, "21"},
-        {0, true, "0"},     // alone past the bound, it sends both away
-        {2, true, "2"},   {1, true, "21"},  {3, true, "213"},
-        {3, false, "213"},  // a face that does not open is not opened again
-        {0, true, "0"},     // the face kept as not opening leaves as well
+        {'?', 0, 0, true},  {'?', 1, 0, true},  {'?', 0, 0, false},
+        {'?', 2, 0, true},     // 1 leaves
+        {'?', 1, 0, true},     // 0 leaves
+        {'?', 2, 0, false},
+        {'>', 2, font.size(), false},
+        {'?', 2, 0, true},     // written again: opened again
+        {'?', 2, 0, false},
+        {'>', 2, 20000, false},
+        {'?', 2, 0, true},     // cut short: tried, and the kept face stays
+        {'?', 2, 0, false},    // not tried again for the same file
+        {'>', 2, font.size(), false},
+        {'?', 2, 0, true},     // whole again
+        {'?', 3, 0, true},     // 1 leaves
+        {'?', 3, 0, false},    // a face that does not open is not opened again
+        {'?', 2, 0, false},
+        {'?', 1, 0, true},
     };
-    KeptFontFaces<int, Face> faces(bound);
-    std::string opens;
+    KeptFontFaces<int, Face> faces(2);
+    std::string done;
     for (const auto& step : steps) {
-        SCOPED_TRACE("asked for " + std::to_string(step.asked) + " after " + opens);
+        SCOPED_TRACE(std::string(1, step.action) + std::to_string(step.file) + " after " + done);
+        done += std::string(1, step.action) + std::to_string(step.file) + " ";
+        if (step.action == '>') {
+            std::ofstream(files[step.file], std::ios::binary | std::ios::trunc) << font.substr(0, step.cut);
+            continue;
+        }
         bool opened = false;
-        Face* face = faces.face(step.asked, [&] {
+        Face* face = faces.face(step.file, [&] {
             opened = true;
-            std::shared_ptr<FontFileFace> file = FontFileFace::open(files[step.asked], 0);
+            std::shared_ptr<FontFileFace> file = FontFileFace::open(files[step.file], 0);
             return file == nullptr ? nullptr : std::make_unique<Face>(Face{file});
         });
-        opens += std::to_string(step.asked);
         EXPECT_EQ(opened, step.opened);
-        EXPECT_EQ(face != nullptr, step.asked != 3);
-        std::size_t bytes = 0;
-        for (const char* kept = step.kept; *kept != '\0'; ++kept)
-            bytes += sizes[*kept - '0'];
-        EXPECT_EQ(faces.bytes(), bytes);
-        EXPECT_TRUE(bytes <= bound || std::string(step.kept) == std::to_string(step.asked));
+        ASSERT_EQ(face != nullptr, families[step.file] != nullptr);
+        if (face != nullptr) {
+            EXPECT_STREQ(face->file->face()->family_name, families[step.file]);
+        }
+        EXPECT_LE(faces.size(), 2u);
     }
 }

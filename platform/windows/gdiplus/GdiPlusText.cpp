@@ -95,7 +95,8 @@ std::string installedFamily(const std::string& wanted) {
     return kept[key] = listedFamily(wanted);
 }
 
-// One face with its metrics in font units, drawn from the bytes of its file read once.
+// One face with its metrics in font units, drawn from its file's face, which FreeType reads as
+// it needs.
 struct Face {
     std::shared_ptr<FontFileFace> file;
     cairo_font_face_t* cairo = nullptr;
@@ -160,7 +161,7 @@ std::unique_ptr<Face> matchedFace(const std::string& family, bool bold, bool ita
 }
 
 // Faces are kept for the life of the process, one per family and style, within the bound on
-// their files' bytes.
+// their number.
 const Face& faceOf(const std::string& family, INT style) {
     static KeptFontFaces<std::tuple<std::string, bool, bool>, Face> faces;
     static const Face none;
