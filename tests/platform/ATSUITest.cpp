@@ -256,6 +256,31 @@ TEST(ATSUI, BadFontsRunsAndMissingContextsAreRefused) {
     ATSUDisposeStyle(style);
 }
 
+// A face keeps the ink boxes of the glyphs it measured, each glyph number in the slot of its
+// remainder: "A" and the characters after it are DejaVu Sans glyphs 36, 1060, 2084 and 3108, all
+// in one slot, and each text measures as it does the first time, in whatever order.
+TEST(ATSUI, EachGlyphMeasuresItsOwnInkBoxWhateverWasMeasuredBefore) {
+    ATSUStyle style = makeStyle(fontNamed(kFamily), 100);
+    const std::u16string texts[] = {u"A", u"\u048F", u"\u158D", u"\u2199"};
+    auto measured = [&](const std::u16string& text) {
+        Line line(text, style);
+        Rect image{};
+        EXPECT_EQ(ATSUMeasureTextImage(line.layout, 0, text.size(), 0, 0, &image), noErr);
+        return std::vector<SInt16>{image.left, image.top, image.right, image.bottom};
+    };
+    std::vector<std::vector<SInt16>> first;
+    for (const std::u16string& text : texts)
+        first.push_back(measured(text));
+    for (std::size_t i = 1; i < first.size(); ++i)
+        ASSERT_NE(first[i], first[0]) << "glyphs of boxes of their own";
+    const std::size_t order[] = {0, 3, 1, 0, 2, 2, 0};
+    for (const std::size_t i : order) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(measured(texts[i]), first[i]);
+    }
+    ATSUDisposeStyle(style);
+}
+
 TEST(ToolboxNumbers, FixedPointAndStringComparison) {
     EXPECT_EQ(X2Fix(1.5), 98304);
     EXPECT_EQ(FixRound(X2Fix(2.5)), 3);
