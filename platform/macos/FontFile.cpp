@@ -108,10 +108,6 @@ void ReleaseFontFileFace(void* reference) {
     delete static_cast<std::shared_ptr<FontFileFace>*>(reference);
 }
 
-const FontFileFace& FontFileFaceOf(const void* reference) {
-    return **static_cast<const std::shared_ptr<FontFileFace>*>(reference);
-}
-
 cairo_font_face_t* CairoFontFaceOf(FcPattern* match, const std::shared_ptr<FontFileFace>& file) {
     static const cairo_user_data_key_t kFileKey{};
     FcPattern* drawn = FcPatternDuplicate(match);

@@ -55,12 +55,10 @@ private:
     FT_Face mFace = nullptr;
 };
 
-// A reference to the face held by a C library's object (cairo's font face, HarfBuzz's face) as
+// A reference to the face held by a C library's object (cairo's font face) as
 // its user data, which the library gives back to ReleaseFontFileFace once it is done with it.
 void* RetainFontFileFace(const std::shared_ptr<FontFileFace>& face);
 void ReleaseFontFileFace(void* reference);
-// The face a reference made by RetainFontFileFace holds.
-const FontFileFace& FontFileFaceOf(const void* reference);
 
 // cairo's face of a fontconfig match (not destroyed), drawn from the face of the match's file
 // (cairo would otherwise open the file by its name when it first draws) with the options the
