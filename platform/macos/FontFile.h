@@ -15,6 +15,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -55,8 +56,8 @@ private:
     FT_Face mFace = nullptr;
 };
 
-// A reference to the face held by a C library's object (cairo's font face) as
-// its user data, which the library gives back to ReleaseFontFileFace once it is done with it.
+// A reference to the face held by a C library's object (cairo's font face) as its user data,
+// which the library gives back to ReleaseFontFileFace once it is done with it.
 void* RetainFontFileFace(const std::shared_ptr<FontFileFace>& face);
 void ReleaseFontFileFace(void* reference);
 
@@ -76,11 +77,18 @@ cairo_font_face_t* CairoFontFaceOf(FcPattern* match, const std::shared_ptr<FontF
 // they left (256 sizes at the most), well below the 1,024 a process may usually open.
 inline constexpr std::size_t kMostFontFacesKept = 64;
 
+// How long a look at a kept face's file holds before its next use looks again. Each look is a
+// system call, and a text looks up its face six times: a request of 3,000 short texts took 1.43
+// times the processor time when every use looked. A request lasts longer than this: a file
+// written between requests is seen by the next request's first text, unless that request starts
+// within the millisecond, when the file reads as if written during it.
+inline constexpr std::chrono::milliseconds kFontFileLookHolds{1};
+
 // The faces a text stand-in keeps between requests, by what was asked for each; a question whose
 // face does not open is kept too, so that it is not asked again for every text. At most
 // kMostFontFacesKept are kept, the least recently used leaving first, and a face that left is
 // opened again when it is asked for. A kept face whose file has been written since is opened
-// again when it is next asked for, so that a text draws the file as it now stands, as a plug-in
+// again when it is next asked for (its file looked at once in kFontFileLookHolds), so that a text draws the file as it now stands, as a plug-in
 // loaded afresh would; while the file as it stands does not open (cut short, half written), the
 // kept face goes on drawing what it can still read of it, so that a request the rewrite lands in
 // still draws, and it is tried again once the file changes once more. `Face` holds its file's
@@ -114,6 +122,7 @@ private:
     struct Kept {
         std::unique_ptr<Face> face;
         FileVersion seen;   // the face's file when it was last looked at
+        std::chrono::steady_clock::time_point lookedAt = std::chrono::steady_clock::now();
     };
 
     static Kept keep(std::unique_ptr<Face> face) {
@@ -123,14 +132,19 @@ private:
         return kept;
     }
 
-    // Whether the kept face's file has changed since it was last looked at, as it is now.
+    // Whether the kept face's file has changed since it was last looked at, looked at now unless
+    // it was within kFontFileLookHolds.
     static bool fileChanged(Kept& kept) {
         if (kept.face == nullptr || kept.face->file == nullptr)
             return false;
-        const FileVersion now = kept.face->file->currentVersion();
-        if (now == kept.seen)
+        const auto now = std::chrono::steady_clock::now();
+        if (now - kept.lookedAt < kFontFileLookHolds)
             return false;
-        kept.seen = now;
+        kept.lookedAt = now;
+        const FileVersion current = kept.face->file->currentVersion();
+        if (current == kept.seen)
+            return false;
+        kept.seen = current;
         return true;
     }
 
