@@ -80,8 +80,9 @@ private:
         if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
             return {};
         const FT_Glyph_Metrics& metrics = face->glyph->metrics;
-        return {static_cast<std::int32_t>(metrics.horiBearingX), static_cast<std::int32_t>(metrics.horiBearingY),
-                static_cast<std::int32_t>(metrics.width), static_cast<std::int32_t>(metrics.height)};
+        return {static_cast<std::int32_t>(metrics.horiBearingX),
+                static_cast<std::int32_t>(metrics.horiBearingY), static_cast<std::int32_t>(metrics.width),
+                static_cast<std::int32_t>(metrics.height)};
     }
 
     std::array<Slot, 1024> mSlots{};

@@ -47,7 +47,8 @@ private:
 // FreeType's reads of a face's file: a count of 0 asks whether the offset lies within the file
 // (0: it does); any other count answers how many bytes were read, fewer than asked (which
 // FreeType answers as an error) when the file has been cut short since the face opened.
-unsigned long readFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+unsigned long readFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                           unsigned long count) {
     if (count == 0)
         return offset <= stream->size ? 0 : 1;
     const auto* file = static_cast<const ReadableFile*>(stream->descriptor.pointer);

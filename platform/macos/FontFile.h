@@ -88,11 +88,11 @@ inline constexpr std::chrono::milliseconds kFontFileLookHolds{1};
 // face does not open is kept too, so that it is not asked again for every text. At most
 // kMostFontFacesKept are kept, the least recently used leaving first, and a face that left is
 // opened again when it is asked for. A kept face whose file has been written since is opened
-// again when it is next asked for (its file looked at once in kFontFileLookHolds), so that a text draws the file as it now stands, as a plug-in
-// loaded afresh would; while the file as it stands does not open (cut short, half written), the
-// kept face goes on drawing what it can still read of it, so that a request the rewrite lands in
-// still draws, and it is tried again once the file changes once more. `Face` holds its file's
-// face as `file`.
+// again when it is next asked for (its file looked at once in kFontFileLookHolds at the most), so
+// that a text draws the file as it now stands, as a plug-in loaded afresh would; while the file
+// as it stands does not open (cut short, half written), the kept face goes on drawing what it can
+// still read of it, so that a request the rewrite lands in still draws, and it is tried again
+// once the file changes once more. `Face` holds its file's face as `file`.
 template <typename Key, typename Face>
 class KeptFontFaces {
 public:

@@ -38,31 +38,34 @@ std::string familyOf(int family) { return "Padded Sans " + std::string(1, static
 // not 0, padded with a table of random bytes (which no reader reads, and nothing compresses)
 // to about that size.
 void writeFonts(const fs::path& folder, const std::vector<std::string>& families, std::uint64_t fileBytes) {
-    std::string names;
+    std::string arguments = "folder, file_bytes = '" + folder.string() + "', " + std::to_string(fileBytes) +
+                            "\nfamilies = [";
     for (const std::string& family : families)
-        names += "'" + family + "', ";
-    const pztest::RunResult written = pztest::runPython(
-        "import io, os\n"
-        "from fontTools.ttLib import TTFont, newTable\n"
-        "for family in [" + names + "]:\n"
-        "    font = TTFont('/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf')\n"
-        "    for record in font['name'].names:\n"
-        "        if record.nameID in (1, 3, 4):\n"
-        "            record.string = family\n"
-        "        elif record.nameID == 6:\n"
-        "            record.string = family.replace(' ', '')\n"
-        "    if " + std::to_string(fileBytes) + ":\n"
-        "        unpadded = io.BytesIO()\n"
-        "        font.save(unpadded)\n"
-        "        padding = newTable('zPad')\n"
-        "        padding.data = os.urandom((" + std::to_string(fileBytes) + " - len(unpadded.getvalue()) - 16) // 4 * 4)\n"
-        "        font['zPad'] = padding\n"
-        "    font.save(os.path.join('" + folder.string() + "', family.replace(' ', '') + '.ttf'))\n");
+        arguments += "'" + family + "', ";
+    const pztest::RunResult written = pztest::runPython(arguments + "]\n" + R"(
+import io, os
+from fontTools.ttLib import TTFont, newTable
+for family in families:
+    font = TTFont('/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf')
+    for record in font['name'].names:
+        if record.nameID in (1, 3, 4):
+            record.string = family
+        elif record.nameID == 6:
+            record.string = family.replace(' ', '')
+    if file_bytes:
+        unpadded = io.BytesIO()
+        font.save(unpadded)
+        padding = newTable('zPad')
+        padding.data = os.urandom((file_bytes - len(unpadded.getvalue()) - 16) // 4 * 4)
+        font['zPad'] = padding
+    font.save(os.path.join(folder, family.replace(' ', '') + '.ttf'))
+)");
     ASSERT_TRUE(written.ok()) << written.output;
 }
 
 std::string twentyFourFamilies() {
-    std::string script = "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\rBackground(white)\r";
+    std::string script =
+        "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\rBackground(white)\r";
     for (int family = 0; family < kFamilies; ++family)
         script += "AddText(5;" + std::to_string((family + 1) * kRowHeight) + ";\"Quartz jumps over the " +
                   familyOf(family) + "\";\"" + familyOf(family) + "\";14;plain;black)\r";
@@ -99,10 +102,12 @@ TEST(LargeFontFilesRequest, TwentyFourFamiliesOfLargeFilesPeakAsTheSameFamiliesU
     ASSERT_GE(fs::file_size(padded.fonts / "PaddedSansA.ttf"), kPaddedBytes - 4096);
     for (const auto& p : kPlugIns) {
         SCOPED_TRACE(p.name);
-        pze2e::HostRun base = pze2e::prepareHost(std::string("large_fonts_unpadded_") + p.name, twentyFourFamilies(), {});
+        pze2e::HostRun base =
+            pze2e::prepareHost(std::string("large_fonts_unpadded_") + p.name, twentyFourFamilies(), {});
         const pze2e::Usage baseUsage = runWarm(base, unpadded, p.options);
         ASSERT_EQ(base.exitCode, 0) << base.err;
-        pze2e::HostRun run = pze2e::prepareHost(std::string("large_fonts_padded_") + p.name, twentyFourFamilies(), {});
+        pze2e::HostRun run =
+            pze2e::prepareHost(std::string("large_fonts_padded_") + p.name, twentyFourFamilies(), {});
         const pze2e::Usage usage = runWarm(run, padded, p.options);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "");
@@ -117,7 +122,8 @@ TEST(LargeFontFilesRequest, TwentyFourFamiliesOfLargeFilesPeakAsTheSameFamiliesU
         ASSERT_FALSE(page.empty());
         for (int family = 0; family < kFamilies; ++family) {
             SCOPED_TRACE(familyOf(family));
-            EXPECT_GT(inked(page, 3, family * kRowHeight + 4, kWidth - 3, (family + 1) * kRowHeight + 4), 300);
+            EXPECT_GT(inked(page, 3, family * kRowHeight + 4, kWidth - 3, (family + 1) * kRowHeight + 4),
+                      300);
         }
     }
 }
@@ -126,7 +132,8 @@ TEST(LargeFontFilesRequest, AFontFileOf70MiBDrawsItsText) {
     const pze2e::FontFolder fonts = pze2e::fontFolder("large_font_70");
     writeFonts(fonts.fonts, {"Padded Sans Large"}, kLargeBytes);
     ASSERT_GE(fs::file_size(fonts.fonts / "PaddedSansLarge.ttf"), kLargeBytes - 4096);
-    const std::string script = "OpenDrawing(300;100)\rBackground(white)\rAddText(10;60;\"Hello\";\"Padded Sans Large\";36;plain;black)\r";
+    const std::string script = "OpenDrawing(300;100)\rBackground(white)\r"
+                               "AddText(10;60;\"Hello\";\"Padded Sans Large\";36;plain;black)\r";
     for (const auto& p : kPlugIns) {
         SCOPED_TRACE(p.name);
         const pze2e::HostRun run =

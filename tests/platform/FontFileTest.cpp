@@ -90,14 +90,15 @@ TEST(FontFile, AFileWrittenUnderAnOpenFaceIsToldChangedAndNothingIsReadPastItsNe
         const char* reopensAs;    // the family of a face opened afterwards; null: none opens
     } cases[] = {
         {"left alone", [](const fs::path&) {}, false, Glyphs::kAsBefore, "DejaVu Sans"},
-        {"its bytes written again", [&](const fs::path& copy) { writeOver(copy, font); }, true, Glyphs::kAsBefore,
-         "DejaVu Sans"},
-        {"cut to its first 20,000 bytes", [&](const fs::path& copy) { writeOver(copy, font.substr(0, kCutBytes)); },
-         true, Glyphs::kOnlyThoseWithoutOutlines, nullptr},
-        {"emptied", [](const fs::path& copy) { writeOver(copy, ""); }, true, Glyphs::kOnlyThoseWithoutOutlines,
-         nullptr},
-        {"another font's bytes", [](const fs::path& copy) { writeOver(copy, pztest::readText(kOtherFont)); }, true,
-         Glyphs::kAnything, "Liberation Serif"},
+        {"its bytes written again", [&](const fs::path& copy) { writeOver(copy, font); }, true,
+         Glyphs::kAsBefore, "DejaVu Sans"},
+        {"cut to its first 20,000 bytes",
+         [&](const fs::path& copy) { writeOver(copy, font.substr(0, kCutBytes)); }, true,
+         Glyphs::kOnlyThoseWithoutOutlines, nullptr},
+        {"emptied", [](const fs::path& copy) { writeOver(copy, ""); }, true,
+         Glyphs::kOnlyThoseWithoutOutlines, nullptr},
+        {"another font's bytes", [](const fs::path& copy) { writeOver(copy, pztest::readText(kOtherFont)); },
+         true, Glyphs::kAnything, "Liberation Serif"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rewrite);

@@ -239,12 +239,13 @@ TEST(KeptFontFaces, AtMostTheBoundAreKeptAndAFaceWhoseFileChangedOpensAgain) {
     const std::filesystem::path dir = pztest::scratchDir("kept-font-faces");
     const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
     const std::string font = pztest::readText(dejavu + "DejaVuSansMono.ttf");
-    const std::string files[] = {dejavu + "DejaVuSans.ttf", dejavu + "DejaVuSerif.ttf", (dir / "copy.ttf").string(),
-                                 dejavu + "no-such-face.ttf"};
+    const std::string files[] = {dejavu + "DejaVuSans.ttf", dejavu + "DejaVuSerif.ttf",
+                                 (dir / "copy.ttf").string(), dejavu + "no-such-face.ttf"};
     const char* const families[] = {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", nullptr};
     std::filesystem::copy_file(dejavu + "DejaVuSansMono.ttf", files[2]);
     // An hour back, so that each write below changes the file whatever the clock's tick.
-    std::filesystem::last_write_time(files[2], std::filesystem::last_write_time(files[2]) - std::chrono::hours(1));
+    std::filesystem::last_write_time(files[2],
+                                     std::filesystem::last_write_time(files[2]) - std::chrono::hours(1));
     const struct {
         char action;       // '?' asks for the file's face, '>' writes the file's first bytes over it
         int file;          // index into files
