@@ -92,7 +92,7 @@ FontCopy fontCopy(const std::string& name) {
 // The script in a file of the folder, as a step that draws it.
 std::string drawStep(const fs::path& folder, const std::string& name, const std::string& script) {
     std::ofstream(folder / name, std::ios::binary) << script;
-    return pztest::shellQuote("draw=" + (folder / name).string());
+    return "draw=" + (folder / name).string();
 }
 
 // Commands that rewrite the copy in place: the shell's ">" and cp both write into the file that
@@ -105,26 +105,17 @@ std::string otherFontOver(const fs::path& copy) {
     return "cp " + pztest::shellQuote(kOtherFont) + " " + pztest::shellQuote(copy.string());
 }
 
-struct StepsRun {
-    int exitCode = -1;
-    std::string err;
+// The steps host's run, and the folder of its answers.
+struct StepsRun : pze2e::StepsRun {
     fs::path answers;
 };
 
-// The steps host over the plug-in, the plug-in's folder of answers beside the fonts.
+// The steps host over the plug-in, its database and answers in a folder beside the fonts.
 StepsRun runSteps(const FontCopy& fonts, const char* plugin, const std::string& name,
                   const std::vector<std::string>& steps) {
     StepsRun run;
     run.answers = fonts.folder / name;
-    fs::create_directories(run.answers);
-    std::string command = fonts.environment + " " + pztest::sanitizedProgramEnvironment() +
-                          " LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS " '" PZ_LOADED_HOST_STEPS
-                          "' " + pztest::shellQuote(plugin) + " " + pztest::shellQuote(run.answers.string());
-    for (const std::string& step : steps)
-        command += " " + step;
-    const fs::path err = run.answers / "stderr.txt";
-    run.exitCode = pztest::runSanitizedProgram(command + " > /dev/null 2> " + pztest::shellQuote(err.string()), err);
-    run.err = pztest::readText(err);
+    static_cast<pze2e::StepsRun&>(run) = pze2e::runLoadedSteps(plugin, run.answers, steps, fonts.environment);
     return run;
 }
 
@@ -192,12 +183,12 @@ TEST(FontFileRewriteRequest, AFontFileRewrittenInPlaceEndsNoRequestAndLaterReque
             std::uintmax_t bytesLeft;                // the copy's size at the end
         } cases[] = {
             {"cut short between requests, then another font's bytes over it",
-             {first, pztest::shellQuote("run=" + cutShort(fonts.copy)), second,
-              pztest::shellQuote("run=" + otherFontOver(fonts.copy)), third},
+             {first, "run=" + cutShort(fonts.copy), second,
+              "run=" + otherFontOver(fonts.copy), third},
              {&afterIntact, &afterCut, &afterOther},
              fs::file_size(kOtherFont)},
             {"cut short while a request of many texts draws",
-             {first, pztest::shellQuote("beside=" + cutShort(fonts.copy)), many, third},
+             {first, "beside=" + cutShort(fonts.copy), many, third},
              {&afterIntact, nullptr, nullptr},
              kCutBytes},
         };
