@@ -189,9 +189,9 @@ constexpr std::size_t kClipImagesAtOnce = 2;
 // bytes, each under a clip of its own: poppler sizes its images by the clip.
 constexpr std::size_t kBandBytes = std::size_t{16} << 20;
 
+bool roomForClipImages(const DeviceArea& area) { return CanMapFreshMemory(kClipImagesAtOnce * area.bytes()); }
+
 CGPDFPageDrawing renderClipped(cairo_t* cairo, PopplerPage* page, const DeviceArea& area) {
-    if (!CanMapFreshMemory(kClipImagesAtOnce * area.bytes()))
-        return CGPDFPageDrawing::kOutOfMemory;
     cairo_save(cairo);
     cairo_matrix_t userToDevice;
     cairo_get_matrix(cairo, &userToDevice);
@@ -207,15 +207,19 @@ CGPDFPageDrawing renderClipped(cairo_t* cairo, PopplerPage* page, const DeviceAr
 // The rows of a band of about kBandBytes across the area, at least one.
 int bandRows(const DeviceArea& area) {
     const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(area.width);
-    return static_cast<int>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(area.height)));
+    return static_cast<int>(
+        std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(area.height)));
 }
 
 // The page in one piece when the memory allows, else band by band, down to the first that fails.
 CGPDFPageDrawing render(cairo_t* cairo, PopplerPage* page, const DeviceArea& visible) {
-    const int rows = CanMapFreshMemory(kClipImagesAtOnce * visible.bytes()) ? visible.height : bandRows(visible);
+    const bool whole = roomForClipImages(visible);
+    const int rows = whole ? visible.height : bandRows(visible);
     const int bottom = visible.top + visible.height;
     for (int top = visible.top; top < bottom; top += rows) {
         const DeviceArea band{visible.left, top, visible.width, std::min(rows, bottom - top)};
+        if (!whole && !roomForClipImages(band))
+            return CGPDFPageDrawing::kOutOfMemory;
         const CGPDFPageDrawing outcome = renderClipped(cairo, page, band);
         if (outcome != CGPDFPageDrawing::kDrawn)
             return outcome;
