@@ -138,13 +138,14 @@ TEST_F(RunScripts, TestRunsEveryStageAndEndsWithTheStagesAndTestsThatFailed) {
                  "case $PWD in */test-release) echo '100% tests passed'; exit 0 ;; esac\n"
                  "echo '[ RUN      ] PdfPictures.Vast'; echo '[  FAILED  ] PdfPictures.Vast (12 ms)'\n"
                  "echo '[  FAILED  ] 1 test, listed below:'; echo '[  FAILED  ] PdfPictures.Vast'\n"
-                 "echo; echo 'The following tests FAILED:'; printf '\\t  7 - test_e2e_2 (Failed)\\n'; exit 8\n");
+                 "echo; echo 'The following tests FAILED:'\n"
+                 "printf '\\t  7 - test_e2e_2 (Failed)\\n'; exit 8\n");
     const pztest::RunResult r = runScript("scripts/test");
     EXPECT_NE(r.status, 0);
     const std::string build = (tree / "build").string();
-    EXPECT_EQ(pztest::readText(stages), "built " + build + "/test\ntested in " + build + "/test\nbuilt " + build +
-                                            "/test-release\ntested in " + build + "/test-release\nbuilt " + build +
-                                            "/test-clang\n");
+    EXPECT_EQ(pztest::readText(stages), "built " + build + "/test\ntested in " + build + "/test\nbuilt " +
+                                            build + "/test-release\ntested in " + build +
+                                            "/test-release\nbuilt " + build + "/test-clang\n");
     const std::string summary = "test: 2 of 3 stages failed:\n"
                                 "  sanitized build and tests\n"
                                 "    PdfPictures.Vast\n"

@@ -101,17 +101,19 @@ Usage runTimed(HostRun& run, const std::string& options, const std::string& laun
     return usage;
 }
 
-StepsRun runLoadedSteps(const std::string& plugin, const fs::path& folder, const std::vector<std::string>& steps,
-                        const std::string& environment) {
+StepsRun runLoadedSteps(const std::string& plugin, const fs::path& folder,
+                        const std::vector<std::string>& steps, const std::string& environment) {
     fs::create_directories(folder);
     std::string command = environment + " " + pztest::sanitizedProgramEnvironment() +
-                          " LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS " '" PZ_LOADED_HOST_STEPS
-                          "' " + pztest::shellQuote(plugin) + " " + pztest::shellQuote(folder.string());
+                          " LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS
+                          " '" PZ_LOADED_HOST_STEPS "' " +
+                          pztest::shellQuote(plugin) + " " + pztest::shellQuote(folder.string());
     for (const std::string& step : steps)
         command += " " + pztest::shellQuote(step);
     const fs::path err = folder / "stderr.txt";
     StepsRun run;
-    run.exitCode = pztest::runSanitizedProgram(command + " > /dev/null 2> " + pztest::shellQuote(err.string()), err);
+    run.exitCode =
+        pztest::runSanitizedProgram(command + " > /dev/null 2> " + pztest::shellQuote(err.string()), err);
     run.err = readText(err);
     return run;
 }

@@ -92,15 +92,16 @@ std::string imagePage(int width, int height) {
     std::string pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, '\0');
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            char* at = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                static_cast<std::size_t>(x)) * 3];
+            const std::size_t pixel = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                      static_cast<std::size_t>(x);
+            char* at = &pixels[pixel * 3];
             at[0] = static_cast<char>(x * 255 / (width - 1));
             at[1] = static_cast<char>(y * 255 / (height - 1));
             at[2] = static_cast<char>(96);
         }
     return pageWith("", "/XObject << /Im 5 0 R >>", "q 200 0 0 100 0 0 cm /Im Do Q",
-                    {pztest::pdfStream("/Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
-                                           std::to_string(height) +
+                    {pztest::pdfStream("/Type /XObject /Subtype /Image /Width " + std::to_string(width) +
+                                           " /Height " + std::to_string(height) +
                                            " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode",
                                        pztest::zlibOf(pixels))},
                     "0 0 200 100");
@@ -147,7 +148,8 @@ TEST(PdfPicturesRequest, ARequestAfterAPageTheRendererCannotDrawDrawsAsBefore) {
         << "OpenDrawing(200;100)\rAddPicture(0;0;100;100;file;\"f.pdf\")\rAddRect(120;20;60;60)";
     std::ofstream(folder / "plain.txt", std::ios::binary) << plain;
     const pze2e::StepsRun run = pze2e::runLoadedSteps(
-        PZ_PLUGIN_LIBRARY, folder, {"draw=" + (folder / "broken.txt").string(), "draw=" + (folder / "plain.txt").string()});
+        PZ_PLUGIN_LIBRARY, folder,
+        {"draw=" + (folder / "broken.txt").string(), "draw=" + (folder / "plain.txt").string()});
     EXPECT_EQ(run.err.rfind("request 1 answered error: Unknown file format.", 0), 0u) << run.err;
     EXPECT_EQ(run.err.find("request 2"), std::string::npos) << run.err;
     const pze2e::HostRun fresh = pze2e::runScript("pdf-undrawable-fresh", plain);
@@ -420,7 +422,8 @@ TEST(PdfPicturesRequest, APageOverAVastDrawingTakesNoSecondImageOfIt) {
     const std::uint64_t vast = peakBytes("pdf-vast", "10000;5000", "0;0;10000;5000");
     ASSERT_GT(tiny, 0u);
     if (pze2e::kReleaseHosts) {
-        EXPECT_LT(vast, tiny + kDrawingBytes * 5 / 4) << "peak " << vast << " where a tiny drawing took " << tiny;
+        EXPECT_LT(vast, tiny + kDrawingBytes * 5 / 4)
+            << "peak " << vast << " where a tiny drawing took " << tiny;
     }
 }
 
@@ -429,8 +432,9 @@ TEST(PdfPicturesRequest, APageOverAVastDrawingTakesNoSecondImageOfIt) {
 // page on a recording held a copy of every image it painted: the request took twice pdftocairo's
 // memory and time.
 TEST(PdfPicturesRequest, APhotoSizedImagePageIsDrawnOnceWithNoCopyOfItsImage) {
-    pze2e::HostRun run = pze2e::prepareHost(
-        "pdf-photo", "OpenDrawing(300;200)\rAddPicture(20;20;200;100;file;\"p.pdf\")", {{imagePage(8000, 5000), "p.pdf"}});
+    pze2e::HostRun run =
+        pze2e::prepareHost("pdf-photo", "OpenDrawing(300;200)\rAddPicture(20;20;200;100;file;\"p.pdf\")",
+                           {{imagePage(8000, 5000), "p.pdf"}});
     const pze2e::Usage ours = pze2e::runTimed(run, "");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const fs::path pdf = run.database / "p.pdf";
@@ -466,7 +470,8 @@ TEST(PdfPicturesRequest, UnderAnAddressSpaceLimitAPageDrawsAsWithoutOrAnswersOut
     std::vector<std::string> forms;
     for (int level = 0; level < 4; ++level)
         forms.push_back(pztest::pdfStream(
-            "/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Group << /S /Transparency /I true >> /Resources << " +
+            "/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Group << /S /Transparency /I true >> "
+            "/Resources << " +
                 std::string(level == 0 ? "/ExtGState << /M 9 0 R >>"
                                        : "/XObject << /F" + std::to_string(level - 1) + " " +
                                              std::to_string(5 + level - 1) + " 0 R >>") +
@@ -490,7 +495,8 @@ TEST(PdfPicturesRequest, UnderAnAddressSpaceLimitAPageDrawsAsWithoutOrAnswersOut
         SCOPED_TRACE(c.name);
         const std::string size = std::to_string(c.width) + ";" + std::to_string(c.height);
         const std::string script = "OpenDrawing(" + size + ")\rAddPicture(0;0;" + size + ";file;\"p.pdf\")";
-        pze2e::HostRun limited = pze2e::prepareHost("pdf-limited-" + std::to_string(i), script, {{c.page, "p.pdf"}});
+        pze2e::HostRun limited =
+            pze2e::prepareHost("pdf-limited-" + std::to_string(i), script, {{c.page, "p.pdf"}});
         pze2e::runPrepared(limited, "", "prlimit --as=" + std::to_string(c.kilobytes * 1024));
         if (!c.drawn) {
             EXPECT_EQ(limited.exitCode, 1);
@@ -505,7 +511,8 @@ TEST(PdfPicturesRequest, UnderAnAddressSpaceLimitAPageDrawsAsWithoutOrAnswersOut
         ASSERT_EQ(unlimited.exitCode, 0) << unlimited.err;
         const pze2e::Pixels expected = pze2e::decode(pze2e::entryFile(unlimited, "PNGf"), c.width, c.height);
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(pze2e::differingShare(pze2e::decode(pze2e::entryFile(limited, "PNGf"), c.width, c.height), expected, 0),
+        EXPECT_EQ(pze2e::differingShare(pze2e::decode(pze2e::entryFile(limited, "PNGf"), c.width, c.height),
+                                        expected, 0),
                   0.0);
     }
 }
