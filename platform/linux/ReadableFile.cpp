@@ -18,7 +18,8 @@ int kindError(mode_t mode) {
 FileVersion versionOf(const struct stat& status) {
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
             static_cast<std::uint64_t>(status.st_size), static_cast<std::int64_t>(status.st_mtim.tv_sec),
-            static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
+            static_cast<std::int64_t>(status.st_mtim.tv_nsec), static_cast<std::int64_t>(status.st_ctim.tv_sec),
+            static_cast<std::int64_t>(status.st_ctim.tv_nsec)};
 }
 
 } // namespace
@@ -91,6 +92,13 @@ FileVersion ReadableFile::currentVersion() const {
     if (mDescriptor < 0 || ::fstat(mDescriptor, &now) != 0)
         return {};
     return versionOf(now);
+}
+
+FileVersion FileVersionAt(const std::string& path) {
+    struct stat named {};
+    if (path.empty() || ::stat(path.c_str(), &named) != 0)
+        return {};
+    return versionOf(named);
 }
 
 namespace {

@@ -7,15 +7,22 @@
 #include <vector>
 
 // Which file an open descriptor reads, and which state of it: two opens with equal versions read
-// the same bytes unless the file was written within the clock's tick between them.
+// the same bytes unless the file was written within the clock's tick between them. The time of
+// the last change of the file's status comes with it: a program can put a file's modification
+// time back after writing it, but not that one.
 struct FileVersion {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
     auto operator<=>(const FileVersion&) const = default;
 };
+
+// The version of the file the path names now, following links; all zero when there is none.
+FileVersion FileVersionAt(const std::string& path);
 
 // A file a request reads, opened only when it is a regular file. The name is looked at before
 // anything opens it, so a device is never opened; the open itself never waits, so a FIFO put in

@@ -4,6 +4,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <utility>
 
 // A table of at most a stated number of entries, for what a long-lived process learns from
@@ -67,6 +68,16 @@ public:
         return dropped;
     }
 
+    // Drops the entry used longest ago, if any, and answers its value.
+    std::optional<Value> dropLeastRecent() {
+        if (mEntries.empty())
+            return std::nullopt;
+        std::optional<Value> dropped(std::move(mEntries.front().second));
+        mIndex.erase(std::cref(mEntries.front().first));
+        mEntries.pop_front();
+        return dropped;
+    }
+
     std::size_t size() const { return mEntries.size(); }
     bool empty() const { return mEntries.empty(); }
     std::size_t bound() const { return mBound; }
@@ -80,11 +91,6 @@ public:
     const_iterator end() const { return mEntries.end(); }
 
 private:
-    void dropLeastRecent() {
-        mIndex.erase(std::cref(mEntries.front().first));
-        mEntries.pop_front();
-    }
-
     std::size_t mBound;
     std::list<Entry> mEntries;   // least recently used first
     std::map<std::reference_wrapper<const Key>, typename std::list<Entry>::iterator, std::less<Key>> mIndex;

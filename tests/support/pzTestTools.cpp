@@ -100,6 +100,16 @@ std::set<std::string> namesIn(const std::filesystem::path& folder) {
     return names;
 }
 
+int descriptorsUnder(const std::filesystem::path& folder) {
+    const std::filesystem::path canonical = std::filesystem::canonical(folder);
+    int count = 0;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        count += std::filesystem::read_symlink(entry.path(), unreadable).parent_path() == canonical ? 1 : 0;
+    }
+    return count;
+}
+
 std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir) {
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
     std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

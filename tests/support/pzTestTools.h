@@ -32,6 +32,8 @@ std::string readText(const std::filesystem::path& path);
 std::filesystem::path scratchDir(const std::string& name);
 // The names of the items in a folder: a file that a writer left behind shows as one too many.
 std::set<std::string> namesIn(const std::filesystem::path& folder);
+// How many of this process's descriptors are open on files directly in the folder.
+int descriptorsUnder(const std::filesystem::path& folder);
 
 // Environment assignments for a command line that runs a sanitized program which loads a
 // library with thread-local data (the plug-in): the address checker's record of dynamically

@@ -1,0 +1,64 @@
+#pragma once
+
+// Files that a long-lived reader keeps in use but reads only now and then, such as the font files
+// behind the faces of the text stand-ins: each is known by its path and the version it was opened
+// at, and no descriptor belongs to a reader. At most `mostOpen` descriptors are open at once, the
+// one used longest ago closing first, so that however many files are in use the process keeps
+// descriptors to spare; a file whose descriptor was closed is opened again by its path when it is
+// next read, and read only while it is still the same version, so that a reader never reads
+// another file's bytes as its own. Reads of up to a block go through a cache of at most
+// `mostBlocks` blocks of the files, so that a reader of a few bytes at a time costs a few system
+// calls, and a file opened again reads what was read of it before from memory.
+#include "linux/ReadableFile.h"
+#include "linux/RecentlyUsedMap.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class OpenFilePool {
+public:
+    static constexpr std::size_t kBlockBytes = 8192;
+
+    OpenFilePool(std::size_t mostOpen, std::size_t mostBlocks);
+    ~OpenFilePool();
+    OpenFilePool(const OpenFilePool&) = delete;
+    OpenFilePool& operator=(const OpenFilePool&) = delete;
+
+    // Opens the regular file at path as it stands now (as ReadableFile does: the name looked at
+    // first, opened without waiting) and keeps it among the open files: 0 and its version, or the
+    // errno value. Wanting a descriptor, the pool closes its own before it gives up (EMFILE).
+    int open(const std::string& path, FileVersion& version);
+
+    // Up to count bytes from offset of the file at path as it was at version: fewer at its end,
+    // and none (-1) when they cannot be read, such as when the path no longer names that version
+    // of the file and its bytes are not at hand.
+    std::int64_t read(const std::string& path, const FileVersion& version, std::uint64_t offset, void* buffer,
+                      std::size_t count);
+
+    // How many descriptors are open, and how many blocks are kept.
+    std::size_t openCount() const;
+    std::size_t blockCount() const;
+
+private:
+    struct BlockKey {
+        FileVersion version;
+        std::uint64_t index = 0;
+        auto operator<=>(const BlockKey&) const = default;
+    };
+    struct Block {
+        std::unique_ptr<unsigned char[]> bytes;   // kBlockBytes, of which `size` were read
+        std::size_t size = 0;
+    };
+
+    const ReadableFile* descriptorOf(const std::string& path, const FileVersion& version);
+    std::unique_ptr<ReadableFile> openWithRoom(const std::string& path);
+    void keepOpen(std::unique_ptr<ReadableFile> file);
+    const Block* blockOf(const std::string& path, const FileVersion& version, std::uint64_t index);
+
+    mutable std::mutex mLock;
+    RecentlyUsedMap<FileVersion, std::unique_ptr<ReadableFile>> mOpen;
+    RecentlyUsedMap<BlockKey, Block> mBlocks;
+};
