@@ -101,15 +101,23 @@ Usage runTimed(HostRun& run, const std::string& options, const std::string& laun
     return usage;
 }
 
-StepsRun runLoadedSteps(const std::string& plugin, const fs::path& folder,
-                        const std::vector<std::string>& steps, const std::string& environment) {
-    fs::create_directories(folder);
+std::string loadedStepsCommand(const std::string& plugin, const fs::path& folder,
+                               const std::vector<std::string>& steps, const std::string& environment,
+                               const std::string& launcher) {
     std::string command = environment + " " + pztest::sanitizedProgramEnvironment() +
-                          " LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS
-                          " '" PZ_LOADED_HOST_STEPS "' " +
-                          pztest::shellQuote(plugin) + " " + pztest::shellQuote(folder.string());
+                          " LSAN_OPTIONS=print_suppressions=0:suppressions=" PZ_LSAN_SUPPRESSIONS " " +
+                          launcher + " '" PZ_LOADED_HOST_STEPS "' " + pztest::shellQuote(plugin) + " " +
+                          pztest::shellQuote(folder.string());
     for (const std::string& step : steps)
         command += " " + pztest::shellQuote(step);
+    return command;
+}
+
+StepsRun runLoadedSteps(const std::string& plugin, const fs::path& folder,
+                        const std::vector<std::string>& steps, const std::string& environment,
+                        const std::string& launcher) {
+    fs::create_directories(folder);
+    const std::string command = loadedStepsCommand(plugin, folder, steps, environment, launcher);
     const fs::path err = folder / "stderr.txt";
     StepsRun run;
     run.exitCode =
@@ -201,6 +209,14 @@ Pixels crop(const Pixels& p, int left, int top, int right, int bottom) {
             for (int c = 0; c < 3; ++c)
                 out.rgb.push_back(p.channel(x, y, c));
     return out;
+}
+
+int darkPixels(const Pixels& p) {
+    int count = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            count += p.channel(x, y, 0) < 128 ? 1 : 0;
+    return count;
 }
 
 bool near(const Pixels& p, int x, int y, int r, int g, int b, int tolerance) {

@@ -71,12 +71,20 @@ struct StepsRun {
     std::string err;
 };
 
-// Runs the steps host over the plug-in library at `plugin` (PZ_PLUGIN_LIBRARY or
+// The command that runs the steps host over the plug-in library at `plugin` (PZ_PLUGIN_LIBRARY or
 // PZ_WINDOWS_PLUGIN_LIBRARY) with its database file in `folder`, where it writes each request's
-// answers (answer-N.TYPE), and the steps ("draw=FILE", "run=COMMAND", "beside=COMMAND", each
-// one argument); `environment` ("NAME=value ...") is set for it alone.
+// answer (answer-N.TYPE, or answer-N.error), and the steps ("draw=FILE", "run=COMMAND",
+// "beside=COMMAND", "descriptors=FILE", each one argument); `environment` ("NAME=value ...") is
+// set for it alone, and a launcher, when given, starts it (prlimit, say). A step of another steps
+// host may run it: a host loaded afresh between the kept host's requests.
+std::string loadedStepsCommand(const std::string& plugin, const std::filesystem::path& folder,
+                               const std::vector<std::string>& steps, const std::string& environment = "",
+                               const std::string& launcher = "");
+
+// Runs the steps host's command, its folder made.
 StepsRun runLoadedSteps(const std::string& plugin, const std::filesystem::path& folder,
-                        const std::vector<std::string>& steps, const std::string& environment = "");
+                        const std::vector<std::string>& steps, const std::string& environment = "",
+                        const std::string& launcher = "");
 
 // Runs the host on the script text in a fresh folder named after the case.
 HostRun runScript(const std::string& caseName, const std::string& script);
@@ -126,6 +134,9 @@ Pixels blockAverages(const Pixels& p, int block);
 // The rectangle from (left, top) to (right, bottom), exclusive and clamped to the picture, as a
 // picture of its own; empty when nothing of it lies inside.
 Pixels crop(const Pixels& p, int left, int top, int right, int bottom);
+
+// How many pixels are dark (red below half): the ink of black text on a light page.
+int darkPixels(const Pixels& p);
 
 // True when the pixel is within the tolerance of the colour on every channel.
 bool near(const Pixels& p, int x, int y, int r, int g, int b, int tolerance);

@@ -74,12 +74,7 @@ std::string twentyFourFamilies() {
 
 // Dark pixels in the rectangle (the page has a dark frame one pixel wide).
 int inked(const pze2e::Pixels& page, int left, int top, int right, int bottom) {
-    const pze2e::Pixels part = pze2e::crop(page, left, top, right, bottom);
-    int count = 0;
-    for (int y = 0; y < part.height; ++y)
-        for (int x = 0; x < part.width; ++x)
-            count += part.channel(x, y, 0) < 128 ? 1 : 0;
-    return count;
+    return pze2e::darkPixels(pze2e::crop(page, left, top, right, bottom));
 }
 
 // The request run twice in the font folder, the first to fill the folder's caches, and the

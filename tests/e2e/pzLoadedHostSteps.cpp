@@ -5,12 +5,16 @@
 //
 // "draw=FILE" makes a request of the script in FILE; the entries of the container it answers are
 // written to FOLDER/answer-N.TYPE (N counts the requests from 1, TYPE is the entry's type in lower
-// case: png, jpeg, ...), and an error answer is printed. "run=COMMAND" runs the shell command and
-// waits for it. "beside=COMMAND" starts the shell command as the next request starts, and after
-// that request checks that the command has ended while the request ran.
+// case: png, jpeg, ...), and an error answer's text to FOLDER/answer-N.error, and printed: a test
+// compares each request's outcome, an error among them, with what a plug-in loaded afresh answers.
+// "run=COMMAND" runs the shell command and waits for it. "beside=COMMAND" starts the shell command
+// as the next request starts, and after that request checks that the command has ended while the
+// request ran. "descriptors=FILE" writes to FILE what each of the process's open descriptors names
+// (a path, "socket:[...]", ...), one a line: what the plug-in holds open between requests.
 //
-// Exits 0 when every request answered a container and every command ended with 0 (a command
-// started beside a request within it), 1 otherwise; a plug-in that ends the process ends it.
+// Exits 0 when every answer and list was written and every command ended with 0 (a command started
+// beside a request within it), whatever the requests answered; 1 otherwise. A plug-in that ends
+// the process ends it.
 #include "pzLoadedPlugin.h"
 
 #include <spawn.h>
@@ -24,6 +28,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 extern char** environ;
@@ -56,21 +61,55 @@ Ended waitFor(pid_t child) {
     return ended;
 }
 
-// The container's entries written beside each other; false for an error answer.
-bool writeEntries(const fmx::Data& result, const fs::path& folder, int request) {
+// The bytes in a file of the folder; false, said on standard error, when it could not be written
+// (the process may have no descriptor left).
+bool writeFile(const fs::path& file, const char* bytes, std::size_t count) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes, static_cast<std::streamsize>(count));
+    out.close();
+    if (!out)
+        std::cerr << "could not write " << file.string() << "\n";
+    return static_cast<bool>(out);
+}
+
+std::string answerName(int request, const std::string& type) {
+    return "answer-" + std::to_string(request) + "." + type;
+}
+
+// The container's entries written beside each other, or the error answer's text, which is
+// printed too; false when a file could not be written.
+bool writeAnswer(const fmx::Data& result, const fs::path& folder, int request) {
     const fmx::BinaryData* container = result.GetBinaryData();
-    if (container == nullptr)
-        return false;
+    if (container == nullptr) {
+        const std::string error = fmx::host::ToUtf8(result.GetAsText().units());
+        std::cerr << "request " << request << " answered error: " << error << "\n";
+        return writeFile(folder / answerName(request, "error"), error.data(), error.size());
+    }
+    bool written = true;
     for (std::int32_t i = 0; i < container->GetCount(); ++i) {
         std::string type = container->GetType(i).AsString();
         type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
         std::transform(type.begin(), type.end(), type.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         const std::vector<std::uint8_t>& data = container->GetData(i);
-        std::ofstream(folder / ("answer-" + std::to_string(request) + "." + type), std::ios::binary)
-            .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        written = writeFile(folder / answerName(request, type), reinterpret_cast<const char*>(data.data()),
+                            data.size()) &&
+                  written;
     }
-    return true;
+    return written;
+}
+
+// What each open descriptor of the process names, one a line, in the file; false when it could
+// not be written.
+bool writeDescriptors(const fs::path& file) {
+    std::string names;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd", ignored)) {
+        const fs::path named = fs::read_symlink(entry.path(), ignored);
+        if (!ignored)   // a descriptor closed since the listing names nothing
+            names += named.string() + "\n";
+    }
+    return writeFile(file, names.data(), names.size());
 }
 
 } // namespace
@@ -98,10 +137,7 @@ int main(int argc, char** argv) {
             ++request;
             fmx::Data result;
             pzloaded::draw(plugin, environment, pzloaded::readFile(argument), result);
-            if (!writeEntries(result, folder, request)) {
-                std::cerr << "request " << request << " answered " << pzloaded::answerOf(result) << "\n";
-                ok = false;
-            }
+            ok = writeAnswer(result, folder, request) && ok;
             if (beside >= 0) {
                 const Ended ended = waitFor(beside);
                 if (!ended.already || !ended.succeeded) {
@@ -116,6 +152,8 @@ int main(int argc, char** argv) {
                 std::cerr << "the command failed: " << argument << "\n";
                 ok = false;
             }
+        } else if (kind == "descriptors") {
+            ok = writeDescriptors(argument) && ok;
         } else if (kind == "beside") {
             beside = startShell(argument);
             if (beside < 0) {
