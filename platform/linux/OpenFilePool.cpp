@@ -7,11 +7,14 @@
 
 namespace {
 
-bool wantsDescriptor(int error) { return error == EMFILE || error == ENFILE; }
+bool wantsDescriptor(int error) {
+    return error == EMFILE || error == ENFILE;
+}
 
 } // namespace
 
-OpenFilePool::OpenFilePool(std::size_t mostOpen, std::size_t mostBlocks) : mOpen(mostOpen), mBlocks(mostBlocks) {}
+OpenFilePool::OpenFilePool(std::size_t mostOpen, std::size_t mostBlocks)
+    : mOpen(mostOpen), mBlocks(mostBlocks) {}
 
 OpenFilePool::~OpenFilePool() = default;
 
@@ -48,7 +51,7 @@ const ReadableFile* OpenFilePool::descriptorOf(const std::string& path, const Fi
         return kept->get();
     std::unique_ptr<ReadableFile> file = openWithRoom(path);
     if (file->error() != 0 || file->version() != version)
-        return nullptr;   // gone, or another file (or another state of it) by now
+        return nullptr; // gone, or another file (or another state of it) by now
     const ReadableFile* opened = file.get();
     keepOpen(std::move(file));
     return opened;
@@ -94,12 +97,12 @@ std::int64_t OpenFilePool::read(const std::string& path, const FileVersion& vers
             return done > 0 ? static_cast<std::int64_t>(done) : -1;
         const std::size_t within = static_cast<std::size_t>(at % kBlockBytes);
         if (within >= block->size)
-            break;   // the file ends before
+            break; // the file ends before
         const std::size_t taken = std::min(count - done, block->size - within);
         std::memcpy(out + done, block->bytes.get() + within, taken);
         done += taken;
         if (block->size < kBlockBytes)
-            break;   // the file's last block
+            break; // the file's last block
     }
     return static_cast<std::int64_t>(done);
 }

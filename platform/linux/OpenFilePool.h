@@ -49,7 +49,7 @@ private:
         auto operator<=>(const BlockKey&) const = default;
     };
     struct Block {
-        std::unique_ptr<unsigned char[]> bytes;   // kBlockBytes, of which `size` were read
+        std::unique_ptr<unsigned char[]> bytes; // kBlockBytes, of which `size` were read
         std::size_t size = 0;
     };
 

@@ -18,7 +18,8 @@ int kindError(mode_t mode) {
 FileVersion versionOf(const struct stat& status) {
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
             static_cast<std::uint64_t>(status.st_size), static_cast<std::int64_t>(status.st_mtim.tv_sec),
-            static_cast<std::int64_t>(status.st_mtim.tv_nsec), static_cast<std::int64_t>(status.st_ctim.tv_sec),
+            static_cast<std::int64_t>(status.st_mtim.tv_nsec),
+            static_cast<std::int64_t>(status.st_ctim.tv_sec),
             static_cast<std::int64_t>(status.st_ctim.tv_nsec)};
 }
 
@@ -85,13 +86,6 @@ std::int64_t ReadableFile::readAt(std::uint64_t offset, void* buffer, std::size_
         total += static_cast<std::size_t>(got);
     }
     return static_cast<std::int64_t>(total);
-}
-
-FileVersion ReadableFile::currentVersion() const {
-    struct stat now {};
-    if (mDescriptor < 0 || ::fstat(mDescriptor, &now) != 0)
-        return {};
-    return versionOf(now);
 }
 
 FileVersion FileVersionAt(const std::string& path) {

@@ -48,9 +48,6 @@ public:
     // Up to count bytes from offset into buffer; fewer only at the end of the file. The number
     // read, or -1 on a failure.
     std::int64_t readAt(std::uint64_t offset, void* buffer, std::size_t count) const;
-    // The open file's state as it stands now, which differs from version() once the file has
-    // been written; all zero when it can no longer be taken.
-    FileVersion currentVersion() const;
 
 private:
     int mDescriptor = -1;

@@ -1,5 +1,6 @@
 #include "macos/FontFile.h"
 
+#include "linux/OpenFilePool.h"
 #include "linux/ReadableFile.h"
 
 #include <cairo-ft.h>
@@ -7,54 +8,34 @@
 #include <fontconfig/fontconfig.h>
 #include <fontconfig/fcfreetype.h>
 
-#include <map>
-#include <mutex>
+#include <cerrno>
+#include <cstdint>
 
 namespace {
 
-// The open font files the faces read, by the version of the file each was opened at: the text
-// stand-ins open the same file for several faces (each style a family lacks, the measuring and
-// the drawing of the --windows plug-in), and they share one descriptor of it. An entry lives as
-// long as a face holds its file: the open faces bound the table.
-class SharedFontFiles {
-public:
-    static SharedFontFiles& shared() {
-        static auto* files = new SharedFontFiles;   // never destroyed: faces may outlive statics
-        return *files;
-    }
-
-    // The regular file at path, open; the descriptor a face holds already when the file is as
-    // it stood when that face opened it. Null when it does not open.
-    std::shared_ptr<ReadableFile> fileAt(const std::string& path) {
-        auto opened = std::make_shared<ReadableFile>(path);
-        if (opened->error() != 0)
-            return nullptr;
-        const std::lock_guard<std::mutex> lock(mLock);
-        const auto known = mFiles.find(opened->version());
-        if (known != mFiles.end())
-            if (std::shared_ptr<ReadableFile> held = known->second.lock())
-                return held;
-        std::erase_if(mFiles, [](const auto& entry) { return entry.second.expired(); });
-        mFiles[opened->version()] = opened;
-        return opened;
-    }
-
-private:
-    std::mutex mLock;
-    std::map<FileVersion, std::weak_ptr<ReadableFile>> mFiles;
-};
+// The font files the process's faces read, whichever stand-in opened them.
+OpenFilePool& fontFiles() {
+    // Never destroyed: faces may outlive statics.
+    static auto* files = new OpenFilePool(kMostFontFilesOpen, kMostFontFileBlocks);
+    return *files;
+}
 
 // FreeType's reads of a face's file: a count of 0 asks whether the offset lies within the file
 // (0: it does); any other count answers how many bytes were read, fewer than asked (which
-// FreeType answers as an error) when the file has been cut short since the face opened.
+// FreeType answers as an error) when the file has been cut short or replaced since the face opened.
 unsigned long readFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
                            unsigned long count) {
     if (count == 0)
         return offset <= stream->size ? 0 : 1;
-    const auto* file = static_cast<const ReadableFile*>(stream->descriptor.pointer);
-    const std::int64_t got = file->readAt(offset, buffer, count);
+    const auto* face = static_cast<const FontFileFace*>(stream->descriptor.pointer);
+    const std::int64_t got = fontFiles().read(face->path(), face->version(), offset, buffer, count);
     return got > 0 ? static_cast<unsigned long>(got) : 0;
 }
+
+// Failures that may pass by themselves, after which the same file may well open.
+bool passes(int error) { return error == EMFILE || error == ENFILE || error == ENOMEM; }
+
+thread_local FontFileLooks* tInnermostLooks = nullptr;
 
 } // namespace
 
@@ -67,19 +48,34 @@ FT_Library FontFreeType() {
     return library;
 }
 
-FontFileFace::FontFileFace(std::shared_ptr<ReadableFile> file) : mFile(std::move(file)) {
-    mStream.descriptor.pointer = mFile.get();
-    mStream.size = static_cast<unsigned long>(mFile->size());
+FontFileLooks::FontFileLooks() : mOuter(tInnermostLooks) { tInnermostLooks = this; }
+
+FontFileLooks::~FontFileLooks() { tInnermostLooks = mOuter; }
+
+void FontFileLooks::note(const std::string& path, const FileVersion& version, bool passing) {
+    if (tInnermostLooks == nullptr)
+        return;
+    tInnermostLooks->files.push_back({path, version});
+    tInnermostLooks->passing = tInnermostLooks->passing || passing;
+}
+
+FontFileFace::FontFileFace(std::string path, const FileVersion& version)
+    : mPath(std::move(path)), mVersion(version) {
+    mStream.descriptor.pointer = this;
+    mStream.size = static_cast<unsigned long>(mVersion.size);
     mStream.read = readFontFile;
 }
 
 std::shared_ptr<FontFileFace> FontFileFace::open(const std::string& path, int index) {
     if (index < 0 || FontFreeType() == nullptr)
         return nullptr;
-    std::shared_ptr<ReadableFile> file = SharedFontFiles::shared().fileAt(path);
-    if (file == nullptr)
+    FileVersion version;
+    if (const int error = fontFiles().open(path, version); error != 0) {
+        FontFileLooks::note(path, FileVersionAt(path), passes(error));
         return nullptr;
-    std::shared_ptr<FontFileFace> opened(new FontFileFace(std::move(file)));
+    }
+    FontFileLooks::note(path, version, false);
+    std::shared_ptr<FontFileFace> opened(new FontFileFace(path, version));
     FT_Open_Args arguments{};
     arguments.flags = FT_OPEN_STREAM;
     arguments.stream = &opened->mStream;
@@ -96,10 +92,6 @@ FontFileFace::~FontFileFace() {
     if (mFace != nullptr)
         FT_Done_Face(mFace);
 }
-
-const FileVersion& FontFileFace::version() const { return mFile->version(); }
-
-FileVersion FontFileFace::currentVersion() const { return mFile->currentVersion(); }
 
 void* RetainFontFileFace(const std::shared_ptr<FontFileFace>& face) {
     return new std::shared_ptr<FontFileFace>(face);

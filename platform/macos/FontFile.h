@@ -1,24 +1,28 @@
 #pragma once
 
-// One face of a font file, for the text stand-ins: FreeType reads it through a descriptor of the
-// file that was checked (a regular file, opened without waiting), which stays open as long as the
-// face, and whatever else shapes or draws the face (HarfBuzz, cairo) is handed that face, never
-// the file's name, so that no later opening can find another file there, or a FIFO that makes the
-// request wait. A face costs the parts of the file read of it, not the whole file. Nothing of the
-// file is mapped: a font file rewritten in place (as copying a newer font over an installed one
-// does) cuts the file first, and a mapping of it would end the process at the next read of a page
-// past the file's new end, where a read of the descriptor comes back short and FreeType answers
-// an error for what it was reading.
+// One face of a font file, for the text stand-ins. FreeType reads it through the process's pool of
+// open font files: the file that was checked when the face opened (a regular file, opened without
+// waiting) and only that version of it, so that no later opening can find another file there, or a
+// FIFO that makes the request wait; whatever else shapes or draws the face (HarfBuzz, cairo) is
+// handed that face, never the file's name. A face costs the parts of the file read of it, not the
+// whole file, and holds no descriptor: at most kMostFontFilesOpen descriptors of font files are
+// open in the process, whatever number of faces the stand-ins and cairo's caches keep. Nothing of
+// the file is mapped: a font file rewritten in place (as copying a newer font over an installed
+// one does) cuts the file first, and a mapping of it would end the process at the next read of a
+// page past the file's new end, where a read of the descriptor comes back short and FreeType
+// answers an error for what it was reading.
 #include "linux/ReadableFile.h"
 #include "linux/RecentlyUsedMap.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 // As cairo and fontconfig declare them.
 typedef struct _cairo_font_face cairo_font_face_t;   // NOLINT(bugprone-reserved-identifier)
@@ -27,13 +31,22 @@ typedef struct _FcPattern FcPattern;                 // NOLINT(bugprone-reserved
 // The process's FreeType library, made at its first use (null when it cannot be).
 FT_Library FontFreeType();
 
+// How many descriptors of font files the process holds open at the most: the text stand-ins' faces
+// read through them, the least recently used closing first, and a file closed is opened again by
+// its name when a face reads it next, read only while it is the same file. A host can spare 64 of
+// the 1,024 a process may usually open.
+inline constexpr std::size_t kMostFontFilesOpen = 64;
+// How many blocks of font files the pool keeps, of OpenFilePool::kBlockBytes each (2 MiB): what
+// FreeType reads a few bytes at a time (a glyph's advance, its outline, a table's header) comes
+// from them, and a face opened again finds most of what it reads there.
+inline constexpr std::size_t kMostFontFileBlocks = 256;
+
 class FontFileFace {
 public:
-    // The face numbered `index` in the file at path; null when the path names no regular file
-    // (the name is looked at before it is opened, and opened without waiting), when the index is
-    // negative (FreeType then answers a face that only counts the file's faces and draws nothing)
-    // or not one of the file's own faces, or when FreeType does not read it. Faces opened from
-    // the same file, as it stood when each was opened, share one open descriptor of it.
+    // The face numbered `index` in the file at path as it stands now; null when the path names no
+    // regular file (the name is looked at before it is opened, and opened without waiting), when
+    // the index is negative (FreeType then answers a face that only counts the file's faces and
+    // draws nothing) or not one of the file's own faces, or when FreeType does not read it.
     static std::shared_ptr<FontFileFace> open(const std::string& path, int index);
 
     ~FontFileFace();
@@ -42,18 +55,47 @@ public:
 
     // The face as FreeType read it; it lives as long as this object.
     FT_Face face() const { return mFace; }
-    // The file's state when the face was opened, and as it stands now: they differ once the
-    // file has been written (its size or modification time), after which the face's tables
-    // describe the file as it was and its glyphs are read from the file as it is.
-    const FileVersion& version() const;
-    FileVersion currentVersion() const;
+    // The file the face reads, and its version when the face opened: once the path names another
+    // file or the file has been written (its size or times), the face's glyphs no longer read,
+    // but for what was read of them before.
+    const std::string& path() const { return mPath; }
+    const FileVersion& version() const { return mVersion; }
 
 private:
-    explicit FontFileFace(std::shared_ptr<ReadableFile> file);
+    FontFileFace(std::string path, const FileVersion& version);
 
-    std::shared_ptr<ReadableFile> mFile;   // shared with the other faces of its version; only read
-    FT_StreamRec mStream{};                // FreeType keeps the face's position in it
+    std::string mPath;
+    FileVersion mVersion;
+    FT_StreamRec mStream{};   // FreeType keeps the face's position in it
     FT_Face mFace = nullptr;
+};
+
+// A font file as an opening of a face found it: its path, and the version of the file there then
+// (all zero where there was none).
+struct LookedAtFontFile {
+    std::string path;
+    FileVersion version;
+};
+
+// What FontFileFace::open looks at on this thread while one of these lives (the innermost): every
+// file it opened or tried, as it stood, so that an answer taken from them can be asked again once
+// one of them changes, and whether an opening failed for a reason that may pass by itself (no
+// descriptor or no memory to be had), after which the question is asked again at its next use.
+class FontFileLooks {
+public:
+    FontFileLooks();
+    ~FontFileLooks();
+    FontFileLooks(const FontFileLooks&) = delete;
+    FontFileLooks& operator=(const FontFileLooks&) = delete;
+
+    // Noted by FontFileFace::open in the innermost living FontFileLooks, if any.
+    static void note(const std::string& path, const FileVersion& version, bool passing);
+
+    std::vector<LookedAtFontFile> files;
+    bool passing = false;
+
+private:
+    FontFileLooks* mOuter;
 };
 
 // A reference to the face held by a C library's object (cairo's font face) as its user data,
@@ -67,32 +109,30 @@ void ReleaseFontFileFace(void* reference);
 // own face lives, which may be longer than the caller's. Null when cairo cannot hold it.
 cairo_font_face_t* CairoFontFaceOf(FcPattern* match, const std::shared_ptr<FontFileFace>& file);
 
-// How many faces each text stand-in keeps between requests. A kept face holds its file open and
-// what FreeType and HarfBuzz read of the file to measure and shape with (the character map, the
-// glyphs' locations and advances, the layout tables: tens of kilobytes for a Latin face, half a
-// megabyte to two for one of Chinese, Japanese or Korean), never the file itself. 64 hold the
+// How many faces each text stand-in keeps between requests. A kept face holds what FreeType and
+// HarfBuzz read of its file to measure and shape with (the character map, the glyphs' locations
+// and advances, the layout tables: tens of kilobytes for a Latin face, half a megabyte to two for
+// one of Chinese, Japanese or Korean), never the file itself nor a descriptor of it. 64 hold the
 // styles of the families of many drawings at once, while the plug-in, loaded for weeks, keeps
-// neither every font of the machine nor more descriptors than a host can spare: 128 for the two
-// stand-ins, and those of the faces that cairo's cache of recently drawn sizes holds a while after
-// they left (256 sizes at the most), well below the 1,024 a process may usually open.
+// nowhere near every font of the machine.
 inline constexpr std::size_t kMostFontFacesKept = 64;
 
-// How long a look at a kept face's file holds before its next use looks again. Each look is a
+// How long a look at a kept face's files holds before its next use looks again. Each look is a
 // system call, and a text looks up its face six times: a request of 3,000 short texts took 1.43
 // times the processor time when every use looked. A request lasts longer than this: a file
 // written between requests is seen by the next request's first text, unless that request starts
 // within the millisecond, when the file reads as if written during it.
 inline constexpr std::chrono::milliseconds kFontFileLookHolds{1};
 
-// The faces a text stand-in keeps between requests, by what was asked for each; a question whose
-// face does not open is kept too, so that it is not asked again for every text. At most
+// The faces a text stand-in keeps between requests, by what was asked for each, so that a loaded
+// plug-in draws what one loaded afresh would draw of the font files as they stand. A question
+// whose face does not open is kept too, so that it is not asked again for every text. At most
 // kMostFontFacesKept are kept, the least recently used leaving first, and a face that left is
-// opened again when it is asked for. A kept face whose file has been written since is opened
-// again when it is next asked for (its file looked at once in kFontFileLookHolds at the most), so
-// that a text draws the file as it now stands, as a plug-in loaded afresh would; while the file
-// as it stands does not open (cut short, half written), the kept face goes on drawing what it can
-// still read of it, so that a request the rewrite lands in still draws, and it is tried again
-// once the file changes once more. `Face` holds its file's face as `file`.
+// opened again when it is asked for. An answer is asked again at its next use once a file it was
+// taken from has changed under its name (written, cut, replaced, removed: its path is looked at,
+// once in kFontFileLookHolds at the most): the new answer is kept, a face that no longer opens
+// among them. A question whose face did not open for want of a descriptor or of memory is asked
+// again at every use. `Face` holds its file's face as `file`.
 template <typename Key, typename Face>
 class KeptFontFaces {
 public:
@@ -100,18 +140,18 @@ public:
     explicit KeptFontFaces(std::size_t mostFaces = kMostFontFacesKept) : mFaces(mostFaces) {}
 
     // The face kept for the question, opened by `open()` (which answers a std::unique_ptr<Face>,
-    // null when the face does not open) when none is kept or the kept face's file has changed;
+    // null when the face does not open) when none is kept or the kept answer is to be asked again;
     // null when none opens. The pointer holds until the next face is opened.
     template <typename Open>
     Face* face(const Key& key, Open open) {
         Kept* known = mFaces.find(key);
         if (known == nullptr) {
-            mFaces.put(key, keep(open()));
-            return mFaces.find(key)->face.get();
+            mFaces.put(key, opened(open));
+            known = mFaces.find(key);
+            return known == nullptr ? nullptr : known->face.get();
         }
-        if (fileChanged(*known))
-            if (std::unique_ptr<Face> reopened = open())
-                *known = keep(std::move(reopened));
+        if (known->askAgain || filesChanged(*known))
+            *known = opened(open);
         return known->face.get();
     }
 
@@ -121,31 +161,30 @@ public:
 private:
     struct Kept {
         std::unique_ptr<Face> face;
-        FileVersion seen;   // the face's file when it was last looked at
-        std::chrono::steady_clock::time_point lookedAt = std::chrono::steady_clock::now();
+        std::vector<LookedAtFontFile> files;   // what the answer was taken from
+        bool askAgain = false;
+        std::chrono::steady_clock::time_point lookedAt;
     };
 
-    static Kept keep(std::unique_ptr<Face> face) {
-        Kept kept{std::move(face), {}};
-        if (kept.face != nullptr && kept.face->file != nullptr)
-            kept.seen = kept.face->file->version();
+    template <typename Open>
+    static Kept opened(Open open) {
+        FontFileLooks looks;
+        Kept kept{open(), {}, false, std::chrono::steady_clock::now()};
+        kept.files = std::move(looks.files);
+        kept.askAgain = kept.face == nullptr && looks.passing;
         return kept;
     }
 
-    // Whether the kept face's file has changed since it was last looked at, looked at now unless
-    // it was within kFontFileLookHolds.
-    static bool fileChanged(Kept& kept) {
-        if (kept.face == nullptr || kept.face->file == nullptr)
-            return false;
+    // Whether a file the answer was taken from has changed under its name since, looked at now
+    // unless the last look was within kFontFileLookHolds.
+    static bool filesChanged(Kept& kept) {
         const auto now = std::chrono::steady_clock::now();
         if (now - kept.lookedAt < kFontFileLookHolds)
             return false;
         kept.lookedAt = now;
-        const FileVersion current = kept.face->file->currentVersion();
-        if (current == kept.seen)
-            return false;
-        kept.seen = current;
-        return true;
+        return std::any_of(kept.files.begin(), kept.files.end(), [](const LookedAtFontFile& file) {
+            return FileVersionAt(file.path) != file.version;
+        });
     }
 
     RecentlyUsedMap<Key, Kept> mFaces;

@@ -1,7 +1,8 @@
-// A face reads its file through a descriptor that stays open as long as the face, one descriptor
-// for all the faces of the file as it stands. A file written under an open face is told changed,
-// and what the face reads past the file's new end is FreeType's error, never a signal; a face
-// opened after it reads the file as it then is.
+// A face reads its file through the process's pool of open font files, which holds no more than
+// its bound of descriptors however many faces are open: one descriptor for all the faces of the
+// file as it stands, and a face whose descriptor was closed reads its file again by its name. A
+// file written under an open face is told changed, and what the face reads past the file's new
+// end is FreeType's error, never a signal; a face opened after it reads the file as it then is.
 #include "macos/FontFile.h"
 
 #include "support/pzTestTools.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,16 +35,6 @@ fs::path agedCopy(const std::string& name) {
     return fs::canonical(copy);
 }
 
-// How many of this process's descriptors are open on the file.
-int descriptorsOn(const fs::path& file) {
-    int count = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
-        std::error_code unreadable;
-        count += fs::read_symlink(entry.path(), unreadable) == file ? 1 : 0;
-    }
-    return count;
-}
-
 // Each glyph of the face as FreeType loads it, outline and all: '+' loaded with an outline, '0'
 // loaded without one (a space), '-' not loaded.
 std::string loadedGlyphs(const FontFileFace& face) {
@@ -56,7 +48,7 @@ std::string loadedGlyphs(const FontFileFace& face) {
     return loaded;
 }
 
-bool changed(const FontFileFace& face) { return face.currentVersion() != face.version(); }
+bool changed(const FontFileFace& face) { return FileVersionAt(face.path()) != face.version(); }
 
 // The same file written again, as a shell's ">" or cp writes over it: cut to nothing, then filled.
 void writeOver(const fs::path& file, const std::string& bytes) {
@@ -65,23 +57,30 @@ void writeOver(const fs::path& file, const std::string& bytes) {
 
 } // namespace
 
-TEST(FontFile, TheFacesOfAFileShareOneDescriptorOpenAsLongAsAnyOfThem) {
-    const fs::path copy = agedCopy("font-file-descriptor");
-    std::shared_ptr<FontFileFace> first = FontFileFace::open(copy.string(), 0);
-    std::shared_ptr<FontFileFace> again = FontFileFace::open(copy.string(), 0);
-    ASSERT_NE(first, nullptr);
+TEST(FontFile, FacesOfMoreFilesThanTheBoundHoldAtMostItsDescriptorsAndStillReadTheirFiles) {
+    const fs::path folder = pztest::scratchDir("font-file-descriptors");
+    std::vector<std::shared_ptr<FontFileFace>> faces;
+    for (std::size_t i = 0; i < kMostFontFilesOpen + 8; ++i) {
+        const fs::path copy = folder / ("copy-" + std::to_string(i) + ".ttf");
+        fs::copy_file(kFont, copy, fs::copy_options::overwrite_existing);
+        faces.push_back(FontFileFace::open(copy.string(), 0));
+        ASSERT_NE(faces.back(), nullptr);
+    }
+    const std::shared_ptr<FontFileFace> again = FontFileFace::open(faces.back()->path(), 0);
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(first->face(), again->face()) << "each face its own position in the file";
-    EXPECT_EQ(descriptorsOn(copy), 1);
-    first.reset();
-    EXPECT_EQ(descriptorsOn(copy), 1);
-    again.reset();
-    EXPECT_EQ(descriptorsOn(copy), 0);
+    EXPECT_NE(again->face(), faces.back()->face()) << "each face its own position in the file";
+    EXPECT_LE(pztest::descriptorsUnder(folder), static_cast<int>(kMostFontFilesOpen));
+    // The first faces' descriptors have closed: their glyphs are read through the file's name.
+    const std::string first = loadedGlyphs(*faces.front());
+    EXPECT_EQ(first.find('-'), std::string::npos);
+    EXPECT_EQ(first, loadedGlyphs(*faces.back()));
+    EXPECT_LE(pztest::descriptorsUnder(folder), static_cast<int>(kMostFontFilesOpen));
 }
 
 TEST(FontFile, AFileWrittenUnderAnOpenFaceIsToldChangedAndNothingIsReadPastItsNewEnd) {
     const std::string font = pztest::readText(kFont);
-    enum class Glyphs { kAsBefore, kOnlyThoseWithoutOutlines, kAnything };
+    // A glyph read before may still come from the blocks the pool keeps of the file as it was.
+    enum class Glyphs { kAsBefore, kAsBeforeOrWithoutOutlines, kAnything };
     const struct {
         const char* rewrite;
         std::function<void(const fs::path&)> write;
@@ -94,9 +93,9 @@ TEST(FontFile, AFileWrittenUnderAnOpenFaceIsToldChangedAndNothingIsReadPastItsNe
          Glyphs::kAsBefore, "DejaVu Sans"},
         {"cut to its first 20,000 bytes",
          [&](const fs::path& copy) { writeOver(copy, font.substr(0, kCutBytes)); }, true,
-         Glyphs::kOnlyThoseWithoutOutlines, nullptr},
+         Glyphs::kAsBeforeOrWithoutOutlines, nullptr},
         {"emptied", [](const fs::path& copy) { writeOver(copy, ""); }, true,
-         Glyphs::kOnlyThoseWithoutOutlines, nullptr},
+         Glyphs::kAsBeforeOrWithoutOutlines, nullptr},
         {"another font's bytes", [](const fs::path& copy) { writeOver(copy, pztest::readText(kOtherFont)); },
          true, Glyphs::kAnything, "Liberation Serif"},
     };
@@ -117,8 +116,9 @@ TEST(FontFile, AFileWrittenUnderAnOpenFaceIsToldChangedAndNothingIsReadPastItsNe
         const std::string after = loadedGlyphs(*face);   // a signal here ends the test
         if (c.glyphs == Glyphs::kAsBefore) {
             EXPECT_EQ(after, before);
-        } else if (c.glyphs == Glyphs::kOnlyThoseWithoutOutlines) {
-            EXPECT_EQ(after, withoutOutlines);
+        } else if (c.glyphs == Glyphs::kAsBeforeOrWithoutOutlines) {
+            for (std::size_t glyph = 0; glyph < after.size(); ++glyph)
+                ASSERT_TRUE(after[glyph] == before[glyph] || after[glyph] == withoutOutlines[glyph]) << glyph;
         }
         EXPECT_STREQ(face->face()->family_name, "DejaVu Sans");
 

@@ -229,45 +229,50 @@ TEST(FontManagerNames, MoreNamesOfNoFamilyLeaveTheHeapAsItWas) {
 }
 
 // The faces a text stand-in keeps stay within their number, the least recently used leaving
-// first; a face that left opens again when asked for, one that does not open is asked once, and a
-// kept face whose file has been written since opens again, or, while the file as it stands does
-// not open, stays until the file changes once more.
-TEST(KeptFontFaces, AtMostTheBoundAreKeptAndAFaceWhoseFileChangedOpensAgain) {
+// first; a face that left opens again when asked for, one that does not open is asked once while
+// its file stays as it is, and an answer whose file has changed under its name since (written,
+// cut, replaced by another file) is asked again: a face that no longer opens is kept no more.
+TEST(KeptFontFaces, AtMostTheBoundAreKeptAndAnAnswerWhoseFileChangedIsAskedAgain) {
     struct Face {
         std::shared_ptr<FontFileFace> file;
     };
-    const std::filesystem::path dir = pztest::scratchDir("kept-font-faces");
+    namespace fs = std::filesystem;
+    const fs::path dir = pztest::scratchDir("kept-font-faces");
     const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
     const std::string font = pztest::readText(dejavu + "DejaVuSansMono.ttf");
+    const std::string other = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf";
     const std::string files[] = {dejavu + "DejaVuSans.ttf", dejavu + "DejaVuSerif.ttf",
                                  (dir / "copy.ttf").string(), dejavu + "no-such-face.ttf"};
-    const char* const families[] = {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", nullptr};
-    std::filesystem::copy_file(dejavu + "DejaVuSansMono.ttf", files[2]);
+    fs::copy_file(dejavu + "DejaVuSansMono.ttf", files[2]);
     // An hour back, so that each write below changes the file whatever the clock's tick.
-    std::filesystem::last_write_time(files[2],
-                                     std::filesystem::last_write_time(files[2]) - std::chrono::hours(1));
+    fs::last_write_time(files[2], fs::last_write_time(files[2]) - std::chrono::hours(1));
     const struct {
-        char action;       // '?' asks for the file's face, '>' writes the file's first bytes over it
-        int file;          // index into files
-        std::size_t cut;   // '>': how many of the font's bytes are written
-        bool opened;       // '?': whether asking opened it
+        char action;          // '?' asks for the file's face, '>' writes the font's first bytes over
+                              // the file, 'R' renames another font over it
+        int file;             // index into files
+        std::size_t cut;      // '>': how many of the font's bytes are written
+        bool opened;          // '?': whether asking opened it
+        const char* family;   // '?': the family of the face answered; null: none
     } steps[] = {
-        {'?', 0, 0, true},  {'?', 1, 0, true},  {'?', 0, 0, false},
-        {'?', 2, 0, true},     // 1 leaves
-        {'?', 1, 0, true},     // 0 leaves
-        {'?', 2, 0, false},
-        {'>', 2, font.size(), false},
-        {'?', 2, 0, true},     // written again: opened again
-        {'?', 2, 0, false},
-        {'>', 2, 20000, false},
-        {'?', 2, 0, true},     // cut short: tried, and the kept face stays
-        {'?', 2, 0, false},    // not tried again for the same file
-        {'>', 2, font.size(), false},
-        {'?', 2, 0, true},     // whole again
-        {'?', 3, 0, true},     // 1 leaves
-        {'?', 3, 0, false},    // a face that does not open is not opened again
-        {'?', 2, 0, false},
-        {'?', 1, 0, true},
+        {'?', 0, 0, true, "DejaVu Sans"},       {'?', 1, 0, true, "DejaVu Serif"},
+        {'?', 0, 0, false, "DejaVu Sans"},
+        {'?', 2, 0, true, "DejaVu Sans Mono"},  // 1 leaves
+        {'?', 1, 0, true, "DejaVu Serif"},      // 0 leaves
+        {'?', 2, 0, false, "DejaVu Sans Mono"},
+        {'>', 2, font.size(), false, nullptr},
+        {'?', 2, 0, true, "DejaVu Sans Mono"},  // written again: opened again
+        {'?', 2, 0, false, "DejaVu Sans Mono"},
+        {'>', 2, 20000, false, nullptr},
+        {'?', 2, 0, true, nullptr},             // cut short: tried, and no face is kept
+        {'?', 2, 0, false, nullptr},            // not tried again for the same file
+        {'>', 2, font.size(), false, nullptr},
+        {'?', 2, 0, true, "DejaVu Sans Mono"},  // whole again
+        {'R', 2, 0, false, nullptr},
+        {'?', 2, 0, true, "Liberation Serif"},  // another file under the name
+        {'?', 3, 0, true, nullptr},             // 1 leaves
+        {'?', 3, 0, false, nullptr},            // a face that does not open is not opened again
+        {'?', 2, 0, false, "Liberation Serif"},
+        {'?', 1, 0, true, "DejaVu Serif"},
     };
     KeptFontFaces<int, Face> faces(2);
     std::string done;
@@ -279,6 +284,12 @@ TEST(KeptFontFaces, AtMostTheBoundAreKeptAndAFaceWhoseFileChangedOpensAgain) {
             std::ofstream(files[step.file], std::ios::binary | std::ios::trunc) << font.substr(0, step.cut);
             continue;
         }
+        if (step.action == 'R') {
+            const fs::path renamed = dir / "renamed.ttf";
+            fs::copy_file(other, renamed, fs::copy_options::overwrite_existing);
+            fs::rename(renamed, files[step.file]);
+            continue;
+        }
         bool opened = false;
         Face* face = faces.face(step.file, [&] {
             opened = true;
@@ -286,9 +297,9 @@ TEST(KeptFontFaces, AtMostTheBoundAreKeptAndAFaceWhoseFileChangedOpensAgain) {
             return file == nullptr ? nullptr : std::make_unique<Face>(Face{file});
         });
         EXPECT_EQ(opened, step.opened);
-        ASSERT_EQ(face != nullptr, families[step.file] != nullptr);
+        ASSERT_EQ(face != nullptr, step.family != nullptr);
         if (face != nullptr) {
-            EXPECT_STREQ(face->file->face()->family_name, families[step.file]);
+            EXPECT_STREQ(face->file->face()->family_name, step.family);
         }
         EXPECT_LE(faces.size(), 2u);
     }

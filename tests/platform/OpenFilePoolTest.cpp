@@ -35,7 +35,9 @@ std::string bytesOf(int file, std::size_t size) {
     return bytes;
 }
 
-void write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 std::string readOf(OpenFilePool& pool, const fs::path& path, const FileVersion& version, std::uint64_t offset,
                    std::size_t count) {
@@ -63,8 +65,9 @@ TEST(OpenFilePool, ReadsEachFileAsItIsWithinItsBoundsOfDescriptorsAndBlocks) {
     const struct {
         std::uint64_t offset;
         std::size_t count;
-    } reads[] = {{0, 4},          {kBlock - 2, 4},     {kBlock, kBlock},  {1, kBlock + 5},
-                 {3 * kBlock, 200}, {3 * kBlock + 120, 10}, {5 * kBlock, 4}, {kBlock - 1, 1}};
+    } reads[] = {{0, 4},          {kBlock - 2, 4},   {kBlock, kBlock},
+                 {1, kBlock + 5}, {3 * kBlock, 200}, {3 * kBlock + 120, 10},
+                 {5 * kBlock, 4}, {kBlock - 1, 1}};
     for (int round = 0; round < 2; ++round) {
         for (int file = 0; file < 3; ++file) {
             const std::string bytes = bytesOf(file, sizes[file]);
@@ -72,7 +75,8 @@ TEST(OpenFilePool, ReadsEachFileAsItIsWithinItsBoundsOfDescriptorsAndBlocks) {
                 SCOPED_TRACE("file " + std::to_string(file) + " at " + std::to_string(r.offset) + ", " +
                              std::to_string(r.count));
                 const std::string expected = r.offset >= bytes.size() ? "" : bytes.substr(r.offset, r.count);
-                EXPECT_EQ(readOf(pool, folder / std::to_string(file), versions[file], r.offset, r.count), expected);
+                EXPECT_EQ(readOf(pool, folder / std::to_string(file), versions[file], r.offset, r.count),
+                          expected);
                 EXPECT_LE(pool.openCount(), kMostOpen);
                 EXPECT_LE(pztest::descriptorsUnder(folder), static_cast<int>(kMostOpen));
                 EXPECT_LE(pool.blockCount(), kMostBlocks);
