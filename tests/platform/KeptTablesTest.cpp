@@ -304,3 +304,26 @@ TEST(KeptFontFaces, AtMostTheBoundAreKeptAndAnAnswerWhoseFileChangedIsAskedAgain
         EXPECT_LE(faces.size(), 2u);
     }
 }
+
+// A face that did not open for a reason that may pass by itself (no descriptor or memory to be
+// had) is asked again at its very next use, where one whose file does not read waits for the file
+// to change.
+TEST(KeptFontFaces, AFaceThatFoundNoDescriptorIsAskedAgainAtItsNextUse) {
+    struct Face {
+        std::shared_ptr<FontFileFace> file;
+    };
+    KeptFontFaces<int, Face> faces(2);
+    for (const bool passing : {true, false}) {
+        SCOPED_TRACE(passing ? "no descriptor to be had" : "a file that does not read");
+        int asked = 0;
+        const std::string file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        const auto open = [&] {
+            ++asked;
+            FontFileLooks::note(file, FileVersionAt(file), passing);   // the file as it stands
+            return std::unique_ptr<Face>();
+        };
+        EXPECT_EQ(faces.face(passing ? 1 : 2, open), nullptr);
+        EXPECT_EQ(faces.face(passing ? 1 : 2, open), nullptr);
+        EXPECT_EQ(asked, passing ? 2 : 1);
+    }
+}
