@@ -126,7 +126,8 @@ TEST_F(RunScripts, AFailedBuildShowsWhereItFailedAboveTheEndOfItsLog) {
 }
 
 // A failing stage does not stop the test command: the release requests and the clang build run
-// after the sanitized tests failed, and the run ends with every stage and test that failed.
+// after the sanitized tests failed, and the run ends with every stage and test that failed, each
+// once, a parameterised case by its name alone where its lines add ", where GetParam() = ...".
 TEST_F(RunScripts, TestRunsEveryStageAndEndsWithTheStagesAndTestsThatFailed) {
     const fs::path stages = tree / "stages.txt";
     writeProgram(tree / "bin" / "cmake",
@@ -137,7 +138,10 @@ TEST_F(RunScripts, TestRunsEveryStageAndEndsWithTheStagesAndTestsThatFailed) {
                  "echo \"tested in $PWD\" >> " + pztest::shellQuote(stages.string()) + "\n"
                  "case $PWD in */test-release) echo '100% tests passed'; exit 0 ;; esac\n"
                  "echo '[ RUN      ] PdfPictures.Vast'; echo '[  FAILED  ] PdfPictures.Vast (12 ms)'\n"
-                 "echo '[  FAILED  ] 1 test, listed below:'; echo '[  FAILED  ] PdfPictures.Vast'\n"
+                 "echo '[ RUN      ] Sizes/Scaled.Draws/3'\n"
+                 "echo '[  FAILED  ] Sizes/Scaled.Draws/3, where GetParam() = 4 (7 ms)'\n"
+                 "echo '[  FAILED  ] 2 tests, listed below:'; echo '[  FAILED  ] PdfPictures.Vast'\n"
+                 "echo '[  FAILED  ] Sizes/Scaled.Draws/3'\n"
                  "echo; echo 'The following tests FAILED:'\n"
                  "printf '\\t  7 - test_e2e_2 (Failed)\\n'; exit 8\n");
     const pztest::RunResult r = runScript("scripts/test");
@@ -149,6 +153,7 @@ TEST_F(RunScripts, TestRunsEveryStageAndEndsWithTheStagesAndTestsThatFailed) {
     const std::string summary = "test: 2 of 3 stages failed:\n"
                                 "  sanitized build and tests\n"
                                 "    PdfPictures.Vast\n"
+                                "    Sizes/Scaled.Draws/3\n"
                                 "    test_e2e_2 (Failed)\n"
                                 "  clang compile\n";
     ASSERT_GE(r.output.size(), summary.size()) << r.output;
