@@ -5,7 +5,6 @@
 
 #include <poppler.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -136,19 +135,9 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
     return document;
 }
 
-// Whole device pixels, from (left, top).
-struct DeviceArea {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    std::size_t bytes() const {
-        return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    }
-};
-
-// The device pixels the context's clip touches; empty when nothing of it is left.
-DeviceArea visibleDeviceArea(cairo_t* cairo) {
+// The bytes of an image of the device pixels the context's clip touches; 0 when nothing of it is
+// left.
+std::size_t visibleImageBytes(cairo_t* cairo) {
     cairo_matrix_t userToDevice;
     cairo_get_matrix(cairo, &userToDevice);
     cairo_identity_matrix(cairo);
@@ -159,11 +148,11 @@ DeviceArea visibleDeviceArea(cairo_t* cairo) {
     cairo_clip_extents(cairo, &x1, &y1, &x2, &y2);
     cairo_set_matrix(cairo, &userToDevice);
     if (!(x2 > x1) || !(y2 > y1))
-        return {};
-    const double left = std::floor(x1);
-    const double top = std::floor(y1);
-    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::ceil(x2) - left),
-            static_cast<int>(std::ceil(y2) - top)};
+        return 0;
+    const auto pixels = [](double from, double to) {
+        return static_cast<std::size_t>(std::ceil(to) - std::floor(from));
+    };
+    return std::size_t{4} * pixels(x1, x2) * pixels(y1, y2);
 }
 
 // What the renderer left the context and its surface in: poppler's cairo output draws on, and
@@ -181,50 +170,18 @@ CGPDFPageDrawing drawingOutcome(cairo_t* cairo) {
 
 // poppler's cairo output paints a luminosity soft mask through two images of the clip's size (the
 // mask's group and its luminosity) and writes into the second without checking that it was made:
-// where memory runs out between the two, the process ends. So the renderer is handed a clip for
-// which two such images could still be had, and where none is left, the page answers that memory
-// ran out before the renderer sees it.
+// where memory runs out between the two, the process ends. So the page goes to the renderer only
+// where two images of its visible area could still be mapped, and answers that memory ran out
+// before the renderer starts where they could not. It goes in one piece or not at all: poppler
+// places an image by the clip it is given, so parts drawn under clips of their own are not the
+// page.
 constexpr std::size_t kClipImagesAtOnce = 2;
-// Where the whole visible area is too much, the page is drawn in bands of rows of about this many
-// bytes, each under a clip of its own: poppler sizes its images by the clip.
-constexpr std::size_t kBandBytes = std::size_t{16} << 20;
 
-bool roomForClipImages(const DeviceArea& area) { return CanMapFreshMemory(kClipImagesAtOnce * area.bytes()); }
-
-CGPDFPageDrawing renderClipped(cairo_t* cairo, PopplerPage* page, const DeviceArea& area) {
-    cairo_save(cairo);
-    cairo_matrix_t userToDevice;
-    cairo_get_matrix(cairo, &userToDevice);
-    cairo_identity_matrix(cairo);
-    cairo_rectangle(cairo, area.left, area.top, area.width, area.height);
-    cairo_set_matrix(cairo, &userToDevice);
-    cairo_clip(cairo);
+CGPDFPageDrawing render(cairo_t* cairo, PopplerPage* page, std::size_t visibleBytes) {
+    if (!CanMapFreshMemory(kClipImagesAtOnce * visibleBytes))
+        return CGPDFPageDrawing::kOutOfMemory;
     poppler()->render(page, cairo);
-    cairo_restore(cairo);
     return drawingOutcome(cairo);
-}
-
-// The rows of a band of about kBandBytes across the area, at least one.
-int bandRows(const DeviceArea& area) {
-    const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(area.width);
-    return static_cast<int>(
-        std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(area.height)));
-}
-
-// The page in one piece when the memory allows, else band by band, down to the first that fails.
-CGPDFPageDrawing render(cairo_t* cairo, PopplerPage* page, const DeviceArea& visible) {
-    const bool whole = roomForClipImages(visible);
-    const int rows = whole ? visible.height : bandRows(visible);
-    const int bottom = visible.top + visible.height;
-    for (int top = visible.top; top < bottom; top += rows) {
-        const DeviceArea band{visible.left, top, visible.width, std::min(rows, bottom - top)};
-        if (!whole && !roomForClipImages(band))
-            return CGPDFPageDrawing::kOutOfMemory;
-        const CGPDFPageDrawing outcome = renderClipped(cairo, page, band);
-        if (outcome != CGPDFPageDrawing::kDrawn)
-            return outcome;
-    }
-    return CGPDFPageDrawing::kDrawn;
 }
 
 // Draws the page so that its media box fills rect (bottom-left corners together), on the context
@@ -252,9 +209,10 @@ CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     cairo_rectangle(cairo, 0, 0, width, height);
     cairo_clip(cairo);
     // A page wholly outside the clip (a tile off the canvas) would still have its images decoded.
-    const DeviceArea visible = visibleDeviceArea(cairo);
-    const bool shows = visible.width > 0;
-    const CGPDFPageDrawing outcome = shows ? render(cairo, page->page, visible) : CGPDFPageDrawing::kDrawn;
+    const std::size_t visibleBytes = visibleImageBytes(cairo);
+    const bool shows = visibleBytes > 0;
+    const CGPDFPageDrawing outcome =
+        shows ? render(cairo, page->page, visibleBytes) : CGPDFPageDrawing::kDrawn;
     cairo_restore(cairo);
     if (shows && outcome == CGPDFPageDrawing::kDrawn)
         context->markDrawn();

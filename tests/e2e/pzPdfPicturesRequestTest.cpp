@@ -85,26 +85,80 @@ std::string softMaskedPage() {
                                        "1 g 0 0 50 100 re f 0.5 g 50 0 50 100 re f")});
 }
 
-// A page of 200 x 100 pt filled by one 8-bit RGB image of width x height pixels, deflated: red
-// rising from left to right, green from top to bottom, blue even. A photograph's pixels cost as
-// much to decode and hold, in a file of a few hundred kilobytes.
-std::string imagePage(int width, int height) {
-    std::string pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, '\0');
+// An 8-bit RGB image XObject of width x height pixels, deflated, each pixel of the colour
+// `colour(x, y)` answers.
+template <typename Colour> std::string imageStream(int width, int height, const Colour& colour) {
+    std::string pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const std::size_t pixel = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                      static_cast<std::size_t>(x);
-            char* at = &pixels[pixel * 3];
-            at[0] = static_cast<char>(x * 255 / (width - 1));
-            at[1] = static_cast<char>(y * 255 / (height - 1));
-            at[2] = static_cast<char>(96);
+            const Rgb c = colour(x, y);
+            pixels += {static_cast<char>(c.red), static_cast<char>(c.green), static_cast<char>(c.blue)};
         }
+    return pztest::pdfStream("/Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
+                                 std::to_string(height) +
+                                 " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode",
+                             pztest::zlibOf(pixels));
+}
+
+// A page of 200 x 100 pt filled by one image of width x height pixels: red rising from left to
+// right, green from top to bottom, blue even. A photograph's pixels cost as much to decode and
+// hold, in a file of a few hundred kilobytes.
+std::string imagePage(int width, int height) {
+    const auto gradient = [&](int x, int y) {
+        return Rgb{x * 255 / (width - 1), y * 255 / (height - 1), 96};
+    };
     return pageWith("", "/XObject << /Im 5 0 R >>", "q 200 0 0 100 0 0 cm /Im Do Q",
-                    {pztest::pdfStream("/Type /XObject /Subtype /Image /Width " + std::to_string(width) +
-                                           " /Height " + std::to_string(height) +
-                                           " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode",
-                                       pztest::zlibOf(pixels))},
-                    "0 0 200 100");
+                    {imageStream(width, height, gradient)}, "0 0 200 100");
+}
+
+// A page of 200 x 100 pt showing two small images enlarged, one of 641 x 397 pixels and one of
+// 7 x 5, each pixel far in colour from the pixels beside it and above it: a row of an image drawn
+// a device row off shows.
+std::string enlargedImagesPage() {
+    const auto checks = [](int x, int y) { return Rgb{x % 2 * 255, y % 2 * 255, (x / 2 + y) % 3 * 120}; };
+    return pageWith("", "/XObject << /A 5 0 R /B 6 0 R >>",
+                    "q 120 0 0 80 10 10 cm /A Do Q q 50 0 0 40 140 40 cm /B Do Q",
+                    {imageStream(641, 397, checks), imageStream(7, 5, checks)}, "0 0 200 100");
+}
+
+// A closed path of four Bezier quarters through the extremes of the oval in the box, in a PDF's
+// space (y upwards).
+std::string pdfOval(double left, double bottom, double width, double height) {
+    const double k = 0.5522847498;
+    const double rx = width / 2;
+    const double ry = height / 2;
+    const double cx = left + rx;
+    const double cy = bottom + ry;
+    std::ostringstream path;
+    path.precision(10);
+    path << cx + rx << ' ' << cy << " m " << cx + rx << ' ' << cy + k * ry << ' ' << cx + k * rx << ' '
+         << cy + ry << ' ' << cx << ' ' << cy + ry << " c " << cx - k * rx << ' ' << cy + ry << ' ' << cx - rx
+         << ' ' << cy + k * ry << ' ' << cx - rx << ' ' << cy << " c " << cx - rx << ' ' << cy - k * ry << ' '
+         << cx - k * rx << ' ' << cy - ry << ' ' << cx << ' ' << cy - ry << " c " << cx + k * rx << ' '
+         << cy - ry << ' ' << cx + rx << ' ' << cy - k * ry << ' ' << cx + rx << ' ' << cy << " c h ";
+    return path.str();
+}
+
+// A page of 100 x 200 pt turned a quarter (/Rotate 90), so shown as 200 x 100, filled by a
+// radial shading between two circles neither of which holds the other, extended both ways.
+std::string turnedShadingPage() {
+    return pageWith(
+        "/Rotate 90", "/Shading << /Sh 5 0 R >>", "/Sh sh",
+        {"<< /ShadingType 3 /ColorSpace /DeviceRGB /Coords [20 50 10 80 150 30] /Function << "
+         "/FunctionType 2 /Domain [0 1] /C0 [1 0.2 0] /C1 [0 0.3 1] /N 1 >> /Extend [true true] >>"},
+        "0 0 100 200");
+}
+
+// A page of 200 x 100 pt filled with a tiling pattern of red and blue squares, turned by its
+// matrix, under an oval clip.
+std::string ovalPatternPage() {
+    return pageWith(
+        "", "/Pattern << /P 5 0 R >>", pdfOval(10, 5, 180, 90) + "W n /Pattern cs /P scn 0 0 200 100 re f",
+        {pztest::pdfStream("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 10 10] /XStep 10 "
+                           "/YStep 10 /Matrix [0.7 0.7 -0.7 0.7 0 0] /Resources << >>",
+                           "1 0 0 rg 0 0 5 5 re f 0 0 1 rg 5 5 5 5 re f")},
+        "0 0 200 100");
 }
 
 } // namespace
@@ -353,19 +407,8 @@ TEST(PdfPicturesRequest, APlacedPageIsCutByItsBoxAsPopplerDrawsItAtTheSamePlace)
         std::ostringstream drawn;
         drawn.precision(10);
         drawn << "0 1 0 rg 0 0 " << kWidth << ' ' << kHeight << " re f ";
-        if (oval) {
-            // Four Bézier quarters through the oval's extremes.
-            const double k = 0.5522847498;
-            const double rx = c.oval.width / 2;
-            const double ry = c.oval.height / 2;
-            const double cx = c.oval.left + rx;
-            const double cy = bottom(c.oval) + ry;
-            drawn << cx + rx << ' ' << cy << " m " << cx + rx << ' ' << cy + k * ry << ' ' << cx + k * rx << ' '
-                  << cy + ry << ' ' << cx << ' ' << cy + ry << " c " << cx - k * rx << ' ' << cy + ry << ' ' << cx - rx
-                  << ' ' << cy + k * ry << ' ' << cx - rx << ' ' << cy << " c " << cx - rx << ' ' << cy - k * ry << ' '
-                  << cx - k * rx << ' ' << cy - ry << ' ' << cx << ' ' << cy - ry << " c " << cx + k * rx << ' '
-                  << cy - ry << ' ' << cx + rx << ' ' << cy - k * ry << ' ' << cx + rx << ' ' << cy << " c h W n ";
-        }
+        if (oval)
+            drawn << pdfOval(c.oval.left, bottom(c.oval), c.oval.width, c.oval.height) << "W n ";
         std::vector<Box> cells = {at};
         if (c.tiled) {
             drawn << at.left << ' ' << bottom(at) << ' ' << at.width << ' ' << at.height << " re W n ";
@@ -454,16 +497,20 @@ TEST(PdfPicturesRequest, APhotoSizedImagePageIsDrawnOnceWithNoCopyOfItsImage) {
     }
 }
 
-// Requests under an address-space limit draw what they draw without it, or answer "Out of
-// memory.", and never end the host. The photo page at 2,000 x 1,000 under a limit that leaves
-// room for poppler's decoding of it but not for a copy besides ended the host inside cairo when
-// the page was first tried on a recording. poppler paints a luminosity soft mask through two
-// images of the clip's size, writing into the second unchecked: over a drawing of 10,000 x 5,000
-// that leaves no room for both, the page is drawn in bands of rows, each clipped on its own, where
-// the host ended or the request answered that the file does not decode. Four nested transparency
-// groups over the same drawing need four such images, more than the limit leaves: the memory that
-// ran out (cairo's out-of-memory status after the page) is answered as such, where any status
-// answered that the file does not decode.
+// Requests under an address-space limit draw what they draw without it, pixel for pixel, or
+// answer "Out of memory.", and never end the host. The photo page at 2,000 x 1,000 under a limit
+// that leaves room for poppler's decoding of it but not for a copy besides ended the host inside
+// cairo when the page was first tried on a recording. poppler paints a luminosity soft mask
+// through two images of the clip's size, writing into the second unchecked: over a drawing of
+// 10,000 x 5,000 that left no room for both, the host ended or the request answered that the file
+// does not decode; the soft mask is tried as well just above the least limit it was seen to draw
+// under (626,000 KiB), where the second image is the last that fits. Drawn in bands of rows where
+// the two images did not fit, each band under a clip of its own, pages answered success with
+// another picture: poppler places an image by the clip it is given (rows of the enlarged images a
+// device row off, pixels of the turned shading and of the pattern off where bands met). Four
+// nested transparency groups over the same drawing need four such images, more than the limit
+// leaves: the memory that ran out (cairo's out-of-memory status after the page) is answered as
+// such, where any status answered that the file does not decode.
 TEST(PdfPicturesRequest, UnderAnAddressSpaceLimitAPageDrawsAsWithoutOrAnswersOutOfMemory) {
     if (!pze2e::kReleaseHosts)
         GTEST_SKIP() << "the address checker reserves more address space than any limit";
@@ -479,16 +526,22 @@ TEST(PdfPicturesRequest, UnderAnAddressSpaceLimitAPageDrawsAsWithoutOrAnswersOut
             level == 0 ? "/M gs 0.9 0.5 0.1 rg 0 30 100 40 re f" : "/F" + std::to_string(level - 1) + " Do"));
     forms.push_back("<< /BM /Multiply >>");
     const std::string nestedGroups = pageWith("", "/XObject << /F3 8 0 R >>", "/F3 Do", forms);
+    enum class Answer { kDrawn, kOutOfMemory, kEither };
     const struct {
         const char* name;
         std::string page;
         int width, height;
         std::uint64_t kilobytes;
-        bool drawn;
+        Answer answer;
     } cases[] = {
-        {"a photo-sized image at 2,000 x 1,000", imagePage(8000, 5000), 2000, 1000, 300'000, true},
-        {"a soft mask over 10,000 x 5,000", softMaskedPage(), 10000, 5000, 500'000, true},
-        {"four nested groups over 10,000 x 5,000", nestedGroups, 10000, 5000, 850'000, false},
+        {"a photo-sized image at 2,000 x 1,000", imagePage(8000, 5000), 2000, 1000, 300'000, Answer::kDrawn},
+        {"a soft mask over 10,000 x 5,000", softMaskedPage(), 10000, 5000, 500'000, Answer::kEither},
+        {"a soft mask with room for its two images", softMaskedPage(), 10000, 5000, 640'000, Answer::kEither},
+        {"four nested groups over 10,000 x 5,000", nestedGroups, 10000, 5000, 850'000, Answer::kOutOfMemory},
+        {"two images enlarged over 10,000 x 5,000", enlargedImagesPage(), 10000, 5000, 400'000,
+         Answer::kEither},
+        {"a turned page's radial shading", turnedShadingPage(), 8000, 6000, 400'000, Answer::kEither},
+        {"a tiling pattern under an oval clip", ovalPatternPage(), 10000, 5000, 400'000, Answer::kEither},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
@@ -498,12 +551,13 @@ TEST(PdfPicturesRequest, UnderAnAddressSpaceLimitAPageDrawsAsWithoutOrAnswersOut
         pze2e::HostRun limited =
             pze2e::prepareHost("pdf-limited-" + std::to_string(i), script, {{c.page, "p.pdf"}});
         pze2e::runPrepared(limited, "", "prlimit --as=" + std::to_string(c.kilobytes * 1024));
-        if (!c.drawn) {
-            EXPECT_EQ(limited.exitCode, 1);
-            EXPECT_EQ(limited.err.rfind("Out of memory.", 0), 0u) << limited.err;
-            continue;
+        const bool outOfMemory = limited.exitCode == 1 && limited.err.rfind("Out of memory.", 0) == 0;
+        if (c.answer != Answer::kEither) {
+            EXPECT_EQ(outOfMemory, c.answer == Answer::kOutOfMemory) << limited.err;
         }
-        EXPECT_EQ(limited.exitCode, 0) << limited.err;
+        if (outOfMemory)
+            continue;
+        EXPECT_EQ(limited.exitCode, 0) << limited.err;   // no signal, no other error
         if (limited.exitCode != 0)
             continue;
         const pze2e::HostRun unlimited =
