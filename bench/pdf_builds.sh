@@ -1,6 +1,7 @@
-# Sourced by the PDF picture benchmarks, with the release build folders as the script's arguments:
-# `builds` holds them as absolute paths (each must hold apps/kestrum-host), `host BUILD` names a
-# build's command-line host, and `work` is a scratch folder removed when the script ends.
+# Sourced by the benchmarks of whole requests (the PDF pictures', the font families'), with the
+# release build folders as the script's arguments: `builds` holds them as absolute paths (each
+# must hold apps/kestrum-host), `host BUILD` names a build's command-line host, and `work` is a
+# scratch folder removed when the script ends.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
