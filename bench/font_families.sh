@@ -6,8 +6,8 @@
 # chart (bench/standard_chart.txt) and 3,000 texts of three letters in DejaVu Sans. Through the
 # command-line host of each release build given, on both plug-ins:
 # - processor time (user + system) and peak memory of whole processes, the builds run in turn
-#   (A B, B A, ...) for ROUNDS rounds (default 6) of the family request and SHORT_ROUNDS
-#   (default 30) of the others, after a warm-up run that fills the font caches: medians, and the
+#   (A B, B A, ...) for ROUNDS rounds (default 12) of the family request and SHORT_ROUNDS
+#   (default 100) of the others, after a warm-up run that fills the font caches: medians, and the
 #   median of the ratios of each build to each build before it, taken round by round;
 # - the pread64 and openat calls (strace -f) of the family request at TRACED_TEXTS texts
 #   (default 2,000), and the opens of the families' files among them;
@@ -15,13 +15,13 @@
 #   [ROUNDS=n] [SHORT_ROUNDS=n] [TEXTS=n] [TRACED_TEXTS=n] [FAMILIES=n]
 #   [REQUESTS='families chart one-family'] [PLUGINS='default windows'] \
 #     bench/font_families.sh BUILD [BUILD ...]
-#     BUILD: a release build folder holding apps/kestrum-host and both plug-ins; the first is the
-#     one the others are measured against.
+#     BUILD: a release build folder holding apps/kestrum-host and both plug-ins; each build is
+#     measured against each given before it (older first).
 # Example: bench/font_families.sh ../old/build/release build/release
 set -euo pipefail
 [ $# -ge 1 ] || { sed -n '2,20p' "$0" >&2; exit 2; }
 source "$(dirname "$0")/pdf_builds.sh"
-rounds=${ROUNDS:-6} shortRounds=${SHORT_ROUNDS:-30}
+rounds=${ROUNDS:-12} shortRounds=${SHORT_ROUNDS:-100}
 texts=${TEXTS:-20000} tracedTexts=${TRACED_TEXTS:-2000} families=${FAMILIES:-200}
 read -r -a requests <<< "${REQUESTS:-families chart one-family}"
 read -r -a plugins <<< "${PLUGINS:-default windows}"
