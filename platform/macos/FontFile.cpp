@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -30,6 +32,35 @@ unsigned long readFontFile(FT_Stream stream, unsigned long offset, unsigned char
     const auto* face = static_cast<const FontFileFace*>(stream->descriptor.pointer);
     const std::int64_t got = fontFiles().read(face->path(), face->version(), offset, buffer, count);
     return got > 0 ? static_cast<unsigned long>(got) : 0;
+}
+
+// The faces open in the process, by the file they read as it stood when they opened and their
+// index in it: the text stand-ins each keep a face of the same file (the --windows plug-in
+// measures and draws through two), and cairo's cache of recently drawn sizes holds faces a while
+// after the stand-ins let them go; a face asked for again while one of them holds it is shared,
+// so that FreeType does not read and parse the file once more. An entry lives as long as someone
+// holds its face: the faces alive bound the table.
+class OpenFaces {
+public:
+    using Key = std::tuple<FileVersion, int, std::string>;
+
+    std::shared_ptr<FontFileFace> find(const Key& key) const {
+        const auto known = mFaces.find(key);
+        return known == mFaces.end() ? nullptr : known->second.lock();
+    }
+
+    void keep(const Key& key, const std::shared_ptr<FontFileFace>& face) {
+        std::erase_if(mFaces, [](const auto& entry) { return entry.second.expired(); });
+        mFaces[key] = face;
+    }
+
+private:
+    std::map<Key, std::weak_ptr<FontFileFace>> mFaces;
+};
+
+OpenFaces& openFaces() {
+    static auto* faces = new OpenFaces;   // never destroyed: faces may outlive statics
+    return *faces;
 }
 
 // Failures that may pass by themselves, after which the same file may well open.
@@ -75,6 +106,9 @@ std::shared_ptr<FontFileFace> FontFileFace::open(const std::string& path, int in
         return nullptr;
     }
     FontFileLooks::note(path, version, false);
+    const OpenFaces::Key key{version, index, path};
+    if (std::shared_ptr<FontFileFace> shared = openFaces().find(key))
+        return shared;
     std::shared_ptr<FontFileFace> opened(new FontFileFace(path, version));
     FT_Open_Args arguments{};
     arguments.flags = FT_OPEN_STREAM;
@@ -85,6 +119,7 @@ std::shared_ptr<FontFileFace> FontFileFace::open(const std::string& path, int in
         opened->mFace = nullptr;
         return nullptr;
     }
+    openFaces().keep(key, opened);
     return opened;
 }
 

@@ -46,7 +46,8 @@ public:
     // The face numbered `index` in the file at path as it stands now; null when the path names no
     // regular file (the name is looked at before it is opened, and opened without waiting), when
     // the index is negative (FreeType then answers a face that only counts the file's faces and
-    // draws nothing) or not one of the file's own faces, or when FreeType does not read it.
+    // draws nothing) or not one of the file's own faces, or when FreeType does not read it. A face
+    // of the same file as it stands, at the same index, that is still held somewhere is shared.
     static std::shared_ptr<FontFileFace> open(const std::string& path, int index);
 
     ~FontFileFace();

@@ -67,8 +67,7 @@ TEST(FontFile, FacesOfMoreFilesThanTheBoundHoldAtMostItsDescriptorsAndStillReadT
         ASSERT_NE(faces.back(), nullptr);
     }
     const std::shared_ptr<FontFileFace> again = FontFileFace::open(faces.back()->path(), 0);
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again->face(), faces.back()->face()) << "each face its own position in the file";
+    EXPECT_EQ(again, faces.back()) << "a face asked for again while it is held is shared";
     EXPECT_LE(pztest::descriptorsUnder(folder), static_cast<int>(kMostFontFilesOpen));
     // The first faces' descriptors have closed: their glyphs are read through the file's name.
     const std::string first = loadedGlyphs(*faces.front());
