@@ -129,3 +129,52 @@ TEST(FontFile, AFileWrittenUnderAnOpenFaceIsToldChangedAndNothingIsReadPastItsNe
         EXPECT_FALSE(changed(*now));
     }
 }
+
+namespace {
+
+// The read system calls this process has made so far.
+long readCalls() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long count = 0;
+    while (io >> name >> count)
+        if (name == "syscr:")
+            return count;
+    return -1;
+}
+
+// The glyphs of a short text loaded with their outlines, as a text's ink box loads them.
+void loadText(const FontFileFace& face) {
+    for (const char c : std::string("Quartz jumps 0123")) {
+        const FT_UInt glyph = FT_Get_Char_Index(face.face(), static_cast<FT_ULong>(c));
+        ASSERT_EQ(FT_Load_Glyph(face.face(), glyph, FT_LOAD_NO_SCALE), 0) << c;
+    }
+}
+
+} // namespace
+
+// FreeType reads a face a few bytes at a time (a table's header, a glyph's advance and outline):
+// those reads come from blocks of the file, so that a face opened again, as a stand-in that
+// keeps fewer faces than a drawing's families opens them, costs a few reads of the file.
+TEST(FontFile, AFaceOpenedAgainCostsAFewReadsOfItsFile) {
+    const fs::path copy = agedCopy("font-file-reads");
+    ASSERT_GE(readCalls(), 0);
+    long first = readCalls();
+    {
+        const std::shared_ptr<FontFileFace> face = FontFileFace::open(copy.string(), 0);
+        ASSERT_NE(face, nullptr);
+        loadText(*face);
+    }
+    first = readCalls() - first;
+    long again = readCalls();
+    {
+        const std::shared_ptr<FontFileFace> face = FontFileFace::open(copy.string(), 0);
+        ASSERT_NE(face, nullptr);
+        loadText(*face);
+    }
+    again = readCalls() - again;
+    RecordProperty("readsFirst", std::to_string(first));
+    RecordProperty("readsAgain", std::to_string(again));
+    EXPECT_LE(first, 24);
+    EXPECT_LE(again, 8);
+}
