@@ -2,14 +2,14 @@
 
 #include "linux/ReplacingFile.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <sstream>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -37,66 +37,11 @@ std::vector<std::string> environmentLines() {
     return lines;
 }
 
-// "<modified ns> <size> <path>", or "- - <path>" for a path that does not exist.
-std::string stampLine(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0)
-        return "stamp - - " + path;
-    const long long modified = static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
-    return "stamp " + std::to_string(modified) + " " + std::to_string(status.st_size) + " " + path;
-}
-
-void addAll(FcStrList* list, std::set<std::string>& paths) {
-    if (list == nullptr)
-        return;
-    for (FcChar8* path = FcStrListNext(list); path != nullptr; path = FcStrListNext(list))
-        paths.insert(reinterpret_cast<const char*>(path));
-    FcStrListDone(list);
-}
-
-// The user's own configuration and fonts, which fontconfig reads only when they exist:
-// recorded too, so that creating them makes the answers out of date.
-void addUserLocations(std::set<std::string>& paths) {
-    const std::string home = environmentValue("HOME");
-    std::string config = environmentValue("XDG_CONFIG_HOME");
-    std::string data = environmentValue("XDG_DATA_HOME");
-    if (config.empty() && !home.empty())
-        config = home + "/.config";
-    if (data.empty() && !home.empty())
-        data = home + "/.local/share";
-    if (!config.empty()) {
-        paths.insert(config + "/fontconfig");
-        paths.insert(config + "/fontconfig/fonts.conf");
-        paths.insert(config + "/fontconfig/conf.d");
-    }
-    if (!data.empty())
-        paths.insert(data + "/fonts");
-    if (!home.empty()) {
-        paths.insert(home + "/.fonts.conf");
-        paths.insert(home + "/.fonts");
-    }
-}
-
-// Every file and folder the configuration's answers depend on.
-std::set<std::string> configurationPaths(FcConfig* config) {
-    std::set<std::string> files;
-    addAll(FcConfigGetConfigFiles(config), files);
-    std::set<std::string> paths = files;
-    for (const std::string& file : files) {
-        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-        paths.insert(folder.string());
-        if (std::filesystem::path(file).filename() == "fonts.conf")
-            paths.insert((folder / "conf.d").string());   // its rules are links in there
-    }
-    addAll(FcConfigGetFontDirs(config), paths);
-    addUserLocations(paths);
-    return paths;
-}
-
 bool fitsOnALine(const std::string& text) { return text.find_first_of("\t\n\r") == std::string::npos; }
 
-// The answers of the file's lines, when every line before them still holds now.
-bool readAnswers(std::istream& in, RecentlyUsedMap<std::string, std::string>& answers) {
+// The answers of the file's lines and its stamp; false when a line is not one the file may hold.
+bool readAnswers(std::istream& in, RecentlyUsedMap<std::string, std::string>& answers,
+                 FontConfigurationStamp& stamp) {
     std::string line;
     if (!std::getline(in, line) || line != kHeader)
         return false;
@@ -107,8 +52,7 @@ bool readAnswers(std::istream& in, RecentlyUsedMap<std::string, std::string>& an
             return false;
     while (std::getline(in, line)) {
         if (line.rfind("stamp ", 0) == 0) {
-            const std::size_t pathStart = line.find(' ', line.find(' ', 6) + 1);
-            if (pathStart == std::string::npos || stampLine(line.substr(pathStart + 1)) != line)
+            if (!stamp.addLine(line))
                 return false;
         } else if (line.rfind(kAnswerTag, 0) == 0) {
             const std::size_t tab = line.find('\t');
@@ -166,8 +110,10 @@ FontAnswers FontAnswers::load(const std::string& path) {
         if (!file.read(text.data(), static_cast<std::streamsize>(text.size())))
             return loaded;
         std::istringstream lines(text);
-        if (!readAnswers(lines, loaded.mAnswers))
+        if (!readAnswers(lines, loaded.mAnswers, loaded.mStamp) || !loaded.mStamp.holds()) {
             loaded.mAnswers.clear();
+            loaded.mStamp = FontConfigurationStamp();
+        }
     } catch (...) {
         loaded.mAnswers.clear();   // out of memory: as if there were no file
     }
@@ -191,17 +137,16 @@ void FontAnswers::forgetAnswersGiving(const std::string& answer) {
         mChanged = true;
 }
 
-bool FontAnswers::save(const std::string& path, FcConfig* config) const {
-    if (path.empty() || config == nullptr)
+bool FontAnswers::save(const std::string& path, const FontConfigurationStamp& stamp) const {
+    if (path.empty() || stamp.empty())
         return false;
     try {
         std::ostringstream text;
         text << kHeader << "\nfontconfig " << FcGetVersion() << "\n";
         for (const std::string& line : environmentLines())
             text << line << "\n";
-        for (const std::string& stamped : configurationPaths(config))
-            if (fitsOnALine(stamped))
-                text << stampLine(stamped) << "\n";
+        for (const std::string& line : stamp.lines())
+            text << line << "\n";
         const auto written = static_cast<std::size_t>(text.tellp());
         writeAnswers(text, mAnswers, written < kLargestFile ? kLargestFile - written : 0);
         return replaceFile(path, text.str());

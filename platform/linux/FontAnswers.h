@@ -1,8 +1,7 @@
 #pragma once
 
+#include "linux/FontConfigurationStamp.h"
 #include "linux/RecentlyUsedMap.h"
-
-#include <fontconfig/fontconfig.h>
 
 #include <cstddef>
 #include <string>
@@ -21,9 +20,8 @@ inline constexpr std::size_t kLongestFontQuestionKept = 512;
 // under the same configuration, needs no configuration at all.
 //
 // The file records what the answers depend on: fontconfig's version, the environment it
-// reads, and the modification time and size of every configuration file, configuration
-// folder and font folder (a font installed or removed changes its folder). Answers are only
-// used while all of that is unchanged. Questions and answers are single lines without tabs.
+// reads, and the stamp of the configuration they were taken under (a font installed or removed
+// changes its folder's). Answers are only used while all of that is unchanged. Questions and answers are single lines without tabs.
 // The file never passes the size that loading accepts: were the answers to pass it, the least
 // recently used are left out.
 class FontAnswers {
@@ -43,9 +41,13 @@ public:
     // Something was remembered since loading.
     bool changed() const { return mChanged; }
 
-    // Writes the answers with the stamps of config's files and folders, replacing the file
-    // at once (other processes read either the old file or the new one); false on failure.
-    bool save(const std::string& path, FcConfig* config) const;
+    // The stamp the file's answers were taken under; empty for answers not loaded from a file.
+    const FontConfigurationStamp& stamp() const { return mStamp; }
+
+    // Writes the answers with the stamp of the configuration they were taken under, replacing
+    // the file at once (other processes read either the old file or the new one); false on
+    // failure, and for an empty stamp.
+    bool save(const std::string& path, const FontConfigurationStamp& stamp) const;
 
     // The file in the user's cache folder ($XDG_CACHE_HOME when it is an absolute path, else
     // ~/.cache); empty without one.
@@ -54,4 +56,5 @@ public:
 private:
     RecentlyUsedMap<std::string, std::string> mAnswers{kMostFontAnswersKept};
     bool mChanged = false;
+    FontConfigurationStamp mStamp;
 };

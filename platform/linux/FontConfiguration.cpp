@@ -1,72 +1,150 @@
 #include "linux/FontConfiguration.h"
 
 #include "linux/FontAnswers.h"
+#include "linux/FontConfigurationStamp.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace {
 
-struct RecalledAnswers {
-    std::mutex mutex;
-    std::once_flag loaded;
+using Clock = std::chrono::steady_clock;
+
+// fontconfig's own rescan interval, for answers recalled without a configuration loaded.
+constexpr std::chrono::seconds kDefaultRescanInterval{30};
+
+struct FontState {
+    std::mutex lock;
+    FcConfig* config = nullptr;              // the plug-in's reference to its configuration
+    std::vector<std::string> addedFiles;     // the fonts the process added, in order
+    // What the configuration, or the answers recalled from the last process, were taken under.
+    FontConfigurationStamp stamp;
+    std::uint64_t generation = 0;
+    Clock::time_point lastLookup;
+    Clock::time_point lastLook;
+    bool answersLoaded = false;
     FontAnswers answers;
-    bool forgotten = false;
+    bool ownAnswers = false;   // the process added fonts: its answers are its own
 };
 
 // Never destroyed: a host may shut the library down from its own static destructors.
-RecalledAnswers& recalled() {
-    static auto* state = new RecalledAnswers;
+FontState& fontState() {
+    static auto* state = new FontState;
     return *state;
 }
 
-// Loads the answers once, on whichever thread needs them first; true when there are any.
-bool loadAnswers() {
-    RecalledAnswers& state = recalled();
-    std::call_once(state.loaded, [&state] { state.answers = FontAnswers::load(FontAnswers::defaultPath()); });
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    return !state.answers.empty();
+// The answers taken so far no longer hold: what is asked from now on is asked anew.
+void forgetAnswers(FontState& state) {
+    state.answers = FontAnswers();
+    ++state.generation;
+}
+
+// The answers of the last process, loaded at their first use.
+void loadAnswers(FontState& state) {
+    if (state.answersLoaded)
+        return;
+    state.answersLoaded = true;
+    state.answers = FontAnswers::load(FontAnswers::defaultPath());
+    if (state.config == nullptr)
+        state.stamp = state.answers.stamp();
+}
+
+void loadConfiguration(FontState& state) {
+    if (state.config != nullptr)
+        return;
+    state.config = FcInitLoadConfigAndFonts();
+    if (state.config == nullptr)
+        return;
+    for (const std::string& file : state.addedFiles)
+        FcConfigAppFontAddFile(state.config, reinterpret_cast<const FcChar8*>(file.c_str()));
+    // The answers recalled were taken under the fonts as the last process found them.
+    if (!state.stamp.holds())
+        forgetAnswers(state);
+    state.stamp = FontConfigurationStamp::of(state.config);
+}
+
+Clock::duration rescanInterval(const FontState& state) {
+    if (state.config == nullptr)
+        return kDefaultRescanInterval;
+    const int seconds = FcConfigGetRescanInterval(state.config);
+    return seconds > 0 ? Clock::duration(std::chrono::seconds(seconds)) : Clock::duration::max();
+}
+
+bool lookIsDue(FontState& state, FontLook when) {
+    const Clock::time_point now = Clock::now();
+    const bool paused = now - state.lastLookup >= kFontLookupPause;
+    state.lastLookup = now;
+    if (when == FontLook::kWhenDue && !paused && now - state.lastLook < rescanInterval(state))
+        return false;
+    state.lastLook = now;
+    return true;
 }
 
 } // namespace
 
 FcConfig* FontConfiguration() {
-    FcInit();   // returns at once when loaded
-    return FcConfigGetCurrent();
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    loadConfiguration(state);
+    return state.config;
+}
+
+std::uint64_t UpdateFontConfiguration(FontLook when) {
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    if (!lookIsDue(state, when) || state.stamp.holds())
+        return state.generation;
+    if (state.config != nullptr)
+        FcConfigDestroy(state.config);
+    state.config = nullptr;
+    state.stamp = FontConfigurationStamp();
+    forgetAnswers(state);
+    return state.generation;
+}
+
+bool AddFontFileToConfiguration(const std::string& path) {
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    loadConfiguration(state);
+    state.ownAnswers = true;
+    ++state.generation;
+    if (state.config == nullptr ||
+        FcConfigAppFontAddFile(state.config, reinterpret_cast<const FcChar8*>(path.c_str())) != FcTrue)
+        return false;
+    if (std::find(state.addedFiles.begin(), state.addedFiles.end(), path) == state.addedFiles.end())
+        state.addedFiles.push_back(path);
+    return true;
 }
 
 std::optional<std::string> RecalledFontAnswer(const std::string& question) {
-    if (!loadAnswers())
-        return std::nullopt;
-    RecalledAnswers& state = recalled();
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    const std::string* answer = state.forgotten ? nullptr : state.answers.find(question);
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    loadAnswers(state);
+    const std::string* answer = state.ownAnswers ? nullptr : state.answers.find(question);
     return answer == nullptr ? std::nullopt : std::optional<std::string>(*answer);
 }
 
 void RememberFontAnswer(const std::string& question, const std::string& answer) {
-    loadAnswers();   // the answers of the file are kept beside it
-    RecalledAnswers& state = recalled();
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    if (!state.forgotten)
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    loadAnswers(state);   // the answers of the file are kept beside it
+    if (!state.ownAnswers)
         state.answers.remember(question, answer);
 }
 
 void ForgetFontAnswersGiving(const std::string& answer) {
-    loadAnswers();
-    RecalledAnswers& state = recalled();
-    const std::lock_guard<std::mutex> lock(state.mutex);
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    loadAnswers(state);
     state.answers.forgetAnswersGiving(answer);
 }
 
-void ForgetFontAnswers() {
-    RecalledAnswers& state = recalled();
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    state.forgotten = true;
-}
-
 void SaveFontAnswers() {
-    RecalledAnswers& state = recalled();
-    const std::lock_guard<std::mutex> lock(state.mutex);
-    if (!state.forgotten && state.answers.changed())
-        state.answers.save(FontAnswers::defaultPath(), FontConfiguration());
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    if (!state.ownAnswers && state.answers.changed())
+        state.answers.save(FontAnswers::defaultPath(), state.stamp);
 }

@@ -11,6 +11,7 @@
 // one does) cuts the file first, and a mapping of it would end the process at the next read of a
 // page past the file's new end, where a read of the descriptor comes back short and FreeType
 // answers an error for what it was reading.
+#include "linux/FontConfiguration.h"
 #include "linux/ReadableFile.h"
 #include "linux/RecentlyUsedMap.h"
 
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,14 +128,16 @@ inline constexpr std::size_t kMostFontFacesKept = 64;
 inline constexpr std::chrono::milliseconds kFontFileLookHolds{1};
 
 // The faces a text stand-in keeps between requests, by what was asked for each, so that a loaded
-// plug-in draws what one loaded afresh would draw of the font files as they stand. A question
-// whose face does not open is kept too, so that it is not asked again for every text. At most
+// plug-in draws what one loaded afresh would draw of the fonts as they stand. A question whose face
+// does not open is kept too, so that it is not asked again for every text. At most
 // kMostFontFacesKept are kept, the least recently used leaving first, and a face that left is
-// opened again when it is asked for. An answer is asked again at its next use once a file it was
-// taken from has changed under its name (written, cut, replaced, removed: its path is looked at,
-// once in kFontFileLookHolds at the most): the new answer is kept, a face that no longer opens
-// among them. A question whose face did not open for want of a descriptor or of memory is asked
-// again at every use. `Face` holds its file's face as `file`.
+// opened again when it is asked for. An answer is asked again at its next use once the font list
+// has changed (a new generation of the font configuration), and once a file it was taken from has
+// changed under its name (written, cut, replaced, removed: its path is looked at, once in
+// kFontFileLookHolds at the most), after the font configuration has been brought up to date: the
+// new answer is kept, a face that no longer opens among them. A question whose face did not open
+// for want of a descriptor or of memory is asked again at every use. `Face` holds its file's face
+// as `file`.
 template <typename Key, typename Face>
 class KeptFontFaces {
 public:
@@ -145,15 +149,18 @@ public:
     // null when none opens. The pointer holds until the next face is opened.
     template <typename Open>
     Face* face(const Key& key, Open open) {
+        std::uint64_t generation = UpdateFontConfiguration();
         Kept* known = mFaces.find(key);
-        if (known == nullptr) {
-            mFaces.put(key, opened(open));
-            known = mFaces.find(key);
-            return known == nullptr ? nullptr : known->face.get();
+        if (known != nullptr && holds(*known, generation))
+            return known->face.get();
+        Kept made = opened(open, generation);
+        if (known != nullptr) {
+            *known = std::move(made);
+            return known->face.get();
         }
-        if (known->askAgain || filesChanged(*known))
-            *known = opened(open);
-        return known->face.get();
+        mFaces.put(key, std::move(made));
+        known = mFaces.find(key);
+        return known == nullptr ? nullptr : known->face.get();
     }
 
     // How many questions are kept, those of faces that did not open among them.
@@ -163,17 +170,29 @@ private:
     struct Kept {
         std::unique_ptr<Face> face;
         std::vector<LookedAtFontFile> files;   // what the answer was taken from
+        std::uint64_t generation = 0;          // of the font configuration it was taken under
         bool askAgain = false;
         std::chrono::steady_clock::time_point lookedAt;
     };
 
     template <typename Open>
-    static Kept opened(Open open) {
+    static Kept opened(Open open, std::uint64_t generation) {
         FontFileLooks looks;
-        Kept kept{open(), {}, false, std::chrono::steady_clock::now()};
+        Kept kept{open(), {}, generation, false, std::chrono::steady_clock::now()};
         kept.files = std::move(looks.files);
         kept.askAgain = kept.face == nullptr && looks.passing;
         return kept;
+    }
+
+    // Whether the kept answer still holds; when a file it was taken from has changed, the font
+    // configuration is brought up to date first, and `generation` is its generation then.
+    static bool holds(Kept& kept, std::uint64_t& generation) {
+        if (kept.askAgain || kept.generation != generation)
+            return false;
+        if (!filesChanged(kept))
+            return true;
+        generation = UpdateFontConfiguration(FontLook::kNow);
+        return false;
     }
 
     // Whether a file the answer was taken from has changed under its name since, looked at now

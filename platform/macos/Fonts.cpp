@@ -25,6 +25,9 @@ struct FontRegistry {
     // kept for the next process; a name that left is looked up again and still missing.
     // (The installed families' numbers above stay: the fonts, not the scripts, bound them.)
     RecentlyUsedMap<std::string, bool> missing{kMostFontAnswersKept};   // only the keys count
+    // The configuration's generation the names above were looked up under: a font installed or
+    // removed since may change what any of them stands for.
+    std::uint64_t generation = 0;
 };
 
 FontRegistry& registry() {
@@ -32,9 +35,26 @@ FontRegistry& registry() {
     return fonts;
 }
 
-FcConfig* config() {
-    static FcConfig* current = FontConfiguration();
-    return current;
+// The registry as the font list stands: names looked up under an earlier configuration are looked
+// up again. A number handed out stays its family's.
+FontRegistry& currentRegistry() {
+    FontRegistry& fonts = registry();
+    if (const std::uint64_t generation = UpdateFontConfiguration(); generation != fonts.generation) {
+        fonts.numbers.clear();
+        fonts.missing.clear();
+        fonts.generation = generation;
+    }
+    return fonts;
+}
+
+// The number of the installed family, the one it had before if any.
+FMFontFamily numberOfFamily(FontRegistry& fonts, const std::string& family) {
+    for (const auto& [number, name] : fonts.names)
+        if (name == family)
+            return number;
+    const auto number = static_cast<FMFontFamily>(kFirstInstalledFamily + static_cast<int>(fonts.names.size()));
+    fonts.names.emplace(number, family);
+    return number;
 }
 
 std::string lowered(std::string text) {
@@ -61,7 +81,7 @@ std::optional<std::string> listedFamily(const std::string& name) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* found = FcFontList(config(), pattern, objects);
+    FcFontSet* found = FcFontList(FontConfiguration(), pattern, objects);
     std::optional<std::string> canonical;
     for (int i = 0; found != nullptr && i < found->nfont && !canonical; ++i)
         canonical = familyOfFont(found->fonts[i], name);
@@ -147,10 +167,11 @@ FcPattern* matchedPattern(const FontFaceRequest& request) {
     if (request.condensed != request.extended)
         FcPatternAddInteger(pattern, FC_WIDTH, request.condensed ? FC_WIDTH_CONDENSED : FC_WIDTH_EXPANDED);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config(), pattern, FcMatchPattern);
+    FcConfig* const config = FontConfiguration();
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config(), pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     return match;
 }
@@ -221,7 +242,7 @@ std::string fontFallbackFamily() {
 }
 
 std::optional<FMFontFamily> fontFamilyNumberOfName(const std::string& name) {
-    FontRegistry& fonts = registry();
+    FontRegistry& fonts = currentRegistry();
     const std::string key = lowered(name);
     if (key == "systemfont")
         return systemFont;
@@ -238,9 +259,8 @@ std::optional<FMFontFamily> fontFamilyNumberOfName(const std::string& name) {
             fonts.missing.put(key, true);
         return std::nullopt;
     }
-    const auto number = static_cast<FMFontFamily>(kFirstInstalledFamily + static_cast<int>(fonts.names.size()));
+    const FMFontFamily number = numberOfFamily(fonts, *canonical);
     fonts.numbers.emplace(key, number);
-    fonts.names.emplace(number, *canonical);
     return number;
 }
 
@@ -306,16 +326,14 @@ void SetFontStandInFallbackFamily(const std::string& family) {
 std::string GetFontStandInFallbackFamily() { return registry().fallback; }
 
 bool AddFontStandInFontFile(const std::string& path) {
-    ForgetFontAnswers();
-    registry().missing.clear();   // the new file may bring a family asked for before
-    return FcConfigAppFontAddFile(config(), reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue;
+    return AddFontFileToConfiguration(path);   // a new generation: the names missing are asked again
 }
 
 std::size_t GetFontStandInMissingNamesKept() { return registry().missing.size(); }
 
 std::vector<std::string> GetFontStandInFontFolders() {
     std::vector<std::string> folders;
-    FcStrList* list = FcConfigGetFontDirs(config());
+    FcStrList* list = FcConfigGetFontDirs(FontConfiguration());
     for (FcChar8* folder = FcStrListNext(list); folder != nullptr; folder = FcStrListNext(list))
         folders.emplace_back(reinterpret_cast<const char*>(folder));
     FcStrListDone(list);
@@ -326,7 +344,7 @@ std::vector<FontStandInFace> GetFontStandInInstalledFaces() {
     std::vector<FontStandInFace> faces;
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, nullptr);
-    FcFontSet* found = FcFontList(config(), pattern, objects);
+    FcFontSet* found = FcFontList(FontConfiguration(), pattern, objects);
     for (int i = 0; found != nullptr && i < found->nfont; ++i) {
         FcChar8* family = nullptr;
         FcChar8* style = nullptr;

@@ -236,16 +236,20 @@ void expectRedAndBlueHalves(const HostRun& run) {
     EXPECT_FALSE(near(page, 50, 150, 255, 0, 0, 12)) << "below it";
 }
 
-FontFolder fontFolder(const std::string& name) {
+FontFolder fontFolder(const std::string& name, int rescanSeconds) {
     FontFolder made;
     made.folder = pztest::scratchDir(name);
     made.fonts = made.folder / "fonts";
     fs::create_directories(made.fonts);
     const fs::path configuration = made.folder / "fonts.conf";
+    const std::string rescan = rescanSeconds > 0 ? "  <config><rescan><int>" + std::to_string(rescanSeconds) +
+                                                       "</int></rescan></config>\n"
+                                                 : "";
     std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                                     "<fontconfig>\n  <dir>"
                                  << made.fonts.string() << "</dir>\n  <cachedir>"
-                                 << (made.folder / "fontconfig").string() << "</cachedir>\n</fontconfig>\n";
+                                 << (made.folder / "fontconfig").string() << "</cachedir>\n"
+                                 << rescan << "</fontconfig>\n";
     made.environment = "FONTCONFIG_FILE=" + pztest::shellQuote(configuration.string()) +
                        " XDG_CACHE_HOME=" + pztest::shellQuote((made.folder / "cache").string());
     return made;

@@ -2,12 +2,15 @@
 // a plug-in loaded afresh draws for the file as it stands then, on both plug-ins. The change may be
 // the file cut or half written in place (what `cp` or a shell's `>` onto an installed font does on
 // its way), another font's bytes of the same size with its modification time put back, a cut that
-// lands in a request, or another file renamed over it; and after it, the file deleted and copied
-// back whole (as an installer that deletes before it copies does). A kept face whose file is no
-// longer the one it opened goes, and where the file as it stands does not open the request answers
-// what a fresh plug-in answers ("ATSU error." on the default plug-in; --windows leaves the text
-// out), never a success with the text missing for good. A cut that lands in a request ends it with
-// no signal.
+// lands in a request, another file renamed over it, or the file deleted (at once, and after
+// fontconfig's rescan interval has passed and a request has drawn); and after it, the file deleted
+// and copied back whole (as an installer that deletes before it copies does), its texts drawn in
+// bold, a style not asked for before. A kept face whose file is no longer the one it opened goes;
+// where the file as it stands does not open the request answers what a fresh plug-in answers
+// ("ATSU error." on the default plug-in; --windows leaves the text out), never a success with the
+// text missing for good; and a family whose file is gone is drawn in the family fontconfig then
+// matches, as a fresh plug-in draws it. A cut that lands in a request, and a font list that
+// changes under the kept plug-in, end no request with a signal.
 #include "pzE2eSupport.h"
 
 #include "fmx/FMXHost.h"
@@ -25,7 +28,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The family the requests draw, of a font file of its own: DejaVu Sans under another name, so that
+// the family is not the one the system font bears.
+const char* const kFamily = "Rewrite Sans";
 const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Beside the copy in the font folder: what fontconfig matches for the family once the copy is gone.
+const char* const kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+// How often the kept plug-in's font configuration would be brought up to date by fontconfig's own
+// rule, in seconds: short, so that a row can wait it out.
+constexpr int kRescanSeconds = 1;
 // The file cut to its first bytes while a request draws: its tables' directory, none of its glyphs.
 constexpr int kCutBytes = 20000;
 
@@ -43,9 +54,9 @@ std::string opening() {
     return "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\r";
 }
 
-std::string textLine(int x, int y, const std::string& text) {
-    return "AddText(" + std::to_string(x) + ";" + std::to_string(y) + ";\"" + text +
-           "\";\"DejaVu Sans\";18;plain;black)\r";
+std::string textLine(int x, int y, const std::string& text, const std::string& style) {
+    return "AddText(" + std::to_string(x) + ";" + std::to_string(y) + ";\"" + text + "\";\"" + kFamily + "\";18;" +
+           style + ";black)\r";
 }
 
 std::string utf8(char16_t c) {
@@ -66,8 +77,9 @@ std::vector<char16_t> spreadCharacters() {
 }
 
 // A request of `count` texts of three characters each, the i-th from characters[first + 3 i],
-// laid out in `columns` columns of rows.
-std::string texts(const std::vector<char16_t>& characters, std::size_t first, int count, int columns) {
+// laid out in `columns` columns of rows, in the style.
+std::string texts(const std::vector<char16_t>& characters, std::size_t first, int count, int columns,
+                  const std::string& style = "plain") {
     const int columnWidth = kWidth / columns;
     const int rows = std::min((count + columns - 1) / columns, kMostRows);
     const int rowHeight = (kHeight - 20) / rows;
@@ -76,7 +88,7 @@ std::string texts(const std::vector<char16_t>& characters, std::size_t first, in
         std::string text;
         for (std::size_t k = 0; k < 3; ++k)
             text += utf8(characters[(first + static_cast<std::size_t>(i) * 3 + k) % characters.size()]);
-        script += textLine(5 + i % columns * columnWidth, 20 + i / columns % rows * rowHeight, text);
+        script += textLine(5 + i % columns * columnWidth, 20 + i / columns % rows * rowHeight, text, style);
     }
     return script;
 }
@@ -88,40 +100,48 @@ std::vector<char16_t> asciiLetters() {
 
 // The requests around a change: the one before draws plain letters; the one after the change
 // draws characters none before it drew, so that its glyphs are read from the file as it stands;
-// the one after the file is whole again draws other texts, half of their characters those of the
-// request before it, whose glyphs a kept face may have drawn wrong from the changed file.
+// the one after the file is whole again draws other texts in bold, half of their characters those
+// of the request before it, whose glyphs a kept face may have drawn wrong from the changed file.
 const std::string kBefore = texts(asciiLetters(), 0, kTexts, kColumns);
 const std::string kAfterChange = texts(spreadCharacters(), 0, kTexts, kColumns);
-const std::string kWholeAgain = texts(spreadCharacters(), kTexts * 3 / 2 + 1, kTexts, kColumns);
+const std::string kWholeAgain = texts(spreadCharacters(), kTexts * 3 / 2 + 1, kTexts, kColumns, "bold");
 
-// Liberation Serif under DejaVu Sans's names, as a newer version of the family would come: the
-// font that replaces the copy, whose glyphs tell it from the copy's.
-fs::path otherFont() {
-    const fs::path other = pztest::scratchDir("font_rewrite_other") / "other.ttf";
-    const pztest::RunResult written = pztest::runPython("other = '" + other.string() + "'\n" + R"(
+// The font file saved under the family's names.
+fs::path renamedFont(const std::string& file, const std::string& name) {
+    const fs::path renamed = pztest::scratchDir("font_rewrite_" + name) / (name + ".ttf");
+    const pztest::RunResult written = pztest::runPython("file, renamed, family = '" + file + "', '" +
+                                                        renamed.string() + "', '" + kFamily + "'\n" + R"(
 from fontTools.ttLib import TTFont
-font = TTFont('/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf', lazy=True)
-names = {1: 'DejaVu Sans', 4: 'DejaVu Sans', 6: 'DejaVuSans', 16: 'DejaVu Sans'}
+font = TTFont(file, lazy=True)
+names = {1: family, 4: family, 6: family.replace(' ', ''), 16: family}
 for record in font['name'].names:
     if record.nameID in names:
         record.string = names[record.nameID]
-font.save(other)
+font.save(renamed)
 )");
     EXPECT_TRUE(written.ok()) << written.output;
-    return other;
+    return renamed;
 }
 
-// A folder whose font configuration holds one font, a copy of DejaVu Sans, so that both plug-ins
-// draw "DejaVu Sans" from the copy; and the other font, beside the fonts.
-struct FontCopy : pze2e::FontFolder {
-    fs::path copy;
-    fs::path other;
+// The family's font as it comes, and another font under its names, as a newer version of the
+// family would come (Liberation Serif), whose glyphs tell it from the family's own.
+struct FamilyFonts {
+    fs::path own = renamedFont(kFont, "own");
+    fs::path other = renamedFont("/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf", "other");
 };
 
-FontCopy fontCopy(const std::string& name, const fs::path& other) {
-    FontCopy made{pze2e::fontFolder(name), {}, other};
-    made.copy = made.fonts / "DejaVuSans.ttf";
-    fs::copy_file(kFont, made.copy);
+// A folder whose font configuration holds a copy of the family's font, so that both plug-ins draw
+// the family from the copy, and DejaVu Serif; and the family's fonts as they come, beside the fonts.
+struct FontCopy : pze2e::FontFolder {
+    fs::path copy;
+    FamilyFonts sources;
+};
+
+FontCopy fontCopy(const std::string& name, const FamilyFonts& sources) {
+    FontCopy made{pze2e::fontFolder(name, kRescanSeconds), {}, sources};
+    made.copy = made.fonts / "RewriteSans.ttf";
+    fs::copy_file(sources.own, made.copy);
+    fs::copy_file(kFallbackFont, made.fonts / "DejaVuSerif.ttf");
     return made;
 }
 
@@ -135,19 +155,19 @@ std::string drawStep(const fs::path& folder, const std::string& name, const std:
     return "draw=" + (folder / name).string();
 }
 
-// The copy cut to its first bytes, written in place (the shell's ">" cuts the file that is there
-// to nothing first and writes into it).
-std::string cutTo(std::uintmax_t bytes, const fs::path& copy) {
-    return "head -c " + std::to_string(bytes) + " " + pztest::shellQuote(kFont) + " > " + quoted(copy);
+// The copy cut to the first bytes of the family's font, written in place (the shell's ">" cuts the
+// file that is there to nothing first and writes into it).
+std::string cutTo(std::uintmax_t bytes, const FontCopy& fonts) {
+    return "head -c " + std::to_string(bytes) + " " + quoted(fonts.sources.own) + " > " + quoted(fonts.copy);
 }
 
-// The other font padded with zeros to DejaVu Sans's size, beside the fonts: only its bytes tell it
-// from the copy.
+// The other font padded with zeros to the size of the family's own, beside the fonts: only its
+// bytes tell it from the copy.
 fs::path otherFontOfTheSameSize(const FontCopy& fonts) {
     const fs::path other = fonts.folder / "other-same-size.ttf";
-    fs::copy_file(fonts.other, other, fs::copy_options::overwrite_existing);
-    EXPECT_LT(fs::file_size(other), fs::file_size(kFont));
-    fs::resize_file(other, fs::file_size(kFont));
+    fs::copy_file(fonts.sources.other, other, fs::copy_options::overwrite_existing);
+    EXPECT_LT(fs::file_size(other), fs::file_size(fonts.sources.own));
+    fs::resize_file(other, fs::file_size(fonts.sources.own));
     return other;
 }
 
@@ -160,11 +180,11 @@ struct Change {
 };
 
 const Change kChanges[] = {
-    {"cut to 0 bytes", [](const FontCopy& f) { return std::vector<std::string>{"run=" + cutTo(0, f.copy)}; }},
-    {"cut to 4 bytes", [](const FontCopy& f) { return std::vector<std::string>{"run=" + cutTo(4, f.copy)}; }},
+    {"cut to 0 bytes", [](const FontCopy& f) { return std::vector<std::string>{"run=" + cutTo(0, f)}; }},
+    {"cut to 4 bytes", [](const FontCopy& f) { return std::vector<std::string>{"run=" + cutTo(4, f)}; }},
     {"half written",
      [](const FontCopy& f) {
-         return std::vector<std::string>{"run=" + cutTo(fs::file_size(kFont) / 2, f.copy)};
+         return std::vector<std::string>{"run=" + cutTo(fs::file_size(f.sources.own) / 2, f)};
      }},
     // The file the same by its device, inode, size and modification time: only its bytes and the
     // time of its last change tell.
@@ -177,21 +197,30 @@ const Change kChanges[] = {
      }},
     {"another font copied over it",
      [](const FontCopy& f) {
-         return std::vector<std::string>{"run=cp " + quoted(f.other) + " " + quoted(f.copy)};
+         return std::vector<std::string>{"run=cp " + quoted(f.sources.other) + " " + quoted(f.copy)};
      }},
     {"cut while a request of many texts draws",
      [](const FontCopy& f) {
          return std::vector<std::string>{
-             "beside=" + cutTo(kCutBytes, f.copy),
+             "beside=" + cutTo(kCutBytes, f),
              drawStep(f.folder, "many.txt", texts(spreadCharacters(), 0, kManyTexts, 12))};
      },
      1},
     {"another font renamed over it",
      [](const FontCopy& f) {
          const std::string aside = quoted(f.folder / "renamed.ttf");
-         return std::vector<std::string>{"run=cp " + quoted(f.other) + " " + aside + " && mv " + aside + " " +
+         return std::vector<std::string>{"run=cp " + quoted(f.sources.other) + " " + aside + " && mv " + aside + " " +
                                          quoted(f.copy)};
      }},
+    {"deleted", [](const FontCopy& f) { return std::vector<std::string>{"run=rm " + quoted(f.copy)}; }},
+    // fontconfig sees a folder change by the second: the request after the deletion comes later than
+    // that and than the rescan interval, and the one after it later again.
+    {"deleted, after a rescan",
+     [](const FontCopy& f) {
+         return std::vector<std::string>{"run=sleep 1.5 && rm " + quoted(f.copy),
+                                         drawStep(f.folder, "after-deletion.txt", kAfterChange), "run=sleep 2"};
+     },
+     1},
 };
 
 // What a request answered: its error's text, or its picture.
@@ -247,7 +276,7 @@ std::vector<std::string> stepsAround(const FontCopy& fonts, const char* plugin, 
     steps.insert(
         steps.end(),
         {afterChange, freshStep(fonts, plugin, fonts.folder / "fresh-after-change", afterChange),
-         "run=rm " + quoted(fonts.copy) + " && cp " + pztest::shellQuote(kFont) + " " + quoted(fonts.copy),
+         "run=rm -f " + quoted(fonts.copy) + " && cp " + quoted(fonts.sources.own) + " " + quoted(fonts.copy),
          wholeAgain, freshStep(fonts, plugin, fonts.folder / "fresh-whole-again", wholeAgain)});
     return steps;
 }
@@ -259,14 +288,14 @@ TEST(FontFileRewriteRequest, AKeptPlugInDrawsAFontFileAsAFreshOneDrawsItAfterEac
         const char* name;
         const char* plugin;
     } plugIns[] = {{"default", PZ_PLUGIN_LIBRARY}, {"windows", PZ_WINDOWS_PLUGIN_LIBRARY}};
-    const fs::path other = otherFont();
+    const FamilyFonts sources;
     for (const auto& p : plugIns) {
         SCOPED_TRACE(p.name);
         int n = 0;
         for (const Change& change : kChanges) {
             SCOPED_TRACE(change.name);
             const FontCopy fonts =
-                fontCopy(std::string("font_rewrite_") + p.name + "_" + std::to_string(++n), other);
+                fontCopy(std::string("font_rewrite_") + p.name + "_" + std::to_string(++n), sources);
             const fs::path kept = fonts.folder / "kept";
             const pze2e::StepsRun run = pze2e::runLoadedSteps(
                 p.plugin, kept, stepsAround(fonts, p.plugin, change), fonts.environment);

@@ -25,6 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The stamp of the configuration as it stands now, as the answers' own would be.
+FontConfigurationStamp currentStamp() {
+    return FontConfigurationStamp::of(FontConfiguration());
+}
+
 // A scratch folder for the user's configuration, so that creating it can make answers out of
 // date, and the file of answers in it; the environment is put back afterwards.
 class FontAnswersTest : public ::testing::Test {
@@ -52,7 +57,7 @@ protected:
         FontAnswers answers;
         ASSERT_TRUE(answers.remember("family:helvetica", "Nimbus Sans"));
         ASSERT_TRUE(answers.remember("family:nowhere", ""));
-        ASSERT_TRUE(answers.save(file, FontConfiguration()));
+        ASSERT_TRUE(answers.save(file, currentStamp()));
     }
 
     // The names in the folder of the answers, so that a test sees what a save left behind.
@@ -132,7 +137,7 @@ TEST_F(FontAnswersTest, AForgottenAnswerLeavesWithEveryQuestionItAnswered) {
     ASSERT_TRUE(answers.remember("family:helvetica", "Nimbus Sans"));
     ASSERT_TRUE(answers.remember("family:Gone Serif", "Gone Serif"));
     ASSERT_TRUE(answers.remember("family:nowhere", ""));
-    ASSERT_TRUE(answers.save(file, FontConfiguration()));
+    ASSERT_TRUE(answers.save(file, currentStamp()));
     FontAnswers loaded = FontAnswers::load(file);
     loaded.forgetAnswersGiving("Gone Serif");
     EXPECT_TRUE(loaded.changed());
@@ -140,7 +145,7 @@ TEST_F(FontAnswersTest, AForgottenAnswerLeavesWithEveryQuestionItAnswered) {
     EXPECT_EQ(loaded.find("family:gone serif"), nullptr);
     EXPECT_EQ(loaded.find("family:Gone Serif"), nullptr);
     ASSERT_TRUE(loaded.remember("family:gone serif", ""));   // asked again, and kept anew
-    ASSERT_TRUE(loaded.save(file, FontConfiguration()));
+    ASSERT_TRUE(loaded.save(file, currentStamp()));
     EXPECT_EQ(answerLinesOf(file), 3u);
     EXPECT_NE(contentsOf(file).find("answer family:helvetica\tNimbus Sans\nanswer family:nowhere\t\n"
                                     "answer family:gone serif\t\n"),
@@ -174,7 +179,7 @@ TEST_F(FontAnswersTest, AFloodOfNamesKeepsTheMostRecentAnswersUpToTheBoundInMemo
         }
     }
     EXPECT_EQ(answers.size(), kMostFontAnswersKept);
-    ASSERT_TRUE(answers.save(file, FontConfiguration()));
+    ASSERT_TRUE(answers.save(file, currentStamp()));
     EXPECT_EQ(answerLinesOf(file), kMostFontAnswersKept);
 
     FontAnswers loaded = FontAnswers::load(file);
@@ -200,7 +205,7 @@ TEST_F(FontAnswersTest, AFileOfLongAnswersStaysWithinWhatLoadingAccepts) {
     FontAnswers answers;
     for (std::size_t i = 0; i < kMostFontAnswersKept; ++i)
         ASSERT_TRUE(answers.remember(noSuchFamily(i), description));
-    ASSERT_TRUE(answers.save(file, FontConfiguration()));
+    ASSERT_TRUE(answers.save(file, currentStamp()));
     EXPECT_LE(fs::file_size(file), kLargestFile);
 
     FontAnswers loaded = FontAnswers::load(file);
@@ -280,7 +285,7 @@ TEST_F(FontAnswersTest, TheFileLandsInTheCacheFolderOnlyWhenItIsAbsolute) {
     const fs::path before = fs::current_path();
     fs::current_path(started);
     setenv("XDG_CACHE_HOME", "relative/cache", 1);
-    const bool written = answers.save(FontAnswers::defaultPath(), FontConfiguration());
+    const bool written = answers.save(FontAnswers::defaultPath(), currentStamp());
     fs::current_path(before);
     EXPECT_TRUE(written);
     EXPECT_TRUE(fs::is_empty(started));
@@ -293,7 +298,7 @@ TEST_F(FontAnswersTest, NothingIsWrittenWhereTheFolderCannotBeWritten) {
     FontAnswers answers;
     ASSERT_TRUE(answers.remember("family:helvetica", "Nimbus Sans"));
     std::ofstream(folder / "in-the-way") << "a file\n";
-    EXPECT_FALSE(answers.save((folder / "in-the-way" / "kestrum" / "answers").string(), FontConfiguration()));
+    EXPECT_FALSE(answers.save((folder / "in-the-way" / "kestrum" / "answers").string(), currentStamp()));
     EXPECT_EQ(contentsOf(folder / "in-the-way"), "a file\n");
 
     if (geteuid() == 0)
@@ -301,7 +306,7 @@ TEST_F(FontAnswersTest, NothingIsWrittenWhereTheFolderCannotBeWritten) {
     const fs::path readOnly = folder / "read-only";
     fs::create_directories(readOnly);
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(answers.save((readOnly / "answers").string(), FontConfiguration()));
+    EXPECT_FALSE(answers.save((readOnly / "answers").string(), currentStamp()));
     fs::permissions(readOnly, fs::perms::owner_all);
     EXPECT_TRUE(fs::is_empty(readOnly));
 }
@@ -319,7 +324,7 @@ TEST_F(FontAnswersTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
         setrlimit(RLIMIT_FSIZE, &limit);
         FontAnswers answers;
         answers.remember("family:times", std::string(before.size(), 'x'));
-        _exit(answers.save(file, FontConfiguration()) ? 1 : 0);
+        _exit(answers.save(file, currentStamp()) ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

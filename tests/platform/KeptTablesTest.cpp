@@ -327,3 +327,36 @@ TEST(KeptFontFaces, AFaceThatFoundNoDescriptorIsAskedAgainAtItsNextUse) {
         EXPECT_EQ(asked, passing ? 2 : 1);
     }
 }
+
+// Once the font list changes (a font installed or removed, here one the process adds), every kept
+// answer is asked again, faces that opened and faces that did not alike: the family a name stands
+// for, or the face fontconfig matches, may be another now.
+TEST(KeptFontFaces, EveryAnswerIsAskedAgainOnceTheFontListChanges) {
+    struct Face {
+        std::shared_ptr<FontFileFace> file;
+    };
+    const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
+    const std::string files[] = {dejavu + "DejaVuSans.ttf", dejavu + "no-such-face.ttf"};
+    KeptFontFaces<int, Face> faces(2);
+    int asked[2] = {};
+    const auto ask = [&](int key) {
+        return faces.face(key, [&] {
+            ++asked[key];
+            std::shared_ptr<FontFileFace> file = FontFileFace::open(files[key], 0);
+            return file == nullptr ? nullptr : std::make_unique<Face>(Face{file});
+        });
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_NE(ask(0), nullptr);
+        EXPECT_EQ(ask(1), nullptr);
+    }
+    EXPECT_EQ(asked[0], 1);
+    EXPECT_EQ(asked[1], 1);
+    ASSERT_TRUE(AddFontFileToConfiguration(dejavu + "DejaVuSansMono.ttf"));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_NE(ask(0), nullptr);
+        EXPECT_EQ(ask(1), nullptr);
+    }
+    EXPECT_EQ(asked[0], 2);
+    EXPECT_EQ(asked[1], 2);
+}

@@ -3,7 +3,9 @@
 // fonts' own tables (cell ascent and descent from the OS/2 table's Windows values).
 #include "windows/gdiplus/GdiPlusGraphics.h"
 #include "windows/gdiplus/GdiPlusInternal.h"
+#include "linux/FontAnswers.h"
 #include "linux/FontConfiguration.h"
+#include "linux/RecentlyUsedMap.h"
 #include "macos/FontFile.h"
 
 #include <fontconfig/fontconfig.h>
@@ -14,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -54,45 +55,29 @@ std::string listedFamily(const std::string& wanted) {
     return found;
 }
 
-// What the font list looks like now: the current configuration and how many faces it holds.
-// A rescan of changed font folders makes a new configuration, and a font added by a program
-// grows the count, so answers kept under an older state are never served.
-struct FontListState {
-    const FcConfig* config = nullptr;
-    int systemFaces = 0;
-    int addedFaces = 0;
-    bool operator==(const FontListState&) const = default;
-};
-
-FontListState currentFontListState() {
-    FontConfiguration();   // loaded before it is brought up to date
-    FcInitBringUptoDate();
-    FontListState state;
-    state.config = FcConfigGetCurrent();
-    if (const FcFontSet* system = FcConfigGetFonts(nullptr, FcSetSystem))
-        state.systemFaces = system->nfont;
-    if (const FcFontSet* added = FcConfigGetFonts(nullptr, FcSetApplication))
-        state.addedFaces = added->nfont;
-    return state;
-}
-
 // Every text drawn makes a family by name, and listing the installed fonts costs far more
-// than drawing a short label: answers are kept per process, by the name in lower case.
+// than drawing a short label: answers are kept per process, by the name in lower case, for as
+// long as the font list stands (a generation of the font configuration). Scripts name families
+// without end: the most recently asked are kept, as many as the font answers of the other
+// stand-in, and a longer name than those answers keep is asked each time.
 std::string installedFamily(const std::string& wanted) {
     if (wanted.empty())
         return {};
     static std::mutex guard;
-    static FontListState keptFor;
-    static std::map<std::string, std::string> kept;
+    static std::uint64_t keptFor = 0;
+    static RecentlyUsedMap<std::string, std::string> kept(kMostFontAnswersKept);
     const std::lock_guard<std::mutex> lock(guard);
-    if (const FontListState now = currentFontListState(); !(now == keptFor)) {
+    if (const std::uint64_t generation = UpdateFontConfiguration(); generation != keptFor) {
         kept.clear();
-        keptFor = now;
+        keptFor = generation;
     }
     const std::string key = lower(wanted);
-    if (const auto it = kept.find(key); it != kept.end())
-        return it->second;
-    return kept[key] = listedFamily(wanted);
+    if (const std::string* known = kept.find(key))
+        return *known;
+    std::string family = listedFamily(wanted);
+    if (key.size() <= kLongestFontQuestionKept)
+        kept.put(key, family);
+    return family;
 }
 
 // One face with its metrics in font units, drawn from its file's face, which FreeType reads as

@@ -5,6 +5,7 @@
 #include "windows/gdiplus/GdiPlusStartup.h"
 #include "windows/ole/ObjIdl.h"
 #include "windows/user/WinBase.h"
+#include "linux/FontConfiguration.h"
 
 #include "support/pzTestTools.h"
 
@@ -262,7 +263,7 @@ TEST(GdiPlusStandIn, AFamilyAddedAfterItWasRefusedIsFoundAndNamedAsInstalled) {
     ASSERT_EQ(before.GetLastStatus(), FontFamilyNotFound);
     EXPECT_EQ(FontFamily(L"qzxjvu sans").GetLastStatus(), FontFamilyNotFound);
     const auto file = pztest::renamedDejaVuSans(pztest::scratchDir("gdiplus-added-family"));
-    ASSERT_TRUE(FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file.c_str())));
+    ASSERT_TRUE(AddFontFileToConfiguration(file.string()));
     for (const wchar_t* asked : {L"qzxjvu sans", L"QZXJVU SANS", L"Qzxjvu Sans"}) {
         SCOPED_TRACE(std::string(asked, asked + std::wcslen(asked)));
         const FontFamily after(asked);
