@@ -1,5 +1,7 @@
 #include "linux/OpenFilePool.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -11,6 +13,16 @@ bool wantsDescriptor(int error) {
     return error == EMFILE || error == ENFILE;
 }
 
+// The pool's bound as the process's limit of descriptors stands now: a host lowers it, and a
+// process of a few dozen descriptors needs every one but a few for its own files.
+std::size_t mostOpenNow(std::size_t bound) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return bound;
+    return std::clamp<std::size_t>(static_cast<std::size_t>(limit.rlim_cur) / OpenFilePool::kShareOfDescriptors,
+                                   1, std::max<std::size_t>(bound, 1));
+}
+
 } // namespace
 
 OpenFilePool::OpenFilePool(std::size_t mostOpen, std::size_t mostBlocks)
@@ -20,7 +32,8 @@ OpenFilePool::~OpenFilePool() = default;
 
 std::unique_ptr<ReadableFile> OpenFilePool::openWithRoom(const std::string& path) {
     // Room first, so that the pool never holds more than its bound, not even for a moment.
-    if (mOpen.bound() > 0 && mOpen.size() >= mOpen.bound())
+    const std::size_t most = mostOpenNow(mOpen.bound());
+    while (!mOpen.empty() && mOpen.size() >= most)
         mOpen.dropLeastRecent();
     auto file = std::make_unique<ReadableFile>(path);
     while (wantsDescriptor(file->error()) && !mOpen.empty()) {
@@ -30,10 +43,16 @@ std::unique_ptr<ReadableFile> OpenFilePool::openWithRoom(const std::string& path
     return file;
 }
 
-void OpenFilePool::keepOpen(std::unique_ptr<ReadableFile> file) {
+const ReadableFile* OpenFilePool::keepOpen(const std::string& path, std::unique_ptr<ReadableFile> file) {
     const FileVersion version = file->version();
-    if (mOpen.find(version) == nullptr)
-        mOpen.put(version, std::move(file));
+    // The path's other versions are gone from it, or going: their descriptors would only hold
+    // a removed file's space until pushed out.
+    mOpen.eraseIf([&](const FileVersion& kept, const OpenFile& open) { return open.path == path && kept != version; });
+    if (OpenFile* kept = mOpen.find(version))
+        return kept->file.get();
+    const ReadableFile* opened = file.get();
+    mOpen.put(version, OpenFile{path, std::move(file)});
+    return opened;
 }
 
 int OpenFilePool::open(const std::string& path, FileVersion& version) {
@@ -42,19 +61,30 @@ int OpenFilePool::open(const std::string& path, FileVersion& version) {
     if (file->error() != 0)
         return file->error();
     version = file->version();
-    keepOpen(std::move(file));
+    keepOpen(path, std::move(file));
     return 0;
 }
 
 const ReadableFile* OpenFilePool::descriptorOf(const std::string& path, const FileVersion& version) {
-    if (const std::unique_ptr<ReadableFile>* kept = mOpen.find(version))
-        return kept->get();
+    if (OpenFile* kept = mOpen.find(version))
+        return kept->file.get();
     std::unique_ptr<ReadableFile> file = openWithRoom(path);
     if (file->error() != 0 || file->version() != version)
         return nullptr; // gone, or another file (or another state of it) by now
-    const ReadableFile* opened = file.get();
-    keepOpen(std::move(file));
-    return opened;
+    return keepOpen(path, std::move(file));
+}
+
+std::int64_t OpenFilePool::readVersion(const std::string& path, const FileVersion& version, std::uint64_t offset,
+                                       void* buffer, std::size_t count) {
+    const ReadableFile* file = descriptorOf(path, version);
+    if (file == nullptr)
+        return -1;
+    const std::int64_t got = file->readAt(offset, buffer, count);
+    // Looked at after the read, so that a write under it is seen too.
+    if (got >= 0 && file->unchanged())
+        return got;
+    mOpen.erase(version);
+    return -1;
 }
 
 const OpenFilePool::Block* OpenFilePool::blockOf(const std::string& path, const FileVersion& version,
@@ -62,9 +92,6 @@ const OpenFilePool::Block* OpenFilePool::blockOf(const std::string& path, const 
     const BlockKey key{version, index};
     if (const Block* kept = mBlocks.find(key))
         return kept;
-    const ReadableFile* file = descriptorOf(path, version);
-    if (file == nullptr)
-        return nullptr;
     // The block used longest ago gives its memory to the new one: a reader that goes through more
     // files than the blocks hold asks the heap for nothing.
     Block block;
@@ -73,7 +100,7 @@ const OpenFilePool::Block* OpenFilePool::blockOf(const std::string& path, const 
             block = std::move(*dropped);
     if (block.bytes == nullptr)
         block.bytes = std::make_unique_for_overwrite<unsigned char[]>(kBlockBytes);
-    const std::int64_t got = file->readAt(index * kBlockBytes, block.bytes.get(), kBlockBytes);
+    const std::int64_t got = readVersion(path, version, index * kBlockBytes, block.bytes.get(), kBlockBytes);
     if (got < 0)
         return nullptr;
     block.size = static_cast<std::size_t>(got);
@@ -84,10 +111,8 @@ const OpenFilePool::Block* OpenFilePool::blockOf(const std::string& path, const 
 std::int64_t OpenFilePool::read(const std::string& path, const FileVersion& version, std::uint64_t offset,
                                 void* buffer, std::size_t count) {
     const std::lock_guard<std::mutex> lock(mLock);
-    if (count > kBlockBytes || mBlocks.bound() == 0) {
-        const ReadableFile* file = descriptorOf(path, version);
-        return file == nullptr ? -1 : file->readAt(offset, buffer, count);
-    }
+    if (count > kBlockBytes || mBlocks.bound() == 0)
+        return readVersion(path, version, offset, buffer, count);
     auto* out = static_cast<unsigned char*>(buffer);
     std::size_t done = 0;
     while (done < count) {

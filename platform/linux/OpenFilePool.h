@@ -2,13 +2,16 @@
 
 // Files that a long-lived reader keeps in use but reads only now and then, such as the font files
 // behind the faces of the text stand-ins: each is known by its path and the version it was opened
-// at, and no descriptor belongs to a reader. At most `mostOpen` descriptors are open at once, the
-// one used longest ago closing first, so that however many files are in use the process keeps
-// descriptors to spare; a file whose descriptor was closed is opened again by its path when it is
-// next read, and read only while it is still the same version, so that a reader never reads
-// another file's bytes as its own. Reads of up to a block go through a cache of at most
-// `mostBlocks` blocks of the files, so that a reader of a few bytes at a time costs a few system
-// calls, and a file opened again reads what was read of it before from memory.
+// at, and no descriptor belongs to a reader. At most `mostOpen` descriptors are open at once, and
+// never more than an eighth of those the process may open (at least one), the one used longest ago
+// closing first, so that however many files are in use the process keeps the descriptors it needs;
+// a file whose descriptor was closed is opened again by its path when it is next read. A file is
+// read only while it is still the version it was opened at, through a descriptor kept or opened
+// again, so that a reader never reads another file's bytes, nor another state of its file, as its
+// own; a path opened at a new version closes its other versions' descriptors. Reads of up to a
+// block go through a cache of at most `mostBlocks` blocks of the files, so that a reader of a few
+// bytes at a time costs a few system calls, and a file opened again reads what was read of it
+// before from memory.
 #include "linux/ReadableFile.h"
 #include "linux/RecentlyUsedMap.h"
 
@@ -21,6 +24,8 @@
 class OpenFilePool {
 public:
     static constexpr std::size_t kBlockBytes = 8192;
+    // The pool keeps at most one descriptor for this many the process may open.
+    static constexpr std::size_t kShareOfDescriptors = 8;
 
     OpenFilePool(std::size_t mostOpen, std::size_t mostBlocks);
     ~OpenFilePool();
@@ -33,8 +38,8 @@ public:
     int open(const std::string& path, FileVersion& version);
 
     // Up to count bytes from offset of the file at path as it was at version: fewer at its end,
-    // and none (-1) when they cannot be read, such as when the path no longer names that version
-    // of the file and its bytes are not at hand.
+    // and none (-1) when they cannot be read, such as when the file is no longer that version and
+    // its bytes are not at hand.
     std::int64_t read(const std::string& path, const FileVersion& version, std::uint64_t offset, void* buffer,
                       std::size_t count);
 
@@ -43,6 +48,10 @@ public:
     std::size_t blockCount() const;
 
 private:
+    struct OpenFile {
+        std::string path;
+        std::unique_ptr<ReadableFile> file;
+    };
     struct BlockKey {
         FileVersion version;
         std::uint64_t index = 0;
@@ -55,10 +64,12 @@ private:
 
     const ReadableFile* descriptorOf(const std::string& path, const FileVersion& version);
     std::unique_ptr<ReadableFile> openWithRoom(const std::string& path);
-    void keepOpen(std::unique_ptr<ReadableFile> file);
+    const ReadableFile* keepOpen(const std::string& path, std::unique_ptr<ReadableFile> file);
+    std::int64_t readVersion(const std::string& path, const FileVersion& version, std::uint64_t offset,
+                             void* buffer, std::size_t count);
     const Block* blockOf(const std::string& path, const FileVersion& version, std::uint64_t index);
 
     mutable std::mutex mLock;
-    RecentlyUsedMap<FileVersion, std::unique_ptr<ReadableFile>> mOpen;
+    RecentlyUsedMap<FileVersion, OpenFile> mOpen;
     RecentlyUsedMap<BlockKey, Block> mBlocks;
 };

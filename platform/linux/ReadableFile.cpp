@@ -88,6 +88,11 @@ std::int64_t ReadableFile::readAt(std::uint64_t offset, void* buffer, std::size_
     return static_cast<std::int64_t>(total);
 }
 
+bool ReadableFile::unchanged() const {
+    struct stat status {};
+    return mDescriptor >= 0 && ::fstat(mDescriptor, &status) == 0 && versionOf(status) == mVersion;
+}
+
 FileVersion FileVersionAt(const std::string& path) {
     struct stat named {};
     if (path.empty() || ::stat(path.c_str(), &named) != 0)

@@ -48,6 +48,10 @@ public:
     // Up to count bytes from offset into buffer; fewer only at the end of the file. The number
     // read, or -1 on a failure.
     std::int64_t readAt(std::uint64_t offset, void* buffer, std::size_t count) const;
+    // Whether the open file is still the version it was opened at (a look at the descriptor): not
+    // written, cut, nor removed or renamed over since, which change its times. Bytes read before
+    // this answers true are that version's.
+    bool unchanged() const;
 
 private:
     int mDescriptor = -1;

@@ -52,6 +52,16 @@ public:
         }
     }
 
+    // Drops the key's entry, if any.
+    void erase(const Key& key) {
+        const auto found = mIndex.find(std::cref(key));
+        if (found == mIndex.end())
+            return;
+        const auto entry = found->second;
+        mIndex.erase(found);
+        mEntries.erase(entry);
+    }
+
     // Drops every entry whose key and value the predicate holds for; answers how many left.
     template <typename Predicate>
     std::size_t eraseIf(Predicate holds) {

@@ -31,6 +31,8 @@ OSErr resultOfErrno(int error) {
     case EROFS: return permErr;
     case EEXIST: return dupFNErr;
     case ENAMETOOLONG: return bdNamErr;
+    case EMFILE:
+    case ENFILE: return tmfoErr;
     default: return ioErr;
     }
 }

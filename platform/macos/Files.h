@@ -25,6 +25,7 @@ struct FSSpec {
 };
 
 inline constexpr OSErr bdNamErr = -37;
+inline constexpr OSErr tmfoErr = -42;   // too many files open
 inline constexpr OSErr fnfErr = -43;
 inline constexpr OSErr dirNFErr = -120;
 

@@ -36,7 +36,7 @@ FT_Library FontFreeType();
 // How many descriptors of font files the process holds open at the most: the text stand-ins' faces
 // read through them, the least recently used closing first, and a file closed is opened again by
 // its name when a face reads it next, read only while it is the same file. A host can spare 64 of
-// the 1,024 a process may usually open.
+// the 1,024 a process may usually open; under a lower limit the pool keeps an eighth of it.
 inline constexpr std::size_t kMostFontFilesOpen = 64;
 // How many blocks of font files the pool keeps, of OpenFilePool::kBlockBytes each (2 MiB): what
 // FreeType reads a few bytes at a time (a glyph's advance, its outline, a table's header) comes

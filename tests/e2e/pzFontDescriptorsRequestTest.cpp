@@ -1,11 +1,13 @@
 // The descriptors that fonts hold are few, whatever cairo's cache of recently drawn sizes keeps of
-// their faces: at most kMostFontDescriptors font files stand open in the process, so that the
-// plug-in leaves its host descriptors to spare. Under a limit of kDescriptorLimit descriptors, a
-// request of kFamilies families, each of its own file, draws the picture it draws without the
-// limit; so does a plug-in kept loaded that draws them one a request and the first again, after
-// which it holds no more than kMostFontDescriptors font files open. On both plug-ins. (A sanitized
-// host left without descriptors may end at a virtual call: the checker needs one to read the
-// object's type.)
+// their faces: at most kMostFontDescriptors font files stand open in the process, and no more than
+// an eighth of the process's limit, so that the plug-in leaves its host the descriptors it needs.
+// Under limits from 16 to 128 descriptors, a request of kFamilies families, each of its own file,
+// with a picture read from a file beside the database and a PNG file saved, draws the picture and
+// saves the file it does without the limit; under a limit of 64 so does a plug-in kept loaded that
+// draws the families one a request and the first again, and its host writes every answer; after
+// it no more than kMostFontDescriptors font files are open. On both plug-ins. (A sanitized host
+// left without descriptors may end at a virtual call: the checker needs one to read the object's
+// type.)
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -27,15 +29,21 @@ constexpr int kFamilies = 320;
 // The families the kept plug-in draws again after the last: faces that left its keeping long ago.
 constexpr int kFamiliesAgain = 16;
 constexpr int kMostFontDescriptors = 64;
-// Half what a plug-in that held a file for each face it and cairo keep would need.
-constexpr int kDescriptorLimit = 128;
+// The limits the request of all the families is drawn under: from a sixth of what a plug-in that
+// held a file for each face it and cairo keep would need down to what a host may be left.
+constexpr int kDescriptorLimits[] = {16, 32, 64, 128};
+// The kept plug-in's: where a pool of 64 font files left its host nothing to write with.
+constexpr int kKeptDescriptorLimit = 64;
 
-// The request of all the families: one text each, in a grid.
+// The request of all the families: one text each, in a grid, and below it the picture.
 constexpr int kColumns = 16;
 constexpr int kCellWidth = 50;
 constexpr int kCellHeight = 20;
+constexpr int kPictureHeight = 30;
 constexpr int kWidth = kColumns * kCellWidth + 10;
-constexpr int kHeight = kFamilies / kColumns * kCellHeight + 10;
+constexpr int kHeight = kFamilies / kColumns * kCellHeight + 10 + kPictureHeight;
+const char* const kPictureFile = "backdrop.png";
+const char* const kSavedFile = "saved.png";
 
 const struct {
     const char* name;
@@ -85,20 +93,34 @@ std::string textOf(int family, int x, int y) {
            familyOf(family) + "\";12;plain;black)\r";
 }
 
+// Every family, the picture of the file beside the database below them, and the drawing saved.
 std::string allFamilies() {
     std::string script =
         "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\rBackground(white)\r";
     for (int family = 0; family < kFamilies; ++family)
         script += textOf(family, 5 + family % kColumns * kCellWidth, 20 + family / kColumns * kCellHeight);
-    return script;
+    return script + "AddPicture(0;" + std::to_string(kHeight - kPictureHeight) + ";" + std::to_string(kWidth) +
+           ";" + std::to_string(kPictureHeight) + ";file;\"" + kPictureFile + "\")\rSaveAsPNGFile(\"" +
+           kSavedFile + "\";replace)\r";
+}
+
+// The picture file: a green strip.
+pze2e::DatabaseFile pictureFile() {
+    std::string row(1, '\0');   // no filter
+    for (int x = 0; x < kWidth; ++x)
+        row += {'\0', static_cast<char>(200), '\0'};
+    std::string rows;
+    for (int y = 0; y < kPictureHeight; ++y)
+        rows += row;
+    return {pztest::pngFile(kWidth, kPictureHeight, 8, 2, pztest::zlibOf(rows)), kPictureFile};
 }
 
 std::string oneFamily(int family) {
     return "OpenDrawing(60;24)\rBackground(white)\r" + textOf(family, 5, 18);
 }
 
-std::string limited() {
-    return "prlimit --nofile=" + std::to_string(kDescriptorLimit);
+std::string limitedTo(int descriptors) {
+    return "prlimit --nofile=" + std::to_string(descriptors);
 }
 
 // The requests of the kept plug-in: each family drawn in a request of its own (the scripts written
@@ -148,7 +170,7 @@ TEST(FontDescriptorsRequest, ARequestOfManyFamiliesDrawsUnderALimitOfDescriptors
         const std::string name = std::string("font_descriptors_one_request_") + p.name;
         // The run without the limit fills the folder's caches, as a host's earlier runs have.
         const pze2e::HostRun unlimited =
-            pze2e::runHost(name, allFamilies(), p.options, {}, fonts.environment);
+            pze2e::runHost(name, allFamilies(), p.options, {pictureFile()}, fonts.environment);
         ASSERT_EQ(unlimited.exitCode, 0) << unlimited.err;
         const pze2e::Pixels expected = pze2e::decode(pze2e::entryFile(unlimited, "PNGf"), kWidth, kHeight);
         ASSERT_FALSE(expected.empty());
@@ -159,15 +181,24 @@ TEST(FontDescriptorsRequest, ARequestOfManyFamiliesDrawsUnderALimitOfDescriptors
                 pze2e::darkPixels(pze2e::crop(expected, left, top - 12, left + kCellWidth - 5, top + 2)), 20)
                 << familyOf(family);
         }
-        const pze2e::HostRun run = pze2e::runHost(name + "_limited", allFamilies(), p.options, {},
-                                                  fonts.environment + " " + limited());
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        if (run.exitCode != 0)
-            continue; // the other plug-in shows its own outcome
-        EXPECT_EQ(run.err, "");
-        EXPECT_EQ(
-            pze2e::differingShare(pze2e::decode(pze2e::entryFile(run, "PNGf"), kWidth, kHeight), expected, 0),
-            0.0);
+        ASSERT_TRUE(pze2e::near(expected, kWidth / 2, kHeight - kPictureHeight / 2, 0, 200, 0, 2)) << "the picture";
+        const pze2e::Pixels expectedSaved = pze2e::decode(unlimited.database / kSavedFile, kWidth, kHeight);
+        ASSERT_EQ(pze2e::differingShare(expectedSaved, expected, 0), 0.0) << "the saved file";
+        for (const int limit : kDescriptorLimits) {
+            SCOPED_TRACE("under a limit of " + std::to_string(limit) + " descriptors");
+            const pze2e::HostRun run = pze2e::runHost(name + "_limited_" + std::to_string(limit), allFamilies(),
+                                                      p.options, {pictureFile()},
+                                                      fonts.environment + " " + limitedTo(limit));
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            if (run.exitCode != 0)
+                continue; // the other limits show their own outcome
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(
+                pze2e::differingShare(pze2e::decode(pze2e::entryFile(run, "PNGf"), kWidth, kHeight), expected, 0),
+                0.0);
+            EXPECT_EQ(pze2e::differingShare(pze2e::decode(run.database / kSavedFile, kWidth, kHeight), expected, 0),
+                      0.0);
+        }
     }
 }
 
@@ -186,8 +217,9 @@ TEST(FontDescriptorsRequest,
         ASSERT_EQ(unlimitedRun.exitCode, 0) << unlimitedRun.err;
         const fs::path bounded = fonts.folder / (std::string("limited-") + p.name);
         const pze2e::StepsRun run = pze2e::runLoadedSteps(
-            p.plugin, bounded, listingDescriptors(requests, bounded), fonts.environment, limited());
-        EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 1000);
+            p.plugin, bounded, listingDescriptors(requests, bounded), fonts.environment,
+            limitedTo(kKeptDescriptorLimit));
+        EXPECT_EQ(run.exitCode, 0) << "an answer was not written: " << run.err.substr(0, 1000);
 
         int differing = 0;
         int firstDiffering = 0;

@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <string>
+#include <memory>
 #include <utility>
 
 using pziotest::Canvas;
@@ -204,6 +205,24 @@ TEST(PictureSources, UndecodableMissingAndUnknownFilesAreReported) {
     unknown.draw(canvas.context, destination);
     ASSERT_TRUE(unknown.isError());
     EXPECT_EQ(unknown.getError()->getLocation(), L"pzReadFileMAC/draw/1");
+}
+
+// A picture file that is there, read when the process has no descriptor left, answers that it
+// could not be opened, never that it is missing. (Nothing but the reading runs without
+// descriptors: the sanitizer's checks want some of their own.)
+TEST(PictureSources, AFileThereWithNoDescriptorLeftIsReportedAsNotOpenedNotAsMissing) {
+    const auto file = makePicture(pztest::scratchDir("no_descriptor"), "p.png");
+    pzAssign call(nullptr, pzFunction::kAddPicture);
+    call.addShort(pzExternal::kFile);
+    call.addString(internalPath(file));
+    std::unique_ptr<pzImageOLD> image;
+    {
+        const pztest::DescriptorLimit none(512, true);
+        image = std::make_unique<pzImageOLD>(&call);
+    }
+    ASSERT_TRUE(image->isError());
+    EXPECT_EQ(image->getError()->getErrorCode(), pzError::kFileOpenError);
+    EXPECT_EQ(image->getError()->getLocation(), L"pzReadFileMAC/getCGImageRef/3");
 }
 
 // poppler's cairo output cannot draw this page (a soft mask inside a Type 3 glyph): the file

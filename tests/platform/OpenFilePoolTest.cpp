@@ -1,6 +1,7 @@
 // The pool of open files reads each file's bytes as they are, at most its bound of descriptors
-// open at once and its bound of blocks kept; a file whose descriptor was closed is opened again by
-// its name, and read only while the name still gives the same version of it; wanting a
+// open at once (and an eighth of the process's limit) and its bound of blocks kept; a file is read
+// only while it is still the version it was opened at, through a descriptor kept or opened again by
+// its name; a path opened at a new version closes its old versions' descriptors; wanting a
 // descriptor, the pool closes its own.
 #include "linux/OpenFilePool.h"
 
@@ -8,10 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +36,18 @@ std::string bytesOf(int file, std::size_t size) {
 
 void write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// How many descriptors of the process are of files under the folder that have been removed.
+int removedFilesOpenUnder(const fs::path& folder) {
+    const std::string prefix = fs::canonical(folder).string() + "/";
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        const std::string named = fs::read_symlink(entry.path(), unreadable).string();
+        count += named.rfind(prefix, 0) == 0 && named.ends_with(" (deleted)") ? 1 : 0;
+    }
+    return count;
 }
 
 std::string readOf(OpenFilePool& pool, const fs::path& path, const FileVersion& version, std::uint64_t offset,
@@ -135,21 +146,91 @@ TEST(OpenFilePool, WantingADescriptorThePoolClosesItsOwn) {
         ASSERT_EQ(pool.open((folder / std::to_string(file)).string(), versions[file]), 0);
 
     // Every descriptor the process may have taken: the pool's two are the only ones it can free.
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
-    rlimit lowered = before;
-    lowered.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    std::vector<int> taken;
-    for (int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC); descriptor >= 0;
-         descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
-        taken.push_back(descriptor);
-    const int third = pool.open((folder / "2").string(), versions[2]);
-    const std::string read = readOf(pool, folder / "0", versions[0], 0, 100);
-    for (const int descriptor : taken)
-        ::close(descriptor);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+    int third = -1;
+    std::string read;
+    {
+        const pztest::DescriptorLimit none(512, true);
+        third = pool.open((folder / "2").string(), versions[2]);
+        read = readOf(pool, folder / "0", versions[0], 0, 100);
+    }
 
     EXPECT_EQ(third, 0);
     EXPECT_EQ(read, bytesOf(0, 100)) << "the first file's descriptor given up for the third, and taken again";
+}
+
+// How many descriptors the process has open.
+std::size_t descriptorsOpen() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+// Under a lower limit the pool keeps no more than an eighth of it, whatever its own bound: a host
+// under `ulimit -n 64` keeps 56 for its pictures, its files and its answers. The limits leave the
+// room the pool is due above what the process has open already (the tests before this one keep
+// faces and files of their own). Nothing but the pool runs under them: the sanitizer's checks
+// want descriptors of their own.
+TEST(OpenFilePool, KeepsAnEighthOfTheProcesssLimitOfDescriptorsAtTheMost) {
+    const fs::path folder = pztest::scratchDir("open-file-pool-share");
+    constexpr int kFiles = 40;
+    for (int file = 0; file < kFiles; ++file)
+        write(folder / std::to_string(file), bytesOf(file, 100));
+    OpenFilePool pool(64, kMostBlocks);
+    const std::size_t inUse = descriptorsOpen();
+    for (const std::size_t room : {std::size_t{64}, std::size_t{32}, std::size_t{16}}) {
+        const std::size_t limit = inUse + room;
+        SCOPED_TRACE("a limit of " + std::to_string(limit));
+        const std::size_t most = std::max<std::size_t>(limit / 8, 1);
+        for (int file = 0; file < kFiles; ++file) {
+            const fs::path path = folder / std::to_string(file);
+            FileVersion version;
+            int opened = -1;
+            std::string read;
+            std::size_t open = 0;
+            {
+                const pztest::DescriptorLimit lowered(limit);
+                opened = pool.open(path.string(), version);
+                read = readOf(pool, path, version, 0, 100);
+                open = pool.openCount();
+            }
+            ASSERT_EQ(opened, 0);
+            EXPECT_EQ(read, bytesOf(file, 100));
+            EXPECT_LE(open, most);
+        }
+        EXPECT_LE(pztest::descriptorsUnder(folder), static_cast<int>(most));
+    }
+}
+
+// A descriptor the pool keeps is read only while its file is still the version it was opened at:
+// a block not read before, once the file has been written in place (at the same size), reads
+// nothing, where its new bytes were taken as the old version's and kept so. And a path opened at
+// a new version closes its old versions' descriptors: a file replaced 40 times by another renamed
+// over it leaves no removed file open.
+TEST(OpenFilePool, AKeptDescriptorIsReadOnlyWhileItsFileIsItsVersion) {
+    const fs::path folder = pztest::scratchDir("open-file-pool-versions");
+    const fs::path path = folder / "font";
+    constexpr std::size_t kBlock = OpenFilePool::kBlockBytes;
+    write(path, bytesOf(1, 3 * kBlock));
+    // An hour back, so that writing it now changes its version whatever the clock's tick.
+    fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+    OpenFilePool pool(64, kMostBlocks);
+    FileVersion version;
+    ASSERT_EQ(pool.open(path.string(), version), 0);
+    EXPECT_EQ(readOf(pool, path, version, 0, 4), bytesOf(1, 4));
+    std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << bytesOf(2, 3 * kBlock);
+    for (const std::size_t count : {std::size_t{4}, 2 * kBlock}) {
+        const std::string read = readOf(pool, path, version, 2 * kBlock - count + 4, count);
+        EXPECT_TRUE(read == "(failed)") << read.size() << " bytes read of the new file as the old";
+    }
+    EXPECT_EQ(readOf(pool, path, version, 0, 4), bytesOf(1, 4)) << "the block read before is at hand";
+
+    for (int replaced = 0; replaced < 40; ++replaced) {
+        write(folder / "aside", bytesOf(10 + replaced, kBlock));
+        fs::rename(folder / "aside", path);
+        ASSERT_EQ(pool.open(path.string(), version), 0);
+        EXPECT_EQ(readOf(pool, path, version, 0, 4), bytesOf(10 + replaced, 4));
+    }
+    EXPECT_EQ(removedFilesOpenUnder(folder), 0);
+    EXPECT_EQ(pztest::descriptorsUnder(folder), 1);
 }

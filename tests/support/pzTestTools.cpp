@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -108,6 +110,26 @@ int descriptorsUnder(const std::filesystem::path& folder) {
         count += std::filesystem::read_symlink(entry.path(), unreadable).parent_path() == canonical ? 1 : 0;
     }
     return count;
+}
+
+DescriptorLimit::DescriptorLimit(std::uint64_t soft, bool takeAll) {
+    rlimit limit{};
+    EXPECT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    mBefore = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(soft);
+    EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    for (int descriptor = takeAll ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : -1; descriptor >= 0;
+         descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
+        mTaken.push_back(descriptor);
+}
+
+DescriptorLimit::~DescriptorLimit() {
+    for (const int descriptor : mTaken)
+        ::close(descriptor);
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(mBefore);
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir) {

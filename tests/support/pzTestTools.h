@@ -35,6 +35,21 @@ std::set<std::string> namesIn(const std::filesystem::path& folder);
 // How many of this process's descriptors are open on files directly in the folder.
 int descriptorsUnder(const std::filesystem::path& folder);
 
+// While it lives, the process may open descriptors only up to `soft` (its soft limit), and with
+// `takeAll` it has none left at all: every one it may still open is taken (on /dev/null). Only
+// the code under test should run meanwhile: the sanitizers' checks want descriptors of their own.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(std::uint64_t soft, bool takeAll = false);
+    ~DescriptorLimit();
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+
+private:
+    std::uint64_t mBefore = 0;
+    std::vector<int> mTaken;
+};
+
 // Environment assignments for a command line that runs a sanitized program which loads a
 // library with thread-local data (the plug-in): the address checker's record of dynamically
 // allocated thread-local blocks misreads blocks that the C library places in its static

@@ -29,7 +29,7 @@ public:
         FSRef reference{};
         Boolean isFolder = 0;
         if (path.empty() || FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &reference, &isFolder) != noErr ||
-            isFolder != 0 || FSOpenFork(&reference, 0, nullptr, fsRdPerm, &mFork) != noErr)
+            isFolder != 0 || (mOpened = FSOpenFork(&reference, 0, nullptr, fsRdPerm, &mFork)) != noErr)
             mFork = -1;
         if (mFork >= 0 && FSGetForkSize(mFork, &mSize) != noErr)
             mSize = -1;
@@ -43,6 +43,8 @@ public:
 
     // The size the open fork had; -1 when it is not open or its size cannot be had.
     SInt64 size() const { return mSize; }
+    // Whether the file is there but the process had no descriptor left to open it with.
+    bool wantedADescriptor() const { return mOpened == tmfoErr; }
 
     // Up to the first count bytes (never more than the size above) in a new handle: fewer when
     // the file was cut short meanwhile. Null when they do not read or no memory is had.
@@ -64,6 +66,7 @@ public:
 private:
     SInt16 mFork = -1;
     SInt64 mSize = -1;
+    OSErr mOpened = noErr;
 };
 
 bool isImageFormat(std::int16_t format) {
@@ -113,12 +116,14 @@ int unreadableImageStep(std::int16_t format) {
 }
 
 // A picture is read only from a regular file within the picture files' ceiling: a folder, a
-// FIFO, a device or a file that cannot be opened answers at once as a missing file does, and a
-// larger file is refused before any of it is read.
+// FIFO, a device or a file that cannot be opened answers at once as a missing file does, but for
+// a file the process had no descriptor left for, which is there, and a larger file is refused
+// before any of it is read.
 bool refusesPictureFile(pzReadFileMAC& source, const PictureFork& fork, const wchar_t* operation,
                         int unreadableStep, int sizeStep) {
     if (fork.size() < 0) {
-        source.setError(pzError::kFileNotFound, at(operation, unreadableStep));
+        source.setError(fork.wantedADescriptor() ? pzError::kFileOpenError : pzError::kFileNotFound,
+                        at(operation, unreadableStep));
         return true;
     }
     if (fork.size() > pzReadFile::kMaxPictureFileBytes) {
