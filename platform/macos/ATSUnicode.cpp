@@ -7,6 +7,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_MULTIPLE_MASTERS_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
@@ -180,9 +181,26 @@ hb_blob_t* referenceTable(hb_face_t*, hb_tag_t tag, void* data) {
                                   HB_MEMORY_MODE_WRITABLE, bytes, [](void* read) { std::free(read); });
 }
 
+// The design coordinates of a variable font's face as FreeType opened it (a named instance, by
+// the upper bits of the face's index, or the default one); none for a face without variations.
+std::vector<float> designCoordinatesOf(FT_Face face) {
+    FT_MM_Var* variations = nullptr;
+    if (!FT_HAS_MULTIPLE_MASTERS(face) || FT_Get_MM_Var(face, &variations) != 0)
+        return {};
+    std::vector<FT_Fixed> fixed(variations->num_axis);
+    FT_Done_MM_Var(FontFreeType(), variations);
+    if (FT_Get_Var_Design_Coordinates(face, static_cast<FT_UInt>(fixed.size()), fixed.data()) != 0)
+        return {};
+    std::vector<float> coordinates;
+    for (const FT_Fixed value : fixed)
+        coordinates.push_back(static_cast<float>(value) / 65536.0f);
+    return coordinates;
+}
+
 // False when HarfBuzz cannot be loaded: the face cannot shape. HarfBuzz reads the tables it
 // shapes with through the file's face, one table at a time as it first needs each, and keeps
-// them; it never holds the whole file.
+// them; it never holds the whole file. It shapes a variable font's face at the instance FreeType
+// opened and cairo draws, whose advances are the instance's own.
 bool addShaper(FontFace& face) {
     const HarfBuzzCalls* hb = HarfBuzz();
     if (hb == nullptr)
@@ -193,6 +211,8 @@ bool addShaper(FontFace& face) {
     face.hbFont = hb->createFont(face.hbFace);
     const int scale = static_cast<int>(face.unitsPerEm);
     hb->setScale(face.hbFont, scale, scale);
+    if (const std::vector<float> coordinates = designCoordinatesOf(face.ft); !coordinates.empty())
+        hb->setDesignCoordinates(face.hbFont, coordinates.data(), static_cast<unsigned>(coordinates.size()));
     return true;
 }
 

@@ -11,6 +11,7 @@ bool bindAll(void* library, HarfBuzzCalls& calls) {
            quartzBind(library, "hb_font_create", calls.createFont) &&
            quartzBind(library, "hb_font_destroy", calls.destroyFont) &&
            quartzBind(library, "hb_font_set_scale", calls.setScale) &&
+           quartzBind(library, "hb_font_set_var_coords_design", calls.setDesignCoordinates) &&
            quartzBind(library, "hb_buffer_create", calls.createBuffer) &&
            quartzBind(library, "hb_buffer_destroy", calls.destroyBuffer) &&
            quartzBind(library, "hb_buffer_add_utf16", calls.addUtf16) &&

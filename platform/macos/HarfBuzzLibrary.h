@@ -12,6 +12,7 @@ struct HarfBuzzCalls {
     decltype(&hb_font_create) createFont = nullptr;
     decltype(&hb_font_destroy) destroyFont = nullptr;
     decltype(&hb_font_set_scale) setScale = nullptr;
+    decltype(&hb_font_set_var_coords_design) setDesignCoordinates = nullptr;
     decltype(&hb_buffer_create) createBuffer = nullptr;
     decltype(&hb_buffer_destroy) destroyBuffer = nullptr;
     decltype(&hb_buffer_add_utf16) addUtf16 = nullptr;
