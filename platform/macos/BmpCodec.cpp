@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -447,10 +448,10 @@ void appendLE(Bytes& file, UInt32 value, std::size_t bytes) {
 // A 24-bit file, its rows from the bottom, each padded to whole words; written a row at a
 // time, so the file is the only picture-sized buffer.
 template <typename Bytes>
-bool encodeBMPRowsInto(const PictureRows& rows, Bytes& file) {
+Encoding encodeBMPRowsInto(const PictureRows& rows, Bytes& file) {
     file.clear();
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
-        return false;
+        return Encoding::kFailed;
     try {
         const std::size_t stride = (rows.width * 3 + 3) / 4 * 4;
         const std::size_t imageSize = stride * rows.height;
@@ -485,21 +486,24 @@ bool encodeBMPRowsInto(const PictureRows& rows, Bytes& file) {
             }
             appendBytes(file, line.data(), stride);
         }
-        return true;
+        return Encoding::kDone;
+    } catch (const std::bad_alloc&) {
+        file.clear();   // no exception leaves the encoder
+        return Encoding::kOutOfMemory;
     } catch (...) {
-        file.clear();   // out of memory: no exception leaves the encoder
-        return false;
+        file.clear();
+        return Encoding::kFailed;
     }
 }
 
 } // namespace
 
-bool encodeBMPRows(const PictureRows& rows, std::vector<UInt8>& file) {
-    return encodeBMPRowsInto(rows, file);
+bool encodeBMPRows(const PictureRows& rows, std::vector<UInt8>& file, bool* outOfMemory) {
+    return encodingAnswer(encodeBMPRowsInto(rows, file), outOfMemory);
 }
 
-bool encodeBMPRows(const PictureRows& rows, PictureBytes& file) {
-    return encodeBMPRowsInto(rows, file);
+bool encodeBMPRows(const PictureRows& rows, PictureBytes& file, bool* outOfMemory) {
+    return encodingAnswer(encodeBMPRowsInto(rows, file), outOfMemory);
 }
 
 bool encodeBMP(const PictureRGBA& picture, std::vector<UInt8>& file) {

@@ -226,7 +226,7 @@ namespace {
 
 // The row buffer lives in the caller's frame: a jump back from libjpeg skips no destructor.
 template <typename Bytes>
-bool compressJpeg(const PictureRows& rows, int quality, Bytes& file, UInt8* scratch) {
+Encoding compressJpeg(const PictureRows& rows, int quality, Bytes& file, UInt8* scratch) {
     jpeg_compress_struct info{};
     JpegFailure failure{};
     JpegDestination<Bytes> destination{};
@@ -238,38 +238,40 @@ bool compressJpeg(const PictureRows& rows, int quality, Bytes& file, UInt8* scra
     failure.manager.error_exit = jpegFail;
     failure.manager.output_message = jpegQuiet;
     if (setjmp(failure.jump) != 0) {
+        // libjpeg's own memory manager and the destination above both end for want of memory so.
+        const bool outOfMemory = failure.manager.msg_code == JERR_OUT_OF_MEMORY;
         jpeg_destroy_compress(&info);
         file.clear();
-        return false;
+        return outOfMemory ? Encoding::kOutOfMemory : Encoding::kFailed;
     }
     jpeg_create_compress(&info);
     info.dest = &destination.manager;
     writeJpeg(info, rows, quality < 1 ? 1 : quality > 100 ? 100 : quality, scratch);
     jpeg_destroy_compress(&info);
-    return true;
+    return Encoding::kDone;
 }
 
 template <typename Bytes>
-bool encodeJPEGRowsInto(const PictureRows& rows, int quality, Bytes& file) {
+Encoding encodeJPEGRowsInto(const PictureRows& rows, int quality, Bytes& file) {
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
-        return false;
+        return Encoding::kFailed;
     std::vector<UInt8> scratch;
     try {
         scratch.resize(rows.width * 4);
     } catch (...) {
-        return false;
+        return Encoding::kOutOfMemory;
     }
     return compressJpeg(rows, quality, file, scratch.data());
 }
 
 }  // namespace
 
-bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file) {
-    return encodeJPEGRowsInto(rows, quality, file);
+bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file, bool* outOfMemory) {
+    return encodingAnswer(encodeJPEGRowsInto(rows, quality, file), outOfMemory);
 }
 
-bool encodeJPEGRows(const PictureRows& rows, int quality, PictureBytes& file) {
-    return encodeJPEGRowsInto(rows, quality, file);
+bool encodeJPEGRows(const PictureRows& rows, int quality, PictureBytes& file, bool* outOfMemory) {
+    return encodingAnswer(encodeJPEGRowsInto(rows, quality, file), outOfMemory);
 }
 
 bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& file) {

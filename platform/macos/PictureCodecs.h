@@ -96,13 +96,16 @@ struct PictureRows {
     std::function<const UInt8*(std::size_t y, UInt8* scratch)> row;
 };
 
-bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file);
-bool encodePNGRows(const PictureRows& rows, PictureBytes& file);
-bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file);
-bool encodeJPEGRows(const PictureRows& rows, int quality, PictureBytes& file);
+// False when the picture is not encoded; `outOfMemory`, when given, then tells a want of memory
+// from the encoder's own failures (a size it does not take, its library's refusal).
+bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, bool* outOfMemory = nullptr);
+bool encodePNGRows(const PictureRows& rows, PictureBytes& file, bool* outOfMemory = nullptr);
+bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file,
+                    bool* outOfMemory = nullptr);
+bool encodeJPEGRows(const PictureRows& rows, int quality, PictureBytes& file, bool* outOfMemory = nullptr);
 // RGBX rows, as for JPEG.
-bool encodeBMPRows(const PictureRows& rows, std::vector<UInt8>& file);
-bool encodeBMPRows(const PictureRows& rows, PictureBytes& file);
+bool encodeBMPRows(const PictureRows& rows, std::vector<UInt8>& file, bool* outOfMemory = nullptr);
+bool encodeBMPRows(const PictureRows& rows, PictureBytes& file, bool* outOfMemory = nullptr);
 // Straight RGBA rows, as for PNG; read twice (the colours first, then the indexes).
 bool encodeGIFRows(const PictureRows& rows, std::vector<UInt8>& file);
 

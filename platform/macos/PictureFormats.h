@@ -20,6 +20,16 @@ inline bool decodableSize(std::size_t width, std::size_t height) {
     return acceptableSize(width, height) && width * height <= kPictureMostPixels;
 }
 
+// How an encoding ended, as the encoders tell their callers (see PictureCodecs.h): true when the
+// picture is encoded; a want of memory told apart where the caller asks.
+enum class Encoding { kDone, kFailed, kOutOfMemory };
+
+inline bool encodingAnswer(Encoding outcome, bool* outOfMemory) {
+    if (outOfMemory != nullptr)
+        *outOfMemory = outcome == Encoding::kOutOfMemory;
+    return outcome == Encoding::kDone;
+}
+
 // Premultiplied pixels are written as the bytes of a little-endian word: B, G, R, A.
 static_assert(std::endian::native == std::endian::little);
 

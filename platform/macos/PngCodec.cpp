@@ -107,9 +107,13 @@ public:
         if (mStarted)
             deflateEnd(&mStream);
     }
-    // Level 6, a 32 kB window, memory level 8 and the strategy for filtered data.
+    // Level 6, a 32 kB window, memory level 8 and the strategy for filtered data; throws
+    // std::bad_alloc when zlib finds no memory for its state.
     bool start() {
-        mStarted = deflateInit2(&mStream, 6, Z_DEFLATED, 15, 8, Z_FILTERED) == Z_OK;
+        const int result = deflateInit2(&mStream, 6, Z_DEFLATED, 15, 8, Z_FILTERED);
+        if (result == Z_MEM_ERROR)
+            throw std::bad_alloc();
+        mStarted = result == Z_OK;
         return mStarted;
     }
     // Deflates `size` bytes onto the end of `out`, which grows as it fills; throws
@@ -383,30 +387,33 @@ bool measurePng(const UInt8* bytes, std::size_t size, std::size_t& width, std::s
 namespace {
 
 template <typename Bytes>
-bool encodePNGRowsInto(const PictureRows& rows, Bytes& file) {
+Encoding encodePNGRowsInto(const PictureRows& rows, Bytes& file) {
     file.clear();
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
-        return false;
+        return Encoding::kFailed;
     try {
         PictureBytes deflated;
         if (!deflatedRows(rows, deflated))
-            return false;
+            return Encoding::kFailed;
         writePngFile(rows, deflated, file);
-        return true;
+        return Encoding::kDone;
+    } catch (const std::bad_alloc&) {
+        file.clear();   // no exception leaves the encoder
+        return Encoding::kOutOfMemory;
     } catch (...) {
-        file.clear();   // out of memory: no exception leaves the encoder
-        return false;
+        file.clear();
+        return Encoding::kFailed;
     }
 }
 
 }  // namespace
 
-bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file) {
-    return encodePNGRowsInto(rows, file);
+bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, bool* outOfMemory) {
+    return encodingAnswer(encodePNGRowsInto(rows, file), outOfMemory);
 }
 
-bool encodePNGRows(const PictureRows& rows, PictureBytes& file) {
-    return encodePNGRowsInto(rows, file);
+bool encodePNGRows(const PictureRows& rows, PictureBytes& file, bool* outOfMemory) {
+    return encodingAnswer(encodePNGRowsInto(rows, file), outOfMemory);
 }
 
 bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file) {

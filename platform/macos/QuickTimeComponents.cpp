@@ -50,15 +50,17 @@ PictureRows rowsOverWhite(const CGImage* image) {
             }};
 }
 
-// The formats whose encoders also write into a block a handle can take over.
+// The formats whose encoders also write into a block a handle can take over; `outOfMemory`, when
+// given, tells a want of memory from the encoder's own failures.
 template <typename Bytes>
-bool encodeByRows(const CGImage* image, OSType fileType, CodecQ quality, Bytes& file) {
+bool encodeByRows(const CGImage* image, OSType fileType, CodecQ quality, Bytes& file,
+                  bool* outOfMemory = nullptr) {
     cairo_surface_flush(image->surface);
     if (fileType == kQTFileTypePNG)
-        return encodePNGRows(straightRows(image), file);
+        return encodePNGRows(straightRows(image), file, outOfMemory);
     if (fileType == kQTFileTypeBMP)
-        return encodeBMPRows(rowsOverWhite(image), file);
-    return encodeJPEGRows(rowsOverWhite(image), jpegQuality(quality), file);
+        return encodeBMPRows(rowsOverWhite(image), file, outOfMemory);
+    return encodeJPEGRows(rowsOverWhite(image), jpegQuality(quality), file, outOfMemory);
 }
 
 bool encodesByRows(OSType fileType) {
@@ -159,11 +161,13 @@ ComponentResult GraphicsExportSetCompressionQuality(GraphicsExportComponent expo
 namespace {
 
 // PNG, JPEG and BMP are encoded into a block of their own, which the handle takes over as its
-// bytes: no second buffer of the file's size to fault in and copy into.
+// bytes: no second buffer of the file's size to fault in and copy into. An encoder that ran out
+// of memory answers so, as the exporters do, and only its own failures are the codec's error.
 ComponentResult exportIntoHandle(const ComponentInstanceRecord& exporter, unsigned long* actualSizeWritten) {
     PictureBytes bytes;
-    if (!encodeByRows(exporter.input, exporter.fileType, exporter.quality, bytes))
-        return codecErr;
+    bool outOfMemory = false;
+    if (!encodeByRows(exporter.input, exporter.fileType, exporter.quality, bytes, &outOfMemory))
+        return outOfMemory ? kMemoryFull : codecErr;
     const auto size = static_cast<Size>(bytes.size());
     UInt8* block = bytes.release();
     if (SetHandleBytesTakingOver(exporter.outputHandle, block, size) != noErr) {

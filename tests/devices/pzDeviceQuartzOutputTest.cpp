@@ -327,8 +327,8 @@ TEST(DeviceQuartzStreams, BitmapPageStreamsAreExactlyTheExportersFilesOfTheFinis
 
 TEST(DeviceQuartzStreams, AFailingEncoderIsReportedAtItsPlaceAndLeavesTheStreamsOfOneAfterTheOther) {
     // The exporter's handle cannot grow to one stream's size: that stream fails where the
-    // export fails, with the memory error; a failed JPEG leaves no PNG stream either, a
-    // failed PNG keeps the JPEG stream.
+    // export fails, answering that memory ran out (the QuickTime error is the codec's own
+    // failures'); a failed JPEG leaves no PNG stream either, a failed PNG keeps the JPEG stream.
     for (const bool bitmap : {true, false}) {
         auto good = drawnDevice(bitmap);
         ASSERT_FALSE(good->isError());
@@ -348,10 +348,9 @@ TEST(DeviceQuartzStreams, AFailingEncoderIsReportedAtItsPlaceAndLeavesTheStreams
             auto device = drawnDevice(bitmap);
             ASSERT_TRUE(device->isError());
             const pzError* error = device->getError();
-            EXPECT_EQ(error->getErrorCode(), pzError::kQuickTimeError);
+            EXPECT_EQ(error->getErrorCode(), pzError::kOutOfMemory);
             EXPECT_EQ(error->getLocation(), L"pzDeviceQuartz_OLD/convertCGImage/7");
-            ASSERT_NE(error->getRuntimeError(), nullptr);
-            EXPECT_EQ(error->getRuntimeError()->getErrorCode(), memFullErr);
+            EXPECT_EQ(error->getRuntimeError(), nullptr);
             EXPECT_EQ(streamBytes(*device, kJPEGStream), c.keepsJPEG ? jpeg : std::vector<unsigned char>());
             EXPECT_EQ(device->getNthStream(kPNGStream), nullptr);
         }

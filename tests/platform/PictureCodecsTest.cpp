@@ -10,6 +10,7 @@
 #include <malloc.h>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <string>
 
 namespace {
@@ -241,6 +242,46 @@ TEST(PictureCodecsPNG, PicturesOfNoSizeOrBeyondTheLargestSideGiveNoFile) {
     }
     std::vector<UInt8> file;
     EXPECT_FALSE(encodePNGRows({1, 1, nullptr}, file));
+}
+
+// An encoder that runs out of memory says so, where its caller asks, so that the exporter can
+// answer that memory ran out rather than a fault of the codec; a size it does not take is its
+// own failure. The rows stand for the memory: their source throws as an allocation does.
+TEST(PictureCodecsRows, AWantOfMemoryIsToldApartFromTheEncodersOwnFailures) {
+    const PictureRGBA pixel = makePicture(1, 1, Scene::kNoise);
+    const PictureRows whole = rowsOf(pixel, true);
+    const PictureRows noMemory{1, 1, [](std::size_t, UInt8*) -> const UInt8* { throw std::bad_alloc(); }};
+    const PictureRows noSize{0, 1, whole.row};
+    using Encoder = bool (*)(const PictureRows&, PictureBytes&, bool*);
+    const struct {
+        const char* name;
+        Encoder encode;
+    } encoders[] = {
+        {"PNG", [](const PictureRows& rows, PictureBytes& file,
+                   bool* out) { return encodePNGRows(rows, file, out); }},
+        {"BMP", [](const PictureRows& rows, PictureBytes& file,
+                   bool* out) { return encodeBMPRows(rows, file, out); }},
+    };
+    const struct {
+        const char* name;
+        const PictureRows& rows;
+        bool encoded;
+        bool outOfMemory;
+    } cases[] = {
+        {"a pixel", whole, true, false},
+        {"rows that find no memory", noMemory, false, true},
+        {"no width", noSize, false, false},
+    };
+    for (const auto& encoder : encoders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(encoder.name) + ", " + c.name);
+            PictureBytes file;
+            bool outOfMemory = !c.outOfMemory;
+            EXPECT_EQ(encoder.encode(c.rows, file, &outOfMemory), c.encoded);
+            EXPECT_EQ(outOfMemory, c.outOfMemory);
+            EXPECT_EQ(file.size() > 0, c.encoded);
+        }
+    }
 }
 
 TEST(PictureCodecsJPEG, FilesOfEverySizeReplaceWhatTheBufferHeldAndDecodeToTheirPicture) {

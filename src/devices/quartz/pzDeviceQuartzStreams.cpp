@@ -7,6 +7,7 @@
 #include "base/pzMath.h"
 #include "errors/pzError.h"
 #include "io/pzImageOLD.h"
+#include "io/mac/pzQuickTimeChecks.h"
 #include "io/mac/pzWriteStreamMAC.h"
 
 #include "macos/MacMemory.h"
@@ -58,7 +59,8 @@ struct ExportFailure {
 };
 
 ExportFailure quickTimeFailure(ComponentResult status, const wchar_t* location) {
-    return {location, pzError::kQuickTimeError, static_cast<std::int16_t>(status)};
+    const pzExportError error = pzExportErrorOf(status);
+    return {location, error.code, error.systemCode};
 }
 
 // One image through the format's exporter into a handle, whose components are closed when
@@ -85,7 +87,7 @@ public:
         if (const OSErr status = OpenADefaultComponent(GraphicsExporterComponentType, entry.exporter, &mExporter);
             status != 0) {
             mExporter = nullptr;
-            return {L"/convertCGImage/3", pzError::kQuickTimeError, status};
+            return quickTimeFailure(status, L"/convertCGImage/3");
         }
         if (const auto status = GraphicsExportSetInputCGImage(mExporter, image); status != 0)
             return quickTimeFailure(status, L"/convertCGImage/4");

@@ -5,6 +5,7 @@
 #include "io/pzWriteExternal.h"
 
 #include "macos/Gestalt.h"
+#include "macos/MacMemory.h"
 
 namespace {
 constexpr OSType kQuickTimeSelector = 0x7174696D;         // 'qtim'
@@ -40,4 +41,18 @@ void pzVerifyQuickTimeComponents(pzErrorOwner& owner, const std::wstring& classN
 bool pzIsQuickTimeVersion64orHigher() {
     SInt32 version = 0;
     return Gestalt(kQuickTimeSelector, &version) == noErr && static_cast<std::uint32_t>(version) > kLastBefore64;
+}
+
+pzExportError pzExportErrorOf(std::int32_t result) {
+    if (result == memFullErr)
+        return {pzError::kOutOfMemory, std::nullopt};
+    return {pzError::kQuickTimeError, static_cast<std::int16_t>(result)};
+}
+
+void pzSetExportError(pzErrorOwner& owner, std::int32_t result, const std::wstring& location) {
+    const pzExportError error = pzExportErrorOf(result);
+    if (error.systemCode)
+        owner.setError(error.code, *error.systemCode, location);
+    else
+        owner.setError(error.code, location);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class pzErrorOwner;
@@ -15,3 +16,15 @@ void pzVerifyQuickTimeComponents(pzErrorOwner& owner, const std::wstring& classN
 
 // True when the graphics exporters and importers are of version 6.4 or newer.
 bool pzIsQuickTimeVersion64orHigher();
+
+// The error a graphics exporter's failing result stands for: out of memory where the exporter ran
+// out of it (told without a platform code, as every want of memory is), else the QuickTime error
+// with the result as its platform code.
+struct pzExportError {
+    std::int16_t code;
+    std::optional<std::int16_t> systemCode;
+};
+pzExportError pzExportErrorOf(std::int32_t result);
+
+// That error, set on the owner at the location.
+void pzSetExportError(pzErrorOwner& owner, std::int32_t result, const std::wstring& location);

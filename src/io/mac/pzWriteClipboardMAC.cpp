@@ -223,7 +223,7 @@ std::unique_ptr<pzWriteClipboardMAC::Bytes> pzWriteClipboardMAC::convertCGImage(
         return nullptr;
     }
     const auto fail = [this](ComponentResult result, int number) {
-        setError(pzError::kQuickTimeError, static_cast<std::int16_t>(result), at(L"convertCGImage", number));
+        pzSetExportError(*this, result, at(L"convertCGImage", number));
         return nullptr;
     };
     ComponentInstance instance = nullptr;

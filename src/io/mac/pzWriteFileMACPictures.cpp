@@ -5,6 +5,7 @@
 #include "base/pzStreamString.h"
 #include "errors/pzError.h"
 #include "io/mac/pzPixelGrid.h"
+#include "io/mac/pzQuickTimeChecks.h"
 #include "io/pzImageOLD.h"
 
 #include "macos/CGPDFContext.h"
@@ -132,9 +133,8 @@ void pzWriteFileMAC::writePDF(const unsigned char* pixels, std::size_t count, co
 std::int16_t pzWriteFileMAC::writeCGImage(CGImage* image) {
     ComponentInstance instance = nullptr;
     const auto fail = [this](ComponentResult result, int location) {
-        const auto detail = static_cast<std::int16_t>(result);
-        setError(pzError::kQuickTimeError, detail, at(numbered(L"/writeCGImage", location)));
-        return detail;
+        pzSetExportError(*this, result, at(numbered(L"/writeCGImage", location)));
+        return static_cast<std::int16_t>(result);
     };
     if (const OSErr opened = OpenADefaultComponent(GraphicsExporterComponentType, getFileType(), &instance);
         opened != noErr)
