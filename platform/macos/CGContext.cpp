@@ -473,6 +473,40 @@ cairo_surface_t* colouredMask(CGImage* mask, const double* rgba) {
     return coloured;
 }
 
+// A document reads an image drawn into it when its page is written out, after the drawing call.
+// Handed the image's surface, cairo would keep a snapshot of it, which turns into a copy of the
+// whole image as soon as the surface is flushed, drawn on or let go: a page-sized buffer nobody
+// checks, and cairo ends the process where it cannot be had. The document is handed the image
+// itself instead, kept until the document lets it go, and reads the surface the image holds then
+// (an image of a bitmap context that got a copy of its own meanwhile is read from that copy).
+cairo_surface_t* acquireImage(cairo_pattern_t*, void* image, cairo_surface_t*, const cairo_rectangle_int_t*) {
+    return cairo_surface_reference(static_cast<CGImage*>(image)->surface);
+}
+
+void releaseImage(cairo_pattern_t*, void*, cairo_surface_t* surface) { cairo_surface_destroy(surface); }
+
+cairo_status_t keepImage(cairo_pattern_t*, void* image, const cairo_pattern_t*) {
+    quartzRetain(static_cast<CGImage*>(image));
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void letImageGo(cairo_pattern_t*, void* image) { quartzRelease(static_cast<CGImage*>(image)); }
+
+cairo_pattern_t* imageSource(const CGContext& context, CGImage* image) {
+    if (context.kind != CGContext::kPDF)
+        return cairo_pattern_create_for_surface(image->surface);
+    cairo_pattern_t* source =
+        cairo_pattern_create_raster_source(image, cairo_surface_get_content(image->surface),
+                                           static_cast<int>(image->width), static_cast<int>(image->height));
+    if (cairo_pattern_status(source) != CAIRO_STATUS_SUCCESS)
+        return source;   // cairo's pattern in error, which draws nothing and keeps no image
+    quartzRetain(image);
+    cairo_raster_source_pattern_set_acquire(source, acquireImage, releaseImage);
+    cairo_raster_source_pattern_set_copy(source, keepImage);
+    cairo_raster_source_pattern_set_finish(source, letImageGo);
+    return source;
+}
+
 }  // namespace
 
 void quartzPaintImage(CGContext* context, CGImage* image) {
@@ -480,12 +514,14 @@ void quartzPaintImage(CGContext* context, CGImage* image) {
         return;
     cairo_t* cairo = context->cairo;
     const bool stencil = image->isMask && context->state.fill.pattern != nullptr;
-    cairo_surface_t* pixels = image->isMask && !stencil ? colouredMask(image, context->state.fill.rgba)
-                                                        : cairo_surface_reference(image->surface);
+    CGImage* pixels =
+        image->isMask && !stencil
+            ? quartzImageFromSurface(colouredMask(image, context->state.fill.rgba), image->interpolate)
+            : quartzRetain(image);
     if (pixels == nullptr)
         return;
-    cairo_pattern_t* source = cairo_pattern_create_for_surface(pixels);
-    cairo_surface_destroy(pixels);
+    cairo_pattern_t* source = imageSource(*context, pixels);
+    quartzRelease(pixels);
     const bool interpolate = image->interpolate && context->state.interpolate;
     cairo_pattern_set_filter(source, interpolate ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);

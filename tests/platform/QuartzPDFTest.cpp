@@ -294,6 +294,55 @@ TEST(QuartzPDF, BitmapWrappedIntoAPDFPageComesBackFromTheDocument) {
     EXPECT_EQ(back.pixel(30, 15)[3], 0);
 }
 
+// A document writes its page out when the page ends, after the images drawn on it were drawn and
+// often let go: it keeps the images themselves, not a snapshot of their pixels that cairo would
+// copy, unchecked, once the bitmap drew again. The page still shows the pixels as they were drawn:
+// the bitmap's image, drawn on after it was placed and let go before the page ended, and a mask
+// coloured for the page.
+TEST(QuartzPDF, APageShowsItsImagesAsTheyWereWhenDrawnThoughTheirBitmapDrawsOn) {
+    CGContextRef bitmap =
+        CGBitmapContextCreate(nullptr, 40, 30, 8, 0, nullptr, kCGImageAlphaPremultipliedLast);
+    ASSERT_NE(bitmap, nullptr);
+    CGContextSetRGBFillColor(bitmap, 0, 0, 1, 1);
+    CGContextFillRect(bitmap, CGRectMake(0, 0, 40, 30));
+    const unsigned char stripe[30] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, stripe, sizeof stripe, nullptr);
+    CGImageRef mask = CGImageMaskCreate(8, 30, 1, 1, 1, provider, nullptr, false); // 10 rows of ones
+    CGDataProviderRelease(provider);
+    const CGRect box = CGRectMake(0, 0, 80, 30);
+    CFMutableDataRef data = quartzPDFPageDrawnBy(box, [&](CGContextRef pdf) {
+        CGImageRef image = CGBitmapContextCreateImage(bitmap);
+        CGContextDrawImage(pdf, CGRectMake(0, 0, 40, 30), image);
+        CGImageRelease(image);
+        CGContextSetRGBFillColor(bitmap, 1, 0, 0, 1);
+        CGContextFillRect(bitmap, CGRectMake(0, 0, 40, 30));
+        CGContextSetRGBFillColor(pdf, 0, 0.5, 0, 1);
+        CGContextDrawImage(pdf, CGRectMake(40, 0, 8, 30), mask);
+    });
+    const std::string path = writeFile(pztest::scratchDir("quartz-pdf-kept-images") / "page.pdf", data);
+    CFRelease(data);
+    const PortablePixmap page = rasterised(path);
+    ASSERT_EQ(page.width, 80);
+    EXPECT_EQ(page.rgb(20, 15), (std::array<int, 3>{0, 0, 255})) << "the bitmap as it was when drawn";
+    QuartzTestBitmap masked(8, 30);
+    CGContextSetRGBFillColor(masked.context(), 0, 0.5, 0, 1);
+    CGContextDrawImage(masked.context(), CGRectMake(0, 0, 8, 30), mask);
+    CGImageRelease(mask);
+    for (const int row : {5, 25}) {
+        SCOPED_TRACE(row < 10 ? "a row of the mask's first ten" : "a row below them");
+        const std::array<int, 4> onBitmap = masked.pixel(4, static_cast<std::size_t>(row));
+        const int uncovered = 255 - onBitmap[3]; // premultiplied, composed over white as the page is
+        for (std::size_t c = 0; c < 3; ++c)
+            EXPECT_NEAR(page.rgb(44, row)[c], onBitmap[c] + uncovered, 2);
+    }
+    CGImageRef now = CGBitmapContextCreateImage(bitmap);
+    QuartzTestBitmap back(40, 30);
+    CGContextDrawImage(back.context(), CGRectMake(0, 0, 40, 30), now);
+    CGImageRelease(now);
+    CGContextRelease(bitmap);
+    EXPECT_TRUE(isColour(back.pixel(20, 15), 255, 0, 0, 255, 0)) << "the bitmap as it drew on";
+}
+
 TEST(QuartzPDF, PatternsShadingsAndDashesOnAPDFPageLookAsOnABitmap) {
     QuartzTestBitmap bitmap(200, 100);
     drawScene(bitmap.context(), 100);
