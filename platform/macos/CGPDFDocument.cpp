@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 
 struct CGPDFPage {
     CGPDFDocument* document = nullptr;   // not owned: the document owns its pages
@@ -16,6 +18,9 @@ struct CGPDFPage {
 };
 
 struct CGPDFDocument : QuartzCounted {
+    // The document's bytes, which the renderer reads from: it is handed them without a copy of
+    // its own, whose failure would end the process.
+    std::vector<UInt8> bytes;
     PopplerDocument* document = nullptr;
     std::vector<std::unique_ptr<CGPDFPage>> pages;
     int major = 0;
@@ -42,7 +47,7 @@ struct PopplerCalls {
     decltype(&poppler_error_quark) errorQuark = nullptr;
     // GObject and GLib come with the renderer.
     decltype(&g_object_unref) unref = nullptr;
-    decltype(&g_bytes_new) newBytes = nullptr;
+    decltype(&g_bytes_new_static) newBytes = nullptr;
     decltype(&g_bytes_unref) unrefBytes = nullptr;
     decltype(&g_error_free) freeError = nullptr;
 
@@ -55,11 +60,7 @@ struct PopplerCalls {
 
 // The renderer is loaded into a scope of its own; the cairo it draws with on the contexts it
 // is handed is the process's one shared cairo, which made them.
-PopplerCalls loadPoppler() {
-    PopplerCalls calls;
-    void* library = quartzOpenLibrary(PZ_POPPLER_LIBRARY);
-    if (library == nullptr)
-        return calls;
+bool bindPoppler(void* library, PopplerCalls& calls) {
     quartzBind(library, "poppler_document_new_from_bytes", calls.newFromBytes);
     quartzBind(library, "poppler_document_get_permissions", calls.permissions);
     quartzBind(library, "poppler_document_get_n_pages", calls.pageCount);
@@ -68,17 +69,29 @@ PopplerCalls loadPoppler() {
     quartzBind(library, "poppler_page_render", calls.render);
     quartzBind(library, "poppler_error_quark", calls.errorQuark);
     quartzBind(library, "g_object_unref", calls.unref);
-    quartzBind(library, "g_bytes_new", calls.newBytes);
+    quartzBind(library, "g_bytes_new_static", calls.newBytes);
     quartzBind(library, "g_bytes_unref", calls.unrefBytes);
     quartzBind(library, "g_error_free", calls.freeError);
-    return calls;
+    return calls.complete();
 }
 
-// Null when the renderer cannot be loaded: every document then fails to open.
-const PopplerCalls* poppler() {
-    static const PopplerCalls calls = loadPoppler();
-    return calls.complete() ? &calls : nullptr;
+// Loading the renderer maps it and the libraries it needs (26 MB where none of them is loaded
+// yet), whose set-up code ends the process where one of its allocations fails.
+constexpr std::size_t kRendererLoading = std::size_t{40} << 20;
+
+// Null when the renderer cannot be loaded: every document then fails to open, or, where the
+// process had no memory to load it, answers that memory ran out (`outOfMemory`).
+const PopplerCalls* poppler(bool* outOfMemory = nullptr) {
+    return quartzLoadCalls(PZ_POPPLER_LIBRARY, bindPoppler, outOfMemory, kRendererLoading);
 }
+
+// What the renderer takes beside what a page holds of its area and of its images: the tables it
+// sets up at its first document, a page's content, fonts and paths. It ends the process where one
+// of these allocations fails, so it is handed work only where this much more could still be had.
+constexpr std::size_t kRendererRoom = std::size_t{16} << 20;
+// Reading a document, the renderer and its C++ interface each build their tables of its objects
+// and pages: taken as room for each of them beside the document's bytes.
+constexpr std::size_t kReadingsOfADocument = 2;
 
 // "%PDF-1.4" near the start of the file.
 void readVersion(const UInt8* bytes, std::size_t size, int& major, int& minor) {
@@ -93,11 +106,31 @@ void readVersion(const UInt8* bytes, std::size_t size, int& major, int& minor) {
     }
 }
 
-CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
-    const PopplerCalls* calls = poppler();
-    if (bytes == nullptr || size < 8 || calls == nullptr)
+// Null when the bytes are no document the renderer reads, or when memory ran out, which
+// `outOfMemory` tells.
+CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size, bool& outOfMemory) {
+    outOfMemory = false;
+    if (bytes == nullptr || size < 8)
         return nullptr;
-    GBytes* data = calls->newBytes(bytes, size);
+    const PopplerCalls* calls = poppler(&outOfMemory);
+    if (calls == nullptr)
+        return nullptr;
+    if (!CanMapFreshMemory(kRendererRoom + (kReadingsOfADocument + 1) * size)) {
+        outOfMemory = true;
+        return nullptr;
+    }
+    std::unique_ptr<CGPDFDocument> document(new (std::nothrow) CGPDFDocument);
+    try {
+        if (document != nullptr)
+            document->bytes.assign(bytes, bytes + size);
+    } catch (const std::bad_alloc&) {
+        document.reset();
+    }
+    if (document == nullptr) {
+        outOfMemory = true;
+        return nullptr;
+    }
+    GBytes* data = calls->newBytes(document->bytes.data(), size);
     GError* error = nullptr;
     PopplerDocument* poppler = calls->newFromBytes(data, nullptr, &error);
     calls->unrefBytes(data);
@@ -107,15 +140,16 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
         calls->freeError(error);
     if (poppler == nullptr && !needsPassword)
         return nullptr;
-    auto* document = new CGPDFDocument;
     document->document = poppler;
     readVersion(bytes, size, document->major, document->minor);
-    document->encrypted = needsPassword || pdfencryption::isEncrypted(bytes, size);
+    document->encrypted = needsPassword || pdfencryption::isEncrypted(bytes, size, &outOfMemory);
     document->locked = needsPassword;
+    if (outOfMemory)
+        return nullptr;
     if (poppler == nullptr) {
         document->allowsCopying = false;
         document->allowsPrinting = false;
-        return document;
+        return document.release();
     }
     const PopplerPermissions permissions = calls->permissions(poppler);
     document->allowsCopying = (permissions & POPPLER_PERMISSIONS_OK_TO_COPY) != 0;
@@ -123,7 +157,7 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
     const int count = calls->pageCount(poppler);
     for (int i = 0; i < count; ++i) {
         auto page = std::make_unique<CGPDFPage>();
-        page->document = document;
+        page->document = document.get();
         page->page = calls->page(poppler, i);
         double width = 0;
         double height = 0;
@@ -132,7 +166,7 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size) {
         page->box = CGRectMake(0, 0, static_cast<CGFloat>(width), static_cast<CGFloat>(height));
         document->pages.push_back(std::move(page));
     }
-    return document;
+    return document.release();
 }
 
 // The bytes of an image of the device pixels the context's clip touches; 0 when nothing of it is
@@ -232,7 +266,17 @@ CGPDFDocument::~CGPDFDocument() {
 }
 
 CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider) {
-    return provider == nullptr ? nullptr : openDocument(provider->data, provider->size);
+    bool outOfMemory = false;
+    return CGPDFDocumentCreateWithProviderChecked(provider, &outOfMemory);
+}
+
+CGPDFDocumentRef CGPDFDocumentCreateWithProviderChecked(CGDataProviderRef provider, bool* outOfMemory) {
+    bool noMemory = false;
+    CGPDFDocument* document =
+        provider == nullptr ? nullptr : openDocument(provider->data, provider->size, noMemory);
+    if (outOfMemory != nullptr)
+        *outOfMemory = noMemory;
+    return document;
 }
 
 CGPDFDocumentRef CGPDFDocumentRetain(CGPDFDocumentRef document) { return quartzRetain(document); }

@@ -23,6 +23,10 @@ enum CGPDFBox : SInt32 {
 
 // Null when the bytes are not a PDF document.
 CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider);
+// Not a Quartz call: CGPDFDocumentCreateWithProvider, where `outOfMemory` tells a null answer
+// for want of memory (the renderer could not be loaded, or could not read the document within
+// what the process may still have) from bytes that are no PDF document.
+CGPDFDocumentRef CGPDFDocumentCreateWithProviderChecked(CGDataProviderRef provider, bool* outOfMemory);
 CGPDFDocumentRef CGPDFDocumentRetain(CGPDFDocumentRef document);
 void CGPDFDocumentRelease(CGPDFDocumentRef document);
 std::size_t CGPDFDocumentGetNumberOfPages(CGPDFDocumentRef document);

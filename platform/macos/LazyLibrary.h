@@ -3,11 +3,26 @@
 // Libraries that only a few requests need are loaded by their shared-object name on first
 // use instead of with the plug-in: every library loaded with it costs each host process its
 // mapping, relocation and first-touch page faults, whether the request uses it or not.
+#include "linux/MemoryHeadroom.h"
+
 #include <dlfcn.h>
 
-// The library, or null when it cannot be loaded (the caller then fails as for bad input).
-inline void* quartzOpenLibrary(const char* sharedObjectName) {
-    return dlopen(sharedObjectName, RTLD_NOW | RTLD_LOCAL);
+#include <atomic>
+#include <mutex>
+#include <string_view>
+
+// The library, or null when it cannot be loaded (the caller then fails as for bad input);
+// `outOfMemory`, when given, then tells whether the process could not map it or a library it
+// needs (the loader's message says it could not map or allocate) rather than it being missing.
+inline void* quartzOpenLibrary(const char* sharedObjectName, bool* outOfMemory = nullptr) {
+    void* library = dlopen(sharedObjectName, RTLD_NOW | RTLD_LOCAL);
+    if (outOfMemory != nullptr) {
+        const char* message = library == nullptr ? dlerror() : nullptr;
+        const std::string_view said = message != nullptr ? message : "";
+        constexpr auto kNowhere = std::string_view::npos;
+        *outOfMemory = said.find("map") != kNowhere || said.find("allocate") != kNowhere;
+    }
+    return library;
 }
 
 // Points `function` at the library's symbol; false when it is missing.
@@ -19,13 +34,35 @@ bool quartzBind(void* library, const char* name, Function& function) {
 
 // The calls of the library of that shared-object name, bound by `bind` the first time they are
 // asked for (a thread asking meanwhile waits for that); null when the library or one of its
-// calls is missing. One library per table of calls.
+// calls is missing. A library the process had no memory to map is no missing library: it is
+// tried again at the next asking, so that a plug-in kept loaded uses it once memory is back, and
+// `outOfMemory`, when given, says so. A library whose set-up code ends the process where its
+// allocations fail is loaded only where `room` (its mapping and that set-up) could be mapped.
+// One library per table of calls.
 template <typename Calls>
-const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* library, Calls& calls)) {
-    static const Calls* const loaded = [&]() -> const Calls* {
-        static Calls calls;
-        void* library = quartzOpenLibrary(sharedObjectName);
-        return library != nullptr && bind(library, calls) ? &calls : nullptr;
-    }();
-    return loaded;
+const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* library, Calls& calls),
+                             bool* outOfMemory = nullptr, std::size_t room = 0) {
+    enum State { kNotYet, kLoaded, kMissing };
+    static std::atomic<State> state{kNotYet};
+    static std::mutex loading;
+    static Calls calls;
+    if (outOfMemory != nullptr)
+        *outOfMemory = false;
+    State now = state.load(std::memory_order_acquire);
+    if (now == kNotYet) {
+        const std::lock_guard<std::mutex> lock(loading);
+        now = state.load(std::memory_order_relaxed);
+        if (now == kNotYet) {
+            bool wantedMemory = room > 0 && !CanMapFreshMemory(room);
+            void* library = wantedMemory ? nullptr : quartzOpenLibrary(sharedObjectName, &wantedMemory);
+            if (library == nullptr && wantedMemory) {
+                if (outOfMemory != nullptr)
+                    *outOfMemory = true;
+                return nullptr;
+            }
+            now = library != nullptr && bind(library, calls) ? kLoaded : kMissing;
+            state.store(now, std::memory_order_release);
+        }
+    }
+    return now == kLoaded ? &calls : nullptr;
 }

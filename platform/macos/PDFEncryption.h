@@ -12,7 +12,8 @@ namespace pdfencryption {
 // True when poppler reads the document as encrypted (pdfinfo's "Encrypted:"): the trailer it
 // takes (a linearized file's first one) names an encryption dictionary that its handler reads.
 // Asked of a document the renderer opened without a password; true as well when poppler cannot
-// tell. Loads poppler's C++ interface the first time it is asked.
-bool isEncrypted(const UInt8* bytes, std::size_t size);
+// tell. Loads poppler's C++ interface the first time it is asked; where the process had no memory
+// to load it, `outOfMemory`, when given, says so (and the next asking tries again).
+bool isEncrypted(const UInt8* bytes, std::size_t size, bool* outOfMemory = nullptr);
 
 } // namespace pdfencryption

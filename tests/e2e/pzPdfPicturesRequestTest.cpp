@@ -213,6 +213,33 @@ TEST(PdfPicturesRequest, ARequestAfterAPageTheRendererCannotDrawDrawsAsBefore) {
     EXPECT_EQ(pze2e::differingShare(pze2e::decode(folder / "answer-2.jpeg", 200, 100), expected, 0), 0.0);
 }
 
+// The renderer is loaded with the first PDF picture, and its libraries take tens of megabytes of
+// address space: a plug-in kept loaded that found no room for them answers that memory ran out,
+// and draws the page once the room is back. Its first failure answered that the file does not
+// decode, for good: the failure to load was kept for the rest of the process.
+TEST(PdfPicturesRequest, ARendererThatFoundNoMemoryToLoadIsLoadedForALaterRequest) {
+    if (!pze2e::kReleaseHosts)
+        GTEST_SKIP() << "the address checker reserves more address space than any limit";
+    const fs::path folder = pztest::scratchDir("pdf_renderer_reloaded");
+    fs::create_directories(folder);
+    std::ofstream(folder / "f.pdf", std::ios::binary) << softMaskedPage();
+    const std::string script = "OpenDrawing(200;100)\rAddPicture(0;0;100;100;file;\"f.pdf\")";
+    std::ofstream(folder / "page.txt", std::ios::binary) << script;
+    const std::string draw = "draw=" + (folder / "page.txt").string();
+    // Room for the host and the plug-in, not for the renderer besides, under a soft limit that the
+    // command lifts for the host that runs it.
+    const std::string limit = "prlimit --as=" + std::to_string(40'000 * 1024) + ":unlimited";
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(
+        PZ_PLUGIN_LIBRARY, folder, {draw, "run=prlimit --pid $PPID --as=unlimited", draw}, "", limit);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.rfind("request 1 answered error: Out of memory.", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find("request 2"), std::string::npos) << run.err;
+    const pze2e::HostRun fresh =
+        pze2e::runHost("pdf-renderer-fresh", script, "", {{softMaskedPage(), "f.pdf"}});
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+    EXPECT_EQ(pze2e::readText(folder / "answer-2.pngf"), pze2e::readText(pze2e::entryFile(fresh, "PNGf")));
+}
+
 // A PDF is refused as encrypted exactly when poppler reads it so. An unencrypted page whose text
 // shows "(/Encrypt)" was refused as if encrypted: the bytes stood in its content stream, not in
 // its trailer; and so was one whose trailer's /Encrypt names a stream, which poppler reads as no

@@ -47,10 +47,12 @@ public:
     bool wantedADescriptor() const { return mOpened == tmfoErr; }
 
     // Up to the first count bytes (never more than the size above) in a new handle: fewer when
-    // the file was cut short meanwhile. Null when they do not read or no memory is had.
-    pzQuartz::OwnedHandle read(SInt64 count) const {
+    // the file was cut short meanwhile. Null when they do not read or no memory is had, which
+    // `outOfMemory` tells.
+    pzQuartz::OwnedHandle read(SInt64 count, bool& outOfMemory) const {
         count = std::min(count, mSize);
         pzQuartz::OwnedHandle bytes(count >= 0 ? NewHandle(static_cast<Size>(count)) : nullptr);
+        outOfMemory = count >= 0 && bytes == nullptr;
         if (bytes == nullptr)
             return nullptr;
         ByteCount got = 0;
@@ -133,15 +135,24 @@ bool refusesPictureFile(pzReadFileMAC& source, const PictureFork& fork, const wc
     return false;
 }
 
+// A file's bytes that were not had: for want of memory, or as a file that does not read.
+void setUnread(pzReadFileMAC& source, bool outOfMemory, const wchar_t* operation, int unreadableStep) {
+    if (outOfMemory)
+        source.setError(pzError::kOutOfMemory, at(operation, unreadableStep));
+    else
+        source.setError(pzError::kFileNotFound, at(operation, unreadableStep));
+}
+
 // The whole picture file's bytes, read through one open fork; null with the error set.
 pzQuartz::OwnedHandle readPictureFile(pzReadFileMAC& source, const std::string& path, const wchar_t* operation,
                                       int unreadableStep, int sizeStep) {
     const PictureFork fork(path);
     if (refusesPictureFile(source, fork, operation, unreadableStep, sizeStep))
         return nullptr;
-    pzQuartz::OwnedHandle bytes = fork.read(fork.size());
+    bool outOfMemory = false;
+    pzQuartz::OwnedHandle bytes = fork.read(fork.size(), outOfMemory);
     if (bytes == nullptr)
-        source.setError(pzError::kFileNotFound, at(operation, unreadableStep));
+        setUnread(source, outOfMemory, operation, unreadableStep);
     return bytes;
 }
 
@@ -170,11 +181,12 @@ bool measureImageFile(pzReadFileMAC& source, const std::string& path, Rect& boun
     const PictureFork fork(path);
     if (refusesPictureFile(source, fork, L"getCGImageRef", unreadableStep, 11))
         return false;
-    pzQuartz::OwnedHandle bytes = fork.read(kHeaderBytes);
+    bool outOfMemory = false;
+    pzQuartz::OwnedHandle bytes = fork.read(kHeaderBytes, outOfMemory);
     if (bytes != nullptr && fork.size() > kHeaderBytes && naturalBoundsOf(bytes.get(), bounds) != noErr)
-        bytes = fork.read(fork.size());
+        bytes = fork.read(fork.size(), outOfMemory);
     if (bytes == nullptr) {
-        source.setError(pzError::kFileNotFound, at(L"getCGImageRef", unreadableStep));
+        setUnread(source, outOfMemory, L"getCGImageRef", unreadableStep);
         return false;
     }
     return measureImage(source, bytes.get(), bounds);
@@ -226,7 +238,13 @@ CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
     if (bytes == nullptr)
         return nullptr;
     const pzQuartz::Provider provider = providerOf(bytes.get());
-    pzQuartz::PDFDocument document(provider != nullptr ? CGPDFDocumentCreateWithProvider(provider.get()) : nullptr);
+    bool outOfMemory = provider == nullptr;
+    pzQuartz::PDFDocument document(
+        provider != nullptr ? CGPDFDocumentCreateWithProviderChecked(provider.get(), &outOfMemory) : nullptr);
+    if (document == nullptr && outOfMemory) {
+        setError(pzError::kOutOfMemory, at(L"getCGPDFDocumentRef", 9));
+        return nullptr;
+    }
     if (document == nullptr) {
         setError(pzError::kFileFormatError, at(L"getCGPDFDocumentRef", 6));
         return nullptr;
