@@ -1,6 +1,7 @@
 #include "linux/MemoryHeadroom.h"
 #include "macos/LazyLibrary.h"
 #include "macos/PDFEncryption.h"
+#include "macos/PDFPageDemand.h"
 #include "macos/QuartzObjects.h"
 
 #include <poppler.h>
@@ -10,16 +11,21 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 
 struct CGPDFPage {
     CGPDFDocument* document = nullptr;   // not owned: the document owns its pages
     PopplerPage* page = nullptr;
     CGRect box{};
+    std::size_t index = 0;   // in the document, from 0
+    // What the renderer may hold while it draws the page, read from the document when the page is
+    // first drawn.
+    std::optional<pdfpagedemand::PageDemand> demand;
 };
 
 struct CGPDFDocument : QuartzCounted {
-    // The document's bytes, which the renderer reads from: it is handed them without a copy of
-    // its own, whose failure would end the process.
+    // The document's bytes, which the renderer reads from (it is handed them without a copy of
+    // its own, whose failure would end the process) and the pages' demands are read from.
     std::vector<UInt8> bytes;
     PopplerDocument* document = nullptr;
     std::vector<std::unique_ptr<CGPDFPage>> pages;
@@ -158,6 +164,7 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size, bool& outOfMem
     for (int i = 0; i < count; ++i) {
         auto page = std::make_unique<CGPDFPage>();
         page->document = document.get();
+        page->index = static_cast<std::size_t>(i);
         page->page = calls->page(poppler, i);
         double width = 0;
         double height = 0;
@@ -203,18 +210,32 @@ CGPDFPageDrawing drawingOutcome(cairo_t* cairo) {
 }
 
 // poppler's cairo output paints a luminosity soft mask through two images of the clip's size (the
-// mask's group and its luminosity) and writes into the second without checking that it was made:
-// where memory runs out between the two, the process ends. So the page goes to the renderer only
-// where two images of its visible area could still be mapped, and answers that memory ran out
-// before the renderer starts where they could not. It goes in one piece or not at all: poppler
-// places an image by the clip it is given, so parts drawn under clips of their own are not the
-// page.
-constexpr std::size_t kClipImagesAtOnce = 2;
+// mask's group and its luminosity) and writes into the second without checking that it was made,
+// while every transparency group open around it holds one more: where memory runs out before the
+// last of them, the process ends. An image it finds no memory for is left out of the page, which
+// then answers success with another picture, and its own small allocations end the process where
+// they fail. So the page goes to the renderer only where what it may hold could still be mapped:
+// as many images of its visible area as the deepest nesting of groups and soft masks its
+// resources allow (two where they do not read), its largest image decoded, and the renderer's own
+// room. It answers that memory ran out before the renderer starts where that could not be had. It
+// goes in one piece or not at all: poppler places an image by the clip it is given, so parts drawn
+// under clips of their own are not the page.
+std::optional<std::size_t> bytesToDraw(CGPDFPage& page, std::size_t visibleBytes) {
+    try {
+        if (!page.demand)
+            page.demand = pdfpagedemand::pageDemand(page.document->bytes.data(), page.document->bytes.size(),
+                                                    page.index);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    return kRendererRoom + page.demand->areaImages * visibleBytes + page.demand->imageBytes;
+}
 
-CGPDFPageDrawing render(cairo_t* cairo, PopplerPage* page, std::size_t visibleBytes) {
-    if (!CanMapFreshMemory(kClipImagesAtOnce * visibleBytes))
+CGPDFPageDrawing render(cairo_t* cairo, CGPDFPage& page, std::size_t visibleBytes) {
+    const std::optional<std::size_t> needed = bytesToDraw(page, visibleBytes);
+    if (!needed || !CanMapFreshMemory(*needed))
         return CGPDFPageDrawing::kOutOfMemory;
-    poppler()->render(page, cairo);
+    poppler()->render(page.page, cairo);
     return drawingOutcome(cairo);
 }
 
@@ -246,7 +267,7 @@ CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     const std::size_t visibleBytes = visibleImageBytes(cairo);
     const bool shows = visibleBytes > 0;
     const CGPDFPageDrawing outcome =
-        shows ? render(cairo, page->page, visibleBytes) : CGPDFPageDrawing::kDrawn;
+        shows ? render(cairo, *page, visibleBytes) : CGPDFPageDrawing::kDrawn;
     cairo_restore(cairo);
     if (shows && outcome == CGPDFPageDrawing::kDrawn)
         context->markDrawn();

@@ -64,6 +64,7 @@ set(pz_macos_graphics
   CGBitmapContext.cpp
   CGPDFContext.cpp
   CGPDFDocument.cpp
+  PDFPageDemand.cpp
   PDFEncryption.cpp
   PictureCodecs.cpp
   PngCodec.cpp

@@ -536,8 +536,9 @@ TEST(PdfPicturesRequest, APhotoSizedImagePageIsDrawnOnceWithNoCopyOfItsImage) {
 // another picture: poppler places an image by the clip it is given (rows of the enlarged images a
 // device row off, pixels of the turned shading and of the pattern off where bands met). Four
 // nested transparency groups over the same drawing need four such images, more than the limit
-// leaves: the memory that ran out (cairo's out-of-memory status after the page) is answered as
-// such, where any status answered that the file does not decode.
+// leaves: the memory that ran out is answered as such (read from the page's resources before the
+// renderer starts, and cairo's out-of-memory status after the page), where any status answered
+// that the file does not decode.
 TEST(PdfPicturesRequest, UnderAnAddressSpaceLimitAPageDrawsAsWithoutOrAnswersOutOfMemory) {
     if (!pze2e::kReleaseHosts)
         GTEST_SKIP() << "the address checker reserves more address space than any limit";

@@ -3,6 +3,7 @@ set(test_platform_graphics
   QuartzBitmapContextTest.cpp
   QuartzPaintTest.cpp
   QuartzPDFTest.cpp
+  PDFPageDemandTest.cpp
   QuartzLongStrokeTest.cpp
   QuickTimeCodecTest.cpp
   PictureCodecsTest.cpp
