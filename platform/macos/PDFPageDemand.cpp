@@ -27,6 +27,10 @@ constexpr std::size_t kMostInflatedBytes = std::size_t{64} << 20; // a cross-ref
 constexpr std::size_t kMostVisits = 100'000;                      // resources looked at for one page
 constexpr int kMostReferenceHops = 16;                            // references to references
 constexpr int kMostFormNesting = 100;                             // the renderer draws no form deeper
+// Reading passes over at most this many bytes for each byte of the file, beside what it inflates
+// (at most kMostInflatedBytes besides), however the file's objects are cut short, repeated or
+// point at each other: a damaged file is read in time and memory in proportion to its size.
+constexpr std::size_t kMostPassesOverTheFile = 16;
 // cairo makes no image wider or taller than this: the renderer draws none larger.
 constexpr double kMostImageSide = 32767;
 
@@ -84,10 +88,12 @@ bool isDigit(UInt8 c) {
     return c >= '0' && c <= '9';
 }
 
-// Reads objects from a run of bytes, a file's or an object stream's.
+// Reads objects from a run of bytes, a file's or an object stream's, each byte it passes over
+// taken from the budget: a reader whose budget is spent reads nothing more.
 class Reader {
 public:
-    Reader(const UInt8* bytes, std::size_t size, std::size_t at = 0) : mBytes(bytes), mSize(size), mAt(at) {}
+    Reader(const UInt8* bytes, std::size_t size, std::size_t at, std::size_t& budget)
+        : mBytes(bytes), mSize(size), mAt(std::min(at, size)), mBudget(budget) {}
 
     std::size_t at() const { return mAt; }
     void seek(std::size_t at) { mAt = std::min(at, mSize); }
@@ -137,8 +143,14 @@ public:
     Object object(int depth = 0) {
         skipSpace();
         Object made;
-        if (mAt >= mSize)
+        if (mAt >= mSize || mBudget == 0)
             return made;
+        if (depth == 0) {
+            const std::size_t start = mAt;
+            made = object(1);
+            spend(mAt - start);
+            return made;
+        }
         const UInt8 c = mBytes[mAt];
         if (c == '/') {
             ++mAt;
@@ -187,8 +199,9 @@ public:
     bool find(std::string_view word) {
         const auto* end = mBytes + mSize;
         const auto* found = std::search(mBytes + mAt, end, word.begin(), word.end());
+        spend(static_cast<std::size_t>(found - mBytes) - mAt);
         mAt = static_cast<std::size_t>(found - mBytes);
-        return found != end;
+        return found != end && mBudget > 0;
     }
 
 private:
@@ -207,7 +220,10 @@ private:
         }
     }
 
-    // Items up to the closing delimiter.
+    void spend(std::size_t bytes) { mBudget -= std::min(mBudget, bytes); }
+
+    // Items up to the closing delimiter, or up to the keyword that ends an object, where the
+    // delimiter is missing.
     void readItems(Object& into, int depth, UInt8 close) {
         for (;;) {
             skipSpace();
@@ -217,6 +233,9 @@ private:
                 mAt += close == '>' ? 2 : 1;
                 return;
             }
+            const std::string_view word = peekWord();
+            if (word == "endobj" || word == "stream" || word == "endstream" || word == "obj")
+                return;
             const std::size_t before = mAt;
             Object item = object(depth + 1);
             if (mAt == before)
@@ -225,11 +244,16 @@ private:
         }
     }
 
-    // An array or a dictionary nested too deep is passed over, without a call for each level.
+    // An array or a dictionary nested too deep is passed over, without a call for each level, up
+    // to its end or to the end of the object.
     void skipNested() {
+        constexpr std::string_view kEnd = "endobj";
         std::size_t open = 0;
         while (mAt < mSize) {
             const UInt8 c = mBytes[mAt];
+            if (c == 'e' && std::string_view(reinterpret_cast<const char*>(mBytes + mAt),
+                                             std::min(kEnd.size(), mSize - mAt)) == kEnd)
+                return;
             if (c == '(') {
                 skipLiteralString();
                 continue;
@@ -271,6 +295,7 @@ private:
     const UInt8* mBytes;
     std::size_t mSize;
     std::size_t mAt;
+    std::size_t& mBudget; // the document's
 };
 
 // ---- streams
@@ -278,7 +303,8 @@ private:
 // The bytes of a stream inflated, when its only filter is FlateDecode (or it has none), with the
 // PNG predictors cross-reference streams use undone; nothing when it is anything else or grows
 // past the bound.
-std::optional<std::vector<UInt8>> decodedStream(const Object& stream, const UInt8* file) {
+std::optional<std::vector<UInt8>> decodedStream(const Object& stream, const UInt8* file,
+                                                std::size_t& budget) {
     const Object* filter = stream.find("Filter");
     if (filter != nullptr && filter->is(Object::Kind::kArray) && filter->items.size() == 1)
         filter = &filter->items[0];
@@ -294,7 +320,8 @@ std::optional<std::vector<UInt8>> decodedStream(const Object& stream, const UInt
         inflater.avail_in = static_cast<uInt>(std::min<std::size_t>(stream.dataLength, UINT32_MAX));
         UInt8 chunk[16384];
         int result = Z_OK;
-        while (result == Z_OK && out.size() <= kMostInflatedBytes) {
+        const std::size_t most = std::min(kMostInflatedBytes, budget);
+        while (result == Z_OK && out.size() <= most) {
             inflater.next_out = chunk;
             inflater.avail_out = sizeof chunk;
             result = inflate(&inflater, Z_NO_FLUSH);
@@ -305,8 +332,9 @@ std::optional<std::vector<UInt8>> decodedStream(const Object& stream, const UInt
         inflateEnd(&inflater);
         if (result == Z_MEM_ERROR)
             throw std::bad_alloc();
-        if (out.size() > kMostInflatedBytes)
+        if (out.size() > most)
             return std::nullopt;
+        budget -= out.size();
     } else {
         return std::nullopt;
     }
@@ -353,7 +381,8 @@ std::optional<std::vector<UInt8>> decodedStream(const Object& stream, const UInt
 
 class Document {
 public:
-    Document(const UInt8* bytes, std::size_t size) : mBytes(bytes), mSize(size) {
+    Document(const UInt8* bytes, std::size_t size)
+        : mBytes(bytes), mSize(size), mBudget(kMostPassesOverTheFile * size + kMostInflatedBytes) {
         readCrossReferences();
         if (mRoot == 0 || mEntries.empty())
             rebuild();
@@ -415,7 +444,8 @@ private:
         if (stream == nullptr || entry->second.index >= stream->starts.size() ||
             stream->starts[entry->second.index].first != number)
             return std::nullopt;
-        Reader reader(stream->bytes.data(), stream->bytes.size(), stream->starts[entry->second.index].second);
+        Reader reader =
+            readerOf(stream->bytes.data(), stream->bytes.size(), stream->starts[entry->second.index].second);
         return reader.object();
     }
 
@@ -423,7 +453,7 @@ private:
     std::optional<Object> indirectAt(std::uint64_t offset, std::uint32_t number) {
         if (offset >= mSize)
             return std::nullopt;
-        Reader reader(mBytes, mSize, static_cast<std::size_t>(offset));
+        Reader reader = readerOf(mBytes, mSize, static_cast<std::size_t>(offset));
         const auto found = reader.takeWhole();
         if (!found || *found != number || !reader.takeWhole() || !reader.takeWord("obj"))
             return std::nullopt;
@@ -447,13 +477,13 @@ private:
         if (length != nullptr && length->is(Object::Kind::kNumber) && length->number >= 0 &&
             length->number <= static_cast<double>(mSize - start)) {
             const auto count = static_cast<std::size_t>(length->number);
-            Reader after(mBytes, mSize, start + count);
+            Reader after = readerOf(mBytes, mSize, start + count);
             if (after.takeWord("endstream")) {
                 stream.dataLength = count;
                 return;
             }
         }
-        Reader search(mBytes, mSize, start);
+        Reader search = readerOf(mBytes, mSize, start);
         search.find("endstream");
         stream.dataLength = search.at() - start;
     }
@@ -468,7 +498,7 @@ private:
         std::optional<Object> stream = indirectAt(entry->second.offset, number);
         if (!stream || !stream->is(Object::Kind::kStream))
             return nullptr;
-        std::optional<std::vector<UInt8>> bytes = decodedStream(*stream, mBytes);
+        std::optional<std::vector<UInt8>> bytes = decodedStream(*stream, mBytes, mBudget);
         const Object* count = stream->find("N");
         const Object* first = stream->find("First");
         if (!bytes || count == nullptr || first == nullptr || !(first->number >= 0) ||
@@ -476,7 +506,7 @@ private:
             return nullptr;
         ObjectStream decoded;
         decoded.bytes = std::move(*bytes);
-        Reader header(decoded.bytes.data(), decoded.bytes.size());
+        Reader header = readerOf(decoded.bytes.data(), decoded.bytes.size(), 0);
         const auto firstAt = static_cast<std::size_t>(first->number);
         for (double i = 0; i < count->number; ++i) {
             const auto object = header.takeWhole();
@@ -504,15 +534,16 @@ private:
     void readCrossReferences() {
         const std::size_t tail = mSize > 1024 ? mSize - 1024 : 0;
         std::optional<std::uint64_t> offset;
-        for (Reader reader(mBytes, mSize, tail); reader.find("startxref"); reader.seek(reader.at() + 9)) {
-            Reader number(mBytes, mSize, reader.at() + 9);
+        for (Reader reader = readerOf(mBytes, mSize, tail); reader.find("startxref");
+             reader.seek(reader.at() + 9)) {
+            Reader number = readerOf(mBytes, mSize, reader.at() + 9);
             offset = number.takeWhole();
         }
         std::unordered_set<std::uint64_t> read;
         for (int section = 0; offset && *offset < mSize && section < kMostSections; ++section) {
             if (!read.insert(*offset).second)
                 return;
-            Reader reader(mBytes, mSize, static_cast<std::size_t>(*offset));
+            Reader reader = readerOf(mBytes, mSize, static_cast<std::size_t>(*offset));
             std::optional<Object> trailer =
                 reader.takeWord("xref") ? crossReferenceTable(reader) : crossReferenceStream(*offset);
             if (!trailer)
@@ -554,7 +585,8 @@ private:
     }
 
     std::optional<Object> crossReferenceStream(std::uint64_t offset) {
-        Reader reader(mBytes, mSize, static_cast<std::size_t>(std::min<std::uint64_t>(offset, mSize)));
+        Reader reader =
+            readerOf(mBytes, mSize, static_cast<std::size_t>(std::min<std::uint64_t>(offset, mSize)));
         const auto number = reader.takeWhole();
         if (!number || *number > UINT32_MAX)
             return std::nullopt;
@@ -569,7 +601,7 @@ private:
             width[i] = static_cast<std::size_t>(widths->items[i].number);
         }
         const std::size_t rowBytes = width[0] + width[1] + width[2];
-        const std::optional<std::vector<UInt8>> rows = decodedStream(*stream, mBytes);
+        const std::optional<std::vector<UInt8>> rows = decodedStream(*stream, mBytes, mBudget);
         if (!rows || rowBytes == 0)
             return std::nullopt;
         std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
@@ -615,7 +647,7 @@ private:
         for (std::size_t at = 0; at < mSize; ++at) {
             if (!isDigit(mBytes[at]) || (at > 0 && !isSpace(mBytes[at - 1])))
                 continue;
-            Reader reader(mBytes, mSize, at);
+            Reader reader = readerOf(mBytes, mSize, at);
             const auto number = reader.takeWhole();
             if (!number || !reader.takeWhole() || !reader.takeWord("obj") || *number > UINT32_MAX)
                 continue;
@@ -628,8 +660,9 @@ private:
                 mRoot = static_cast<std::uint32_t>(*number);
             at = std::max(at, reader.at() - 1);
         }
-        for (Reader reader(mBytes, mSize); reader.find("trailer"); reader.seek(reader.at() + 7)) {
-            Reader dictionary(mBytes, mSize, reader.at() + 7);
+        for (Reader reader = readerOf(mBytes, mSize, 0); reader.find("trailer");
+             reader.seek(reader.at() + 7)) {
+            Reader dictionary = readerOf(mBytes, mSize, reader.at() + 7);
             const Object trailer = dictionary.object();
             if (const Object* root = trailer.find("Root");
                 root != nullptr && root->is(Object::Kind::kReference))
@@ -643,8 +676,13 @@ private:
         }
     }
 
+    Reader readerOf(const UInt8* bytes, std::size_t size, std::size_t at) {
+        return Reader(bytes, size, at, mBudget);
+    }
+
     const UInt8* mBytes;
     std::size_t mSize;
+    std::size_t mBudget; // bytes reading may still pass over or inflate
     std::uint32_t mRoot = 0;
     bool mRebuilt = false;
     std::unordered_map<std::uint32_t, Entry> mEntries;

@@ -171,11 +171,19 @@ TEST(PDFPageDemand, GroupsSoftMasksAndImagesAreCountedAlongTheDeepestNesting) {
 }
 
 // Where nothing of the page can be read, the page is taken to paint a soft mask (the renderer's
-// two images) and no image; nothing a file declares makes the reading run away.
+// two images) and no image; nothing a file declares makes the reading run away: it passes over
+// each byte of the file a bounded number of times, and a page past that is not read.
 TEST(PDFPageDemand, AnUnreadablePageIsTakenToPaintASoftMaskAndNothingMakesTheReadingRunAway) {
     const std::string fill = pztest::pdfOfOnePage("", pztest::pdfStream("", "0 g"), {});
     const std::string nested = pztest::pdfOfOnePage("/XObject << /Deep [" + std::string(100'000, '[') + " >>",
                                                     pztest::pdfStream("", "0 g"), {});
+    // Every page a dictionary whose string never closes, read to the end of the file.
+    std::vector<std::string> manyPages = {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids ["};
+    for (int page = 0; page < 5000; ++page) {
+        manyPages[1] += std::to_string(page + 3) + " 0 R ";
+        manyPages.push_back("<< /Type /Page /Resources << /XObject << /F (unclosed >> >> >>");
+    }
+    manyPages[1] += "] /Count 5000 >>";
     const std::string looping =
         pztest::pdfFile({"<< /Type /Catalog /Pages 2 0 R >>", "3 0 R", "2 0 R"}, "/Root 1 0 R");
     const struct {
@@ -190,6 +198,8 @@ TEST(PDFPageDemand, AnUnreadablePageIsTakenToPaintASoftMaskAndNothingMakesTheRea
         {"a document cut short before its pages", fill.substr(0, fill.find("2 0 obj")), 0, 2},
         {"arrays nested a hundred thousand deep", nested, 0, 0},
         {"a page tree of references to each other", looping, 0, 2},
+        {"the last of 5,000 pages whose strings never close", pztest::pdfFile(manyPages, "/Root 1 0 R"), 4999,
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
