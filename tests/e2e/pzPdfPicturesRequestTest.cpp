@@ -226,9 +226,9 @@ TEST(PdfPicturesRequest, ARendererThatFoundNoMemoryToLoadIsLoadedForALaterReques
     const std::string script = "OpenDrawing(200;100)\rAddPicture(0;0;100;100;file;\"f.pdf\")";
     std::ofstream(folder / "page.txt", std::ios::binary) << script;
     const std::string draw = "draw=" + (folder / "page.txt").string();
-    // Room for the host and the plug-in, not for the renderer besides, under a soft limit that the
-    // command lifts for the host that runs it.
-    const std::string limit = "prlimit --as=" + std::to_string(40'000 * 1024) + ":unlimited";
+    // Room for the host and the plug-in, not for the renderer's libraries besides (the loader
+    // cannot map them), under a soft limit that the command lifts for the host that runs it.
+    const std::string limit = "prlimit --as=" + std::to_string(33'000 * 1024) + ":unlimited";
     const pze2e::StepsRun run = pze2e::runLoadedSteps(
         PZ_PLUGIN_LIBRARY, folder, {draw, "run=prlimit --pid $PPID --as=unlimited", draw}, "", limit);
     EXPECT_EQ(run.exitCode, 0) << run.err;
