@@ -4,35 +4,38 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <string_view>
+#include <system_error>
 
 namespace {
 
-constexpr const char* kTag = "stamp ";
+constexpr std::string_view kTag = "stamp ";
 
 std::string environmentValue(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
 }
 
-// The line of a path as it stands now.
-std::string stampLine(const std::string& path) {
+// The path's state as it stands now; none where nothing is there.
+FontConfigurationStamp::State stateOf(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
-        return kTag + std::string("- - ") + path;
-    const long long modified = static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
-    return kTag + std::to_string(modified) + " " + std::to_string(status.st_size) + " " + path;
+        return {};
+    return {true, static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(status.st_size)};
 }
 
-// The path a line stamps; empty when it is no stamp line.
-std::string pathOf(const std::string& line) {
-    if (line.rfind(kTag, 0) != 0)
-        return {};
-    const std::size_t sizeStart = line.find(' ', 6);
-    const std::size_t pathStart = sizeStart == std::string::npos ? sizeStart : line.find(' ', sizeStart + 1);
-    return pathStart == std::string::npos ? std::string() : line.substr(pathStart + 1);
+// A whole number of the line's, as it writes them; nothing for anything else.
+std::optional<std::int64_t> numberOf(const std::string& text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && !text.empty() ? std::optional<std::int64_t>(value) : std::nullopt;
 }
 
 void addAll(FcStrList* list, std::set<std::string>& paths) {
@@ -92,18 +95,44 @@ FontConfigurationStamp FontConfigurationStamp::of(FcConfig* config) {
         return stamp;
     for (const std::string& path : configurationPaths(config))
         if (fitsOnALine(path))
-            stamp.mLines.push_back(stampLine(path));
+            stamp.mPaths.push_back({path, stateOf(path)});
     return stamp;
 }
 
 bool FontConfigurationStamp::addLine(const std::string& line) {
-    if (pathOf(line).empty())
+    // "stamp <modified> <size> <path>", or "stamp - - <path>".
+    if (line.rfind(kTag, 0) != 0)
         return false;
-    mLines.push_back(line);
+    const std::size_t sizeStart = line.find(' ', kTag.size());
+    const std::size_t pathStart = sizeStart == std::string::npos ? sizeStart : line.find(' ', sizeStart + 1);
+    if (pathStart == std::string::npos || pathStart + 1 == line.size())
+        return false;
+    const std::string modified = line.substr(kTag.size(), sizeStart - kTag.size());
+    const std::string size = line.substr(sizeStart + 1, pathStart - sizeStart - 1);
+    Path stamped{line.substr(pathStart + 1), {}};
+    if (modified != "-" || size != "-") {
+        const std::optional<std::int64_t> time = numberOf(modified);
+        const std::optional<std::int64_t> bytes = numberOf(size);
+        if (!time || !bytes)
+            return false;
+        stamped.state = {true, *time, *bytes};
+    }
+    mPaths.push_back(std::move(stamped));
     return true;
 }
 
 bool FontConfigurationStamp::holds() const {
-    return std::all_of(mLines.begin(), mLines.end(),
-                       [](const std::string& line) { return stampLine(pathOf(line)) == line; });
+    return std::all_of(mPaths.begin(), mPaths.end(),
+                       [](const Path& stamped) { return stateOf(stamped.path) == stamped.state; });
+}
+
+std::vector<std::string> FontConfigurationStamp::lines() const {
+    std::vector<std::string> lines;
+    for (const Path& stamped : mPaths)
+        lines.push_back(std::string(kTag) +
+                        (stamped.state.exists
+                             ? std::to_string(stamped.state.modified) + " " + std::to_string(stamped.state.size)
+                             : std::string("- -")) +
+                        " " + stamped.path);
+    return lines;
 }

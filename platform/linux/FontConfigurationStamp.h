@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@ typedef struct _FcConfig FcConfig;   // NOLINT(bugprone-reserved-identifier): as
 // their folders, its font folders, and the user's own configuration and font locations, which
 // fontconfig reads only once they exist. One line a path, "stamp <modified ns> <size> <path>", or
 // "stamp - - <path>" for a path that does not exist: a font installed or removed changes its
-// folder's line, a configuration file written its own.
+// folder's line, a configuration file written its own. The stamp is kept as numbers, so that a
+// look at the paths (at the start of every request) builds no text.
 class FontConfigurationStamp {
 public:
     FontConfigurationStamp() = default;
@@ -23,9 +25,22 @@ public:
     // Whether every path is still as stamped (a look at each); an empty stamp holds.
     bool holds() const;
 
-    bool empty() const { return mLines.empty(); }
-    const std::vector<std::string>& lines() const { return mLines; }
+    bool empty() const { return mPaths.empty(); }
+    // The lines, as a file holds them.
+    std::vector<std::string> lines() const;
+
+    // One path's state: its modification time in nanoseconds and its size, or none.
+    struct State {
+        bool exists = false;
+        std::int64_t modified = 0;
+        std::int64_t size = 0;
+        bool operator==(const State&) const = default;
+    };
 
 private:
-    std::vector<std::string> mLines;
+    struct Path {
+        std::string path;
+        State state;
+    };
+    std::vector<Path> mPaths;
 };
