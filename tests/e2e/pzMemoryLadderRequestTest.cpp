@@ -202,10 +202,16 @@ TEST_P(MemoryLadder, EveryStepDrawsAsWithoutALimitOrAnswersOutOfMemory) {
         pze2e::tool("pngcheck -q " + pztest::shellQuote(png.string()));
     pze2e::tool("qpdf --check " + pztest::shellQuote((unlimited.database / "saved.pdf").string()));
     bool drawn = false;
+    bool loaded = false;
     for (std::uint64_t kib = kFloorKiB; kib <= kCeilingKiB && !drawn; kib += kStepKiB) {
         SCOPED_TRACE(testing::Message() << "under " << kib << " KiB");
         const Outcome limited =
             run(stem + "-" + std::to_string(kib), drawing, pdf, "prlimit --as=" + std::to_string(kib * 1024));
+        // Where the host's own libraries and the plug-in's take more of the address space than here
+        // (22,000 KiB on Debian 12), the first steps cannot load the plug-in: no request was made.
+        if (!loaded && limited.exitCode == 2 && limited.err.find("cannot load the plug-in") != std::string::npos)
+            continue;
+        loaded = true;
         if (limited.exitCode == 0) {
             drawn = true;
             EXPECT_TRUE(sameFiles(limited.streams, unlimited.streams));
