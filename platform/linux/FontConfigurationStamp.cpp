@@ -47,7 +47,9 @@ void addAll(FcStrList* list, std::set<std::string>& paths) {
 }
 
 // The user's own configuration and fonts, which fontconfig reads only when they exist: stamped
-// too, so that creating them changes the stamp.
+// too, so that creating them changes the stamp. Each is a file fontconfig reads, a folder it reads
+// as a folder of configuration files, or a font folder; never the folder a file merely sits in
+// (the home folder, which every program writes into).
 void addUserLocations(std::set<std::string>& paths) {
     const std::string home = environmentValue("HOME");
     std::string config = environmentValue("XDG_CONFIG_HOME");
@@ -57,7 +59,6 @@ void addUserLocations(std::set<std::string>& paths) {
     if (data.empty() && !home.empty())
         data = home + "/.local/share";
     if (!config.empty()) {
-        paths.insert(config + "/fontconfig");
         paths.insert(config + "/fontconfig/fonts.conf");
         paths.insert(config + "/fontconfig/conf.d");
     }
@@ -65,20 +66,24 @@ void addUserLocations(std::set<std::string>& paths) {
         paths.insert(data + "/fonts");
     if (!home.empty()) {
         paths.insert(home + "/.fonts.conf");
+        paths.insert(home + "/.fonts.conf.d");
         paths.insert(home + "/.fonts");
     }
 }
 
-// Every file and folder the configuration depends on.
+// Every file and folder the configuration depends on: its configuration files themselves (a file
+// edited, created or removed), the folders it read as folders of configuration files (conf.d:
+// fontconfig lists them among its files, and a rule added there changes the folder), and its font
+// folders (a font installed or removed). A folder that merely holds a configuration file is not
+// stamped: a file written beside the configuration changes nothing fontconfig reads.
 std::set<std::string> configurationPaths(FcConfig* config) {
-    std::set<std::string> files;
-    addAll(FcConfigGetConfigFiles(config), files);
-    std::set<std::string> paths = files;
-    for (const std::string& file : files) {
-        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-        paths.insert(folder.string());
-        if (std::filesystem::path(file).filename() == "fonts.conf")
-            paths.insert((folder / "conf.d").string());   // its rules are links in there
+    std::set<std::string> paths;
+    addAll(FcConfigGetConfigFiles(config), paths);
+    addAll(FcConfigGetConfigDirs(config), paths);
+    for (const std::string& file : std::set<std::string>(paths)) {
+        const std::filesystem::path path(file);
+        if (path.filename() == "fonts.conf")
+            paths.insert((path.parent_path() / "conf.d").string()); // read as a folder once it is there
     }
     addAll(FcConfigGetFontDirs(config), paths);
     addUserLocations(paths);

@@ -6,12 +6,13 @@
 
 typedef struct _FcConfig FcConfig;   // NOLINT(bugprone-reserved-identifier): as fontconfig declares it
 
-// The state of every file and folder a font configuration depends on: its configuration files and
-// their folders, its font folders, and the user's own configuration and font locations, which
-// fontconfig reads only once they exist. One line a path, "stamp <modified ns> <size> <path>", or
-// "stamp - - <path>" for a path that does not exist: a font installed or removed changes its
-// folder's line, a configuration file written its own. The stamp is kept as numbers, so that a
-// look at the paths (at the start of every request) builds no text.
+// The state of every file and folder a font configuration depends on: its configuration files, the
+// folders it reads as folders of configuration files, its font folders, and the user's own
+// configuration and font locations, which fontconfig reads only once they exist; not the folders
+// the files merely sit in. One line a path, "stamp <modified ns> <size> <path>", or "stamp - -
+// <path>" for a path that does not exist: a font installed or removed changes its folder's line, a
+// configuration file written its own. The stamp is kept as numbers, so that a look at the paths
+// (at most once a request) builds no text.
 class FontConfigurationStamp {
 public:
     FontConfigurationStamp() = default;

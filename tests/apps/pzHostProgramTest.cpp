@@ -219,8 +219,10 @@ TEST_F(HostProgram, FontAnswersKeptByOneProcessDrawTheSamePictureInTheNext) {
     std::string pictures[3];
     fs::file_time_type written[3];
     for (int run = 0; run < 3; ++run) {
-        if (run == 2)   // the user's font configuration folder appears: the answers are out of date
+        if (run == 2) { // the user's font configuration appears: the answers are out of date
             fs::create_directories(folder / "home" / "fontconfig");
+            std::ofstream(folder / "home" / "fontconfig" / "fonts.conf") << "<fontconfig/>\n";
+        }
         setenv("XDG_CONFIG_HOME", (folder / "home").c_str(), 1);
         const Outcome o = this->run("--out pics" + std::to_string(run) + " text.txt");
         ASSERT_EQ(o.exitCode, 0) << o.err;

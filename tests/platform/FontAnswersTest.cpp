@@ -3,9 +3,11 @@
 
 #include "support/pzTestTools.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -108,11 +110,17 @@ TEST_F(FontAnswersTest, AChangeTheAnswersDependOnDropsThemAll) {
         const char* change;
         std::function<void(const fs::path& folder, const std::string& file)> make;
     } cases[] = {
-        {"the user's configuration folder appears",
-         [](const fs::path& home, const std::string&) { fs::create_directories(home / "config" / "fontconfig"); }},
-        {"the preferred languages change", [](const fs::path&, const std::string&) { setenv("FC_LANG", "de", 1); }},
+        {"the user's configuration file appears",
+         [](const fs::path& home, const std::string&) {
+             fs::create_directories(home / "config" / "fontconfig");
+             std::ofstream(home / "config" / "fontconfig" / "fonts.conf") << "<fontconfig/>\n";
+         }},
+        {"the preferred languages change",
+         [](const fs::path&, const std::string&) { setenv("FC_LANG", "de", 1); }},
         {"a line is damaged",
-         [](const fs::path&, const std::string& answers) { std::ofstream(answers, std::ios::app) << "stray line\n"; }},
+         [](const fs::path&, const std::string& answers) {
+             std::ofstream(answers, std::ios::app) << "stray line\n";
+         }},
         {"the header is another's",
          [](const fs::path&, const std::string& answers) {
              std::ofstream(answers, std::ios::trunc) << "font-answers 0\n";
@@ -127,6 +135,69 @@ TEST_F(FontAnswersTest, AChangeTheAnswersDependOnDropsThemAll) {
         EXPECT_TRUE(FontAnswers::load(file).empty());
     }
     EXPECT_TRUE(FontAnswers::load((folder / "missing").string()).empty());
+}
+
+// The stamp holds what fontconfig reads: the configuration files themselves, the folders it reads
+// as folders of rules, the font folders and the user's own locations. A file any program writes
+// beside a configuration file (the home folder beside ~/.fonts.conf, a database folder beside a
+// FONTCONFIG_FILE) changes nothing; a configuration file edited, created or removed, a rule added
+// or removed, a font installed do.
+TEST_F(FontAnswersTest, TheStampChangesWithWhatFontconfigReadsAndNotWithWhatSitsBesideIt) {
+    const fs::path home = folder / "home";
+    const fs::path etc = folder / "etc";
+    const fs::path fonts = folder / "fonts";
+    keep("HOME", home.string());
+    keep("XDG_DATA_HOME", (folder / "data").string());
+    const auto write = [](const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::trunc) << text;
+    };
+    // A configuration of its own: a font folder, a folder of rules and the user's ~/.fonts.conf.
+    const auto makeConfiguration = [&] {
+        for (const fs::path& made : {home, etc, fonts, folder / "data"})
+            fs::remove_all(made);
+        for (const fs::path& made : {home, etc / "conf.d", fonts})
+            fs::create_directories(made);
+        write(etc / "fonts.conf", "<fontconfig><dir>" + fonts.string() + "</dir><include>" +
+                                      (etc / "conf.d").string() +
+                                      "</include><include ignore_missing=\"yes\">" +
+                                      (home / ".fonts.conf").string() + "</include></fontconfig>\n");
+        write(etc / "conf.d" / "10-rule.conf", "<fontconfig/>\n");
+        write(home / ".fonts.conf", "<fontconfig/>\n");
+    };
+    // Written again a second later, so that the change shows whatever the file system's clock tick.
+    const auto edit = [&](const fs::path& path) {
+        write(path, "<fontconfig>\n</fontconfig>\n");
+        fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
+    };
+    const struct {
+        const char* change;
+        bool holds;
+        std::function<void()> make;
+    } cases[] = {
+        {"a file written into the home folder", true, [&] { write(home / "notes.txt", "x"); }},
+        {"a folder made in the home folder", true, [&] { fs::create_directories(home / "work"); }},
+        {"a file written beside fonts.conf", true, [&] { write(etc / "fonts.conf.bak", "x"); }},
+        {"fonts.conf edited", false, [&] { edit(etc / "fonts.conf"); }},
+        {"~/.fonts.conf edited", false, [&] { edit(home / ".fonts.conf"); }},
+        {"~/.fonts.conf removed", false, [&] { fs::remove(home / ".fonts.conf"); }},
+        {"a rule added to conf.d", false, [&] { write(etc / "conf.d" / "20-new.conf", "<fontconfig/>\n"); }},
+        {"a rule removed from conf.d", false, [&] { fs::remove(etc / "conf.d" / "10-rule.conf"); }},
+        {"a font installed", false,
+         [&] { fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fonts / "Added.ttf"); }},
+        {"the user's font folder made", false, [&] { fs::create_directories(folder / "data" / "fonts"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        makeConfiguration();
+        FcConfig* config = FcConfigCreate();
+        ASSERT_TRUE(FcConfigParseAndLoad(
+            config, reinterpret_cast<const FcChar8*>((etc / "fonts.conf").c_str()), FcTrue));
+        const FontConfigurationStamp stamp = FontConfigurationStamp::of(config);
+        FcConfigDestroy(config);
+        ASSERT_TRUE(stamp.holds());
+        c.make();
+        EXPECT_EQ(stamp.holds(), c.holds);
+    }
 }
 
 // An answer fontconfig no longer gives (a family that is gone) leaves with every question it
