@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -23,7 +24,10 @@ struct FontState {
     // What the configuration, or the answers recalled from the last process, were taken under.
     FontConfigurationStamp stamp;
     std::uint64_t generation = 0;
-    Clock::time_point lastLookup;
+    std::uint64_t namesGeneration = 0;         // see FontNamesGeneration
+    std::optional<std::uint64_t> namesRequest; // the request it was taken in
+    std::uint64_t request = 0;                 // counted by StartFontRequest
+    std::optional<std::uint64_t> lookedIn;     // the request of the last look
     Clock::time_point lastLook;
     bool answersLoaded = false;
     FontAnswers answers;
@@ -34,6 +38,12 @@ struct FontState {
 FontState& fontState() {
     static auto* state = new FontState;
     return *state;
+}
+
+// The stamp was just taken or found to hold: the next look is due after the rescan interval.
+void noteLook(FontState& state) {
+    state.lookedIn = state.request;
+    state.lastLook = Clock::now();
 }
 
 // The answers taken so far no longer hold: what is asked from now on is asked anew.
@@ -47,9 +57,11 @@ void loadAnswers(FontState& state) {
     if (state.answersLoaded)
         return;
     state.answersLoaded = true;
-    state.answers = FontAnswers::load(FontAnswers::defaultPath());
-    if (state.config == nullptr)
-        state.stamp = state.answers.stamp();
+    state.answers = FontAnswers::load(FontAnswers::defaultPath()); // only while its stamp holds
+    if (state.config != nullptr)
+        return;
+    state.stamp = state.answers.stamp();
+    noteLook(state);
 }
 
 void loadConfiguration(FontState& state) {
@@ -64,6 +76,7 @@ void loadConfiguration(FontState& state) {
     if (!state.stamp.holds())
         forgetAnswers(state);
     state.stamp = FontConfigurationStamp::of(state.config);
+    noteLook(state);
 }
 
 Clock::duration rescanInterval(const FontState& state) {
@@ -73,17 +86,30 @@ Clock::duration rescanInterval(const FontState& state) {
     return seconds > 0 ? Clock::duration(std::chrono::seconds(seconds)) : Clock::duration::max();
 }
 
+// At most one look a request, once the rescan interval has passed since the last or at once.
 bool lookIsDue(FontState& state, FontLook when) {
-    const Clock::time_point now = Clock::now();
-    const bool paused = now - state.lastLookup >= kFontLookupPause;
-    state.lastLookup = now;
-    if (when == FontLook::kWhenDue && !paused && now - state.lastLook < rescanInterval(state))
+    if (state.lookedIn == state.request)
         return false;
-    state.lastLook = now;
+    if (when == FontLook::kWhenDue && state.lookedIn.has_value() &&
+        Clock::now() - state.lastLook < rescanInterval(state))
+        return false;
+    noteLook(state);
     return true;
 }
 
 } // namespace
+
+void StartFontRequest() {
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    ++state.request;
+}
+
+std::uint64_t FontRequestNumber() {
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    return state.request;
+}
 
 FcConfig* FontConfiguration() {
     FontState& state = fontState();
@@ -95,14 +121,24 @@ FcConfig* FontConfiguration() {
 std::uint64_t UpdateFontConfiguration(FontLook when) {
     FontState& state = fontState();
     const std::lock_guard<std::mutex> lock(state.lock);
-    if (!lookIsDue(state, when) || state.stamp.holds())
-        return state.generation;
-    if (state.config != nullptr)
-        FcConfigDestroy(state.config);
-    state.config = nullptr;
-    state.stamp = FontConfigurationStamp();
-    forgetAnswers(state);
+    if (lookIsDue(state, when) && !state.stamp.holds()) {
+        if (state.config != nullptr)
+            FcConfigDestroy(state.config);
+        state.config = nullptr;
+        state.stamp = FontConfigurationStamp();
+        forgetAnswers(state);
+    }
+    if (state.namesRequest != state.request) {
+        state.namesGeneration = state.generation;
+        state.namesRequest = state.request;
+    }
     return state.generation;
+}
+
+std::uint64_t FontNamesGeneration() {
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    return state.namesGeneration;
 }
 
 bool AddFontFileToConfiguration(const std::string& path) {
@@ -110,7 +146,7 @@ bool AddFontFileToConfiguration(const std::string& path) {
     const std::lock_guard<std::mutex> lock(state.lock);
     loadConfiguration(state);
     state.ownAnswers = true;
-    ++state.generation;
+    state.namesGeneration = ++state.generation;
     if (state.config == nullptr ||
         FcConfigAppFontAddFile(state.config, reinterpret_cast<const FcChar8*>(path.c_str())) != FcTrue)
         return false;

@@ -5,7 +5,6 @@
 // draws with fontconfig itself may hold: it is loaded at its first use and replaced only by
 // UpdateFontConfiguration, which frees the one before. Nobody keeps it past the call it was taken
 // for. One request runs at a time.
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,28 +16,41 @@ typedef struct _FcConfig FcConfig;   // NOLINT(bugprone-reserved-identifier): as
 // fontconfig cannot make one. Valid until the next UpdateFontConfiguration.
 FcConfig* FontConfiguration();
 
-// When UpdateFontConfiguration looks at the fonts.
+// A request starts: what follows the fonts (the configuration's files and folders, the files kept
+// answers were taken from) may look again, each at most once in the request. A process that starts
+// no request (a tool that links the drawing code) is one request.
+void StartFontRequest();
+// The number of the request running, counted by StartFontRequest: what looks at a file once a
+// request keeps the number it looked in.
+std::uint64_t FontRequestNumber();
+
+// When UpdateFontConfiguration looks at the fonts. A look is a system call for each configuration
+// file and font folder, of which a machine may have thousands: it is made at most once a request,
+// however many fonts the request looks up, so that following the fonts costs the same on any
+// machine.
 enum class FontLook {
-    // At the first font lookup after a pause in them of kFontLookupPause (a request that starts
-    // sees the fonts installed or removed since the last), and once the configuration's rescan
-    // interval has passed since the last look (a long request sees them too).
+    // Once the configuration's rescan interval has passed since the last look, as fontconfig's own
+    // programs look: a font installed or removed is seen by the first request after it.
     kWhenDue,
     // Now: a font file an answer was taken from has changed, and the font list may have with it.
     kNow,
 };
-// A pause in font lookups this long is taken as the start of another request: a font installed or
-// removed between requests is seen by the next request's first text, unless it starts within the
-// pause. Within a request texts follow each other closer than this, and their lookups look at
-// nothing (a look is a system call for each configuration file and font folder).
-inline constexpr std::chrono::milliseconds kFontLookupPause{1};
 
-// Looks, when due, whether the font folders and configuration files the configuration was loaded
-// from (or the answers recalled from the last process were taken under) have changed: a font
-// installed, removed or replaced by another name, a configuration edited. When they have, the
-// configuration is let go, to be loaded anew at its next use with the fonts the process added, the
-// answers kept are forgotten, and the generation goes up. Answers the generation: what was asked
-// of fontconfig under another generation is to be asked again.
+// Looks, when due and not yet done in this request, whether the font folders and configuration
+// files the configuration was loaded from (or the answers recalled from the last process were
+// taken under) have changed: a font installed, removed or replaced by another name, a
+// configuration edited. When they have, the configuration is let go, to be loaded anew at its next
+// use with the fonts the process added, the answers kept are forgotten, and the generation goes
+// up. Answers the generation: what was asked of fontconfig under another generation is to be asked
+// again.
 std::uint64_t UpdateFontConfiguration(FontLook when = FontLook::kWhenDue);
+
+// The generation that names (which family a name stands for) are resolved under in the request
+// running: the configuration's as the request's first lookup found it, or as the process's own
+// fonts left it. A font list found changed later in the request (a kept answer's file changed)
+// reaches the names at the next request, so that every name a request resolved stands for the same
+// family throughout it; the faces are asked again at once.
+std::uint64_t FontNamesGeneration();
 
 // Makes the font file known to the configuration for this process alone (tests load a font by
 // file), and to every configuration loaded after it; from then on the process's answers are its

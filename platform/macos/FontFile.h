@@ -19,7 +19,6 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -120,21 +119,14 @@ cairo_font_face_t* CairoFontFaceOf(FcPattern* match, const std::shared_ptr<FontF
 // nowhere near every font of the machine.
 inline constexpr std::size_t kMostFontFacesKept = 64;
 
-// How long a look at a kept face's files holds before its next use looks again. Each look is a
-// system call, and a text looks up its face six times: a request of 3,000 short texts took 1.43
-// times the processor time when every use looked. A request lasts longer than this: a file
-// written between requests is seen by the next request's first text, unless that request starts
-// within the millisecond, when the file reads as if written during it.
-inline constexpr std::chrono::milliseconds kFontFileLookHolds{1};
-
 // The faces a text stand-in keeps between requests, by what was asked for each, so that a loaded
 // plug-in draws what one loaded afresh would draw of the fonts as they stand. A question whose face
 // does not open is kept too, so that it is not asked again for every text. At most
 // kMostFontFacesKept are kept, the least recently used leaving first, and a face that left is
 // opened again when it is asked for. An answer is asked again at its next use once the font list
 // has changed (a new generation of the font configuration), and once a file it was taken from has
-// changed under its name (written, cut, replaced, removed: its path is looked at, once in
-// kFontFileLookHolds at the most), after the font configuration has been brought up to date: the
+// changed under its name (written, cut, replaced, removed: its path is looked at once a request,
+// at the answer's first use in it), after the font configuration has been brought up to date: the
 // new answer is kept, a face that no longer opens among them. A question whose face did not open
 // for want of a descriptor or of memory is asked again at every use. `Face` holds its file's face
 // as `file`.
@@ -172,13 +164,13 @@ private:
         std::vector<LookedAtFontFile> files;   // what the answer was taken from
         std::uint64_t generation = 0;          // of the font configuration it was taken under
         bool askAgain = false;
-        std::chrono::steady_clock::time_point lookedAt;
+        std::uint64_t lookedIn = 0;            // the request its files were last looked at in
     };
 
     template <typename Open>
     static Kept opened(Open open, std::uint64_t generation) {
         FontFileLooks looks;
-        Kept kept{open(), {}, generation, false, std::chrono::steady_clock::now()};
+        Kept kept{open(), {}, generation, false, FontRequestNumber()};
         kept.files = std::move(looks.files);
         kept.askAgain = kept.face == nullptr && looks.passing;
         return kept;
@@ -195,13 +187,13 @@ private:
         return false;
     }
 
-    // Whether a file the answer was taken from has changed under its name since, looked at now
-    // unless the last look was within kFontFileLookHolds.
+    // Whether a file the answer was taken from has changed under its name since, looked at unless
+    // it was in this request: a request draws with the files as they stood at its first text.
     static bool filesChanged(Kept& kept) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - kept.lookedAt < kFontFileLookHolds)
+        const std::uint64_t request = FontRequestNumber();
+        if (kept.lookedIn == request)
             return false;
-        kept.lookedAt = now;
+        kept.lookedIn = request;
         return std::any_of(kept.files.begin(), kept.files.end(), [](const LookedAtFontFile& file) {
             return FileVersionAt(file.path) != file.version;
         });

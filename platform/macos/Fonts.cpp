@@ -35,11 +35,12 @@ FontRegistry& registry() {
     return fonts;
 }
 
-// The registry as the font list stands: names looked up under an earlier configuration are looked
-// up again. A number handed out stays its family's.
+// The registry as the font list stood at the request's start: names looked up under an earlier
+// configuration are looked up again. A number handed out stays its family's.
 FontRegistry& currentRegistry() {
     FontRegistry& fonts = registry();
-    if (const std::uint64_t generation = UpdateFontConfiguration(); generation != fonts.generation) {
+    UpdateFontConfiguration();
+    if (const std::uint64_t generation = FontNamesGeneration(); generation != fonts.generation) {
         fonts.numbers.clear();
         fonts.missing.clear();
         fonts.generation = generation;

@@ -4,8 +4,9 @@
 // its way), another font's bytes of the same size with its modification time put back, a cut that
 // lands in a request, another file renamed over it, or the file deleted (at once, and after
 // fontconfig's rescan interval has passed and a request has drawn); and after it, the file deleted
-// and copied back whole (as an installer that deletes before it copies does), its texts drawn in
-// bold, a style not asked for before. A kept face whose file is no longer the one it opened goes;
+// and copied back whole (as an installer that deletes before it copies does: a font installed, which
+// a kept plug-in finds once the rescan interval has passed), its texts drawn in bold, a style not
+// asked for before. A kept face whose file is no longer the one it opened goes;
 // where the file as it stands does not open the request answers what a fresh plug-in answers
 // ("ATSU error." on the default plug-in; --windows leaves the text out), never a success with the
 // text missing for good; and a family whose file is gone is drawn in the family fontconfig then
@@ -273,11 +274,13 @@ std::vector<std::string> stepsAround(const FontCopy& fonts, const char* plugin, 
     steps.insert(steps.end(), changing.begin(), changing.end());
     const std::string afterChange = drawStep(f, "after-change.txt", kAfterChange);
     const std::string wholeAgain = drawStep(f, "whole-again.txt", kWholeAgain);
-    steps.insert(
-        steps.end(),
-        {afterChange, freshStep(fonts, plugin, fonts.folder / "fresh-after-change", afterChange),
-         "run=rm -f " + quoted(fonts.copy) + " && cp " + quoted(fonts.sources.own) + " " + quoted(fonts.copy),
-         wholeAgain, freshStep(fonts, plugin, fonts.folder / "fresh-whole-again", wholeAgain)});
+    steps.insert(steps.end(),
+                 {afterChange, freshStep(fonts, plugin, fonts.folder / "fresh-after-change", afterChange),
+                  // Copied back, the family is a font installed anew: the kept plug-in finds it once the font
+                  // configuration's rescan interval has passed, as fontconfig's own programs do.
+                  "run=rm -f " + quoted(fonts.copy) + " && cp " + quoted(fonts.sources.own) + " " +
+                      quoted(fonts.copy) + " && sleep " + std::to_string(kRescanSeconds) + ".1",
+                  wholeAgain, freshStep(fonts, plugin, fonts.folder / "fresh-whole-again", wholeAgain)});
     return steps;
 }
 

@@ -19,7 +19,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -279,7 +278,7 @@ TEST(KeptFontFaces, AtMostTheBoundAreKeptAndAnAnswerWhoseFileChangedIsAskedAgain
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(1, step.action) + std::to_string(step.file) + " after " + done);
         done += std::string(1, step.action) + std::to_string(step.file) + " ";
-        std::this_thread::sleep_for(2 * kFontFileLookHolds);   // past the last look's hold
+        StartFontRequest(); // each step a request of its own, which looks at the files again
         if (step.action == '>') {
             std::ofstream(files[step.file], std::ios::binary | std::ios::trunc) << font.substr(0, step.cut);
             continue;

@@ -57,9 +57,9 @@ std::string listedFamily(const std::string& wanted) {
 
 // Every text drawn makes a family by name, and listing the installed fonts costs far more
 // than drawing a short label: answers are kept per process, by the name in lower case, for as
-// long as the font list stands (a generation of the font configuration). Scripts name families
-// without end: the most recently asked are kept, as many as the font answers of the other
-// stand-in, and a longer name than those answers keep is asked each time.
+// long as the font list stands (a generation of the font configuration, as requests start).
+// Scripts name families without end: the most recently asked are kept, as many as the font
+// answers of the other stand-in, and a longer name than those answers keep is asked each time.
 std::string installedFamily(const std::string& wanted) {
     if (wanted.empty())
         return {};
@@ -67,7 +67,8 @@ std::string installedFamily(const std::string& wanted) {
     static std::uint64_t keptFor = 0;
     static RecentlyUsedMap<std::string, std::string> kept(kMostFontAnswersKept);
     const std::lock_guard<std::mutex> lock(guard);
-    if (const std::uint64_t generation = UpdateFontConfiguration(); generation != keptFor) {
+    UpdateFontConfiguration();
+    if (const std::uint64_t generation = FontNamesGeneration(); generation != keptFor) {
         kept.clear();
         keptFor = generation;
     }
