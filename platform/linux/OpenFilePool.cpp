@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -26,7 +27,7 @@ std::size_t mostOpenNow(std::size_t bound) {
 } // namespace
 
 OpenFilePool::OpenFilePool(std::size_t mostOpen, std::size_t mostBlocks)
-    : mOpen(mostOpen), mBlocks(mostBlocks) {}
+    : mOpen(mostOpen), mBlocks(mostBlocks), mMostBlocks(mostBlocks) {}
 
 OpenFilePool::~OpenFilePool() = default;
 
@@ -43,11 +44,14 @@ std::unique_ptr<ReadableFile> OpenFilePool::openWithRoom(const std::string& path
     return file;
 }
 
-const ReadableFile* OpenFilePool::keepOpen(const std::string& path, std::unique_ptr<ReadableFile> file) {
-    const FileVersion version = file->version();
-    // The path's other versions are gone from it, or going: their descriptors would only hold
-    // a removed file's space until pushed out.
-    mOpen.eraseIf([&](const FileVersion& kept, const OpenFile& open) { return open.path == path && kept != version; });
+// Kept as `version`, whose bytes the file holds (its status may have changed since).
+const ReadableFile* OpenFilePool::keepOpen(const std::string& path, const FileVersion& version,
+                                           std::unique_ptr<ReadableFile> file) {
+    // The path's versions of other bytes are gone from it, or going: their descriptors would only
+    // hold a removed file's space until pushed out.
+    mOpen.eraseIf([&](const FileVersion& kept, const OpenFile& open) {
+        return open.path == path && !SameBytes(kept, version);
+    });
     if (OpenFile* kept = mOpen.find(version))
         return kept->file.get();
     const ReadableFile* opened = file.get();
@@ -61,17 +65,20 @@ int OpenFilePool::open(const std::string& path, FileVersion& version) {
     if (file->error() != 0)
         return file->error();
     version = file->version();
-    keepOpen(path, std::move(file));
+    keepOpen(path, version, std::move(file));
     return 0;
 }
 
 const ReadableFile* OpenFilePool::descriptorOf(const std::string& path, const FileVersion& version) {
     if (OpenFile* kept = mOpen.find(version))
         return kept->file.get();
+    // Opened again by its name, the file must be the very version: its status-change time is the
+    // one witness of bytes written with the modification time put back. (A descriptor kept open
+    // reads its own inode whatever its status says.)
     std::unique_ptr<ReadableFile> file = openWithRoom(path);
     if (file->error() != 0 || file->version() != version)
         return nullptr; // gone, or another file (or another state of it) by now
-    return keepOpen(path, std::move(file));
+    return keepOpen(path, version, std::move(file));
 }
 
 std::int64_t OpenFilePool::readVersion(const std::string& path, const FileVersion& version, std::uint64_t offset,
@@ -95,7 +102,7 @@ const OpenFilePool::Block* OpenFilePool::blockOf(const std::string& path, const 
     // The block used longest ago gives its memory to the new one: a reader that goes through more
     // files than the blocks hold asks the heap for nothing.
     Block block;
-    if (mBlocks.size() >= mBlocks.bound())
+    if (mHolds == 0 && mBlocks.size() >= mBlocks.bound())
         if (std::optional<Block> dropped = mBlocks.dropLeastRecent())
             block = std::move(*dropped);
     if (block.bytes == nullptr)
@@ -111,7 +118,7 @@ const OpenFilePool::Block* OpenFilePool::blockOf(const std::string& path, const 
 std::int64_t OpenFilePool::read(const std::string& path, const FileVersion& version, std::uint64_t offset,
                                 void* buffer, std::size_t count) {
     const std::lock_guard<std::mutex> lock(mLock);
-    if (count > kBlockBytes || mBlocks.bound() == 0)
+    if (count > kBlockBytes || mMostBlocks == 0)
         return readVersion(path, version, offset, buffer, count);
     auto* out = static_cast<unsigned char*>(buffer);
     std::size_t done = 0;
@@ -130,6 +137,18 @@ std::int64_t OpenFilePool::read(const std::string& path, const FileVersion& vers
             break; // the file's last block
     }
     return static_cast<std::int64_t>(done);
+}
+
+void OpenFilePool::holdBlocks() {
+    const std::lock_guard<std::mutex> lock(mLock);
+    if (mHolds++ == 0)
+        mBlocks.setBound(std::numeric_limits<std::size_t>::max());
+}
+
+void OpenFilePool::releaseBlocks() {
+    const std::lock_guard<std::mutex> lock(mLock);
+    if (mHolds > 0 && --mHolds == 0)
+        mBlocks.setBound(mMostBlocks);
 }
 
 std::size_t OpenFilePool::openCount() const {

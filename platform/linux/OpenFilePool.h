@@ -6,12 +6,14 @@
 // never more than an eighth of those the process may open (at least one), the one used longest ago
 // closing first, so that however many files are in use the process keeps the descriptors it needs;
 // a file whose descriptor was closed is opened again by its path when it is next read. A file is
-// read only while it is still the version it was opened at, through a descriptor kept or opened
-// again, so that a reader never reads another file's bytes, nor another state of its file, as its
-// own; a path opened at a new version closes its other versions' descriptors. Reads of up to a
-// block go through a cache of at most `mostBlocks` blocks of the files, so that a reader of a few
-// bytes at a time costs a few system calls, and a file opened again reads what was read of it
-// before from memory.
+// read only while it still holds the bytes of the version it was opened at (SameBytes), through a
+// descriptor kept (a file removed, renamed over, given another mode or another link still reads
+// through its descriptor) or opened again by its path at that very version, so that a reader never
+// reads another file's bytes, nor another state of its file, as its own; a path opened at a version
+// of other bytes closes its other versions' descriptors. Reads of up to a block go through a cache of at most
+// `mostBlocks` blocks of the files, so that a reader of a few bytes at a time costs a few system calls, and a
+// file opened again reads what was read of it before from memory. While the cache is held, no block leaves
+// it: what a reader read to prepare a step it reads again from memory, whatever happens to the file.
 #include "linux/ReadableFile.h"
 #include "linux/RecentlyUsedMap.h"
 
@@ -43,6 +45,11 @@ public:
     std::int64_t read(const std::string& path, const FileVersion& version, std::uint64_t offset, void* buffer,
                       std::size_t count);
 
+    // While held (holds may nest), every block read stays in the cache, beyond its bound; once the
+    // last hold is released the blocks used longest ago leave until the cache is within its bound.
+    void holdBlocks();
+    void releaseBlocks();
+
     // How many descriptors are open, and how many blocks are kept.
     std::size_t openCount() const;
     std::size_t blockCount() const;
@@ -64,7 +71,8 @@ private:
 
     const ReadableFile* descriptorOf(const std::string& path, const FileVersion& version);
     std::unique_ptr<ReadableFile> openWithRoom(const std::string& path);
-    const ReadableFile* keepOpen(const std::string& path, std::unique_ptr<ReadableFile> file);
+    const ReadableFile* keepOpen(const std::string& path, const FileVersion& version,
+                                 std::unique_ptr<ReadableFile> file);
     std::int64_t readVersion(const std::string& path, const FileVersion& version, std::uint64_t offset,
                              void* buffer, std::size_t count);
     const Block* blockOf(const std::string& path, const FileVersion& version, std::uint64_t index);
@@ -72,4 +80,6 @@ private:
     mutable std::mutex mLock;
     RecentlyUsedMap<FileVersion, OpenFile> mOpen;
     RecentlyUsedMap<BlockKey, Block> mBlocks;
+    std::size_t mMostBlocks;
+    std::size_t mHolds = 0;
 };

@@ -90,7 +90,13 @@ std::int64_t ReadableFile::readAt(std::uint64_t offset, void* buffer, std::size_
 
 bool ReadableFile::unchanged() const {
     struct stat status {};
-    return mDescriptor >= 0 && ::fstat(mDescriptor, &status) == 0 && versionOf(status) == mVersion;
+    return mDescriptor >= 0 && ::fstat(mDescriptor, &status) == 0 && SameBytes(versionOf(status), mVersion);
+}
+
+bool SameBytes(const FileVersion& one, const FileVersion& other) {
+    return one.device == other.device && one.inode == other.inode && one.size == other.size &&
+           one.modifiedSeconds == other.modifiedSeconds &&
+           one.modifiedNanoseconds == other.modifiedNanoseconds;
 }
 
 FileVersion FileVersionAt(const std::string& path) {

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
-// Which file an open descriptor reads, and which state of it: two opens with equal versions read
-// the same bytes unless the file was written within the clock's tick between them. The time of
-// the last change of the file's status comes with it: a program can put a file's modification
-// time back after writing it, but not that one.
+// Which file an open descriptor reads, and which state of it. Its bytes are told by the device, the
+// inode, the size and the modification time (see SameBytes): two opens that agree on them read the
+// same bytes unless the file was written within the clock's tick between them. The time of the last
+// change of the file's status comes with it for a look at a name: a program can put a file's
+// modification time back after writing it, but not that one. That time also moves where no byte
+// does (the file removed, renamed over, given another mode or another link), so a descriptor's bytes
+// are never judged by it.
 struct FileVersion {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -20,6 +23,9 @@ struct FileVersion {
     std::int64_t changedNanoseconds = 0;
     auto operator<=>(const FileVersion&) const = default;
 };
+
+// Whether the two versions hold the same bytes: the same file, not written or cut in between.
+bool SameBytes(const FileVersion& one, const FileVersion& other);
 
 // The version of the file the path names now, following links; all zero when there is none.
 FileVersion FileVersionAt(const std::string& path);
@@ -48,9 +54,10 @@ public:
     // Up to count bytes from offset into buffer; fewer only at the end of the file. The number
     // read, or -1 on a failure.
     std::int64_t readAt(std::uint64_t offset, void* buffer, std::size_t count) const;
-    // Whether the open file is still the version it was opened at (a look at the descriptor): not
-    // written, cut, nor removed or renamed over since, which change its times. Bytes read before
-    // this answers true are that version's.
+    // Whether the open file still holds the bytes it held when it was opened (a look at the
+    // descriptor): not written or cut since. A file removed or renamed over, given another mode or
+    // another link still reads as it did through the descriptor. Bytes read before this answers
+    // true are those.
     bool unchanged() const;
 
 private:

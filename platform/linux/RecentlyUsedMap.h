@@ -91,6 +91,12 @@ public:
     std::size_t size() const { return mEntries.size(); }
     bool empty() const { return mEntries.empty(); }
     std::size_t bound() const { return mBound; }
+    // A new bound; the entries used longest ago leave until the table is within it.
+    void setBound(std::size_t bound) {
+        mBound = bound;
+        while (mEntries.size() > mBound)
+            dropLeastRecent();
+    }
     void clear() {
         mIndex.clear();
         mEntries.clear();

@@ -19,6 +19,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -253,6 +254,26 @@ FontFace* faceOf(const OpaqueATSUStyle& style) {
     return FaceCache::shared().face(*request);
 }
 
+// Runs a step that reads the style's face (shaping, measuring, drawing) until it has read the face's
+// file whole: where a read was refused under it (the file written or cut in place as the step read
+// it), the step is done again with the face opened anew from the file as it stands, at most
+// kMostFontFileRetries times. The step answers its status, or nothing to be done again, which it
+// may answer only before it has drawn anything; a file that keeps changing answers
+// kATSUInvalidFontErr, as a face that does not open does.
+template <typename Step> OSStatus withWholeFace(const OpaqueATSUStyle& style, Step step) {
+    for (int attempt = 0; attempt <= kMostFontFileRetries; ++attempt) {
+        const FontFileUse reads;
+        FontFace* face = faceOf(style);
+        if (face == nullptr && !reads.refused())
+            return kATSUInvalidFontErr;
+        if (face == nullptr)
+            continue; // the file changed as the face opened
+        if (const std::optional<OSStatus> status = step(*face, reads))
+            return *status;
+    }
+    return kATSUInvalidFontErr;
+}
+
 struct VerticalMetrics {
     double ascent;
     double descent;
@@ -397,6 +418,94 @@ cairo_scaled_font_t* scaledFont(const FontFace& face, double size, bool antialia
     return font;
 }
 
+// Reads every glyph of the run through the scaled font (its outline, for its metrics), so that under
+// a FontFileUse what drawing them reads of the file again comes from memory.
+void readGlyphs(cairo_scaled_font_t* font, const ShapedRun& run) {
+    cairo_text_extents_t extents;
+    cairo_scaled_font_glyph_extents(font, run.glyphs.data(), static_cast<int>(run.glyphs.size()), &extents);
+}
+
+// Draws the shaped run at the line origin in the context, or adds its outlines to the clip.
+OSStatus drawRun(CGContext& context, const OpaqueATSUTextLayout& layout, const FontFace& face,
+                 const ShapedRun& run, cairo_scaled_font_t* font, double x, double y, bool antialias) {
+    if (!context.prepareToDraw())
+        return memFullErr;
+    cairo_t* cairo = context.cairo;
+    QuartzPathKeeper keeper(cairo);
+    cairo_matrix_t user;
+    cairo_get_matrix(cairo, &user);
+    cairo_save(cairo);
+    // Text space: y upwards at the line origin; glyphs are drawn y downwards, hence the flip.
+    cairo_translate(cairo, x, y);
+    cairo_scale(cairo, 1, -1);
+    cairo_set_scaled_font(cairo, font);
+    const bool clip = context.state.textMode == kCGTextClip;
+    if (clip) {
+        cairo_glyph_path(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+    } else {
+        // Shown as glyphs, so that PDF pages carry the font and real text.
+        const ATSURGBAlphaColor& c = layout.style.colour;
+        cairo_set_source_rgba(cairo, c.red, c.green, c.blue, c.alpha);
+        cairo_set_antialias(cairo, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+        cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+    }
+    if (layout.style.underline && run.advance > 0) {
+        const double scale = Fix2X(layout.style.size) / face.unitsPerEm;
+        const double thickness = std::max(face.ft->underline_thickness * scale, 0.5);
+        const double centre = -face.ft->underline_position * scale;
+        cairo_rectangle(cairo, 0, centre - thickness / 2, run.advance, thickness);
+        if (!clip)
+            cairo_fill(cairo);
+    }
+    cairo_path_t* outlines = nullptr;
+    if (clip) {
+        cairo_identity_matrix(cairo); // the outlines in device space
+        outlines = cairo_copy_path(cairo);
+    }
+    cairo_restore(cairo);
+    if (outlines != nullptr) {
+        // The glyph clip outlives this call, until the caller restores its state.
+        cairo_new_path(cairo);
+        cairo_identity_matrix(cairo);
+        cairo_append_path(cairo, outlines);
+        cairo_set_matrix(cairo, &user);
+        cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cairo);
+        cairo_path_destroy(outlines);
+    }
+    context.markDrawn();
+    return noErr;
+}
+
+// The run's ink from its origin in points, y downwards; nothing when no glyph has ink.
+struct InkExtent {
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+std::optional<InkExtent> inkExtentOf(FontFace& face, const ShapedRun& run, double size) {
+    const double scale = size / face.unitsPerEm;
+    std::optional<InkExtent> extent;
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        const InkBox& ink = face.inks.of(face.ft, run.ids[i]);
+        if (ink.width == 0)
+            continue;
+        const double x0 = run.glyphs[i].x + static_cast<double>(ink.left) * scale;
+        const double x1 = x0 + static_cast<double>(ink.width) * scale;
+        const double y0 = run.glyphs[i].y - static_cast<double>(ink.top) * scale;
+        const double y1 = y0 + static_cast<double>(ink.height) * scale;
+        if (!extent)
+            extent = InkExtent{x0, x1, y0, y1};
+        extent->left = std::min(extent->left, x0);
+        extent->right = std::max(extent->right, x1);
+        extent->top = std::min(extent->top, y0);
+        extent->bottom = std::max(extent->bottom, y1);
+    }
+    return extent;
+}
+
 }  // namespace
 
 OSStatus ATSUCreateStyle(ATSUStyle* style) {
@@ -507,62 +616,24 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
     if (context == nullptr || context->cairo == nullptr || !rangeValid(layout, lineOffset, lineLength))
         return paramErr;
     if (context->state.singular)
-        return noErr;   // a flattened space shows nothing
-    const FontFace* face = faceOf(layout->style);
-    if (face == nullptr)
-        return kATSUInvalidFontErr;
-    const ShapedRun run = shape(*layout, *face, lineOffset, lineLength);
+        return noErr; // a flattened space shows nothing
     const double size = Fix2X(layout->style.size);
     const bool antialias = context->state.antialias && layout->style.rendering != kATSStyleNoAntiAliasing;
-    if (!context->prepareToDraw())
-        return memFullErr;
-    cairo_t* cairo = context->cairo;
-    QuartzPathKeeper keeper(cairo);
-    cairo_matrix_t user;
-    cairo_get_matrix(cairo, &user);
-    cairo_save(cairo);
-    // Text space: y upwards at the line origin; glyphs are drawn y downwards, hence the flip.
-    cairo_translate(cairo, Fix2X(x), Fix2X(y));
-    cairo_scale(cairo, 1, -1);
-    cairo_scaled_font_t* font = scaledFont(*face, size, antialias);
-    cairo_set_scaled_font(cairo, font);
-    const bool clip = context->state.textMode == kCGTextClip;
-    if (clip) {
-        cairo_glyph_path(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
-    } else {
-        // Shown as glyphs, so that PDF pages carry the font and real text.
-        const ATSURGBAlphaColor& c = layout->style.colour;
-        cairo_set_source_rgba(cairo, c.red, c.green, c.blue, c.alpha);
-        cairo_set_antialias(cairo, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-        cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
-    }
-    if (layout->style.underline && run.advance > 0) {
-        const double scale = size / face->unitsPerEm;
-        const double thickness = std::max(face->ft->underline_thickness * scale, 0.5);
-        const double centre = -face->ft->underline_position * scale;
-        cairo_rectangle(cairo, 0, centre - thickness / 2, run.advance, thickness);
-        if (!clip)
-            cairo_fill(cairo);
-    }
-    cairo_path_t* outlines = nullptr;
-    if (clip) {
-        cairo_identity_matrix(cairo);   // the outlines in device space
-        outlines = cairo_copy_path(cairo);
-    }
-    cairo_restore(cairo);
-    cairo_scaled_font_destroy(font);
-    if (outlines != nullptr) {
-        // The glyph clip outlives this call, until the caller restores its state.
-        cairo_new_path(cairo);
-        cairo_identity_matrix(cairo);
-        cairo_append_path(cairo, outlines);
-        cairo_set_matrix(cairo, &user);
-        cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
-        cairo_clip(cairo);
-        cairo_path_destroy(outlines);
-    }
-    context->markDrawn();
-    return noErr;
+    return withWholeFace(
+        layout->style, [&](const FontFace& face, const FontFileUse& reads) -> std::optional<OSStatus> {
+            const ShapedRun run = shape(*layout, face, lineOffset, lineLength);
+            cairo_scaled_font_t* font = scaledFont(face, size, antialias);
+            readGlyphs(font, run);
+            if (reads.refused()) {
+                cairo_scaled_font_destroy(font);
+                return std::nullopt; // nothing drawn yet: done again with the file as it stands
+            }
+            const OSStatus status =
+                drawRun(*context, *layout, face, run, font, Fix2X(x), Fix2X(y), antialias);
+            cairo_scaled_font_destroy(font);
+            // A read refused while the glyphs were drawn left some out: the text is not whole.
+            return status == noErr && reads.refused() ? kATSUInvalidFontErr : status;
+        });
 }
 
 OSStatus ATSUGetUnjustifiedBounds(ATSUTextLayout layout, UniCharArrayOffset lineStart, UniCharCount lineLength,
@@ -572,21 +643,23 @@ OSStatus ATSUGetUnjustifiedBounds(ATSUTextLayout layout, UniCharArrayOffset line
         return kATSUInvalidTextLayoutErr;
     if (!rangeValid(layout, lineStart, lineLength))
         return kATSUInvalidTextRangeErr;
-    const FontFace* face = faceOf(layout->style);
-    if (face == nullptr)
-        return kATSUInvalidFontErr;
-    const ShapedRun run = shape(*layout, *face, lineStart, lineLength);
-    const VerticalMetrics metrics = metricsOf(*face, Fix2X(layout->style.size));
-    const bool ignoreLeading = (layout->lineOptions & kATSLineIgnoreFontLeading) != 0;
-    if (textBefore != nullptr)
-        *textBefore = 0;
-    if (textAfter != nullptr)
-        *textAfter = X2Fix(run.advance);
-    if (ascent != nullptr)
-        *ascent = X2Fix(metrics.ascent);
-    if (descent != nullptr)
-        *descent = X2Fix(metrics.descent + (ignoreLeading ? 0.0 : metrics.leading));
-    return noErr;
+    return withWholeFace(
+        layout->style, [&](const FontFace& face, const FontFileUse& reads) -> std::optional<OSStatus> {
+            const ShapedRun run = shape(*layout, face, lineStart, lineLength);
+            if (reads.refused())
+                return std::nullopt;
+            const VerticalMetrics metrics = metricsOf(face, Fix2X(layout->style.size));
+            const bool ignoreLeading = (layout->lineOptions & kATSLineIgnoreFontLeading) != 0;
+            if (textBefore != nullptr)
+                *textBefore = 0;
+            if (textAfter != nullptr)
+                *textAfter = X2Fix(run.advance);
+            if (ascent != nullptr)
+                *ascent = X2Fix(metrics.ascent);
+            if (descent != nullptr)
+                *descent = X2Fix(metrics.descent + (ignoreLeading ? 0.0 : metrics.leading));
+            return noErr;
+        });
 }
 
 OSStatus ATSUMeasureTextImage(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniCharCount lineLength,
@@ -597,35 +670,21 @@ OSStatus ATSUMeasureTextImage(ATSUTextLayout layout, UniCharArrayOffset lineOffs
         return paramErr;
     if (!rangeValid(layout, lineOffset, lineLength))
         return kATSUInvalidTextRangeErr;
-    FontFace* face = faceOf(layout->style);
-    if (face == nullptr)
-        return kATSUInvalidFontErr;
-    const ShapedRun run = shape(*layout, *face, lineOffset, lineLength);
-    const double scale = Fix2X(layout->style.size) / face->unitsPerEm;
-    bool any = false;
-    double left = 0;
-    double right = 0;
-    double top = 0;      // y downwards
-    double bottom = 0;
-    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
-        const InkBox& ink = face->inks.of(face->ft, run.ids[i]);
-        if (ink.width == 0)
-            continue;
-        const double x0 = run.glyphs[i].x + static_cast<double>(ink.left) * scale;
-        const double x1 = x0 + static_cast<double>(ink.width) * scale;
-        const double y0 = run.glyphs[i].y - static_cast<double>(ink.top) * scale;
-        const double y1 = y0 + static_cast<double>(ink.height) * scale;
-        left = any ? std::min(left, x0) : x0;
-        right = any ? std::max(right, x1) : x1;
-        top = any ? std::min(top, y0) : y0;
-        bottom = any ? std::max(bottom, y1) : y1;
-        any = true;
-    }
-    const double ox = Fix2X(x);
-    const double oy = Fix2X(y);
-    SetRect(textImageRect, static_cast<SInt16>(std::floor(ox + left)), static_cast<SInt16>(std::floor(oy + top)),
-            static_cast<SInt16>(std::ceil(ox + right)), static_cast<SInt16>(std::ceil(oy + bottom)));
-    return noErr;
+    return withWholeFace(
+        layout->style, [&](FontFace& face, const FontFileUse& reads) -> std::optional<OSStatus> {
+            const ShapedRun run = shape(*layout, face, lineOffset, lineLength);
+            const std::optional<InkExtent> ink = inkExtentOf(face, run, Fix2X(layout->style.size));
+            if (reads.refused())
+                return std::nullopt;
+            const double ox = Fix2X(x);
+            const double oy = Fix2X(y);
+            const InkExtent box = ink.value_or(InkExtent{});
+            SetRect(textImageRect, static_cast<SInt16>(std::floor(ox + box.left)),
+                    static_cast<SInt16>(std::floor(oy + box.top)),
+                    static_cast<SInt16>(std::ceil(ox + box.right)),
+                    static_cast<SInt16>(std::ceil(oy + box.bottom)));
+            return noErr;
+        });
 }
 
 OSStatus ATSUFONDtoFontID(FMFontFamily family, Style style, ATSUFontID* font) {

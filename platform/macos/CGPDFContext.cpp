@@ -1,3 +1,4 @@
+#include "macos/FontFile.h"
 #include "macos/QuartzObjects.h"
 
 #include <cairo-pdf.h>
@@ -119,4 +120,15 @@ void CGContextEndPage(CGContextRef context) {
     resetState(context);
     cairo_show_page(context->cairo);
     context->pageOpen = false;
+}
+
+bool CGPDFContextCloseChecked(CGContextRef context) {
+    if (context == nullptr || context->kind != CGContext::kPDF || context->surface == nullptr)
+        return true;
+    if (context->pageOpen)
+        CGContextEndPage(context);
+    // The fonts are subset now, from their files.
+    const FontFileUse reads;
+    cairo_surface_finish(context->surface);
+    return !reads.refused();
 }

@@ -19,3 +19,7 @@ extern const CFStringRef kCGPDFContextKeywords;
 CGContextRef CGPDFContextCreate(CGDataConsumerRef consumer, const CGRect* mediaBox, CFDictionaryRef auxiliaryInfo);
 // Null without a URL.
 CGContextRef CGPDFContextCreateWithURL(CFURLRef url, const CGRect* mediaBox, CFDictionaryRef auxiliaryInfo);
+// Not a Quartz call: writes the document out now (the page open ended), as releasing the context
+// would. False where the glyphs its text embeds could not be read whole from their font files (a
+// font file written as the document was written), so that its text would lack them.
+bool CGPDFContextCloseChecked(CGContextRef context);

@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 #include <fontconfig/fcfreetype.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <map>
@@ -22,15 +23,26 @@ OpenFilePool& fontFiles() {
     return *files;
 }
 
+// Reads of faces' files that came back short, in the process.
+std::atomic<std::uint64_t> gRefusedReads{0};
+void (*gReadHook)(const std::string& path) = nullptr;
+
 // FreeType's reads of a face's file: a count of 0 asks whether the offset lies within the file
 // (0: it does); any other count answers how many bytes were read, fewer than asked (which
-// FreeType answers as an error) when the file has been cut short or replaced since the face opened.
+// FreeType answers as an error) when the file has been written or cut since the face opened.
+// FreeType never asks past the size the file had then, so a short read is always such a refusal.
 unsigned long readFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
                            unsigned long count) {
     if (count == 0)
         return offset <= stream->size ? 0 : 1;
-    const auto* face = static_cast<const FontFileFace*>(stream->descriptor.pointer);
+    auto* face = static_cast<FontFileFace*>(stream->descriptor.pointer);
     const std::int64_t got = fontFiles().read(face->path(), face->version(), offset, buffer, count);
+    if (got < static_cast<std::int64_t>(count)) {
+        face->noteRefusal();
+        ++gRefusedReads;
+    }
+    if (gReadHook != nullptr)
+        gReadHook(face->path());
     return got > 0 ? static_cast<unsigned long>(got) : 0;
 }
 
@@ -44,9 +56,11 @@ class OpenFaces {
 public:
     using Key = std::tuple<FileVersion, int, std::string>;
 
+    // A face that no longer reads its file whole is not shared: it is opened anew.
     std::shared_ptr<FontFileFace> find(const Key& key) const {
         const auto known = mFaces.find(key);
-        return known == mFaces.end() ? nullptr : known->second.lock();
+        std::shared_ptr<FontFileFace> face = known == mFaces.end() ? nullptr : known->second.lock();
+        return face != nullptr && !face->refused() ? face : nullptr;
     }
 
     void keep(const Key& key, const std::shared_ptr<FontFileFace>& face) {
@@ -77,6 +91,22 @@ FT_Library FontFreeType() {
         return made;
     }();
     return library;
+}
+
+FontFileUse::FontFileUse() : mRefusalsBefore(gRefusedReads) {
+    fontFiles().holdBlocks();
+}
+
+FontFileUse::~FontFileUse() {
+    fontFiles().releaseBlocks();
+}
+
+bool FontFileUse::refused() const {
+    return gRefusedReads != mRefusalsBefore;
+}
+
+void SetFontFileReadHookForTesting(void (*hook)(const std::string& path)) {
+    gReadHook = hook;
 }
 
 FontFileLooks::FontFileLooks() : mOuter(tInnermostLooks) { tInnermostLooks = this; }
@@ -117,6 +147,9 @@ std::shared_ptr<FontFileFace> FontFileFace::open(const std::string& path, int in
     // past the face's own.
     if (FT_Open_Face(FontFreeType(), &arguments, index, &opened->mFace) != 0) {
         opened->mFace = nullptr;
+        // A file written under the opening may well open once it is whole: asked again.
+        if (opened->refused())
+            FontFileLooks::note(path, FileVersionAt(path), true);
         return nullptr;
     }
     openFaces().keep(key, opened);

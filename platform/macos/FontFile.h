@@ -57,17 +57,26 @@ public:
 
     // The face as FreeType read it; it lives as long as this object.
     FT_Face face() const { return mFace; }
-    // The file the face reads, and its version when the face opened: once the path names another
-    // file or the file has been written (its size or times), the face's glyphs no longer read,
-    // but for what was read of them before.
+    // The file the face reads, and its version when the face opened: once the file has been
+    // written or cut (its size or modification time), the face's glyphs no longer read, but for
+    // what was read of them before. A file removed or renamed over still reads through the
+    // descriptor the pool keeps of it.
     const std::string& path() const { return mPath; }
     const FileVersion& version() const { return mVersion; }
+
+    // Whether a read of the file came back short: the file no longer holds the bytes the face
+    // opened at (written or cut in place, or gone from a descriptor the pool had closed). Whatever
+    // read the face since may lack glyphs or tables: it is to be done again with a face opened
+    // anew from the file as it stands. Such a face is shared no more.
+    bool refused() const { return mRefused; }
+    void noteRefusal() { mRefused = true; }
 
 private:
     FontFileFace(std::string path, const FileVersion& version);
 
     std::string mPath;
     FileVersion mVersion;
+    bool mRefused = false;
     FT_StreamRec mStream{};   // FreeType keeps the face's position in it
     FT_Face mFace = nullptr;
 };
@@ -99,6 +108,33 @@ public:
 private:
     FontFileLooks* mOuter;
 };
+
+// One step that reads faces whole (shaping, measuring, preparing and drawing a text): while one
+// lives, every block of a font file read stays in memory, so that what the step's preparation read
+// its drawing reads again without the file, whatever happens to the file meanwhile (at most the
+// parts of the files the step reads); and it tells whether any read of a face's file was refused
+// in it, after which the step is to be done again with the faces opened anew, before anything of
+// it is drawn, or answer an error.
+class FontFileUse {
+public:
+    FontFileUse();
+    ~FontFileUse();
+    FontFileUse(const FontFileUse&) = delete;
+    FontFileUse& operator=(const FontFileUse&) = delete;
+
+    bool refused() const;
+
+private:
+    std::uint64_t mRefusalsBefore;
+};
+
+// How many times a step that found a face's file changed under it is done again with the face
+// opened anew, before it answers an error: a file that keeps changing under every reading.
+inline constexpr int kMostFontFileRetries = 3;
+
+// Not for requests: a test's function called after each read of a face's file, with its path (null:
+// none), so that a test can change the file between two glyphs' reads.
+void SetFontFileReadHookForTesting(void (*hook)(const std::string& path));
 
 // A reference to the face held by a C library's object (cairo's font face) as its user data,
 // which the library gives back to ReleaseFontFileFace once it is done with it.
@@ -164,7 +200,7 @@ private:
         std::vector<LookedAtFontFile> files;   // what the answer was taken from
         std::uint64_t generation = 0;          // of the font configuration it was taken under
         bool askAgain = false;
-        std::uint64_t lookedIn = 0;            // the request its files were last looked at in
+        std::uint64_t lookedIn = 0; // the request its files were last looked at in
     };
 
     template <typename Open>
@@ -181,7 +217,8 @@ private:
     static bool holds(Kept& kept, std::uint64_t& generation) {
         if (kept.askAgain || kept.generation != generation)
             return false;
-        if (!filesChanged(kept))
+        const bool refused = kept.face != nullptr && kept.face->file != nullptr && kept.face->file->refused();
+        if (!refused && !filesChanged(kept))
             return true;
         generation = UpdateFontConfiguration(FontLook::kNow);
         return false;

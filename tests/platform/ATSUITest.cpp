@@ -1,11 +1,15 @@
 #include "QuartzTestSupport.h"
 
+#include "linux/FontConfiguration.h"
 #include "macos/ATSUnicode.h"
+#include "macos/FontFile.h"
 #include "macos/StringCompare.h"
+#include "support/pzFontFileChanges.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -352,4 +356,36 @@ TEST(ATSUI, TextOnAPDFPageEmbedsItsFontAndComesBackWhenThePageIsDrawnTurned) {
     EXPECT_GT(inkedPixels(bitmap, 60, 0, 99), 200);
     // Text at x 10 .. 60 of the page now lies in rows 90 .. 40 from the top.
     EXPECT_EQ(inkedPixels(bitmap, 60, 0, 30), 0);
+}
+
+namespace {
+
+// The long text drawn in the family into a bitmap of its own.
+pztest::FontDrawing drawnText(const std::string& family) {
+    const std::u16string text = pztest::charactersAcrossAFont();
+    QuartzTestBitmap bitmap(1800, 30);
+    ATSUStyle style = makeStyle(fontNamed(family), 10);
+    pztest::FontDrawing drawn;
+    {
+        Line line(text, style, bitmap.context());
+        drawn.status = ATSUDrawText(line.layout, 0, text.size(), X2Fix(2), X2Fix(8));
+    }
+    ATSUDisposeStyle(style);
+    drawn.pixels = bitmap.bytes();
+    return drawn;
+}
+
+} // namespace
+
+// An installed font file renamed over by a copy of itself (as a package upgrade does), removed,
+// touched, given another mode or another link while a long text reads its glyphs from it, early
+// and late in the text: the text is drawn whole, as from the file untouched. The descriptor the
+// face reads keeps reading the file's own bytes; a file whose modification time moved is taken
+// as written, and the text is read again, before it is drawn, from the face opened anew.
+TEST(ATSUI, AFontFileChangedWithoutItsBytesAsATextDrawsLeavesTheTextWhole) {
+    SetFontFileReadHookForTesting(pztest::FontFileReads::read);
+    pztest::expectDrawingsWholeWhateverTheFileUndergoes("Midtx",
+                                                        pztest::scratchDir("atsui-font-changed-midtext"),
+                                                        AddFontFileToConfiguration, drawnText, noErr);
+    SetFontFileReadHookForTesting(nullptr);
 }

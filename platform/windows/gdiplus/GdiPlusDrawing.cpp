@@ -510,8 +510,7 @@ Status Graphics::DrawString(const WCHAR* text, INT length, const Font* font, con
                            mTextHint != TextRenderingHintSingleBitPerPixel;
     return paint([&](cairo_t* cr) {
         useBrush(cr, *brush);
-        detail::showText(cr, *font, utf8, origin.X + pad, origin.Y, antialias);
-        return Ok;
+        return detail::showText(cr, *font, utf8, origin.X + pad, origin.Y, antialias) ? Ok : GenericError;
     });
 }
 
@@ -522,8 +521,11 @@ Status Graphics::MeasureString(const WCHAR* text, INT length, const Font* font, 
     if (font->GetLastStatus() != Ok)
         return font->GetLastStatus();
     const double pad = format && format->isTypographic() ? 0.0 : kDefaultFormatPadding * font->pixelSize();
-    const double width = detail::measureAdvance(*font, detail::utf8Of(text, length)) + 2 * pad;
-    *box = RectF{origin.X, origin.Y, static_cast<REAL>(width), static_cast<REAL>(font->lineSpacingPixels())};
+    const std::optional<double> advance = detail::measureAdvance(*font, detail::utf8Of(text, length));
+    if (!advance)
+        return GenericError;
+    *box = RectF{origin.X, origin.Y, static_cast<REAL>(*advance + 2 * pad),
+                 static_cast<REAL>(font->lineSpacingPixels())};
     return Ok;
 }
 

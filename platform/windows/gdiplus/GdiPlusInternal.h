@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,9 @@ bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& b
 std::string utf8Of(const WCHAR* text, int length);
 
 // Text: the advance width of a line (metrics unhinted), and a line drawn with its top at y.
-double measureAdvance(const Font& font, const std::string& utf8);
-void showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, double y, bool antialias);
+// The line's advance in pixels; nothing where the font's file keeps changing under its reading.
+std::optional<double> measureAdvance(const Font& font, const std::string& utf8);
+// False where the line could not be drawn whole: its font's file kept changing under its reading.
+bool showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, double y, bool antialias);
 
 } // namespace Gdiplus::detail

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -349,41 +350,60 @@ double advanceOf(cairo_t* cr, const Font& font, const std::string& utf8) {
     return extents.x_advance;
 }
 
-double measureAdvance(const Font& font, const std::string& utf8) {
+// Measuring and drawing read the font's face whole: where a read of its file was refused under them
+// (the file written or cut in place as they read it), they are done again with the face opened anew
+// from the file as it stands, at most kMostFontFileRetries times; drawing does so only before it has
+// drawn anything, having read every glyph first.
+std::optional<double> measureAdvance(const Font& font, const std::string& utf8) {
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(scratch);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-    const double advance = advanceOf(cr, font, utf8);
+    std::optional<double> advance;
+    for (int attempt = 0; attempt <= kMostFontFileRetries && !advance; ++attempt) {
+        const FontFileUse reads;
+        const double measured = advanceOf(cr, font, utf8);
+        if (!reads.refused())
+            advance = measured;
+    }
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
     return advance;
 }
 
-void showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, double y, bool antialias) {
+bool showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, double y, bool antialias) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(options, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-    setFont(cr, font);
-    const double baseline = y + font.ascentPixels();
-    cairo_move_to(cr, x, baseline);
-    cairo_show_text(cr, utf8.c_str());
-    if (font.GetStyle() & FontStyleUnderline) {
-        FontFamily family;
-        font.GetFamily(&family);
-        const Face& face = faceOf(family.familyName(), font.GetStyle());
-        const double scale = font.pixelSize() / face.unitsPerEm;
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr, utf8.c_str(), &extents);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, x, baseline + face.underlinePosition * scale - face.underlineThickness * scale / 2,
-                        extents.x_advance, face.underlineThickness * scale);
-        cairo_fill(cr);
+    for (int attempt = 0; attempt <= kMostFontFileRetries; ++attempt) {
+        const FontFileUse reads;
+        // Every glyph read through the font (its outline, for its extents): what drawing them reads
+        // of the file again comes from memory.
+        const double advance = advanceOf(cr, font, utf8);
+        if (reads.refused())
+            continue;
+        const double baseline = y + font.ascentPixels();
+        cairo_move_to(cr, x, baseline);
+        cairo_show_text(cr, utf8.c_str());
+        if (font.GetStyle() & FontStyleUnderline) {
+            FontFamily family;
+            font.GetFamily(&family);
+            const Face& face = faceOf(family.familyName(), font.GetStyle());
+            const double scale = font.pixelSize() / face.unitsPerEm;
+            cairo_new_path(cr);
+            cairo_rectangle(cr, x,
+                            baseline + face.underlinePosition * scale - face.underlineThickness * scale / 2,
+                            advance, face.underlineThickness * scale);
+            cairo_fill(cr);
+        }
+        // A read refused while the glyphs were drawn left some out: the text is not whole.
+        return !reads.refused();
     }
+    return false;
 }
 
 } // namespace detail

@@ -263,7 +263,11 @@ void pzDeviceQuartz_OLD::close() {
         mFinishedPage = mContext;   // nothing draws on it any more; its pixels feed the streams
     } else {
         CGContextEndPage(mContext);
-        CGContextRelease(mContext);   // completes the page's document
+        // The page's document is written out now; a font file written meanwhile would leave
+        // glyphs out of its text.
+        if (!CGPDFContextCloseChecked(mContext))
+            setError(pzError::kATSUError, 0, at(L"/close/1"));
+        CGContextRelease(mContext);
     }
     mContext = nullptr;
     // A page whose drawing failed (a picture that left the context in error) is no picture of the

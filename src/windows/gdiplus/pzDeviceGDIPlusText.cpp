@@ -4,6 +4,7 @@
 #include "windows/gdiplus/pzDeviceGDIPlus_OLD.h"
 
 #include "base/pzMath.h"
+#include "errors/pzError.h"
 #include "geometry/pzRect2D.h"
 #include "graphics/pzPaintOLD.h"
 #include "text/pzFontOLD.h"
@@ -56,9 +57,16 @@ void pzDeviceGDIPlus_OLD::drawText2D(const std::wstring& text, pzFontOLD* font, 
             mGraphics->RotateTransform(Trelvin::pzMath::radToDeg(angle), MatrixOrderPrepend);
             mGraphics->TranslateTransform(-cx, -cy, MatrixOrderPrepend);
         }
-        mGraphics->DrawString(line.c_str(), -1, mFont.get(), PointF{x, y}, format, brush);
+        const Status drawn =
+            mGraphics->DrawString(line.c_str(), -1, mFont.get(), PointF{x, y}, format, brush);
         if (rotate)
             mGraphics->ResetTransform();
+        // A line whose font's file kept changing under its drawing is not whole: no success without
+        // it. (A face that does not open at all leaves its text out, as the system's GDI+ does.)
+        if (drawn == GenericError) {
+            setError(pzError::kUnknownError, static_cast<std::int16_t>(drawn), at(L"/drawText2D/1"));
+            return;
+        }
         y += step;
         start = end + 1;
     }

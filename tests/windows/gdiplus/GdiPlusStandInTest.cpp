@@ -1,12 +1,14 @@
 // The drawing-interface stand-in on its own: pixel formats, clip modes, pens, brushes,
 // text placement, encoders and metafiles, checked by pixel probes and by real readers.
+#include "linux/FontConfiguration.h"
+#include "macos/FontFile.h"
 #include "windows/gdiplus/GdiPlusGdi.h"
 #include "windows/gdiplus/GdiPlusGraphics.h"
 #include "windows/gdiplus/GdiPlusStartup.h"
 #include "windows/ole/ObjIdl.h"
 #include "windows/user/WinBase.h"
-#include "linux/FontConfiguration.h"
 
+#include "support/pzFontFileChanges.h"
 #include "support/pzTestTools.h"
 
 #include <fontconfig/fontconfig.h>
@@ -19,6 +21,7 @@
 #include <iterator>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -483,4 +486,37 @@ TEST(GdiPlusStandIn, OnlyVersionOneStarts) {
     ASSERT_EQ(GdiplusStartup(&token, &input, nullptr), Ok);
     EXPECT_TRUE(GdiplusIsStarted());
     GdiplusShutdown(token);
+}
+
+namespace {
+
+// The long text drawn in the family into a bitmap of its own.
+pztest::FontDrawing drawnText(const std::string& family) {
+    const std::u16string characters = pztest::charactersAcrossAFont();
+    const std::wstring text(characters.begin(), characters.end());
+    const Font font(wide(family).c_str(), 13.0f, FontStyleRegular, UnitPixel);
+    Bitmap bitmap(1800, 30, PixelFormat32bppARGB);
+    Graphics graphics(&bitmap);
+    graphics.Clear(kWhite);
+    const SolidBrush black(kBlack);
+    pztest::FontDrawing drawn;
+    drawn.status = graphics.DrawString(text.c_str(), -1, &font, PointF{2, 4},
+                                       StringFormat::GenericTypographic(), &black);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 1800; ++x)
+            drawn.pixels.push_back(pixel(bitmap, x, y).GetR());
+    return drawn;
+}
+
+} // namespace
+
+// An installed font file renamed over by a copy of itself (as a package upgrade does), removed,
+// touched, given another mode or another link while a long line reads its glyphs from it, early
+// and late in the line: the line is drawn whole, as from the file untouched.
+TEST(GdiPlusStandIn, AFontFileChangedWithoutItsBytesAsALineDrawsLeavesTheLineWhole) {
+    SetFontFileReadHookForTesting(pztest::FontFileReads::read);
+    pztest::expectDrawingsWholeWhateverTheFileUndergoes("Midln",
+                                                        pztest::scratchDir("gdiplus-font-changed-midline"),
+                                                        AddFontFileToConfiguration, drawnText, Ok);
+    SetFontFileReadHookForTesting(nullptr);
 }
