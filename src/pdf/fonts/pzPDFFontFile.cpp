@@ -3,6 +3,7 @@
 #include "pdf/fonts/pzPDFFontABC.h"
 #include "pdf/fonts/pzPDFFontAttributes.h"
 #include "pdf/fonts/pzPDFTrueTypeFile.h"
+#include "pdf/fonts/pzPDFTrueTypeInstance.h"
 #include "pdf/pzPDFFormat.h"
 #include "pdf/pzPDFStream.h"
 
@@ -37,21 +38,28 @@ bool endsWith(const std::string& text, const std::string& tail) {
 pzPDFFontFile::pzPDFFontFile(std::int32_t fontType, const pzPDFFontName& name, bool doEmbed)
     : mFontType(fontType), mFontName(name), mFilterType(pzPDFStream::kFilterFlate), mDoEmbedFont(doEmbed) {}
 
+std::int32_t pzPDFFontFile::styleFlagOf(bool bold, bool italic) {
+    return (bold ? kAddStyleFlagBold : kAddStyleFlagNone) | (italic ? kAddStyleFlagItalic : kAddStyleFlagNone);
+}
+
 void pzPDFFontFile::setUp(pzPDFFontAttributes& attributes) {
     mFilePath.clear();
     mAddStyleFlag = kAddStyleFlagNone;
+    mFaceIndex = 0;
     if (mFontType != pzPDFFontABC::kTrueType)
         return;
     findFontFile();
     if (!mFilePath.empty()) {
         const std::string path = mFilePath;
-        setUpFromPath(attributes, path, mAddStyleFlag);
+        setUpFromPath(attributes, path, mAddStyleFlag, mFaceIndex);
     }
 }
 
-void pzPDFFontFile::setUpFromPath(pzPDFFontAttributes& attributes, const std::string& path, std::int32_t addStyle) {
+void pzPDFFontFile::setUpFromPath(pzPDFFontAttributes& attributes, const std::string& path, std::int32_t addStyle,
+                                  std::uint32_t faceIndex) {
     mFilePath = path;
     mAddStyleFlag = addStyle;
+    mFaceIndex = faceIndex;
     // A compressed file says so by its suffix; a ".z" inside a folder name says nothing.
     mIsFileCompressed = endsWith(mFilePath, ".z");
     auto file = pzPDFTrueTypeFile::read(mFilePath);
@@ -66,6 +74,7 @@ void pzPDFFontFile::setUp(pzPDFFontAttributes& attributes, std::shared_ptr<const
                           std::int32_t addStyle) {
     mFilePath.clear();
     mAddStyleFlag = addStyle;
+    mFaceIndex = 0;
     if (mFontType != pzPDFFontABC::kTrueType || file == nullptr)
         return;
     useFile(std::move(file), attributes);
@@ -73,10 +82,19 @@ void pzPDFFontFile::setUp(pzPDFFontAttributes& attributes, std::shared_ptr<const
 
 void pzPDFFontFile::useFile(std::shared_ptr<const pzPDFTrueTypeFile> file, pzPDFFontAttributes& attributes) {
     mFile = std::move(file);
-    if (!mFile->getError().empty() || mFile->mPostScriptName.empty()) {
+    const bool named = (mFaceIndex >> 16) != 0;
+    mInstance = named && mFile->getError().empty() ? pzPDFTrueTypeInstance::measure(*mFile, mFaceIndex)
+                                                   : nullptr;
+    // An instance that cannot be measured is saved as a static family's missing style is: the
+    // file's default instance under the requested style's name, never as the plain face.
+    if (named && mInstance == nullptr)
+        mAddStyleFlag |= styleFlagOf(mFontName.getIsBold(), mFontName.getIsItalic());
+    // A variable font without a PostScript name of its own still names each instance.
+    if (!mFile->getError().empty() || (mFile->mPostScriptName.empty() && mInstance == nullptr)) {
         const bool undecodable = mFile->getError().rfind("Unable to decode", 0) == 0;
         mErrorMsg = (undecodable ? "Unable to decode font file: " : "Invalid font file: ") + mFilePath;
         mFile.reset();
+        mInstance.reset();
         return;
     }
     prepareFontEmbedding();
@@ -119,6 +137,29 @@ void pzPDFFontFile::parseTTFFile(pzPDFFontAttributes& attributes) {
     // Shared with the parsed file: no copy of thousands of names per font.
     attributes.setGlyphNames(std::shared_ptr<const pzPDFFontAttributes::GlyphNames>(mFile, &f.mGlyphNames));
     attributes.setCharacterGlyphs(std::shared_ptr<const pzPDFFontAttributes::CharacterGlyphs>(mFile, &f.mCharToGlyph));
+    if (mInstance != nullptr)
+        useInstance(attributes);
+}
+
+// A variable font's tables hold its default instance: what varies with the coordinates is taken
+// at the named instance's own, and the descriptor follows from them as a static face's does
+// from its tables (its stem from its weight, its italic flag from its angle).
+void pzPDFFontFile::useInstance(pzPDFFontAttributes& attributes) const {
+    const pzPDFTrueTypeInstance& instance = *mInstance;
+    attributes.setFontName(instance.mPostScriptName + styleSuffix(mAddStyleFlag));
+    attributes.setCharWidths(instance.mGlyphWidths);
+    attributes.setMissingCharWidth(instance.mGlyphWidths.empty() ? 0 : instance.mGlyphWidths[0]);
+    if (instance.mWeightClass != 0)
+        attributes.setWeightClass(instance.mWeightClass);
+    if (instance.mHasSlant)
+        attributes.setItalicAngle(instance.mItalicAngle);
+    attributes.setAscent(instance.mAscent);
+    attributes.setDescent(instance.mDescent);
+    if (mFile->hasTable("OS/2")) {
+        attributes.setAvgCharWidth(instance.mAvgWidth);
+        attributes.setXHeight(instance.mXHeight);
+        attributes.setCapHeight(instance.mCapHeight);
+    }
 }
 
 void pzPDFFontFile::prepareFontEmbedding() {
@@ -156,7 +197,10 @@ bool pzPDFFontFile::hasAllRequiredTablesForFontEmbedding() const {
 }
 
 bool pzPDFFontFile::doEmbedFont() const {
-    return mDoEmbedFont && mIsEmbeddingAllowed && hasAllRequiredTablesForFontEmbedding();
+    // A variable font's program draws its default instance wherever a reader loads it: another
+    // instance is referred to by its name and widths instead.
+    const bool drawsItsProgram = mInstance == nullptr || mInstance->mAtDefault;
+    return mDoEmbedFont && mIsEmbeddingAllowed && drawsItsProgram && hasAllRequiredTablesForFontEmbedding();
 }
 
 std::string pzPDFFontFile::getFontFileKey() const {
@@ -210,7 +254,7 @@ bool pzPDFFontFile::operator==(const pzPDFFontFile& other) const {
     const bool sameFile = mFile == other.mFile ||
                           (mFile != nullptr && other.mFile != nullptr && mFile->getBytes() == other.mFile->getBytes());
     return mFontType == other.mFontType && mFontName == other.mFontName && mDoEmbedFont == other.mDoEmbedFont &&
-           sameFile && mAddStyleFlag == other.mAddStyleFlag;
+           sameFile && mFaceIndex == other.mFaceIndex && mAddStyleFlag == other.mAddStyleFlag;
 }
 
 } // namespace Trelvin

@@ -11,6 +11,7 @@ namespace Trelvin {
 
 class pzPDFFontAttributes;
 class pzPDFTrueTypeFile;
+struct pzPDFTrueTypeInstance;
 
 // The font file of one requested font: finds it (TrueType fonts only), fills a font's
 // attributes from it, decides whether its program may be embedded and writes the program as
@@ -26,15 +27,21 @@ public:
 
     pzPDFFontFile(std::int32_t fontType, const pzPDFFontName& name, bool doEmbed);
 
+    // The add-style flag of a style: bold, italic or both.
+    static std::int32_t styleFlagOf(bool bold, bool italic);
+
     // Finds the file of the name, prepares the program when embedding was asked for and reads
     // the metrics into the attributes.
     void setUp(pzPDFFontAttributes& attributes);
-    // Finds the file of the requested name: the path (empty when none is found) and the style
-    // the file lacks. One body per branch: the default one asks fontconfig which installed file
-    // is the family in that style, the Windows one asks the font collection.
+    // Finds the file of the requested name: the path (empty when none is found), the face of it
+    // (a variable font's named instance in the upper 16 bits, as FreeType and fontconfig count
+    // faces) and the style that face lacks. One body per branch: the default one asks
+    // fontconfig which installed face is the family in that style, the Windows one asks the
+    // font collection.
     void findFontFile();
     // The same for a file found elsewhere, as if found lacking addStyle.
-    void setUpFromPath(pzPDFFontAttributes& attributes, const std::string& path, std::int32_t addStyle);
+    void setUpFromPath(pzPDFFontAttributes& attributes, const std::string& path, std::int32_t addStyle,
+                       std::uint32_t faceIndex = 0);
     // The same with a file already read (fixtures, tests), as if found lacking addStyle.
     void setUp(pzPDFFontAttributes& attributes, std::shared_ptr<const pzPDFTrueTypeFile> file,
                std::int32_t addStyle);
@@ -55,6 +62,7 @@ public:
     void getData(std::string& out) const;
 
     const std::string& getFilePath() const { return mFilePath; }
+    std::uint32_t getFaceIndex() const { return mFaceIndex; }
     bool getIsFileCompressed() const { return mIsFileCompressed; }
     std::int32_t getAddStyleFlag() const { return mAddStyleFlag; }
     bool getIsEmbeddingAllowed() const { return mIsEmbeddingAllowed; }
@@ -80,6 +88,7 @@ public:
 
 private:
     void useFile(std::shared_ptr<const pzPDFTrueTypeFile> file, pzPDFFontAttributes& attributes);
+    void useInstance(pzPDFFontAttributes& attributes) const;
 
     std::int32_t mFontType;
     pzPDFFontName mFontName;
@@ -89,6 +98,9 @@ private:
     std::string mDecodeParms;
     double mFontScalingFactor = 1.0;
     std::shared_ptr<const pzPDFTrueTypeFile> mFile; // the parsed file; its bytes are the program
+    std::uint32_t mFaceIndex = 0;
+    // The named instance the face index gives, measured; null for a font's default instance.
+    std::shared_ptr<const pzPDFTrueTypeInstance> mInstance;
     std::map<std::string, std::uint32_t> mFontDataLengths;
     bool mDoEmbedFont;
     bool mIsEmbeddingAllowed = true;

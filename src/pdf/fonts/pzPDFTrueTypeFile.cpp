@@ -52,6 +52,26 @@ bool sameFamily(const std::wstring& a, const std::string& b) {
     return true;
 }
 
+// A PostScript name holds letters and digits only.
+std::string lettersAndDigits(const std::string& text) {
+    std::string kept;
+    for (const char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            kept += c;
+    return kept;
+}
+
+// What a variable font's instances' PostScript names start with, where an instance has none of
+// its own: the prefix the font gives for them, else its typographic family, else its family.
+std::string instancePrefix(const std::map<std::uint32_t, std::string>& names) {
+    for (const std::uint32_t id : {25u, 16u, 1u}) {
+        const auto found = names.find(id);
+        if (found != names.end() && !lettersAndDigits(found->second).empty())
+            return lettersAndDigits(found->second);
+    }
+    return {};
+}
+
 std::string narrow(const std::wstring& text) {
     std::string out;
     for (const wchar_t c : text) {
@@ -139,9 +159,12 @@ void pzPDFTrueTypeFile::readHead() {
     mIndexToLocFormat = static_cast<std::uint32_t>(in.s16(at + 50));
 }
 
-void pzPDFTrueTypeFile::readName() {
+std::map<std::uint32_t, std::string> pzPDFTrueTypeFile::readNames() const {
+    // The English names Windows reads, or else the Roman ones of the Mac, the first of each
+    // number; their text as single bytes.
+    std::map<std::uint32_t, std::string> names;
     Reader in(mBytes);
-    const Table table = mTables["name"];
+    const Table table = mTables.at("name");
     const std::size_t at = table.mOffset;
     const std::uint32_t count = in.u16(at + 2);
     const std::size_t storage = at + in.u16(at + 4);
@@ -153,9 +176,9 @@ void pzPDFTrueTypeFile::readName() {
         const std::uint32_t language = in.u16(record + 4), nameID = in.u16(record + 6);
         const std::uint32_t length = in.u16(record + 8);
         const std::size_t text = storage + in.u16(record + 10);
-        const bool mac = platform == 1 && encoding == 0 && language == 0 && nameID == 6;
-        const bool windows = platform == 3 && encoding == 1 && language == 1033 && nameID == 6;
-        if (!mac && !windows)
+        const bool mac = platform == 1 && encoding == 0 && language == 0;
+        const bool windows = platform == 3 && encoding == 1 && language == 1033;
+        if ((!mac && !windows) || names.count(nameID) != 0)
             continue;
         if (!in.has(text, length))
             break;
@@ -163,8 +186,48 @@ void pzPDFTrueTypeFile::readName() {
         for (std::uint32_t k = 0; k < length; ++k)
             if (mBytes[text + k] != 0 && (mac || k % 2 == 1))
                 name += static_cast<char>(mBytes[text + k]);
-        mPostScriptName = name;
-        break;
+        names.emplace(nameID, std::move(name));
+    }
+    return names;
+}
+
+void pzPDFTrueTypeFile::readName() {
+    const auto names = readNames();
+    const auto postScript = names.find(6);
+    if (postScript != names.end())
+        mPostScriptName = postScript->second;
+    readInstances(names);
+}
+
+void pzPDFTrueTypeFile::readInstances(const std::map<std::uint32_t, std::string>& names) {
+    if (!hasTable("fvar"))
+        return;
+    Reader in(mBytes);
+    const Table table = mTables["fvar"];
+    const std::size_t at = table.mOffset;
+    const std::uint32_t axisCount = in.u16(at + 8), axisSize = in.u16(at + 10);
+    const std::uint32_t instanceCount = in.u16(at + 12), instanceSize = in.u16(at + 14);
+    const std::size_t first = at + in.u16(at + 4) + std::size_t{axisCount} * axisSize;
+    // A record holds its style's name number, its flags, a coordinate for each axis and, where
+    // it is two bytes longer, its PostScript name's number.
+    const std::size_t coordinatesEnd = 4 + 4 * std::size_t{axisCount};
+    if (!in.ok() || instanceSize < coordinatesEnd)
+        return;
+    const std::string prefix = instancePrefix(names);
+    for (std::uint32_t i = 0; i < instanceCount; ++i) {
+        const std::size_t record = first + std::size_t{instanceSize} * i;
+        if (record + instanceSize > at + table.mLength || !in.has(record, instanceSize))
+            return;
+        NamedInstance instance;
+        const auto style = names.find(in.u16(record));
+        if (style != names.end())
+            instance.mStyle = style->second;
+        const auto own = instanceSize >= coordinatesEnd + 2 ? names.find(in.u16(record + coordinatesEnd)) : names.end();
+        if (own != names.end())
+            instance.mPostScriptName = own->second;
+        else if (!prefix.empty() && !lettersAndDigits(instance.mStyle).empty())
+            instance.mPostScriptName = prefix + "-" + lettersAndDigits(instance.mStyle);
+        mInstances.push_back(std::move(instance));
     }
 }
 
@@ -413,7 +476,8 @@ std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::stri
 
 std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::find(const std::wstring& family, bool bold, bool italic,
                                                                  int& addStyle) {
-    const std::string path = locate(family, bold, italic, addStyle);
+    std::uint32_t faceIndex = 0;
+    const std::string path = locate(family, bold, italic, addStyle, faceIndex);
     return path.empty() ? nullptr : read(path);
 }
 
@@ -423,12 +487,14 @@ constexpr std::size_t kMaxRememberedRequests = 4096;
 
 } // namespace
 
-std::string pzPDFTrueTypeFile::locate(const std::wstring& family, bool bold, bool italic, int& addStyle) {
+std::string pzPDFTrueTypeFile::locate(const std::wstring& family, bool bold, bool italic, int& addStyle,
+                                      std::uint32_t& faceIndex) {
     // fontconfig keeps its configuration for the life of the process, so its answer for a
     // request does not change either; asking it costs far more than the rest of a text call.
     struct Found {
         std::string mPath;
         int mAddStyle;
+        std::uint32_t mFaceIndex;
     };
     static std::mutex guard;
     static std::map<std::wstring, Found> answers;
@@ -438,20 +504,23 @@ std::string pzPDFTrueTypeFile::locate(const std::wstring& family, bool bold, boo
         const auto known = answers.find(key);
         if (known != answers.end()) {
             addStyle = known->second.mAddStyle;
+            faceIndex = known->second.mFaceIndex;
             return known->second.mPath;
         }
     }
-    const std::string path = askFontconfig(family, bold, italic, addStyle);
+    const std::string path = askFontconfig(family, bold, italic, addStyle, faceIndex);
     const std::lock_guard<std::mutex> lock(guard);
     // Families come from scripts: a flood of made-up names must not grow the table for ever.
     if (answers.size() >= kMaxRememberedRequests)
         answers.clear();
-    answers[key] = {path, addStyle};
+    answers[key] = {path, addStyle, faceIndex};
     return path;
 }
 
-std::string pzPDFTrueTypeFile::askFontconfig(const std::wstring& family, bool bold, bool italic, int& addStyle) {
+std::string pzPDFTrueTypeFile::askFontconfig(const std::wstring& family, bool bold, bool italic, int& addStyle,
+                                             std::uint32_t& faceIndex) {
     addStyle = 0;
+    faceIndex = 0;
     if (family.empty())
         return {};
     FcPattern* pattern = FcPatternCreate();
@@ -476,6 +545,10 @@ std::string pzPDFTrueTypeFile::askFontconfig(const std::wstring& family, bool bo
         sameName = sameName || sameFamily(family, reinterpret_cast<const char*>(value));
     if (FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch)
         path = reinterpret_cast<const char*>(value);
+    // The face of the file, a variable font's named instance in its upper 16 bits.
+    int index = 0;
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch && index > 0)
+        faceIndex = static_cast<std::uint32_t>(index);
     int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
     FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
     FcPatternGetInteger(match, FC_SLANT, 0, &slant);

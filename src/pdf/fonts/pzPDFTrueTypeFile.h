@@ -24,9 +24,10 @@ public:
     static constexpr std::size_t kMaxFileSize = kMaxInflatedSize;
 
     // The installed file of a family in a style, asked of fontconfig; empty when no installed
-    // family of that name exists. addStyle answers which of bold (1) and italic (2) the file
-    // lacks.
-    static std::string locate(const std::wstring& family, bool bold, bool italic, int& addStyle);
+    // family of that name exists. addStyle answers which of bold (1) and italic (2) the face
+    // lacks, faceIndex which face of the file it is.
+    static std::string locate(const std::wstring& family, bool bold, bool italic, int& addStyle,
+                              std::uint32_t& faceIndex);
     // locate, then read.
     static std::shared_ptr<const pzPDFTrueTypeFile> find(const std::wstring& family, bool bold, bool italic,
                                                          int& addStyle);
@@ -83,12 +84,22 @@ public:
     std::vector<std::int32_t> mGlyphWidths;          // by glyph index
     std::map<std::string, std::uint32_t> mGlyphNames; // post names to glyph index
     std::map<char32_t, std::uint32_t> mCharToGlyph;   // the cmap's Unicode subtable
+    // A variable font's named instances, the first being the face of index 1 << 16; none for a
+    // font of one instance.
+    struct NamedInstance {
+        std::string mStyle;            // "Bold"
+        std::string mPostScriptName;   // its own where the font names it, else made from the family's
+    };
+    std::vector<NamedInstance> mInstances;
 
 private:
-    static std::string askFontconfig(const std::wstring& family, bool bold, bool italic, int& addStyle);
+    static std::string askFontconfig(const std::wstring& family, bool bold, bool italic, int& addStyle,
+                                     std::uint32_t& faceIndex);
     void readDirectory();
     void readHead();
+    std::map<std::uint32_t, std::string> readNames() const;
     void readName();
+    void readInstances(const std::map<std::uint32_t, std::string>& names);
     void readOS2();
     void readHhea();
     void readMaxp();

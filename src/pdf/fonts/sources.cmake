@@ -21,7 +21,11 @@ target_sources(pz_pdf PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontType1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFFontType3.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pzPDFStandardFontWidths.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pzPDFTrueTypeFile.cpp)
-# TrueType families are found through fontconfig; embedded programs are Flate-compressed.
+  ${CMAKE_CURRENT_LIST_DIR}/pzPDFTrueTypeFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pzPDFTrueTypeInstance.cpp)
+# TrueType families are found through fontconfig; embedded programs are Flate-compressed; a
+# variable font's named instances are measured by FreeType.
 find_package(ZLIB REQUIRED)
-target_link_libraries(pz_pdf PRIVATE pz_fontconfig ZLIB::ZLIB)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PZ_PDF_FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+target_link_libraries(pz_pdf PRIVATE pz_fontconfig ZLIB::ZLIB PkgConfig::PZ_PDF_FREETYPE)

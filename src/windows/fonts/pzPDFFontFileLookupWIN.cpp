@@ -3,6 +3,7 @@
 #include "pdf/fonts/pzPDFFontFile.h"
 
 #include "base/pzStringUtils.h"
+#include "pdf/fonts/pzPDFTrueTypeFile.h"
 #include "text/pzFontCollection.h"
 
 #include <vector>
@@ -22,59 +23,82 @@ std::string utf8Of(const std::wstring& text) {
     return {bytes.begin(), bytes.end()};
 }
 
-std::int32_t styleFlag(bool bold, bool italic) {
-    if (bold && italic)
-        return pzPDFFontFile::kAddStyleFlagBoldItalic;
-    if (bold)
-        return pzPDFFontFile::kAddStyleFlagBold;
-    return italic ? pzPDFFontFile::kAddStyleFlagItalic : pzPDFFontFile::kAddStyleFlagNone;
-}
-
 // The file of a key, with its folder; empty for an unknown key.
 std::string fileOfKey(const pzFontCollection& fonts, const std::wstring& key) {
     return utf8Of(fonts.getFontFileNameWithPath(pzString(key)).getText());
 }
 
-} // namespace
+// Whether a named instance's style is the one a key of that style names: its style words cut as
+// the collection cuts them from a registered name, nothing may be left but, for the plain key,
+// the regular face's own name.
+bool isInstanceOfStyle(const std::string& instanceStyle, std::int32_t style) {
+    pzString words(" " + instanceStyle);
+    words.toLowerCase();
+    const bool italic = pzFontCollection::removeItalicSuffix(words);
+    const bool bold = pzFontCollection::removeBoldSuffix(words);
+    if (pzPDFFontFile::styleFlagOf(bold, italic) != style)
+        return false;
+    return words.getWString().empty() || (style == pzPDFFontFile::kAddStyleFlagNone && words.getWString() == L" regular");
+}
 
-void pzPDFFontFile::findFontFile() {
+// A variable font's file is registered once for each of its named instances, under the
+// instance's style ("Inter Bold" names the same file as "Inter"): the face of the file that a
+// key of that style names is the instance of that style. Without one, the default instance
+// stands in, lacking the style as a static family's regular file does.
+std::uint32_t faceOfStyle(const std::string& path, std::int32_t style, std::int32_t& addStyle) {
+    const auto file = path.empty() ? nullptr : pzPDFTrueTypeFile::read(path);
+    if (file == nullptr || file->mInstances.empty())
+        return 0;
+    for (std::size_t i = 0; i < file->mInstances.size(); ++i)
+        if (isInstanceOfStyle(file->mInstances[i].mStyle, style))
+            return static_cast<std::uint32_t>(i + 1) << 16;
+    addStyle |= style;
+    return 0;
+}
+
+// The registered file of a requested name, and the style it lacks.
+struct Registered {
+    std::string mPath;
+    std::int32_t mAddStyle = pzPDFFontFile::kAddStyleFlagNone;
+};
+
+Registered registeredFile(const pzPDFFontName& name) {
     const pzFontCollection& fonts = pzFontCollection::getInstance();
-    const bool bold = mFontName.getIsBold();
-    const bool italic = mFontName.getIsItalic();
-    const bool listed = fonts.isFontFamilyAvailable(mFontName.getFontFamily());
-    mFilePath.clear();
-    mAddStyleFlag = kAddStyleFlagNone;
+    const bool bold = name.getIsBold();
+    const bool italic = name.getIsItalic();
+    const bool listed = fonts.isFontFamilyAvailable(name.getFontFamily());
+    Registered found;
     if (!listed) {
         const std::wstring folder = fonts.getFontFilePath().getText();
         if (!folder.empty())
-            mFilePath = utf8Of(folder + kDefaultFontFile);
-        mAddStyleFlag = styleFlag(bold, italic);
+            found.mPath = utf8Of(folder + kDefaultFontFile);
+        found.mAddStyle = pzPDFFontFile::styleFlagOf(bold, italic);
     }
     // The collection's keys are the family in lower case with B and I, as the name forms
     // its own keys; the family as the script spells it would miss every one of them.
-    if (fonts.isFontKeyAvailable(mFontName.getFontKey())) {
-        mFilePath = fileOfKey(fonts, mFontName.getFontKey().getText());
-        mAddStyleFlag = kAddStyleFlagNone;
-        return;
-    }
+    if (fonts.isFontKeyAvailable(name.getFontKey()))
+        return {fileOfKey(fonts, name.getFontKey().getText()), pzPDFFontFile::kAddStyleFlagNone};
     if (!listed)
-        return;
-    const std::wstring& family = mFontName.getFontKeyBase().getText();
+        return found;
+    const std::wstring& family = name.getFontKeyBase().getText();
     if (bold && italic) {
-        if (fonts.isFontKeyAvailable(pzString(family + L'B'))) {
-            mFilePath = fileOfKey(fonts, family + L'B');
-            mAddStyleFlag = kAddStyleFlagItalic;
-        } else if (fonts.isFontKeyAvailable(pzString(family + L'I'))) {
-            mFilePath = fileOfKey(fonts, family + L'I');
-            mAddStyleFlag = kAddStyleFlagBold;
-        } else {
-            mFilePath = fileOfKey(fonts, family);
-            mAddStyleFlag = kAddStyleFlagBoldItalic;
-        }
-        return;
+        if (fonts.isFontKeyAvailable(pzString(family + L'B')))
+            return {fileOfKey(fonts, family + L'B'), pzPDFFontFile::kAddStyleFlagItalic};
+        if (fonts.isFontKeyAvailable(pzString(family + L'I')))
+            return {fileOfKey(fonts, family + L'I'), pzPDFFontFile::kAddStyleFlagBold};
+        return {fileOfKey(fonts, family), pzPDFFontFile::kAddStyleFlagBoldItalic};
     }
-    mFilePath = fileOfKey(fonts, family);
-    mAddStyleFlag = styleFlag(bold, italic);
+    return {fileOfKey(fonts, family), pzPDFFontFile::styleFlagOf(bold, italic)};
+}
+
+} // namespace
+
+void pzPDFFontFile::findFontFile() {
+    const Registered found = registeredFile(mFontName);
+    mFilePath = found.mPath;
+    mAddStyleFlag = found.mAddStyle;
+    const std::int32_t keyStyle = styleFlagOf(mFontName.getIsBold(), mFontName.getIsItalic()) & ~mAddStyleFlag;
+    mFaceIndex = faceOfStyle(mFilePath, keyStyle, mAddStyleFlag);
 }
 
 } // namespace Trelvin
