@@ -55,3 +55,16 @@ function(pz_add_test_suite name)
       ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
+
+# pz_add_helper_executable(NAME SOURCES ... DEPS ...)
+#   A helper process's executable, whose main begins with BeginHelper (platform/linux/HelperChild.h).
+#   Built without the sanitizers in every build: it replaces the C library's allocation functions
+#   to learn of every failed allocation, where a sanitized program's allocator is the sanitizer's.
+#   What it links must be compiled without them too.
+function(pz_add_helper_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE pz_helper_child ${ARG_DEPS} pz_compile_options)
+  target_compile_options(${name} PRIVATE -fno-sanitize=all)
+  target_link_options(${name} PRIVATE -fno-sanitize=all)
+endfunction()

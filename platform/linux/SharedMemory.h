@@ -1,0 +1,39 @@
+#pragma once
+
+#include "linux/Descriptor.h"
+
+#include <cstddef>
+
+// Memory shared with another process through a descriptor of its own (memfd): made here and
+// sent with a message, or received with one and mapped. A block is sealed against growing and
+// shrinking once it is made, and a received block is mapped only when it is so sealed: a reader
+// past the end of a file cut under its mapping ends with SIGBUS, so nothing the other process
+// does afterwards may cut it.
+class SharedMemory {
+public:
+    SharedMemory() = default;
+    ~SharedMemory();
+    SharedMemory(SharedMemory&& other) noexcept;
+    SharedMemory& operator=(SharedMemory&& other) noexcept;
+    SharedMemory(const SharedMemory&) = delete;
+    SharedMemory& operator=(const SharedMemory&) = delete;
+
+    // A fresh block of `bytes` (more than 0), cleared, mapped for reading and writing: 0, or the
+    // errno value.
+    int create(std::size_t bytes);
+    // Maps the received block, whatever its size: 0, or the errno value (EPERM for a descriptor
+    // that is no block sealed against shrinking, EINVAL for an empty one).
+    int map(Descriptor descriptor);
+
+    unsigned char* data() const { return mBytes; }
+    std::size_t size() const { return mSize; }
+    // The block's descriptor, to send; -1 where there is none.
+    int descriptor() const { return mDescriptor.get(); }
+
+private:
+    void unmap();
+
+    Descriptor mDescriptor;
+    unsigned char* mBytes = nullptr;
+    std::size_t mSize = 0;
+};
