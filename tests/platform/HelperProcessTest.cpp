@@ -352,37 +352,46 @@ TEST(HelperProcess, OutcomeIsKnownWhateverTheHostDoesWithSIGCHLD) {
 // A host killed with SIGKILL while its helper is busy (not reading its channel) leaves no helper:
 // it is gone within a second.
 TEST(HelperProcess, HelperEndsWithAHostKilledWhileItWorks) {
-    // Orphans come to this process, which can then see the helper end and reap it.
+    // The host and the helper, gone and reaped however the test ends. Orphans come to this
+    // process meanwhile, which can then see the helper end and reap it.
+    struct Processes {
+        pid_t host = -1;
+        Descriptor helper;
+        ~Processes() {
+            if (host > 0 && ::kill(host, SIGKILL) == 0)
+                ::waitpid(host, nullptr, 0);
+            siginfo_t info{};
+            if (helper && ::pidfd_send_signal(helper.get(), SIGKILL, nullptr, 0) == 0)
+                ::waitid(P_PIDFD, static_cast<id_t>(helper.get()), &info, WEXITED);
+            ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+        }
+    } processes;
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     int out[2];
     ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
-    Descriptor reading(out[0]);
+    const Descriptor reading(out[0]);
+    Descriptor writing(out[1]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, writing.get(), 1);
     const char* argv[] = {PZ_TEST_HELPER_HOST, PZ_TEST_HELPER, nullptr};
-    pid_t host = -1;
-    ASSERT_EQ(posix_spawn(&host, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    const int spawned =
+        posix_spawn(&processes.host, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
+    ASSERT_EQ(spawned, 0);
+    writing.reset();
     std::string line;
     char c = 0;
     while (::read(reading.get(), &c, 1) == 1 && c != '\n')
         line += c;
     ASSERT_FALSE(line.empty()) << "the host started no helper";
-    const pid_t helper = static_cast<pid_t>(std::stoi(line));
-    const Descriptor process = pidfdOf(helper);
-    ASSERT_TRUE(process);
+    processes.helper = pidfdOf(static_cast<pid_t>(std::stoi(line)));
+    ASSERT_TRUE(processes.helper);
 
-    ASSERT_EQ(::kill(host, SIGKILL), 0);
-    ASSERT_EQ(::waitpid(host, nullptr, 0), host);
-    const bool ended = endsWithin(process, 1000);
-    if (!ended)
-        ::pidfd_send_signal(process.get(), SIGKILL, nullptr, 0);
-    siginfo_t info{};
-    ::waitid(P_PIDFD, static_cast<id_t>(process.get()), &info, WEXITED);
-    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
-    EXPECT_TRUE(ended) << "the helper outlived its host by a second";
+    ASSERT_EQ(::kill(processes.host, SIGKILL), 0);
+    ASSERT_EQ(::waitpid(processes.host, nullptr, 0), processes.host);
+    processes.host = -1;
+    EXPECT_TRUE(endsWithin(processes.helper, 1000)) << "the helper outlived its host by a second";
 }
 
 // An allocation that fails anywhere in the helper, through any of the C library's allocation
