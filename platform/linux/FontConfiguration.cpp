@@ -2,6 +2,7 @@
 
 #include "linux/FontAnswers.h"
 #include "linux/FontConfigurationStamp.h"
+#include "linux/Requests.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -26,7 +27,6 @@ struct FontState {
     std::uint64_t generation = 0;
     std::uint64_t namesGeneration = 0;         // see FontNamesGeneration
     std::optional<std::uint64_t> namesRequest; // the request it was taken in
-    std::uint64_t request = 0;                 // counted by StartFontRequest
     std::optional<std::uint64_t> lookedIn;     // the request of the last look
     Clock::time_point lastLook;
     bool answersLoaded = false;
@@ -42,7 +42,7 @@ FontState& fontState() {
 
 // The stamp was just taken or found to hold: the next look is due after the rescan interval.
 void noteLook(FontState& state) {
-    state.lookedIn = state.request;
+    state.lookedIn = RequestNumber();
     state.lastLook = Clock::now();
 }
 
@@ -88,7 +88,7 @@ Clock::duration rescanInterval(const FontState& state) {
 
 // At most one look a request, once the rescan interval has passed since the last or at once.
 bool lookIsDue(FontState& state, FontLook when) {
-    if (state.lookedIn == state.request)
+    if (state.lookedIn == RequestNumber())
         return false;
     if (when == FontLook::kWhenDue && state.lookedIn.has_value() &&
         Clock::now() - state.lastLook < rescanInterval(state))
@@ -98,18 +98,6 @@ bool lookIsDue(FontState& state, FontLook when) {
 }
 
 } // namespace
-
-void StartFontRequest() {
-    FontState& state = fontState();
-    const std::lock_guard<std::mutex> lock(state.lock);
-    ++state.request;
-}
-
-std::uint64_t FontRequestNumber() {
-    FontState& state = fontState();
-    const std::lock_guard<std::mutex> lock(state.lock);
-    return state.request;
-}
 
 FcConfig* FontConfiguration() {
     FontState& state = fontState();
@@ -128,9 +116,9 @@ std::uint64_t UpdateFontConfiguration(FontLook when) {
         state.stamp = FontConfigurationStamp();
         forgetAnswers(state);
     }
-    if (state.namesRequest != state.request) {
+    if (state.namesRequest != RequestNumber()) {
         state.namesGeneration = state.generation;
-        state.namesRequest = state.request;
+        state.namesRequest = RequestNumber();
     }
     return state.generation;
 }

@@ -16,14 +16,6 @@ typedef struct _FcConfig FcConfig;   // NOLINT(bugprone-reserved-identifier): as
 // fontconfig cannot make one. Valid until the next UpdateFontConfiguration.
 FcConfig* FontConfiguration();
 
-// A request starts: what follows the fonts (the configuration's files and folders, the files kept
-// answers were taken from) may look again, each at most once in the request. A process that starts
-// no request (a tool that links the drawing code) is one request.
-void StartFontRequest();
-// The number of the request running, counted by StartFontRequest: what looks at a file once a
-// request keeps the number it looked in.
-std::uint64_t FontRequestNumber();
-
 // When UpdateFontConfiguration looks at the fonts. A look is a system call for each configuration
 // file and font folder, of which a machine may have thousands: it is made at most once a request,
 // however many fonts the request looks up, so that following the fonts costs the same on any

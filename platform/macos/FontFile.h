@@ -12,6 +12,7 @@
 // page past the file's new end, where a read of the descriptor comes back short and FreeType
 // answers an error for what it was reading.
 #include "linux/FontConfiguration.h"
+#include "linux/Requests.h"
 #include "linux/ReadableFile.h"
 #include "linux/RecentlyUsedMap.h"
 
@@ -206,7 +207,7 @@ private:
     template <typename Open>
     static Kept opened(Open open, std::uint64_t generation) {
         FontFileLooks looks;
-        Kept kept{open(), {}, generation, false, FontRequestNumber()};
+        Kept kept{open(), {}, generation, false, RequestNumber()};
         kept.files = std::move(looks.files);
         kept.askAgain = kept.face == nullptr && looks.passing;
         return kept;
@@ -227,7 +228,7 @@ private:
     // Whether a file the answer was taken from has changed under its name since, looked at unless
     // it was in this request: a request draws with the files as they stood at its first text.
     static bool filesChanged(Kept& kept) {
-        const std::uint64_t request = FontRequestNumber();
+        const std::uint64_t request = RequestNumber();
         if (kept.lookedIn == request)
             return false;
         kept.lookedIn = request;

@@ -9,7 +9,7 @@
 #include "plugin/pzInterface.h"
 #include "plugin/pzPluginGlobals.h"
 
-#include "linux/FontConfiguration.h"
+#include "linux/Requests.h"
 
 #include <algorithm>
 #include <memory>
@@ -90,7 +90,7 @@ fmx::errcode drawChart(const fmx::ExprEnv& environment, const fmx::DataVect& arg
     }
     pzInitialize(environment);
     gError->reset();
-    StartFontRequest();
+    StartRequest();
     // The script is read where the host keeps it, as UTF-16: a script of many megabytes is
     // neither copied nor widened.
     const fmx::Text& scriptText = arguments.AtAsText(0);

@@ -3,6 +3,7 @@
 // the names no installed font family answers, and the faces of font files.
 #include "linux/FontAnswers.h"
 #include "linux/RecentlyUsedMap.h"
+#include "linux/Requests.h"
 #include "macos/CFURL.h"
 #include "macos/FileForks.h"
 #include "macos/FontFaces.h"
@@ -278,7 +279,7 @@ TEST(KeptFontFaces, AtMostTheBoundAreKeptAndAnAnswerWhoseFileChangedIsAskedAgain
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(1, step.action) + std::to_string(step.file) + " after " + done);
         done += std::string(1, step.action) + std::to_string(step.file) + " ";
-        StartFontRequest(); // each step a request of its own, which looks at the files again
+        StartRequest(); // each step a request of its own, which looks at the files again
         if (step.action == '>') {
             std::ofstream(files[step.file], std::ios::binary | std::ios::trunc) << font.substr(0, step.cut);
             continue;
