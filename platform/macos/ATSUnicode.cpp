@@ -1,6 +1,7 @@
 #include "macos/ATSUnicode.h"
 #include "macos/FontFaces.h"
 #include "macos/FontFile.h"
+#include "macos/FontSynthesis.h"
 #include "macos/HarfBuzzLibrary.h"
 #include "macos/MacMemory.h"
 #include "macos/QuartzObjects.h"
@@ -8,6 +9,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MULTIPLE_MASTERS_H
+#include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
@@ -49,7 +51,8 @@ struct OpaqueATSUTextLayout {
 
 namespace {
 
-// A glyph's ink box in font units, y upwards from the origin; no width for a glyph without ink.
+// A glyph's ink box in font units as the glyph is drawn (slanted and emboldened as its face's match
+// asks), y upwards from the origin; no width for a glyph without ink.
 struct InkBox {
     std::int32_t left = 0;
     std::int32_t top = 0;
@@ -64,10 +67,10 @@ struct InkBox {
 // of them cost a request of 3,000 short texts 11 to 18 % more instructions.
 class InkBoxes {
 public:
-    const InkBox& of(FT_Face face, hb_codepoint_t glyph) {
+    const InkBox& of(FT_Face face, const FontSynthesis& made, hb_codepoint_t glyph) {
         Slot& slot = mSlots[glyph % mSlots.size()];
         if (!slot.filled || slot.glyph != glyph)
-            slot = {true, glyph, loaded(face, glyph)};
+            slot = {true, glyph, loaded(face, made, glyph)};
         return slot.box;
     }
 
@@ -78,13 +81,47 @@ private:
         InkBox box;
     };
 
-    static InkBox loaded(FT_Face face, hb_codepoint_t glyph) {
-        if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+    static InkBox loaded(FT_Face face, const FontSynthesis& made, hb_codepoint_t glyph) {
+        InkBox box = made.transforms() ? transformedBox(face, made, glyph) : uprightBox(face, glyph);
+        if (made.embolden && box.width > 0) {
+            const auto growth = static_cast<std::int32_t>(std::ceil(face->units_per_EM * kEmboldenedInkEm));
+            box.top += growth;
+            box.width += growth;
+            box.height += growth;
+        }
+        return box;
+    }
+
+    static constexpr FT_Int32 kInkLoad = FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+
+    static InkBox uprightBox(FT_Face face, hb_codepoint_t glyph) {
+        if (FT_Load_Glyph(face, glyph, kInkLoad) != 0)
             return {};
         const FT_Glyph_Metrics& metrics = face->glyph->metrics;
-        return {static_cast<std::int32_t>(metrics.horiBearingX),
-                static_cast<std::int32_t>(metrics.horiBearingY), static_cast<std::int32_t>(metrics.width),
-                static_cast<std::int32_t>(metrics.height)};
+        return {static_cast<std::int32_t>(metrics.horiBearingX), static_cast<std::int32_t>(metrics.horiBearingY),
+                static_cast<std::int32_t>(metrics.width), static_cast<std::int32_t>(metrics.height)};
+    }
+
+    // The box of the glyph's outline as the match's matrix draws it, which no corner of the
+    // upright box gives: a slanted stem's box is its own width plus the lean of its height. The
+    // face's own transform (cairo's, for the face it drew last) would take the outline as well: it
+    // is set aside for the load and put back as it was, where cairo expects to find it.
+    static InkBox transformedBox(FT_Face face, const FontSynthesis& made, hb_codepoint_t glyph) {
+        FT_Matrix drawn{};
+        FT_Vector shift{};
+        FT_Get_Transform(face, &drawn, &shift);
+        FT_Set_Transform(face, nullptr, nullptr);
+        const FT_Error error = FT_Load_Glyph(face, glyph, kInkLoad);
+        FT_Set_Transform(face, &drawn, &shift);
+        if (error != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->glyph->outline.n_points == 0)
+            return {};
+        const auto fixed = [](double value) { return static_cast<FT_Fixed>(std::lround(value * 65536.0)); };
+        FT_Matrix matrix{fixed(made.xx), fixed(made.xy), fixed(made.yx), fixed(made.yy)};
+        FT_Outline_Transform(&face->glyph->outline, &matrix);
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&face->glyph->outline, &box);
+        return {static_cast<std::int32_t>(box.xMin), static_cast<std::int32_t>(box.yMax),
+                static_cast<std::int32_t>(box.xMax - box.xMin), static_cast<std::int32_t>(box.yMax - box.yMin)};
     }
 
     std::array<Slot, 1024> mSlots{};
@@ -101,6 +138,7 @@ struct FontFace {
     hb_face_t* hbFace = nullptr;
     hb_font_t* hbFont = nullptr;
     cairo_font_face_t* cairoFace = nullptr;
+    FontSynthesis made;   // what the match makes up: cairo emboldens, the font matrix slants
     InkBoxes inks;
     double unitsPerEm = 1000;
     FontFace() = default;
@@ -124,6 +162,7 @@ std::unique_ptr<FontFace> faceOfMatch(FcPattern* match, const std::shared_ptr<Fo
         return nullptr;
     face->file = file;
     face->ft = file->face();
+    face->made = FontSynthesisOf(match);
     face->unitsPerEm = face->ft->units_per_EM > 0 ? face->ft->units_per_EM : 1000;
     return face;
 }
@@ -315,13 +354,18 @@ ShapedRun shape(const OpaqueATSUTextLayout& layout, const FontFace& face, UniCha
     const hb_glyph_info_t* infos = hb.glyphInfos(buffer, &count);
     const hb_glyph_position_t* positions = hb.glyphPositions(buffer, &count);
     const double scale = Fix2X(layout.style.size) / face.unitsPerEm;
+    // A slanting face's matrix takes the glyphs' offsets along with their outlines: a mark set
+    // above its base leans over it as the base does.
+    const FontSynthesis& made = face.made;
     double pen = 0;
     for (unsigned i = 0; i < count; ++i) {
-        run.glyphs.push_back({infos[i].codepoint, pen + positions[i].x_offset * scale, -positions[i].y_offset * scale});
+        const double x = pen + positions[i].x_offset * scale;
+        const double y = positions[i].y_offset * scale;
+        run.glyphs.push_back({infos[i].codepoint, made.transformedX(x, y), -made.transformedY(x, y)});
         run.ids.push_back(infos[i].codepoint);
         pen += positions[i].x_advance * scale;
     }
-    run.advance = pen;
+    run.advance = made.transformedX(pen, 0);
     hb.destroyBuffer(buffer);
     return run;
 }
@@ -407,7 +451,7 @@ OSStatus writeValue(const T& in, ByteCount expectedSize, void* value, ByteCount*
 cairo_scaled_font_t* scaledFont(const FontFace& face, double size, bool antialias) {
     cairo_matrix_t fontMatrix;
     cairo_matrix_t identity;
-    cairo_matrix_init_scale(&fontMatrix, size, size);
+    face.made.fontMatrix(size, &fontMatrix);
     cairo_matrix_init_identity(&identity);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -489,7 +533,7 @@ std::optional<InkExtent> inkExtentOf(FontFace& face, const ShapedRun& run, doubl
     const double scale = size / face.unitsPerEm;
     std::optional<InkExtent> extent;
     for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
-        const InkBox& ink = face.inks.of(face.ft, run.ids[i]);
+        const InkBox& ink = face.inks.of(face.ft, face.made, run.ids[i]);
         if (ink.width == 0)
             continue;
         const double x0 = run.glyphs[i].x + static_cast<double>(ink.left) * scale;

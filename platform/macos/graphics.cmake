@@ -80,6 +80,7 @@ set(pz_macos_graphics
   StringCompare.cpp
   Fonts.cpp
   FontFile.cpp
+  FontSynthesis.cpp
   ATSUnicode.cpp
   HarfBuzzLibrary.cpp
   QDPict.cpp

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,9 @@
 namespace {
 
 const char* const kFamily = "DejaVu Sans";
+// QuickDraw's style bits.
+constexpr Style kBold = 1;
+constexpr Style kItalic = 2;
 
 std::vector<unsigned char> pascal(const std::string& text) {
     std::vector<unsigned char> bytes{static_cast<unsigned char>(text.size())};
@@ -283,6 +287,65 @@ TEST(ATSUI, EachGlyphMeasuresItsOwnInkBoxWhateverWasMeasuredBefore) {
         EXPECT_EQ(measured(texts[i]), first[i]);
     }
     ATSUDisposeStyle(style);
+}
+
+// A family of one upright face asked for in italic and in bold italic is drawn as fontconfig's
+// match makes it up (the machine's configuration slants and emboldens such a face, as
+// fontconfig's stock rules do), and measured as drawn: the ink box holds the slanted, emboldened
+// ink to within a pixel on each side, while the advance stays the upright face's.
+TEST(ATSUI, AStyleTheMatchMakesUpIsMeasuredAsItIsDrawn) {
+    // A family of its own: another test finds "Qzxjvu Sans" missing until it adds it.
+    const char* const family = "Qzxslt Sans";
+    const auto file = pztest::renamedDejaVuSans(pztest::scratchDir("fonts-made-up-styles"), "Qzxslt");
+    ASSERT_TRUE(AddFontStandInFontFile(file.string()));
+    const std::size_t width = 200, height = 160;
+    const double x = 40, baseline = 130;   // from the top; ATSUDrawText takes y upwards
+    const ATSUStyle upright = makeStyle(fontNamed(family), 100);
+    const double advance = Line(u"I", upright).width();
+    ATSUDisposeStyle(upright);
+    const struct {
+        const char* name;
+        Style style;
+        bool leans;
+    } cases[] = {{"plain", 0, false}, {"italic", kItalic, true}, {"bold italic", kBold | kItalic, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuartzTestBitmap bitmap(width, height);
+        ATSUStyle style = makeStyle(fontNamed(family, c.style), 100);
+        Rect measured{};
+        {
+            Line line(u"I", style, bitmap.context());
+            EXPECT_EQ(ATSUDrawText(line.layout, 0, 1, X2Fix(x), X2Fix(static_cast<double>(height) - baseline)), noErr);
+            EXPECT_EQ(ATSUMeasureTextImage(line.layout, 0, 1, X2Fix(x), X2Fix(baseline), &measured), noErr);
+            EXPECT_DOUBLE_EQ(line.width(), advance);
+        }
+        ATSUDisposeStyle(style);
+        // The ink's bounds, and the left edge of its lowest and highest rows.
+        int left = static_cast<int>(width), right = -1, top = -1, bottom = -1, footLeft = 0, headLeft = 0;
+        for (std::size_t row = 0; row < height; ++row)
+            for (std::size_t column = 0; column < width; ++column) {
+                if (bitmap.pixel(column, row)[3] == 0)
+                    continue;
+                const int px = static_cast<int>(column), py = static_cast<int>(row);
+                if (top < 0)
+                    headLeft = px;
+                if (py != bottom)
+                    footLeft = px;
+                top = top < 0 ? py : top;
+                bottom = py;
+                left = std::min(left, px);
+                right = std::max(right, px);
+            }
+        ASSERT_GE(right, 0) << "no ink";
+        EXPECT_NEAR(measured.left, left, 1);
+        EXPECT_NEAR(measured.right, right + 1, 1);
+        EXPECT_NEAR(measured.top, top, 1);
+        EXPECT_NEAR(measured.bottom, bottom + 1, 1);
+        if (c.leans)
+            EXPECT_GT(headLeft - footLeft, 10) << "a stem of 73 pixels leaning";
+        else
+            EXPECT_NEAR(headLeft, footLeft, 1);
+    }
 }
 
 TEST(ToolboxNumbers, FixedPointAndStringComparison) {

@@ -4,13 +4,13 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -133,7 +133,7 @@ DescriptorLimit::~DescriptorLimit() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir, const std::string& name) {
+std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir, const std::string& word) {
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
     std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_GT(font.size(), 12u);
@@ -146,8 +146,11 @@ std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir, const 
             length = u32(12 + 16 * i + 12);
         }
     EXPECT_GT(length, 0u);
-    const std::string from = "DejaVu", to = name;
-    EXPECT_EQ(to.size(), from.size());
+    const std::string from = "DejaVu", to = word;
+    if (to.size() != from.size()) {
+        ADD_FAILURE() << "\"" << to << "\" is no word of six letters";
+        return {};
+    }
     int renamed = 0;
     for (std::size_t at = start; at + 2 * from.size() <= start + length && at + 2 * from.size() <= font.size(); ++at) {
         const bool ascii = std::memcmp(&font[at], from.data(), from.size()) == 0;
@@ -159,10 +162,9 @@ std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir, const 
         renamed += ascii || utf16;
     }
     EXPECT_GT(renamed, 0);
-    std::string lower = name;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const auto path = dir / (lower + "-sans.ttf");
+    std::string file = to;
+    std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto path = dir / (file + "-sans.ttf");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(font.data()),
                                                 static_cast<std::streamsize>(font.size()));
     return path;

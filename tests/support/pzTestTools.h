@@ -62,10 +62,10 @@ inline const char* sanitizedProgramEnvironment() { return "ASAN_OPTIONS=intercep
 // so such a run is repeated, twice at most.
 int runSanitizedProgram(const std::string& commandLine, const std::filesystem::path& errFile);
 
-// Writes into dir a copy of DejaVu Sans whose names say "<name> Sans" for a name of six letters
-// (same length as "DejaVu", so every offset and every glyph holds): a family no machine has until
-// the test adds the file. Answers its path, "<name in lower case>-sans.ttf".
-std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir, const std::string& name = "Qzxjvu");
+// Writes into dir a copy of DejaVu Sans whose names say "Qzxjvu Sans", or another word of six
+// letters in place of "DejaVu" (same length, so every offset holds): a family no machine has
+// until the test adds the file, one upright face. Answers its path.
+std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir, const std::string& word = "Qzxjvu");
 
 // Quotes a text for a POSIX shell command line.
 std::string shellQuote(const std::string& text);

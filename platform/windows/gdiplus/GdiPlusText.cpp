@@ -7,6 +7,7 @@
 #include "linux/FontConfiguration.h"
 #include "linux/RecentlyUsedMap.h"
 #include "macos/FontFile.h"
+#include "macos/FontSynthesis.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -87,6 +88,7 @@ std::string installedFamily(const std::string& wanted) {
 struct Face {
     std::shared_ptr<FontFileFace> file;
     cairo_font_face_t* cairo = nullptr;
+    FontSynthesis made;   // what the match makes up: cairo emboldens, the font matrix slants
     double unitsPerEm = 2048;
     double ascent = 0;
     double descent = 0;
@@ -142,6 +144,7 @@ std::unique_ptr<Face> matchedFace(const std::string& family, bool bold, bool ita
     if (face->file) {
         readMetrics(face->file->face(), *face);
         face->cairo = CairoFontFaceOf(match, face->file);
+        face->made = FontSynthesisOf(match);
     }
     FcPatternDestroy(match);
     return face->cairo ? std::move(face) : nullptr;
@@ -337,8 +340,11 @@ namespace {
 void setFont(cairo_t* cr, const Font& font) {
     FontFamily family;
     font.GetFamily(&family);
-    cairo_set_font_face(cr, faceOf(family.familyName(), font.GetStyle()).cairo);
-    cairo_set_font_size(cr, font.pixelSize());
+    const Face& face = faceOf(family.familyName(), font.GetStyle());
+    cairo_matrix_t matrix;
+    face.made.fontMatrix(font.pixelSize(), &matrix);
+    cairo_set_font_face(cr, face.cairo);
+    cairo_set_font_matrix(cr, &matrix);
 }
 
 } // namespace
