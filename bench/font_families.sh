@@ -83,13 +83,6 @@ with open(f"{work}/scripts/one-family.txt", "w", encoding="utf-8") as f:
     f.write(request(3000, spread, lambda i: "DejaVu Sans"))
 PY
 
-# A build's name: the commit its folder's work tree is at, "-dirty" when its sources differ.
-label() {
-  local commit
-  commit=$(git -C "$1" rev-parse --short=7 HEAD 2>/dev/null) || { basename "$1"; return; }
-  git -C "$1" diff --quiet HEAD 2>/dev/null || commit+=-dirty
-  echo "$commit"
-}
 labels=()
 for build in "${builds[@]}"; do
   labels+=("$(label "$build")")

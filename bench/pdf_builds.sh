@@ -12,3 +12,11 @@ for build in "$@"; do
   [ -x "$(host "$build")" ] || { echo "no command-line host in $build" >&2; exit 2; }
   builds+=("$(cd "$build" && pwd)")
 done
+
+# A build's name: the commit its folder's work tree is at, "-dirty" when its sources differ.
+label() {
+  local commit
+  commit=$(git -C "$1" rev-parse --short=7 HEAD 2>/dev/null) || { basename "$1"; return; }
+  git -C "$1" diff --quiet HEAD 2>/dev/null || commit+=-dirty
+  echo "$commit"
+}
