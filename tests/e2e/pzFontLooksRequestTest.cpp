@@ -87,10 +87,12 @@ TEST(FontLooksRequest, AThousandFontFoldersAreLookedAtOnceARequestAtMostNotOnceA
                 fonts.folder / (std::string(p.name) + "-" + std::to_string(requests) + ".trace");
             const std::vector<std::string> steps(static_cast<std::size_t>(requests),
                                                  "draw=" + script.string());
-            const pze2e::StepsRun run =
-                pze2e::runLoadedSteps(p.plugin, folder, steps, fonts.environment,
-                                      "strace -f -qq --seccomp-bpf -e trace=stat,lstat,newfstatat,statx -o " +
-                                          pztest::shellQuote(trace.string()));
+            // The sanitized build's leak checker cannot run under a tracer.
+            const std::string tracer = "env " + std::string(pztest::sanitizedProgramEnvironment()) +
+                                       ":detect_leaks=0 strace -f -qq --seccomp-bpf -e "
+                                       "trace=stat,lstat,newfstatat,statx -o " +
+                                       pztest::shellQuote(trace.string());
+            const pze2e::StepsRun run = pze2e::runLoadedSteps(p.plugin, folder, steps, fonts.environment, tracer);
             ASSERT_EQ(run.exitCode, 0) << run.err;
             for (int request = 1; request <= requests; ++request)
                 EXPECT_TRUE(fs::exists(folder / ("answer-" + std::to_string(request) + ".pngf"))) << request;
