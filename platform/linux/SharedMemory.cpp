@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -39,6 +40,11 @@ void SharedMemory::unmap() {
 }
 
 int SharedMemory::create(std::size_t bytes) {
+    const int error = createUnmapped(bytes);
+    return error != 0 ? error : map(std::move(mDescriptor));
+}
+
+int SharedMemory::createUnmapped(std::size_t bytes) {
     unmap();
     if (bytes == 0)
         return EINVAL;
@@ -48,7 +54,36 @@ int SharedMemory::create(std::size_t bytes) {
     if (::ftruncate(block.get(), static_cast<off_t>(bytes)) != 0 ||
         ::fcntl(block.get(), F_ADD_SEALS, kFixedSize) != 0)
         return errno;
-    return map(std::move(block));
+    mDescriptor = std::move(block);
+    mSize = bytes;
+    return 0;
+}
+
+int SharedMemory::write(std::size_t offset, const void* bytes, std::size_t count) const {
+    const auto* from = static_cast<const unsigned char*>(bytes);
+    for (std::size_t done = 0; done < count;) {
+        const ssize_t wrote = ::pwrite(mDescriptor.get(), from + done, count - done,
+                                       static_cast<off_t>(offset + done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return wrote < 0 ? errno : ENOSPC;
+        done += static_cast<std::size_t>(wrote);
+    }
+    return 0;
+}
+
+int SharedMemory::read(std::size_t offset, void* bytes, std::size_t count) const {
+    auto* into = static_cast<unsigned char*>(bytes);
+    for (std::size_t done = 0; done < count;) {
+        const ssize_t got = ::pread(mDescriptor.get(), into + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got < 0 ? errno : EIO;
+        done += static_cast<std::size_t>(got);
+    }
+    return 0;
 }
 
 int SharedMemory::map(Descriptor descriptor) {

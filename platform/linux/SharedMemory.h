@@ -21,10 +21,18 @@ public:
     // A fresh block of `bytes` (more than 0), cleared, mapped for reading and writing: 0, or the
     // errno value.
     int create(std::size_t bytes);
+    // The same, not mapped here: its bytes are written and read through the descriptor (write,
+    // read), and only the pages written take memory, in this process or in one that maps it.
+    int createUnmapped(std::size_t bytes);
+    // Writes count bytes at offset into a block, or reads them from it, through its descriptor:
+    // 0, or the errno value (ENOMEM where no memory could hold a page).
+    int write(std::size_t offset, const void* bytes, std::size_t count) const;
+    int read(std::size_t offset, void* bytes, std::size_t count) const;
     // Maps the received block, whatever its size: 0, or the errno value (EPERM for a descriptor
     // that is no block sealed against shrinking, EINVAL for an empty one).
     int map(Descriptor descriptor);
 
+    // Null for a block not mapped here.
     unsigned char* data() const { return mBytes; }
     std::size_t size() const { return mSize; }
     // The block's descriptor, to send; -1 where there is none.

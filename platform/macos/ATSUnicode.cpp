@@ -513,8 +513,7 @@ OSStatus drawRun(CGContext& context, const OpaqueATSUTextLayout& layout, const F
         cairo_identity_matrix(cairo);
         cairo_append_path(cairo, outlines);
         cairo_set_matrix(cairo, &user);
-        cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
-        cairo_clip(cairo);
+        quartzClip(&context, CAIRO_FILL_RULE_WINDING);
         cairo_path_destroy(outlines);
     }
     context.markDrawn();

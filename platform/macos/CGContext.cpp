@@ -76,7 +76,7 @@ cairo_pattern_t* patternSource(const QuartzPaint& paint, const cairo_matrix_t& d
         quartzStartContext(&cell);
         const CGRect b = pattern->bounds;
         cairo_rectangle(cell.cairo, b.origin.x, b.origin.y, b.size.width, b.size.height);
-        cairo_clip(cell.cairo);
+        quartzClip(&cell, CAIRO_FILL_RULE_WINDING);
         if (!pattern->isColored) {
             for (QuartzPaint* own : {&cell.state.fill, &cell.state.stroke})
                 std::copy(paint.rgba, paint.rgba + 4, own->rgba);
@@ -267,8 +267,7 @@ void clipPath(CGContextRef context, cairo_fill_rule_t rule) {
         return;
     if (context->state.singular)
         cairo_new_path(context->cairo);   // an empty clip: nothing shows
-    cairo_set_fill_rule(context->cairo, rule);
-    cairo_clip(context->cairo);
+    quartzClip(context, rule);
 }
 
 }  // namespace
@@ -447,6 +446,45 @@ void quartzStartContext(CGContext* context) {
 }
 
 void quartzRegisterBitmapContext(CGContext* context) { liveBitmapContexts().push_back(context); }
+
+namespace {
+
+// The clip the path is about to make, after the clips before it.
+std::shared_ptr<const QuartzClip> keptClip(cairo_t* cairo, cairo_fill_rule_t rule,
+                                           std::shared_ptr<const QuartzClip> before) {
+    cairo_matrix_t user;
+    cairo_get_matrix(cairo, &user);
+    cairo_identity_matrix(cairo);   // the path in device space
+    cairo_path_t* path = cairo_copy_path(cairo);
+    cairo_set_matrix(cairo, &user);
+    std::shared_ptr<QuartzClip> clip;
+    try {
+        clip = std::make_shared<QuartzClip>();
+        clip->before = std::move(before);
+        clip->rule = rule;
+        clip->antialias = cairo_get_antialias(cairo);
+        clip->tolerance = cairo_get_tolerance(cairo);
+        clip->kept = path->status == CAIRO_STATUS_SUCCESS;
+        if (clip->kept)
+            clip->path.assign(path->data, path->data + path->num_data);
+    } catch (const std::bad_alloc&) {
+        static const auto unknown = std::make_shared<const QuartzClip>(QuartzClip{nullptr, {}, rule,
+                                                                                  CAIRO_ANTIALIAS_DEFAULT, 0.1, false});
+        cairo_path_destroy(path);
+        return unknown;
+    }
+    cairo_path_destroy(path);
+    return clip;
+}
+
+} // namespace
+
+void quartzClip(CGContext* context, cairo_fill_rule_t rule) {
+    cairo_t* cairo = context->cairo;
+    context->state.clips = keptClip(cairo, rule, context->state.clips);
+    cairo_set_fill_rule(cairo, rule);
+    cairo_clip(cairo);
+}
 
 namespace {
 

@@ -1,33 +1,29 @@
-#include "linux/MemoryHeadroom.h"
-#include "macos/LazyLibrary.h"
-#include "macos/PDFEncryption.h"
-#include "macos/PDFPageDemand.h"
+#include "linux/SharedMemory.h"
+#include "macos/CairoScriptReplay.h"
+#include "macos/PDFHelperClient.h"
 #include "macos/QuartzObjects.h"
 
-#include <poppler.h>
+#include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <memory>
-#include <new>
-#include <optional>
+#include <vector>
 
+// Documents are read and pages drawn by poppler in the plug-in's PDF helper process
+// (PDFHelperClient.h): the host holds a document's bytes in memory it shares with the helper, the
+// answers the helper gave about it, and which helper holds it open.
 struct CGPDFPage {
     CGPDFDocument* document = nullptr;   // not owned: the document owns its pages
-    PopplerPage* page = nullptr;
     CGRect box{};
-    std::size_t index = 0;   // in the document, from 0
-    // What the renderer may hold while it draws the page, read from the document when the page is
-    // first drawn.
-    std::optional<pdfpagedemand::PageDemand> demand;
+    std::uint32_t index = 0;   // in the document, from 0
 };
 
 struct CGPDFDocument : QuartzCounted {
-    // The document's bytes, which the renderer reads from (it is handed them without a copy of
-    // its own, whose failure would end the process) and the pages' demands are read from.
-    std::vector<UInt8> bytes;
-    PopplerDocument* document = nullptr;
+    SharedMemory bytes;   // what the helper reads, without a copy of its own
+    std::uint32_t number = 0;
+    PDFHelperInstance helper = 0;   // the helper that holds it open; 0 for none
     std::vector<std::unique_ptr<CGPDFPage>> pages;
     int major = 0;
     int minor = 0;
@@ -40,64 +36,7 @@ struct CGPDFDocument : QuartzCounted {
 
 namespace {
 
-// The PDF renderer is loaded when the first document is opened, not with the plug-in: it
-// and the libraries it pulls in take most of the plug-in's load time, and most requests
-// never read a PDF document.
-struct PopplerCalls {
-    decltype(&poppler_document_new_from_bytes) newFromBytes = nullptr;
-    decltype(&poppler_document_get_permissions) permissions = nullptr;
-    decltype(&poppler_document_get_n_pages) pageCount = nullptr;
-    decltype(&poppler_document_get_page) page = nullptr;
-    decltype(&poppler_page_get_size) pageSize = nullptr;
-    decltype(&poppler_page_render) render = nullptr;
-    decltype(&poppler_error_quark) errorQuark = nullptr;
-    // GObject and GLib come with the renderer.
-    decltype(&g_object_unref) unref = nullptr;
-    decltype(&g_bytes_new_static) newBytes = nullptr;
-    decltype(&g_bytes_unref) unrefBytes = nullptr;
-    decltype(&g_error_free) freeError = nullptr;
-
-    bool complete() const {
-        return newFromBytes != nullptr && permissions != nullptr && pageCount != nullptr && page != nullptr &&
-               pageSize != nullptr && render != nullptr && errorQuark != nullptr && unref != nullptr &&
-               newBytes != nullptr && unrefBytes != nullptr && freeError != nullptr;
-    }
-};
-
-// The renderer is loaded into a scope of its own; the cairo it draws with on the contexts it
-// is handed is the process's one shared cairo, which made them.
-bool bindPoppler(void* library, PopplerCalls& calls) {
-    quartzBind(library, "poppler_document_new_from_bytes", calls.newFromBytes);
-    quartzBind(library, "poppler_document_get_permissions", calls.permissions);
-    quartzBind(library, "poppler_document_get_n_pages", calls.pageCount);
-    quartzBind(library, "poppler_document_get_page", calls.page);
-    quartzBind(library, "poppler_page_get_size", calls.pageSize);
-    quartzBind(library, "poppler_page_render", calls.render);
-    quartzBind(library, "poppler_error_quark", calls.errorQuark);
-    quartzBind(library, "g_object_unref", calls.unref);
-    quartzBind(library, "g_bytes_new_static", calls.newBytes);
-    quartzBind(library, "g_bytes_unref", calls.unrefBytes);
-    quartzBind(library, "g_error_free", calls.freeError);
-    return calls.complete();
-}
-
-// Loading the renderer maps it and the libraries it needs (26 MB where none of them is loaded
-// yet), whose set-up code ends the process where one of its allocations fails.
-constexpr std::size_t kRendererLoading = std::size_t{40} << 20;
-
-// Null when the renderer cannot be loaded: every document then fails to open, or, where the
-// process had no memory to load it, answers that memory ran out (`outOfMemory`).
-const PopplerCalls* poppler(bool* outOfMemory = nullptr) {
-    return quartzLoadCalls(PZ_POPPLER_LIBRARY, bindPoppler, outOfMemory, kRendererLoading);
-}
-
-// What the renderer takes beside what a page holds of its area and of its images: the tables it
-// sets up at its first document, a page's content, fonts and paths. It ends the process where one
-// of these allocations fails, so it is handed work only where this much more could still be had.
-constexpr std::size_t kRendererRoom = std::size_t{16} << 20;
-// Reading a document, the renderer and its C++ interface each build their tables of its objects
-// and pages: taken as room for each of them beside the document's bytes.
-constexpr std::size_t kReadingsOfADocument = 2;
+std::uint32_t gLastDocument = 0;
 
 // "%PDF-1.4" near the start of the file.
 void readVersion(const UInt8* bytes, std::size_t size, int& major, int& minor) {
@@ -112,179 +51,245 @@ void readVersion(const UInt8* bytes, std::size_t size, int& major, int& minor) {
     }
 }
 
-// Null when the bytes are no document the renderer reads, or when memory ran out, which
-// `outOfMemory` tells.
+// The document opened in the helper running, its answers taken; the outcome.
+PDFOutcome openInHelper(CGPDFDocument& document) {
+    PDFHelperOpened opened = PDFHelperOpen(document.number, document.bytes);
+    const PDFOpenAnswer& answer = opened.answer;
+    if (answer.outcome == PDFOutcome::kLocked) {
+        document.encrypted = true;
+        document.locked = true;
+        document.allowsCopying = false;
+        document.allowsPrinting = false;
+        return PDFOutcome::kDone;
+    }
+    if (answer.outcome != PDFOutcome::kDone)
+        return answer.outcome;
+    document.helper = opened.instance;
+    document.encrypted = answer.encrypted != 0;
+    document.allowsCopying = answer.allowsCopying != 0;
+    document.allowsPrinting = answer.allowsPrinting != 0;
+    if (!document.pages.empty())
+        return PDFOutcome::kDone;   // opened again in another helper: the pages stand
+    const auto* sizes = reinterpret_cast<const double*>(opened.pageSizes.data());
+    for (std::uint32_t i = 0; i < answer.pages; ++i) {
+        auto page = std::make_unique<CGPDFPage>();
+        page->document = &document;
+        page->index = i;
+        page->box = CGRectMake(0, 0, static_cast<CGFloat>(sizes[2 * i]), static_cast<CGFloat>(sizes[2 * i + 1]));
+        document.pages.push_back(std::move(page));
+    }
+    return PDFOutcome::kDone;
+}
+
+// Null when the bytes are no document poppler reads, or when memory ran out, which `outOfMemory`
+// tells.
 CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size, bool& outOfMemory) {
     outOfMemory = false;
     if (bytes == nullptr || size < 8)
         return nullptr;
-    const PopplerCalls* calls = poppler(&outOfMemory);
-    if (calls == nullptr)
-        return nullptr;
-    if (!CanMapFreshMemory(kRendererRoom + (kReadingsOfADocument + 1) * size)) {
-        outOfMemory = true;
-        return nullptr;
-    }
     std::unique_ptr<CGPDFDocument> document(new (std::nothrow) CGPDFDocument);
-    try {
-        if (document != nullptr)
-            document->bytes.assign(bytes, bytes + size);
-    } catch (const std::bad_alloc&) {
-        document.reset();
-    }
-    if (document == nullptr) {
+    if (document == nullptr || document->bytes.create(size) != 0) {
         outOfMemory = true;
         return nullptr;
     }
-    GBytes* data = calls->newBytes(document->bytes.data(), size);
-    GError* error = nullptr;
-    PopplerDocument* poppler = calls->newFromBytes(data, nullptr, &error);
-    calls->unrefBytes(data);
-    const bool needsPassword = poppler == nullptr && error != nullptr && error->domain == calls->errorQuark() &&
-                               error->code == POPPLER_ERROR_ENCRYPTED;
-    if (error != nullptr)
-        calls->freeError(error);
-    if (poppler == nullptr && !needsPassword)
-        return nullptr;
-    document->document = poppler;
+    std::memcpy(document->bytes.data(), bytes, size);
+    document->number = ++gLastDocument;
     readVersion(bytes, size, document->major, document->minor);
-    document->encrypted = needsPassword || pdfencryption::isEncrypted(bytes, size, &outOfMemory);
-    document->locked = needsPassword;
-    if (outOfMemory)
-        return nullptr;
-    if (poppler == nullptr) {
-        document->allowsCopying = false;
-        document->allowsPrinting = false;
-        return document.release();
-    }
-    const PopplerPermissions permissions = calls->permissions(poppler);
-    document->allowsCopying = (permissions & POPPLER_PERMISSIONS_OK_TO_COPY) != 0;
-    document->allowsPrinting = (permissions & POPPLER_PERMISSIONS_OK_TO_PRINT) != 0;
-    const int count = calls->pageCount(poppler);
-    for (int i = 0; i < count; ++i) {
-        auto page = std::make_unique<CGPDFPage>();
-        page->document = document.get();
-        page->index = static_cast<std::size_t>(i);
-        page->page = calls->page(poppler, i);
-        double width = 0;
-        double height = 0;
-        if (page->page != nullptr)
-            calls->pageSize(page->page, &width, &height);
-        page->box = CGRectMake(0, 0, static_cast<CGFloat>(width), static_cast<CGFloat>(height));
-        document->pages.push_back(std::move(page));
-    }
-    return document.release();
+    const PDFOutcome outcome = openInHelper(*document);
+    outOfMemory = outcome == PDFOutcome::kOutOfMemory;
+    return outcome == PDFOutcome::kDone ? document.release() : nullptr;
 }
 
-// The bytes of an image of the device pixels the context's clip touches; 0 when nothing of it is
-// left.
-std::size_t visibleImageBytes(cairo_t* cairo) {
-    cairo_matrix_t userToDevice;
-    cairo_get_matrix(cairo, &userToDevice);
+// The clip in force, clip by clip as it was applied, in a block for the helper; how many clips it
+// holds. False where a clip could not be kept or the block found no memory.
+bool clipsBlock(const std::shared_ptr<const QuartzClip>& last, SharedMemory& block, std::uint32_t& count) {
+    std::vector<const QuartzClip*> clips;
+    for (const QuartzClip* clip = last.get(); clip != nullptr; clip = clip->before.get())
+        clips.push_back(clip);
+    std::reverse(clips.begin(), clips.end());
+    std::size_t bytes = 0;
+    for (const QuartzClip* clip : clips) {
+        if (!clip->kept)
+            return false;
+        bytes += sizeof(PDFClipHeader) + clip->path.size() * sizeof(cairo_path_data_t);
+    }
+    count = static_cast<std::uint32_t>(clips.size());
+    if (clips.empty())
+        return true;
+    if (block.create(bytes) != 0)
+        return false;
+    unsigned char* at = block.data();
+    for (const QuartzClip* clip : clips) {
+        const PDFClipHeader header{static_cast<std::uint32_t>(clip->rule), static_cast<std::uint32_t>(clip->antialias),
+                                   clip->tolerance, clip->path.size()};
+        std::memcpy(at, &header, sizeof header);
+        at += sizeof header;
+        std::memcpy(at, clip->path.data(), clip->path.size() * sizeof(cairo_path_data_t));
+        at += clip->path.size() * sizeof(cairo_path_data_t);
+    }
+    return true;
+}
+
+CGPDFPageDrawing drawingOf(PDFOutcome outcome) {
+    if (outcome == PDFOutcome::kDone)
+        return CGPDFPageDrawing::kDrawn;
+    return outcome == PDFOutcome::kOutOfMemory ? CGPDFPageDrawing::kOutOfMemory : CGPDFPageDrawing::kUndrawable;
+}
+
+// A box of device pixels.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// The box within the image surface.
+PixelBox withinSurface(const PixelBox& box, cairo_surface_t* surface) {
+    const int right = std::min(box.x + box.width, cairo_image_surface_get_width(surface));
+    const int bottom = std::min(box.y + box.height, cairo_image_surface_get_height(surface));
+    PixelBox within{std::max(box.x, 0), std::max(box.y, 0), 0, 0};
+    within.width = std::max(right - within.x, 0);
+    within.height = std::max(bottom - within.y, 0);
+    return within;
+}
+
+// Copies the box's rows between the surface and the block (a copy of the surface's size), one way
+// or the other: 0, or the errno value.
+int copyBox(cairo_surface_t* surface, const PixelBox& box, const SharedMemory& block, bool toSurface) {
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+    const std::size_t row = std::size_t{4} * static_cast<std::size_t>(box.width);
+    for (int y = 0; y < box.height; ++y) {
+        const std::size_t at = static_cast<std::size_t>(box.y + y) * stride + std::size_t{4} * static_cast<std::size_t>(box.x);
+        if (const int error = toSurface ? block.read(at, data + at, row) : block.write(at, data + at, row))
+            return error;
+    }
+    return 0;
+}
+
+// The page drawn by the helper onto a copy of the pixels it covers (what lies beneath it, which
+// its blend modes and soft masks meet), which come back in place of them: the bytes are those
+// poppler would draw on the context itself. The copy is a surface of the context's size, of which
+// only the box's pages are written (and take memory), so that cairo draws as on the context.
+CGPDFPageDrawing drawOnPixels(cairo_surface_t* surface, PDFHelperInstance helper, PDFDrawRequest request,
+                              const PixelBox& covered, const SharedMemory& clips) {
+    const PixelBox box = withinSurface(covered, surface);
+    if (box.empty())
+        return CGPDFPageDrawing::kDrawn;
+    request.width = cairo_image_surface_get_width(surface);
+    request.height = cairo_image_surface_get_height(surface);
+    request.stride = cairo_image_surface_get_stride(surface);
+    SharedMemory pixels;
+    cairo_surface_flush(surface);
+    if (pixels.createUnmapped(static_cast<std::size_t>(request.stride) * static_cast<std::size_t>(request.height)) != 0 ||
+        copyBox(surface, box, pixels, false) != 0)
+        return CGPDFPageDrawing::kOutOfMemory;
+    SharedMemory unused;
+    const CGPDFPageDrawing drawing = drawingOf(PDFHelperDraw(helper, request, pixels, clips, unused));
+    if (drawing != CGPDFPageDrawing::kDrawn)
+        return drawing;
+    const int error = copyBox(surface, box, pixels, true);
+    cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
+    return error == 0 ? CGPDFPageDrawing::kDrawn : CGPDFPageDrawing::kOutOfMemory;
+}
+
+// The page drawn by the helper as operations, which the context replays on its own target: a
+// vector document keeps the page's text as text and its paths as paths.
+CGPDFPageDrawing drawAsOperations(cairo_surface_t* surface, PDFHelperInstance helper, PDFDrawRequest request,
+                                  const PixelBox& covered, const SharedMemory& clips) {
+    request.target = PDFTarget::kOperations;
+    // The operations' surface reaches from the device origin to the page's far corner.
+    request.width = covered.x + covered.width;
+    request.height = covered.y + covered.height;
+    SharedMemory operations;
+    const SharedMemory none;
+    const CGPDFPageDrawing drawing = drawingOf(PDFHelperDraw(helper, request, none, clips, operations));
+    if (drawing != CGPDFPageDrawing::kDrawn)
+        return drawing;
+    switch (quartzReplayOperations(surface, operations.data(), operations.size())) {
+    case QuartzReplay::kDone: return CGPDFPageDrawing::kDrawn;
+    case QuartzReplay::kOutOfMemory: return CGPDFPageDrawing::kOutOfMemory;
+    default: return CGPDFPageDrawing::kUndrawable;
+    }
+}
+
+// The request for the page drawn so that its media box fills rect (bottom-left corners together):
+// its transform; and the device box that it covers under the context's clip (empty where it shows
+// nothing, a tile off the canvas, say), as cairo reckons them on the context itself.
+PDFDrawRequest requestFor(cairo_t* cairo, const CGPDFPage& page, CGRect rect, PixelBox& covered) {
+    PDFDrawRequest request;
+    request.document = page.document->number;
+    request.page = page.index;
+    request.pageWidth = page.box.size.width;
+    request.pageHeight = page.box.size.height;
+    request.antialias = static_cast<std::uint32_t>(cairo_get_antialias(cairo));
+    request.tolerance = cairo_get_tolerance(cairo);
+    QuartzPathKeeper keeper(cairo);
+    cairo_save(cairo);
+    // poppler draws y downwards from the page's top-left corner.
+    cairo_translate(cairo, rect.origin.x, static_cast<double>(rect.origin.y) + rect.size.height);
+    cairo_scale(cairo, rect.size.width / request.pageWidth, -rect.size.height / request.pageHeight);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cairo, &matrix);
+    std::memcpy(request.matrix, &matrix, sizeof request.matrix);
+    cairo_rectangle(cairo, 0, 0, request.pageWidth, request.pageHeight);
+    cairo_clip(cairo);
     cairo_identity_matrix(cairo);
     double x1 = 0;
     double y1 = 0;
     double x2 = 0;
     double y2 = 0;
     cairo_clip_extents(cairo, &x1, &y1, &x2, &y2);
-    cairo_set_matrix(cairo, &userToDevice);
-    if (!(x2 > x1) || !(y2 > y1))
-        return 0;
-    const auto pixels = [](double from, double to) {
-        return static_cast<std::size_t>(std::ceil(to) - std::floor(from));
-    };
-    return std::size_t{4} * pixels(x1, x2) * pixels(y1, y2);
-}
-
-// What the renderer left the context and its surface in: poppler's cairo output draws on, and
-// says nothing, when cairo refuses a step (a soft mask inside a Type 3 glyph makes it refuse a
-// surface's size; a group it cannot allocate runs out of memory), and the error stays with the
-// context, or with its surface, which then draw nothing more.
-CGPDFPageDrawing drawingOutcome(cairo_t* cairo) {
-    cairo_status_t status = cairo_status(cairo);
-    if (status == CAIRO_STATUS_SUCCESS)
-        status = cairo_surface_status(cairo_get_target(cairo));
-    if (status == CAIRO_STATUS_SUCCESS)
-        return CGPDFPageDrawing::kDrawn;
-    return status == CAIRO_STATUS_NO_MEMORY ? CGPDFPageDrawing::kOutOfMemory : CGPDFPageDrawing::kUndrawable;
-}
-
-// poppler's cairo output paints a luminosity soft mask through two images of the clip's size (the
-// mask's group and its luminosity) and writes into the second without checking that it was made,
-// while every transparency group open around it holds one more: where memory runs out before the
-// last of them, the process ends. An image it finds no memory for is left out of the page, which
-// then answers success with another picture, and its own small allocations end the process where
-// they fail. So the page goes to the renderer only where what it may hold could still be mapped:
-// as many images of its visible area as the deepest nesting of groups and soft masks its
-// resources allow (two where they do not read), its largest image decoded, and the renderer's own
-// room. It answers that memory ran out before the renderer starts where that could not be had. It
-// goes in one piece or not at all: poppler places an image by the clip it is given, so parts drawn
-// under clips of their own are not the page.
-std::optional<std::size_t> bytesToDraw(CGPDFPage& page, std::size_t visibleBytes) {
-    try {
-        if (!page.demand)
-            page.demand = pdfpagedemand::pageDemand(page.document->bytes.data(), page.document->bytes.size(),
-                                                    page.index);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
+    cairo_restore(cairo);
+    covered = PixelBox{};
+    if (x2 > x1 && y2 > y1 && std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)) {
+        covered.x = static_cast<int>(std::floor(x1));
+        covered.y = static_cast<int>(std::floor(y1));
+        covered.width = static_cast<int>(std::ceil(x2)) - covered.x;
+        covered.height = static_cast<int>(std::ceil(y2)) - covered.y;
     }
-    return kRendererRoom + page.demand->areaImages * visibleBytes + page.demand->imageBytes;
+    return request;
 }
 
-CGPDFPageDrawing render(cairo_t* cairo, CGPDFPage& page, std::size_t visibleBytes) {
-    const std::optional<std::size_t> needed = bytesToDraw(page, visibleBytes);
-    if (!needed || !CanMapFreshMemory(*needed))
-        return CGPDFPageDrawing::kOutOfMemory;
-    poppler()->render(page.page, cairo);
-    return drawingOutcome(cairo);
-}
-
-// Draws the page so that its media box fills rect (bottom-left corners together), on the context
-// itself, so that what it paints with a blend mode, a soft mask or a group meets what lies
-// beneath it. The renderer draws straight onto the context, holding no copy of the page or of
-// its images: a page it cannot draw leaves the context in error, and the caller's drawing ends
-// there.
+// Draws the page so that its media box fills rect, on the context itself as far as what it
+// paints meets: what lies beneath it, its transform and its clip. A page the helper cannot draw
+// leaves the context as it was, and the caller's drawing ends there.
 CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     // A context already in error draws nothing, and that is no failure of the page.
     if (context == nullptr || context->cairo == nullptr || cairo_status(context->cairo) != CAIRO_STATUS_SUCCESS ||
-        context->state.singular || page == nullptr || page->page == nullptr)
+        context->state.singular || page == nullptr || page->document->locked)
         return CGPDFPageDrawing::kDrawn;
-    const double width = page->box.size.width;
-    const double height = page->box.size.height;
-    if (!(width > 0) || !(height > 0) || rect.size.width == 0 || rect.size.height == 0)
+    if (!(page->box.size.width > 0) || !(page->box.size.height > 0) || rect.size.width == 0 ||
+        rect.size.height == 0)
         return CGPDFPageDrawing::kDrawn;
     if (!context->prepareToDraw())
         return CGPDFPageDrawing::kDrawn;
-    cairo_t* cairo = context->cairo;
-    QuartzPathKeeper keeper(cairo);
-    cairo_save(cairo);
-    // poppler draws y downwards from the page's top-left corner.
-    cairo_translate(cairo, rect.origin.x, static_cast<double>(rect.origin.y) + rect.size.height);
-    cairo_scale(cairo, rect.size.width / width, -rect.size.height / height);
-    cairo_rectangle(cairo, 0, 0, width, height);
-    cairo_clip(cairo);
-    // A page wholly outside the clip (a tile off the canvas) would still have its images decoded.
-    const std::size_t visibleBytes = visibleImageBytes(cairo);
-    const bool shows = visibleBytes > 0;
-    const CGPDFPageDrawing outcome =
-        shows ? render(cairo, *page, visibleBytes) : CGPDFPageDrawing::kDrawn;
-    cairo_restore(cairo);
-    if (shows && outcome == CGPDFPageDrawing::kDrawn)
+    PixelBox covered;
+    PDFDrawRequest request = requestFor(context->cairo, *page, rect, covered);
+    if (covered.empty())
+        return CGPDFPageDrawing::kDrawn;
+    SharedMemory clips;
+    if (!clipsBlock(context->state.clips, clips, request.clips))
+        return CGPDFPageDrawing::kOutOfMemory;
+    // A helper that ended since the document was opened holds it no more.
+    CGPDFDocument& document = *page->document;
+    if (document.helper != PDFHelperRunning())
+        if (const PDFOutcome outcome = openInHelper(document); outcome != PDFOutcome::kDone)
+            return drawingOf(outcome);
+    cairo_surface_t* surface = cairo_get_target(context->cairo);
+    const CGPDFPageDrawing drawing = cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE
+                                         ? drawOnPixels(surface, document.helper, request, covered, clips)
+                                         : drawAsOperations(surface, document.helper, request, covered, clips);
+    if (drawing == CGPDFPageDrawing::kDrawn)
         context->markDrawn();
-    return outcome;
+    return drawing;
 }
 
-}  // namespace
+} // namespace
 
-CGPDFDocument::~CGPDFDocument() {
-    // Pages and documents exist only once the renderer is loaded.
-    for (auto& page : pages) {
-        if (page->page != nullptr)
-            poppler()->unref(page->page);
-    }
-    if (document != nullptr)
-        poppler()->unref(document);
-}
+CGPDFDocument::~CGPDFDocument() { PDFHelperClose(helper, number); }
 
 CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider) {
     bool outOfMemory = false;

@@ -3,8 +3,6 @@
 // Libraries that only a few requests need are loaded by their shared-object name on first
 // use instead of with the plug-in: every library loaded with it costs each host process its
 // mapping, relocation and first-touch page faults, whether the request uses it or not.
-#include "linux/MemoryHeadroom.h"
-
 #include <dlfcn.h>
 
 #include <atomic>
@@ -36,12 +34,10 @@ bool quartzBind(void* library, const char* name, Function& function) {
 // asked for (a thread asking meanwhile waits for that); null when the library or one of its
 // calls is missing. A library the process had no memory to map is no missing library: it is
 // tried again at the next asking, so that a plug-in kept loaded uses it once memory is back, and
-// `outOfMemory`, when given, says so. A library whose set-up code ends the process where its
-// allocations fail is loaded only where `room` (its mapping and that set-up) could be mapped.
-// One library per table of calls.
+// `outOfMemory`, when given, says so. One library per table of calls.
 template <typename Calls>
 const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* library, Calls& calls),
-                             bool* outOfMemory = nullptr, std::size_t room = 0) {
+                             bool* outOfMemory = nullptr) {
     enum State { kNotYet, kLoaded, kMissing };
     static std::atomic<State> state{kNotYet};
     static std::mutex loading;
@@ -53,8 +49,8 @@ const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* li
         const std::lock_guard<std::mutex> lock(loading);
         now = state.load(std::memory_order_relaxed);
         if (now == kNotYet) {
-            bool wantedMemory = room > 0 && !CanMapFreshMemory(room);
-            void* library = wantedMemory ? nullptr : quartzOpenLibrary(sharedObjectName, &wantedMemory);
+            bool wantedMemory = false;
+            void* library = quartzOpenLibrary(sharedObjectName, &wantedMemory);
             if (library == nullptr && wantedMemory) {
                 if (outOfMemory != nullptr)
                     *outOfMemory = true;

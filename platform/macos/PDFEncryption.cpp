@@ -33,15 +33,11 @@ bool bindPopplerCpp(void* library, PopplerCppCalls& calls) {
            quartzBind(library, "_ZN7poppler8documentD1Ev", calls.destroy);
 }
 
-// The C++ interface is a small library over the renderer already loaded; its set-up, as the
-// renderer's, ends the process where an allocation fails.
-constexpr std::size_t kInterfaceLoading = std::size_t{8} << 20;
-
 } // namespace
 
 bool isEncrypted(const UInt8* bytes, std::size_t size, bool* outOfMemory) {
-    const PopplerCppCalls* calls = quartzLoadCalls<PopplerCppCalls>(PZ_POPPLER_CPP_LIBRARY, bindPopplerCpp,
-                                                                    outOfMemory, kInterfaceLoading);
+    const PopplerCppCalls* calls =
+        quartzLoadCalls<PopplerCppCalls>(PZ_POPPLER_CPP_LIBRARY, bindPopplerCpp, outOfMemory);
     if (calls == nullptr || bytes == nullptr || size > static_cast<std::size_t>(INT_MAX))
         return true;
     const std::string noPassword;

@@ -141,6 +141,23 @@ struct QuartzPaint {
     ~QuartzPaint();
 };
 
+// One clip of a context's state as it was applied: its path in device space (cairo's path data,
+// exact: cairo keeps a clip's path in device space), how that path fills and the settings it was
+// clipped with, after the clips before it. A process that draws for the context (the PDF helper)
+// clips the same pixels by applying them again in order.
+struct QuartzClip {
+    std::shared_ptr<const QuartzClip> before;   // the clips applied before it; null for none
+    std::vector<cairo_path_data_t> path;
+    cairo_fill_rule_t rule = CAIRO_FILL_RULE_WINDING;
+    cairo_antialias_t antialias = CAIRO_ANTIALIAS_DEFAULT;
+    double tolerance = 0.1;
+    bool kept = true;   // false where there was no memory to keep the path: the clip is unknown
+};
+
+// Clips the context by its current path (which the clip consumes, as cairo_clip does) with the
+// fill rule, and keeps the clip in its state.
+void quartzClip(CGContext* context, cairo_fill_rule_t rule);
+
 struct QuartzState {
     CGAffineTransform ctm{1, 0, 0, 1, 0, 0};
     QuartzPaint fill;
@@ -151,6 +168,8 @@ struct QuartzState {
     // A transform that flattens the plane: nothing is added to paths or painted, and clips
     // leave nothing, until a restore brings an invertible transform back.
     bool singular = false;
+    // The last clip applied (null: none), with those before it.
+    std::shared_ptr<const QuartzClip> clips;
 };
 
 struct CGContext : QuartzCounted {

@@ -64,8 +64,8 @@ set(pz_macos_graphics
   CGBitmapContext.cpp
   CGPDFContext.cpp
   CGPDFDocument.cpp
-  PDFPageDemand.cpp
-  PDFEncryption.cpp
+  PDFHelperClient.cpp
+  CairoScriptReplay.cpp
   PictureCodecs.cpp
   PngCodec.cpp
   JpegCodec.cpp
@@ -89,13 +89,25 @@ set(pz_macos_graphics
 
 target_sources(pz_platform_macos PRIVATE ${pz_macos_graphics})
 target_link_libraries(pz_platform_macos PRIVATE pz_cairo pz_fontconfig PkgConfig::PZ_MACOS_GRAPHICS ${PZ_JPEG_ARCHIVE}
-                      ${PZ_DEFLATE_ARCHIVE} ${CMAKE_DL_LIBS})
+                      ${PZ_DEFLATE_ARCHIVE} ${CMAKE_DL_LIBS} PUBLIC pz_platform_helper)
 target_include_directories(pz_platform_macos PRIVATE ${PZ_JPEG_INCLUDE_DIRS} ${PZ_DEFLATE_INCLUDE_DIRS} ${PZ_POPPLER_INCLUDE_DIRS} ${PZ_POPPLER_CPP_INCLUDE_DIRS} ${PZ_TIFF_INCLUDE_DIRS} ${PZ_LCMS_INCLUDE_DIRS} ${GIF_INCLUDE_DIRS}
                            ${PZ_HARFBUZZ_INCLUDE_DIRS})
-set_source_files_properties(CGPDFDocument.cpp PROPERTIES
-  COMPILE_DEFINITIONS "PZ_POPPLER_LIBRARY=\"${pz_poppler_soname}\"")
-set_source_files_properties(PDFEncryption.cpp PROPERTIES
-  COMPILE_DEFINITIONS "PZ_POPPLER_CPP_LIBRARY=\"${pz_poppler_cpp_soname}\"")
+# poppler reads and draws PDF documents in a process of the plug-in's own, the PDF helper, installed
+# beside the plug-in's library (where the plug-ins are built); a program that links the drawing code
+# itself starts the one its build made.
+set(pz_pdf_helper_folder ${PROJECT_BINARY_DIR}/src/plugin)
+pz_add_helper_executable(kestrum-pdf SOURCES PDFHelperMain.cpp PDFHelperPages.cpp PDFEncryption.cpp DEPS ${CMAKE_DL_LIBS})
+target_include_directories(kestrum-pdf PRIVATE ${PROJECT_SOURCE_DIR}/platform ${PZ_POPPLER_INCLUDE_DIRS}
+                           ${PZ_POPPLER_CPP_INCLUDE_DIRS} ${PZ_CAIRO_INCLUDE_DIRS})
+target_compile_definitions(kestrum-pdf PRIVATE PZ_POPPLER_LIBRARY="${pz_poppler_soname}"
+                           PZ_POPPLER_CPP_LIBRARY="${pz_poppler_cpp_soname}")
+set_target_properties(kestrum-pdf PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${pz_pdf_helper_folder})
+add_dependencies(pz_platform_macos kestrum-pdf)
+pz_shared_object_name(pz_cairo_script_soname cairo-script-interpreter "${PZ_CAIRO_LIBRARY_DIRS}")
+set_source_files_properties(PDFHelperClient.cpp PROPERTIES
+  COMPILE_DEFINITIONS "PZ_PDF_HELPER_BUILD_PATH=\"${pz_pdf_helper_folder}/kestrum-pdf\"")
+set_source_files_properties(CairoScriptReplay.cpp PROPERTIES
+  COMPILE_DEFINITIONS "PZ_CAIRO_SCRIPT_LIBRARY=\"${pz_cairo_script_soname}\"")
 set_source_files_properties(HarfBuzzLibrary.cpp PROPERTIES
   COMPILE_DEFINITIONS "PZ_HARFBUZZ_LIBRARY=\"${pz_harfbuzz_soname}\"")
 set_source_files_properties(TiffCodec.cpp PROPERTIES

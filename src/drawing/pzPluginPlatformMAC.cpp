@@ -4,6 +4,7 @@
 
 #include "fmx/HostWindows.h"
 #include "linux/FontConfiguration.h"
+#include "macos/PDFHelperClient.h"
 #include "macos/Sound.h"
 
 #include <string>
@@ -31,14 +32,16 @@ Point readMouse(WindowRef window, bool originFirst) {
 
 } // namespace
 
-// The drawing services of this platform need no start-up: fonts and libraries are loaded
-// when a request first needs them. What fontconfig answered is kept for the next process.
+// The drawing services of this platform need no start-up: fonts, libraries and the PDF helper
+// are loaded or started when a request first needs them. What fontconfig answered is kept for the
+// next process; the PDF helper ends with the plug-in, waited for.
 bool pzPlatformStartup() {
     return true;
 }
 
 void pzPlatformShutdown() {
     SaveFontAnswers();
+    PDFHelperEnd();
 }
 
 std::int32_t Sub_OSXLoadString(std::uint32_t n, std::uint16_t* buffer, std::int32_t size) {

@@ -213,10 +213,12 @@ TEST(PdfPicturesRequest, ARequestAfterAPageTheRendererCannotDrawDrawsAsBefore) {
     EXPECT_EQ(pze2e::differingShare(pze2e::decode(folder / "answer-2.jpeg", 200, 100), expected, 0), 0.0);
 }
 
-// The renderer is loaded with the first PDF picture, and its libraries take tens of megabytes of
-// address space: a plug-in kept loaded that found no room for them answers that memory ran out,
-// and draws the page once the room is back. Its first failure answered that the file does not
-// decode, for good: the failure to load was kept for the rest of the process.
+// The renderer is loaded by the PDF helper the first PDF picture starts, under the host's limits,
+// and its libraries take tens of megabytes of address space: a plug-in kept loaded whose helper
+// found no room for them answers that memory ran out, and draws the page once the room is back (the
+// next request's helper takes the host's limits as they stand). Before the helper, its first
+// failure answered that the file does not decode, for good: the failure to load was kept for the
+// rest of the process.
 TEST(PdfPicturesRequest, ARendererThatFoundNoMemoryToLoadIsLoadedForALaterRequest) {
     if (!pze2e::kReleaseHosts)
         GTEST_SKIP() << "the address checker reserves more address space than any limit";
@@ -226,9 +228,9 @@ TEST(PdfPicturesRequest, ARendererThatFoundNoMemoryToLoadIsLoadedForALaterReques
     const std::string script = "OpenDrawing(200;100)\rAddPicture(0;0;100;100;file;\"f.pdf\")";
     std::ofstream(folder / "page.txt", std::ios::binary) << script;
     const std::string draw = "draw=" + (folder / "page.txt").string();
-    // Room for the host and the plug-in, not for the renderer's libraries besides (the loader
-    // cannot map them), under a soft limit that the command lifts for the host that runs it.
-    const std::string limit = "prlimit --as=" + std::to_string(33'000 * 1024) + ":unlimited";
+    // Room for the host and the plug-in, not for the helper's renderer and its libraries (the
+    // loader cannot map them), under a soft limit that the command lifts for the host that runs it.
+    const std::string limit = "prlimit --as=" + std::to_string(26'000 * 1024) + ":unlimited";
     const pze2e::StepsRun run = pze2e::runLoadedSteps(
         PZ_PLUGIN_LIBRARY, folder, {draw, "run=prlimit --pid $PPID --as=unlimited", draw}, "", limit);
     EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -3,7 +3,6 @@ set(test_platform_graphics
   QuartzBitmapContextTest.cpp
   QuartzPaintTest.cpp
   QuartzPDFTest.cpp
-  PDFPageDemandTest.cpp
   QuartzLongStrokeTest.cpp
   QuickTimeCodecTest.cpp
   PictureCodecsTest.cpp

@@ -1,0 +1,193 @@
+#include "macos/PDFHelperClient.h"
+
+#include "linux/FontConfiguration.h"
+#include "linux/HelperProcess.h"
+#include "linux/Requests.h"
+
+#include <dlfcn.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The helper's name, beside the plug-in's library.
+constexpr char kHelperName[] = "kestrum-pdf";
+// How long the helper has to end on its own when the plug-in is unloaded.
+constexpr int kEndMilliseconds = 1000;
+
+// The helper's path: beside the shared object that holds this code (the plug-in's library, as it is
+// installed); where a program links this code itself (the tests, the tools over the drawing code),
+// the helper its build made. A plug-in never looks anywhere but beside itself.
+const std::string& helperPath() {
+    static const std::string path = [] {
+        Dl_info info{};
+        std::error_code unknown;
+        if (dladdr(reinterpret_cast<void*>(&PDFHelperOpen), &info) != 0 && info.dli_fname != nullptr) {
+            const fs::path object = fs::canonical(info.dli_fname, unknown);
+            if (!unknown && object != fs::canonical("/proc/self/exe", unknown))
+                return (object.parent_path() / kHelperName).string();
+        }
+        return std::string(PZ_PDF_HELPER_BUILD_PATH);
+    }();
+    return path;
+}
+
+struct Helper {
+    HelperProcess process;
+    PDFHelperInstance instance = 0;
+    std::uint64_t fonts = 0;                  // the font list's generation it started under
+    std::optional<std::uint64_t> followedIn;  // the request whose limits it has
+};
+
+// Never destroyed: a host may unload the plug-in from its own static destructors, and the helper is
+// ended where the plug-in is shut down.
+Helper& helper() {
+    static auto* kept = new Helper;
+    return *kept;
+}
+
+PDFHelperInstance gLastInstance = 0;
+
+// The helper, started where none runs or the fonts changed, with the host's limits of this request.
+PDFOutcome ready(Helper& h) {
+    const std::uint64_t fonts = UpdateFontConfiguration();
+    if (h.process.running() && h.fonts != fonts)
+        h.process.end();
+    if (!h.process.running()) {
+        const int error = h.process.start(helperPath(), {helperPath()});
+        if (error != 0)
+            return error == ENOMEM || error == EAGAIN ? PDFOutcome::kOutOfMemory : PDFOutcome::kNoRenderer;
+        h.instance = ++gLastInstance;
+        h.fonts = fonts;
+        h.followedIn.reset();
+    }
+    if (h.followedIn != RequestNumber()) {
+        h.process.followLimits();
+        h.followedIn = RequestNumber();
+    }
+    return PDFOutcome::kDone;
+}
+
+// How a helper that ended in a request answers it: out of memory where an allocation of its failed
+// or the kernel killed it (as its out-of-memory killer does), a page that cannot be drawn otherwise.
+PDFOutcome endedOutcome(const HelperOutcome& outcome) {
+    const bool memory = outcome.allocationFailed || outcome.end == HelperOutcome::End::kKilled;
+    return memory ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
+}
+
+// Sends the request and reads its answer of `bytes` bytes. A helper that ends meanwhile, answers
+// what is no answer, or answers that it ran out of memory (its heap is not to be trusted after)
+// is ended: the next use starts another.
+PDFOutcome exchange(Helper& h, const void* request, std::size_t count, std::span<const int> blocks,
+                    std::size_t bytes, HelperMessage& reply) {
+    if (h.process.send(request, count, blocks) != 0) {
+        h.process.end();   // it has ended, or cannot be reached: how it ended
+        return endedOutcome(h.process.outcome());
+    }
+    const HelperProcess::Received received = h.process.receive(reply);
+    if (received == HelperProcess::Received::kMessage && reply.bytes.size() == bytes)
+        return PDFOutcome::kDone;
+    if (received == HelperProcess::Received::kEnded)
+        return endedOutcome(h.process.outcome());
+    h.process.end();
+    return PDFOutcome::kNotADocument;
+}
+
+// The outcome the answer gives, the helper ended where that is a want of memory or of poppler.
+PDFOutcome answered(Helper& h, PDFOutcome outcome) {
+    if (outcome == PDFOutcome::kOutOfMemory || outcome == PDFOutcome::kNoRenderer)
+        h.process.end();
+    return outcome;
+}
+
+template <typename Answer>
+Answer answerOf(const HelperMessage& reply) {
+    Answer answer;
+    std::memcpy(&answer, reply.bytes.data(), sizeof answer);
+    return answer;
+}
+
+} // namespace
+
+PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes) {
+    PDFHelperOpened opened;
+    Helper& h = helper();
+    opened.answer.outcome = ready(h);
+    if (opened.answer.outcome != PDFOutcome::kDone)
+        return opened;
+    opened.instance = h.instance;
+    PDFOpenRequest request;
+    request.document = document;
+    const int block = bytes.descriptor();
+    HelperMessage reply;
+    opened.answer.outcome = exchange(h, &request, sizeof request, {&block, 1}, sizeof(PDFOpenAnswer), reply);
+    if (opened.answer.outcome != PDFOutcome::kDone)
+        return opened;
+    opened.answer = answerOf<PDFOpenAnswer>(reply);
+    opened.answer.outcome = answered(h, opened.answer.outcome);
+    if (opened.answer.outcome != PDFOutcome::kDone || opened.answer.pages == 0)
+        return opened;
+    // The pages' sizes, exactly two doubles a page.
+    if (reply.descriptors.size() != 1 || opened.pageSizes.map(std::move(reply.descriptors[0])) != 0 ||
+        opened.pageSizes.size() != std::size_t{opened.answer.pages} * 2 * sizeof(double)) {
+        h.process.end();
+        opened.answer.outcome = PDFOutcome::kNotADocument;
+    }
+    return opened;
+}
+
+PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& pixels,
+                         const SharedMemory& clips, SharedMemory& operations) {
+    Helper& h = helper();
+    if (!h.process.running() || h.instance != instance)
+        return PDFOutcome::kNotADocument;
+    if (const PDFOutcome outcome = ready(h); outcome != PDFOutcome::kDone || h.instance != instance)
+        return outcome == PDFOutcome::kDone ? PDFOutcome::kNotADocument : outcome;
+    std::vector<int> blocks;
+    if (request.target == PDFTarget::kPixels)
+        blocks.push_back(pixels.descriptor());
+    if (request.clips > 0)
+        blocks.push_back(clips.descriptor());
+    HelperMessage reply;
+    PDFOutcome outcome = exchange(h, &request, sizeof request, blocks, sizeof(PDFDrawAnswer), reply);
+    if (outcome != PDFOutcome::kDone)
+        return outcome;
+    const PDFDrawAnswer answer = answerOf<PDFDrawAnswer>(reply);
+    outcome = answered(h, answer.outcome);
+    if (outcome != PDFOutcome::kDone || request.target != PDFTarget::kOperations)
+        return outcome;
+    if (reply.descriptors.size() != 1 || operations.map(std::move(reply.descriptors[0])) != 0 ||
+        operations.size() != answer.operationBytes) {
+        h.process.end();
+        return PDFOutcome::kNotADocument;
+    }
+    return PDFOutcome::kDone;
+}
+
+PDFHelperInstance PDFHelperRunning() {
+    const Helper& h = helper();
+    return h.process.running() ? h.instance : 0;
+}
+
+void PDFHelperClose(PDFHelperInstance instance, std::uint32_t document) {
+    Helper& h = helper();
+    if (!h.process.running() || h.instance != instance)
+        return;
+    PDFCloseRequest request;
+    request.document = document;
+    if (h.process.send(&request, sizeof request) != 0)
+        h.process.end();
+}
+
+void PDFHelperEnd() {
+    Helper& h = helper();
+    if (h.process.running())
+        h.process.finish(kEndMilliseconds);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// The plug-in's side of its PDF helper (PDFHelperMain.cpp): the process in which poppler reads and
+// draws the PDF documents of the requests, so that nothing poppler does (it ends its process where
+// an allocation fails, and can run long on a page) ends or holds the host. The helper is started
+// at the first document a request opens, never for a request without one, and kept for the
+// requests after it; at the first use in each request it is given the host's resource limits as
+// they stand, and it is started anew where the fonts have changed since it started (poppler draws
+// a document's fonts that it does not embed from the font list as it found it) or where it has
+// ended. Where it ends within a request, what it held is gone: a document opened in it is opened
+// again in the next helper.
+#include "linux/SharedMemory.h"
+#include "macos/PDFHelperProtocol.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// Which helper a document was opened in: another number is another process.
+using PDFHelperInstance = std::uint64_t;
+
+// What opening a document answered, and which helper holds it.
+struct PDFHelperOpened {
+    PDFOpenAnswer answer;
+    SharedMemory pageSizes;            // two doubles a page, where the document has pages
+    PDFHelperInstance instance = 0;
+};
+
+// Opens the document of the bytes (a block of exactly the document's size) under its number,
+// starting the helper where none runs. A helper that cannot be started for want of memory or
+// processes answers kOutOfMemory, one that cannot be found or run kNoRenderer (the next use tries
+// again); a helper that ends as it reads answers kOutOfMemory where it ran out of memory (an
+// allocation of its failed, or the kernel killed it) and kNotADocument otherwise.
+PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes);
+
+// Draws a page of a document open in the instance, as the request says; the pixels (kPixels) come
+// back drawn in `pixels`, the operations (kOperations) in `operations`. The clip block may be
+// empty (request.clips 0). Answers as PDFHelperOpen does; kNotADocument where the instance is no
+// longer the helper running.
+PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& pixels,
+                         const SharedMemory& clips, SharedMemory& operations);
+
+// The helper running; 0 where none runs.
+PDFHelperInstance PDFHelperRunning();
+
+// Forgets the document in the instance, if that helper still runs.
+void PDFHelperClose(PDFHelperInstance instance, std::uint32_t document);
+
+// Ends the helper and waits for it (its processor time then counts in the host's), as the plug-in
+// does when it is unloaded.
+void PDFHelperEnd();

@@ -1,0 +1,23 @@
+// The PDF helper: the process of the plug-in's own in which poppler reads and draws PDF documents,
+// so that what poppler does where it cannot allocate (it ends its process) or where a page holds it
+// ends or holds this process and never the host's. Started by the plug-in (PDFHelperClient), it
+// answers the requests of its channel one at a time until the plug-in closes it or ends.
+#include "linux/HelperChannel.h"
+#include "linux/HelperChild.h"
+#include "macos/PDFHelperPages.h"
+
+int main() {
+    if (BeginHelper() != 0)
+        return 1;
+    PDFHelperPages pages;
+    for (;;) {
+        HelperMessage message;
+        HelperOutcomeRecord record;
+        int error = 0;
+        const HelperPacket packet = ReceiveHelperPacket(kHelperChannel, true, message, record, error);
+        if (packet == HelperPacket::kEnd)
+            return 0;
+        if (packet != HelperPacket::kMessage || !pages.answer(message, kHelperChannel))
+            return 1;
+    }
+}

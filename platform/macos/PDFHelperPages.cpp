@@ -1,0 +1,321 @@
+#include "macos/PDFHelperPages.h"
+
+#include "linux/HelperChild.h"
+#include "linux/SharedMemory.h"
+#include "macos/LazyLibrary.h"
+#include "macos/PDFEncryption.h"
+
+#include <cairo-script.h>
+#include <cairo.h>
+#include <poppler.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+// poppler's GLib interface with the GLib and cairo calls the helper makes, all bound from the
+// renderer's libraries as they are loaded with it.
+struct PopplerCalls {
+    decltype(&poppler_document_new_from_bytes) newFromBytes = nullptr;
+    decltype(&poppler_document_get_permissions) permissions = nullptr;
+    decltype(&poppler_document_get_n_pages) pageCount = nullptr;
+    decltype(&poppler_document_get_page) page = nullptr;
+    decltype(&poppler_page_get_size) pageSize = nullptr;
+    decltype(&poppler_page_render) render = nullptr;
+    decltype(&poppler_error_quark) errorQuark = nullptr;
+    decltype(&g_object_unref) unref = nullptr;
+    decltype(&g_bytes_new_static) newBytes = nullptr;
+    decltype(&g_bytes_unref) unrefBytes = nullptr;
+    decltype(&g_error_free) freeError = nullptr;
+    decltype(&cairo_image_surface_create_for_data) imageSurface = nullptr;
+    decltype(&cairo_script_create_for_stream) script = nullptr;
+    decltype(&cairo_script_surface_create) scriptSurface = nullptr;
+    decltype(&cairo_surface_status) surfaceStatus = nullptr;
+    decltype(&cairo_surface_flush) flush = nullptr;
+    decltype(&cairo_surface_finish) finish = nullptr;
+    decltype(&cairo_surface_destroy) destroySurface = nullptr;
+    decltype(&cairo_device_finish) finishDevice = nullptr;
+    decltype(&cairo_device_destroy) destroyDevice = nullptr;
+    decltype(&cairo_create) create = nullptr;
+    decltype(&cairo_destroy) destroy = nullptr;
+    decltype(&cairo_status) status = nullptr;
+    decltype(&cairo_get_target) target = nullptr;
+    decltype(&cairo_identity_matrix) identityMatrix = nullptr;
+    decltype(&cairo_set_matrix) setMatrix = nullptr;
+    decltype(&cairo_new_path) newPath = nullptr;
+    decltype(&cairo_append_path) appendPath = nullptr;
+    decltype(&cairo_rectangle) rectangle = nullptr;
+    decltype(&cairo_set_fill_rule) setFillRule = nullptr;
+    decltype(&cairo_set_antialias) setAntialias = nullptr;
+    decltype(&cairo_set_tolerance) setTolerance = nullptr;
+    decltype(&cairo_clip) clip = nullptr;
+};
+
+bool bindPoppler(void* library, PopplerCalls& c) {
+    return quartzBind(library, "poppler_document_new_from_bytes", c.newFromBytes) &&
+           quartzBind(library, "poppler_document_get_permissions", c.permissions) &&
+           quartzBind(library, "poppler_document_get_n_pages", c.pageCount) &&
+           quartzBind(library, "poppler_document_get_page", c.page) &&
+           quartzBind(library, "poppler_page_get_size", c.pageSize) &&
+           quartzBind(library, "poppler_page_render", c.render) &&
+           quartzBind(library, "poppler_error_quark", c.errorQuark) &&
+           quartzBind(library, "g_object_unref", c.unref) && quartzBind(library, "g_bytes_new_static", c.newBytes) &&
+           quartzBind(library, "g_bytes_unref", c.unrefBytes) && quartzBind(library, "g_error_free", c.freeError) &&
+           quartzBind(library, "cairo_image_surface_create_for_data", c.imageSurface) &&
+           quartzBind(library, "cairo_script_create_for_stream", c.script) &&
+           quartzBind(library, "cairo_script_surface_create", c.scriptSurface) &&
+           quartzBind(library, "cairo_surface_status", c.surfaceStatus) &&
+           quartzBind(library, "cairo_surface_flush", c.flush) && quartzBind(library, "cairo_surface_finish", c.finish) &&
+           quartzBind(library, "cairo_surface_destroy", c.destroySurface) &&
+           quartzBind(library, "cairo_device_finish", c.finishDevice) &&
+           quartzBind(library, "cairo_device_destroy", c.destroyDevice) && quartzBind(library, "cairo_create", c.create) &&
+           quartzBind(library, "cairo_destroy", c.destroy) && quartzBind(library, "cairo_status", c.status) &&
+           quartzBind(library, "cairo_get_target", c.target) &&
+           quartzBind(library, "cairo_identity_matrix", c.identityMatrix) &&
+           quartzBind(library, "cairo_set_matrix", c.setMatrix) && quartzBind(library, "cairo_new_path", c.newPath) &&
+           quartzBind(library, "cairo_append_path", c.appendPath) && quartzBind(library, "cairo_rectangle", c.rectangle) &&
+           quartzBind(library, "cairo_set_fill_rule", c.setFillRule) &&
+           quartzBind(library, "cairo_set_antialias", c.setAntialias) &&
+           quartzBind(library, "cairo_set_tolerance", c.setTolerance) && quartzBind(library, "cairo_clip", c.clip);
+}
+
+// The renderer, loaded at the first document; null where it cannot be, `outOfMemory` telling
+// whether the process had no memory to map it.
+const PopplerCalls* poppler(bool* outOfMemory) {
+    return quartzLoadCalls(PZ_POPPLER_LIBRARY, bindPoppler, outOfMemory);
+}
+
+bool send(int channel, const void* answer, std::size_t bytes, std::span<const int> blocks = {}) {
+    return SendHelperMessage(channel, answer, bytes, blocks, true) == 0;
+}
+
+// A block of shared memory holding the bytes; none where there is no memory for it.
+bool blockOf(const void* bytes, std::size_t size, SharedMemory& block) {
+    if (block.create(size) != 0)
+        return false;
+    std::memcpy(block.data(), bytes, size);
+    return true;
+}
+
+// The drawing's outcome as cairo's context and target tell it: poppler's cairo output draws on,
+// and says nothing, where cairo refuses a step (a surface too large, no memory for a group).
+PDFOutcome drawingOutcome(const PopplerCalls& c, cairo_t* cairo) {
+    cairo_status_t status = c.status(cairo);
+    if (status == CAIRO_STATUS_SUCCESS)
+        status = c.surfaceStatus(c.target(cairo));
+    if (status == CAIRO_STATUS_NO_MEMORY || HelperAllocationFailed())
+        return PDFOutcome::kOutOfMemory;
+    return status == CAIRO_STATUS_SUCCESS ? PDFOutcome::kDone : PDFOutcome::kNotADocument;
+}
+
+// The context's clip, path by path in device space, as the request's block lists them.
+bool applyClips(const PopplerCalls& c, cairo_t* cairo, const SharedMemory& block, std::uint32_t clips) {
+    std::size_t at = 0;
+    for (std::uint32_t i = 0; i < clips; ++i) {
+        PDFClipHeader header;
+        if (block.size() - at < sizeof header)
+            return false;
+        std::memcpy(&header, block.data() + at, sizeof header);
+        at += sizeof header;
+        if (header.data > (block.size() - at) / sizeof(cairo_path_data_t))
+            return false;
+        std::vector<cairo_path_data_t> data(static_cast<std::size_t>(header.data));
+        std::memcpy(data.data(), block.data() + at, data.size() * sizeof(cairo_path_data_t));
+        at += data.size() * sizeof(cairo_path_data_t);
+        const cairo_path_t path{CAIRO_STATUS_SUCCESS, data.data(), static_cast<int>(data.size())};
+        c.identityMatrix(cairo);
+        c.newPath(cairo);
+        c.appendPath(cairo, &path);
+        c.setFillRule(cairo, static_cast<cairo_fill_rule_t>(header.fillRule));
+        c.setAntialias(cairo, static_cast<cairo_antialias_t>(header.antialias));
+        c.setTolerance(cairo, header.tolerance);
+        c.clip(cairo);
+    }
+    return true;
+}
+
+cairo_status_t appendToScript(void* closure, const unsigned char* data, unsigned int length) {
+    try {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
+}
+
+} // namespace
+
+struct PDFHelperPages::Document {
+    const PopplerCalls* calls = nullptr;
+    SharedMemory bytes;                  // what poppler reads the document from, without a copy
+    PopplerDocument* document = nullptr;
+    ~Document() {
+        if (document != nullptr)
+            calls->unref(document);
+    }
+};
+
+PDFHelperPages::PDFHelperPages() = default;
+
+PDFHelperPages::~PDFHelperPages() = default;
+
+bool PDFHelperPages::answer(HelperMessage& message, int channel) {
+    PDFMessageKind kind{};
+    if (message.bytes.size() < sizeof kind)
+        return false;
+    std::memcpy(&kind, message.bytes.data(), sizeof kind);
+    if (kind == PDFMessageKind::kOpen && message.bytes.size() == sizeof(PDFOpenRequest)) {
+        PDFOpenRequest request;
+        std::memcpy(&request, message.bytes.data(), sizeof request);
+        return open(request, message, channel);
+    }
+    if (kind == PDFMessageKind::kDraw && message.bytes.size() == sizeof(PDFDrawRequest)) {
+        PDFDrawRequest request;
+        std::memcpy(&request, message.bytes.data(), sizeof request);
+        return draw(request, message, channel);
+    }
+    if (kind == PDFMessageKind::kClose && message.bytes.size() == sizeof(PDFCloseRequest)) {
+        PDFCloseRequest request;
+        std::memcpy(&request, message.bytes.data(), sizeof request);
+        mDocuments.erase(request.document);
+        return true;
+    }
+    return false;
+}
+
+bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message, int channel) {
+    PDFOpenAnswer answer;
+    auto document = std::make_unique<Document>();
+    if (message.descriptors.size() != 1)
+        return false;
+    if (const int error = document->bytes.map(std::move(message.descriptors[0])); error != 0) {
+        answer.outcome = PDFOutcome::kOutOfMemory;
+        return error == ENOMEM && send(channel, &answer, sizeof answer);
+    }
+    bool outOfMemory = false;
+    document->calls = poppler(&outOfMemory);
+    if (document->calls == nullptr) {
+        answer.outcome = outOfMemory ? PDFOutcome::kOutOfMemory : PDFOutcome::kNoRenderer;
+        return send(channel, &answer, sizeof answer);
+    }
+    const PopplerCalls& c = *document->calls;
+    GBytes* data = c.newBytes(document->bytes.data(), document->bytes.size());
+    GError* error = nullptr;
+    document->document = c.newFromBytes(data, nullptr, &error);
+    c.unrefBytes(data);
+    const bool needsPassword =
+        document->document == nullptr && error != nullptr && error->domain == c.errorQuark() &&
+        error->code == POPPLER_ERROR_ENCRYPTED;
+    if (error != nullptr)
+        c.freeError(error);
+    SharedMemory sizes;
+    if (document->document != nullptr) {
+        answer.encrypted = pdfencryption::isEncrypted(document->bytes.data(), document->bytes.size(), &outOfMemory);
+        const PopplerPermissions permissions = c.permissions(document->document);
+        answer.allowsCopying = (permissions & POPPLER_PERMISSIONS_OK_TO_COPY) != 0;
+        answer.allowsPrinting = (permissions & POPPLER_PERMISSIONS_OK_TO_PRINT) != 0;
+        const int pages = c.pageCount(document->document);
+        std::vector<double> boxes;
+        for (int i = 0; i < pages; ++i) {
+            PopplerPage* page = c.page(document->document, i);
+            double width = 0;
+            double height = 0;
+            if (page != nullptr) {
+                c.pageSize(page, &width, &height);
+                c.unref(page);
+            }
+            boxes.push_back(width);
+            boxes.push_back(height);
+        }
+        answer.pages = static_cast<std::uint32_t>(pages > 0 ? pages : 0);
+        if (!boxes.empty() && !blockOf(boxes.data(), boxes.size() * sizeof(double), sizes))
+            outOfMemory = true;
+    }
+    if (outOfMemory || HelperAllocationFailed())
+        answer.outcome = PDFOutcome::kOutOfMemory;
+    else if (needsPassword)
+        answer.outcome = PDFOutcome::kLocked;
+    else if (document->document == nullptr)
+        answer.outcome = PDFOutcome::kNotADocument;
+    if (answer.outcome == PDFOutcome::kDone)
+        mDocuments[request.document] = std::move(document);
+    const int block = sizes.descriptor();
+    return answer.outcome == PDFOutcome::kDone && block >= 0 ? send(channel, &answer, sizeof answer, {&block, 1})
+                                                             : send(channel, &answer, sizeof answer);
+}
+
+bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message, int channel) {
+    PDFDrawAnswer answer;
+    const auto found = mDocuments.find(request.document);
+    const bool pixels = request.target == PDFTarget::kPixels;
+    const std::size_t blocks = (pixels ? 1u : 0u) + (request.clips > 0 ? 1u : 0u);
+    if (found == mDocuments.end() || message.descriptors.size() != blocks || request.width <= 0 ||
+        request.height <= 0)
+        return false;
+    const PopplerCalls& c = *found->second->calls;
+    SharedMemory target;
+    SharedMemory clips;
+    const int error = pixels ? target.map(std::move(message.descriptors[0])) : 0;
+    const int clipError = error == 0 && request.clips > 0 ? clips.map(std::move(message.descriptors.back())) : 0;
+    if (error != 0 || clipError != 0) {
+        // No room to map the blocks is a want of memory; anything else no request of ours.
+        answer.outcome = PDFOutcome::kOutOfMemory;
+        return (error == ENOMEM || clipError == ENOMEM) && send(channel, &answer, sizeof answer);
+    }
+    const auto height = static_cast<std::size_t>(request.height);
+    if (pixels && (request.stride < request.width * 4 || target.size() / static_cast<std::size_t>(request.stride) < height))
+        return false;
+    PopplerPage* page = c.page(found->second->document, static_cast<int>(request.page));
+    if (page == nullptr) {
+        answer.outcome = HelperAllocationFailed() ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
+        return send(channel, &answer, sizeof answer);
+    }
+    std::string operations;
+    cairo_device_t* script = pixels ? nullptr : c.script(appendToScript, &operations);
+    cairo_surface_t* surface =
+        pixels ? c.imageSurface(target.data(), CAIRO_FORMAT_ARGB32, request.width, request.height, request.stride)
+               : c.scriptSurface(script, CAIRO_CONTENT_COLOR_ALPHA, request.width, request.height);
+    cairo_t* cairo = c.create(surface);
+    if (!applyClips(c, cairo, clips, request.clips)) {
+        c.destroy(cairo);
+        c.destroySurface(surface);
+        c.unref(page);
+        return false;
+    }
+    c.setAntialias(cairo, static_cast<cairo_antialias_t>(request.antialias));
+    c.setTolerance(cairo, request.tolerance);
+    cairo_matrix_t matrix;
+    std::memcpy(&matrix, request.matrix, sizeof matrix);
+    c.setMatrix(cairo, &matrix);
+    c.rectangle(cairo, 0, 0, request.pageWidth, request.pageHeight);
+    c.clip(cairo);
+    c.render(page, cairo);
+    answer.outcome = drawingOutcome(c, cairo);
+    c.destroy(cairo);
+    c.unref(page);
+    if (pixels)
+        c.flush(surface);
+    else
+        c.finish(surface);
+    c.destroySurface(surface);
+    if (script != nullptr) {
+        c.finishDevice(script);
+        c.destroyDevice(script);
+    }
+    SharedMemory drawn;
+    if (!pixels && answer.outcome == PDFOutcome::kDone) {
+        answer.operationBytes = operations.size();
+        if (operations.empty() || !blockOf(operations.data(), operations.size(), drawn))
+            answer.outcome = operations.empty() ? PDFOutcome::kNotADocument : PDFOutcome::kOutOfMemory;
+    }
+    if (HelperAllocationFailed())
+        answer.outcome = PDFOutcome::kOutOfMemory;
+    const int block = drawn.descriptor();
+    return block >= 0 && answer.outcome == PDFOutcome::kDone ? send(channel, &answer, sizeof answer, {&block, 1})
+                                                             : send(channel, &answer, sizeof answer);
+}

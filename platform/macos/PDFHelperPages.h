@@ -1,0 +1,33 @@
+#pragma once
+
+// The PDF helper's own side: the documents the plug-in opened in it, read and drawn with poppler.
+// poppler and its libraries (GLib, cairo) are loaded at the first document, so that a helper that
+// cannot map them says why (no memory, or no library) instead of ending at its start.
+#include "linux/HelperChannel.h"
+#include "macos/PDFHelperProtocol.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class SharedMemory;
+
+class PDFHelperPages {
+public:
+    PDFHelperPages();
+    ~PDFHelperPages();
+    PDFHelperPages(const PDFHelperPages&) = delete;
+    PDFHelperPages& operator=(const PDFHelperPages&) = delete;
+
+    // Answers one request on the channel (a close needs no answer): false where the request is
+    // none of ours or its answer could not be sent, after which the helper ends.
+    bool answer(HelperMessage& request, int channel);
+
+private:
+    struct Document;
+
+    bool open(const PDFOpenRequest& request, HelperMessage& message, int channel);
+    bool draw(const PDFDrawRequest& request, HelperMessage& message, int channel);
+
+    std::map<std::uint32_t, std::unique_ptr<Document>> mDocuments;
+};

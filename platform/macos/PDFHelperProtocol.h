@@ -1,0 +1,94 @@
+#pragma once
+
+// The messages between the plug-in and its PDF helper (the process that reads and draws PDF
+// documents with poppler, so that nothing poppler does ends or holds the host). Each request is
+// one message whose first field names it; the answer is one message of the matching kind. Large
+// contents travel in shared memory sent with the message: the document's bytes, the pixels a page
+// is drawn onto, the clip it is drawn under, the drawing's operations.
+#include <cstdint>
+
+enum class PDFMessageKind : std::uint32_t {
+    kOpen = 1,   // PDFOpenRequest with the document's bytes; answered by PDFOpenAnswer
+    kDraw = 2,   // PDFDrawRequest; answered by PDFDrawAnswer
+    kClose = 3,  // PDFCloseRequest; not answered
+};
+
+// How a request went.
+enum class PDFOutcome : std::uint32_t {
+    kDone = 0,
+    kNotADocument = 1,  // no document poppler reads; or a page that cannot be drawn
+    kLocked = 2,        // a document that needs a password: it opens, with no page
+    kOutOfMemory = 3,   // an allocation failed in the helper (the helper is then ended)
+    kNoRenderer = 4,    // poppler could not be loaded, for want of the library
+};
+
+// Opens the document of the bytes sent with it (one block of shared memory, exactly its size)
+// under the host's number for it, which later requests name.
+struct PDFOpenRequest {
+    PDFMessageKind kind = PDFMessageKind::kOpen;
+    std::uint32_t document = 0;
+};
+
+// The document as poppler reads it. Sent with a block of the pages' sizes in points (two doubles a
+// page, width and height of the page's visible box) where it has pages.
+struct PDFOpenAnswer {
+    PDFMessageKind kind = PDFMessageKind::kOpen;
+    PDFOutcome outcome = PDFOutcome::kDone;
+    std::uint32_t pages = 0;
+    std::uint32_t encrypted = 0;       // as pdfinfo tells it
+    std::uint32_t allowsCopying = 1;
+    std::uint32_t allowsPrinting = 1;
+};
+
+// Where a page is drawn.
+enum class PDFTarget : std::uint32_t {
+    // Onto the pixels of a surface of the context's size sent with the request (ARGB32
+    // premultiplied as cairo keeps them; those the page may cover are what lies beneath it, the
+    // others are never touched), which come back drawn in the same block. The surface is the
+    // context's own size, so that cairo draws the very pixels it would draw on the context.
+    kPixels = 1,
+    // As a drawing's operations (a cairo script), answered in a block of its own, for a vector
+    // context to replay on itself.
+    kOperations = 2,
+};
+
+// Draws a page of an open document through the context's transform and clip. The clip comes in a
+// block of its own, a list of clips, each a PDFClipHeader followed by its path's data (cairo's
+// path data, in device space); the page is clipped to its own box as well.
+struct PDFDrawRequest {
+    PDFMessageKind kind = PDFMessageKind::kDraw;
+    std::uint32_t document = 0;
+    std::uint32_t page = 0;            // from 0
+    PDFTarget target = PDFTarget::kPixels;
+    // The target surface's size in device pixels, from the device origin; kPixels: the bytes of
+    // one of its rows in the block.
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t stride = 0;
+    double matrix[6] = {1, 0, 0, 1, 0, 0};   // page space to device space, as cairo_matrix_t
+    double pageWidth = 0;                     // the page's box in page space
+    double pageHeight = 0;
+    std::uint32_t antialias = 0;              // the context's, as cairo_antialias_t
+    double tolerance = 0.1;
+    std::uint32_t clips = 0;                  // how many clips the clip block holds
+};
+
+// One clip of the list: how its path fills, its settings and how many path data follow.
+struct PDFClipHeader {
+    std::uint32_t fillRule = 0;     // cairo_fill_rule_t
+    std::uint32_t antialias = 0;    // cairo_antialias_t
+    double tolerance = 0.1;
+    std::uint64_t data = 0;         // how many cairo_path_data_t follow
+};
+
+// How the page was drawn; for operations, sent with the block of the script.
+struct PDFDrawAnswer {
+    PDFMessageKind kind = PDFMessageKind::kDraw;
+    PDFOutcome outcome = PDFOutcome::kDone;
+    std::uint64_t operationBytes = 0;   // the script's length in its block
+};
+
+struct PDFCloseRequest {
+    PDFMessageKind kind = PDFMessageKind::kClose;
+    std::uint32_t document = 0;
+};
