@@ -416,13 +416,15 @@ bool readRle(const UInt8* bytes, std::size_t size, const BmpHeader& header, Pixe
 
 namespace pictureformats {
 
-bool readBmp(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
+// Nothing but the lent room is taken: a BMP fails only as its bytes do.
+Coding readBmp(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
     BmpHeader header;
     if (!readHeader(bytes, size, header) || !decodableSize(header.width, header.height))
-        return false;
-    if (header.compression == kRle8 || header.compression == kRle4)
-        return readRle(bytes, size, header, layout, room);
-    return readUncompressed(bytes, size, header, layout, room);
+        return Coding::kFailed;
+    const bool rle = header.compression == kRle8 || header.compression == kRle4;
+    const bool read = rle ? readRle(bytes, size, header, layout, room)
+                          : readUncompressed(bytes, size, header, layout, room);
+    return read ? Coding::kDone : Coding::kFailed;
 }
 
 bool measureBmp(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
@@ -448,10 +450,10 @@ void appendLE(Bytes& file, UInt32 value, std::size_t bytes) {
 // A 24-bit file, its rows from the bottom, each padded to whole words; written a row at a
 // time, so the file is the only picture-sized buffer.
 template <typename Bytes>
-Encoding encodeBMPRowsInto(const PictureRows& rows, Bytes& file) {
+Coding encodeBMPRowsInto(const PictureRows& rows, Bytes& file) {
     file.clear();
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
-        return Encoding::kFailed;
+        return Coding::kFailed;
     try {
         const std::size_t stride = (rows.width * 3 + 3) / 4 * 4;
         const std::size_t imageSize = stride * rows.height;
@@ -486,29 +488,29 @@ Encoding encodeBMPRowsInto(const PictureRows& rows, Bytes& file) {
             }
             appendBytes(file, line.data(), stride);
         }
-        return Encoding::kDone;
+        return Coding::kDone;
     } catch (const std::bad_alloc&) {
         file.clear();   // no exception leaves the encoder
-        return Encoding::kOutOfMemory;
+        return Coding::kOutOfMemory;
     } catch (...) {
         file.clear();
-        return Encoding::kFailed;
+        return Coding::kFailed;
     }
 }
 
 } // namespace
 
 bool encodeBMPRows(const PictureRows& rows, std::vector<UInt8>& file, bool* outOfMemory) {
-    return encodingAnswer(encodeBMPRowsInto(rows, file), outOfMemory);
+    return codingAnswer(encodeBMPRowsInto(rows, file), outOfMemory);
 }
 
 bool encodeBMPRows(const PictureRows& rows, PictureBytes& file, bool* outOfMemory) {
-    return encodingAnswer(encodeBMPRowsInto(rows, file), outOfMemory);
+    return codingAnswer(encodeBMPRowsInto(rows, file), outOfMemory);
 }
 
-bool encodeBMP(const PictureRGBA& picture, std::vector<UInt8>& file) {
+bool encodeBMP(const PictureRGBA& picture, std::vector<UInt8>& file, bool* outOfMemory) {
     if (!validPicture(picture))
-        return false;
+        return codingAnswer(Coding::kFailed, outOfMemory);
     const UInt8* pixels = picture.pixels.data();
     const std::size_t width = picture.width;
     return encodeBMPRows({width, picture.height,
@@ -516,5 +518,5 @@ bool encodeBMP(const PictureRGBA& picture, std::vector<UInt8>& file) {
                               rowOverWhite(pixels + y * width * 4, width, scratch, 4);
                               return static_cast<const UInt8*>(scratch);
                           }},
-                         file);
+                         file, outOfMemory);
 }

@@ -229,9 +229,11 @@ CGImage* quartzDecodedImage(const UInt8* bytes, std::size_t size, bool* outOfMem
         }
         return surface != nullptr ? cairo_image_surface_get_data(surface) : nullptr;
     };
-    const bool decoded = decodePictureInto(bytes, size, PixelLayout::kPremultipliedARGB, room);
+    bool decoderWantedMemory = false;
+    const bool decoded =
+        decodePictureInto(bytes, size, PixelLayout::kPremultipliedARGB, room, &decoderWantedMemory);
     if (outOfMemory != nullptr)
-        *outOfMemory = noRoom;
+        *outOfMemory = !decoded && (noRoom || decoderWantedMemory);
     if (!decoded) {
         if (surface != nullptr)
             cairo_surface_destroy(surface);
@@ -243,10 +245,13 @@ CGImage* quartzDecodedImage(const UInt8* bytes, std::size_t size, bool* outOfMem
 
 namespace {
 
-CGImageRef decodedImage(CGDataProviderRef source, PictureFormat format, bool shouldInterpolate) {
+CGImageRef decodedImage(CGDataProviderRef source, PictureFormat format, bool shouldInterpolate,
+                        bool* outOfMemory = nullptr) {
+    if (outOfMemory != nullptr)
+        *outOfMemory = false;
     if (source == nullptr || pictureFormatOf(source->data, source->size) != format)
         return nullptr;
-    CGImage* image = quartzDecodedImage(source->data, source->size);
+    CGImage* image = quartzDecodedImage(source->data, source->size, outOfMemory);
     if (image != nullptr)
         image->interpolate = shouldInterpolate;
     return image;
@@ -262,6 +267,16 @@ CGImageRef CGImageCreateWithPNGDataProvider(CGDataProviderRef source, const CGFl
 CGImageRef CGImageCreateWithJPEGDataProvider(CGDataProviderRef source, const CGFloat*, bool shouldInterpolate,
                                              CGColorRenderingIntent) {
     return decodedImage(source, PictureFormat::kJPEG, shouldInterpolate);
+}
+
+CGImageRef CGImageCreateWithPNGDataProviderChecked(CGDataProviderRef source, bool shouldInterpolate,
+                                                   bool* outOfMemory) {
+    return decodedImage(source, PictureFormat::kPNG, shouldInterpolate, outOfMemory);
+}
+
+CGImageRef CGImageCreateWithJPEGDataProviderChecked(CGDataProviderRef source, bool shouldInterpolate,
+                                                    bool* outOfMemory) {
+    return decodedImage(source, PictureFormat::kJPEG, shouldInterpolate, outOfMemory);
 }
 
 std::size_t CGImageGetWidth(CGImageRef image) { return image == nullptr ? 0 : image->width; }

@@ -51,6 +51,13 @@ CGImageRef CGImageCreateWithPNGDataProvider(CGDataProviderRef source, const CGFl
                                             bool shouldInterpolate, CGColorRenderingIntent intent);
 CGImageRef CGImageCreateWithJPEGDataProvider(CGDataProviderRef source, const CGFloat* decode,
                                              bool shouldInterpolate, CGColorRenderingIntent intent);
+// Not Quartz calls: the two above (no decode array, the default intent), where `outOfMemory`
+// tells a null answer for want of memory (for the image or its decoding) from bytes that are no
+// such picture.
+CGImageRef CGImageCreateWithPNGDataProviderChecked(CGDataProviderRef source, bool shouldInterpolate,
+                                                   bool* outOfMemory);
+CGImageRef CGImageCreateWithJPEGDataProviderChecked(CGDataProviderRef source, bool shouldInterpolate,
+                                                    bool* outOfMemory);
 std::size_t CGImageGetWidth(CGImageRef image);
 std::size_t CGImageGetHeight(CGImageRef image);
 CGImageRef CGImageRetain(CGImageRef image);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <new>
 #include <vector>
 
 #include <gif_lib.h>
@@ -57,8 +58,11 @@ bool bindGif(void* library, GifCalls& calls) {
            quartzBind(library, "GifFreeMapObject", calls.freeMapObject);
 }
 
-// Null when giflib cannot be loaded: GIF pictures then fail as unreadable ones do.
-const GifCalls* gifLibrary() { return quartzLoadCalls(PZ_GIF_LIBRARY, bindGif); }
+// Null when giflib cannot be loaded: GIF pictures then fail as unreadable ones do, or for want of
+// memory where the process could not map it, which `outOfMemory` tells.
+const GifCalls* gifLibrary(bool* outOfMemory = nullptr) {
+    return quartzLoadCalls(PZ_GIF_LIBRARY, bindGif, outOfMemory);
+}
 
 // GIF over memory.
 
@@ -78,32 +82,52 @@ int gifRead(GifFileType* gif, GifByteType* buffer, int count) {
     return static_cast<int>(n);
 }
 
-// Runs `step(calls, gif)` on a reader of the bytes; false when giflib cannot be loaded, the
-// bytes do not open, or the step fails.
+// Runs `step(calls, gif)` on a reader of the bytes; failed when giflib cannot be loaded, the
+// bytes do not open, or the step fails; out of memory where giflib could not be mapped, or it or
+// the step found no memory (giflib says so by its error code).
 template <typename Step>
-bool withGifReader(const UInt8* bytes, std::size_t size, Step step) {
-    const GifCalls* calls = gifLibrary();
+Coding withGifReader(const UInt8* bytes, std::size_t size, Step step) {
+    bool libraryWantedMemory = false;
+    const GifCalls* calls = gifLibrary(&libraryWantedMemory);
     if (calls == nullptr)
-        return false;
+        return libraryWantedMemory ? Coding::kOutOfMemory : Coding::kFailed;
     GifInput input{bytes, size, 0};
     int error = 0;
     GifFileType* gif = calls->dOpen(&input, gifRead, &error);
     if (gif == nullptr)
-        return false;
-    bool ok = false;
+        return error == D_GIF_ERR_NOT_ENOUGH_MEM ? Coding::kOutOfMemory : Coding::kFailed;
+    Coding outcome = Coding::kFailed;
     try {
-        ok = step(*calls, gif);
+        if (step(*calls, gif))
+            outcome = Coding::kDone;
+        else if (gif->Error == D_GIF_ERR_NOT_ENOUGH_MEM)
+            outcome = Coding::kOutOfMemory;
+    } catch (const std::bad_alloc&) {
+        outcome = Coding::kOutOfMemory;   // the reader is closed all the same
     } catch (...) {
-        ok = false;   // out of memory: the reader is closed all the same
+        outcome = Coding::kFailed;
     }
     calls->dClose(gif, &error);
-    return ok;
+    return outcome;
 }
 
+// The file being written, and whether it could not grow: giflib takes a write that came short
+// as its own failure, and no exception may cross it.
+struct GifOutput {
+    std::vector<UInt8>* file;
+    bool ranOut = false;
+};
+
 int gifWrite(GifFileType* gif, const GifByteType* buffer, int count) {
-    auto* output = static_cast<std::vector<UInt8>*>(gif->UserData);
-    if (count > 0)
-        output->insert(output->end(), buffer, buffer + count);
+    auto* output = static_cast<GifOutput*>(gif->UserData);
+    if (count <= 0)
+        return count;
+    try {
+        output->file->insert(output->file->end(), buffer, buffer + count);
+    } catch (const std::bad_alloc&) {
+        output->ranOut = true;
+        return 0;
+    }
     return count;
 }
 
@@ -161,12 +185,14 @@ std::vector<GifByteType> gifIndexes(const PictureRows& rows, std::vector<UInt32>
     return indexes;
 }
 
+// False when giflib refuses a step; throws std::bad_alloc where memory runs out before giflib
+// holds the picture.
 bool writeGif(const GifCalls& calls, GifFileType* gif, const PictureRows& rows) {
     std::vector<UInt32> palette;
     std::vector<GifByteType> indexes = gifIndexes(rows, palette);
     ColorMapObject* map = calls.makeMapObject(256, nullptr);
     if (map == nullptr)
-        return false;
+        throw std::bad_alloc();   // 256 entries are always a table it makes, where it finds room
     for (std::size_t i = 0; i < 256; ++i) {
         map->Colors[i].Red = static_cast<GifByteType>(palette[i] >> 16);
         map->Colors[i].Green = static_cast<GifByteType>(palette[i] >> 8);
@@ -292,14 +318,14 @@ bool readGifRecords(const GifCalls& calls, GifFileType* gif, PixelLayout layout,
 
 namespace pictureformats {
 
-bool readGif(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
+Coding readGif(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
     return withGifReader(bytes, size, [&](const GifCalls& calls, GifFileType* gif) {
         return readGifRecords(calls, gif, layout, room);
     });
 }
 
 // The logical screen, which the decoder fills.
-bool measureGif(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
+Coding measureGif(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
     return withGifReader(bytes, size, [&](const GifCalls&, GifFileType* gif) {
         width = static_cast<std::size_t>(std::max(gif->SWidth, 0));
         height = static_cast<std::size_t>(std::max(gif->SHeight, 0));
@@ -309,23 +335,47 @@ bool measureGif(const UInt8* bytes, std::size_t size, std::size_t& width, std::s
 
 }  // namespace pictureformats
 
-bool encodeGIFRows(const PictureRows& rows, std::vector<UInt8>& file) {
+namespace {
+
+Coding encodeGIFRowsInto(const PictureRows& rows, std::vector<UInt8>& file) {
     file.clear();
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
-        return false;
-    const GifCalls* calls = gifLibrary();
+        return Coding::kFailed;
+    bool libraryWantedMemory = false;
+    const GifCalls* calls = gifLibrary(&libraryWantedMemory);
     if (calls == nullptr)
-        return false;
+        return libraryWantedMemory ? Coding::kOutOfMemory : Coding::kFailed;
+    GifOutput output{&file};
     int error = 0;
-    GifFileType* gif = calls->eOpen(&file, gifWrite, &error);
+    GifFileType* gif = calls->eOpen(&output, gifWrite, &error);
     if (gif == nullptr)
-        return false;
-    const bool ok = writeGif(*calls, gif, rows);
-    return calls->eClose(gif, &error) == GIF_OK && ok;
+        return error == E_GIF_ERR_NOT_ENOUGH_MEM ? Coding::kOutOfMemory : Coding::kFailed;
+    bool written = false;
+    bool ranOut = false;
+    try {
+        written = writeGif(*calls, gif, rows);
+    } catch (const std::bad_alloc&) {
+        ranOut = true;   // the writer is closed all the same
+    } catch (...) {
+        written = false;   // any other failure is the encoder's own
+    }
+    ranOut = ranOut || gif->Error == E_GIF_ERR_NOT_ENOUGH_MEM;
+    const bool closed = calls->eClose(gif, &error) == GIF_OK;   // frees the writer
+    if (written && closed)
+        return Coding::kDone;
+    file.clear();
+    const bool wantedMemory = ranOut || output.ranOut || error == E_GIF_ERR_NOT_ENOUGH_MEM;
+    return wantedMemory ? Coding::kOutOfMemory : Coding::kFailed;
 }
 
-bool encodeGIF(const PictureRGBA& picture, std::vector<UInt8>& file) {
+}  // namespace
+
+bool encodeGIFRows(const PictureRows& rows, std::vector<UInt8>& file, bool* outOfMemory) {
+    return codingAnswer(encodeGIFRowsInto(rows, file), outOfMemory);
+}
+
+bool encodeGIF(const PictureRGBA& picture, std::vector<UInt8>& file, bool* outOfMemory) {
     if (!validPicture(picture))
-        return false;
-    return encodeGIFRows(rowsOf(picture), file);
+        return codingAnswer(Coding::kFailed, outOfMemory);
+    return encodeGIFRows(rowsOf(picture), file, outOfMemory);
 }

@@ -26,6 +26,12 @@ struct JpegFailure {
 
 void jpegQuiet(j_common_ptr) {}
 
+// How libjpeg gave up: its memory manager, and the destinations here, end for want of memory
+// with JERR_OUT_OF_MEMORY; every other error is the codec's own.
+Coding jpegFailureOf(const JpegFailure& failure) {
+    return failure.manager.msg_code == JERR_OUT_OF_MEMORY ? Coding::kOutOfMemory : Coding::kFailed;
+}
+
 // Compressed bytes go straight into the caller's buffer (a vector keeps its capacity from one
 // picture to the next); libjpeg's own memory destination grows a fresh block by copies.
 template <typename Bytes>
@@ -145,11 +151,11 @@ bool decompressJpeg(jpeg_decompress_struct& info, PixelLayout layout, const Pict
     return true;
 }
 
-// Runs `step` on a decompressor reading the bytes; false when it fails or libjpeg gives up.
+// Runs `step` on a decompressor reading the bytes; failed when it fails or libjpeg gives up.
 template <typename Step>
-bool withJpegDecompressor(const UInt8* bytes, std::size_t size, Step step) {
+Coding withJpegDecompressor(const UInt8* bytes, std::size_t size, Step step) {
     if (bytes == nullptr || size == 0)
-        return false;
+        return Coding::kFailed;
     jpeg_decompress_struct info{};
     JpegFailure failure{};
     info.err = jpeg_std_error(&failure.manager);
@@ -157,13 +163,13 @@ bool withJpegDecompressor(const UInt8* bytes, std::size_t size, Step step) {
     failure.manager.output_message = jpegQuiet;
     if (setjmp(failure.jump) != 0) {
         jpeg_destroy_decompress(&info);
-        return false;
+        return jpegFailureOf(failure);
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     const bool ok = step(info);
     jpeg_destroy_decompress(&info);
-    return ok;
+    return ok ? Coding::kDone : Coding::kFailed;
 }
 
 bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality, UInt8* scratch) {
@@ -186,7 +192,7 @@ bool writeJpeg(jpeg_compress_struct& info, const PictureRows& rows, int quality,
 
 namespace pictureformats {
 
-bool readJpeg(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
+Coding readJpeg(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
     return withJpegDecompressor(bytes, size,
                                 [&](jpeg_decompress_struct& info) { return decompressJpeg(info, layout, room); });
 }
@@ -226,7 +232,7 @@ namespace {
 
 // The row buffer lives in the caller's frame: a jump back from libjpeg skips no destructor.
 template <typename Bytes>
-Encoding compressJpeg(const PictureRows& rows, int quality, Bytes& file, UInt8* scratch) {
+Coding compressJpeg(const PictureRows& rows, int quality, Bytes& file, UInt8* scratch) {
     jpeg_compress_struct info{};
     JpegFailure failure{};
     JpegDestination<Bytes> destination{};
@@ -238,28 +244,26 @@ Encoding compressJpeg(const PictureRows& rows, int quality, Bytes& file, UInt8* 
     failure.manager.error_exit = jpegFail;
     failure.manager.output_message = jpegQuiet;
     if (setjmp(failure.jump) != 0) {
-        // libjpeg's own memory manager and the destination above both end for want of memory so.
-        const bool outOfMemory = failure.manager.msg_code == JERR_OUT_OF_MEMORY;
         jpeg_destroy_compress(&info);
         file.clear();
-        return outOfMemory ? Encoding::kOutOfMemory : Encoding::kFailed;
+        return jpegFailureOf(failure);
     }
     jpeg_create_compress(&info);
     info.dest = &destination.manager;
     writeJpeg(info, rows, quality < 1 ? 1 : quality > 100 ? 100 : quality, scratch);
     jpeg_destroy_compress(&info);
-    return Encoding::kDone;
+    return Coding::kDone;
 }
 
 template <typename Bytes>
-Encoding encodeJPEGRowsInto(const PictureRows& rows, int quality, Bytes& file) {
+Coding encodeJPEGRowsInto(const PictureRows& rows, int quality, Bytes& file) {
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
-        return Encoding::kFailed;
+        return Coding::kFailed;
     std::vector<UInt8> scratch;
     try {
         scratch.resize(rows.width * 4);
     } catch (...) {
-        return Encoding::kOutOfMemory;
+        return Coding::kOutOfMemory;
     }
     return compressJpeg(rows, quality, file, scratch.data());
 }
@@ -267,21 +271,21 @@ Encoding encodeJPEGRowsInto(const PictureRows& rows, int quality, Bytes& file) {
 }  // namespace
 
 bool encodeJPEGRows(const PictureRows& rows, int quality, std::vector<UInt8>& file, bool* outOfMemory) {
-    return encodingAnswer(encodeJPEGRowsInto(rows, quality, file), outOfMemory);
+    return codingAnswer(encodeJPEGRowsInto(rows, quality, file), outOfMemory);
 }
 
 bool encodeJPEGRows(const PictureRows& rows, int quality, PictureBytes& file, bool* outOfMemory) {
-    return encodingAnswer(encodeJPEGRowsInto(rows, quality, file), outOfMemory);
+    return codingAnswer(encodeJPEGRowsInto(rows, quality, file), outOfMemory);
 }
 
-bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& file) {
+bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& file, bool* outOfMemory) {
     if (!validPicture(picture))
-        return false;
+        return codingAnswer(Coding::kFailed, outOfMemory);
     // One row at a time over white: a whole-picture copy costs more in fresh memory than
     // the conversion itself.
     const PictureRows rows{picture.width, picture.height, [&](std::size_t y, UInt8* scratch) {
                                rowOverWhite(&picture.pixels[y * picture.width * 4], picture.width, scratch, 4);
                                return static_cast<const UInt8*>(scratch);
                            }};
-    return encodeJPEGRows(rows, quality, file);
+    return encodeJPEGRows(rows, quality, file, outOfMemory);
 }

@@ -74,8 +74,8 @@ PictureFormat pictureFormatOf(const UInt8* bytes, std::size_t size) {
 
 namespace {
 
-bool decodeFormatInto(PictureFormat format, const UInt8* bytes, std::size_t size, PixelLayout layout,
-                      const PictureRoom& room) {
+Coding decodeFormatInto(PictureFormat format, const UInt8* bytes, std::size_t size, PixelLayout layout,
+                        const PictureRoom& room) {
     switch (format) {
     case PictureFormat::kPNG: return readPng(bytes, size, layout, room);
     case PictureFormat::kJPEG: return readJpeg(bytes, size, layout, room);
@@ -84,20 +84,23 @@ bool decodeFormatInto(PictureFormat format, const UInt8* bytes, std::size_t size
     case PictureFormat::kBMP: return readBmp(bytes, size, layout, room);
     case PictureFormat::kUnknown: break;
     }
-    return false;
+    return Coding::kFailed;
 }
 
 // The format named, into a picture of its own in straight RGBA; false when the bytes are of
 // another format or do not decode.
 bool decodeFormat(PictureFormat format, const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
     return pictureFormatOf(bytes, size) == format &&
-           decodeFormatInto(format, bytes, size, PixelLayout::kStraightRGBA, roomIn(picture));
+           decodeFormatInto(format, bytes, size, PixelLayout::kStraightRGBA, roomIn(picture)) ==
+               Coding::kDone;
 }
 
 }  // namespace
 
-bool decodePictureInto(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
-    return decodeFormatInto(pictureFormatOf(bytes, size), bytes, size, layout, room);
+bool decodePictureInto(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room,
+                       bool* outOfMemory) {
+    const Coding outcome = decodeFormatInto(pictureFormatOf(bytes, size), bytes, size, layout, room);
+    return codingAnswer(outcome, outOfMemory);
 }
 
 bool decodePicture(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
@@ -124,16 +127,27 @@ bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture) {
     return decodeFormat(PictureFormat::kBMP, bytes, size, picture);
 }
 
-bool measurePicture(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
-    switch (pictureFormatOf(bytes, size)) {
-    case PictureFormat::kPNG: return measurePng(bytes, size, width, height);
-    case PictureFormat::kJPEG: return measureJpeg(bytes, size, width, height);
+namespace {
+
+Coding measureFormat(PictureFormat format, const UInt8* bytes, std::size_t size, std::size_t& width,
+                     std::size_t& height) {
+    const auto byHand = [](bool measured) { return measured ? Coding::kDone : Coding::kFailed; };
+    switch (format) {
+    case PictureFormat::kPNG: return byHand(measurePng(bytes, size, width, height));
+    case PictureFormat::kJPEG: return byHand(measureJpeg(bytes, size, width, height));
     case PictureFormat::kTIFF: return measureTiff(bytes, size, width, height);
     case PictureFormat::kGIF: return measureGif(bytes, size, width, height);
-    case PictureFormat::kBMP: return measureBmp(bytes, size, width, height);
+    case PictureFormat::kBMP: return byHand(measureBmp(bytes, size, width, height));
     case PictureFormat::kUnknown: break;
     }
-    return false;
+    return Coding::kFailed;
+}
+
+}  // namespace
+
+bool measurePicture(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height,
+                    bool* outOfMemory) {
+    return codingAnswer(measureFormat(pictureFormatOf(bytes, size), bytes, size, width, height), outOfMemory);
 }
 
 PictureBytes::~PictureBytes() { std::free(mBytes); }

@@ -27,8 +27,10 @@ inline constexpr std::size_t kPictureMostPixels = std::size_t{1} << 28;
 // By the first bytes of the file.
 PictureFormat pictureFormatOf(const UInt8* bytes, std::size_t size);
 // The picture's width and height read from its header alone, without decoding any pixel;
-// false when the bytes are of no known format or their header does not read.
-bool measurePicture(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height);
+// false when the bytes are of no known format or their header does not read, or when no memory
+// was had to read it, which `outOfMemory`, when given, tells apart.
+bool measurePicture(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height,
+                    bool* outOfMemory = nullptr);
 // How a decoder lays out the pixels: straight RGBA bytes, or premultiplied words 0xAARRGGBB in
 // the machine's byte order (cairo's ARGB32), which an image surface takes as they are.
 enum class PixelLayout { kStraightRGBA, kPremultipliedARGB };
@@ -46,7 +48,10 @@ inline constexpr std::size_t kMostDecodingBytes = 1'250'000'000;
 // Any of the formats, decoded straight into the lent memory: besides it, a decoder holds a
 // few rows (or one strip or tile) at a time, never a second copy of the picture. False when
 // the bytes do not decode or no room is lent; the room's contents are then undefined.
-bool decodePictureInto(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
+// `outOfMemory`, when given, tells whether the decoder or its library found no memory for what
+// it takes besides the room (a room that found none is for its lender to tell).
+bool decodePictureInto(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room,
+                       bool* outOfMemory = nullptr);
 // Any of the formats into a picture of its own; false when the bytes do not decode.
 bool decodePicture(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 bool decodePNG(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
@@ -107,12 +112,14 @@ bool encodeJPEGRows(const PictureRows& rows, int quality, PictureBytes& file, bo
 bool encodeBMPRows(const PictureRows& rows, std::vector<UInt8>& file, bool* outOfMemory = nullptr);
 bool encodeBMPRows(const PictureRows& rows, PictureBytes& file, bool* outOfMemory = nullptr);
 // Straight RGBA rows, as for PNG; read twice (the colours first, then the indexes).
-bool encodeGIFRows(const PictureRows& rows, std::vector<UInt8>& file);
+bool encodeGIFRows(const PictureRows& rows, std::vector<UInt8>& file, bool* outOfMemory = nullptr);
 
 // PNG, TIFF and GIF keep transparency (GIF: fully transparent pixels become its transparent
-// entry); JPEG and BMP are composed over white. The JPEG quality is libjpeg's 1 .. 100.
-bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file);
-bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& file);
-bool encodeTIFF(const PictureRGBA& picture, std::vector<UInt8>& file);
-bool encodeGIF(const PictureRGBA& picture, std::vector<UInt8>& file);
-bool encodeBMP(const PictureRGBA& picture, std::vector<UInt8>& file);
+// entry); JPEG and BMP are composed over white. The JPEG quality is libjpeg's 1 .. 100. A want of
+// memory is told as by the row encoders.
+bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file, bool* outOfMemory = nullptr);
+bool encodeJPEG(const PictureRGBA& picture, int quality, std::vector<UInt8>& file,
+                bool* outOfMemory = nullptr);
+bool encodeTIFF(const PictureRGBA& picture, std::vector<UInt8>& file, bool* outOfMemory = nullptr);
+bool encodeGIF(const PictureRGBA& picture, std::vector<UInt8>& file, bool* outOfMemory = nullptr);
+bool encodeBMP(const PictureRGBA& picture, std::vector<UInt8>& file, bool* outOfMemory = nullptr);

@@ -20,14 +20,17 @@ inline bool decodableSize(std::size_t width, std::size_t height) {
     return acceptableSize(width, height) && width * height <= kPictureMostPixels;
 }
 
-// How an encoding ended, as the encoders tell their callers (see PictureCodecs.h): true when the
-// picture is encoded; a want of memory told apart where the caller asks.
-enum class Encoding { kDone, kFailed, kOutOfMemory };
+// How an encoding, a decoding or a measuring ended: done; failed on its own (bytes that do not
+// make a picture, a size it does not take, its library's refusal); or for want of memory (an
+// allocation of its own or of its library's that found none).
+enum class Coding { kDone, kFailed, kOutOfMemory };
 
-inline bool encodingAnswer(Encoding outcome, bool* outOfMemory) {
+// As the codecs answer their callers (see PictureCodecs.h): true when done; a want of memory told
+// apart where the caller asks.
+inline bool codingAnswer(Coding outcome, bool* outOfMemory) {
     if (outOfMemory != nullptr)
-        *outOfMemory = outcome == Encoding::kOutOfMemory;
-    return outcome == Encoding::kDone;
+        *outOfMemory = outcome == Coding::kOutOfMemory;
+    return outcome == Coding::kDone;
 }
 
 // Premultiplied pixels are written as the bytes of a little-endian word: B, G, R, A.
@@ -79,17 +82,19 @@ inline void appendBytes(std::vector<UInt8>& file, const UInt8* bytes, std::size_
 
 inline void appendBytes(PictureBytes& file, const UInt8* bytes, std::size_t count) { file.append(bytes, count); }
 
-// Each format's decoder into lent memory (false when the bytes do not make its picture) and its
-// measure from the header alone (false when the header does not read).
-bool readPng(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
+// Each format's decoder into lent memory (failed when the bytes do not make its picture or no room
+// is lent: a room that finds no memory is its lender's to tell) and its measure from the header
+// alone (failed when the header does not read). A format whose library takes memory of its own
+// to measure or decode answers for want of it; PNG, JPEG and BMP measure by hand and never do.
+Coding readPng(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
 bool measurePng(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height);
-bool readJpeg(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
+Coding readJpeg(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
 bool measureJpeg(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height);
-bool readTiff(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
-bool measureTiff(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height);
-bool readGif(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
-bool measureGif(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height);
-bool readBmp(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
+Coding readTiff(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
+Coding measureTiff(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height);
+Coding readGif(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
+Coding measureGif(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height);
+Coding readBmp(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room);
 bool measureBmp(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height);
 
 } // namespace pictureformats

@@ -4,6 +4,7 @@
 #include "linux/LargePages.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -285,6 +286,21 @@ void pngRead(png_structp png, png_bytep out, png_size_t count) {
 
 [[noreturn]] void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
+// libpng's memory comes from the C heap, as its own would, with a note of any allocation that
+// found none: libpng ends for that with the same jump back as for bytes that do not read.
+struct PngMemory {
+    bool ranOut = false;
+};
+
+png_voidp pngAllocate(png_structp png, png_alloc_size_t size) {
+    void* block = std::malloc(size);
+    if (block == nullptr)
+        static_cast<PngMemory*>(png_get_mem_ptr(png))->ranOut = true;
+    return block;
+}
+
+void pngRelease(png_structp, png_voidp block) { std::free(block); }
+
 void pngQuiet(png_structp, png_const_charp) {}
 
 // Every colour type and depth made eight-bit RGBA in the layout's byte order, gamma-corrected
@@ -360,15 +376,19 @@ bool readPngRows(png_structp png, png_infop info, PngInput& input, PixelLayout l
 
 namespace pictureformats {
 
-bool readPng(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
+Coding readPng(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
     if (!chunksLieWithin(bytes, size))
-        return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet);
+        return Coding::kFailed;
+    PngMemory memory;
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet, &memory,
+                                               pngAllocate, pngRelease);
     png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
     PngInput input{bytes, size, sizeof kPngSignature};   // the signature is known to be there
     const bool read = info != nullptr && readPngRows(png, info, input, layout, room);
     png_destroy_read_struct(&png, &info, nullptr);
-    return read;
+    if (read)
+        return Coding::kDone;
+    return memory.ranOut ? Coding::kOutOfMemory : Coding::kFailed;
 }
 
 // Parsed up to the size by hand, so that chunks of any length after it (text, profiles) need not
@@ -387,37 +407,37 @@ bool measurePng(const UInt8* bytes, std::size_t size, std::size_t& width, std::s
 namespace {
 
 template <typename Bytes>
-Encoding encodePNGRowsInto(const PictureRows& rows, Bytes& file) {
+Coding encodePNGRowsInto(const PictureRows& rows, Bytes& file) {
     file.clear();
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
-        return Encoding::kFailed;
+        return Coding::kFailed;
     try {
         PictureBytes deflated;
         if (!deflatedRows(rows, deflated))
-            return Encoding::kFailed;
+            return Coding::kFailed;
         writePngFile(rows, deflated, file);
-        return Encoding::kDone;
+        return Coding::kDone;
     } catch (const std::bad_alloc&) {
         file.clear();   // no exception leaves the encoder
-        return Encoding::kOutOfMemory;
+        return Coding::kOutOfMemory;
     } catch (...) {
         file.clear();
-        return Encoding::kFailed;
+        return Coding::kFailed;
     }
 }
 
 }  // namespace
 
 bool encodePNGRows(const PictureRows& rows, std::vector<UInt8>& file, bool* outOfMemory) {
-    return encodingAnswer(encodePNGRowsInto(rows, file), outOfMemory);
+    return codingAnswer(encodePNGRowsInto(rows, file), outOfMemory);
 }
 
 bool encodePNGRows(const PictureRows& rows, PictureBytes& file, bool* outOfMemory) {
-    return encodingAnswer(encodePNGRowsInto(rows, file), outOfMemory);
+    return codingAnswer(encodePNGRowsInto(rows, file), outOfMemory);
 }
 
-bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file) {
+bool encodePNG(const PictureRGBA& picture, std::vector<UInt8>& file, bool* outOfMemory) {
     if (!validPicture(picture))
-        return false;
-    return encodePNGRows(rowsOf(picture), file);
+        return codingAnswer(Coding::kFailed, outOfMemory);
+    return encodePNGRows(rowsOf(picture), file, outOfMemory);
 }

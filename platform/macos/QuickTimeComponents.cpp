@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 struct ComponentInstanceRecord {
     bool exporter = true;
@@ -67,17 +68,23 @@ bool encodesByRows(OSType fileType) {
     return fileType == kQTFileTypePNG || fileType == kQTFileTypeJPEG || fileType == kQTFileTypeBMP;
 }
 
-bool encode(const ComponentInstanceRecord& exporter, std::vector<UInt8>& file) {
-    if (encodesByRows(exporter.fileType))
-        return encodeByRows(exporter.input, exporter.fileType, exporter.quality, file);
+// GIF and TIFF, into a vector; `outOfMemory` tells a want of memory from the encoder's own
+// failures, as for the others.
+bool encode(const ComponentInstanceRecord& exporter, std::vector<UInt8>& file, bool* outOfMemory) {
+    *outOfMemory = false;
     cairo_surface_flush(exporter.input->surface);
     switch (exporter.fileType) {
     case kQTFileTypeGIF:
-        return encodeGIFRows(straightRows(exporter.input), file);
+        return encodeGIFRows(straightRows(exporter.input), file, outOfMemory);
     case kQTFileTypeTIFF: {
         PictureRGBA picture;
-        quartzImagePixels(exporter.input, picture);
-        return encodeTIFF(picture, file);
+        try {
+            quartzImagePixels(exporter.input, picture);
+        } catch (const std::bad_alloc&) {
+            *outOfMemory = true;
+            return false;
+        }
+        return encodeTIFF(picture, file, outOfMemory);
     }
     default: return false;
     }
@@ -111,7 +118,9 @@ OSErr OpenADefaultComponent(OSType componentType, OSType componentSubType, Compo
     const bool importer = componentType == GraphicsImporterComponentType && knownExportType(componentSubType);
     if (!exporter && !importer)
         return couldntGetRequiredComponent;   // PICT among them: no Linux library writes it
-    *instance = new ComponentInstanceRecord;
+    *instance = new (std::nothrow) ComponentInstanceRecord;
+    if (*instance == nullptr)
+        return memFullErr;
     (*instance)->exporter = exporter;
     (*instance)->fileType = componentSubType;
     return noErr;
@@ -191,8 +200,9 @@ ComponentResult GraphicsExportDoExport(GraphicsExportComponent exporter, unsigne
     if (encodesByRows(exporter->fileType))
         return exportIntoHandle(*exporter, actualSizeWritten);
     std::vector<UInt8> file;
-    if (!encode(*exporter, file))
-        return codecErr;
+    bool outOfMemory = false;
+    if (!encode(*exporter, file, &outOfMemory))
+        return outOfMemory ? kMemoryFull : codecErr;
     SetHandleSize(exporter->outputHandle, static_cast<Size>(file.size()));
     if (MemError() != noErr || GetHandleSize(exporter->outputHandle) != static_cast<Size>(file.size()))
         return kMemoryFull;
@@ -215,7 +225,9 @@ OSErr GetGraphicsImporterForDataRefWithFlags(Handle dataRef, OSType dataRefType,
         pictureFormatOf(reinterpret_cast<const UInt8*>(*bytes), static_cast<std::size_t>(GetHandleSize(bytes))) ==
             PictureFormat::kUnknown)
         return couldntGetRequiredComponent;
-    *importer = new ComponentInstanceRecord;
+    *importer = new (std::nothrow) ComponentInstanceRecord;
+    if (*importer == nullptr)
+        return memFullErr;
     (*importer)->exporter = false;
     (*importer)->inputBytes = bytes;
     return noErr;
@@ -228,9 +240,11 @@ ComponentResult GraphicsImportGetNaturalBounds(GraphicsImportComponent importer,
         return kParameterError;
     std::size_t width = 0;
     std::size_t height = 0;
+    bool outOfMemory = false;
+    if (!measurePicture(importedBytes(*importer), importedSize(*importer), width, height, &outOfMemory))
+        return outOfMemory ? kMemoryFull : codecBadDataErr;
     constexpr auto kMostSide = static_cast<std::size_t>(std::numeric_limits<SInt16>::max());
-    if (!measurePicture(importedBytes(*importer), importedSize(*importer), width, height) || width > kMostSide ||
-        height > kMostSide)
+    if (width > kMostSide || height > kMostSide)
         return codecBadDataErr;
     *naturalBounds = Rect{0, 0, static_cast<SInt16>(height), static_cast<SInt16>(width)};
     return noErr;

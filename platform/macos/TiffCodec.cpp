@@ -4,6 +4,7 @@
 #include "macos/TiffLab.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,7 @@ namespace {
 struct TiffCalls {
     decltype(&TIFFClientOpen) clientOpen = nullptr;
     decltype(&TIFFClose) close = nullptr;
+    decltype(&TIFFFlush) flush = nullptr;
     decltype(&TIFFGetField) getField = nullptr;
     decltype(&TIFFGetFieldDefaulted) getFieldDefaulted = nullptr;
     decltype(&TIFFIsTiled) isTiled = nullptr;
@@ -48,6 +50,7 @@ struct TiffCalls {
 bool bindTiff(void* library, TiffCalls& calls) {
     return quartzBind(library, "TIFFClientOpen", calls.clientOpen) &&
            quartzBind(library, "TIFFClose", calls.close) &&
+           quartzBind(library, "TIFFFlush", calls.flush) &&
            quartzBind(library, "TIFFGetField", calls.getField) &&
            quartzBind(library, "TIFFGetFieldDefaulted", calls.getFieldDefaulted) &&
            quartzBind(library, "TIFFIsTiled", calls.isTiled) &&
@@ -70,8 +73,21 @@ bool bindTiff(void* library, TiffCalls& calls) {
            quartzBind(library, "TIFFSetErrorHandler", calls.setErrorHandler);
 }
 
-// Null when libtiff cannot be loaded: TIFF pictures then fail as unreadable ones do.
-const TiffCalls* tiffLibrary() { return quartzLoadCalls(PZ_TIFF_LIBRARY, bindTiff); }
+// Null when libtiff cannot be loaded: TIFF pictures then fail as unreadable ones do, or for want
+// of memory where the process could not map it, which `outOfMemory` tells.
+const TiffCalls* tiffLibrary(bool* outOfMemory = nullptr) {
+    return quartzLoadCalls(PZ_TIFF_LIBRARY, bindTiff, outOfMemory);
+}
+
+// libtiff tells a failed allocation only in the words of its messages, which differ from one
+// place to the next; the C library's allocators all leave ENOMEM in errno, which nothing else a
+// call of libtiff's does here sets (it reads and writes memory, not files). So a call is made with
+// errno cleared, and one that fails leaving ENOMEM there was short of memory.
+Coding tiffOutcome(bool done) {
+    if (done)
+        return Coding::kDone;
+    return errno == ENOMEM ? Coding::kOutOfMemory : Coding::kFailed;
+}
 
 // TIFF over memory.
 
@@ -80,6 +96,7 @@ struct TiffMemory {
     std::size_t inputSize = 0;
     std::vector<UInt8>* output = nullptr;
     std::size_t position = 0;
+    bool outputRanOut = false;   // the output could not grow: libtiff took it as a failed write
 };
 
 std::size_t tiffSizeOf(const TiffMemory* memory) {
@@ -102,8 +119,13 @@ tmsize_t tiffWrite(thandle_t handle, void* buffer, tmsize_t count) {
     if (memory->output == nullptr || count < 0)
         return -1;
     const auto n = static_cast<std::size_t>(count);
-    if (memory->output->size() < memory->position + n)
-        memory->output->resize(memory->position + n);
+    try {
+        if (memory->output->size() < memory->position + n)
+            memory->output->resize(memory->position + n);
+    } catch (const std::bad_alloc&) {
+        memory->outputRanOut = true;   // no exception may cross libtiff
+        return -1;
+    }
     std::memcpy(memory->output->data() + memory->position, buffer, n);
     memory->position += n;
     return count;
@@ -145,22 +167,30 @@ TIFF* openTiff(const TiffCalls& calls, TiffMemory& memory, const char* mode) {
                             tiffUnmap);
 }
 
-// Runs `step(calls, tiff)` on a reader of the bytes; false when libtiff cannot be loaded, the
-// bytes do not open, or the step fails.
+// Runs `step(calls, tiff)` on a reader of the bytes; failed when libtiff cannot be loaded, the
+// bytes do not open, or the step fails; out of memory where libtiff could not be mapped, or it or
+// the step found no memory.
 template <typename Step>
-bool withTiffReader(const UInt8* bytes, std::size_t size, Step step) {
-    const TiffCalls* calls = tiffLibrary();
+Coding withTiffReader(const UInt8* bytes, std::size_t size, Step step) {
+    bool libraryWantedMemory = false;
+    const TiffCalls* calls = tiffLibrary(&libraryWantedMemory);
     if (calls == nullptr)
-        return false;
+        return libraryWantedMemory ? Coding::kOutOfMemory : Coding::kFailed;
     TiffMemory memory;
     memory.input = bytes;
     memory.inputSize = size;
+    errno = 0;
     TIFF* tiff = openTiff(*calls, memory, "r");
     if (tiff == nullptr)
-        return false;
-    const bool ok = step(*calls, tiff);
+        return tiffOutcome(false);
+    Coding outcome = Coding::kFailed;
+    try {
+        outcome = tiffOutcome(step(*calls, tiff));
+    } catch (const std::bad_alloc&) {
+        outcome = Coding::kOutOfMemory;   // the reader is closed all the same
+    }
     calls->close(tiff);
-    return ok;
+    return outcome;
 }
 
 // What libtiff holds besides the picture while it reads it: one strip or tile, of every plane
@@ -782,7 +812,7 @@ namespace pictureformats {
 // Reading stops at the first strip or tile that does not read: a file cut short is a broken
 // picture rather than one padded with nothing, and a few bytes that declare a vast picture
 // cost no more than what they hold.
-bool readTiff(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
+Coding readTiff(const UInt8* bytes, std::size_t size, PixelLayout layout, const PictureRoom& room) {
     return withTiffReader(bytes, size, [&](const TiffCalls& calls, TIFF* tiff) {
         TiffReading reading;
         if (!prepareReading(calls, tiff, reading))
@@ -792,7 +822,7 @@ bool readTiff(const UInt8* bytes, std::size_t size, PixelLayout layout, const Pi
     });
 }
 
-bool measureTiff(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
+Coding measureTiff(const UInt8* bytes, std::size_t size, std::size_t& width, std::size_t& height) {
     return withTiffReader(bytes, size, [&](const TiffCalls& calls, TIFF* tiff) {
         TiffGeometry geometry;
         if (!tiffGeometryOf(calls, tiff, geometry))
@@ -805,18 +835,28 @@ bool measureTiff(const UInt8* bytes, std::size_t size, std::size_t& width, std::
 
 }  // namespace pictureformats
 
-bool encodeTIFF(const PictureRGBA& picture, std::vector<UInt8>& file) {
+namespace {
+
+Coding encodeTIFFInto(const PictureRGBA& picture, std::vector<UInt8>& file) {
     if (!validPicture(picture))
-        return false;
-    const TiffCalls* calls = tiffLibrary();
+        return Coding::kFailed;
+    bool libraryWantedMemory = false;
+    const TiffCalls* calls = tiffLibrary(&libraryWantedMemory);
     if (calls == nullptr)
-        return false;
+        return libraryWantedMemory ? Coding::kOutOfMemory : Coding::kFailed;
     file.clear();
+    std::vector<UInt8> row;
+    try {
+        row.resize(picture.width * 4);
+    } catch (const std::bad_alloc&) {
+        return Coding::kOutOfMemory;
+    }
     TiffMemory memory;
     memory.output = &file;
+    errno = 0;
     TIFF* tiff = openTiff(*calls, memory, "w");
     if (tiff == nullptr)
-        return false;
+        return tiffOutcome(false);
     const UInt16 extra[1] = {EXTRASAMPLE_UNASSALPHA};
     calls->setField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<UInt32>(picture.width));
     calls->setField(tiff, TIFFTAG_IMAGELENGTH, static_cast<UInt32>(picture.height));
@@ -832,11 +872,26 @@ bool encodeTIFF(const PictureRGBA& picture, std::vector<UInt8>& file) {
     calls->setField(tiff, TIFFTAG_YRESOLUTION, 72.0);
     calls->setField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     bool ok = true;
-    std::vector<UInt8> row(picture.width * 4);
     for (std::size_t y = 0; ok && y < picture.height; ++y) {
         std::memcpy(row.data(), &picture.pixels[y * picture.width * 4], row.size());
         ok = calls->writeScanline(tiff, row.data(), static_cast<UInt32>(y), 0) == 1;
     }
+    // The last strip and the directory are written here, where a failure is told, not by the
+    // closing, which tells none.
+    ok = ok && calls->flush(tiff) == 1;
     calls->close(tiff);
-    return ok && !file.empty();
+    if (memory.outputRanOut) {
+        file.clear();
+        return Coding::kOutOfMemory;
+    }
+    const Coding outcome = tiffOutcome(ok && !file.empty());
+    if (outcome != Coding::kDone)
+        file.clear();
+    return outcome;
+}
+
+}  // namespace
+
+bool encodeTIFF(const PictureRGBA& picture, std::vector<UInt8>& file, bool* outOfMemory) {
+    return codingAnswer(encodeTIFFInto(picture, file), outOfMemory);
 }

@@ -261,6 +261,13 @@ TEST(PictureCodecsRows, AWantOfMemoryIsToldApartFromTheEncodersOwnFailures) {
                    bool* out) { return encodePNGRows(rows, file, out); }},
         {"BMP", [](const PictureRows& rows, PictureBytes& file,
                    bool* out) { return encodeBMPRows(rows, file, out); }},
+        // giflib's writer is open while the rows are read: it is closed, and no exception leaves.
+        {"GIF", [](const PictureRows& rows, PictureBytes& file, bool* out) {
+             std::vector<UInt8> bytes;
+             const bool encoded = encodeGIFRows(rows, bytes, out);
+             file.append(bytes.data(), bytes.size());
+             return encoded;
+         }},
     };
     const struct {
         const char* name;

@@ -113,6 +113,16 @@ bool firstPageHasArea(CGPDFDocument* document) {
     return box.size.width > 0 && box.size.height > 0;
 }
 
+// An importer's failing result: out of memory where it found none (told without a platform code,
+// as every want of memory is), else a picture that does not decode, with the result as its
+// platform code.
+void setImportError(pzReadFileMAC& source, ComponentResult result, const std::wstring& location) {
+    if (result == memFullErr)
+        source.setError(pzError::kOutOfMemory, location);
+    else
+        source.setError(pzError::kFileFormatError, static_cast<std::int16_t>(result), location);
+}
+
 int unreadableImageStep(std::int16_t format) {
     return format == pzImageOLD::kJPG ? 4 : 3;
 }
@@ -161,11 +171,11 @@ pzQuartz::OwnedHandle readPictureFile(pzReadFileMAC& source, const std::string& 
 // budget allows.
 bool measureImage(pzReadFileMAC& source, Handle bytes, Rect& bounds) {
     if (const ComponentResult result = naturalBoundsOf(bytes, bounds); result != noErr) {
-        if (isQuartzImageFormat(source.getFormatID()))
+        if (isQuartzImageFormat(source.getFormatID()) && result != memFullErr)
             source.setError(pzError::kFileFormatError, at(L"getCGImageRef", 9));
         else
-            source.setError(pzError::kFileFormatError, static_cast<std::int16_t>(result),
-                            at(L"getCGImageRef", result == couldntGetRequiredComponent ? 7 : 8));
+            setImportError(source, result,
+                           at(L"getCGImageRef", result == couldntGetRequiredComponent ? 7 : 8));
         return false;
     }
     if (!pzReadFile::exceedsPixelBudget(bounds.right - bounds.left, bounds.bottom - bounds.top))
@@ -206,11 +216,15 @@ CGImage* pzReadFileMAC::getCGImageRef() {
             setError(pzError::kOutOfMemory, at(L"getCGImageRef", 6));
             return nullptr;
         }
+        bool outOfMemory = false;
         CGImage* image = getFormatID() == pzImageOLD::kPNG
-                             ? CGImageCreateWithPNGDataProvider(provider.get(), nullptr, true, kCGRenderingIntentDefault)
-                             : CGImageCreateWithJPEGDataProvider(provider.get(), nullptr, true, kCGRenderingIntentDefault);
-        // A file that does not decode is reported, not drawn as nothing.
-        if (image == nullptr)
+                             ? CGImageCreateWithPNGDataProviderChecked(provider.get(), true, &outOfMemory)
+                             : CGImageCreateWithJPEGDataProviderChecked(provider.get(), true, &outOfMemory);
+        // A file that does not decode is reported, not drawn as nothing; one that found no memory
+        // to decode into is reported as such.
+        if (image == nullptr && outOfMemory)
+            setError(pzError::kOutOfMemory, at(L"getCGImageRef", 12));
+        else if (image == nullptr)
             setError(pzError::kFileFormatError, at(L"getCGImageRef", 9));
         return image;
     }
@@ -220,14 +234,14 @@ CGImage* pzReadFileMAC::getCGImageRef() {
                                                         reference.get(), HandleDataHandlerSubType, &instance, 0)
                                                   : memFullErr;
         result != noErr) {
-        setError(pzError::kFileFormatError, result, at(L"getCGImageRef", 7));
+        setImportError(*this, result, at(L"getCGImageRef", 7));
         return nullptr;
     }
     const pzQuartz::Component importer(instance);
     CGImage* image = nullptr;
     if (const ComponentResult result = GraphicsImportCreateCGImage(importer.get(), &image, 0);
         result != noErr || image == nullptr) {
-        setError(pzError::kFileFormatError, static_cast<std::int16_t>(result), at(L"getCGImageRef", 8));
+        setImportError(*this, result, at(L"getCGImageRef", 8));
         return nullptr;
     }
     return image;
