@@ -7,12 +7,14 @@
 #include "macos/PictureCodecs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <vector>
 
 struct GdiDC {
@@ -251,8 +253,12 @@ std::string fileSystemName(const WCHAR* name) {
     return path;
 }
 
-bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    return WriteWholeFile(path, bytes.data(), bytes.size(), true) == 0;
+Status writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    switch (WriteWholeFile(path, bytes.data(), bytes.size(), true)) {
+    case 0: return Ok;
+    case ENOMEM: return OutOfMemory;
+    default: return Win32Error;
+    }
 }
 
 } // namespace detail
@@ -340,17 +346,26 @@ Status encode(const Image& image, const CLSID& encoder, const EncoderParameters*
     picture.height = static_cast<std::size_t>(image.surface()->height);
     // Every stream of a page makes a picture of the page's size: the buffer is kept.
     picture.pixels = PixelPool::instance().takeBytes();
-    rgbaInto(*image.surface(), picture.pixels);
+    try {
+        rgbaInto(*image.surface(), picture.pixels);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory;
+    }
     bool done = false;
+    bool outOfMemory = false;
     switch (entry->codec) {
-    case Codec::kBMP: done = encodeBMP(picture, out); break;
-    case Codec::kJPEG: done = encodeJPEG(picture, std::max(1, jpegQuality(parameters)), out); break;
-    case Codec::kGIF: done = encodeGIF(picture, out); break;
-    case Codec::kTIFF: done = encodeTIFF(picture, out); break;
-    case Codec::kPNG: done = encodePNG(picture, out); break;
+    case Codec::kBMP: done = encodeBMP(picture, out, &outOfMemory); break;
+    case Codec::kJPEG:
+        done = encodeJPEG(picture, std::max(1, jpegQuality(parameters)), out, &outOfMemory);
+        break;
+    case Codec::kGIF: done = encodeGIF(picture, out, &outOfMemory); break;
+    case Codec::kTIFF: done = encodeTIFF(picture, out, &outOfMemory); break;
+    case Codec::kPNG: done = encodePNG(picture, out, &outOfMemory); break;
     }
     PixelPool::instance().giveBytes(std::move(picture.pixels));
-    return done ? Ok : GenericError;
+    if (done)
+        return Ok;
+    return outOfMemory ? OutOfMemory : GenericError;
 }
 
 } // namespace detail
@@ -379,8 +394,10 @@ Image::Image(IStream* stream, BOOL) {
     }
     std::size_t width = 0;
     std::size_t height = 0;
-    if (!measurePicture(bytes.data(), bytes.size(), width, height) || width == 0 || height == 0) {
-        mLastStatus = UnknownImageFormat;
+    bool outOfMemory = false;
+    const bool measured = measurePicture(bytes.data(), bytes.size(), width, height, &outOfMemory);
+    if (!measured || width == 0 || height == 0) {
+        mLastStatus = outOfMemory ? OutOfMemory : UnknownImageFormat;
         return;
     }
     mHeaderWidth = headerSide(width);
@@ -397,7 +414,7 @@ Status Image::Save(const WCHAR* fileName, const CLSID* encoder, const EncoderPar
     const Status status = detail::encode(*this, *encoder, parameters, bytes);
     if (status != Ok)
         return status;
-    return detail::writeWholeFile(detail::fileSystemName(fileName), bytes) ? Ok : Win32Error;
+    return detail::writeWholeFile(detail::fileSystemName(fileName), bytes);
 }
 
 struct Bitmap::Lock {
@@ -458,8 +475,9 @@ void Bitmap::decode(const BYTE* bytes, std::size_t size) {
         }
         return surface->row(0);
     };
-    if (!decodePictureInto(bytes, size, PixelLayout::kPremultipliedARGB, room)) {
-        mLastStatus = noRoom ? OutOfMemory : UnknownImageFormat;
+    bool decoderWantedMemory = false;
+    if (!decodePictureInto(bytes, size, PixelLayout::kPremultipliedARGB, room, &decoderWantedMemory)) {
+        mLastStatus = noRoom || decoderWantedMemory ? OutOfMemory : UnknownImageFormat;
         return;
     }
     cairo_surface_mark_dirty(surface->surface);
@@ -628,19 +646,29 @@ Status Metafile::GetMetafileHeader(MetafileHeader* header) const {
 HENHMETAFILE Metafile::GetHENHMETAFILE() {
     if (!mSurface)
         return nullptr;
-    auto handle = std::make_unique<GdiEnhMetaFile>();
-    handle->bytes = emfBytes();
-    return handle.release();
+    try {
+        auto handle = std::make_unique<GdiEnhMetaFile>();
+        handle->bytes = emfBytes();
+        return handle.release();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
+// Ends in the destructor of a drawing context as well: memory that runs out is the metafile's
+// status, never an exception.
 void Metafile::endRecording() {
     mRecorded = true;
     if (!mSurface)
         return;
-    if (!mFileName.empty() && !detail::writeWholeFile(detail::fileSystemName(mFileName.c_str()), emfBytes()))
-        mLastStatus = Win32Error;
-    if (mStream)
-        mLastStatus = detail::writeToStream(mStream, emfBytes());
+    try {
+        if (!mFileName.empty())
+            mLastStatus = detail::writeWholeFile(detail::fileSystemName(mFileName.c_str()), emfBytes());
+        if (mStream)
+            mLastStatus = detail::writeToStream(mStream, emfBytes());
+    } catch (const std::bad_alloc&) {
+        mLastStatus = OutOfMemory;
+    }
 }
 
 // Start-up ------------------------------------------------------------------------------------

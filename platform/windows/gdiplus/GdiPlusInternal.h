@@ -73,7 +73,8 @@ std::vector<unsigned char> enhancedMetafile(const Surface& surface, double frame
                                             const std::wstring& description, double dpiX, double dpiY);
 // "\" becomes "/"; UTF-8 for the file system.
 std::string fileSystemName(const WCHAR* name);
-// Writes the bytes into the caller's stream (Ok, or the failure).
+// Writes the bytes into the caller's stream (Ok, OutOfMemory where the stream could not grow for
+// want of memory, or Win32Error).
 Status writeToStream(IStream* stream, const std::vector<unsigned char>& bytes);
 
 // A stream's bytes from its position to its end, for decoders that read memory: a stream over
@@ -100,8 +101,9 @@ private:
     std::size_t mSize = 0;
     bool mOk = false;
 };
-// The bytes as the whole file at path, replacing what was there only once they are complete.
-bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes);
+// The bytes as the whole file at path, replacing what was there only once they are complete:
+// Ok, OutOfMemory where the system had no memory for the writing, or Win32Error.
+Status writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes);
 std::string utf8Of(const WCHAR* text, int length);
 
 // Text: the advance width of a line (metrics unhinted), and a line drawn with its top at y.

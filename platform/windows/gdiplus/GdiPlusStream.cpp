@@ -19,7 +19,10 @@ Status detail::writeToStream(IStream* stream, const std::vector<unsigned char>& 
     while (done < bytes.size()) {
         const auto chunk = static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
         ULONG written = 0;
-        if (FAILED(stream->Write(bytes.data() + done, chunk, &written)) || written != chunk)
+        const HRESULT result = stream->Write(bytes.data() + done, chunk, &written);
+        if (result == E_OUTOFMEMORY)
+            return OutOfMemory;
+        if (FAILED(result) || written != chunk)
             return Win32Error;
         done += chunk;
     }

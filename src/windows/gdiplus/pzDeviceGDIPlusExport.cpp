@@ -7,6 +7,7 @@
 #include "io/pzExternal.h"
 #include "io/pzImageOLD.h"
 #include "io/pzWriteExternal.h"
+#include "windows/io/pzGDIPlusErrorWIN.h"
 #include "windows/io/pzWriteClipboardWIN.h"
 #include "windows/io/pzWriteFileWIN.h"
 #include "windows/io/pzWriteStreamWIN.h"
@@ -176,8 +177,8 @@ void pzDeviceGDIPlus_OLD::setUpMetafileStream() {
                           EmfTypeEmfPlusDual, kMetafileDescription);
         renderMetafile(metafile, true);
         if (!isError() && metafile.GetLastStatus() != Ok)
-            setError(pzError::kUnknownError, static_cast<std::int16_t>(metafile.GetLastStatus()),
-                     at(L"/setUpMetafileStream/2"));
+            setError(pzErrorOfGDIPlusStatus(metafile.GetLastStatus(), pzError::kUnknownError),
+                     static_cast<std::int16_t>(metafile.GetLastStatus()), at(L"/setUpMetafileStream/2"));
     }
     if (isError())
         return;
@@ -257,7 +258,8 @@ void pzDeviceGDIPlus_OLD::encodeBitmap(IStream* stream, std::int16_t format) {
     const QualityParameter quality(kStreamQuality);
     const Status status = mBitmap->Save(stream, &encoder, format == pzImageOLD::kJPG ? &quality.list : nullptr);
     if (status != Ok)
-        setError(pzError::kUnknownError, static_cast<std::int16_t>(status), at(L"/encodeBitmap/2"));
+        setError(pzErrorOfGDIPlusStatus(status, pzError::kUnknownError), static_cast<std::int16_t>(status),
+                 at(L"/encodeBitmap/2"));
 }
 
 // Targets ------------------------------------------------------------------------------------------
@@ -329,7 +331,8 @@ void pzDeviceGDIPlus_OLD::writeToFile(std::size_t index) {
         }
         // A metafile that could not be written is an error, never a silent success.
         if (!isError() && status != Ok)
-            setError(pzError::kFileWriteError, static_cast<std::int16_t>(status), at(L"/writeToFile/1"));
+            setError(pzErrorOfGDIPlusStatus(status, pzError::kFileWriteError),
+                     static_cast<std::int16_t>(status), at(L"/writeToFile/1"));
         return;
     }
     const std::unique_ptr<Bitmap> rendering = renderBitmap(!getIsBitmap() && keepsTransparency(format));
@@ -347,5 +350,6 @@ void pzDeviceGDIPlus_OLD::writeToFile(std::size_t index) {
     const Status status =
         rendering->Save(name.c_str(), &encoder, format == pzImageOLD::kJPG ? &quality.list : nullptr);
     if (status != Ok)
-        setError(pzError::kFileWriteError, static_cast<std::int16_t>(status), at(L"/writeToFile/3"));
+        setError(pzErrorOfGDIPlusStatus(status, pzError::kFileWriteError), static_cast<std::int16_t>(status),
+                 at(L"/writeToFile/3"));
 }

@@ -316,6 +316,10 @@ void pzReadFileWIN::measureBitmap(std::int32_t* size) {
             return;
         header = std::make_unique<Image>(bytes.get());
     }
+    if (header->GetLastStatus() == OutOfMemory) {
+        setError(pzError::kOutOfMemory, static_cast<std::int16_t>(OutOfMemory), at(L"calculateDimension", 6));
+        return;
+    }
     if (header->GetLastStatus() != Ok || refusesOversizedPicture(*header, L"calculateDimension"))
         return;
     // Within the budget, each side fits.
@@ -421,6 +425,7 @@ void pzReadFileWIN::drawPicture(Graphics& target, const float* rect, const float
     tiles.height = anchor[3] - anchor[1];
     prepareMapping(rect, anchor, tiles.origin, tiles.counts);
     std::unique_ptr<Bitmap> picture;
+    Status decoded = Ok;
     if (mExtension == L"emf") {
         HENHMETAFILE file = metafileOf(bytes.get());
         picture = BitmapFromHENHMETAFILE(file);
@@ -428,10 +433,17 @@ void pzReadFileWIN::drawPicture(Graphics& target, const float* rect, const float
     } else {
         rewind(bytes.get());
         picture = std::make_unique<Bitmap>(bytes.get());
-        if (picture->GetLastStatus() != Ok)
+        decoded = picture->GetLastStatus();
+        if (decoded != Ok)
             picture.reset();
     }
     bytes.reset();   // the file's bytes go before the drawing takes its memory
+    // A picture that found no memory to decode into is reported as such, not as one that does
+    // not decode.
+    if (decoded == OutOfMemory) {
+        setError(pzError::kOutOfMemory, static_cast<std::int16_t>(decoded), at(L"draw", 6));
+        return;
+    }
     if (!picture) {
         setError(pzError::kFileFormatError, at(L"draw", 1), path);
         return;

@@ -2,10 +2,13 @@
 // and built-in gradient picture fills: each draws into a 32-bit ARGB bitmap of the drawing
 // interface with its own gradient brushes and readers, then copies the pixels out straight
 // (not premultiplied), rows from the top; what nothing paints stays transparent white. They
-// record no errors: a call of the drawing interface that fails leaves its pixels as they were.
+// record no errors of their own (a call of the drawing interface that fails leaves its pixels as
+// they were) but a want of memory: a bitmap that could not be made, or a reader that found no
+// memory for its picture, would leave the picture out of a page that is answered all the same.
 #include "pdf/pzDevicePDF_OLD.h"
 
 #include "base/pzMath.h"
+#include "errors/pzError.h"
 #include "geometry/pzPoint2D.h"
 #include "geometry/pzRect2D.h"
 #include "graphics/pzLinearGradient.h"
@@ -155,6 +158,9 @@ struct Canvas {
         graphics.SetInterpolationMode(InterpolationModeHighQualityBilinear);
     }
 
+    // Whether the bitmap found no memory: nothing is then painted on it.
+    bool wantedMemory() const { return bitmap.GetLastStatus() == OutOfMemory; }
+
     // The pixels as R, G, B, A rows from the top, leaving out the first row and column when
     // skipFirst is set; empty when the bitmap holds none.
     void copyTo(std::vector<std::uint8_t>& data, bool skipFirst) {
@@ -188,6 +194,24 @@ struct Canvas {
     }
 };
 
+// Whether the canvas found no memory; the device is then told so, rather than leaving the picture
+// out of a page it answers all the same.
+bool canvasWantedMemory(pzErrorOwner& device, const Canvas& canvas, const std::wstring& location) {
+    if (!canvas.wantedMemory())
+        return false;
+    device.setError(pzError::kOutOfMemory, static_cast<std::int16_t>(OutOfMemory), location);
+    return true;
+}
+
+// Whether a reader left its picture out for want of memory (an owner whose error object could
+// not be made has no error to tell, and lost it so).
+bool readerWantedMemory(const pzErrorOwner& reader) {
+    if (!reader.isError())
+        return false;
+    const pzError* error = reader.getError();
+    return error == nullptr || error->getErrorCode() == pzError::kOutOfMemory;
+}
+
 // More cells than pixels: one cell of at least a pixel, repeated by a texture brush, so that
 // a tiny anchor costs no more than a large one and cannot hold the request up.
 void repeatTinyCells(Graphics& target, Bitmap& tile, const float* start, const std::int32_t* counts,
@@ -217,6 +241,8 @@ void pzDevicePDF_OLD::setUpGradientImageData(const pzPaintOLD* paint, std::vecto
     if (!pzPDFPictureFrame::pictureSize(rect, w, h))
         return;
     Canvas canvas(w + 1, h + 1);
+    if (canvasWantedMemory(*this, canvas, mClassName + L"/setUpGradientImageData/1"))
+        return;
     fillGradient(canvas.graphics, static_cast<const pzGradientPaint&>(*paint),
                  pzRect2D(0.0, 0.0, static_cast<double>(w + 1), static_cast<double>(h + 1)));
     canvas.copyTo(data, true);
@@ -230,15 +256,29 @@ void pzDevicePDF_OLD::setUpTextureImageData(const pzPaintOLD* paint, std::vector
     if (!pzPDFPictureFrame::ofTexture(paint, rect, frame) || frame.image->hasBitmap())
         return;
     Canvas canvas(frame.width, frame.height);
+    if (canvasWantedMemory(*this, canvas, mClassName + L"/setUpTextureImageData/1"))
+        return;
     pzReadExternal* source = frame.image->getSource();
+    std::unique_ptr<pzReadClipboardWIN> clipboard;
+    std::unique_ptr<pzReadFileWIN> file;
+    const pzErrorOwner* reader = nullptr;
     if (source->getSourceID() == pzExternal::kClipboard) {
-        std::unique_ptr<pzReadClipboardWIN> made;
-        pzWindowsReaderOf(source, made)->draw(&canvas.graphics, frame.dest, frame.anchor);
+        pzReadClipboardWIN* drawn = pzWindowsReaderOf(source, clipboard);
+        drawn->draw(&canvas.graphics, frame.dest, frame.anchor);
+        reader = drawn;
     } else if (source->getSourceID() == pzExternal::kFile) {
-        std::unique_ptr<pzReadFileWIN> made;
-        pzWindowsReaderOf(source, made)->draw(&canvas.graphics, frame.dest, frame.anchor);
+        pzReadFileWIN* drawn = pzWindowsReaderOf(source, file);
+        drawn->draw(&canvas.graphics, frame.dest, frame.anchor);
+        reader = drawn;
     }
     // other sources leave the picture transparent
+    if (reader != nullptr && readerWantedMemory(*reader)) {
+        if (const pzError* said = reader->getError())
+            setError(said);   // as the reader said it
+        else
+            setError(pzError::kOutOfMemory, mClassName + L"/setUpTextureImageData/2");
+        return;
+    }
     canvas.copyTo(data, false);
 }
 
@@ -257,6 +297,8 @@ void pzDevicePDF_OLD::setUpResourceImageData(const pzPaintOLD* paint, std::vecto
     pzReadExternal* source = frame.image->getSource();
     source->prepareMapping(frame.dest, frame.anchor, start, counts);
     Canvas canvas(frame.width, frame.height);
+    if (canvasWantedMemory(*this, canvas, mClassName + L"/setUpResourceImageData/1"))
+        return;
     const std::unique_ptr<pzGradientPaint> gradient =
         source->getSourceID() == pzExternal::kResource
             ? pzPDFPictureFrame::gradientOfResource(*static_cast<pzReadResource*>(source))
