@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -32,6 +33,12 @@ constexpr std::uint64_t kStepKiB = 1'000;
 // Far above where any drawing below draws: a drawing that has not drawn by here fails the test
 // instead of climbing on.
 constexpr std::uint64_t kCeilingKiB = 600'000;
+
+// Where a ladder starts and how far it climbs at a time, in KiB.
+struct Ladder {
+    std::uint64_t floorKiB;
+    std::uint64_t stepKiB;
+};
 
 // Every output at once: the picture streams, and a file of each kind saved over a former one.
 const char* const kSavedFiles[] = {"saved.png", "saved.jpg", "saved.pdf", "saved.svg"};
@@ -123,6 +130,17 @@ const Drawing kDrawings[] = {
     {"LargeJpegPage", kWhole, jpegImagePage},
 };
 
+// A request of a ladder: its script, the host's options (the plug-in it loads), the files it
+// saves over former ones, the files put in the database's folder for it, and picture files made
+// once and linked there (a picture's megabytes are not written again for every step).
+struct Request {
+    std::string script;
+    std::string options;
+    std::vector<std::string> saved;
+    std::vector<pze2e::DatabaseFile> files;
+    std::vector<fs::path> pictures;
+};
+
 // What a request left: its exit code and error text, its picture streams (manifest.txt and each
 // file it names) and the saved files, each by name, as they compare from one request to the next.
 struct Outcome {
@@ -134,8 +152,9 @@ struct Outcome {
     fs::path database;
 };
 
-// A PDF names the time it was made twice, and an SVG the PDF picture it shows by its path in the
-// request's own folder; nothing else in them changes from one request to the next.
+// A PDF (a file or a stream) names the time it was made twice, and an SVG the picture files it
+// shows by their paths in the request's own folder; nothing else in them changes from one request
+// to the next.
 std::string comparable(const std::string& name, std::string bytes, const fs::path& database) {
     static const std::regex date(R"(\(D:[0-9]{14}[^)]*\))");
     if (name.ends_with(".pdf"))
@@ -146,22 +165,23 @@ std::string comparable(const std::string& name, std::string bytes, const fs::pat
     return bytes;
 }
 
-Outcome run(const std::string& caseName, const Drawing& drawing, const std::string& pdf,
-            const std::string& launcher) {
-    std::vector<pze2e::DatabaseFile> files;
-    for (const char* name : kSavedFiles)
+Outcome run(const std::string& caseName, const Request& request, const std::string& launcher) {
+    std::vector<pze2e::DatabaseFile> files = request.files;
+    for (const std::string& name : request.saved)
         files.push_back({formerBytes(name), name});
-    if (!pdf.empty())
-        files.push_back({pdf, "p.pdf"});
-    const std::string script = std::string("OpenDrawing(2000;1500)\r") + drawing.calls + kSaves;
-    pze2e::HostRun host = pze2e::prepareHost(caseName, script, files);
-    pze2e::runPrepared(host, "", launcher);
+    pze2e::HostRun host = pze2e::prepareHost(caseName, request.script, files);
+    for (const fs::path& picture : request.pictures)
+        fs::create_hard_link(picture, host.database / picture.filename());
+    pze2e::runPrepared(host, request.options, launcher);
     Outcome outcome{host.exitCode, host.err, {}, {}, host.out, host.database};
     if (fs::exists(host.out))
-        for (const fs::directory_entry& entry : fs::directory_iterator(host.out))
-            outcome.streams.emplace_back(entry.path().filename().string(), pztest::readText(entry.path()));
+        for (const fs::directory_entry& entry : fs::directory_iterator(host.out)) {
+            const std::string name = entry.path().filename().string();
+            outcome.streams.emplace_back(name,
+                                         comparable(name, pztest::readText(entry.path()), host.database));
+        }
     std::sort(outcome.streams.begin(), outcome.streams.end());
-    for (const char* name : kSavedFiles)
+    for (const std::string& name : request.saved)
         outcome.files.emplace_back(name,
                                    comparable(name, pztest::readText(host.database / name), host.database));
     return outcome;
@@ -182,33 +202,60 @@ testing::AssertionResult sameFiles(const std::vector<std::pair<std::string, std:
     return testing::AssertionSuccess();
 }
 
-void PrintTo(const Drawing& drawing, std::ostream* out) {
-    *out << drawing.name;
+// Where their allocations fail, fontconfig's own routines print lines of their own on the
+// process's standard error ("Fontconfig error: ..."); the request's answer is the host's last line.
+// Answered out of memory: that line is "Out of memory.", or on the Windows plug-in its form with the
+// drawing interface's status, "Out of memory. (3)".
+testing::AssertionResult answersOutOfMemory(const std::string& err, bool windows) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < err.size();) {
+        const std::size_t end = err.find('\n', at);
+        lines.push_back(err.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? err.size() : end + 1;
+    }
+    if (lines.empty() || !err.ends_with('\n'))
+        return testing::AssertionFailure() << "answered \"" << err << "\"";
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (!lines[i].starts_with("Fontconfig error: "))
+            return testing::AssertionFailure() << "answered \"" << err << "\"";
+    if (lines.back() == "Out of memory." || (windows && lines.back() == "Out of memory. (3)"))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "answered \"" << err << "\"";
 }
 
-class MemoryLadder : public testing::TestWithParam<Drawing> {};
+// Each saved file the request made without a limit, read by a tool that reads its kind: what
+// every limited request is held to is a file its readers read.
+void checkSavedFiles(const Outcome& unlimited) {
+    for (const auto& [name, bytes] : unlimited.files) {
+        const std::string path = pztest::shellQuote((unlimited.database / name).string());
+        if (name.ends_with(".png"))
+            pze2e::tool("pngcheck -q " + path);
+        else if (name.ends_with(".pdf"))
+            pze2e::tool("qpdf --check " + path);
+        else if (name.ends_with(".svg"))
+            pze2e::tool("xmllint --noout --nonet " + path);
+        else if (!name.ends_with(".emf"))   // no tool here reads an enhanced metafile
+            pze2e::tool("identify " + path);
+    }
+}
 
-TEST_P(MemoryLadder, EveryStepDrawsAsWithoutALimitOrAnswersOutOfMemory) {
-    if (!pze2e::kReleaseHosts)
-        GTEST_SKIP() << "the address checker reserves more address space than any limit";
-    const Drawing& drawing = GetParam();
-    const std::string stem = std::string("ladder-") + drawing.name;
-    const std::string pdf = drawing.pdf != nullptr ? drawing.pdf() : "";
-    const Outcome unlimited = run(stem + "-unlimited", drawing, pdf, "");
+// The request under each limit of the ladder, a fresh host each time, from its floor up until it
+// draws as without a limit; every step below that answers out of memory. The first steps, where
+// the host's own libraries and the plug-in's take more of the address space than the limit
+// (22,000 KiB on Debian 12), cannot load the plug-in: no request was made there.
+void climb(const std::string& stem, const Request& request, const Ladder& ladder) {
+    const Outcome unlimited = run(stem + "-unlimited", request, "");
     ASSERT_EQ(unlimited.exitCode, 0) << unlimited.err;
     ASSERT_FALSE(unlimited.streams.empty());
-    // What every limited request is held to is a picture its readers read.
-    for (const fs::path& png : {unlimited.out / "picture.png", unlimited.database / "saved.png"})
-        pze2e::tool("pngcheck -q " + pztest::shellQuote(png.string()));
-    pze2e::tool("qpdf --check " + pztest::shellQuote((unlimited.database / "saved.pdf").string()));
+    pze2e::tool("pngcheck -q " + pztest::shellQuote((unlimited.out / "picture.png").string()));
+    checkSavedFiles(unlimited);
+    const bool windows = request.options.find("--windows") != std::string::npos;
     bool drawn = false;
     bool loaded = false;
-    for (std::uint64_t kib = kFloorKiB; kib <= kCeilingKiB && !drawn; kib += kStepKiB) {
+    for (std::uint64_t kib = ladder.floorKiB; kib <= kCeilingKiB && !drawn; kib += ladder.stepKiB) {
         SCOPED_TRACE(testing::Message() << "under " << kib << " KiB");
-        const Outcome limited =
-            run(stem + "-" + std::to_string(kib), drawing, pdf, "prlimit --as=" + std::to_string(kib * 1024));
-        // Where the host's own libraries and the plug-in's take more of the address space than here
-        // (22,000 KiB on Debian 12), the first steps cannot load the plug-in: no request was made.
+        // Each step's folder takes the place of the one before: a ladder keeps one request's files.
+        const Outcome limited = run(stem + "-limited", request, "prlimit --as=" + std::to_string(kib * 1024));
         if (!loaded && limited.exitCode == 2 && limited.err.find("cannot load the plug-in") != std::string::npos)
             continue;
         loaded = true;
@@ -222,7 +269,7 @@ TEST_P(MemoryLadder, EveryStepDrawsAsWithoutALimitOrAnswersOutOfMemory) {
             ADD_FAILURE() << "the host ended with exit code " << limited.exitCode << ": " << limited.err;
             continue;
         }
-        EXPECT_EQ(limited.err, "Out of memory.\n");
+        EXPECT_TRUE(answersOutOfMemory(limited.err, windows));
         EXPECT_TRUE(limited.streams.empty()) << "no picture stream is answered with an error";
         for (std::size_t i = 0; i < limited.files.size(); ++i) {
             const auto& [name, bytes] = limited.files[i];
@@ -233,9 +280,127 @@ TEST_P(MemoryLadder, EveryStepDrawsAsWithoutALimitOrAnswersOutOfMemory) {
     EXPECT_TRUE(drawn) << "not drawn under " << kCeilingKiB << " KiB";
 }
 
+// Ladders are climbed by the release build's hosts alone.
+template <typename Base>
+class OnReleaseHosts : public Base {
+protected:
+    void SetUp() override {
+        if (!pze2e::kReleaseHosts)
+            GTEST_SKIP() << "the address checker reserves more address space than any limit";
+    }
+};
+
+void PrintTo(const Drawing& drawing, std::ostream* out) {
+    *out << drawing.name;
+}
+
+class MemoryLadder : public OnReleaseHosts<testing::TestWithParam<Drawing>> {};
+
+TEST_P(MemoryLadder, EveryStepDrawsAsWithoutALimitOrAnswersOutOfMemory) {
+    const Drawing& drawing = GetParam();
+    Request request{std::string("OpenDrawing(2000;1500)\r") + drawing.calls + kSaves, "", {}, {}, {}};
+    for (const char* name : kSavedFiles)
+        request.saved.emplace_back(name);
+    if (drawing.pdf != nullptr)
+        request.files.push_back({drawing.pdf(), "p.pdf"});
+    climb(std::string("ladder-") + drawing.name, request, {kFloorKiB, kStepKiB});
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawings, MemoryLadder, testing::ValuesIn(kDrawings),
                          [](const testing::TestParamInfo<Drawing>& drawing) {
                              return std::string(drawing.param.name);
                          });
+
+// The files a drawing saves: each kind's extension and the script function that saves it.
+struct FileKind {
+    const char* extension;
+    const char* save;
+};
+
+const FileKind kFileKinds[] = {
+    {"png", "SaveAsPNGFile"}, {"jpg", "SaveAsJPGFile"}, {"gif", "SaveAsGIFFile"}, {"bmp", "SaveAsBMPFile"},
+    {"tif", "SaveAsTIFFile"}, {"pdf", "SaveAsPDFFile"}, {"svg", "SaveAsSVGFile"}, {"emf", "SaveAsEMFFile"},
+};
+
+// The drawing saved over a former file of that kind, after the calls.
+void addSave(Request& request, const std::string& extension) {
+    const auto kind = std::find_if(std::begin(kFileKinds), std::end(kFileKinds),
+                                   [&](const FileKind& k) { return k.extension == extension; });
+    ASSERT_NE(kind, std::end(kFileKinds)) << extension;
+    const std::string saved = "saved." + extension;
+    request.script += std::string("\r") + kind->save + "(\"" + saved + "\";replace)";
+    request.saved.push_back(saved);
+}
+
+// Pictures of 3,000 x 2,000 pixels, one in each format the readers take, made by ImageMagick. The
+// JPEG is progressive and the TIFF one strip of LZW, so that libjpeg (for the coefficients) and
+// libtiff (for the strip decoded) take memory of their own as large as the picture, which some
+// step finds missing, besides the picture's own.
+struct PictureFile {
+    const char* extension;
+    const char* options;   // ImageMagick's
+};
+
+const PictureFile kPictureFiles[] = {
+    {"png", ""},
+    {"jpg", "-interlace JPEG -quality 90"},
+    {"gif", ""},
+    {"bmp", ""},
+    {"tif", "-compress lzw -define tiff:rows-per-strip=2000"},
+};
+
+std::string nameOf(const PictureFile& picture) {
+    return std::string("picture.") + picture.extension;
+}
+
+// The picture, made in a folder of its own and linked into each request's.
+fs::path makePicture(const PictureFile& picture) {
+    const fs::path folder = pztest::scratchDir(std::string("ladder-picture-") + picture.extension);
+    const fs::path path = folder / nameOf(picture);
+    pze2e::tool(std::string("convert -size 3000x2000 gradient:orange-navy -depth 8 ") + picture.options +
+                " " + pztest::shellQuote(path.string()));
+    return path;
+}
+
+// Steps of a tenth of one image of 3,000 x 2,000 pixels: of each picture, and of the drawing that
+// shows one at its size (the Windows drawing's image is twice a step's tenfold).
+constexpr Ladder kPictureLadder{20'000, 2'344};
+
+void PrintTo(const PictureFile& picture, std::ostream* out) {
+    *out << nameOf(picture);
+}
+
+class PictureMemoryLadder : public OnReleaseHosts<testing::TestWithParam<PictureFile>> {};
+
+// The picture drawn at its own size, measured and then decoded by the default plug-in's reader of
+// its format, and the drawing saved as a file of that format by its writer.
+TEST_P(PictureMemoryLadder, ReadAndSavedEveryStepDrawsAsWithoutALimitOrAnswersOutOfMemory) {
+    const PictureFile& picture = GetParam();
+    Request request{"OpenDrawing(3000;2000)\rAddPicture(0;0;3000;2000;file;\"" + nameOf(picture) + "\")",
+                    "", {}, {}, {makePicture(picture)}};
+    addSave(request, picture.extension);
+    climb(std::string("ladder-") + picture.extension, request, kPictureLadder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PictureMemoryLadder, testing::ValuesIn(kPictureFiles),
+                         [](const testing::TestParamInfo<PictureFile>& picture) {
+                             return std::string(picture.param.extension);
+                         });
+
+// The Windows plug-in reads pictures and writes files through its drawing interface's own roads:
+// the progressive JPEG and the TIFF of one strip, each on a quarter of a drawing of 2,000 x 1,500,
+// saved into every file it writes (its PDF writer draws the pictures again, into its pages).
+class PictureMemoryLadderWindows : public OnReleaseHosts<testing::Test> {};
+
+TEST_F(PictureMemoryLadderWindows, PicturesSavedIntoEveryFileEveryStepDrawAsWithoutALimitOrAnswerOutOfMemory) {
+    const PictureFile& jpeg = kPictureFiles[1];
+    const PictureFile& tiff = kPictureFiles[4];
+    Request request{"OpenDrawing(2000;1500)\rAddPicture(0;0;1000;750;file;\"" + nameOf(jpeg) +
+                        "\")\rAddPicture(1000;750;1000;750;file;\"" + nameOf(tiff) + "\")",
+                    "--windows", {}, {}, {makePicture(jpeg), makePicture(tiff)}};
+    for (const FileKind& kind : kFileKinds)
+        addSave(request, kind.extension);
+    climb("ladder-windows", request, kPictureLadder);
+}
 
 } // namespace
