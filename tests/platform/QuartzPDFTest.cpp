@@ -533,3 +533,39 @@ TEST(QuartzPDF, ADocumentIsEncryptedAsPopplerReadsIt) {
         CGPDFDocumentRelease(document);
     }
 }
+
+// A PDF page drawn into a vector document (a PDF context) comes back from the PDF helper as its
+// drawing's operations, replayed there: the text stays text (pdftotext finds it, its font listed),
+// and the page looks as the page it was drawn from, moved where it was drawn, under a clip.
+TEST(QuartzPDF, APageDrawnIntoAVectorDocumentKeepsItsTextAsTextAndItsLook) {
+    const auto folder = pztest::scratchDir("quartz-pdf-vector");
+    const std::string source = folder / "source.pdf";
+    std::ofstream(source, std::ios::binary) << pztest::pdfShowingText("Helper page text");
+    CGPDFDocumentRef page = documentOfFile(source);
+    ASSERT_NE(page, nullptr);
+    CFMutableDataRef data = CFDataCreateMutable(kCFAllocatorDefault, 0);
+    CGDataConsumerRef consumer = CGDataConsumerCreateWithCFData(data);
+    const CGRect box = CGRectMake(0, 0, 200, 150);
+    CGContextRef context = CGPDFContextCreate(consumer, &box, nullptr);
+    CGDataConsumerRelease(consumer);
+    CGContextBeginPage(context, &box);
+    CGContextClipToRect(context, CGRectMake(0, 0, 100, 150));   // cuts the page's blue half short
+    CGContextTranslateCTM(context, 20, 30);
+    EXPECT_EQ(CGContextDrawPDFPageChecked(context, CGPDFDocumentGetPage(page, 1)), CGPDFPageDrawing::kDrawn);
+    CGContextEndPage(context);
+    EXPECT_TRUE(CGPDFContextCloseChecked(context));
+    CGContextRelease(context);
+    CGPDFDocumentRelease(page);
+    const std::string drawn = writeFile(folder / "drawn.pdf", data);
+    CFRelease(data);
+    const pztest::RunResult text = pztest::run("pdftotext " + pztest::shellQuote(drawn) + " -");
+    ASSERT_TRUE(text.ok()) << text.output;
+    EXPECT_NE(text.output.find("Helper page text"), std::string::npos) << text.output;
+    const PortablePixmap pixmap = rasterised(drawn);
+    ASSERT_EQ(pixmap.width, 200);
+    // The page's red half at 20..70, its blue half at 70..120 cut at 100, y upwards from 30.
+    EXPECT_EQ(pixmap.rgb(40, 150 - 60), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(pixmap.rgb(85, 150 - 60), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(pixmap.rgb(110, 150 - 60), (std::array<int, 3>{255, 255, 255}));
+    EXPECT_EQ(pixmap.rgb(10, 150 - 60), (std::array<int, 3>{255, 255, 255}));
+}
