@@ -11,18 +11,27 @@
 // as the next request starts, and after that request checks that the command has ended while the
 // request ran. "descriptors=FILE" writes to FILE what each of the process's open descriptors names
 // (a path, "socket:[...]", ...), one a line: what the plug-in holds open between requests.
+// "open=FILE" opens FILE for reading, inherited by any program the process starts, and keeps it
+// open: a descriptor of the host's that the plug-in's helpers must not get. "sigchld=default",
+// "sigchld=ignore" and "sigchld=reap" set what the process does with SIGCHLD from then on: nothing
+// (it waits for each command by its id), ignore it (the kernel reaps every child), or reap every
+// child in a handler of its own, as hosts do; a command's success is then known only where it
+// could be waited for.
 //
 // Exits 0 when every answer and list was written and every command ended with 0 (a command started
 // beside a request within it), whatever the requests answered; 1 otherwise. A plug-in that ends
 // the process ends it.
 #include "pzLoadedPlugin.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -51,14 +60,44 @@ struct Ended {
     bool succeeded = false;   // it exited with 0
 };
 
-// Waits for the command to end, and says whether it had ended already.
+// Waits for the command to end, and says whether it had ended already. A command reaped by the
+// kernel or by the handler (sigchld=ignore, sigchld=reap) cannot be waited for: it is taken to have
+// ended, and to have succeeded.
 Ended waitFor(pid_t child) {
     Ended ended;
+    if (child < 0)
+        return ended;
     int status = 0;
-    ended.already = child >= 0 && waitpid(child, &status, WNOHANG) == child;
-    const bool waited = ended.already || (child >= 0 && waitpid(child, &status, 0) == child);
-    ended.succeeded = waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    pid_t now = waitpid(child, &status, WNOHANG);
+    ended.already = now == child || (now < 0 && errno == ECHILD);
+    if (now == 0)
+        now = waitpid(child, &status, 0);
+    const bool reapedElsewhere = now < 0 && errno == ECHILD;
+    ended.succeeded = reapedElsewhere || (now == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
     return ended;
+}
+
+void reapEveryChild(int) {
+    const int saved = errno;
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    errno = saved;
+}
+
+// Sets what the process does with SIGCHLD; false for no such choice.
+bool setChildSignal(const std::string& choice) {
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    if (choice == "default")
+        action.sa_handler = SIG_DFL;
+    else if (choice == "ignore")
+        action.sa_handler = SIG_IGN;
+    else if (choice == "reap")
+        action.sa_handler = reapEveryChild;
+    else
+        return false;
+    action.sa_flags = SA_RESTART;
+    return sigaction(SIGCHLD, &action, nullptr) == 0;
 }
 
 // The bytes in a file of the folder; false, said on standard error, when it could not be written
@@ -154,6 +193,16 @@ int main(int argc, char** argv) {
             }
         } else if (kind == "descriptors") {
             ok = writeDescriptors(argument) && ok;
+        } else if (kind == "open") {
+            if (::open(argument.c_str(), O_RDONLY) < 0) { // kept open, inherited: no O_CLOEXEC
+                std::cerr << "could not open " << argument << "\n";
+                ok = false;
+            }
+        } else if (kind == "sigchld") {
+            if (!setChildSignal(argument)) {
+                std::cerr << "no such SIGCHLD choice: " << argument << "\n";
+                return 2;
+            }
         } else if (kind == "beside") {
             beside = startShell(argument);
             if (beside < 0) {

@@ -1,0 +1,223 @@
+// PDF pictures are drawn by the plug-in's PDF helper, a process of its own that is a good guest's
+// child: it holds none of the host's descriptors, catches or blocks none of the signals the host
+// does, asks the kernel to take it first when memory runs out, is reaped by its own id whatever the
+// host does with SIGCHLD and leaves no zombie, and ends with the host, however the host ends. A
+// helper killed while it draws (as the kernel's out-of-memory killer kills) answers "Out of
+// memory.", and the kept plug-in's next request draws as a fresh host; a helper that is not there
+// answers "Unknown file format.", and the next request starts it once it is.
+#include "pzE2eSupport.h"
+
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A page of 100 x 100 pt of two halves, drawn at once.
+std::string smallPage() {
+    return pztest::pdfOfOnePage(
+        "", pztest::pdfStream("", "1 0 0 rg 0 0 50 100 re f 0 0 1 rg 50 0 50 100 re f"), {}, "");
+}
+
+// A page of 400,000 small half-transparent squares, which poppler takes seconds to draw over
+// 2,000 x 1,500: long enough for what happens meanwhile to land while the helper draws it.
+std::string slowPage() {
+    std::ostringstream content;
+    content << "/Half gs\n";
+    for (int i = 0; i < 400'000; ++i)
+        content << i % 2 << " 0 1 rg " << i * 37 % 95 << ' ' << i * 53 % 95 << " 2 1.5 re f\n";
+    const std::string plain = content.str();
+    uLongf size = compressBound(static_cast<uLong>(plain.size()));
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(plain.data()),
+             static_cast<uLong>(plain.size()));
+    packed.resize(size);
+    return pztest::pdfOfOnePage("/ExtGState << /Half 5 0 R >>",
+                                pztest::pdfStream("/Filter /FlateDecode", packed),
+                                {"<< /Type /ExtGState /ca 0.5 >>"}, "");
+}
+
+struct Scripts {
+    fs::path folder;
+    std::string small; // a draw step of the small page over 200 x 100
+    std::string slow;  // a draw step of the slow page over 2,000 x 1,500
+};
+
+// A picture file's name reaches no further than the database folder: each run's folder gets the
+// pages, linked in.
+fs::path runFolder(const Scripts& s, const std::string& name) {
+    const fs::path folder = s.folder / name;
+    fs::create_directories(folder);
+    for (const char* page : {"small.pdf", "slow.pdf"})
+        fs::create_hard_link(s.folder / page, folder / page);
+    return folder;
+}
+
+Scripts scripts(const std::string& name) {
+    Scripts made{pztest::scratchDir(name), {}, {}};
+    std::ofstream(made.folder / "small.pdf", std::ios::binary) << smallPage();
+    std::ofstream(made.folder / "slow.pdf", std::ios::binary) << slowPage();
+    const auto script = [&](const char* file, const std::string& text) {
+        std::ofstream(made.folder / file, std::ios::binary) << text;
+        return "draw=" + (made.folder / file).string();
+    };
+    made.small = script("small.txt", "OpenDrawing(200;100)\rAddPicture(0;0;200;100;file;\"small.pdf\")");
+    made.slow = script("slow.txt", "OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"slow.pdf\")");
+    return made;
+}
+
+// The text of a request's error, as the host is handed it, without its closing return.
+std::string errorOf(const fs::path& folder, int request) {
+    std::string text = pztest::readText(folder / ("answer-" + std::to_string(request) + ".error"));
+    if (text.ends_with('\r'))
+        text.pop_back();
+    return text;
+}
+
+// The small page as a fresh host draws it.
+std::string freshSmallPicture(const Scripts& s) {
+    const fs::path fresh = runFolder(s, "fresh");
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, fresh, {s.small});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return pztest::readText(fresh / "answer-1.pngf");
+}
+
+// A shell command's words that find the helper among the steps host's children (the command's
+// parent): its process id.
+const char* const kHelperOfHost = "$(pgrep -P $PPID -x kestrum-pdf)";
+
+// Kills the helper of the steps host once the next request has started it and it has drawn a while.
+const std::string kKillHelperBeside = std::string("beside=for i in $(seq 200); do helper=") + kHelperOfHost +
+                                      " && break; sleep 0.05; done; sleep 0.2 && kill -KILL $helper";
+
+} // namespace
+
+TEST(PdfHelperRequest, TheHelperHoldsNoneOfTheHostsDescriptorsNorItsSignalsAndIsTakenFirst) {
+    const Scripts s = scripts("pdf_helper_guest");
+    const fs::path marker = s.folder / "host-only.txt";
+    std::ofstream(marker) << "the host's own file\n";
+    const fs::path seen = runFolder(s, "seen");
+    const std::string look = "run=ls -l /proc/" + std::string(kHelperOfHost) + "/fd > " +
+                             pztest::shellQuote((s.folder / "descriptors.txt").string()) +
+                             " && grep -E '^Sig(Blk|Ign)' /proc/" + kHelperOfHost + "/status > " +
+                             pztest::shellQuote((s.folder / "signals.txt").string()) + " && cat /proc/" +
+                             kHelperOfHost + "/oom_score_adj > " +
+                             pztest::shellQuote((s.folder / "oom.txt").string());
+    // The host ignores SIGHUP, SIGINT and SIGPIPE; the steps host opens a file of its own, for its
+    // children to inherit.
+    const std::string command =
+        "trap '' HUP INT PIPE; " +
+        pze2e::loadedStepsCommand(PZ_PLUGIN_LIBRARY, seen, {"open=" + marker.string(), s.small, look});
+    ASSERT_EQ(std::system(("bash -c " + pztest::shellQuote(command) + " 2> " +
+                           pztest::shellQuote((seen / "stderr.txt").string()))
+                              .c_str()),
+              0)
+        << pztest::readText(seen / "stderr.txt");
+    EXPECT_EQ(pztest::readText(seen / "answer-1.pngf"), freshSmallPicture(s));
+    const std::string descriptors = pztest::readText(s.folder / "descriptors.txt");
+    EXPECT_EQ(descriptors.find(marker.filename().string()), std::string::npos) << descriptors;
+    for (const char* standard : {" 0 -> /dev/null", " 1 -> /dev/null", " 2 -> /dev/null", " 3 -> socket:"})
+        EXPECT_NE(descriptors.find(standard), std::string::npos) << standard << "\n" << descriptors;
+    // Signals 32 and 33 are the C library's own: its spawn leaves them ignored across the exec, and
+    // no host can set them.
+    std::istringstream signals(pztest::readText(s.folder / "signals.txt"));
+    std::string blocked, ignored;
+    signals >> blocked >> blocked >> ignored >> ignored;
+    EXPECT_EQ(blocked, "0000000000000000");
+    EXPECT_EQ(std::stoull(ignored, nullptr, 16) & ~(3ULL << 31), 0U) << ignored;
+    EXPECT_EQ(pztest::readText(s.folder / "oom.txt"), "1000\n");
+}
+
+// Whatever the host does with SIGCHLD (nothing, ignore it, reap every child in a handler), the
+// page draws, a helper killed as it draws answers "Out of memory." and the next request draws as
+// a fresh host; no zombie of the host's is left.
+TEST(PdfHelperRequest, UnderEverySigchldAKilledHelperAnswersOutOfMemoryAndTheNextRequestDraws) {
+    const Scripts s = scripts("pdf_helper_sigchld");
+    const std::string expected = freshSmallPicture(s);
+    for (const char* choice : {"default", "ignore", "reap"}) {
+        SCOPED_TRACE(choice);
+        const fs::path kept = runFolder(s, choice);
+        const fs::path zombies = s.folder / (std::string(choice) + "-zombies.txt");
+        const pze2e::StepsRun run = pze2e::runLoadedSteps(
+            PZ_PLUGIN_LIBRARY, kept,
+            {std::string("sigchld=") + choice, s.small, kKillHelperBeside, s.slow, s.small,
+             "run=ps -o stat= --ppid $PPID | grep -c Z > " + pztest::shellQuote(zombies.string()) +
+                 " || true"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(pztest::readText(kept / "answer-1.pngf"), expected);
+        EXPECT_EQ(errorOf(kept, 2), "Out of memory.");
+        EXPECT_EQ(pztest::readText(kept / "answer-3.pngf"), expected);
+        EXPECT_EQ(pztest::readText(zombies), "0\n");
+    }
+}
+
+TEST(PdfHelperRequest, AMissingHelperAnswersUnknownFormatAndTheNextRequestStartsItOnceItIsThere) {
+    const Scripts s = scripts("pdf_helper_missing");
+    // The plug-in's library alone in a folder: it looks for its helper beside itself only.
+    const fs::path installed = s.folder / "installed";
+    fs::create_directories(installed);
+    const fs::path library = installed / fs::path(PZ_PLUGIN_LIBRARY).filename();
+    fs::copy_file(PZ_PLUGIN_LIBRARY, library);
+    const fs::path helper = fs::path(PZ_PLUGIN_LIBRARY).parent_path() / "kestrum-pdf";
+    const fs::path kept = runFolder(s, "kept");
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(
+        library.string(), kept,
+        {s.small,
+         "run=cp " + pztest::shellQuote(helper.string()) + " " + pztest::shellQuote(installed.string()),
+         s.small});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(errorOf(kept, 1), "Unknown file format.");
+    EXPECT_EQ(pztest::readText(kept / "answer-2.pngf"), freshSmallPicture(s));
+}
+
+// The host killed while its helper draws (SIGKILL: nothing of the host's runs after it): the helper
+// is gone a second later, as it is when the host ends otherwise.
+TEST(PdfHelperRequest, AHostKilledWhileItsHelperDrawsLeavesNoHelper) {
+    const Scripts s = scripts("pdf_helper_host_killed");
+    const fs::path kept = runFolder(s, "kept");
+    const std::vector<std::string> words = {PZ_LOADED_HOST_STEPS, PZ_PLUGIN_LIBRARY, kept.string(), s.slow};
+    std::vector<char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    pid_t host = -1;
+    ASSERT_EQ(posix_spawn(&host, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+    // The helper, once the host has started it.
+    const auto helperOf = [](pid_t parent) {
+        const pztest::RunResult found = pztest::run("pgrep -P " + std::to_string(parent) + " -x kestrum-pdf");
+        return found.ok() ? static_cast<pid_t>(std::stol(found.output)) : -1;
+    };
+    pid_t helper = -1;
+    for (int i = 0; i < 500 && helper < 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        helper = helperOf(host);
+    }
+    ASSERT_GT(helper, 0) << "no helper started";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // drawing the slow page
+    ASSERT_EQ(kill(host, SIGKILL), 0);
+    waitpid(host, nullptr, 0);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // Gone, or ended and waiting only for whoever took it over to reap it.
+    const std::string state = pztest::readText("/proc/" + std::to_string(helper) + "/stat");
+    const std::size_t after = state.rfind(')');
+    EXPECT_TRUE(state.empty() || (after != std::string::npos && state.compare(after + 2, 1, "Z") == 0))
+        << state;
+}
