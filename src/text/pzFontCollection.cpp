@@ -31,9 +31,13 @@ pzString pzFontCollection::getFontFileNameWithPath(const pzString& key) const {
 }
 
 bool pzFontCollection::isFontFamilyAvailable(const pzString& name) const {
+    return getFontFamilyNames().count(name) != 0;
+}
+
+const std::set<pzString>& pzFontCollection::getFontFamilyNames() const {
     if (mFontFamilyNames.empty())
         setUpFontFamilyNames();
-    return mFontFamilyNames.count(name) != 0;
+    return mFontFamilyNames;
 }
 
 bool pzFontCollection::isFontKeyAvailable(const pzString& key) const {

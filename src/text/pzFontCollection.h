@@ -31,6 +31,8 @@ public:
     // Both fill their set or map first while it is empty.
     bool isFontFamilyAvailable(const pzString& name) const;
     bool isFontKeyAvailable(const pzString& key) const;
+    // The installed families' names, as they are installed; filled first while empty.
+    const std::set<pzString>& getFontFamilyNames() const;
     void setUpFontFamilyNames() const;   // replaces the family names by the installed ones
     void setUpFontFileNameMap() const;   // adds one entry per installed TrueType font
 

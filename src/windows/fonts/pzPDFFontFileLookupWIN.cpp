@@ -6,6 +6,8 @@
 #include "pdf/fonts/pzPDFTrueTypeFile.h"
 #include "text/pzFontCollection.h"
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 namespace Trelvin {
@@ -56,6 +58,15 @@ std::uint32_t faceOfStyle(const std::string& path, std::int32_t style, std::int3
     return 0;
 }
 
+// Whether the collection lists the family in any case: the drawing's fonts name their families in
+// lower case, the collection as they are installed.
+bool isListed(const pzFontCollection& fonts, const pzString& family) {
+    const pzString lower = family.getLowerCase();
+    const std::set<pzString>& names = fonts.getFontFamilyNames();
+    return std::any_of(names.begin(), names.end(),
+                       [&lower](const pzString& name) { return name.getLowerCase() == lower; });
+}
+
 // The registered file of a requested name, and the style it lacks.
 struct Registered {
     std::string mPath;
@@ -66,7 +77,7 @@ Registered registeredFile(const pzPDFFontName& name) {
     const pzFontCollection& fonts = pzFontCollection::getInstance();
     const bool bold = name.getIsBold();
     const bool italic = name.getIsItalic();
-    const bool listed = fonts.isFontFamilyAvailable(name.getFontFamily());
+    const bool listed = isListed(fonts, name.getFontFamily());
     Registered found;
     if (!listed) {
         const std::wstring folder = fonts.getFontFilePath().getText();

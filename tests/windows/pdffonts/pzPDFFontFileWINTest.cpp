@@ -101,28 +101,33 @@ TEST_F(PDFFontFileWINTest, RegisteredKeysAndTheDefaultFace) {
     EXPECT_EQ(type1.mPostScriptName, "");
 }
 
-// A listed family without the requested face gives its regular file and the style it lacks.
-// The list comes from the installed families, so the expectation follows what it holds.
+// A listed family without the requested face gives its regular file and the style it lacks,
+// spelt as the script spells it or in lower case, as the drawing's fonts name their families
+// (which found no listed family, so took the default face under the family's style). The list
+// comes from the installed families, so the expectation follows what it holds.
 TEST_F(PDFFontFileWINTest, ListedFamilyLackingTheStyle) {
     const bool listed = pzFontCollection::getInstance().isFontFamilyAvailable(pzString(L"DejaVu Math TeX Gyre"));
-    const Found bold = lookUp(L"DejaVu Math TeX Gyre", true, false);
-    const Found boldItalic = lookUp(L"DejaVu Math TeX Gyre", true, true);
-    EXPECT_EQ(bold.mAddStyle, pzPDFFontFile::kAddStyleFlagBold);
-    EXPECT_EQ(boldItalic.mAddStyle, pzPDFFontFile::kAddStyleFlagBoldItalic);
-    if (listed) {
-        // The family's regular file, under the collection's folder unless registered whole.
-        const pzFontCollection& fonts = pzFontCollection::getInstance();
-        const pzString key(L"dejavu math tex gyre");
-        const std::string file = fonts.getFontFileNameWithPath(key).getString();
-        EXPECT_EQ(bold.mPath, file);
-        EXPECT_EQ(boldItalic.mPath, file);
-        if (std::filesystem::is_regular_file(file)) {
-            EXPECT_EQ(bold.mPostScriptName, "DejaVuMathTeXGyre-Regular,Bold");
-            EXPECT_EQ(boldItalic.mPostScriptName, "DejaVuMathTeXGyre-Regular,BoldItalic");
+    for (const wchar_t* family : {L"DejaVu Math TeX Gyre", L"dejavu math tex gyre"}) {
+        SCOPED_TRACE(testing::Message() << std::wstring(family));
+        const Found bold = lookUp(family, true, false);
+        const Found boldItalic = lookUp(family, true, true);
+        EXPECT_EQ(bold.mAddStyle, pzPDFFontFile::kAddStyleFlagBold);
+        EXPECT_EQ(boldItalic.mAddStyle, pzPDFFontFile::kAddStyleFlagBoldItalic);
+        if (listed) {
+            // The family's regular file, under the collection's folder unless registered whole.
+            const pzFontCollection& fonts = pzFontCollection::getInstance();
+            const pzString key(L"dejavu math tex gyre");
+            const std::string file = fonts.getFontFileNameWithPath(key).getString();
+            EXPECT_EQ(bold.mPath, file);
+            EXPECT_EQ(boldItalic.mPath, file);
+            if (std::filesystem::is_regular_file(file)) {
+                EXPECT_EQ(bold.mPostScriptName, "DejaVuMathTeXGyre-Regular,Bold");
+                EXPECT_EQ(boldItalic.mPostScriptName, "DejaVuMathTeXGyre-Regular,BoldItalic");
+            }
+        } else {
+            EXPECT_EQ(bold.mPath, defaultFace());
+            EXPECT_EQ(boldItalic.mPath, defaultFace());
         }
-    } else {
-        EXPECT_EQ(bold.mPath, defaultFace());
-        EXPECT_EQ(boldItalic.mPath, defaultFace());
     }
 }
 
