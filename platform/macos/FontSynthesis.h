@@ -4,7 +4,7 @@
 // (the match's matrix, for a family without an italic face) and emboldening (for one without a
 // bold face). cairo emboldens the glyphs of a face made from the match, but leaves its matrix to
 // whoever sizes the face: the text stand-ins put it into the font matrix, and place and measure
-// the glyphs as they are drawn.
+// the glyphs as they are drawn; the PDF writer puts it into the text matrix.
 
 // As cairo and fontconfig declare them.
 typedef struct _cairo_matrix cairo_matrix_t;   // NOLINT(bugprone-reserved-identifier)
@@ -25,6 +25,9 @@ struct FontSynthesis {
     bool embolden = false;
 
     bool transforms() const { return xx != 1 || xy != 0 || yx != 0 || yy != 1; }
+    // Whether the matrix leans the glyphs: a slant that stands for an italic the face lacks.
+    bool slants() const { return xy != 0; }
+    bool operator==(const FontSynthesis&) const = default;
     // The point of font space (y upwards) where the matrix takes (x, y).
     double transformedX(double x, double y) const { return xx * x + xy * y; }
     double transformedY(double x, double y) const { return yx * x + yy * y; }

@@ -16,6 +16,8 @@
 #include "pdf/pzPDFFormat.h"
 #include "text/pzFontOLD.h"
 
+#include "macos/FontSynthesis.h"
+
 #include <algorithm>
 #include <array>
 
@@ -94,6 +96,28 @@ std::string matrixText(const std::array<double, 6>& m) {
     return text;
 }
 
+// The matrix that takes a point through `first`, then through `then`.
+std::array<double, 6> followedBy(const std::array<double, 6>& first, const std::array<double, 6>& then) {
+    const auto x = [&then](double u, double v) { return u * then[0] + v * then[2]; };
+    const auto y = [&then](double u, double v) { return u * then[1] + v * then[3]; };
+    return {x(first[0], first[1]), y(first[0], first[1]),           x(first[2], first[3]),
+            y(first[2], first[3]), x(first[4], first[5]) + then[4], y(first[4], first[5]) + then[5]};
+}
+
+// How a line's glyphs are set: the text matrix, the text state (`state`: the font, a rendering
+// mode) and the line's start (x, y) in text space. A face that fontconfig's match draws through a
+// matrix of its own (a slant, for a family without an italic face) has its glyphs taken through
+// that matrix about the line's start, where the start itself is not moved by it. The matrix's
+// y runs upwards, as text space's does; under a slant the advances along the baseline stay the
+// upright face's.
+std::string lineSetting(const std::array<double, 6>& m, const std::string& state, double x, double y,
+                        const FontSynthesis& made) {
+    if (!made.transforms())
+        return matrixText(m) + "Tm " + state + pzPDFFormat::toString(x, y) + " Td ";
+    const std::array<double, 6> glyphs{made.xx, made.yx, made.xy, made.yy, x, y};
+    return matrixText(followedBy(glyphs, m)) + "Tm " + state;
+}
+
 double lineStart(double width, const pzRect2D& rect, std::int16_t hAlign) {
     if (hAlign == kHLeft)
         return rect.getLeft();
@@ -148,6 +172,11 @@ std::string pzDevicePDF_OLD::setUpFont(pzFontOLD* font) {
     std::string name = mResources.add(handle);
     mFontNames.emplace(std::move(key), name);
     return name;
+}
+
+FontSynthesis pzDevicePDF_OLD::madeUpOf(const std::string& fontName) const {
+    const Trelvin::pzPDFFont* font = mResources.getFont(fontName);
+    return font != nullptr ? font->getMadeUp() : FontSynthesis{};
 }
 
 float pzDevicePDF_OLD::getPDFStringWidth(const std::wstring& text, const std::string& fontName,
@@ -224,8 +253,10 @@ void pzDevicePDF_OLD::drawText2D(const std::wstring& text, pzFontOLD* font, cons
     const double firstBaseline = (lineHeight + rect.getTop()) - font->getDescent();
     const float size = font->getSize();
     mPage.writeSaveGraphicsState();
-    const std::string matrix = matrixText(textMatrix(*this, rect, firstBaseline, orientation));
+    const std::array<double, 6> m = textMatrix(*this, rect, firstBaseline, orientation);
+    const std::string matrix = matrixText(m);
     const std::string fontName = setUpFont(font);
+    const FontSynthesis made = madeUpOf(fontName);
     if (paint->getID() == pzPaintOLD::kBasic) {
         const auto* basic = static_cast<const pzBasicPaint*>(paint);
         mPage.write(getFillColor(basic));
@@ -241,8 +272,9 @@ void pzDevicePDF_OLD::drawText2D(const std::wstring& text, pzFontOLD* font, cons
     for (const std::wstring& line : splitLines(text)) {
         if (!line.empty()) {
             const double x = lineStart(shownWidth(line, font, fontName), rect, hAlign);
-            lines += "BT " + matrix + "Tm " + fontName + " " + pzPDFFormat::toString(size) + " Tf " +
-                     pzPDFFormat::toString(x, y) + " Td " + pzPDFFormat::toHexCode(line) + " Tj ET ";
+            lines += "BT " +
+                     lineSetting(m, fontName + " " + pzPDFFormat::toString(size) + " Tf ", x, y, made) +
+                     pzPDFFormat::toHexCode(line) + " Tj ET ";
             if (font->isUnderline())
                 lines +=
                     underlineText(line, font, static_cast<float>(x), static_cast<float>(y), fontName, matrix);
@@ -263,8 +295,8 @@ void pzDevicePDF_OLD::drawGradientText2D(const std::wstring& text, pzFontOLD* fo
     const double rise = (descent + (leading + rect.getHeight())) - rect.getHeight();
     const double firstBaseline = (lineHeight + rect.getTop()) - descent;
     const std::array<double, 6> m = textMatrix(*this, rect, firstBaseline, orientation);
-    const std::string matrix = matrixText(m);
     const std::string fontName = setUpFont(font);
+    const FontSynthesis made = madeUpOf(fontName);
     std::vector<pzPoint2D> corners = {{rect.getLeft(), rect.getBottom()},
                                       {rect.getLeft(), rect.getTop() - rise},
                                       {rect.getRight(), rect.getTop() - rise},
@@ -303,8 +335,9 @@ void pzDevicePDF_OLD::drawGradientText2D(const std::wstring& text, pzFontOLD* fo
     for (const std::wstring& line : splitLines(text)) {
         if (!line.empty()) {
             const double x = lineStart(shownWidth(line, font, fontName), rect, hAlign);
-            std::string block = "BT " + matrix + "Tm 7 Tr " + fontName + " " + pzPDFFormat::toString(size) +
-                                " Tf " + pzPDFFormat::toString(x, y) + " Td ";
+            std::string block =
+                "BT " +
+                lineSetting(m, "7 Tr " + fontName + " " + pzPDFFormat::toString(size) + " Tf ", x, y, made);
             for (const wchar_t c : line)
                 block += pzPDFFormat::toHexCode(std::wstring(1, c)) + " Tj ";
             block += "ET ";

@@ -19,6 +19,7 @@
 namespace Trelvin {
 class pzRect2D;
 }
+struct FontSynthesis;
 class pzBasicPaint;
 class pzBasicStroke;
 class pzLinearGradient;
@@ -163,6 +164,8 @@ public:
                               const std::string& fontName, const std::string& matrix) const;
     float getPDFStringWidth(const std::wstring& text, const std::string& fontName, float size) const;
     double shownWidth(const std::wstring& line, pzFontOLD* font, const std::string& fontName) const;
+    // What fontconfig's match makes up of the face of the resource font of that name.
+    FontSynthesis madeUpOf(const std::string& fontName) const;
     // The underline bar of one line as a closed path on the page (for gradient text).
     std::string underlineBarPath(const std::wstring& line, pzFontOLD* font, double x, double y,
                                  const std::string& fontName, const std::array<double, 6>& matrix) const;

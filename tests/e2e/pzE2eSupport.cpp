@@ -236,7 +236,7 @@ void expectRedAndBlueHalves(const HostRun& run) {
     EXPECT_FALSE(near(page, 50, 150, 255, 0, 0, 12)) << "below it";
 }
 
-FontFolder fontFolder(const std::string& name, int rescanSeconds) {
+FontFolder fontFolder(const std::string& name, int rescanSeconds, const std::string& rules) {
     FontFolder made;
     made.folder = pztest::scratchDir(name);
     made.fonts = made.folder / "fonts";
@@ -249,7 +249,7 @@ FontFolder fontFolder(const std::string& name, int rescanSeconds) {
                                     "<fontconfig>\n  <dir>"
                                  << made.fonts.string() << "</dir>\n  <cachedir>"
                                  << (made.folder / "fontconfig").string() << "</cachedir>\n"
-                                 << rescan << "</fontconfig>\n";
+                                 << rescan << rules << "</fontconfig>\n";
     made.environment = "FONTCONFIG_FILE=" + pztest::shellQuote(configuration.string()) +
                        " XDG_CACHE_HOME=" + pztest::shellQuote((made.folder / "cache").string());
     return made;

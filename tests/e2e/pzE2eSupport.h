@@ -148,12 +148,13 @@ void expectRedAndBlueHalves(const HostRun& run);
 // A folder whose font configuration lists only the fonts put into its fonts/ folder, with caches
 // of its own (fontconfig's, and the plug-in's font answers); `environment` ("NAME=value ...")
 // makes a host draw from it. A rescan interval, when given, is how often fontconfig's own
-// bringing up to date would look at the fonts again (30 seconds unless configured).
+// bringing up to date would look at the fonts again (30 seconds unless configured); `rules`, when
+// given, are elements of the configuration's own (<match> rules, say).
 struct FontFolder {
     std::filesystem::path folder;
     std::filesystem::path fonts;
     std::string environment;
 };
-FontFolder fontFolder(const std::string& name, int rescanSeconds = 0);
+FontFolder fontFolder(const std::string& name, int rescanSeconds = 0, const std::string& rules = "");
 
 } // namespace pze2e

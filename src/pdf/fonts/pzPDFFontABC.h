@@ -2,6 +2,8 @@
 
 #include "base/pzString.h"
 
+#include "macos/FontSynthesis.h"
+
 #include <cstdint>
 #include <string>
 
@@ -45,6 +47,8 @@ public:
     virtual void getFontDescriptorData(std::string&) const {}
     virtual bool hasFontFileData() const { return false; }
     virtual void getFontFileData(std::string&) const {}
+    // What fontconfig's match makes up of the font's face (nothing for a font of no file).
+    virtual FontSynthesis getMadeUp() const { return {}; }
 
     // Debug text: the base part here, each concrete font its own fields.
     virtual pzString serialize(std::int32_t target, std::int32_t flags, std::int32_t depth, std::int32_t indentLevel,

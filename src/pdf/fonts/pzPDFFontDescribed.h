@@ -20,6 +20,7 @@ public:
     void getFontDescriptorData(std::string& out) const override { mFontDescriptor.getData(out); }
     bool hasFontFileData() const override { return mFontDescriptor.hasFontFileData(); }
     void getFontFileData(std::string& out) const override { mFontDescriptor.getFontFileData(out); }
+    FontSynthesis getMadeUp() const override { return mFontDescriptor.getFontFile().getMadeUp(); }
 
     const pzPDFFontDescriptor& getFontDescriptor() const { return mFontDescriptor; }
 

@@ -46,6 +46,7 @@ void pzPDFFontFile::setUp(pzPDFFontAttributes& attributes) {
     mFilePath.clear();
     mAddStyleFlag = kAddStyleFlagNone;
     mFaceIndex = 0;
+    mMadeUp = {};
     if (mFontType != pzPDFFontABC::kTrueType)
         return;
     findFontFile();
@@ -75,6 +76,7 @@ void pzPDFFontFile::setUp(pzPDFFontAttributes& attributes, std::shared_ptr<const
     mFilePath.clear();
     mAddStyleFlag = addStyle;
     mFaceIndex = 0;
+    mMadeUp = {};
     if (mFontType != pzPDFFontABC::kTrueType || file == nullptr)
         return;
     useFile(std::move(file), attributes);
@@ -253,8 +255,9 @@ bool pzPDFFontFile::operator==(const pzPDFFontFile& other) const {
     // Files read twice (changed on disk, or given as bytes) count by their bytes.
     const bool sameFile = mFile == other.mFile ||
                           (mFile != nullptr && other.mFile != nullptr && mFile->getBytes() == other.mFile->getBytes());
-    return mFontType == other.mFontType && mFontName == other.mFontName && mDoEmbedFont == other.mDoEmbedFont &&
-           sameFile && mFaceIndex == other.mFaceIndex && mAddStyleFlag == other.mAddStyleFlag;
+    return mFontType == other.mFontType && mFontName == other.mFontName &&
+           mDoEmbedFont == other.mDoEmbedFont && sameFile && mFaceIndex == other.mFaceIndex &&
+           mAddStyleFlag == other.mAddStyleFlag && mMadeUp == other.mMadeUp;
 }
 
 } // namespace Trelvin

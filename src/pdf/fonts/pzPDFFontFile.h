@@ -2,6 +2,8 @@
 
 #include "pdf/fonts/pzPDFFontName.h"
 
+#include "macos/FontSynthesis.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -35,9 +37,10 @@ public:
     void setUp(pzPDFFontAttributes& attributes);
     // Finds the file of the requested name: the path (empty when none is found), the face of it
     // (a variable font's named instance in the upper 16 bits, as FreeType and fontconfig count
-    // faces) and the style that face lacks. One body per branch: the default one asks
-    // fontconfig which installed face is the family in that style, the Windows one asks the
-    // font collection.
+    // faces), the style that face lacks and what fontconfig's match makes up of it. One body per
+    // branch: the default one asks fontconfig which installed face is the family in that style,
+    // the Windows one asks the font collection (and fontconfig what its match makes up of the
+    // same face).
     void findFontFile();
     // The same for a file found elsewhere, as if found lacking addStyle.
     void setUpFromPath(pzPDFFontAttributes& attributes, const std::string& path, std::int32_t addStyle,
@@ -65,6 +68,10 @@ public:
     std::uint32_t getFaceIndex() const { return mFaceIndex; }
     bool getIsFileCompressed() const { return mIsFileCompressed; }
     std::int32_t getAddStyleFlag() const { return mAddStyleFlag; }
+    // What fontconfig's match makes up of the face, as every other output draws it: its matrix
+    // (a slant, for a family without an italic face), which the text matrix applies to the
+    // glyphs, and its emboldening, which the name states as a missing bold.
+    const FontSynthesis& getMadeUp() const { return mMadeUp; }
     bool getIsEmbeddingAllowed() const { return mIsEmbeddingAllowed; }
     std::uint32_t getMinCharIndex() const { return mMinCharIndex; }
     std::uint32_t getMaxCharIndex() const { return mMaxCharIndex; }
@@ -106,6 +113,7 @@ private:
     bool mIsEmbeddingAllowed = true;
     bool mIsCompactFontFormat = false;
     std::int32_t mAddStyleFlag = kAddStyleFlagNone;
+    FontSynthesis mMadeUp;
     std::uint32_t mMinCharIndex = 32;
     std::uint32_t mMaxCharIndex = 65535;
     std::uint32_t mNumberOfGlyphs = 0;

@@ -8,12 +8,12 @@ namespace Trelvin {
 
 void pzPDFFontFile::findFontFile() {
     // Families resolve through fontconfig only: outside text never becomes part of a path.
-    int addStyle = kAddStyleFlagNone;
-    std::uint32_t faceIndex = 0;
-    mFilePath = pzPDFTrueTypeFile::locate(mFontName.getFontFamily().getText(), mFontName.getIsBold(),
-                                          mFontName.getIsItalic(), addStyle, faceIndex);
-    mAddStyleFlag = mFilePath.empty() ? kAddStyleFlagNone : addStyle;
-    mFaceIndex = mFilePath.empty() ? 0 : faceIndex;
+    const pzPDFTrueTypeFile::Located found = pzPDFTrueTypeFile::locate(
+        mFontName.getFontFamily().getText(), mFontName.getIsBold(), mFontName.getIsItalic());
+    mFilePath = found.mPath;
+    mAddStyleFlag = found.mAddStyle;
+    mFaceIndex = found.mFaceIndex;
+    mMadeUp = found.mMadeUp;
 }
 
 } // namespace Trelvin

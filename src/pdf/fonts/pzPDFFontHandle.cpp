@@ -152,6 +152,10 @@ double pzPDFFontHandle::getUnderlineThickness() const {
     return mFont != nullptr ? mFont->getUnderlineThickness() : pzPDFConstants::kDefaultUnderlineThickness;
 }
 
+FontSynthesis pzPDFFontHandle::getMadeUp() const {
+    return mFont != nullptr ? mFont->getMadeUp() : FontSynthesis{};
+}
+
 void pzPDFFontHandle::getData(std::string& out) const {
     if (mFont != nullptr)
         mFont->getData(out);

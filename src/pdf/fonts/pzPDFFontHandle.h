@@ -2,6 +2,8 @@
 
 #include "pdf/fonts/pzPDFFontName.h"
 
+#include "macos/FontSynthesis.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,6 +48,9 @@ public:
     double getCharacterWidth(wchar_t c) const;
     double getUnderlinePosition() const;
     double getUnderlineThickness() const;
+    // What fontconfig's match makes up of the face the text is drawn with: the slant the text
+    // matrix is to apply to its glyphs, and emboldening.
+    FontSynthesis getMadeUp() const;
 
     void getData(std::string& out) const;
     bool doAttachFontDescriptor() const;

@@ -476,9 +476,9 @@ std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::stri
 
 std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::find(const std::wstring& family, bool bold, bool italic,
                                                                  int& addStyle) {
-    std::uint32_t faceIndex = 0;
-    const std::string path = locate(family, bold, italic, addStyle, faceIndex);
-    return path.empty() ? nullptr : read(path);
+    const Located found = locate(family, bold, italic);
+    addStyle = found.mAddStyle;
+    return found.mPath.empty() ? nullptr : read(found.mPath);
 }
 
 namespace {
@@ -487,40 +487,29 @@ constexpr std::size_t kMaxRememberedRequests = 4096;
 
 } // namespace
 
-std::string pzPDFTrueTypeFile::locate(const std::wstring& family, bool bold, bool italic, int& addStyle,
-                                      std::uint32_t& faceIndex) {
+pzPDFTrueTypeFile::Located pzPDFTrueTypeFile::locate(const std::wstring& family, bool bold, bool italic) {
     // fontconfig keeps its configuration for the life of the process, so its answer for a
     // request does not change either; asking it costs far more than the rest of a text call.
-    struct Found {
-        std::string mPath;
-        int mAddStyle;
-        std::uint32_t mFaceIndex;
-    };
     static std::mutex guard;
-    static std::map<std::wstring, Found> answers;
+    static std::map<std::wstring, Located> answers;
     const std::wstring key = family + (bold ? L"|B" : L"|") + (italic ? L"I" : L"");
     {
         const std::lock_guard<std::mutex> lock(guard);
         const auto known = answers.find(key);
-        if (known != answers.end()) {
-            addStyle = known->second.mAddStyle;
-            faceIndex = known->second.mFaceIndex;
-            return known->second.mPath;
-        }
+        if (known != answers.end())
+            return known->second;
     }
-    const std::string path = askFontconfig(family, bold, italic, addStyle, faceIndex);
+    Located found = askFontconfig(family, bold, italic);
     const std::lock_guard<std::mutex> lock(guard);
     // Families come from scripts: a flood of made-up names must not grow the table for ever.
     if (answers.size() >= kMaxRememberedRequests)
         answers.clear();
-    answers[key] = {path, addStyle, faceIndex};
-    return path;
+    answers[key] = found;
+    return found;
 }
 
-std::string pzPDFTrueTypeFile::askFontconfig(const std::wstring& family, bool bold, bool italic, int& addStyle,
-                                             std::uint32_t& faceIndex) {
-    addStyle = 0;
-    faceIndex = 0;
+pzPDFTrueTypeFile::Located pzPDFTrueTypeFile::askFontconfig(const std::wstring& family, bool bold,
+                                                            bool italic) {
     if (family.empty())
         return {};
     FcPattern* pattern = FcPatternCreate();
@@ -537,36 +526,36 @@ std::string pzPDFTrueTypeFile::askFontconfig(const std::wstring& family, bool bo
     FcPatternDestroy(pattern);
     if (match == nullptr)
         return {};
-    std::string path;
+    Located found;
     bool sameName = false;
     FcChar8* value = nullptr;
     // fontconfig answers some family for every request; only the requested one counts.
     for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
         sameName = sameName || sameFamily(family, reinterpret_cast<const char*>(value));
     if (FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch)
-        path = reinterpret_cast<const char*>(value);
+        found.mPath = reinterpret_cast<const char*>(value);
     // The face of the file, a variable font's named instance in its upper 16 bits.
     int index = 0;
     if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch && index > 0)
-        faceIndex = static_cast<std::uint32_t>(index);
+        found.mFaceIndex = static_cast<std::uint32_t>(index);
     int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
     FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
     FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    found.mMadeUp = FontSynthesisOf(match);
     // A face fontconfig would embolden or slant itself lacks that style in its file.
-    FcBool embolden = FcFalse;
     FcMatrix* matrix = nullptr;
-    if (FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden == FcTrue)
+    if (found.mMadeUp.embolden)
         weight = FC_WEIGHT_REGULAR;
     if (FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix != nullptr && matrix->xy != 0.0)
         slant = FC_SLANT_ROMAN;
     FcPatternDestroy(match);
-    if (!sameName || path.empty())
+    if (!sameName || found.mPath.empty())
         return {};
     if (bold && weight < FC_WEIGHT_DEMIBOLD)
-        addStyle |= 1;
-    if (italic && slant == FC_SLANT_ROMAN)
-        addStyle |= 2;
-    return path;
+        found.mAddStyle |= 1;
+    if (italic && slant == FC_SLANT_ROMAN && !found.mMadeUp.slants())
+        found.mAddStyle |= 2;
+    return found;
 }
 
 } // namespace Trelvin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "macos/FontSynthesis.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,11 +25,18 @@ public:
     static constexpr std::size_t kMaxInflatedSize = std::size_t{64} << 20;
     static constexpr std::size_t kMaxFileSize = kMaxInflatedSize;
 
-    // The installed file of a family in a style, asked of fontconfig; empty when no installed
-    // family of that name exists. addStyle answers which of bold (1) and italic (2) the face
-    // lacks, faceIndex which face of the file it is.
-    static std::string locate(const std::wstring& family, bool bold, bool italic, int& addStyle,
-                              std::uint32_t& faceIndex);
+    // fontconfig's answer for a family in a style: the installed file (empty when no installed
+    // family of that name exists), which face of it, which of bold (1) and italic (2) the face
+    // lacks and its name is to state, and what the match makes up of the face. A slant the
+    // match draws (a family without an italic face) is drawn by the text matrix: italic is then
+    // not stated as well, or a reader that slants a stated italic would slant it twice.
+    struct Located {
+        std::string mPath;
+        int mAddStyle = 0;
+        std::uint32_t mFaceIndex = 0;
+        FontSynthesis mMadeUp;
+    };
+    static Located locate(const std::wstring& family, bool bold, bool italic);
     // locate, then read.
     static std::shared_ptr<const pzPDFTrueTypeFile> find(const std::wstring& family, bool bold, bool italic,
                                                          int& addStyle);
@@ -93,8 +102,7 @@ public:
     std::vector<NamedInstance> mInstances;
 
 private:
-    static std::string askFontconfig(const std::wstring& family, bool bold, bool italic, int& addStyle,
-                                     std::uint32_t& faceIndex);
+    static Located askFontconfig(const std::wstring& family, bool bold, bool italic);
     void readDirectory();
     void readHead();
     std::map<std::uint32_t, std::string> readNames() const;

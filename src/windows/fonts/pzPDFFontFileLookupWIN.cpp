@@ -102,6 +102,16 @@ Registered registeredFile(const pzPDFFontName& name) {
     return {fileOfKey(fonts, family), pzPDFFontFile::styleFlagOf(bold, italic)};
 }
 
+// What fontconfig's match for the name makes up of the face found, which the GDI+ text draws: its
+// matrix and emboldening, where the match is that same face (the collection lists what fontconfig
+// lists); nothing for another face.
+FontSynthesis madeUpOf(const pzPDFFontName& name, const std::string& path, std::uint32_t faceIndex) {
+    const pzPDFTrueTypeFile::Located match =
+        pzPDFTrueTypeFile::locate(name.getFontFamily().getText(), name.getIsBold(), name.getIsItalic());
+    return !path.empty() && match.mPath == path && match.mFaceIndex == faceIndex ? match.mMadeUp
+                                                                                 : FontSynthesis{};
+}
+
 } // namespace
 
 void pzPDFFontFile::findFontFile() {
@@ -110,6 +120,11 @@ void pzPDFFontFile::findFontFile() {
     mAddStyleFlag = found.mAddStyle;
     const std::int32_t keyStyle = styleFlagOf(mFontName.getIsBold(), mFontName.getIsItalic()) & ~mAddStyleFlag;
     mFaceIndex = faceOfStyle(mFilePath, keyStyle, mAddStyleFlag);
+    mMadeUp = madeUpOf(mFontName, mFilePath, mFaceIndex);
+    // The slant the text matrix draws is the missing italic: stated as well, a reader that
+    // slants a stated italic would slant it twice.
+    if (mMadeUp.slants())
+        mAddStyleFlag &= ~kAddStyleFlagItalic;
 }
 
 } // namespace Trelvin
