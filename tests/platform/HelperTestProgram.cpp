@@ -152,7 +152,7 @@ void handle(const std::string& command, HelperMessage& message, const std::strin
         words >> status;
         std::exit(status);
     } else if (verb == "segv") {
-        int* volatile nowhere = nullptr;
+        volatile int* volatile nowhere = nullptr;
         *nowhere = 1;
     } else if (verb == "abort")
         std::abort();
