@@ -148,6 +148,18 @@ cairo_status_t appendToScript(void* closure, const unsigned char* data, unsigned
     }
 }
 
+// A document of one empty page that the helper keeps open from its first document on. poppler
+// builds its global parameters (its encodings, name tables and font lookups, read from many files)
+// when a document opens while none is open, and frees them when the last one closes: a request
+// that opens and closes its one document paid that each time, which was most of what a small
+// page cost. Kept, they are built once a helper, which starts anew where the fonts change.
+constexpr char kKeptDocument[] =
+    "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+    "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+    "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 1 1] >> endobj\n"
+    "xref\n0 4\n0000000000 65535 f \n0000000009 00000 n \n0000000058 00000 n \n"
+    "0000000115 00000 n \ntrailer << /Size 4 /Root 1 0 R >>\nstartxref\n182\n%%EOF\n";
+
 } // namespace
 
 struct PDFHelperPages::Document {
@@ -204,6 +216,13 @@ bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message,
         return send(channel, &answer, sizeof answer);
     }
     const PopplerCalls& c = *document->calls;
+    if (mKept == nullptr) {
+        mKept = std::make_unique<Document>();
+        mKept->calls = document->calls;
+        GBytes* kept = c.newBytes(kKeptDocument, sizeof kKeptDocument - 1);
+        mKept->document = c.newFromBytes(kept, nullptr, nullptr);
+        c.unrefBytes(kept);
+    }
     GBytes* data = c.newBytes(document->bytes.data(), document->bytes.size());
     GError* error = nullptr;
     document->document = c.newFromBytes(data, nullptr, &error);

@@ -30,4 +30,5 @@ private:
     bool draw(const PDFDrawRequest& request, HelperMessage& message, int channel);
 
     std::map<std::uint32_t, std::unique_ptr<Document>> mDocuments;
+    std::unique_ptr<Document> mKept; // see kKeptDocument
 };
