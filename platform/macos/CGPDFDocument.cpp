@@ -4,6 +4,7 @@
 #include "macos/QuartzObjects.h"
 
 #include <cairo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -156,14 +157,24 @@ PixelBox withinSurface(const PixelBox& box, cairo_surface_t* surface) {
 }
 
 // Copies the box's rows between the surface and the block (a copy of the surface's size), one way
-// or the other: 0, or the errno value.
+// or the other: 0, or the errno value. Where the bytes between one row's end and the next row's
+// start lie within a page, the rows go in one call with those bytes (the block's are the surface's
+// own, copied there before the page was drawn, and the page draws nothing outside its box): they
+// take no page that the rows do not, and a box of a few hundred rows costs one call, not one a row.
 int copyBox(cairo_surface_t* surface, const PixelBox& box, const SharedMemory& block, bool toSurface) {
     unsigned char* data = cairo_image_surface_get_data(surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
     const std::size_t row = std::size_t{4} * static_cast<std::size_t>(box.width);
-    for (int y = 0; y < box.height; ++y) {
-        const std::size_t at = static_cast<std::size_t>(box.y + y) * stride + std::size_t{4} * static_cast<std::size_t>(box.x);
-        if (const int error = toSurface ? block.read(at, data + at, row) : block.write(at, data + at, row))
+    const std::size_t first =
+        static_cast<std::size_t>(box.y) * stride + std::size_t{4} * static_cast<std::size_t>(box.x);
+    const std::size_t rows = static_cast<std::size_t>(box.height);
+    const bool together = stride - row < static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t calls = together ? 1 : rows;
+    const std::size_t count = together ? (rows - 1) * stride + row : row;
+    for (std::size_t call = 0; call < calls; ++call) {
+        const std::size_t at = first + call * stride;
+        if (const int error =
+                toSurface ? block.read(at, data + at, count) : block.write(at, data + at, count))
             return error;
     }
     return 0;
