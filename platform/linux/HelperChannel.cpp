@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/uio.h>
 
@@ -77,9 +78,14 @@ bool SendHelperRecord(int channel, const HelperOutcomeRecord& record) {
 HelperPacket ReceiveHelperPacket(int channel, bool wait, HelperMessage& message, HelperOutcomeRecord& record,
                                  int& error) {
     HelperPacketKind kind{};
-    message.bytes.resize(kHelperMostMessageBytes);
+    // The packet lands in room for the largest message that is not cleared first, and only what
+    // came is kept: clearing (and so touching) the whole room for each message, most of them a
+    // few dozen bytes, cost an exchange more than its message did.
+    const std::unique_ptr<unsigned char[]> room =
+        std::make_unique_for_overwrite<unsigned char[]>(kHelperMostMessageBytes);
+    message.bytes.clear();
     message.descriptors.clear();
-    iovec parts[2] = {{&kind, sizeof kind}, {message.bytes.data(), message.bytes.size()}};
+    iovec parts[2] = {{&kind, sizeof kind}, {room.get(), kHelperMostMessageBytes}};
     ControlBuffer control{};
     msghdr packet{};
     packet.msg_iov = parts;
@@ -94,7 +100,6 @@ HelperPacket ReceiveHelperPacket(int channel, bool wait, HelperMessage& message,
         got = ::recvmsg(channel, &packet, flags);
     while (got < 0 && errno == EINTR);
     if (got < 0) {
-        message.bytes.clear();
         if (errno == EAGAIN || errno == EWOULDBLOCK)
             return HelperPacket::kNone;
         error = errno;
@@ -103,7 +108,7 @@ HelperPacket ReceiveHelperPacket(int channel, bool wait, HelperMessage& message,
     std::vector<Descriptor> descriptors = descriptorsOf(packet);
     const std::size_t size =
         static_cast<std::size_t>(got) - std::min(static_cast<std::size_t>(got), sizeof kind);
-    message.bytes.resize(size);
+    message.bytes.assign(room.get(), room.get() + size);
     if (got == 0)
         return HelperPacket::kEnd;
     error = (packet.msg_flags & MSG_TRUNC) != 0    ? EMSGSIZE
