@@ -21,3 +21,19 @@ def page(box, resources, contents, more=()):
     out += "".join("%010d 00000 n \n" % o for o in offsets)
     out += "trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, table)
     return out.encode("latin-1")
+
+
+def photo_image():
+    """The image stream of a photo-sized picture: 8,000 x 5,000 RGB pixels of two gradients,
+    deflated."""
+    import zlib
+    import numpy
+    width, height = 8000, 5000
+    x = numpy.arange(width) * 255 // (width - 1)
+    y = numpy.arange(height) * 255 // (height - 1)
+    pixels = numpy.empty((height, width, 3), numpy.uint8)
+    pixels[:, :, 0] = x[numpy.newaxis, :]
+    pixels[:, :, 1] = y[:, numpy.newaxis]
+    pixels[:, :, 2] = 96
+    return stream("/Type /XObject /Subtype /Image /Width %d /Height %d /ColorSpace /DeviceRGB /BitsPerComponent 8"
+                  " /Filter /FlateDecode" % (width, height), zlib.compress(pixels.tobytes()).decode("latin-1"))

@@ -16,21 +16,12 @@ runs=${RUNS:-5}
 # draws the same image into each of its nine cells.
 mkdir -p "$work/db"
 /usr/bin/python3 - "$root" "$work/db" <<'PY'
-import sys, zlib
-import numpy
+import sys
 root, db = sys.argv[1], sys.argv[2]
 sys.path.insert(0, root + "/bench")
-from pdf_pages import page, stream
+from pdf_pages import page, photo_image
 
-width, height = 8000, 5000
-x = numpy.arange(width) * 255 // (width - 1)
-y = numpy.arange(height) * 255 // (height - 1)
-pixels = numpy.empty((height, width, 3), numpy.uint8)
-pixels[:, :, 0] = x[numpy.newaxis, :]
-pixels[:, :, 1] = y[:, numpy.newaxis]
-pixels[:, :, 2] = 96
-image = stream("/Type /XObject /Subtype /Image /Width %d /Height %d /ColorSpace /DeviceRGB /BitsPerComponent 8"
-               " /Filter /FlateDecode" % (width, height), zlib.compress(pixels.tobytes()).decode("latin-1"))
+image = photo_image()
 open(db + "/photo.pdf", "wb").write(page("0 0 200 100", "/XObject << /Im 5 0 R >>", "q 200 0 0 100 0 0 cm /Im Do Q",
                                          [image]))
 cells = " ".join("q 200 0 0 100 %d %d cm /Im Do Q" % (column * 200, row * 100)
