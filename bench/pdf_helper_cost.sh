@@ -33,7 +33,7 @@
 #           those it starts for 10 requests of the small PDF picture.
 # Example: bench/pdf_helper_cost.sh ../fde4ba8/build/release ../f57ecf8/build/release build/release
 set -euo pipefail
-[ $# -ge 1 ] || { sed -n '2,33p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,34p' "$0" >&2; exit 2; }
 pick=false
 if [ "$1" = --pick-public ]; then
   pick=true
@@ -48,37 +48,56 @@ for build in "${builds[@]}"; do
 done
 command -v strace >/dev/null || { echo "installing strace" >&2; apt-get install -y -qq strace >/dev/null; }
 
-# Each process's own peak and processor time as it exits, one file a process in $PEAK_DIR.
+# Each process's own peak and processor time as it ends, one file a process in $PEAK_DIR: from
+# its destructors, or from _exit where a thread ends the process at once (the helper does so when
+# the host hangs up, which may be before its main thread has run its exit handlers). No stdio and
+# no allocation, as another thread may hold their locks; each file is written whole or not at all.
 cat > "$work/peak.c" <<'C'
+#define _GNU_SOURCE
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
-__attribute__((destructor)) static void notePeak(void) {
+static void notePeak(void) {
     const char* folder = getenv("PEAK_DIR");
     if (!folder)
         return;
-    char line[256], exe[512] = "?", path[600];
+    char status[8192], exe[512] = "?", line[700], temporary[600], path[600];
     long peak = -1;
-    FILE* status = fopen("/proc/self/status", "r");
-    while (status && fgets(line, sizeof line, status))
-        if (strncmp(line, "VmHWM:", 6) == 0)
-            peak = strtol(line + 6, NULL, 10);
-    if (status)
-        fclose(status);
+    int in = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    ssize_t got = in < 0 ? -1 : read(in, status, sizeof status - 1);
+    if (in >= 0)
+        close(in);
+    status[got > 0 ? got : 0] = 0;
+    const char* hwm = strstr(status, "VmHWM:");
+    if (hwm)
+        peak = strtol(hwm + 6, NULL, 10);
     ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     exe[n > 0 ? n : 1] = 0;
     struct rusage self;
     getrusage(RUSAGE_SELF, &self);
+    long micro = (self.ru_utime.tv_sec + self.ru_stime.tv_sec) * 1000000L + self.ru_utime.tv_usec + self.ru_stime.tv_usec;
+    int length = snprintf(line, sizeof line, "%s %ld %ld\n", exe, peak, micro);
+    snprintf(temporary, sizeof temporary, "%s/.%d.%ld", folder, (int)getpid(), (long)syscall(SYS_gettid));
     snprintf(path, sizeof path, "%s/%d", folder, (int)getpid());
-    FILE* out = fopen(path, "w");
-    if (!out)
+    int out = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0)
         return;
-    fprintf(out, "%s %ld %.6f\n", exe, peak,
-            self.ru_utime.tv_sec + self.ru_stime.tv_sec + (self.ru_utime.tv_usec + self.ru_stime.tv_usec) / 1e6);
-    fclose(out);
+    int whole = write(out, line, (size_t)length) == length;
+    close(out);
+    if (whole)
+        rename(temporary, path);
 }
+__attribute__((destructor)) static void atEnd(void) { notePeak(); }
+void _exit(int code) {
+    notePeak();
+    syscall(SYS_exit_group, code);
+    __builtin_unreachable();
+}
+void _Exit(int code) { _exit(code); }
 C
 cc -O2 -shared -fPIC -o "$work/peak.so" "$work/peak.c"
 
@@ -197,12 +216,12 @@ def run(argv):
     _, status, usage = os.wait4(pid, 0)
     signal.setitimer(signal.ITIMER_REAL, 0)
     wall = time.monotonic() - start
-    exits = [open(os.path.join(peaks, name)).read().split() for name in os.listdir(peaks)]
+    exits = [open(os.path.join(peaks, name)).read().split() for name in os.listdir(peaks) if name[0] != "."]
     helpers = sum(1 for exe, _, _ in exits if os.path.basename(exe) == "kestrum-pdf")
     own = {}
     for exe, peak, cpu in exits:
         name = os.path.basename(exe)
-        own[name] = (own.get(name, (0, 0))[0] + int(peak), own.get(name, (0, 0))[1] + float(cpu))
+        own[name] = (own.get(name, (0, 0))[0] + int(peak), own.get(name, (0, 0))[1] + int(cpu) / 1e6)
     code = os.waitstatus_to_exitcode(status)
     return wall, usage.ru_utime + usage.ru_stime, sum(int(peak) for _, peak, _ in exits), helpers, \
         "timeout" if wall >= timeout and code == -signal.SIGKILL else str(code), own
