@@ -337,11 +337,11 @@ for kind in "${cases[@]}"; do
     photo) turn "the 8,000 x 5,000 image page at 200 x 100" pdftocairo photo.pdf -- fresh photo ;;
     public)
       echo "the 20 slowest public PDFs (bench/pdf_helper_cost_public.txt), each over 800 x 800"
-      public_files > "$work/public.txt"
+      public_files > "$work/public-list.txt"
       while read -r name; do
         cp "$work/pdfjs/$name" "$work/db/public.pdf"
         turn "$name" -- fresh public
-      done < "$work/public.txt" | sed 's/^/  /' ;;
+      done < "$work/public-list.txt" | sed 's/^/  /' ;;
     pages)
       turn "the 541 KB page of 1,630 forms over 2,000 x 1,500" pdftocairo resources.pdf -- fresh resources
       turn "the 66 KB page with /Prev 301.0 over 2,000 x 1,500" pdftocairo prev.pdf -- fresh prev ;;
