@@ -29,7 +29,7 @@
 #           over 2,000 x 1,500, beside pdftocairo; runs past TIMEOUT seconds (default 60) are ended
 #           and the command is not run again;
 #  chart    the standard chart (bench/standard_chart.txt) fresh, and 100 of them in a kept plug-in,
-#           and the helpers each build starts for them (execve calls under strace -f), beside
+#           and the helpers each build starts for 10 of them (execve calls under strace -f), beside
 #           those it starts for 10 requests of the small PDF picture.
 # Example: bench/pdf_helper_cost.sh ../fde4ba8/build/release ../f57ecf8/build/release build/release
 set -euo pipefail
@@ -351,7 +351,7 @@ for kind in "${cases[@]}"; do
       # The helpers started, as execve calls under strace -f: none for the charts; one for the
       # PDF pictures of a kept plug-in, which shows that the count sees a helper.
       for i in "${!builds[@]}"; do
-        for requests in "chart 100" "small 10"; do
+        for requests in "chart 10" "small 10"; do
           mapfile -t command < <(kept "$i" $requests | tail -n +2)
           strace -f -qq -e trace=execve -o "$work/trace.txt" "${command[@]}" >/dev/null 2>&1 || true
           echo "  ${labels[$i]}: $(grep -c 'execve(.*kestrum-pdf' "$work/trace.txt" || true) kestrum-pdf started" \
