@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <regex>
@@ -165,6 +166,23 @@ std::string comparable(const std::string& name, std::string bytes, const fs::pat
     return bytes;
 }
 
+// The machine's font configuration with a cache folder of the ladder's own first: fontconfig, its
+// allocations failing under a limit, may write the cache files it holds empty, and it writes only
+// into the first cache folder it can. The plug-in's font answers are kept in a folder of its own.
+// The variables that make a host use them.
+std::string privateFontCaches() {
+    const fs::path folder = pztest::scratchDir("ladder-fonts");
+    const fs::path configuration = folder / "fonts.conf";
+    // Made here: fontconfig passes over a cache folder it could not make under a limit.
+    fs::create_directories(folder / "fontconfig");
+    std::ofstream(configuration) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                    "<fontconfig>\n  <cachedir>"
+                                 << (folder / "fontconfig").string()
+                                 << "</cachedir>\n  <include>/etc/fonts/fonts.conf</include>\n</fontconfig>\n";
+    return "FONTCONFIG_FILE=" + pztest::shellQuote(configuration.string()) +
+           " XDG_CACHE_HOME=" + pztest::shellQuote((folder / "cache").string());
+}
+
 Outcome run(const std::string& caseName, const Request& request, const std::string& launcher) {
     std::vector<pze2e::DatabaseFile> files = request.files;
     for (const std::string& name : request.saved)
@@ -172,7 +190,8 @@ Outcome run(const std::string& caseName, const Request& request, const std::stri
     pze2e::HostRun host = pze2e::prepareHost(caseName, request.script, files);
     for (const fs::path& picture : request.pictures)
         fs::create_hard_link(picture, host.database / picture.filename());
-    pze2e::runPrepared(host, request.options, launcher);
+    static const std::string fontEnvironment = privateFontCaches();
+    pze2e::runPrepared(host, request.options, fontEnvironment + " " + launcher);
     Outcome outcome{host.exitCode, host.err, {}, {}, host.out, host.database};
     if (fs::exists(host.out))
         for (const fs::directory_entry& entry : fs::directory_iterator(host.out)) {
