@@ -82,32 +82,58 @@ std::string jpegImagePage() {
 }
 
 // A band painted through a luminosity soft mask (all of it through on the left, half on the
-// right) inside `groups` nested transparency groups, the outermost drawn at 80 % opacity: how a
-// drop shadow or faded artwork is exported.
-std::string softMaskInGroups(int groups) {
+// right) inside nested transparency groups, the outermost drawn at 80 % opacity: how a drop shadow
+// or faded artwork is exported. Its objects are numbered from `first`; the page names them by its
+// resources and contents.
+struct SoftMaskPage {
+    std::string resources;
+    std::string contents;
+    std::vector<std::string> objects;
+};
+
+struct SoftMaskWriting {
+    int groups = 1;
+    std::string key = "SMask"; // the graphics state's entry for the mask, as written
+    bool inherited = false;    // the group that sets the mask names it from the page's resources
+};
+
+// A reference to the object of that number.
+template <typename Number> std::string ref(Number number) {
+    return std::to_string(number) + " 0 R";
+}
+
+SoftMaskPage softMaskObjects(std::size_t first, const SoftMaskWriting& writing) {
     const std::string form =
         "/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Group << /S /Transparency >> ";
-    std::vector<std::string> objects = {
+    const std::string own =
+        writing.inherited ? "" : "/Resources << /ExtGState << /M " + ref(first + 1) + " >> >>";
+    SoftMaskPage page;
+    page.objects = {
         "<< /ca 0.8 /CA 0.8 >>",
-        "<< /SMask << /Type /Mask /S /Luminosity /G 7 0 R >> >>",
+        "<< /" + writing.key + " << /Type /Mask /S /Luminosity /G " + ref(first + 2) + " >> >>",
         pztest::pdfStream(form, "1 g 0 0 50 100 re f 0.5 g 50 0 50 100 re f"),
-        pztest::pdfStream(form + "/Resources << /ExtGState << /M 6 0 R >> >>",
-                          "/M gs 0.9 0.5 0.1 rg 0 30 100 40 re f"),
+        pztest::pdfStream(form + own, "/M gs 0.9 0.5 0.1 rg 0 30 100 40 re f"),
     };
-    for (int level = 1; level < groups; ++level)
-        objects.push_back(pztest::pdfStream(form + "/Resources << /XObject << /G " +
-                                                std::to_string(4 + objects.size()) + " 0 R >> >>",
-                                            "/G Do"));
-    return pztest::pdfOfOnePage("/ExtGState << /O 5 0 R >> /XObject << /G " +
-                                    std::to_string(4 + objects.size()) + " 0 R >>",
-                                pztest::pdfStream("", "/O gs /G Do"), objects);
+    for (int level = 1; level < writing.groups; ++level)
+        page.objects.push_back(pztest::pdfStream(form + "/Resources << /XObject << /G " +
+                                                     ref(first + page.objects.size() - 1) + " >> >>",
+                                                 "/G Do"));
+    page.resources = "/ExtGState << /O " + ref(first) + (writing.inherited ? " /M " + ref(first + 1) : "") +
+                     " >> /XObject << /G " + ref(first + page.objects.size() - 1) + " >>";
+    page.contents = "/O gs /G Do";
+    return page;
+}
+
+std::string softMaskPage(const SoftMaskWriting& writing) {
+    const SoftMaskPage page = softMaskObjects(5, writing);
+    return pztest::pdfOfOnePage(page.resources, pztest::pdfStream("", page.contents), page.objects);
 }
 
 std::string softMaskInOneGroup() {
-    return softMaskInGroups(1);
+    return softMaskPage({});
 }
 std::string softMaskInTwoGroups() {
-    return softMaskInGroups(2);
+    return softMaskPage({.groups = 2});
 }
 
 struct Drawing {
@@ -328,6 +354,331 @@ TEST_P(MemoryLadder, EveryStepDrawsAsWithoutALimitOrAnswersOutOfMemory) {
 INSTANTIATE_TEST_SUITE_P(Drawings, MemoryLadder, testing::ValuesIn(kDrawings),
                          [](const testing::TestParamInfo<Drawing>& drawing) {
                              return std::string(drawing.param.name);
+                         });
+
+// PDF pages drawn by the renderer's helper process, each a page that takes the renderer's memory
+// in a way of its own or is written in a way a reader of its own could misread, made once and
+// linked into each step's folder. Each fills a drawing of its own size, climbed in steps of a
+// tenth of the drawing's image: the page draws wherever the helper, limited as the host is, finds
+// its memory, and answers "Out of memory." below that.
+
+std::string catalog() {
+    return "<< /Type /Catalog /Pages 2 0 R >>";
+}
+
+// The soft mask page as a leaf under 40 nested page tree nodes, its box and resources inherited
+// from the root node.
+std::string softMaskUnderDeepPageTree() {
+    constexpr int kLevels = 40;
+    const SoftMaskPage page = softMaskObjects(kLevels + 4, {});
+    std::vector<std::string> objects = {catalog()};
+    for (int level = 0; level < kLevels; ++level) {
+        const int number = 2 + level;
+        objects.push_back("<< /Type /Pages /Kids [" + ref(number + 1) + "] /Count 1 " +
+                          (level == 0 ? "/MediaBox [0 0 100 100] /Resources << " + page.resources + " >>"
+                                      : "/Parent " + ref(number - 1)) +
+                          " >>");
+    }
+    objects.push_back("<< /Type /Page /Parent " + ref(kLevels + 1) + " /Contents " + ref(kLevels + 3) +
+                      " >>");
+    objects.push_back(pztest::pdfStream("", page.contents));
+    objects.insert(objects.end(), page.objects.begin(), page.objects.end());
+    return pztest::pdfFile(objects, "/Root 1 0 R");
+}
+
+// The mask's entry written with a name escape (#61 is "a").
+std::string softMaskUnderEscapedKey() {
+    return softMaskPage({.key = "SM#61sk"});
+}
+
+std::string softMaskInheritedFromThePage() {
+    return softMaskPage({.inherited = true});
+}
+
+std::string colour(int i, int count) {
+    const double part = static_cast<double>(i) / count;
+    return std::to_string(part) + " " + std::to_string(1 - part) + " 0.5 rg ";
+}
+
+// The place of the i-th of `count` cells of a grid `across` wide over the page of 100 x 100 pt.
+std::string cellOf(int i, int count, int across) {
+    const int rows = (count + across - 1) / across;
+    const double width = 100.0 / across;
+    const double height = 100.0 / rows;
+    return "q " + std::to_string(width) + " 0 0 " + std::to_string(height) + " " +
+           std::to_string(i % across * width) + " " + std::to_string(i / across * height) + " cm ";
+}
+
+// 60 transparency groups side by side, each a square and a smaller one at 70 % opacity, each with
+// a resource dictionary of its own that names every form (as a writer that copies the page's
+// resources into each form writes them), though none draws another.
+std::string formsSideBySide() {
+    constexpr int kForms = 60;
+    std::string names;
+    for (int i = 0; i < kForms; ++i)
+        names += "/F" + std::to_string(i) + " " + ref(5 + i) + " ";
+    const std::string resources = "/XObject << " + names + ">> /ExtGState << /A " + ref(5 + kForms) + " >>";
+    std::vector<std::string> objects;
+    std::string contents;
+    for (int i = 0; i < kForms; ++i) {
+        objects.push_back(
+            pztest::pdfStream("/Type /XObject /Subtype /Form /BBox [0 0 1 1] /Group << /S /Transparency "
+                              ">> /Resources << " +
+                                  resources + " >>",
+                              colour(i, kForms) + "0 0 1 1 re f /A gs 0 0 0 rg 0.25 0.25 0.5 0.5 re f"));
+        contents += cellOf(i, kForms, 10) + "/F" + std::to_string(i) + " Do Q\n";
+    }
+    objects.push_back("<< /ca 0.7 >>");
+    return pztest::pdfOfOnePage(resources, pztest::pdfStream("", contents), objects);
+}
+
+// 40 transparency groups, each drawing the next at 80 % of its size over a fill of its own: the
+// groups' images nest 40 deep.
+std::string formsChained() {
+    constexpr int kForms = 40;
+    const std::string form =
+        "/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Group << /S /Transparency >> ";
+    std::vector<std::string> objects;
+    for (int i = 0; i < kForms; ++i) {
+        const std::string fill = colour(i, kForms) + "0 0 100 100 re f";
+        objects.push_back(
+            i + 1 < kForms ? pztest::pdfStream(form + "/Resources << /XObject << /N " + ref(6 + i) + " >> >>",
+                                               fill + " q 0.8 0 0 0.8 10 10 cm /N Do Q")
+                           : pztest::pdfStream(form, fill));
+    }
+    return pztest::pdfOfOnePage("/XObject << /N 5 0 R >>", pztest::pdfStream("", "/N Do"), objects);
+}
+
+// A one-bit image mask of 20,000 x 20,000 pixels, a checkerboard of squares of 1,000, deflated.
+std::string oneBitMask() {
+    constexpr int kSize = 20'000;
+    constexpr int kSquare = 1'000;
+    std::string bands[2];
+    for (int band = 0; band < 2; ++band)
+        for (int i = 0; i < kSize / 8; ++i)
+            bands[band] += static_cast<char>((i * 8 / kSquare + band) % 2 != 0 ? 0xFF : 0);
+    std::string data;
+    data.reserve(static_cast<std::size_t>(kSize) * kSize / 8);
+    for (int y = 0; y < kSize; ++y)
+        data += bands[y / kSquare % 2];
+    return pztest::pdfOfOnePage(
+        "/XObject << /Im 5 0 R >>", pztest::pdfStream("", "0.1 0.3 0.6 rg q 100 0 0 100 0 0 cm /Im Do Q"),
+        {pztest::pdfStream("/Type /XObject /Subtype /Image /Width 20000 /Height 20000 /ImageMask true "
+                           "/BitsPerComponent 1 /Filter /FlateDecode",
+                           pztest::zlibOf(data))});
+}
+
+// A progressive JPEG of 3,000 x 2,000 pixels (made by ImageMagick): its decoder keeps every
+// block's coefficients until the last scan, 36 MB, three times the image of the drawing it fills.
+std::string progressiveJpeg() {
+    const fs::path jpeg = pztest::scratchDir("ladder-progressive-jpeg") / "photo.jpg";
+    pze2e::tool("convert -size 3000x2000 gradient:orange-navy -interlace JPEG -quality 90 " +
+                pztest::shellQuote(jpeg.string()));
+    return pztest::readText(jpeg);
+}
+
+// The JPEG as an image whose /Width is an indirect object.
+std::string imageOfIndirectWidth() {
+    return pztest::pdfOfOnePage(
+        "/XObject << /Im 5 0 R >>", pztest::pdfStream("", "q 100 0 0 100 0 0 cm /Im Do Q"),
+        {pztest::pdfStream("/Type /XObject /Subtype /Image /Width 6 0 R /Height 2000 /ColorSpace /DeviceRGB "
+                           "/BitsPerComponent 8 /Filter /DCTDecode",
+                           progressiveJpeg()),
+         "3000"});
+}
+
+std::string hexOf(const std::string& bytes) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (const char byte : bytes)
+        hex += {kDigits[static_cast<unsigned char>(byte) >> 4], kDigits[byte & 0xF]};
+    return hex;
+}
+
+// The JPEG as an inline image, written in hexadecimal.
+std::string inlineImage() {
+    return pztest::pdfOfOnePage(
+        "",
+        pztest::pdfStream("", "q 100 0 0 100 0 0 cm BI /W 3000 /H 2000 /CS /RGB /BPC 8 "
+                              "/F [/AHx /DCT] ID\n" +
+                                  hexOf(progressiveJpeg()) + ">\nEI Q"),
+        {});
+}
+
+// Text in a TrueType font embedded whole as a CID font at four sizes, its codes the text's UTF-8
+// bytes (one to three a character) as CMaps of its own tell them: the encoding maps each to the
+// glyph of that number, the ToUnicode map back to its character. A code of three bytes makes the
+// renderer's map of codes to text as long as the code's value (some 60 MB).
+std::string cidFontPage() {
+    const std::string font = pztest::readText("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    struct Character {
+        const char* utf8;
+        const char* utf16;
+        int glyph;
+    };
+    const Character characters[] = {{"H", "0048", 43},
+                                    {"e", "0065", 72},
+                                    {"l", "006C", 79},
+                                    {"o", "006F", 82},
+                                    {" ", "0020", 3},
+                                    {"\xC3\xBC", "00FC", 0xBE},
+                                    {"\xE3\x80\x81", "3001", 0x0F},
+                                    {"A", "0041", 36},
+                                    {"B", "0042", 37},
+                                    {"C", "0043", 38},
+                                    {"D", "0044", 39}};
+    std::string cids;
+    std::string texts;
+    for (const Character& c : characters) {
+        cids += "<" + hexOf(c.utf8) + "> " + std::to_string(c.glyph) + "\n";
+        texts += "<" + hexOf(c.utf8) + "> <" + c.utf16 + ">\n";
+    }
+    const auto cmap = [&](const std::string& name, const std::string& kind, const std::string& entries) {
+        return "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /" + name +
+               " def\n3 begincodespacerange <00> <7F> <C080> <DFBF> <E08080> <EFBFBF> endcodespacerange\n" +
+               std::to_string(std::size(characters)) + " begin" + kind + "\n" + entries + "end" + kind +
+               " endcmap CMapName currentdict /CMap defineresource pop end end";
+    };
+    const std::string text = hexOf("Hello \xC3\xBC\xE3\x80\x81"
+                                   "ABCD");
+    std::string contents = "0.9 0.9 1 rg 0 0 100 100 re f 0 0 0.5 rg";
+    int baseline = 80;
+    for (const int size : {9, 14, 22, 30}) {
+        contents += " BT /F1 " + std::to_string(size) + " Tf 4 " + std::to_string(baseline) + " Td <" + text +
+                    "> Tj ET";
+        baseline -= 22;
+    }
+    return pztest::pdfOfOnePage(
+        "/Font << /F1 5 0 R >>", pztest::pdfStream("", contents),
+        {"<< /Type /Font /Subtype /Type0 /BaseFont /DejaVuSans /Encoding 9 0 R /ToUnicode 10 0 R "
+         "/DescendantFonts [6 0 R] >>",
+         "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /DejaVuSans /CIDSystemInfo << /Registry (Adobe) "
+         "/Ordering (Identity) /Supplement 0 >> /FontDescriptor 7 0 R /CIDToGIDMap /Identity /DW 600 >>",
+         "<< /Type /FontDescriptor /FontName /DejaVuSans /Flags 32 /FontBBox [-1021 -463 1793 1232] "
+         "/ItalicAngle 0 "
+         "/Ascent 928 /Descent -236 /CapHeight 729 /StemV 80 /FontFile2 8 0 R >>",
+         pztest::pdfStream("/Length1 " + std::to_string(font.size()) + " /Filter /FlateDecode",
+                           pztest::zlibOf(font)),
+         pztest::pdfStream(
+             "/Type /CMap /CMapName /Utf8-H /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+             "/Supplement 0 >>",
+             cmap("Utf8-H", "cidchar", cids)),
+         pztest::pdfStream("", cmap("Utf8-U", "bfchar", texts))});
+}
+
+// A page (541 KB) whose one dictionary of forms names 2,650, each with a resource dictionary of
+// its own that shares it (though none draws another): a walk of the resources that enters every
+// form's meets every form again. The page draws the first hundred in a grid (poppler reads the
+// dictionary anew for each form it draws).
+std::string formsSharingResources() {
+    constexpr int kForms = 2'650;
+    constexpr int kDrawn = 100;
+    std::string names;
+    std::string contents;
+    std::vector<std::string> forms;
+    for (int i = 0; i < kForms; ++i) {
+        names += "/F" + std::to_string(i) + " " + ref(6 + i) + " ";
+        forms.push_back(
+            pztest::pdfStream("/Type /XObject /Subtype /Form /BBox [0 0 1 1] /Resources << /XObject 5 0 R >>",
+                              colour(i % kDrawn, kDrawn) + "0 0 1 1 re f"));
+    }
+    for (int i = 0; i < kDrawn; ++i)
+        contents += cellOf(i, kDrawn, 10) + "/F" + std::to_string(i) + " Do Q\n";
+    std::vector<std::string> objects = {catalog(), "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources << "
+                                        "/XObject 5 0 R >> /Contents 4 0 R >>",
+                                        pztest::pdfStream("", contents), "<< " + names + ">>"};
+    objects.insert(objects.end(), forms.begin(), forms.end());
+    return pztest::pdfFile(objects, "/Root 1 0 R");
+}
+
+// The soft mask page (66 KB) whose trailer's /Prev, written `301.0`, leads to a deflated
+// cross-reference stream of 64 Mi one-byte rows at byte 301, outside the file's own table. poppler
+// follows no /Prev that is not an integer: the page is what the table holds.
+std::string prevWrittenAsReal() {
+    constexpr std::size_t kAt = 301;
+    constexpr std::size_t kRows = std::size_t{64} << 20;
+    const std::size_t header = std::string("%PDF-1.4\n").size();
+    const std::string comment = "%" + std::string(kAt - header - 2, 'x') + "\n";
+    const std::string xref =
+        "1000 0 obj\n" +
+        pztest::pdfStream("/Type /XRef /W [1 0 0] /Size " + std::to_string(kRows) + " /Filter /FlateDecode",
+                          pztest::zlibOf(std::string(kRows, '\x01'))) +
+        "\nendobj\n";
+    const SoftMaskPage page = softMaskObjects(5, {});
+    std::vector<std::string> objects = {
+        catalog(), "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources << " + page.resources +
+            " >> /Contents 4 0 R >>",
+        pztest::pdfStream("", page.contents)};
+    objects.insert(objects.end(), page.objects.begin(), page.objects.end());
+    return pztest::pdfFile(objects, "/Root 1 0 R /Prev 301.0", comment + xref);
+}
+
+struct PdfPage {
+    const char* name;
+    int width; // of the drawing the page fills, in pixels
+    int height;
+    std::string (*pdf)();
+};
+
+const PdfPage kPdfPages[] = {
+    {"SoftMaskUnderDeepPageTree", 4000, 3000, softMaskUnderDeepPageTree},
+    {"SoftMaskUnderEscapedKey", 4000, 3000, softMaskUnderEscapedKey},
+    {"SoftMaskInheritedFromThePage", 4000, 3000, softMaskInheritedFromThePage},
+    {"SixtyFormsSideBySide", 2000, 1500, formsSideBySide},
+    {"FortyFormsChained", 2000, 1500, formsChained},
+    {"OneBitMaskOf20000", 2000, 1500, oneBitMask},
+    {"ImageOfIndirectWidth", 2000, 1500, imageOfIndirectWidth},
+    {"InlineImage", 2000, 1500, inlineImage},
+    {"CidFont", 2000, 1500, cidFontPage},
+    {"FormsSharingResources", 2000, 1500, formsSharingResources},
+    {"PrevWrittenAsReal", 2000, 1500, prevWrittenAsReal},
+};
+
+void PrintTo(const PdfPage& page, std::ostream* out) {
+    *out << page.name;
+}
+
+class PdfPageMemoryLadder : public OnReleaseHosts<testing::TestWithParam<PdfPage>> {};
+
+// The request that draws the page file over the whole of a drawing of its size into the picture
+// streams and saves it into every file kind; its ladder's steps are a tenth of the drawing's image.
+Request pageRequest(const fs::path& pdf, int width, int height, Ladder& ladder) {
+    const std::string size = std::to_string(width) + ";" + std::to_string(height);
+    Request request{"OpenDrawing(" + size + ")\rAddPicture(0;0;" + size + ";file;\"" +
+                        pdf.filename().string() + "\")" + kSaves,
+                    "",
+                    {},
+                    {},
+                    {pdf}};
+    for (const char* name : kSavedFiles)
+        request.saved.emplace_back(name);
+    ladder = {kFloorKiB, std::uint64_t{4} * static_cast<std::uint64_t>(width * height) / 1024 / 10};
+    return request;
+}
+
+// The files a passing ladder leaves are of no more use (a large document's 100 MB among them).
+void clearLadder(const std::string& stem) {
+    for (const std::string& folder : {stem, stem + "-unlimited", stem + "-limited"})
+        pztest::scratchDir(folder);
+}
+
+TEST_P(PdfPageMemoryLadder, EveryStepDrawsAsWithoutALimitOrAnswersOutOfMemory) {
+    const PdfPage& page = GetParam();
+    const std::string stem = std::string("ladder-pdf-") + page.name;
+    const fs::path pdf = pztest::scratchDir(stem) / "p.pdf";
+    std::ofstream(pdf, std::ios::binary) << page.pdf();
+    Ladder ladder{};
+    const Request request = pageRequest(pdf, page.width, page.height, ladder);
+    climb(stem, request, ladder);
+    if (!HasFailure())
+        clearLadder(stem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PdfPageMemoryLadder, testing::ValuesIn(kPdfPages),
+                         [](const testing::TestParamInfo<PdfPage>& page) {
+                             return std::string(page.param.name);
                          });
 
 // The files a drawing saves: each kind's extension and the script function that saves it.

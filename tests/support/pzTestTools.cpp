@@ -239,8 +239,9 @@ std::string pngWithTextAfterHeader(const std::string& png, std::size_t textBytes
     return png.substr(0, kAfterHeader) + chunk + png.substr(kAfterHeader);
 }
 
-std::string pdfFile(const std::vector<std::string>& objects, const std::string& trailerEntries) {
-    std::string pdf = "%PDF-1.4\n";
+std::string pdfFile(const std::vector<std::string>& objects, const std::string& trailerEntries,
+                    const std::string& afterHeader) {
+    std::string pdf = "%PDF-1.4\n" + afterHeader;
     std::string offsets;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         char entry[21];

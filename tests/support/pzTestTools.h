@@ -89,8 +89,10 @@ std::string pngDeclaring(std::uint32_t width, std::uint32_t height);
 std::string pngWithTextAfterHeader(const std::string& png, std::size_t textBytes);
 
 // The bytes of a PDF file of these objects (numbered from 1, each the text between "obj" and
-// "endobj"), its cross-reference table and a trailer of these entries beside its /Size.
-std::string pdfFile(const std::vector<std::string>& objects, const std::string& trailerEntries);
+// "endobj"), its cross-reference table and a trailer of these entries beside its /Size; the text
+// after its header line comes before the objects (a comment, objects the table leaves out).
+std::string pdfFile(const std::vector<std::string>& objects, const std::string& trailerEntries,
+                    const std::string& afterHeader = "");
 
 // A stream object of these dictionary entries and its /Length.
 std::string pdfStream(const std::string& entries, const std::string& data);
