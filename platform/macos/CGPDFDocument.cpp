@@ -13,8 +13,8 @@
 #include <vector>
 
 // Documents are read and pages drawn by poppler in the plug-in's PDF helper process
-// (PDFHelperClient.h): the host holds a document's bytes in memory it shares with the helper, the
-// answers the helper gave about it, and which helper holds it open.
+// (PDFHelperClient.h): the host holds a document's bytes in a block of memory it shares with the
+// helper (which alone maps it), the answers the helper gave about it, and which helper holds it open.
 struct CGPDFPage {
     CGPDFDocument* document = nullptr;   // not owned: the document owns its pages
     CGRect box{};
@@ -22,7 +22,7 @@ struct CGPDFPage {
 };
 
 struct CGPDFDocument : QuartzCounted {
-    SharedMemory bytes;   // what the helper reads, without a copy of its own
+    SharedMemory bytes; // what the helper reads, without a copy of its own; not mapped here
     std::uint32_t number = 0;
     PDFHelperInstance helper = 0;   // the helper that holds it open; 0 for none
     std::vector<std::unique_ptr<CGPDFPage>> pages;
@@ -88,12 +88,14 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size, bool& outOfMem
     outOfMemory = false;
     if (bytes == nullptr || size < 8)
         return nullptr;
+    // The block is written through its descriptor, never mapped here: only the helper reads it, and
+    // the host keeps the room of no second copy of a document it already holds.
     std::unique_ptr<CGPDFDocument> document(new (std::nothrow) CGPDFDocument);
-    if (document == nullptr || document->bytes.create(size) != 0) {
+    if (document == nullptr || document->bytes.createUnmapped(size) != 0 ||
+        document->bytes.write(0, bytes, size) != 0) {
         outOfMemory = true;
         return nullptr;
     }
-    std::memcpy(document->bytes.data(), bytes, size);
     document->number = ++gLastDocument;
     readVersion(bytes, size, document->major, document->minor);
     const PDFOutcome outcome = openInHelper(*document);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -287,8 +288,10 @@ void checkSavedFiles(const Outcome& unlimited) {
 // The request under each limit of the ladder, a fresh host each time, from its floor up until it
 // draws as without a limit; every step below that answers out of memory. The first steps, where
 // the host's own libraries and the plug-in's take more of the address space than the limit
-// (22,000 KiB on Debian 12), cannot load the plug-in: no request was made there.
-void climb(const std::string& stem, const Request& request, const Ladder& ladder) {
+// (22,000 KiB on Debian 12), cannot load the plug-in: no request was made there. The limit where
+// it drew is kept in `drawnAt`, where one is given.
+void climb(const std::string& stem, const Request& request, const Ladder& ladder,
+           std::uint64_t* drawnAt = nullptr) {
     const Outcome unlimited = run(stem + "-unlimited", request, "");
     ASSERT_EQ(unlimited.exitCode, 0) << unlimited.err;
     ASSERT_FALSE(unlimited.streams.empty());
@@ -306,6 +309,8 @@ void climb(const std::string& stem, const Request& request, const Ladder& ladder
         loaded = true;
         if (limited.exitCode == 0) {
             drawn = true;
+            if (drawnAt != nullptr)
+                *drawnAt = kib;
             EXPECT_TRUE(sameFiles(limited.streams, unlimited.streams));
             EXPECT_TRUE(sameFiles(limited.files, unlimited.files));
             continue;
@@ -615,6 +620,46 @@ std::string prevWrittenAsReal() {
     return pztest::pdfFile(objects, "/Root 1 0 R /Prev 301.0", comment + xref);
 }
 
+// A document of pages of small squares, each page's contents 250 KB (400 pages make 100 MB),
+// written to the file as they are made. The first page is the one drawn.
+void writeDocumentOfPages(const fs::path& path, int pages) {
+    constexpr std::size_t kPageBytes = 250'000;
+    std::string squares;
+    for (int i = 0; squares.size() < kPageBytes; ++i)
+        squares += std::to_string(i * 7 % 98) + " " + std::to_string(i * 13 % 98) + " 2 2 re f\n";
+    std::ofstream out(path, std::ios::binary);
+    std::size_t at = 0;
+    std::vector<std::size_t> offsets;
+    const auto write = [&](const std::string& bytes) {
+        out << bytes;
+        at += bytes.size();
+    };
+    const auto object = [&](const std::string& body) {
+        offsets.push_back(at);
+        write(std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n");
+    };
+    write("%PDF-1.4\n");
+    object(catalog());
+    std::string kids;
+    for (int i = 0; i < pages; ++i)
+        kids += ref(3 + 2 * i) + " ";
+    object("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
+    for (int i = 0; i < pages; ++i) {
+        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Contents " + ref(4 + 2 * i) + " >>");
+        object(pztest::pdfStream("",
+                                 std::to_string(static_cast<double>(i) / pages) + " 0.2 0.6 rg\n" + squares));
+    }
+    const std::size_t table = at;
+    write("xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n");
+    for (const std::size_t offset : offsets) {
+        char entry[21];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        write(entry);
+    }
+    write("trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+          std::to_string(table) + "\n%%EOF\n");
+}
+
 struct PdfPage {
     const char* name;
     int width; // of the drawing the page fills, in pixels
@@ -680,6 +725,33 @@ INSTANTIATE_TEST_SUITE_P(Pages, PdfPageMemoryLadder, testing::ValuesIn(kPdfPages
                          [](const testing::TestParamInfo<PdfPage>& page) {
                              return std::string(page.param.name);
                          });
+
+// A document's bytes take the room of one copy in the host and one in the helper: the host hands
+// them over in a block of memory that it writes and never maps. A document of 100 MB (400 pages)
+// and one of 1 MB (4 pages) of the same pages, over 2,000 x 1,500, every step of each ladder held
+// to the unlimited request or "Out of memory." as the other ladders: the large one draws within
+// 1.25 times the 99 MB more it holds above the limit where the small one draws.
+class LargeDocumentMemoryLadder : public OnReleaseHosts<testing::Test> {};
+
+TEST_F(LargeDocumentMemoryLadder, DrawsWithinRoomForOneCopyOfItsBytesMoreThanASmallOne) {
+    std::uint64_t drawnAt[2] = {};
+    std::uintmax_t bytes[2] = {};
+    const int pages[2] = {4, 400};
+    for (int i = 0; i < 2; ++i) {
+        const std::string stem = "ladder-document-" + std::to_string(pages[i]);
+        const fs::path pdf = pztest::scratchDir(stem) / "p.pdf";
+        writeDocumentOfPages(pdf, pages[i]);
+        bytes[i] = fs::file_size(pdf);
+        Ladder ladder{};
+        const Request request = pageRequest(pdf, 2000, 1500, ladder);
+        climb(stem, request, ladder, &drawnAt[i]);
+        ASSERT_FALSE(HasFailure());
+        clearLadder(stem);
+    }
+    const double moreKiB = static_cast<double>(bytes[1] - bytes[0]) / 1024;
+    EXPECT_LT(static_cast<double>(drawnAt[1] - drawnAt[0]), 1.25 * moreKiB)
+        << "the 1 MB document draws from " << drawnAt[0] << " KiB, the 100 MB one from " << drawnAt[1];
+}
 
 // The files a drawing saves: each kind's extension and the script function that saves it.
 struct FileKind {
