@@ -6,36 +6,42 @@
 # another picture than the unlimited request's, or the signal that ended the host).
 #   bench/memory_ladder.sh BUILD [BUILD ...]
 #     BUILD: a release build folder holding apps/kestrum-host and both plug-ins.
+#   LADDER=PATTERN runs only the drawings whose names match it (grep -E).
 # The drawings: a page of one transparency group drawn at 80 % opacity around a fill under a
 # luminosity soft mask over 10,000 x 5,000 (and under an oval clip), the same page and one of two
 # nested groups over 4,000 x 3,000; a background and an oval over 2,000 x 1,500 saved as PDF; a
 # page of one image tiled over 4,000 x 3,000 and a page of an 8,000 x 5,000 JPEG over
-# 10,000 x 5,000, each into the streams and PNG, JPEG, PDF and SVG files. Limits in KiB.
+# 10,000 x 5,000, each into the streams and PNG, JPEG, PDF and SVG files; the soft mask page
+# written three more ways over 10,000 x 5,000, and the other pages of bench/pdf_ladder_pages.py
+# over 2,000 x 1,500 (the streams alone). Limits in KiB.
 # Example: bench/memory_ladder.sh ../old/build/rel build/rel
 set -euo pipefail
-[ $# -ge 1 ] || { sed -n '2,12p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,17p' "$0" >&2; exit 2; }
 source "$(dirname "$0")/pdf_builds.sh"
 set -- "${builds[@]}"
 
+# fontconfig, its allocations failing under a limit, may write the cache files it holds empty; it
+# writes only into the first cache folder it can, here one of the benchmark's own (made here:
+# fontconfig passes over one it could not make under a limit).
+mkdir -p "$work/fontconfig"
+cat > "$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <cachedir>$work/fontconfig</cachedir>
+  <include>/etc/fonts/fonts.conf</include>
+</fontconfig>
+EOF
+export FONTCONFIG_FILE=$work/fonts.conf XDG_CACHE_HOME=$work/cache
+
 mkdir -p "$work/db"
+(cd "$root/bench" && /usr/bin/python3 pdf_ladder_pages.py "$work/db")
 convert -size 8000x5000 gradient:orange-navy -quality 90 "$work/photo.jpg"
 /usr/bin/python3 - "$root" "$work/db" "$work/photo.jpg" <<'PY'
 import sys, zlib
 root, db, photo = sys.argv[1], sys.argv[2], sys.argv[3]
 sys.path.insert(0, root + "/bench")
 from pdf_pages import page, stream
-
-form = "/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Group << /S /Transparency >> "
-def soft_mask_in_groups(groups):
-    objects = ["<< /ca 0.8 /CA 0.8 >>", "<< /SMask << /Type /Mask /S /Luminosity /G 7 0 R >> >>",
-               stream(form, "1 g 0 0 50 100 re f 0.5 g 50 0 50 100 re f"),
-               stream(form + "/Resources << /ExtGState << /M 6 0 R >> >>", "/M gs 0.9 0.5 0.1 rg 0 30 100 40 re f")]
-    for _ in range(1, groups):
-        objects.append(stream(form + "/Resources << /XObject << /G %d 0 R >> >>" % (4 + len(objects)), "/G Do"))
-    return page("0 0 100 100", "/ExtGState << /O 5 0 R >> /XObject << /G %d 0 R >>" % (4 + len(objects)),
-                "/O gs /G Do", objects)
-open(db + "/group1.pdf", "wb").write(soft_mask_in_groups(1))
-open(db + "/group2.pdf", "wb").write(soft_mask_in_groups(2))
 
 pixels = bytearray()
 for y in range(600):
@@ -63,20 +69,34 @@ cases=(
   "background and oval over 2,000 x 1,500 saved as PDF|20000|100000|1000|OpenDrawing(2000;1500)\rBackground(255 250 240)\rAddOval(100;100;1800;1300;0 0 255)\rSaveAsPDFFile(\"saved.pdf\";replace)"
   "image page tiled over 4,000 x 3,000, every output|50000|400000|5000|OpenDrawing(4000;3000)\r$tiles$saves"
   "8,000 x 5,000 JPEG page over 10,000 x 5,000, every output|300000|1500000|10000|OpenDrawing(10000;5000)\rAddPicture(0;0;10000;5000;file;\"photo.pdf\")$saves"
+  "soft mask under a page tree 40 levels deep over 10,000 x 5,000|300000|1200000|10000|OpenDrawing(10000;5000)\rAddPicture(0;0;10000;5000;file;\"deep-tree.pdf\")"
+  "soft mask under the key /SM#61sk over 10,000 x 5,000|300000|1200000|10000|OpenDrawing(10000;5000)\rAddPicture(0;0;10000;5000;file;\"escaped-key.pdf\")"
+  "soft mask named in a group and defined in the page's resources over 10,000 x 5,000|300000|1200000|10000|OpenDrawing(10000;5000)\rAddPicture(0;0;10000;5000;file;\"inherited-mask.pdf\")"
+  "60 forms side by side, each naming them all, over 2,000 x 1,500|20000|600000|1000|OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"forms-side-by-side.pdf\")"
+  "40 forms chained (nested) over 2,000 x 1,500|20000|600000|1000|OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"forms-chained.pdf\")"
+  "a one-bit mask of 20,000 x 20,000 over 2,000 x 1,500|20000|600000|1000|OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"one-bit-mask.pdf\")"
+  "a progressive JPEG of 3,000 x 2,000, its /Width indirect, over 2,000 x 1,500|20000|600000|1000|OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"indirect-width.pdf\")"
+  "the same JPEG as an inline image over 2,000 x 1,500|20000|600000|1000|OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"inline-image.pdf\")"
+  "text of a CID TrueType font, codes of up to three bytes, over 2,000 x 1,500|20000|600000|1000|OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"cid-font.pdf\")"
+  "a 100 MB document over 2,000 x 1,500|20000|600000|1000|OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"large-document.pdf\")"
+  "a 541 KB page of 2,650 forms sharing one dictionary of forms over 2,000 x 1,500|20000|600000|1000|OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"shared-resources.pdf\")"
+  "a 66 KB page whose /Prev 301.0 leads to 64 Mi one-byte cross-reference rows over 2,000 x 1,500|20000|600000|1000|OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"prev-real.pdf\")"
 )
 
 # The answer of one request: "drawn" (its PNG stream the unlimited request's, given as the
-# second argument), "another picture", its error text, or the signal that ended it.
+# second argument), "another picture", its error text (its last line: fontconfig's own lines may
+# come first), or the signal that ended it.
 answer() {
   local code=$1
   if [ "$code" -eq 0 ]; then
     [ "$(md5sum < "$work/out/picture.png")" = "$2" ] && echo drawn || echo "another picture"
   elif [ "$code" -gt 128 ]; then echo "signal $((code - 128))"
-  else head -1 "$work/answer.txt"; fi
+  else tail -n 1 "$work/answer.txt"; fi
 }
 
 for entry in "${cases[@]}"; do
   IFS='|' read -r name floor ceiling step script <<< "$entry"
+  [ -z "${LADDER:-}" ] || grep -qE -- "$LADDER" <<< "$name" || continue
   printf '%b' "$script" > "$work/script.txt"
   echo "$name (steps of $step)"
   for build in "$@"; do

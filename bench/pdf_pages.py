@@ -6,21 +6,28 @@ def stream(entries, data):
     return "<< %s /Length %d >>\nstream\n%s\nendstream" % (entries, len(data), data)
 
 
-def page(box, resources, contents, more=()):
-    """The file's bytes: a page of the box ("0 0 W H") whose contents are object 4, the objects in
-    `more` numbered from 5."""
-    objects = ["<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-               "<< /Type /Page /Parent 2 0 R /MediaBox [%s] /Resources << %s >> /Contents 4 0 R >>" % (box, resources),
-               stream("", contents)] + list(more)
-    out, offsets = "%PDF-1.4\n", []
+def document(objects, trailer, after_header=""):
+    """The file's bytes: the objects numbered from 1, after the header and the text given (a
+    comment, objects of their own numbering), the cross-reference table of the numbered ones and a
+    trailer of these entries beside /Size."""
+    out, offsets = "%PDF-1.4\n" + after_header, []
     for number, body in enumerate(objects, 1):
         offsets.append(len(out))
         out += "%d 0 obj\n%s\nendobj\n" % (number, body)
     table = len(out)
     out += "xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
     out += "".join("%010d 00000 n \n" % o for o in offsets)
-    out += "trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, table)
+    out += "trailer\n<< /Size %d %s >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, trailer, table)
     return out.encode("latin-1")
+
+
+def page(box, resources, contents, more=()):
+    """The file's bytes: a page of the box ("0 0 W H") whose contents are object 4, the objects in
+    `more` numbered from 5."""
+    objects = ["<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [%s] /Resources << %s >> /Contents 4 0 R >>" % (box, resources),
+               stream("", contents)] + list(more)
+    return document(objects, "/Root 1 0 R")
 
 
 def photo_image():
