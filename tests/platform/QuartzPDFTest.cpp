@@ -534,6 +534,28 @@ TEST(QuartzPDF, ADocumentIsEncryptedAsPopplerReadsIt) {
     }
 }
 
+// A vector document (a PDF context) of one page of the box, begun; `finish` ends it and writes it
+// into the folder, and says where.
+struct VectorDocument {
+    CFMutableDataRef data = CFDataCreateMutable(kCFAllocatorDefault, 0);
+    CGContextRef context = nullptr;
+
+    explicit VectorDocument(const CGRect& box) {
+        CGDataConsumerRef consumer = CGDataConsumerCreateWithCFData(data);
+        context = CGPDFContextCreate(consumer, &box, nullptr);
+        CGDataConsumerRelease(consumer);
+        CGContextBeginPage(context, &box);
+    }
+    std::string finish(const std::filesystem::path& file) {
+        CGContextEndPage(context);
+        EXPECT_TRUE(CGPDFContextCloseChecked(context));
+        CGContextRelease(context);
+        const std::string written = writeFile(file, data);
+        CFRelease(data);
+        return written;
+    }
+};
+
 // A PDF page drawn into a vector document (a PDF context) comes back from the PDF helper as its
 // drawing's operations, replayed there: the text stays text (pdftotext finds it, its font listed),
 // and the page looks as the page it was drawn from, moved where it was drawn, under a clip.
@@ -543,21 +565,13 @@ TEST(QuartzPDF, APageDrawnIntoAVectorDocumentKeepsItsTextAsTextAndItsLook) {
     std::ofstream(source, std::ios::binary) << pztest::pdfShowingText("Helper page text");
     CGPDFDocumentRef page = documentOfFile(source);
     ASSERT_NE(page, nullptr);
-    CFMutableDataRef data = CFDataCreateMutable(kCFAllocatorDefault, 0);
-    CGDataConsumerRef consumer = CGDataConsumerCreateWithCFData(data);
-    const CGRect box = CGRectMake(0, 0, 200, 150);
-    CGContextRef context = CGPDFContextCreate(consumer, &box, nullptr);
-    CGDataConsumerRelease(consumer);
-    CGContextBeginPage(context, &box);
+    VectorDocument document(CGRectMake(0, 0, 200, 150));
+    CGContextRef context = document.context;
     CGContextClipToRect(context, CGRectMake(0, 0, 100, 150));   // cuts the page's blue half short
     CGContextTranslateCTM(context, 20, 30);
     EXPECT_EQ(CGContextDrawPDFPageChecked(context, CGPDFDocumentGetPage(page, 1)), CGPDFPageDrawing::kDrawn);
-    CGContextEndPage(context);
-    EXPECT_TRUE(CGPDFContextCloseChecked(context));
-    CGContextRelease(context);
     CGPDFDocumentRelease(page);
-    const std::string drawn = writeFile(folder / "drawn.pdf", data);
-    CFRelease(data);
+    const std::string drawn = document.finish(folder / "drawn.pdf");
     const pztest::RunResult text = pztest::run("pdftotext " + pztest::shellQuote(drawn) + " -");
     ASSERT_TRUE(text.ok()) << text.output;
     EXPECT_NE(text.output.find("Helper page text"), std::string::npos) << text.output;
@@ -568,4 +582,52 @@ TEST(QuartzPDF, APageDrawnIntoAVectorDocumentKeepsItsTextAsTextAndItsLook) {
     EXPECT_EQ(pixmap.rgb(85, 150 - 60), (std::array<int, 3>{0, 0, 255}));
     EXPECT_EQ(pixmap.rgb(110, 150 - 60), (std::array<int, 3>{255, 255, 255}));
     EXPECT_EQ(pixmap.rgb(10, 150 - 60), (std::array<int, 3>{255, 255, 255}));
+}
+
+namespace {
+
+void drawPageAsCell(void* page, CGContextRef cell) {
+    CGContextDrawPDFPage(cell, static_cast<CGPDFPageRef>(page));
+}
+
+} // namespace
+
+// A page of Type 3 glyphs drawn as a pattern's cell into a vector document: the glyphs the replayed
+// script made are drawn through its interpreter when the document writes its fonts out, at its end,
+// long after the cell was replayed; the document ends whole, the glyphs inked.
+TEST(QuartzPDF, AType3PageDrawnAsAPatternCellIntoAVectorDocumentEndsWhole) {
+    const auto folder = pztest::scratchDir("quartz-pdf-vector-type3");
+    const std::string source = folder / "type3.pdf";
+    std::ofstream(source, std::ios::binary) << pztest::pdfOfOnePage(
+        "/Font << /F 5 0 R >>", pztest::pdfStream("", "BT /F 20 Tf 10 40 Td (aaaa) Tj ET"),
+        {"<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /FontMatrix [0.001 0 0 0.001 0 0] "
+         "/CharProcs << /a 6 0 R >> /Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 "
+         "/LastChar 97 /Widths [1000] /Resources << >> >>",
+         pztest::pdfStream("", "1000 0 0 0 1000 1000 d1 0 0 1000 1000 re f")});
+    CGPDFDocumentRef page = documentOfFile(source);
+    ASSERT_NE(page, nullptr);
+    const CGRect box = CGRectMake(0, 0, 200, 100);
+    VectorDocument document(box);
+    CGContextRef context = document.context;
+    const CGPatternCallbacks callbacks{0, drawPageAsCell, nullptr};
+    CGPatternRef pattern =
+        CGPatternCreate(CGPDFDocumentGetPage(page, 1), CGRectMake(0, 0, 100, 100), CGAffineTransformIdentity,
+                        100, 100, kCGPatternTilingConstantSpacing, true, &callbacks);
+    CGColorSpaceRef space = CGColorSpaceCreatePattern(nullptr);
+    CGContextSetFillColorSpace(context, space);
+    const CGFloat alpha[] = {1};
+    CGContextSetFillPattern(context, pattern, alpha);
+    CGContextFillRect(context, box);
+    CGColorSpaceRelease(space);
+    CGPatternRelease(pattern);
+    CGPDFDocumentRelease(page);
+    const std::string drawn = document.finish(folder / "drawn.pdf");
+    const pztest::RunResult check = pztest::run("qpdf --check " + pztest::shellQuote(drawn));
+    EXPECT_TRUE(check.ok()) << check.output;
+    // Each cell's four glyphs: squares of 20 pt from x 10 on, 40 pt above the cell's foot.
+    const PortablePixmap pixmap = rasterised(drawn);
+    ASSERT_EQ(pixmap.width, 200);
+    for (const int x : {20, 80, 120, 180})
+        EXPECT_EQ(pixmap.rgb(x, 100 - 50), (std::array<int, 3>{0, 0, 0})) << x;
+    EXPECT_EQ(pixmap.rgb(5, 100 - 50), (std::array<int, 3>{255, 255, 255}));
 }
