@@ -6,6 +6,7 @@
 #include "pdf/fonts/pzPDFFontFile.h"
 #include "pdf/fonts/pzPDFFontName.h"
 #include "pdf/fonts/pzPDFFontTestSupport.h"
+#include "pdf/fonts/pzPDFTrueTypeFile.h"
 #include "pdf/pzPDFConstants.h"
 #include "text/pzFontCollection.h"
 #include "windows/registry/WinReg.h"
@@ -112,7 +113,16 @@ TEST_F(PDFFontFileWINTest, ListedFamilyLackingTheStyle) {
         const Found bold = lookUp(family, true, false);
         const Found boldItalic = lookUp(family, true, true);
         EXPECT_EQ(bold.mAddStyle, pzPDFFontFile::kAddStyleFlagBold);
-        EXPECT_EQ(boldItalic.mAddStyle, pzPDFFontFile::kAddStyleFlagBoldItalic);
+        // Italic that the font configuration's match slants the family's own face for is drawn by
+        // the text matrix, not stated as well; of another face (the default one) it is stated.
+        const Trelvin::pzPDFTrueTypeFile::Located match =
+            Trelvin::pzPDFTrueTypeFile::locate(family, true, true);
+        const bool slanted = listed && match.mMadeUp.slants() &&
+                             match.mPath == pzFontCollection::getInstance()
+                                                .getFontFileNameWithPath(pzString(L"dejavu math tex gyre"))
+                                                .getString();
+        EXPECT_EQ(boldItalic.mAddStyle,
+                  slanted ? pzPDFFontFile::kAddStyleFlagBold : pzPDFFontFile::kAddStyleFlagBoldItalic);
         if (listed) {
             // The family's regular file, under the collection's folder unless registered whole.
             const pzFontCollection& fonts = pzFontCollection::getInstance();
@@ -122,7 +132,8 @@ TEST_F(PDFFontFileWINTest, ListedFamilyLackingTheStyle) {
             EXPECT_EQ(boldItalic.mPath, file);
             if (std::filesystem::is_regular_file(file)) {
                 EXPECT_EQ(bold.mPostScriptName, "DejaVuMathTeXGyre-Regular,Bold");
-                EXPECT_EQ(boldItalic.mPostScriptName, "DejaVuMathTeXGyre-Regular,BoldItalic");
+                EXPECT_EQ(boldItalic.mPostScriptName, slanted ? "DejaVuMathTeXGyre-Regular,Bold"
+                                                              : "DejaVuMathTeXGyre-Regular,BoldItalic");
             }
         } else {
             EXPECT_EQ(bold.mPath, defaultFace());
