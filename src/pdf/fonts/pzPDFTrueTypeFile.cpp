@@ -488,19 +488,30 @@ constexpr std::size_t kMaxRememberedRequests = 4096;
 } // namespace
 
 pzPDFTrueTypeFile::Located pzPDFTrueTypeFile::locate(const std::wstring& family, bool bold, bool italic) {
-    // fontconfig keeps its configuration for the life of the process, so its answer for a
-    // request does not change either; asking it costs far more than the rest of a text call.
+    // Asking fontconfig costs far more than the rest of a text call: its answers are kept while the
+    // font list stands, and asked again once it changed (a font installed, removed or replaced
+    // under a loaded plug-in).
     static std::mutex guard;
     static std::map<std::wstring, Located> answers;
+    static std::uint64_t keptFor = 0;
     const std::wstring key = family + (bold ? L"|B" : L"|") + (italic ? L"I" : L"");
+    std::uint64_t askedIn = 0;
     {
         const std::lock_guard<std::mutex> lock(guard);
+        UpdateFontConfiguration();
+        if (const std::uint64_t generation = FontNamesGeneration(); generation != keptFor) {
+            answers.clear();
+            keptFor = generation;
+        }
         const auto known = answers.find(key);
         if (known != answers.end())
             return known->second;
+        askedIn = keptFor;
     }
     Located found = askFontconfig(family, bold, italic);
     const std::lock_guard<std::mutex> lock(guard);
+    if (askedIn != keptFor) // the font list changed meanwhile: an answer of the old one
+        return found;
     // Families come from scripts: a flood of made-up names must not grow the table for ever.
     if (answers.size() >= kMaxRememberedRequests)
         answers.clear();

@@ -6,6 +6,9 @@
 #include "pdf/pzPDFConstants.h"
 #include "pzPDFFontTestSupport.h"
 
+#include "linux/FontConfiguration.h"
+#include "support/pzTestTools.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -314,4 +317,13 @@ TEST(PDFTrueTypeFile, OnlyRegularFilesWithinTheCeilingAreRead) {
         SCOPED_TRACE(name);
         EXPECT_EQ(pzPDFTrueTypeFile::read((dir / name).string()), nullptr);
     }
+}
+
+// The writer's fontconfig answers follow the font list of a loaded plug-in: a family asked for
+// before it was installed is found once it is, as a fresh process finds it.
+TEST(PDFTrueTypeFile, AFamilyInstalledAfterItWasAskedForIsLocated) {
+    EXPECT_TRUE(pzPDFTrueTypeFile::locate(L"Qzxloc Sans", false, false).mPath.empty());
+    const auto file = pztest::renamedDejaVuSans(pztest::scratchDir("pdf-located-family"), "Qzxloc");
+    ASSERT_TRUE(AddFontFileToConfiguration(file.string()));
+    EXPECT_EQ(pzPDFTrueTypeFile::locate(L"Qzxloc Sans", false, false).mPath, file.string());
 }
