@@ -209,12 +209,15 @@ TEST(PictureSources, UndecodableMissingAndUnknownFilesAreReported) {
 
 // A picture file that is there, read when the process has no descriptor left, answers that it
 // could not be opened, never that it is missing. (Nothing but the reading runs without
-// descriptors: the sanitizer's checks want some of their own.)
+// descriptors: the sanitizer's checks want some of their own. Its check of an object's dynamic
+// type reads the type through a pipe the first time it meets it, and reports a bad object where it
+// cannot make one, so the same picture is read once first, with descriptors.)
 TEST(PictureSources, AFileThereWithNoDescriptorLeftIsReportedAsNotOpenedNotAsMissing) {
     const auto file = makePicture(pztest::scratchDir("no_descriptor"), "p.png");
     pzAssign call(nullptr, pzFunction::kAddPicture);
     call.addShort(pzExternal::kFile);
     call.addString(internalPath(file));
+    ASSERT_FALSE(pzImageOLD(&call).isError());
     std::unique_ptr<pzImageOLD> image;
     {
         const pztest::DescriptorLimit none(512, true);
