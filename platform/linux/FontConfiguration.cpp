@@ -32,6 +32,9 @@ struct FontState {
     bool answersLoaded = false;
     FontAnswers answers;
     bool ownAnswers = false;   // the process added fonts: its answers are its own
+    // The configuration was loaded only to stamp the font list that a helper follows: the stamp
+    // goes to the answers' file, so that the next process recalls it rather than loading it again.
+    bool stampUnsaved = false;
 };
 
 // Never destroyed: a host may shut the library down from its own static destructors.
@@ -97,18 +100,8 @@ bool lookIsDue(FontState& state, FontLook when) {
     return true;
 }
 
-} // namespace
-
-FcConfig* FontConfiguration() {
-    FontState& state = fontState();
-    const std::lock_guard<std::mutex> lock(state.lock);
-    loadConfiguration(state);
-    return state.config;
-}
-
-std::uint64_t UpdateFontConfiguration(FontLook when) {
-    FontState& state = fontState();
-    const std::lock_guard<std::mutex> lock(state.lock);
+// UpdateFontConfiguration, the state locked.
+std::uint64_t update(FontState& state, FontLook when) {
     if (lookIsDue(state, when) && !state.stamp.holds()) {
         if (state.config != nullptr)
             FcConfigDestroy(state.config);
@@ -121,6 +114,32 @@ std::uint64_t UpdateFontConfiguration(FontLook when) {
         state.namesRequest = RequestNumber();
     }
     return state.generation;
+}
+
+} // namespace
+
+FcConfig* FontConfiguration() {
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    loadConfiguration(state);
+    return state.config;
+}
+
+std::uint64_t UpdateFontConfiguration(FontLook when) {
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    return update(state, when);
+}
+
+std::uint64_t FollowFontConfiguration() {
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    loadAnswers(state);
+    if (state.stamp.empty()) {
+        loadConfiguration(state);
+        state.stampUnsaved = !state.stamp.empty();
+    }
+    return update(state, FontLook::kWhenDue);
 }
 
 std::uint64_t FontNamesGeneration() {
@@ -169,6 +188,17 @@ void ForgetFontAnswersGiving(const std::string& answer) {
 void SaveFontAnswers() {
     FontState& state = fontState();
     const std::lock_guard<std::mutex> lock(state.lock);
-    if (!state.ownAnswers && state.answers.changed())
+    if (!state.ownAnswers && (state.answers.changed() || state.stampUnsaved))
         state.answers.save(FontAnswers::defaultPath(), state.stamp);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps blocks of its parsed configuration for the life of the process; the
+// leak checker of sanitised builds is told so rather than reporting them in every program
+// that loads it (a text measured, a PDF picture's fonts followed). Its blocks are known by its library's
+// name. The sanitiser runtime looks this hook up by its reserved name.
+extern "C" const char* __lsan_default_suppressions();  // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig.so\n";
+}
+#endif

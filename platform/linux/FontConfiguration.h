@@ -37,6 +37,13 @@ enum class FontLook {
 // again.
 std::uint64_t UpdateFontConfiguration(FontLook when = FontLook::kWhenDue);
 
+// UpdateFontConfiguration for what draws with the machine's fonts outside the plug-in's own text
+// (the PDF helper, a process of the plug-in's that it starts anew once the generation moves): a
+// request that drew no text of its own has stamped no font list, so there is none to follow; the
+// list is stamped first, from the answers recalled from the last process, else from the
+// configuration loaded.
+std::uint64_t FollowFontConfiguration();
+
 // The generation that names (which family a name stands for) are resolved under in the request
 // running: the configuration's as the request's first lookup found it, or as the process's own
 // fonts left it. A font list found changed later in the request (a kept answer's file changed)

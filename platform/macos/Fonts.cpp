@@ -372,14 +372,3 @@ std::vector<FontStandInFace> GetFontStandInInstalledFaces() {
     });
     return faces;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-// fontconfig keeps blocks of its parsed configuration for the life of the process; the
-// leak checker of sanitised builds is told so rather than reporting them in every program
-// that measures text. Its blocks are known by its library's name. The sanitiser runtime
-// looks this hook up by its reserved name.
-extern "C" const char* __lsan_default_suppressions();  // NOLINT(bugprone-reserved-identifier)
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig.so\n";
-}
-#endif

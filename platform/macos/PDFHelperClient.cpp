@@ -57,7 +57,7 @@ PDFHelperInstance gLastInstance = 0;
 
 // The helper, started where none runs or the fonts changed, with the host's limits of this request.
 PDFOutcome ready(Helper& h) {
-    const std::uint64_t fonts = UpdateFontConfiguration();
+    const std::uint64_t fonts = FollowFontConfiguration();
     if (h.process.running() && h.fonts != fonts)
         h.process.end();
     if (!h.process.running()) {

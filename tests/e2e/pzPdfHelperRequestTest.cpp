@@ -4,7 +4,9 @@
 // host does with SIGCHLD and leaves no zombie, and ends with the host, however the host ends. A
 // helper killed while it draws (as the kernel's out-of-memory killer kills) answers "Out of
 // memory.", and the kept plug-in's next request draws as a fresh host; a helper that is not there
-// answers "Unknown file format.", and the next request starts it once it is.
+// answers "Unknown file format.", and the next request starts it once it is. A kept helper follows
+// the fonts as the plug-in does: a font the page names, installed later, is drawn as a fresh host
+// draws it once the font list's rescan interval has passed.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -220,4 +222,40 @@ TEST(PdfHelperRequest, AHostKilledWhileItsHelperDrawsLeavesNoHelper) {
     const std::size_t after = state.rfind(')');
     EXPECT_TRUE(state.empty() || (after != std::string::npos && state.compare(after + 2, 1, "Z") == 0))
         << state;
+}
+
+// A page's text in a TrueType family it does not embed, which poppler takes from the machine's fonts:
+// first missing (another font of the folder stands in), then installed beside the kept plug-in.
+TEST(PdfHelperRequest, AKeptHelperDrawsAFontInstalledLaterAsAFreshHostDoes) {
+    const Scripts s = scripts("pdf_helper_fonts");
+    const pze2e::FontFolder fonts = pze2e::fontFolder("pdf_helper_fonts_configuration", 1);
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", fonts.fonts / "DejaVuSerif.ttf");
+    fs::create_directories(s.folder / "staged");
+    const fs::path staged = pztest::renamedDejaVuSans(s.folder / "staged", "Qzxpdf");
+    const std::string page = pztest::pdfOfOnePage(
+        "/Font << /F1 5 0 R >>", pztest::pdfStream("", "BT /F1 40 Tf 4 40 Td (Wig) Tj ET"),
+        {"<< /Type /Font /Subtype /TrueType /BaseFont /QzxpdfSans >>"});
+    const auto textRun = [&](const std::string& name) {
+        const fs::path folder = runFolder(s, name);
+        std::ofstream(folder / "text.pdf", std::ios::binary) << page;
+        return folder;
+    };
+    std::ofstream(s.folder / "text.txt", std::ios::binary)
+        << "OpenDrawing(200;200)\rAddPicture(0;0;200;200;file;\"text.pdf\")";
+    const std::string draw = "draw=" + (s.folder / "text.txt").string();
+
+    const fs::path kept = textRun("kept");
+    const fs::path fresh = textRun("fresh");
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(
+        PZ_PLUGIN_LIBRARY, kept,
+        {draw, "run=cp " + pztest::shellQuote(staged.string()) + " " + pztest::shellQuote(fonts.fonts.string()) +
+                   " && sleep 1.1",
+         draw, "run=" + pze2e::loadedStepsCommand(PZ_PLUGIN_LIBRARY, fresh, {draw}, fonts.environment)},
+        fonts.environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string before = pztest::readText(kept / "answer-1.pngf");
+    const std::string after = pztest::readText(kept / "answer-2.pngf");
+    ASSERT_FALSE(before.empty());
+    EXPECT_NE(after, before) << "the installed family is not drawn";
+    EXPECT_EQ(after, pztest::readText(fresh / "answer-1.pngf"));
 }
