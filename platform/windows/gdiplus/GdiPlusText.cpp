@@ -337,24 +337,31 @@ namespace detail {
 
 namespace {
 
-void setFont(cairo_t* cr, const Font& font) {
+// False where the font's face no longer opens (its file cut or gone since the font was made): cairo
+// would draw its own default font in its stead.
+bool setFont(cairo_t* cr, const Font& font) {
     FontFamily family;
     font.GetFamily(&family);
     const Face& face = faceOf(family.familyName(), font.GetStyle());
+    if (face.cairo == nullptr)
+        return false;
     cairo_matrix_t matrix;
     face.made.fontMatrix(font.pixelSize(), &matrix);
     cairo_set_font_face(cr, face.cairo);
     cairo_set_font_matrix(cr, &matrix);
+    return true;
 }
 
-} // namespace
-
-double advanceOf(cairo_t* cr, const Font& font, const std::string& utf8) {
-    setFont(cr, font);
+// The text's advance in the font; none where the font's face no longer opens.
+std::optional<double> advanceOf(cairo_t* cr, const Font& font, const std::string& utf8) {
+    if (!setFont(cr, font))
+        return std::nullopt;
     cairo_text_extents_t extents;
     cairo_text_extents(cr, utf8.c_str(), &extents);
     return extents.x_advance;
 }
+
+} // namespace
 
 // Measuring and drawing read the font's face whole: where a read of its file was refused under them
 // (the file written or cut in place as they read it), they are done again with the face opened anew
@@ -370,7 +377,9 @@ std::optional<double> measureAdvance(const Font& font, const std::string& utf8) 
     std::optional<double> advance;
     for (int attempt = 0; attempt <= kMostFontFileRetries && !advance; ++attempt) {
         const FontFileUse reads;
-        const double measured = advanceOf(cr, font, utf8);
+        const std::optional<double> measured = advanceOf(cr, font, utf8);
+        if (!measured)
+            break;
         if (!reads.refused())
             advance = measured;
     }
@@ -389,7 +398,9 @@ bool showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, 
         const FontFileUse reads;
         // Every glyph read through the font (its outline, for its extents): what drawing them reads
         // of the file again comes from memory.
-        const double advance = advanceOf(cr, font, utf8);
+        const std::optional<double> advance = advanceOf(cr, font, utf8);
+        if (!advance)
+            return false;
         if (reads.refused())
             continue;
         const double baseline = y + font.ascentPixels();
@@ -403,7 +414,7 @@ bool showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, 
             cairo_new_path(cr);
             cairo_rectangle(cr, x,
                             baseline + face.underlinePosition * scale - face.underlineThickness * scale / 2,
-                            advance, face.underlineThickness * scale);
+                            *advance, face.underlineThickness * scale);
             cairo_fill(cr);
         }
         // A read refused while the glyphs were drawn left some out: the text is not whole.

@@ -520,3 +520,32 @@ TEST(GdiPlusStandIn, AFontFileChangedWithoutItsBytesAsALineDrawsLeavesTheLineWho
                                                         AddFontFileToConfiguration, drawnText, Ok);
     SetFontFileReadHookForTesting(nullptr);
 }
+
+// A font file cut short in place as a line reads its glyphs (a copy written over it that has not
+// reached its end): the face opened anew from the file as it stands does not open, and the line
+// answers an error rather than drawing in another font with success.
+TEST(GdiPlusStandIn, AFontFileCutAsALineDrawsAnswersAnError) {
+    const std::filesystem::path folder = pztest::scratchDir("gdiplus-font-cut");
+    // The reads a line makes of its file, counted on a family of its own.
+    const std::filesystem::path counted = pztest::renamedDejaVuSans(folder, "Cutcnt");
+    const std::filesystem::path file = pztest::renamedDejaVuSans(folder, "Cutlne");
+    ASSERT_TRUE(AddFontFileToConfiguration(counted.string()) && AddFontFileToConfiguration(file.string()));
+    SetFontFileReadHookForTesting(pztest::FontFileReads::read);
+    pztest::FontFileReads::path = counted.string();
+    pztest::FontFileReads::count = 0;
+    pztest::FontFileReads::at = 0;
+    ASSERT_EQ(drawnText("Cutcnt Sans").status, Ok);
+    const int reads = pztest::FontFileReads::count;
+    ASSERT_GT(reads, 100);
+    pztest::FontFileReads::path = file.string();
+    pztest::FontFileReads::count = 0;
+    pztest::FontFileReads::at = reads / 4; // a glyph read, past the face's opening
+    pztest::FontFileReads::change = [](const std::filesystem::path& cut) {
+        std::filesystem::resize_file(cut, 2000);
+    };
+    const pztest::FontDrawing drawn = drawnText("Cutlne Sans");
+    SetFontFileReadHookForTesting(nullptr);
+    pztest::FontFileReads::change = nullptr;
+    EXPECT_GE(pztest::FontFileReads::count, reads / 4);
+    EXPECT_EQ(drawn.status, GenericError);
+}
