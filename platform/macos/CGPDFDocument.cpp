@@ -288,7 +288,7 @@ CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
         return CGPDFPageDrawing::kOutOfMemory;
     // A helper that ended since the document was opened holds it no more.
     CGPDFDocument& document = *page->document;
-    if (document.helper != PDFHelperRunning())
+    if (document.helper != PDFHelperReady())
         if (const PDFOutcome outcome = openInHelper(document); outcome != PDFOutcome::kDone)
             return drawingOf(outcome);
     cairo_surface_t* surface = cairo_get_target(context->cairo);

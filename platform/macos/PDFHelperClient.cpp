@@ -56,20 +56,26 @@ Helper& helper() {
 PDFHelperInstance gLastInstance = 0;
 
 // The helper, started where none runs or the fonts changed, with the host's limits of this request.
+// A kept helper that cannot take them is started anew: one that ended while it waited between
+// requests (the kernel's out-of-memory killer takes it first), or one whose hard limits are now
+// below the host's.
 PDFOutcome ready(Helper& h) {
     const std::uint64_t fonts = FollowFontConfiguration();
     if (h.process.running() && h.fonts != fonts)
         h.process.end();
+    if (h.process.running() && h.followedIn != RequestNumber()) {
+        if (h.process.followLimits() == 0)
+            h.followedIn = RequestNumber();
+        else
+            h.process.end();
+    }
     if (!h.process.running()) {
+        // A new helper starts under the host's limits as they stand.
         const int error = h.process.start(helperPath(), {helperPath()});
         if (error != 0)
             return error == ENOMEM || error == EAGAIN ? PDFOutcome::kOutOfMemory : PDFOutcome::kNoRenderer;
         h.instance = ++gLastInstance;
         h.fonts = fonts;
-        h.followedIn.reset();
-    }
-    if (h.followedIn != RequestNumber()) {
-        h.process.followLimits();
         h.followedIn = RequestNumber();
     }
     return PDFOutcome::kDone;
@@ -171,9 +177,9 @@ PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& reque
     return PDFOutcome::kDone;
 }
 
-PDFHelperInstance PDFHelperRunning() {
-    const Helper& h = helper();
-    return h.process.running() ? h.instance : 0;
+PDFHelperInstance PDFHelperReady() {
+    Helper& h = helper();
+    return ready(h) == PDFOutcome::kDone ? h.instance : 0;
 }
 
 void PDFHelperClose(PDFHelperInstance instance, std::uint32_t document) {

@@ -40,8 +40,10 @@ PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes)
 PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& pixels,
                          const SharedMemory& clips, SharedMemory& operations);
 
-// The helper running; 0 where none runs.
-PDFHelperInstance PDFHelperRunning();
+// The helper for this request, made ready as PDFHelperOpen makes it (started anew where it has
+// ended, the fonts changed or it cannot take this request's limits); 0 where it cannot be started.
+// A document opened in another instance is to be opened again.
+PDFHelperInstance PDFHelperReady();
 
 // Forgets the document in the instance, if that helper still runs.
 void PDFHelperClose(PDFHelperInstance instance, std::uint32_t document);

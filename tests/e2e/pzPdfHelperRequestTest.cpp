@@ -171,6 +171,24 @@ TEST(PdfHelperRequest, UnderEverySigchldAKilledHelperAnswersOutOfMemoryAndTheNex
     }
 }
 
+// A kept helper killed while it waits between requests (the kernel's out-of-memory killer takes it
+// first): whatever the host does with SIGCHLD, the next request starts another and draws as a fresh
+// host.
+TEST(PdfHelperRequest, AHelperKilledBetweenRequestsIsStartedAnewForTheNext) {
+    const Scripts s = scripts("pdf_helper_killed_idle");
+    const std::string expected = freshSmallPicture(s);
+    for (const char* choice : {"default", "ignore", "reap"}) {
+        SCOPED_TRACE(choice);
+        const fs::path kept = runFolder(s, choice);
+        const pze2e::StepsRun run = pze2e::runLoadedSteps(
+            PZ_PLUGIN_LIBRARY, kept,
+            {std::string("sigchld=") + choice, s.small,
+             std::string("run=kill -KILL ") + kHelperOfHost + " && sleep 0.2", s.small});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(pztest::readText(kept / "answer-2.pngf"), expected) << errorOf(kept, 2);
+    }
+}
+
 TEST(PdfHelperRequest, AMissingHelperAnswersUnknownFormatAndTheNextRequestStartsItOnceItIsThere) {
     const Scripts s = scripts("pdf_helper_missing");
     // The plug-in's library alone in a folder: it looks for its helper beside itself only.
