@@ -9,17 +9,29 @@
 #include <mutex>
 #include <string_view>
 
-// The library, or null when it cannot be loaded (the caller then fails as for bad input);
-// `outOfMemory`, when given, then tells whether the process could not map it or a library it
-// needs (the loader's message says it could not map or allocate) rather than it being missing.
-inline void* quartzOpenLibrary(const char* sharedObjectName, bool* outOfMemory = nullptr) {
+// Why a library did not load, as the loader's message tells it.
+enum class QuartzLoadFailure {
+    kMissing,     // it, or a library or symbol it needs, is not there or is no library
+    kOutOfMemory, // the process could not map or allocate it
+    kNoDescriptor // the process had no descriptor left to open it with
+};
+
+inline QuartzLoadFailure quartzLoadFailure(const char* message) {
+    const std::string_view said = message != nullptr ? message : "";
+    constexpr auto kNowhere = std::string_view::npos;
+    if (said.find("map") != kNowhere || said.find("allocate") != kNowhere)
+        return QuartzLoadFailure::kOutOfMemory;
+    if (said.find("Too many open files") != kNowhere)
+        return QuartzLoadFailure::kNoDescriptor;
+    return QuartzLoadFailure::kMissing;
+}
+
+// The library, or null when it cannot be loaded (the caller then fails as for bad input), `failure`
+// then telling why.
+inline void* quartzOpenLibrary(const char* sharedObjectName, QuartzLoadFailure& failure) {
     void* library = dlopen(sharedObjectName, RTLD_NOW | RTLD_LOCAL);
-    if (outOfMemory != nullptr) {
-        const char* message = library == nullptr ? dlerror() : nullptr;
-        const std::string_view said = message != nullptr ? message : "";
-        constexpr auto kNowhere = std::string_view::npos;
-        *outOfMemory = said.find("map") != kNowhere || said.find("allocate") != kNowhere;
-    }
+    if (library == nullptr)
+        failure = quartzLoadFailure(dlerror());
     return library;
 }
 
@@ -32,9 +44,10 @@ bool quartzBind(void* library, const char* name, Function& function) {
 
 // The calls of the library of that shared-object name, bound by `bind` the first time they are
 // asked for (a thread asking meanwhile waits for that); null when the library or one of its
-// calls is missing. A library the process had no memory to map is no missing library: it is
-// tried again at the next asking, so that a plug-in kept loaded uses it once memory is back, and
-// `outOfMemory`, when given, says so. One library per table of calls.
+// calls is missing. A library the process had no memory to map, or no descriptor to open, is no
+// missing library: it is tried again at the next asking, so that a plug-in kept loaded uses it
+// once memory or descriptors are back, and `outOfMemory`, when given, says whether memory was
+// wanted. One library per table of calls.
 template <typename Calls>
 const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* library, Calls& calls),
                              bool* outOfMemory = nullptr) {
@@ -49,11 +62,11 @@ const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* li
         const std::lock_guard<std::mutex> lock(loading);
         now = state.load(std::memory_order_relaxed);
         if (now == kNotYet) {
-            bool wantedMemory = false;
-            void* library = quartzOpenLibrary(sharedObjectName, &wantedMemory);
-            if (library == nullptr && wantedMemory) {
+            QuartzLoadFailure failure = QuartzLoadFailure::kMissing;
+            void* library = quartzOpenLibrary(sharedObjectName, failure);
+            if (library == nullptr && failure != QuartzLoadFailure::kMissing) {
                 if (outOfMemory != nullptr)
-                    *outOfMemory = true;
+                    *outOfMemory = failure == QuartzLoadFailure::kOutOfMemory;
                 return nullptr;
             }
             now = library != nullptr && bind(library, calls) ? kLoaded : kMissing;
