@@ -148,6 +148,16 @@ std::uint64_t FontNamesGeneration() {
     return state.namesGeneration;
 }
 
+bool FontNamesMoved(std::uint64_t& keptFor) {
+    FontState& state = fontState();
+    const std::lock_guard<std::mutex> lock(state.lock);
+    update(state, FontLook::kWhenDue);
+    if (state.namesGeneration == keptFor)
+        return false;
+    keptFor = state.namesGeneration;
+    return true;
+}
+
 bool AddFontFileToConfiguration(const std::string& path) {
     FontState& state = fontState();
     const std::lock_guard<std::mutex> lock(state.lock);

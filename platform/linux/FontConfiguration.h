@@ -51,6 +51,11 @@ std::uint64_t FollowFontConfiguration();
 // family throughout it; the faces are asked again at once.
 std::uint64_t FontNamesGeneration();
 
+// For what is kept of the font list (answers, listings): brings the font configuration up to date
+// as a lookup does (UpdateFontConfiguration), and answers whether the names' generation has moved
+// from `keptFor`, which then moves with it: what was kept under the old one is to be let go.
+bool FontNamesMoved(std::uint64_t& keptFor);
+
 // Makes the font file known to the configuration for this process alone (tests load a font by
 // file), and to every configuration loaded after it; from then on the process's answers are its
 // own, never kept for the next process. False when fontconfig refuses the file.

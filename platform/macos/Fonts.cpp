@@ -39,11 +39,9 @@ FontRegistry& registry() {
 // configuration are looked up again. A number handed out stays its family's.
 FontRegistry& currentRegistry() {
     FontRegistry& fonts = registry();
-    UpdateFontConfiguration();
-    if (const std::uint64_t generation = FontNamesGeneration(); generation != fonts.generation) {
+    if (FontNamesMoved(fonts.generation)) {
         fonts.numbers.clear();
         fonts.missing.clear();
-        fonts.generation = generation;
     }
     return fonts;
 }

@@ -69,11 +69,8 @@ std::string installedFamily(const std::string& wanted) {
     static std::uint64_t keptFor = 0;
     static RecentlyUsedMap<std::string, std::string> kept(kMostFontAnswersKept);
     const std::lock_guard<std::mutex> lock(guard);
-    UpdateFontConfiguration();
-    if (const std::uint64_t generation = FontNamesGeneration(); generation != keptFor) {
+    if (FontNamesMoved(keptFor))
         kept.clear();
-        keptFor = generation;
-    }
     const std::string key = lower(wanted);
     if (const std::string* known = kept.find(key))
         return *known;

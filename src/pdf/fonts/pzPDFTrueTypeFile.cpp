@@ -498,11 +498,8 @@ pzPDFTrueTypeFile::Located pzPDFTrueTypeFile::locate(const std::wstring& family,
     std::uint64_t askedIn = 0;
     {
         const std::lock_guard<std::mutex> lock(guard);
-        UpdateFontConfiguration();
-        if (const std::uint64_t generation = FontNamesGeneration(); generation != keptFor) {
+        if (FontNamesMoved(keptFor))
             answers.clear();
-            keptFor = generation;
-        }
         const auto known = answers.find(key);
         if (known != answers.end())
             return known->second;
