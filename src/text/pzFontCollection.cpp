@@ -4,6 +4,8 @@
 #include "base/pzSerialize.h"
 #include "base/pzStreamStringOut.h"
 
+#include "linux/FontConfiguration.h"
+
 namespace Trelvin {
 
 pzFontCollection& pzFontCollection::getInstance() {
@@ -34,13 +36,22 @@ bool pzFontCollection::isFontFamilyAvailable(const pzString& name) const {
     return getFontFamilyNames().count(name) != 0;
 }
 
+void pzFontCollection::followFonts() const {
+    if (FontNamesMoved(mFontsGeneration)) {
+        mFontFileNameMap.clear();
+        mFontFamilyNames.clear();
+    }
+}
+
 const std::set<pzString>& pzFontCollection::getFontFamilyNames() const {
+    followFonts();
     if (mFontFamilyNames.empty())
         setUpFontFamilyNames();
     return mFontFamilyNames;
 }
 
 bool pzFontCollection::isFontKeyAvailable(const pzString& key) const {
+    followFonts();
     if (mFontFileNameMap.empty())
         setUpFontFileNameMap();
     return mFontFileNameMap.count(key) != 0;

@@ -15,7 +15,8 @@ namespace Trelvin {
 // Windows one fills them from the installed fonts on first use. The fonts folder is the
 // platform's too: the default plug-in's is the first one the machine's font configuration
 // reads, the Windows one's is where the registry's relative file names start. Made on first
-// use and kept for the life of the process.
+// use and kept for the life of the process; what it lists is listed again once the font list has
+// changed (a font installed, removed or replaced under a loaded plug-in).
 class pzFontCollection {
 public:
     static pzFontCollection& getInstance();
@@ -46,10 +47,13 @@ public:
 
 private:
     pzFontCollection() = default;
+    // Lets the lists go where the font list has changed since they were made.
+    void followFonts() const;
 
     // Filled on first use by the const lookups.
     mutable std::map<pzString, pzString> mFontFileNameMap;
     mutable std::set<pzString> mFontFamilyNames;
+    mutable std::uint64_t mFontsGeneration = 0; // the font list's, as they were made
 };
 
 // Font constants and defaults of the newer kernel.

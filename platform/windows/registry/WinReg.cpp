@@ -18,6 +18,7 @@ HKEY__ gLocalMachine{1};
 HKEY__ gFontsKey{2};
 int gOpenKeys = 0;
 std::optional<std::vector<winreg::host::Value>> gValues;   // empty until first use
+bool gValuesSet = false; // the host's own list (SetFontValues), which stands until it is let go
 
 std::u16string utf16(const std::string& utf8) {
     std::u16string out;
@@ -76,8 +77,11 @@ std::vector<winreg::host::Value> installedFonts() {
     return values;
 }
 
+// Listed again once the font list has changed (a font installed, removed or replaced under a
+// loaded plug-in), as the installed fonts are on a machine whose registry follows them.
 const std::vector<winreg::host::Value>& fontValues() {
-    if (!gValues)
+    static std::uint64_t listedFor = 0;
+    if ((FontNamesMoved(listedFor) && !gValuesSet) || !gValues)
         gValues = installedFonts();
     return *gValues;
 }
@@ -158,9 +162,15 @@ std::string FontsFolder() {
     return folder;
 }
 
-void SetFontValues(std::vector<Value> values) { gValues = std::move(values); }
+void SetFontValues(std::vector<Value> values) {
+    gValues = std::move(values);
+    gValuesSet = true;
+}
 
-void UseInstalledFonts() { gValues.reset(); }
+void UseInstalledFonts() {
+    gValues.reset();
+    gValuesSet = false;
+}
 
 Value StringValue(const std::u16string& name, const std::u16string& text) {
     Value value;

@@ -1,5 +1,6 @@
 // The Windows branch's PDF font file lookup: the font collection's registered files by key,
 // a default face for families it does not list, and the style the file in use lacks.
+#include "linux/FontConfiguration.h"
 #include "pdf/encodings/pzPDFFontEncoding.h"
 #include "pdf/fonts/pzPDFFontABC.h"
 #include "pdf/fonts/pzPDFFontAttributes.h"
@@ -8,6 +9,7 @@
 #include "pdf/fonts/pzPDFFontTestSupport.h"
 #include "pdf/fonts/pzPDFTrueTypeFile.h"
 #include "pdf/pzPDFConstants.h"
+#include "support/pzTestTools.h"
 #include "text/pzFontCollection.h"
 #include "windows/registry/WinReg.h"
 
@@ -194,3 +196,16 @@ TEST_F(PDFFontFileWINTest, HandlesFindTheirFilesAndEmbedThem) {
 }
 
 } // namespace
+
+// A family installed after the writer first looked it up, under a plug-in kept loaded: it is
+// written from its own file, as a fresh plug-in writes it, where before it was written as missing.
+TEST(PDFFontFileWINLookup, AFamilyInstalledAfterItWasLookedUpIsWrittenFromItsOwnFile) {
+    winreg::host::UseInstalledFonts();
+    const std::filesystem::path file =
+        pztest::renamedDejaVuSans(pztest::scratchDir("pdf-win-installed-later"), "Qzxwin");
+    EXPECT_NE(lookUp(L"Qzxwin Sans", false, false).mPath, file.string());
+    ASSERT_TRUE(AddFontFileToConfiguration(file.string()));
+    const Found after = lookUp(L"Qzxwin Sans", false, false);
+    EXPECT_EQ(after.mPath, file.string());
+    EXPECT_EQ(after.mAddStyle, pzPDFFontFile::kAddStyleFlagNone);
+}
