@@ -65,7 +65,6 @@ public:
     void getData(std::string& out) const;
 
     const std::string& getFilePath() const { return mFilePath; }
-    std::uint32_t getFaceIndex() const { return mFaceIndex; }
     bool getIsFileCompressed() const { return mIsFileCompressed; }
     std::int32_t getAddStyleFlag() const { return mAddStyleFlag; }
     // What fontconfig's match makes up of the face, as every other output draws it: its matrix

@@ -551,10 +551,9 @@ pzPDFTrueTypeFile::Located pzPDFTrueTypeFile::askFontconfig(const std::wstring& 
     FcPatternGetInteger(match, FC_SLANT, 0, &slant);
     found.mMadeUp = FontSynthesisOf(match);
     // A face fontconfig would embolden or slant itself lacks that style in its file.
-    FcMatrix* matrix = nullptr;
     if (found.mMadeUp.embolden)
         weight = FC_WEIGHT_REGULAR;
-    if (FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix != nullptr && matrix->xy != 0.0)
+    if (found.mMadeUp.slants())
         slant = FC_SLANT_ROMAN;
     FcPatternDestroy(match);
     if (!sameName || found.mPath.empty())
