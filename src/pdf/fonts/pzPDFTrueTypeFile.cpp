@@ -160,8 +160,8 @@ void pzPDFTrueTypeFile::readHead() {
 }
 
 std::map<std::uint32_t, std::string> pzPDFTrueTypeFile::readNames() const {
-    // The English names Windows reads, or else the Roman ones of the Mac, the first of each
-    // number; their text as single bytes.
+    // The English names of Windows and the Roman ones of the Mac, whichever the table lists first for
+    // each number (its records sort the Mac's first); their text as single bytes.
     std::map<std::uint32_t, std::string> names;
     Reader in(mBytes);
     const Table table = mTables.at("name");
@@ -178,10 +178,9 @@ std::map<std::uint32_t, std::string> pzPDFTrueTypeFile::readNames() const {
         const std::size_t text = storage + in.u16(record + 10);
         const bool mac = platform == 1 && encoding == 0 && language == 0;
         const bool windows = platform == 3 && encoding == 1 && language == 1033;
-        if ((!mac && !windows) || names.count(nameID) != 0)
+        // A record whose text lies outside the file is passed over, as one of another platform.
+        if ((!mac && !windows) || names.count(nameID) != 0 || !in.has(text, length))
             continue;
-        if (!in.has(text, length))
-            break;
         std::string name;
         for (std::uint32_t k = 0; k < length; ++k)
             if (mBytes[text + k] != 0 && (mac || k % 2 == 1))

@@ -72,6 +72,24 @@ TEST(PDFTrueTypeFile, GlyphsPastTheLastMetricShareItsAdvance) {
     EXPECT_TRUE(pzPDFTrueTypeFile(none.build()).mGlyphWidths.empty());
 }
 
+// A name record whose text lies outside the table is passed over: the names after it, the
+// PostScript name among them, are read as before it.
+TEST(PDFTrueTypeFile, ANameRecordOutsideItsTableLeavesTheNamesAfterIt) {
+    auto builder = pdffonttest::SfntBuilder::minimal("", {500});
+    std::vector<std::uint8_t> names;
+    const std::string name = "After";
+    // Two Windows English records: the family (ID 1) far past the table, then the PostScript name.
+    for (const std::uint32_t v : {0u, 2u, 30u, 3u, 1u, 1033u, 1u, 8u, 60000u, 3u, 1u, 1033u, 6u,
+                                  static_cast<std::uint32_t>(2 * name.size()), 0u})
+        pdffonttest::SfntBuilder::put16(names, v);
+    for (const char c : name)
+        pdffonttest::SfntBuilder::put16(names, static_cast<unsigned char>(c));
+    builder.mTables["name"] = names;
+    const pzPDFTrueTypeFile file(builder.build());
+    EXPECT_TRUE(file.isValid()) << file.getError();
+    EXPECT_EQ(file.mPostScriptName, "After");
+}
+
 // Damaged files never crash, hang or allocate wildly: they are simply not usable fonts.
 TEST(PDFTrueTypeFile, DamagedFilesAreInvalid) {
     const std::vector<std::uint8_t> original = bytesOf(kDejaVuSans);
