@@ -11,8 +11,10 @@
 
 // How a helper ended, as the host reads it: the helper's own record where it wrote one (its crash
 // handlers and its normal end do), else the status the kernel kept for it, else killed: the status
-// is gone where the host ignores SIGCHLD or reaps every child itself, and only SIGKILL (which the
-// kernel's out-of-memory killer sends) ends a helper without its record.
+// is gone where the host ignores SIGCHLD or reaps every child itself, and a helper ends without its
+// record only by a signal its handlers do not catch: SIGKILL, which the kernel's out-of-memory
+// killer sends, or another that only someone else sends it (SIGTERM, say), which then reads as
+// killed too.
 struct HelperOutcome {
     enum class End {
         kRunning, // not ended, or never started

@@ -13,7 +13,8 @@
 // of other bytes closes its other versions' descriptors. Reads of up to a block go through a cache of at most
 // `mostBlocks` blocks of the files, so that a reader of a few bytes at a time costs a few system calls, and a
 // file opened again reads what was read of it before from memory. While the cache is held, no block leaves
-// it: what a reader read to prepare a step it reads again from memory, whatever happens to the file.
+// it: what a reader read of up to a block to prepare a step it reads again from memory, whatever happens to
+// the file (a longer read goes to the file each time, and is refused where the file changed).
 #include "linux/ReadableFile.h"
 #include "linux/RecentlyUsedMap.h"
 

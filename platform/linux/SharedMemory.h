@@ -6,9 +6,9 @@
 
 // Memory shared with another process through a descriptor of its own (memfd): made here and
 // sent with a message, or received with one and mapped. A block is sealed against growing and
-// shrinking once it is made, and a received block is mapped only when it is so sealed: a reader
-// past the end of a file cut under its mapping ends with SIGBUS, so nothing the other process
-// does afterwards may cut it.
+// shrinking once it is made, and a received block is mapped only when it is sealed against
+// shrinking: a reader past the end of a file cut under its mapping ends with SIGBUS, so nothing the
+// other process does afterwards may cut it.
 class SharedMemory {
 public:
     SharedMemory() = default;

@@ -2,7 +2,8 @@
 
 // The plug-in's side of its PDF helper (PDFHelperMain.cpp): the process in which poppler reads and
 // draws the PDF documents of the requests, so that nothing poppler does (it ends its process where
-// an allocation fails, and can run long on a page) ends or holds the host. The helper is started
+// an allocation fails) ends the host; a page it runs long on takes that time in the helper, which
+// the request waits for. The helper is started
 // at the first document a request opens, never for a request without one, and kept for the
 // requests after it; at the first use in each request it is given the host's resource limits as
 // they stand, and it is started anew where the fonts have changed since it started (poppler draws

@@ -1,6 +1,6 @@
 // The PDF helper: the process of the plug-in's own in which poppler reads and draws PDF documents,
-// so that what poppler does where it cannot allocate (it ends its process) or where a page holds it
-// ends or holds this process and never the host's. Started by the plug-in (PDFHelperClient), it
+// so that what poppler does where it cannot allocate (it ends its process) ends this process and
+// never the host's, and its memory is its own. Started by the plug-in (PDFHelperClient), it
 // answers the requests of its channel one at a time until the plug-in closes it or ends.
 #include "linux/HelperChannel.h"
 #include "linux/HelperChild.h"

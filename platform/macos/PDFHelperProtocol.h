@@ -1,7 +1,7 @@
 #pragma once
 
 // The messages between the plug-in and its PDF helper (the process that reads and draws PDF
-// documents with poppler, so that nothing poppler does ends or holds the host). Each request is
+// documents with poppler, so that nothing poppler does ends the host). Each request is
 // one message whose first field names it; the answer is one message of the matching kind. Large
 // contents travel in shared memory sent with the message: the document's bytes, the pixels a page
 // is drawn onto, the clip it is drawn under, the drawing's operations.
