@@ -6,9 +6,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace {
@@ -17,6 +20,22 @@ using Clock = std::chrono::steady_clock;
 
 // fontconfig's own rescan interval, for answers recalled without a configuration loaded.
 constexpr std::chrono::seconds kDefaultRescanInterval{30};
+
+// The address space left free before fontconfig reads its configuration. Its XML reader follows
+// some failed allocations with a write through the null pointer, which ends the host where its
+// address space runs out in the middle of a read; a stock configuration takes under a megabyte
+// to read, so a load that finds less than this free is refused as out of memory instead.
+constexpr std::size_t kConfigurationHeadroom = std::size_t{8} << 20;
+
+// Whether the process could map `bytes` more now: a mapping of no pages, given back at once,
+// counts against an address-space limit all the same.
+bool hasAddressSpaceFor(std::size_t bytes) {
+    void* probe = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (probe == MAP_FAILED)
+        return false;
+    munmap(probe, bytes);
+    return true;
+}
 
 struct FontState {
     std::mutex lock;
@@ -70,9 +89,11 @@ void loadAnswers(FontState& state) {
 void loadConfiguration(FontState& state) {
     if (state.config != nullptr)
         return;
+    if (!hasAddressSpaceFor(kConfigurationHeadroom))
+        throw std::bad_alloc();
     state.config = FcInitLoadConfigAndFonts();
-    if (state.config == nullptr)
-        return;
+    if (state.config == nullptr) // fontconfig found no memory for the configuration itself
+        throw std::bad_alloc();
     for (const std::string& file : state.addedFiles)
         FcConfigAppFontAddFile(state.config, reinterpret_cast<const FcChar8*>(file.c_str()));
     // The answers recalled were taken under the fonts as the last process found them.
@@ -164,8 +185,7 @@ bool AddFontFileToConfiguration(const std::string& path) {
     loadConfiguration(state);
     state.ownAnswers = true;
     state.namesGeneration = ++state.generation;
-    if (state.config == nullptr ||
-        FcConfigAppFontAddFile(state.config, reinterpret_cast<const FcChar8*>(path.c_str())) != FcTrue)
+    if (FcConfigAppFontAddFile(state.config, reinterpret_cast<const FcChar8*>(path.c_str())) != FcTrue)
         return false;
     if (std::find(state.addedFiles.begin(), state.addedFiles.end(), path) == state.addedFiles.end())
         state.addedFiles.push_back(path);

@@ -77,10 +77,11 @@ std::optional<std::string> familyOfFont(FcPattern* font, const std::string& name
 
 // The family's name as fontconfig lists it; nothing when no installed font has that family.
 std::optional<std::string> listedFamily(const std::string& name) {
+    FcConfig* const config = FontConfiguration();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* found = FcFontList(FontConfiguration(), pattern, objects);
+    FcFontSet* found = FcFontList(config, pattern, objects);
     std::optional<std::string> canonical;
     for (int i = 0; found != nullptr && i < found->nfont && !canonical; ++i)
         canonical = familyOfFont(found->fonts[i], name);
@@ -159,6 +160,7 @@ std::optional<std::string> correctedFamily(const std::string& stale) {
 
 // The face fontconfig matches for the request, asked of fontconfig itself.
 FcPattern* matchedPattern(const FontFaceRequest& request) {
+    FcConfig* const config = FontConfiguration();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(request.family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -166,7 +168,6 @@ FcPattern* matchedPattern(const FontFaceRequest& request) {
     if (request.condensed != request.extended)
         FcPatternAddInteger(pattern, FC_WIDTH, request.condensed ? FC_WIDTH_CONDENSED : FC_WIDTH_EXPANDED);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfig* const config = FontConfiguration();
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -341,9 +342,10 @@ std::vector<std::string> GetFontStandInFontFolders() {
 
 std::vector<FontStandInFace> GetFontStandInInstalledFaces() {
     std::vector<FontStandInFace> faces;
+    FcConfig* const config = FontConfiguration();
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, nullptr);
-    FcFontSet* found = FcFontList(FontConfiguration(), pattern, objects);
+    FcFontSet* found = FcFontList(config, pattern, objects);
     for (int i = 0; found != nullptr && i < found->nfont; ++i) {
         FcChar8* family = nullptr;
         FcChar8* style = nullptr;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -60,7 +61,12 @@ PDFHelperInstance gLastInstance = 0;
 // requests (the kernel's out-of-memory killer takes it first), or one whose hard limits are now
 // below the host's.
 PDFOutcome ready(Helper& h) {
-    const std::uint64_t fonts = FollowFontConfiguration();
+    std::uint64_t fonts = 0;
+    try {
+        fonts = FollowFontConfiguration();
+    } catch (const std::bad_alloc&) {
+        return PDFOutcome::kOutOfMemory;
+    }
     if (h.process.running() && h.fonts != fonts)
         h.process.end();
     if (h.process.running() && h.followedIn != RequestNumber()) {

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -843,6 +844,28 @@ TEST_F(PictureMemoryLadderWindows, PicturesSavedIntoEveryFileEveryStepDrawAsWith
     for (const FileKind& kind : kFileKinds)
         addSave(request, kind.extension);
     climb("ladder-windows", request, kPictureLadder);
+}
+
+// A request's first text loads the font configuration, and fontconfig's reader of it writes
+// through the null pointer where some of its allocations fail: loaded with every room from none
+// to 12 MiB above what the process holds, in steps of 8 KiB, it either loads or answers out of
+// memory, and once it has loaded it loads under every larger limit.
+class FontConfigurationLadder : public OnReleaseHosts<testing::Test> {};
+
+TEST_F(FontConfigurationLadder, LoadsOrAnswersOutOfMemoryUnderEveryLimitNeverASignal) {
+    const pztest::RunResult climbed =
+        pztest::run(privateFontCaches() + " '" PZ_FONT_CONFIGURATION_UNDER_LIMITS "' 8 12288");
+    ASSERT_TRUE(climbed.ok()) << climbed.output;
+    std::istringstream lines(climbed.output);
+    bool loaded = false;
+    int steps = 0;
+    for (std::string line; std::getline(lines, line); ++steps) {
+        const std::string outcome = line.substr(line.find(' ') + 1);
+        EXPECT_TRUE(outcome == "loaded" || (!loaded && outcome == "out-of-memory")) << line;
+        loaded = loaded || outcome == "loaded";
+    }
+    EXPECT_EQ(steps, 12288 / 8 + 1);
+    EXPECT_TRUE(loaded) << "not loaded with 12 MiB of room";
 }
 
 } // namespace

@@ -37,10 +37,11 @@ std::string lower(std::string text) {
 
 // The installed family of that name (any case), as fontconfig spells it; empty if none.
 std::string listedFamily(const std::string& wanted) {
+    FcConfig* const config = FontConfiguration();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* set = FcFontList(FontConfiguration(), pattern, objects);
+    FcFontSet* set = FcFontList(config, pattern, objects);
     std::string found;
     for (int i = 0; set && i < set->nfont && found.empty(); ++i) {
         FcChar8* name = nullptr;
@@ -119,11 +120,11 @@ void readMetrics(FT_Face ft, Face& face) {
 
 // The face fontconfig matches for the family and style; null when its file does not open.
 std::unique_ptr<Face> matchedFace(const std::string& family, bool bold, bool italic) {
+    FcConfig* const config = FontConfiguration();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfig* const config = FontConfiguration();
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -232,9 +233,10 @@ INT InstalledFontCollection::GetFamilyCount() const {
 Status InstalledFontCollection::GetFamilies(INT wanted, FontFamily* families, INT* found) const {
     if (!found)
         return InvalidParameter;
+    FcConfig* const config = FontConfiguration();
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* set = FcFontList(FontConfiguration(), pattern, objects);
+    FcFontSet* set = FcFontList(config, pattern, objects);
     std::set<std::string> names;
     for (int i = 0; set && i < set->nfont; ++i) {
         FcChar8* name = nullptr;

@@ -56,9 +56,10 @@ std::string registrationName(const std::string& family, const std::string& style
 
 std::vector<winreg::host::Value> installedFonts() {
     std::vector<winreg::host::Value> values;
+    FcConfig* const config = FontConfiguration();
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_FONTFORMAT, nullptr);
-    FcFontSet* fonts = FcFontList(FontConfiguration(), pattern, objects);
+    FcFontSet* fonts = FcFontList(config, pattern, objects);
     const std::string folder = winreg::host::FontsFolder();
     for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];

@@ -519,13 +519,13 @@ pzPDFTrueTypeFile::Located pzPDFTrueTypeFile::askFontconfig(const std::wstring& 
                                                             bool italic) {
     if (family.empty())
         return {};
-    FcPattern* pattern = FcPatternCreate();
     const std::string name = narrow(family);
+    FcConfig* const config = FontConfiguration();
+    FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
-    FcConfig* const config = FontConfiguration();
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
