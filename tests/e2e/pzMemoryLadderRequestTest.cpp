@@ -197,9 +197,9 @@ std::string comparable(const std::string& name, std::string bytes, const fs::pat
 // The machine's font configuration with a cache folder of the ladder's own first: fontconfig, its
 // allocations failing under a limit, may write the cache files it holds empty, and it writes only
 // into the first cache folder it can. The plug-in's font answers are kept in a folder of its own.
-// The variables that make a host use them.
-std::string privateFontCaches() {
-    const fs::path folder = pztest::scratchDir("ladder-fonts");
+// The variables that make a host use them, kept in the folder of that name.
+std::string privateFontCaches(const std::string& name = "ladder-fonts") {
+    const fs::path folder = pztest::scratchDir(name);
     const fs::path configuration = folder / "fonts.conf";
     // Made here: fontconfig passes over a cache folder it could not make under a limit.
     fs::create_directories(folder / "fontconfig");
@@ -853,8 +853,8 @@ TEST_F(PictureMemoryLadderWindows, PicturesSavedIntoEveryFileEveryStepDrawAsWith
 class FontConfigurationLadder : public OnReleaseHosts<testing::Test> {};
 
 TEST_F(FontConfigurationLadder, LoadsOrAnswersOutOfMemoryUnderEveryLimitNeverASignal) {
-    const pztest::RunResult climbed =
-        pztest::run(privateFontCaches() + " '" PZ_FONT_CONFIGURATION_UNDER_LIMITS "' 8 12288");
+    const pztest::RunResult climbed = pztest::run(privateFontCaches("configuration-fonts") +
+                                                  " '" PZ_FONT_CONFIGURATION_UNDER_LIMITS "' 8 12288");
     ASSERT_TRUE(climbed.ok()) << climbed.output;
     std::istringstream lines(climbed.output);
     bool loaded = false;
