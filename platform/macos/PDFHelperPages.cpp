@@ -238,20 +238,23 @@ bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message,
         const PopplerPermissions permissions = c.permissions(document->document);
         answer.allowsCopying = (permissions & POPPLER_PERMISSIONS_OK_TO_COPY) != 0;
         answer.allowsPrinting = (permissions & POPPLER_PERMISSIONS_OK_TO_PRINT) != 0;
-        const int pages = c.pageCount(document->document);
+        // poppler's count is what the page tree claims, which a few bytes may put at millions: the
+        // document's pages end at the first one poppler cannot load, so that what the host keeps
+        // of them grows with the file.
+        const int claimed = c.pageCount(document->document);
         std::vector<double> boxes;
-        for (int i = 0; i < pages; ++i) {
+        for (int i = 0; i < claimed; ++i) {
             PopplerPage* page = c.page(document->document, i);
+            if (page == nullptr)
+                break;
             double width = 0;
             double height = 0;
-            if (page != nullptr) {
-                c.pageSize(page, &width, &height);
-                c.unref(page);
-            }
+            c.pageSize(page, &width, &height);
+            c.unref(page);
             boxes.push_back(width);
             boxes.push_back(height);
         }
-        answer.pages = static_cast<std::uint32_t>(pages > 0 ? pages : 0);
+        answer.pages = static_cast<std::uint32_t>(boxes.size() / 2);
         if (!boxes.empty() && !blockOf(boxes.data(), boxes.size() * sizeof(double), sizes))
             outOfMemory = true;
     }
