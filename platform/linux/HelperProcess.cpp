@@ -264,8 +264,12 @@ void HelperProcess::reap(int graceMilliseconds) {
     mOutcome = outcomeOf(mRecorded ? &mRecord : nullptr, haveStatus ? &status : nullptr);
 }
 
+bool HelperProcess::hasEnded() const {
+    return running() && (!mProcess || readableWithin(mProcess.get(), 0));
+}
+
 int HelperProcess::followLimits() {
-    if (!running() || !mProcess || readableWithin(mProcess.get(), 0))
+    if (!running() || hasEnded())
         return ESRCH;
     int result = 0;
     for (const __rlimit_resource which : kFollowedLimits) {

@@ -64,6 +64,8 @@ public:
 
     // Whether a helper was started and its end has not been seen yet.
     bool running() const { return static_cast<bool>(mChannel); }
+    // Whether a running helper has ended, its end not yet seen: end() then reaps it at once.
+    bool hasEnded() const;
     // Its process id while it runs, for looking at it (never for waiting for it); -1 before.
     pid_t pid() const { return mPid; }
 

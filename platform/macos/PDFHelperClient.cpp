@@ -198,6 +198,12 @@ void PDFHelperClose(PDFHelperInstance instance, std::uint32_t document) {
         h.process.end();
 }
 
+void PDFHelperReapEnded() {
+    Helper& h = helper();
+    if (h.process.hasEnded())
+        h.process.end();
+}
+
 void PDFHelperEnd() {
     Helper& h = helper();
     if (h.process.running())

@@ -49,6 +49,10 @@ PDFHelperInstance PDFHelperReady();
 // Forgets the document in the instance, if that helper still runs.
 void PDFHelperClose(PDFHelperInstance instance, std::uint32_t document);
 
+// Reaps a kept helper that ended while it waited between requests (the kernel's out-of-memory
+// killer takes it first), at a request's start: no zombie waits for a request that draws a PDF.
+void PDFHelperReapEnded();
+
 // Ends the helper and waits for it (its processor time then counts in the host's), as the plug-in
 // does when it is unloaded.
 void PDFHelperEnd();

@@ -10,6 +10,7 @@
 #include "plugin/pzPluginGlobals.h"
 
 #include "linux/Requests.h"
+#include "macos/PDFHelperClient.h"
 
 #include <algorithm>
 #include <memory>
@@ -91,6 +92,7 @@ fmx::errcode drawChart(const fmx::ExprEnv& environment, const fmx::DataVect& arg
     pzInitialize(environment);
     gError->reset();
     StartRequest();
+    PDFHelperReapEnded();
     // The script is read where the host keeps it, as UTF-16: a script of many megabytes is
     // neither copied nor widened.
     const fmx::Text& scriptText = arguments.AtAsText(0);

@@ -189,6 +189,22 @@ TEST(PdfHelperRequest, AHelperKilledBetweenRequestsIsStartedAnewForTheNext) {
     }
 }
 
+// The same helper killed while it waits, in a host that leaves SIGCHLD at its default: the next
+// request reaps it though it draws no PDF picture, where it stayed a zombie until one that did.
+TEST(PdfHelperRequest, AHelperKilledBetweenRequestsLeavesNoZombieAfterTheNextRequest) {
+    const Scripts s = scripts("pdf_helper_killed_reaped");
+    const fs::path kept = runFolder(s, "kept");
+    std::ofstream(kept / "plain.txt", std::ios::binary) << "OpenDrawing(200;100)\rAddRect(20;20;60;60)";
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(
+        PZ_PLUGIN_LIBRARY, kept,
+        {s.small, std::string("run=kill -KILL ") + kHelperOfHost + " && sleep 0.2",
+         "draw=" + (kept / "plain.txt").string(),
+         "run=ps -o stat= --ppid $PPID > " + pztest::shellQuote((kept / "children.txt").string())});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pztest::readText(kept / "children.txt").find('Z'), std::string::npos)
+        << pztest::readText(kept / "children.txt");
+}
+
 TEST(PdfHelperRequest, AMissingHelperAnswersUnknownFormatAndTheNextRequestStartsItOnceItIsThere) {
     const Scripts s = scripts("pdf_helper_missing");
     // The plug-in's library alone in a folder: it looks for its helper beside itself only.
