@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,11 @@ struct CGPDFDocument : QuartzCounted {
     SharedMemory bytes; // what the helper reads, without a copy of its own; not mapped here
     std::uint32_t number = 0;
     PDFHelperInstance helper = 0;   // the helper that holds it open; 0 for none
-    std::vector<std::unique_ptr<CGPDFPage>> pages;
+    // As many pages as the page tree claims, which a few bytes may put at millions: a page is
+    // made where it is first asked for, its box measured or empty, where poppler could not load it.
+    std::uint32_t pageCount = 0;
+    std::vector<CGRect> boxes;
+    std::map<std::uint32_t, std::unique_ptr<CGPDFPage>> pages; // by index
     int major = 0;
     int minor = 0;
     bool encrypted = false;
@@ -69,16 +74,13 @@ PDFOutcome openInHelper(CGPDFDocument& document) {
     document.encrypted = answer.encrypted != 0;
     document.allowsCopying = answer.allowsCopying != 0;
     document.allowsPrinting = answer.allowsPrinting != 0;
-    if (!document.pages.empty())
+    if (document.pageCount != 0)
         return PDFOutcome::kDone;   // opened again in another helper: the pages stand
+    document.pageCount = answer.pages;
     const auto* sizes = reinterpret_cast<const double*>(opened.pageSizes.data());
-    for (std::uint32_t i = 0; i < answer.pages; ++i) {
-        auto page = std::make_unique<CGPDFPage>();
-        page->document = &document;
-        page->index = i;
-        page->box = CGRectMake(0, 0, static_cast<CGFloat>(sizes[2 * i]), static_cast<CGFloat>(sizes[2 * i + 1]));
-        document.pages.push_back(std::move(page));
-    }
+    for (std::uint32_t i = 0; i < answer.measured; ++i)
+        document.boxes.push_back(
+            CGRectMake(0, 0, static_cast<CGFloat>(sizes[2 * i]), static_cast<CGFloat>(sizes[2 * i + 1])));
     return PDFOutcome::kDone;
 }
 
@@ -323,13 +325,21 @@ CGPDFDocumentRef CGPDFDocumentRetain(CGPDFDocumentRef document) { return quartzR
 void CGPDFDocumentRelease(CGPDFDocumentRef document) { quartzRelease(document); }
 
 std::size_t CGPDFDocumentGetNumberOfPages(CGPDFDocumentRef document) {
-    return document == nullptr ? 0 : document->pages.size();
+    return document == nullptr ? 0 : document->pageCount;
 }
 
 CGPDFPageRef CGPDFDocumentGetPage(CGPDFDocumentRef document, std::size_t pageNumber) {
-    if (document == nullptr || pageNumber < 1 || pageNumber > document->pages.size())
+    if (document == nullptr || pageNumber < 1 || pageNumber > document->pageCount)
         return nullptr;
-    return document->pages[pageNumber - 1].get();
+    const auto index = static_cast<std::uint32_t>(pageNumber - 1);
+    std::unique_ptr<CGPDFPage>& page = document->pages[index];
+    if (page == nullptr) {
+        page = std::make_unique<CGPDFPage>();
+        page->document = document;
+        page->index = index;
+        page->box = index < document->boxes.size() ? document->boxes[index] : CGRectMake(0, 0, 0, 0);
+    }
+    return page.get();
 }
 
 CGRect CGPDFDocumentGetMediaBox(CGPDFDocumentRef document, int page) {

@@ -144,11 +144,12 @@ PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes)
         return opened;
     opened.answer = answerOf<PDFOpenAnswer>(reply);
     opened.answer.outcome = answered(h, opened.answer.outcome);
-    if (opened.answer.outcome != PDFOutcome::kDone || opened.answer.pages == 0)
+    if (opened.answer.outcome != PDFOutcome::kDone || opened.answer.measured == 0)
         return opened;
-    // The pages' sizes, exactly two doubles a page.
-    if (reply.descriptors.size() != 1 || opened.pageSizes.map(std::move(reply.descriptors[0])) != 0 ||
-        opened.pageSizes.size() != std::size_t{opened.answer.pages} * 2 * sizeof(double)) {
+    // The measured pages' sizes, exactly two doubles a page.
+    if (opened.answer.measured > opened.answer.pages || reply.descriptors.size() != 1 ||
+        opened.pageSizes.map(std::move(reply.descriptors[0])) != 0 ||
+        opened.pageSizes.size() != std::size_t{opened.answer.measured} * 2 * sizeof(double)) {
         h.process.end();
         opened.answer.outcome = PDFOutcome::kNotADocument;
     }

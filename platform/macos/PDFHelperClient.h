@@ -23,7 +23,7 @@ using PDFHelperInstance = std::uint64_t;
 // What opening a document answered, and which helper holds it.
 struct PDFHelperOpened {
     PDFOpenAnswer answer;
-    SharedMemory pageSizes;            // two doubles a page, where the document has pages
+    SharedMemory pageSizes; // two doubles a measured page, where there are any
     PDFHelperInstance instance = 0;
 };
 

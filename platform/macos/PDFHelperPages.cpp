@@ -239,8 +239,8 @@ bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message,
         answer.allowsCopying = (permissions & POPPLER_PERMISSIONS_OK_TO_COPY) != 0;
         answer.allowsPrinting = (permissions & POPPLER_PERMISSIONS_OK_TO_PRINT) != 0;
         // poppler's count is what the page tree claims, which a few bytes may put at millions: the
-        // document's pages end at the first one poppler cannot load, so that what the host keeps
-        // of them grows with the file.
+        // pages are measured up to the first one poppler cannot load, so that what is measured and
+        // sent grows with the file.
         const int claimed = c.pageCount(document->document);
         std::vector<double> boxes;
         for (int i = 0; i < claimed; ++i) {
@@ -254,7 +254,8 @@ bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message,
             boxes.push_back(width);
             boxes.push_back(height);
         }
-        answer.pages = static_cast<std::uint32_t>(boxes.size() / 2);
+        answer.pages = static_cast<std::uint32_t>(claimed > 0 ? claimed : 0);
+        answer.measured = static_cast<std::uint32_t>(boxes.size() / 2);
         if (!boxes.empty() && !blockOf(boxes.data(), boxes.size() * sizeof(double), sizes))
             outOfMemory = true;
     }

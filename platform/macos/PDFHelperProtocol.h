@@ -34,7 +34,8 @@ struct PDFOpenRequest {
 struct PDFOpenAnswer {
     PDFMessageKind kind = PDFMessageKind::kOpen;
     PDFOutcome outcome = PDFOutcome::kDone;
-    std::uint32_t pages = 0;
+    std::uint32_t pages = 0;           // as the page tree claims
+    std::uint32_t measured = 0;        // the pages up to the first poppler cannot load: their sizes
     std::uint32_t encrypted = 0;       // as pdfinfo tells it
     std::uint32_t allowsCopying = 1;
     std::uint32_t allowsPrinting = 1;

@@ -9,6 +9,7 @@
 #include "macos/FontFaces.h"
 #include "macos/FontFile.h"
 
+#include "support/pzHeapInUse.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
@@ -22,23 +23,9 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The address checker's count of the bytes it handed out; gcc ships no header declaring it.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();   // NOLINT(bugprone-reserved-identifier)
-#else
-#include <malloc.h>
-#endif
-
 namespace {
 
-// Bytes taken from the heap and not given back.
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
+using pztest::heapInUse;
 
 // The heap's growth per call over `measured` calls that follow `warmUp` calls, which fill
 // what is meant to be kept (tables up to their bounds, caches made once).

@@ -1,5 +1,6 @@
 #include "QuartzTestSupport.h"
 
+#include "support/pzHeapInUse.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
@@ -240,22 +241,23 @@ TEST(QuartzPDF, DocumentReaderAnswersPagesBoxVersionAndPermissions) {
     CFRelease(junk);
 }
 
-// A document has the pages poppler can load, whatever its page tree's /Count claims: a file of a
-// few hundred bytes claiming 3,000,000 pages (and as many objects, under which poppler believes
-// the claim) made the host keep a page for each, 220 MB, and the helper measure every one.
-TEST(QuartzPDF, ADocumentHasThePagesThatLoadNotThoseItsPageTreeClaims) {
+// A document has as many pages as its page tree claims, and holds none until one is asked for: a
+// file of a few hundred bytes claiming 3,000,000 pages (and as many objects, under which poppler
+// believes the claim) made the host keep a page for each, 220 MB, and the helper measure each.
+TEST(QuartzPDF, ADocumentClaimingMillionsOfPagesHoldsOnlyThePagesAskedFor) {
     const auto page = [](const char* box) {
         return std::string("<< /Type /Page /Parent 2 0 R /MediaBox [") + box + "] >>";
     };
     const struct {
         const char* name;
         std::string kids;
-        std::string trailer; // the /Size claimed, replacing the true one; none keeps it
+        std::string size; // the trailer's /Size claimed, in place of the true one; none keeps it
         std::size_t pages;
+        double secondWidth; // page 2's, 0 where poppler cannot load it
     } cases[] = {
-        {"two pages as claimed", "/Kids [3 0 R 4 0 R] /Count 2", "", 2},
-        {"one page claimed as three", "/Kids [3 0 R] /Count 3", "", 1},
-        {"one page claimed as 3,000,000", "/Kids [3 0 R] /Count 3000000", "/Size 3000001 ", 1},
+        {"two pages as claimed", "/Kids [3 0 R 4 0 R] /Count 2", "", 2, 60},
+        {"one page claimed as three", "/Kids [3 0 R] /Count 3", "", 3, 0},
+        {"one page claimed as 3,000,000", "/Kids [3 0 R] /Count 3000000", "/Size 3000001 ", 3000000, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,12 +265,15 @@ TEST(QuartzPDF, ADocumentHasThePagesThatLoadNotThoseItsPageTreeClaims) {
             pztest::pdfFile({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages " + c.kids + " >>",
                              page("0 0 120 80"), page("0 0 60 40")},
                             "/Root 1 0 R");
-        if (!c.trailer.empty())
-            bytes.replace(bytes.find("/Size 5 "), 8, c.trailer);
+        if (!c.size.empty())
+            bytes.replace(bytes.find("/Size 5 "), 8, c.size);
+        const std::size_t before = pztest::heapInUse();
         CGPDFDocumentRef document = documentOfBytes(bytes);
         ASSERT_NE(document, nullptr);
         EXPECT_EQ(CGPDFDocumentGetNumberOfPages(document), c.pages);
         EXPECT_NEAR(CGPDFDocumentGetMediaBox(document, 1).size.width, 120, 0.01);
+        EXPECT_NEAR(CGPDFDocumentGetMediaBox(document, 2).size.width, c.secondWidth, 0.01);
+        EXPECT_LT(pztest::heapInUse() - before, std::size_t{1} << 20);
         CGPDFDocumentRelease(document);
     }
 }
