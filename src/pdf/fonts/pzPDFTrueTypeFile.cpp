@@ -4,6 +4,7 @@
 
 #include "linux/FontConfiguration.h"
 #include "linux/ReadableFile.h"
+#include "linux/RecentlyUsedMap.h"
 
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
@@ -444,17 +445,52 @@ const std::string& pzPDFTrueTypeFile::getCompressedBytes() const {
     return kept.mBytes;
 }
 
+namespace {
+
+// The parsed files kept for later reads, by path, with the version of the file each was read from.
+struct KeptFontFiles {
+    struct Kept {
+        std::string version;
+        std::shared_ptr<const pzPDFTrueTypeFile> parsed;
+    };
+    std::mutex guard;
+    RecentlyUsedMap<std::string, Kept> files{pzPDFTrueTypeFile::kMostFilesKept + 1};
+    std::size_t bytes = 0; // of the files kept, together
+
+    void keep(const std::string& path, const Kept& kept) {
+        if (const Kept* before = files.find(path))
+            bytes -= before->parsed->getBytes().size();
+        files.put(path, kept);
+        bytes += kept.parsed->getBytes().size();
+        while (files.size() > 1 && (files.size() > pzPDFTrueTypeFile::kMostFilesKept ||
+                                    bytes > pzPDFTrueTypeFile::kMostBytesKept))
+            bytes -= files.dropLeastRecent()->parsed->getBytes().size();
+    }
+};
+
+KeptFontFiles& keptFontFiles() {
+    static KeptFontFiles kept;
+    return kept;
+}
+
+std::string versionOf(const struct stat& info) {
+    return std::to_string(info.st_dev) + "/" + std::to_string(info.st_ino) + "/" +
+           std::to_string(info.st_size) + "/" + std::to_string(info.st_mtim.tv_sec) + "." +
+           std::to_string(info.st_mtim.tv_nsec);
+}
+
+} // namespace
+
 std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return nullptr;
-    static std::mutex guard;
-    static std::map<std::string, std::pair<std::string, std::shared_ptr<const pzPDFTrueTypeFile>>> cache;
-    const std::string stamp = std::to_string(info.st_size) + "/" + std::to_string(info.st_mtime);
-    const std::lock_guard<std::mutex> lock(guard);
-    auto found = cache.find(path);
-    if (found != cache.end() && found->second.first == stamp)
-        return found->second.second;
+    const std::string version = versionOf(info);
+    KeptFontFiles& kept = keptFontFiles();
+    const std::lock_guard<std::mutex> lock(kept.guard);
+    if (const KeptFontFiles::Kept* found = kept.files.find(path);
+        found != nullptr && found->version == version)
+        return found->parsed;
     std::vector<std::uint8_t> bytes;
     if (ReadWholeFile(path, kMaxFileSize, bytes) != 0)
         return nullptr;
@@ -469,7 +505,7 @@ std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::stri
     } else {
         parsed = std::make_shared<const pzPDFTrueTypeFile>(std::move(bytes));
     }
-    cache[path] = {stamp, parsed};
+    kept.keep(path, {version, parsed});
     return parsed;
 }
 

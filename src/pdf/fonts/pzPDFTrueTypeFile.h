@@ -40,9 +40,13 @@ public:
     // locate, then read.
     static std::shared_ptr<const pzPDFTrueTypeFile> find(const std::wstring& family, bool bold, bool italic,
                                                          int& addStyle);
-    // Reads a file, sharing files already read (keyed by path, size and time). A path ending
-    // in ".z" holds the font Flate-compressed. Null when the path is not a regular file of at
-    // most kMaxFileSize bytes that reads.
+    // The files read that are kept for later reads, and their bytes together: the file used
+    // longest ago leaves first, the one read last stays whatever its size.
+    static constexpr std::size_t kMostFilesKept = 64;
+    static constexpr std::size_t kMostBytesKept = std::size_t{64} << 20;
+    // Reads a file, sharing files already read (keyed by path and the file's device, inode, size
+    // and modification time). A path ending in ".z" holds the font Flate-compressed. Null when
+    // the path is not a regular file of at most kMaxFileSize bytes that reads.
     static std::shared_ptr<const pzPDFTrueTypeFile> read(const std::string& path);
     // How many files read() has taken from the disk so far (files served from its cache do
     // not count).

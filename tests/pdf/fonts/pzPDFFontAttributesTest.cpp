@@ -1,15 +1,20 @@
+#include "pdf/fonts/pzPDFFontAttributes.h"
 #include "pdf/encodings/pzPDFFontEncoding.h"
 #include "pdf/fonts/pzPDFFontABC.h"
-#include "pdf/fonts/pzPDFFontAttributes.h"
 #include "pdf/fonts/pzPDFFontDescriptor.h"
 #include "pdf/fonts/pzPDFFontFile.h"
 #include "pdf/fonts/pzPDFFontName.h"
 #include "pdf/fonts/pzPDFTrueTypeFile.h"
 #include "pzPDFFontTestSupport.h"
+#include "support/pzHeapInUse.h"
+#include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <regex>
 
 using Trelvin::pzPDFFontABC;
@@ -353,4 +358,60 @@ TEST(PDFFontFile, HandlesShareOneReadingOfTheFile) {
         EXPECT_EQ(copy.getFontFile().getFile(), first.getFontFile().getFile());
     }
     EXPECT_EQ(pzPDFTrueTypeFile::getFileReadCount(), reads);
+}
+
+// The files read are kept for later reads, at most kMostFilesKept of them and kMostBytesKept of
+// their bytes together, the one used longest ago leaving first: every file a kept plug-in ever
+// wrote a document with was kept whole. A file is read anew once another file stands at its
+// path, though of the same size and modification time.
+TEST(PDFTrueTypeFile, FilesKeptForLaterReadsAreBoundedAndFollowTheFileAtTheirPath) {
+    namespace fs = std::filesystem;
+    const fs::path dir = pztest::scratchDir("pdffonts-kept");
+    const auto copies = [&](const std::string& stem, std::size_t count,
+                            const std::function<void(const fs::path&)>& make) {
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < count; ++i) {
+            paths.push_back((dir / (stem + std::to_string(i) + ".ttf")).string());
+            make(paths.back());
+        }
+        return paths;
+    };
+    const auto readAll = [](const std::vector<std::string>& paths) {
+        for (const std::string& path : paths)
+            ASSERT_NE(pzPDFTrueTypeFile::read(path), nullptr) << path;
+    };
+    const auto readsOf = [](const std::string& path) {
+        const std::uint64_t before = pzPDFTrueTypeFile::getFileReadCount();
+        EXPECT_NE(pzPDFTrueTypeFile::read(path), nullptr);
+        return pzPDFTrueTypeFile::getFileReadCount() - before;
+    };
+
+    // More fonts than are kept: the heap holds what the bound's number of them take.
+    const auto fonts = copies("font-", pzPDFTrueTypeFile::kMostFilesKept * 3 / 2,
+                              [](const fs::path& path) { fs::copy_file(kDejaVuSans, path); });
+    std::size_t heap = pztest::heapInUse();
+    readAll({fonts.front()});
+    const std::size_t oneFont = pztest::heapInUse() - heap;
+    readAll(fonts);
+    EXPECT_LT(pztest::heapInUse() - heap, (pzPDFTrueTypeFile::kMostFilesKept + 4) * oneFont);
+    EXPECT_EQ(readsOf(fonts.back()), 0u) << "the file read last is kept";
+    EXPECT_EQ(readsOf(fonts.front()), 1u) << "the file read first has left";
+
+    // Three files of 30 MB: the first leaves for the third.
+    const auto large = copies(
+        "large-", 3, [](const fs::path& path) { fs::resize_file((std::ofstream(path), path), 30 << 20); });
+    readAll(large);
+    EXPECT_EQ(readsOf(large.back()), 0u);
+    EXPECT_EQ(readsOf(large.front()), 1u);
+
+    // Another font of the same size, given the same modification time, renamed over the last.
+    const fs::path other = pztest::renamedDejaVuSans(dir);
+    ASSERT_EQ(fs::file_size(other), fs::file_size(fonts.back()));
+    readAll({fonts.back()});
+    fs::last_write_time(other, fs::last_write_time(fonts.back()));
+    fs::rename(other, fonts.back());
+    const auto reread = pzPDFTrueTypeFile::read(fonts.back());
+    ASSERT_NE(reread, nullptr);
+    EXPECT_TRUE(reread->getBytes() == bytesOf(fonts.back().c_str())) << "the file renamed over is read anew";
+    fs::remove_all(dir);
 }
