@@ -89,11 +89,13 @@ void loadAnswers(FontState& state) {
 void loadConfiguration(FontState& state) {
     if (state.config != nullptr)
         return;
-    if (!hasAddressSpaceFor(kConfigurationHeadroom))
+    if (hasAddressSpaceFor(kConfigurationHeadroom))
+        state.config = FcInitLoadConfigAndFonts(); // null where it found no memory for itself
+    if (state.config == nullptr) {
+        // What was to use it may draw on without it: the request is noted as out of memory too.
+        NoteRequestOutOfMemory();
         throw std::bad_alloc();
-    state.config = FcInitLoadConfigAndFonts();
-    if (state.config == nullptr) // fontconfig found no memory for the configuration itself
-        throw std::bad_alloc();
+    }
     for (const std::string& file : state.addedFiles)
         FcConfigAppFontAddFile(state.config, reinterpret_cast<const FcChar8*>(file.c_str()));
     // The answers recalled were taken under the fonts as the last process found them.

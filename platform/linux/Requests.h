@@ -11,3 +11,9 @@
 void StartRequest();
 // The number of the request running, counted by StartRequest from 0.
 std::uint64_t RequestNumber();
+
+// A want of memory met where the code that met it cannot make it the request's error (the font
+// configuration, whose users draw on without it): the request answers out of memory whatever its
+// parts answered, and writes no file. Cleared by StartRequest.
+void NoteRequestOutOfMemory();
+bool RequestRanOutOfMemory();

@@ -1,5 +1,6 @@
 #include "macos/HarfBuzzLibrary.h"
 
+#include "linux/Requests.h"
 #include "macos/LazyLibrary.h"
 
 namespace {
@@ -23,4 +24,11 @@ bool bindAll(void* library, HarfBuzzCalls& calls) {
 
 } // namespace
 
-const HarfBuzzCalls* HarfBuzz() { return quartzLoadCalls(PZ_HARFBUZZ_LIBRARY, bindAll); }
+const HarfBuzzCalls* HarfBuzz() {
+    bool outOfMemory = false;
+    const HarfBuzzCalls* calls = quartzLoadCalls(PZ_HARFBUZZ_LIBRARY, bindAll, &outOfMemory);
+    // The text's own error for a shaper it could not load is no answer where memory was wanted.
+    if (outOfMemory)
+        NoteRequestOutOfMemory();
+    return calls;
+}

@@ -84,6 +84,17 @@ fmx::errcode answerStreams(const pzInterface& driver, const fmx::ExprEnv& enviro
     return code;
 }
 
+// A failure nothing else caught: the request's error becomes the failure's code, and
+// its message the answer.
+void answerFailure(fmx::Data& result, std::int16_t code) noexcept {
+    try {
+        gError->set(code, std::wstring(L"pzTV_DrawChart/1"));
+        pzSetResultText(result, runErrorText());
+    } catch (...) {
+        // Not even the message could be made: the result stays as it was.
+    }
+}
+
 fmx::errcode drawChart(const fmx::ExprEnv& environment, const fmx::DataVect& arguments, fmx::Data& result) {
     if (arguments.Size() != 2) {
         pzSetResultText(result, kInvalidNumOfArguments);
@@ -122,6 +133,13 @@ fmx::errcode drawChart(const fmx::ExprEnv& environment, const fmx::DataVect& arg
         return code;
     }
     driver->runScript(std::u16string_view(scriptText.units()));
+    // A part of the drawing went on without what memory denied it (the fonts), and may have
+    // answered an error of its own for what it missed: the request ran out of memory.
+    if (RequestRanOutOfMemory()) {
+        driver.reset();
+        answerFailure(result, pzError::kOutOfMemory);
+        return code;
+    }
     if (driver->isError()) {
         driver->getError(gError.get());
         driver.reset();
@@ -135,17 +153,6 @@ fmx::errcode drawChart(const fmx::ExprEnv& environment, const fmx::DataVect& arg
     pzLogFile::write(L"[pzTV_DrawChart] FINISHED --------------------------------");
     pzLogFile::writeTickCount();
     return code;
-}
-
-// A failure nothing else caught: the request's error becomes the failure's code, and
-// its message the answer.
-void answerFailure(fmx::Data& result, std::int16_t code) noexcept {
-    try {
-        gError->set(code, std::wstring(L"pzTV_DrawChart/1"));
-        pzSetResultText(result, runErrorText());
-    } catch (...) {
-        // Not even the message could be made: the result stays as it was.
-    }
 }
 
 } // namespace

@@ -161,13 +161,15 @@ const Drawing kDrawings[] = {
 
 // A request of a ladder: its script, the host's options (the plug-in it loads), the files it
 // saves over former ones, the files put in the database's folder for it, and picture files made
-// once and linked there (a picture's megabytes are not written again for every step).
+// once and linked there (a picture's megabytes are not written again for every step), and
+// variables of the host's environment beyond the ladder's own.
 struct Request {
     std::string script;
     std::string options;
     std::vector<std::string> saved;
     std::vector<pze2e::DatabaseFile> files;
     std::vector<fs::path> pictures;
+    std::string environment = std::string();
 };
 
 // What a request left: its exit code and error text, its picture streams (manifest.txt and each
@@ -219,7 +221,7 @@ Outcome run(const std::string& caseName, const Request& request, const std::stri
     for (const fs::path& picture : request.pictures)
         fs::create_hard_link(picture, host.database / picture.filename());
     static const std::string fontEnvironment = privateFontCaches();
-    pze2e::runPrepared(host, request.options, fontEnvironment + " " + launcher);
+    pze2e::runPrepared(host, request.options, fontEnvironment + " " + request.environment + " " + launcher);
     Outcome outcome{host.exitCode, host.err, {}, {}, host.out, host.database};
     if (fs::exists(host.out))
         for (const fs::directory_entry& entry : fs::directory_iterator(host.out)) {
@@ -845,6 +847,30 @@ TEST_F(PictureMemoryLadderWindows, PicturesSavedIntoEveryFileEveryStepDrawAsWith
         addSave(request, kind.extension);
     climb("ladder-windows", request, kPictureLadder);
 }
+
+// A chart's labels under every limit from the plug-in's floor, on both plug-ins, each step
+// loading the font configuration afresh (its font answers kept in its own folder, which each
+// step makes anew): where the configuration cannot be loaded the request answers out of memory
+// and keeps the former files, where the chart was drawn and saved without its labels, with
+// success; where HarfBuzz cannot be loaded, out of memory too, not the text's own error.
+class TextMemoryLadder : public OnReleaseHosts<testing::TestWithParam<const char*>> {};
+
+TEST_P(TextMemoryLadder, EveryStepDrawsTheLabelsOrAnswersOutOfMemory) {
+    Request request{"OpenDrawing(400;300)\rAreaChart()\rChartData(100 100 100)\rScaling(y;linear;0;100)",
+                    GetParam(),
+                    {},
+                    {},
+                    {},
+                    "XDG_CACHE_HOME=\"$PWD/answers\""};
+    for (const char* extension : {"png", "pdf"})
+        addSave(request, extension);
+    climb(std::string("ladder-text") + GetParam(), request, {20'000, 500});
+}
+
+INSTANTIATE_TEST_SUITE_P(Plugins, TextMemoryLadder, testing::Values("", "--windows"),
+                         [](const testing::TestParamInfo<const char*>& plugin) {
+                             return std::string(*plugin.param == '\0' ? "Default" : "Windows");
+                         });
 
 // A request's first text loads the font configuration, and fontconfig's reader of it writes
 // through the null pointer where some of its allocations fail: loaded with every room from none

@@ -7,6 +7,7 @@
 #include "io/pzImageOLD.h"
 #include "values/pzStringOLD.h"
 
+#include "linux/Requests.h"
 #include "macos/FileForks.h"
 
 #include <utility>
@@ -198,6 +199,12 @@ void pzWriteFileMAC::close() {
 
 bool pzWriteFileMAC::writeBytes(const unsigned char* bytes, std::size_t count, const wchar_t* operation,
                                 int openLocation) {
+    const std::wstring location = std::wstring(operation) + L"/" + std::to_wstring(openLocation);
+    // A drawing that drew on without what memory denied it is written nowhere.
+    if (RequestRanOutOfMemory()) {
+        setError(pzError::kOutOfMemory, at(location));
+        return false;
+    }
     const std::string path = pzFile::toSystemPath(getFileName());
     if (path.empty()) {
         setError(pzError::kFileNotFound, at(L"/createCFWriteStream/1"));
@@ -208,8 +215,8 @@ bool pzWriteFileMAC::writeBytes(const unsigned char* bytes, std::size_t count, c
     const std::int16_t flag = getFileFlag();
     const bool mayReplace = mHasWritten || (flag != kAddCounter && flag != kThrowError);
     static const unsigned char kNothing = 0;
-    const OSErr result = FSSaveFileSafely(path.c_str(), bytes != nullptr ? bytes : &kNothing, count, mayReplace);
-    const std::wstring location = std::wstring(operation) + L"/" + std::to_wstring(openLocation);
+    const OSErr result =
+        FSSaveFileSafely(path.c_str(), bytes != nullptr ? bytes : &kNothing, count, mayReplace);
     if (result == dupFNErr) {
         setError(pzError::kFileExistError, result, at(location));
         return false;

@@ -7,6 +7,7 @@
 #include "values/pzStringOLD.h"
 
 #include "linux/ReplacingFile.h"
+#include "linux/Requests.h"
 #include "windows/crt/WStdio.h"
 #include "windows/gdi/WinGdi.h"
 
@@ -96,6 +97,11 @@ std::wstring pzWriteFileWIN::findUniqueFileName(const std::wstring& name) {
 }
 
 void pzWriteFileWIN::prepareFileName() {
+    // A drawing that drew on without what memory denied it is written nowhere.
+    if (RequestRanOutOfMemory()) {
+        setError(pzError::kOutOfMemory, at(L"prepareFileName", 3));
+        return;
+    }
     const std::wstring name = getFileName();
     if (!isUsableName(name)) {
         setError(pzError::kFileNameError, at(L"prepareFileName", 1), name);
@@ -161,6 +167,10 @@ void pzWriteFileWIN::close() {
         return;
     setIsOpen(false);
     const std::unique_ptr<ReplacingFile> file = std::move(mFile);
+    if (RequestRanOutOfMemory()) { // as in prepareFileName
+        setError(pzError::kOutOfMemory, at(L"close", 2));
+        return;
+    }
     if (file == nullptr || file->commit(mMayReplace))
         return;
     const bool taken = file->error() == EEXIST;
