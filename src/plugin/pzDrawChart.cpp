@@ -84,8 +84,9 @@ fmx::errcode answerStreams(const pzInterface& driver, const fmx::ExprEnv& enviro
     return code;
 }
 
-// A failure nothing else caught: the request's error becomes the failure's code, and
-// its message the answer.
+// A failure the drawing did not answer itself (one nothing else caught, or a want of memory a
+// part of it went on without): the request's error becomes the failure's code, and its message
+// the answer.
 void answerFailure(fmx::Data& result, std::int16_t code) noexcept {
     try {
         gError->set(code, std::wstring(L"pzTV_DrawChart/1"));
