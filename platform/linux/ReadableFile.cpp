@@ -121,11 +121,14 @@ int readInto(const ReadableFile& file, std::uint64_t count, std::vector<unsigned
 
 } // namespace
 
-int ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::vector<unsigned char>& bytes) {
+int ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::vector<unsigned char>& bytes,
+                  FileVersion* version) {
     bytes.clear();
     const ReadableFile file(path);
     if (file.error() != 0)
         return file.error();
+    if (version != nullptr)
+        *version = file.version();
     if (file.size() > maxBytes)
         return EFBIG;
     return readInto(file, file.size(), bytes);

@@ -72,5 +72,7 @@ private:
 void SetFileOpenedHookForTesting(void (*hook)(const std::string& path));
 
 // The whole regular file at path when it holds at most maxBytes (EFBIG otherwise, with nothing
-// read); 0 or the errno value. No more than the size the open file had is read.
-int ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::vector<unsigned char>& bytes);
+// read); 0 or the errno value. No more than the size the open file had is read. `version`, where
+// given, takes the version of the file that was opened.
+int ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::vector<unsigned char>& bytes,
+                  FileVersion* version = nullptr);

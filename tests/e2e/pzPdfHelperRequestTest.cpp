@@ -106,6 +106,11 @@ std::string freshSmallPicture(const Scripts& s) {
 // parent): its process id.
 const char* const kHelperOfHost = "$(pgrep -P $PPID -x kestrum-pdf)";
 
+// A step that writes into the file how many of the steps host's children are zombies.
+std::string countZombiesInto(const fs::path& file) {
+    return "run=ps -o stat= --ppid $PPID | grep -c Z > " + pztest::shellQuote(file.string()) + " || true";
+}
+
 // Kills the helper of the steps host once the next request has started it and it has drawn a while.
 const std::string kKillHelperBeside = std::string("beside=for i in $(seq 200); do helper=") + kHelperOfHost +
                                       " && break; sleep 0.05; done; sleep 0.2 && kill -KILL $helper";
@@ -158,11 +163,10 @@ TEST(PdfHelperRequest, UnderEverySigchldAKilledHelperAnswersOutOfMemoryAndTheNex
         SCOPED_TRACE(choice);
         const fs::path kept = runFolder(s, choice);
         const fs::path zombies = s.folder / (std::string(choice) + "-zombies.txt");
-        const pze2e::StepsRun run = pze2e::runLoadedSteps(
-            PZ_PLUGIN_LIBRARY, kept,
-            {std::string("sigchld=") + choice, s.small, kKillHelperBeside, s.slow, s.small,
-             "run=ps -o stat= --ppid $PPID | grep -c Z > " + pztest::shellQuote(zombies.string()) +
-                 " || true"});
+        const pze2e::StepsRun run =
+            pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, kept,
+                                  {std::string("sigchld=") + choice, s.small, kKillHelperBeside, s.slow,
+                                   s.small, countZombiesInto(zombies)});
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(pztest::readText(kept / "answer-1.pngf"), expected);
         EXPECT_EQ(errorOf(kept, 2), "Out of memory.");
@@ -198,11 +202,9 @@ TEST(PdfHelperRequest, AHelperKilledBetweenRequestsLeavesNoZombieAfterTheNextReq
     const pze2e::StepsRun run = pze2e::runLoadedSteps(
         PZ_PLUGIN_LIBRARY, kept,
         {s.small, std::string("run=kill -KILL ") + kHelperOfHost + " && sleep 0.2",
-         "draw=" + (kept / "plain.txt").string(),
-         "run=ps -o stat= --ppid $PPID > " + pztest::shellQuote((kept / "children.txt").string())});
+         "draw=" + (kept / "plain.txt").string(), countZombiesInto(kept / "zombies.txt")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(pztest::readText(kept / "children.txt").find('Z'), std::string::npos)
-        << pztest::readText(kept / "children.txt");
+    EXPECT_EQ(pztest::readText(kept / "zombies.txt"), "0\n");
 }
 
 TEST(PdfHelperRequest, AMissingHelperAnswersUnknownFormatAndTheNextRequestStartsItOnceItIsThere) {

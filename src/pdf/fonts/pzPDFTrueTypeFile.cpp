@@ -7,7 +7,6 @@
 #include "linux/RecentlyUsedMap.h"
 
 #include <fontconfig/fontconfig.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -450,10 +449,12 @@ namespace {
 // The parsed files kept for later reads, by path, with the version of the file each was read from.
 struct KeptFontFiles {
     struct Kept {
-        std::string version;
+        FileVersion version;
         std::shared_ptr<const pzPDFTrueTypeFile> parsed;
     };
     std::mutex guard;
+    // keep() holds the bounds, counting the bytes: the table's own bound, one above, never drops
+    // an entry behind its back.
     RecentlyUsedMap<std::string, Kept> files{pzPDFTrueTypeFile::kMostFilesKept + 1};
     std::size_t bytes = 0; // of the files kept, together
 
@@ -473,26 +474,17 @@ KeptFontFiles& keptFontFiles() {
     return kept;
 }
 
-std::string versionOf(const struct stat& info) {
-    return std::to_string(info.st_dev) + "/" + std::to_string(info.st_ino) + "/" +
-           std::to_string(info.st_size) + "/" + std::to_string(info.st_mtim.tv_sec) + "." +
-           std::to_string(info.st_mtim.tv_nsec);
-}
-
 } // namespace
 
 std::shared_ptr<const pzPDFTrueTypeFile> pzPDFTrueTypeFile::read(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return nullptr;
-    const std::string version = versionOf(info);
     KeptFontFiles& kept = keptFontFiles();
     const std::lock_guard<std::mutex> lock(kept.guard);
     if (const KeptFontFiles::Kept* found = kept.files.find(path);
-        found != nullptr && found->version == version)
+        found != nullptr && SameBytes(found->version, FileVersionAt(path)))
         return found->parsed;
     std::vector<std::uint8_t> bytes;
-    if (ReadWholeFile(path, kMaxFileSize, bytes) != 0)
+    FileVersion version;
+    if (ReadWholeFile(path, kMaxFileSize, bytes, &version) != 0)
         return nullptr;
     ++gFileReads;
     std::shared_ptr<const pzPDFTrueTypeFile> parsed;
