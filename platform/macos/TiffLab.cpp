@@ -4,6 +4,7 @@
 #include "macos/PictureFormats.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -44,10 +45,17 @@ bool bindLcms(void* library, LcmsCalls& calls) {
            quartzBind(library, "cmsAdaptToIlluminant", calls.adaptToIlluminant);
 }
 
-bool gLittleCmsMissing = false; // for tests: see SetLittleCmsMissingForTesting
+// for tests: see SetLittleCmsForTesting
+pictureformats::LittleCmsForTesting gLittleCmsForTesting = pictureformats::LittleCmsForTesting::kAsUsual;
 
-const LcmsCalls* lcmsLibrary() {
-    return gLittleCmsMissing ? nullptr : quartzLoadCalls(PZ_LCMS_LIBRARY, bindLcms);
+// littleCMS, or null where it cannot be loaded, `outOfMemory` telling whether that was for want
+// of memory.
+const LcmsCalls* lcmsLibrary(bool* outOfMemory) {
+    using pictureformats::LittleCmsForTesting;
+    *outOfMemory = gLittleCmsForTesting == LittleCmsForTesting::kNoMemoryToLoad;
+    if (gLittleCmsForTesting != LittleCmsForTesting::kAsUsual)
+        return nullptr;
+    return quartzLoadCalls(PZ_LCMS_LIBRARY, bindLcms, outOfMemory);
 }
 
 // libtiff's own conversion of Lab, the one its RGBA reader uses.
@@ -289,8 +297,14 @@ namespace pictureformats {
 
 std::unique_ptr<TiffSampleRuns> makeTiffLabRuns(const TiffSampleLayout& samples, const TiffLabWhite& white,
                                                 std::size_t mostPixels) {
-    if (const LcmsCalls* calls = lcmsLibrary())
+    bool outOfMemory = false;
+    if (const LcmsCalls* calls = lcmsLibrary(&outOfMemory))
         return LcmsLabRuns::create(*calls, samples, white, mostPixels);
+    // libtiff's conversion draws other colours: it stands in only where littleCMS is missing.
+    if (outOfMemory) {
+        errno = ENOMEM;
+        return nullptr;
+    }
     return LibtiffLabRuns::create(samples, white);
 }
 
@@ -298,8 +312,8 @@ std::size_t tiffLabRunsBytes(std::size_t mostPixels) {
     return mostPixels * 3 * (sizeof(double) + sizeof(UInt8)) + kTransformBytes;
 }
 
-void SetLittleCmsMissingForTesting(bool missing) {
-    gLittleCmsMissing = missing;
+void SetLittleCmsForTesting(LittleCmsForTesting how) {
+    gLittleCmsForTesting = how;
 }
 
 } // namespace pictureformats

@@ -754,14 +754,41 @@ TEST(TiffDecoding, ImageMagicksLabDrawsTheColoursItWasWrittenFrom) {
     EXPECT_LE(largestDifference(decodedInto(readBytes(lab), PixelLayout::kStraightRGBA), expected), 3);
 }
 
+// A Lab picture whose littleCMS the process had no memory to load answers a want of memory, never
+// libtiff's other colours, and draws once littleCMS loads.
+TEST(TiffDecoding, LabPictureWhoseLittleCmsFoundNoMemoryToLoadAnswersOutOfMemory) {
+    const auto folder = pztest::scratchDir("tiff_decoding_lab_lcms_no_memory");
+    const std::filesystem::path lab = folder / "lab.tif";
+    ASSERT_TRUE(
+        writtenByImageMagick(distinctPixelsPng(folder, 37, 23), "-alpha off -colorspace Lab -depth 8", lab));
+    const std::vector<UInt8> file = readBytes(lab);
+    std::vector<UInt8> pixels;
+    const PictureRoom room = [&](std::size_t w, std::size_t h) {
+        pixels.assign(w * h * 4, 0);
+        return pixels.data();
+    };
+    bool outOfMemory = false;
+    pictureformats::SetLittleCmsForTesting(pictureformats::LittleCmsForTesting::kNoMemoryToLoad);
+    const bool drawn =
+        decodePictureInto(file.data(), file.size(), PixelLayout::kStraightRGBA, room, &outOfMemory);
+    pictureformats::SetLittleCmsForTesting(pictureformats::LittleCmsForTesting::kAsUsual);
+    EXPECT_FALSE(drawn);
+    EXPECT_TRUE(outOfMemory);
+    EXPECT_FALSE(decodedInto(file, PixelLayout::kStraightRGBA).empty());
+}
+
 // Without littleCMS a Lab picture still draws, through libtiff's own conversion: 8-bit Lab as
 // libtiff's RGBA reader shows it (tiff2rgba), in strips or tiles, relative to the white point it
 // states or to D50; 16-bit Lab at 8 bits' precision, as its 8-bit twin; beside an alpha sample,
 // in its opaque twin's colours.
 TEST(TiffDecoding, LabPicturesDrawWithoutLittleCms) {
     struct WithoutLittleCms {
-        WithoutLittleCms() { pictureformats::SetLittleCmsMissingForTesting(true); }
-        ~WithoutLittleCms() { pictureformats::SetLittleCmsMissingForTesting(false); }
+        WithoutLittleCms() {
+            pictureformats::SetLittleCmsForTesting(pictureformats::LittleCmsForTesting::kMissing);
+        }
+        ~WithoutLittleCms() {
+            pictureformats::SetLittleCmsForTesting(pictureformats::LittleCmsForTesting::kAsUsual);
+        }
     } withoutLittleCms;
     const auto folder = pztest::scratchDir("tiff_decoding_lab_without_lcms");
     const std::filesystem::path source = distinctPixelsPng(folder, 37, 23);
