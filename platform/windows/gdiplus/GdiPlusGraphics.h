@@ -501,4 +501,7 @@ namespace gdiplus::host {
 // How many pictures bitmaps have decoded from a file's bytes, so that tests see a picture
 // decoded once.
 std::size_t PicturesDecoded();
+// From now on a bitmap made empty at this size finds no memory (OutOfMemory), as under a limit
+// that only it reaches; 0 x 0 for none.
+void SetBitmapSizeWithoutMemory(int width, int height);
 } // namespace gdiplus::host

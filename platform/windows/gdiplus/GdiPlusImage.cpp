@@ -15,6 +15,7 @@
 #include <limits>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <vector>
 
 struct GdiDC {
@@ -379,6 +380,7 @@ UINT headerSide(std::size_t side) {
 }
 
 std::size_t gPicturesDecoded = 0;
+std::pair<INT, INT> gBitmapSizeWithoutMemory{0, 0}; // for tests: see gdiplus::host
 
 } // namespace
 
@@ -427,6 +429,10 @@ struct Bitmap::Lock {
 void Bitmap::allocate(INT width, INT height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         mLastStatus = InvalidParameter;
+        return;
+    }
+    if (width == gBitmapSizeWithoutMemory.first && height == gBitmapSizeWithoutMemory.second) {
+        mLastStatus = OutOfMemory;
         return;
     }
     mSurface = std::make_unique<detail::Surface>(width, height);
@@ -698,6 +704,9 @@ bool GdiplusIsStarted() { return gStarted > 0; }
 
 namespace gdiplus::host {
 std::size_t PicturesDecoded() { return Gdiplus::gPicturesDecoded; }
+void SetBitmapSizeWithoutMemory(int width, int height) {
+    Gdiplus::gBitmapSizeWithoutMemory = {width, height};
+}
 } // namespace gdiplus::host
 
 // GDI ------------------------------------------------------------------------------------------

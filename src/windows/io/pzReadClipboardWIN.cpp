@@ -149,9 +149,9 @@ void pzReadClipboardWIN::drawBitmap(Graphics& target, const float* rect, const f
     if (isError())
         return;
     const std::unique_ptr<Bitmap> picture = BitmapFromHBITMAP(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)));
-    if (!picture || !tiles.draw(target, *picture)) {
+    if (const Status drawn = picture ? tiles.draw(target, *picture) : GenericError; drawn != Ok) {
         closeClipboard();
-        setError(pzError::kResourceError, at(L"drawBitmap", 2));
+        pzSetTilesError(*this, drawn, at(L"drawBitmap", 2));
     }
 }
 
@@ -162,9 +162,9 @@ void pzReadClipboardWIN::drawEnhMetaFile(Graphics& target, const float* rect, co
     prepareMapping(rect, anchor, tiles.origin, tiles.counts);
     const std::unique_ptr<Bitmap> picture =
         BitmapFromHENHMETAFILE(static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE)));
-    if (!picture || !tiles.draw(target, *picture)) {
+    if (const Status drawn = picture ? tiles.draw(target, *picture) : GenericError; drawn != Ok) {
         closeClipboard();
-        setError(pzError::kResourceError, at(L"drawEnhMetaFile", 1));
+        pzSetTilesError(*this, drawn, at(L"drawEnhMetaFile", 1));
     }
 }
 

@@ -448,8 +448,8 @@ void pzReadFileWIN::drawPicture(Graphics& target, const float* rect, const float
         setError(pzError::kFileFormatError, at(L"draw", 1), path);
         return;
     }
-    if (!tiles.draw(target, *picture))
-        setError(pzError::kResourceError, at(L"draw", 2));
+    if (const Status drawn = tiles.draw(target, *picture); drawn != Ok)
+        pzSetTilesError(*this, drawn, at(L"draw", 2));
 }
 
 void pzReadFileWIN::dump(std::int16_t level, const std::wstring& path) const {

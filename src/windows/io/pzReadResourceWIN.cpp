@@ -83,8 +83,8 @@ void pzReadResourceWIN::drawTiles(Graphics& target, const float* rect, const flo
     HBITMAP handle = LoadBitmapW(pzWindowsInstance(), static_cast<unsigned>(id));
     const std::unique_ptr<Bitmap> picture = BitmapFromHBITMAP(handle);
     DeleteObject(handle);
-    if (!picture || !tiles.draw(target, *picture))
-        setError(pzError::kResourceError, at(L"draw", 3));
+    if (const Status drawn = picture ? tiles.draw(target, *picture) : GenericError; drawn != Ok)
+        pzSetTilesError(*this, drawn, at(L"draw", 3));
 }
 
 void pzReadResourceWIN::dump(std::int16_t level, const std::wstring& path) const {

@@ -1,5 +1,8 @@
 #include "windows/io/pzTiledPictureWIN.h"
 
+#include "errors/pzError.h"
+#include "errors/pzErrorOwner.h"
+
 #include "windows/gdiplus/GdiPlusGraphics.h"
 
 #include <algorithm>
@@ -7,9 +10,9 @@
 
 using namespace Gdiplus;
 
-bool pzTiledPictureWIN::draw(Graphics& target, Image& picture) const {
+Status pzTiledPictureWIN::draw(Graphics& target, Image& picture) const {
     if (counts[0] <= 0 || counts[1] <= 0)
-        return true;
+        return Ok;
     const REAL cellW = width + grow, cellH = height + grow;
     const REAL x0 = origin[0] - shift[0], y0 = origin[1] - shift[1];
     if (static_cast<std::int64_t>(counts[0]) * counts[1] <= kMaxSingleCopies) {
@@ -20,22 +23,31 @@ bool pzTiledPictureWIN::draw(Graphics& target, Image& picture) const {
                 target.DrawImage(&picture, RectF{x, y, cellW, cellH});
             }
         }
-        return true;
+        return Ok;
     }
     // One period of the repeat, at least one pixel square.
     const auto periodW = static_cast<INT>(std::max(1.0f, std::round(width)));
     const auto periodH = static_cast<INT>(std::max(1.0f, std::round(height)));
     Bitmap cell(periodW, periodH, PixelFormat32bppARGB);
     if (cell.GetLastStatus() != Ok)
-        return false;
+        return cell.GetLastStatus();
     {
         Graphics context(&cell);
         context.SetPageUnit(UnitPixel);
         context.DrawImage(&picture, RectF{0, 0, static_cast<REAL>(periodW) + grow, static_cast<REAL>(periodH) + grow});
     }
     TextureBrush brush(&cell, WrapModeTile);
+    if (brush.GetLastStatus() != Ok)
+        return brush.GetLastStatus();
     brush.TranslateTransform(x0, y0);
     target.FillRectangle(&brush, x0, y0, static_cast<REAL>(counts[1]) * static_cast<REAL>(periodW),
                          static_cast<REAL>(counts[0]) * static_cast<REAL>(periodH));
-    return true;
+    return Ok;
+}
+
+void pzSetTilesError(pzErrorOwner& reader, Status status, const std::wstring& location) {
+    if (status == OutOfMemory)
+        reader.setError(pzError::kOutOfMemory, static_cast<std::int16_t>(status), location);
+    else
+        reader.setError(pzError::kResourceError, location);
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "windows/gdiplus/GdiPlusTypes.h"
+
 #include <cstdint>
+#include <string>
+
+class pzErrorOwner;
 
 namespace Gdiplus {
 class Graphics;
@@ -22,6 +27,11 @@ struct pzTiledPictureWIN {
     float shift[2] = {0.0f, 0.0f};
     float grow = 0.0f;
 
-    // Draws the copies; false when the texture brush's cell could not be made.
-    bool draw(Gdiplus::Graphics& target, Gdiplus::Image& picture) const;
+    // Draws the copies: Ok, or why the texture brush's cell could not be made.
+    Gdiplus::Status draw(Gdiplus::Graphics& target, Gdiplus::Image& picture) const;
 };
+
+// What a reader whose copies could not be drawn (or whose picture could not be had) sets at the
+// location: out of memory, the drawing interface's status its code, where it found none; else a
+// resource error.
+void pzSetTilesError(pzErrorOwner& reader, Gdiplus::Status status, const std::wstring& location);

@@ -213,17 +213,23 @@ bool readerWantedMemory(const pzErrorOwner& reader) {
 }
 
 // More cells than pixels: one cell of at least a pixel, repeated by a texture brush, so that
-// a tiny anchor costs no more than a large one and cannot hold the request up.
-void repeatTinyCells(Graphics& target, Bitmap& tile, const float* start, const std::int32_t* counts,
+// a tiny anchor costs no more than a large one and cannot hold the request up. False where the
+// cell or its brush found no memory.
+bool repeatTinyCells(Graphics& target, Bitmap& tile, const float* start, const std::int32_t* counts,
                      float cellWidth, float cellHeight) {
     const auto periodW = static_cast<INT>(std::max(1.0f, std::round(cellWidth)));
     const auto periodH = static_cast<INT>(std::max(1.0f, std::round(cellHeight)));
     Canvas cell(static_cast<std::size_t>(periodW), static_cast<std::size_t>(periodH));
+    if (cell.wantedMemory())
+        return false;
     cell.graphics.DrawImage(&tile, RectF{0, 0, static_cast<REAL>(periodW + 1), static_cast<REAL>(periodH + 1)});
     TextureBrush brush(&cell.bitmap, WrapModeTile);
+    if (brush.GetLastStatus() == OutOfMemory)
+        return false;
     brush.TranslateTransform(start[0], start[1]);
     target.FillRectangle(&brush, start[0], start[1], static_cast<REAL>(counts[1]) * static_cast<REAL>(periodW),
                          static_cast<REAL>(counts[0]) * static_cast<REAL>(periodH));
+    return true;
 }
 
 } // namespace
@@ -305,6 +311,8 @@ void pzDevicePDF_OLD::setUpResourceImageData(const pzPaintOLD* paint, std::vecto
             : nullptr;
     if (gradient != nullptr && cellWidth > 0.0f && cellHeight > 0.0f && counts[0] > 0 && counts[1] > 0) {
         Canvas tile(kTileSide, kTileSide);
+        if (canvasWantedMemory(*this, tile, mClassName + L"/setUpResourceImageData/2"))
+            return;
         fillGradient(tile.graphics, *gradient, pzRect2D(0.0, 0.0, kTileSide, kTileSide));
         const double cells = static_cast<double>(counts[0]) * static_cast<double>(counts[1]);
         if (cells <= static_cast<double>(frame.width) * static_cast<double>(frame.height)) {
@@ -313,8 +321,10 @@ void pzDevicePDF_OLD::setUpResourceImageData(const pzPaintOLD* paint, std::vecto
                     canvas.graphics.DrawImage(&tile.bitmap, RectF{start[0] + static_cast<REAL>(column) * cellWidth,
                                                                   start[1] + static_cast<REAL>(row) * cellHeight,
                                                                   cellWidth + 1.0f, cellHeight + 1.0f});
-        } else {
-            repeatTinyCells(canvas.graphics, tile.bitmap, start, counts, cellWidth, cellHeight);
+        } else if (!repeatTinyCells(canvas.graphics, tile.bitmap, start, counts, cellWidth, cellHeight)) {
+            setError(pzError::kOutOfMemory, static_cast<std::int16_t>(OutOfMemory),
+                     mClassName + L"/setUpResourceImageData/3");
+            return;
         }
     }
     canvas.copyTo(data, false);

@@ -18,6 +18,8 @@
 #include "io/pzReadResource.h"
 #include "support/pzTestTools.h"
 
+#include "windows/gdiplus/GdiPlusGraphics.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -204,6 +206,54 @@ TEST(DevicePDFPicturesWIN, BuiltInGradientPicturesRepeatOverTheirAnchorCells) {
             expectNear(p.at(x, 10), last, 12, "cell end");
     }
     EXPECT_FALSE(device.isError());
+}
+
+// A picture's repeated cell, or a gradient's tile, that finds no memory leaves the device out of
+// memory (the drawing interface's status its code), never a picture without its copies.
+TEST(DevicePDFPicturesWIN, ACellOrTileWithoutMemoryIsAWantOfMemory) {
+    const auto dir = pztest::scratchDir("pdf-pictures-win-cell-memory");
+    const auto picture = dir / "red.png";
+    ASSERT_TRUE(pztest::run("convert -size 10x10 xc:red " + pztest::shellQuote(picture.string())).ok());
+    struct Case {
+        const char* what;
+        std::int16_t source;
+        const wchar_t* name;
+        float anchorFrom; // a square anchor from (anchorFrom, anchorFrom + 10)
+        float anchorSide; // whose right and lower edges fall on whole points
+        int cellSide;     // the bitmap that finds no memory
+    };
+    const Case cases[] = {
+        {"a gradient's tile", pzExternal::kResource, L"11", 10.0f, 50.0f, 64},
+        {"a gradient's tiny cell", pzExternal::kResource, L"11", 10.4f, 0.6f, 1},
+        {"a file picture's cell past the single copies", pzExternal::kFile, nullptr, 10.0f, 3.0f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pzImageOLD image(static_cast<const pzUserSettings*>(nullptr));
+        image.set(c.source, c.name != nullptr ? std::wstring(c.name) : picture.wstring());
+        ASSERT_NE(image.getMapping(), nullptr);
+        const float target[4] = {10, 20, 310, 320};
+        const float anchor[4] = {c.anchorFrom, c.anchorFrom + 10, c.anchorFrom + c.anchorSide,
+                                 c.anchorFrom + 10 + c.anchorSide};
+        image.getMapping()->setUpDestinationRect(target, anchor, 1);
+        const pzTexturePaintOLD texture(&image);
+        pzDevicePDF_OLD device(nullptr);
+        std::vector<std::uint8_t> data;
+        gdiplus::host::SetBitmapSizeWithoutMemory(c.cellSide, c.cellSide);
+        if (c.source == pzExternal::kFile)
+            device.setUpTextureImageData(&texture, data, pzRect2D(10, 20, 300, 300));
+        else
+            device.setUpResourceImageData(&texture, data, pzRect2D(10, 20, 300, 300));
+        gdiplus::host::SetBitmapSizeWithoutMemory(0, 0);
+        EXPECT_TRUE(data.empty());
+        if (!device.isError()) {
+            ADD_FAILURE() << "drawn without an error";
+            continue;
+        }
+        EXPECT_EQ(device.getError()->getErrorCode(), pzError::kOutOfMemory);
+        ASSERT_NE(device.getError()->getRuntimeError(), nullptr);
+        EXPECT_EQ(device.getError()->getRuntimeError()->getErrorCode(), 3);
+    }
 }
 
 // Through the whole writer on this branch: a gradient of varying alpha becomes an 11 x 5
