@@ -52,6 +52,17 @@ std::vector<UInt8> fileBytes(const std::filesystem::path& file) {
     return std::vector<UInt8>(text.begin(), text.end());
 }
 
+// Drawn over a canvas wider than the destination, the source reports a clipboard error there.
+void expectDrawingIsAClipboardError(pzReadClipboardMAC& source, float width, float height,
+                                    const wchar_t* location) {
+    pziotest::Canvas canvas(static_cast<std::size_t>(width) * 2, static_cast<std::size_t>(height));
+    const float destination[4] = {0, 0, width, height};
+    source.draw(canvas.context, destination);
+    ASSERT_TRUE(source.isError());
+    EXPECT_EQ(source.getError()->getErrorCode(), pzError::kClipboardError);
+    EXPECT_EQ(source.getError()->getLocation(), location);
+}
+
 } // namespace
 
 TEST_F(ClipboardTest, StreamsBecomeFlavoursOfOneItemInTheDevicesOrderOnBothInterfaces) {
@@ -206,6 +217,33 @@ TEST_F(ClipboardTest, AJpegIsMeasuredInPixelsAndTiledInCellsOfTheAnchorsSize) {
     EXPECT_TRUE(pziotest::near(canvas.at(60, 60), {255, 0, 0, 255}, 40));
 }
 
+// A JPEG is measured from its header, as a file is, and decoded once, to be drawn: one whose
+// quantization tables are left out (its header reads, its pixels do not) has its size, and its
+// drawing reports it.
+TEST_F(ClipboardTest, AJpegIsMeasuredFromItsHeaderAndReportedWhereItDoesNotDecode) {
+    const auto dir = pztest::scratchDir("clipboard-jpeg-header");
+    ASSERT_TRUE(
+        pztest::run("convert -size 64x48 xc:red " + pztest::shellQuote((dir / "a.jpg").string())).ok());
+    const std::vector<UInt8> jpeg = fileBytes(dir / "a.jpg");
+    std::vector<UInt8> withoutTables(jpeg.begin(), jpeg.begin() + 2);
+    auto at = jpeg.begin() + 2;
+    while (jpeg.end() - at >= 4 && at[0] == 0xFF && at[1] != 0xDA) { // up to the scan
+        const auto segment = 2 + ((at[2] << 8) | at[3]);
+        if (at[1] != 0xDB) // every segment but the quantization tables
+            withoutTables.insert(withoutTables.end(), at, at + segment);
+        at += segment;
+    }
+    ASSERT_LT(static_cast<std::ptrdiff_t>(withoutTables.size()) + 60,
+              at - jpeg.begin()); // a table or more went
+    withoutTables.insert(withoutTables.end(), at, jpeg.end());
+    ClipboardPut("public.jpeg", withoutTables.data(), withoutTables.size());
+    pzReadClipboardMAC source;
+    EXPECT_EQ(source.getWidth(), 64);
+    EXPECT_EQ(source.getHeight(), 48);
+    EXPECT_FALSE(source.isError());
+    expectDrawingIsAClipboardError(source, 64, 48, L"pzReadClipboardMAC/drawImage/8");
+}
+
 TEST_F(ClipboardTest, AProtectedOrPagelessPdfIsAClipboardError) {
     ClipboardPut("com.adobe.pdf", reinterpret_cast<const UInt8*>("%PDF-1.4 broken"), 15);
     pzReadClipboardMAC source;
@@ -253,12 +291,7 @@ TEST_F(ClipboardTest, APdfPageTheRendererCannotDrawIsAClipboardError) {
     ClipboardPut("com.adobe.pdf", reinterpret_cast<const UInt8*>(file.data()), file.size());
     pzReadClipboardMAC source;
     EXPECT_EQ(source.getWidth(), 100);
-    pziotest::Canvas canvas(200, 100);
-    const float destination[4] = {0, 0, 100, 100};
-    source.draw(canvas.context, destination);
-    ASSERT_TRUE(source.isError());
-    EXPECT_EQ(source.getError()->getErrorCode(), pzError::kClipboardError);
-    EXPECT_EQ(source.getError()->getLocation(), L"pzReadClipboardMAC/drawPDF/11");
+    expectDrawingIsAClipboardError(source, 100, 100, L"pzReadClipboardMAC/drawPDF/11");
 }
 
 TEST_F(ClipboardTest, AProtectedPdfIsMeasuredButNotDrawn) {

@@ -56,3 +56,21 @@ void pzSetExportError(pzErrorOwner& owner, std::int32_t result, const std::wstri
     else
         owner.setError(error.code, location);
 }
+
+pzQuartz::OwnedHandle pzDataReferenceTo(Handle bytes) {
+    Handle reference = nullptr;
+    return pzQuartz::OwnedHandle(PtrToHand(&bytes, &reference, sizeof bytes) == noErr ? reference : nullptr);
+}
+
+ComponentResult pzNaturalBoundsOf(Handle bytes, Rect& bounds) {
+    const pzQuartz::OwnedHandle reference = pzDataReferenceTo(bytes);
+    ComponentInstance instance = nullptr;
+    const OSErr found =
+        reference != nullptr
+            ? GetGraphicsImporterForDataRefWithFlags(reference.get(), HandleDataHandlerSubType, &instance, 0)
+            : memFullErr;
+    if (found != noErr)
+        return found;
+    const pzQuartz::Component importer(instance);
+    return GraphicsImportGetNaturalBounds(importer.get(), &bounds);
+}

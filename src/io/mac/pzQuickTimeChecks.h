@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/mac/pzQuartzRefs.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,3 +30,10 @@ pzExportError pzExportErrorOf(std::int32_t result);
 
 // That error, set on the owner at the location.
 void pzSetExportError(pzErrorOwner& owner, std::int32_t result, const std::wstring& location);
+
+// A handle data reference to the bytes, which stay the caller's.
+pzQuartz::OwnedHandle pzDataReferenceTo(Handle bytes);
+
+// The picture's size from its header, through a graphics importer of the bytes, which stay the
+// caller's: noErr, or why it cannot be had (memFullErr where memory ran out).
+ComponentResult pzNaturalBoundsOf(Handle bytes, Rect& bounds);

@@ -6,6 +6,7 @@
 #include "io/mac/pzPDFDocumentCheck.h"
 #include "io/mac/pzPictureCells.h"
 #include "io/mac/pzQuartzRefs.h"
+#include "io/mac/pzQuickTimeChecks.h"
 #include "io/pzImageOLD.h"
 
 #include "macos/Scrap.h"
@@ -144,19 +145,22 @@ void pzReadClipboardMAC::calculateDimensionImage() {
     const auto bytes = readFlavour(pzImageOLD::kJPG, L"calculateDimensionImage");
     if (bytes == nullptr)
         return;
-    pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
-    if (provider == nullptr) {
-        setError(pzError::kClipboardError, at(L"calculateDimensionImage", 7));
+    // Measured from its header, as a file is: the picture is decoded once, when it is drawn.
+    Handle copy = nullptr;
+    Rect bounds{};
+    const ComponentResult result = PtrToHand(bytes->data(), &copy, static_cast<long>(bytes->size())) == noErr
+                                       ? pzNaturalBoundsOf(copy, bounds)
+                                       : memFullErr;
+    const pzQuartz::OwnedHandle held(copy);
+    if (result == memFullErr) {
+        setError(pzError::kOutOfMemory, at(L"calculateDimensionImage", 7));
         return;
     }
-    const pzQuartz::Image image(
-        CGImageCreateWithJPEGDataProvider(provider.get(), nullptr, false, kCGRenderingIntentDefault));
-    if (image == nullptr) {
+    if (result != noErr) {
         setError(pzError::kClipboardError, at(L"calculateDimensionImage", 8));
         return;
     }
-    setDimension(static_cast<std::int32_t>(CGImageGetWidth(image.get())),
-                 static_cast<std::int32_t>(CGImageGetHeight(image.get())));
+    setDimension(bounds.right - bounds.left, bounds.bottom - bounds.top);
 }
 
 std::int32_t pzReadClipboardMAC::getWidth() {
@@ -292,10 +296,12 @@ void pzReadClipboardMAC::drawImage(CGContext* context, const float* destination,
             setError(pzError::kClipboardError, at(L"drawImage", 7));
             return;
         }
+        bool outOfMemory = false;
         const pzQuartz::Image image(
-            CGImageCreateWithJPEGDataProvider(provider.get(), nullptr, true, kCGRenderingIntentDefault));
+            CGImageCreateWithJPEGDataProviderChecked(provider.get(), true, &outOfMemory));
         if (image == nullptr) {
-            setError(pzError::kClipboardError, at(L"drawImage", 8));
+            setError(outOfMemory ? pzError::kOutOfMemory : pzError::kClipboardError,
+                     at(L"drawImage", outOfMemory ? 10 : 8));
             return;
         }
         const auto width = static_cast<float>(CGImageGetWidth(image.get()));

@@ -6,6 +6,7 @@
 #include "io/mac/pzPDFDocumentCheck.h"
 #include "io/mac/pzPictureCells.h"
 #include "io/mac/pzQuartzRefs.h"
+#include "io/mac/pzQuickTimeChecks.h"
 #include "io/pzImageOLD.h"
 
 #include "macos/FileForks.h"
@@ -80,26 +81,6 @@ bool isQuartzImageFormat(std::int16_t format) {
     return format == pzImageOLD::kPNG || format == pzImageOLD::kJPG;
 }
 
-// A handle data reference to the bytes, which stay the caller's.
-pzQuartz::OwnedHandle dataReferenceTo(Handle bytes) {
-    Handle reference = nullptr;
-    return pzQuartz::OwnedHandle(PtrToHand(&bytes, &reference, sizeof bytes) == noErr ? reference : nullptr);
-}
-
-// The picture's size from its header, through a graphics importer of the bytes: noErr, or why
-// it cannot be had.
-ComponentResult naturalBoundsOf(Handle bytes, Rect& bounds) {
-    const pzQuartz::OwnedHandle reference = dataReferenceTo(bytes);
-    ComponentInstance instance = nullptr;
-    const OSErr found = reference != nullptr
-                            ? GetGraphicsImporterForDataRefWithFlags(reference.get(), HandleDataHandlerSubType, &instance, 0)
-                            : memFullErr;
-    if (found != noErr)
-        return found;
-    const pzQuartz::Component importer(instance);
-    return GraphicsImportGetNaturalBounds(importer.get(), &bounds);
-}
-
 // A provider over the bytes without a copy; the bytes must outlive it.
 pzQuartz::Provider providerOf(Handle bytes) {
     return pzQuartz::Provider(
@@ -170,7 +151,7 @@ pzQuartz::OwnedHandle readPictureFile(pzReadFileMAC& source, const std::string& 
 // read (reported as a picture that does not decode) or the picture holds more pixels than the
 // budget allows.
 bool measureImage(pzReadFileMAC& source, Handle bytes, Rect& bounds) {
-    if (const ComponentResult result = naturalBoundsOf(bytes, bounds); result != noErr) {
+    if (const ComponentResult result = pzNaturalBoundsOf(bytes, bounds); result != noErr) {
         if (isQuartzImageFormat(source.getFormatID()) && result != memFullErr)
             source.setError(pzError::kFileFormatError, at(L"getCGImageRef", 9));
         else
@@ -193,7 +174,7 @@ bool measureImageFile(pzReadFileMAC& source, const std::string& path, Rect& boun
         return false;
     bool outOfMemory = false;
     pzQuartz::OwnedHandle bytes = fork.read(kHeaderBytes, outOfMemory);
-    if (bytes != nullptr && fork.size() > kHeaderBytes && naturalBoundsOf(bytes.get(), bounds) != noErr)
+    if (bytes != nullptr && fork.size() > kHeaderBytes && pzNaturalBoundsOf(bytes.get(), bounds) != noErr)
         bytes = fork.read(fork.size(), outOfMemory);
     if (bytes == nullptr) {
         setUnread(source, outOfMemory, L"getCGImageRef", unreadableStep);
@@ -228,7 +209,7 @@ CGImage* pzReadFileMAC::getCGImageRef() {
             setError(pzError::kFileFormatError, at(L"getCGImageRef", 9));
         return image;
     }
-    const pzQuartz::OwnedHandle reference = dataReferenceTo(bytes.get());
+    const pzQuartz::OwnedHandle reference = pzDataReferenceTo(bytes.get());
     ComponentInstance instance = nullptr;
     if (const OSErr result = reference != nullptr ? GetGraphicsImporterForDataRefWithFlags(
                                                         reference.get(), HandleDataHandlerSubType, &instance, 0)
