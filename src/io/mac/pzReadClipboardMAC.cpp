@@ -152,8 +152,8 @@ void pzReadClipboardMAC::calculateDimensionImage() {
                                        ? pzNaturalBoundsOf(copy, bounds)
                                        : memFullErr;
     const pzQuartz::OwnedHandle held(copy);
-    if (result == memFullErr) {
-        setError(pzError::kOutOfMemory, at(L"calculateDimensionImage", 7));
+    if (result == memFullErr) { // told as no memory for the flavour's buffer is
+        setError(pzError::kOutOfMemory, memFullErr, at(L"calculateDimensionImage", 4));
         return;
     }
     if (result != noErr) {
