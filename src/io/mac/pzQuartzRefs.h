@@ -42,4 +42,10 @@ struct HandleReleaser {
 };
 using OwnedHandle = std::unique_ptr<char*, HandleReleaser>;
 
+// A provider over a handle's bytes without a copy; the bytes must outlive it.
+inline Provider providerOf(Handle bytes) {
+    return Provider(CGDataProviderCreateWithData(nullptr, *bytes,
+                                                 static_cast<std::size_t>(GetHandleSize(bytes)), nullptr));
+}
+
 } // namespace pzQuartz

@@ -11,11 +11,7 @@
 
 #include "macos/Scrap.h"
 
-#include <new>
-
 namespace {
-
-using Bytes = std::vector<unsigned char>;
 
 std::wstring at(const wchar_t* operation, int number) {
     return std::wstring(pzReadClipboardMAC::kClassName) + L"/" + operation + L"/" + std::to_wstring(number);
@@ -54,7 +50,7 @@ bool pzReadClipboardMAC::verifyType() {
     return isFormatID(pzImageOLD::kPDF) || isFormatID(pzImageOLD::kPCT) || isFormatID(pzImageOLD::kJPG);
 }
 
-std::unique_ptr<Bytes> pzReadClipboardMAC::readFlavour(std::int16_t formatID, const wchar_t* operation) {
+pzQuartz::OwnedHandle pzReadClipboardMAC::readFlavour(std::int16_t formatID, const wchar_t* operation) {
     const ScrapFlavorType type = pzClipboardTypeOf(formatID).scrapType;
     ScrapRef scrap = nullptr;
     if (const OSStatus status = GetCurrentScrap(&scrap); status != noErr) {
@@ -71,18 +67,21 @@ std::unique_ptr<Bytes> pzReadClipboardMAC::readFlavour(std::int16_t formatID, co
         setError(pzError::kClipboardError, static_cast<std::int16_t>(status), at(operation, 3));
         return nullptr;
     }
-    std::unique_ptr<Bytes> bytes;
-    try {
-        bytes = std::make_unique<Bytes>(static_cast<std::size_t>(count));
-    } catch (const std::bad_alloc&) {
+    pzQuartz::OwnedHandle bytes(NewHandle(count));
+    if (MemError() == memFullErr) {
         setError(pzError::kOutOfMemory, memFullErr, at(operation, 4));
         return nullptr;
     }
-    if (const OSStatus status = GetScrapFlavorData(scrap, type, &count, bytes->data()); status != noErr) {
+    if (bytes == nullptr) {
+        setError(pzError::kClipboardError, at(operation, 5));
+        return nullptr;
+    }
+    if (const OSStatus status = GetScrapFlavorData(scrap, type, &count, *bytes); status != noErr) {
         setError(pzError::kClipboardError, static_cast<std::int16_t>(status), at(operation, 6));
         return nullptr;
     }
-    bytes->resize(static_cast<std::size_t>(count));
+    if (count < GetHandleSize(bytes.get()))
+        SetHandleSize(bytes.get(), count);
     return bytes;
 }
 
@@ -100,7 +99,7 @@ void pzReadClipboardMAC::calculateDimensionPDF() {
     const auto bytes = readFlavour(pzImageOLD::kPDF, L"calculateDimensionPDF");
     if (bytes == nullptr)
         return;
-    pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
+    pzQuartz::Provider provider = pzQuartz::providerOf(bytes.get());
     if (provider == nullptr) {
         setError(pzError::kClipboardError, at(L"calculateDimensionPDF", 7));
         return;
@@ -123,7 +122,7 @@ void pzReadClipboardMAC::calculateDimensionPict() {
     const auto bytes = readFlavour(pzImageOLD::kPCT, L"calculateDimensionPict");
     if (bytes == nullptr)
         return;
-    pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
+    pzQuartz::Provider provider = pzQuartz::providerOf(bytes.get());
     if (provider == nullptr) {
         setError(pzError::kClipboardError, at(L"calculateDimensionPict", 7));
         return;
@@ -146,12 +145,8 @@ void pzReadClipboardMAC::calculateDimensionImage() {
     if (bytes == nullptr)
         return;
     // Measured from its header, as a file is: the picture is decoded once, when it is drawn.
-    Handle copy = nullptr;
     Rect bounds{};
-    const ComponentResult result = PtrToHand(bytes->data(), &copy, static_cast<long>(bytes->size())) == noErr
-                                       ? pzNaturalBoundsOf(copy, bounds)
-                                       : memFullErr;
-    const pzQuartz::OwnedHandle held(copy);
+    const ComponentResult result = pzNaturalBoundsOf(bytes.get(), bounds);
     if (result == memFullErr) { // told as no memory for the flavour's buffer is
         setError(pzError::kOutOfMemory, memFullErr, at(L"calculateDimensionImage", 4));
         return;
@@ -211,7 +206,7 @@ void pzReadClipboardMAC::drawPDF(CGContext* context, const float* destination, c
         const auto bytes = readFlavour(pzImageOLD::kPDF, L"drawPDF");
         if (bytes == nullptr)
             return;
-        pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
+        pzQuartz::Provider provider = pzQuartz::providerOf(bytes.get());
         if (provider == nullptr) {
             setError(pzError::kClipboardError, at(L"drawPDF", 7));
             return;
@@ -256,7 +251,7 @@ void pzReadClipboardMAC::drawPict(CGContext* context, const float* destination, 
         const auto bytes = readFlavour(pzImageOLD::kPCT, L"drawPict");
         if (bytes == nullptr)
             return;
-        pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
+        pzQuartz::Provider provider = pzQuartz::providerOf(bytes.get());
         if (provider == nullptr) {
             setError(pzError::kClipboardError, at(L"drawPict", 7));
             return;
@@ -291,7 +286,7 @@ void pzReadClipboardMAC::drawImage(CGContext* context, const float* destination,
         const auto bytes = readFlavour(pzImageOLD::kJPG, L"drawImage");
         if (bytes == nullptr)
             return;
-        pzQuartz::Provider provider(CGDataProviderCreateWithData(nullptr, bytes->data(), bytes->size(), nullptr));
+        pzQuartz::Provider provider = pzQuartz::providerOf(bytes.get());
         if (provider == nullptr) {
             setError(pzError::kClipboardError, at(L"drawImage", 7));
             return;

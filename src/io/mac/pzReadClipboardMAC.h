@@ -1,10 +1,9 @@
 #pragma once
 
+#include "io/mac/pzQuartzRefs.h"
 #include "io/pzReadClipboard.h"
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 struct CGContext;
 class pzBitmap;
@@ -42,5 +41,5 @@ public:
 
 private:
     // The flavour's bytes, or none with the error set at the operation's locations 1..6.
-    std::unique_ptr<std::vector<unsigned char>> readFlavour(std::int16_t formatID, const wchar_t* operation);
+    pzQuartz::OwnedHandle readFlavour(std::int16_t formatID, const wchar_t* operation);
 };

@@ -81,12 +81,6 @@ bool isQuartzImageFormat(std::int16_t format) {
     return format == pzImageOLD::kPNG || format == pzImageOLD::kJPG;
 }
 
-// A provider over the bytes without a copy; the bytes must outlive it.
-pzQuartz::Provider providerOf(Handle bytes) {
-    return pzQuartz::Provider(
-        CGDataProviderCreateWithData(nullptr, *bytes, static_cast<std::size_t>(GetHandleSize(bytes)), nullptr));
-}
-
 // A document whose first page has no area (one whose page tree does not read has pages of
 // 0 x 0) has nothing to draw or to measure.
 bool firstPageHasArea(CGPDFDocument* document) {
@@ -192,7 +186,7 @@ CGImage* pzReadFileMAC::getCGImageRef() {
     if (bytes == nullptr || !measureImage(*this, bytes.get(), bounds))
         return nullptr;
     if (isQuartzImageFormat(getFormatID())) {
-        const pzQuartz::Provider provider = providerOf(bytes.get());
+        const pzQuartz::Provider provider = pzQuartz::providerOf(bytes.get());
         if (provider == nullptr) {
             setError(pzError::kOutOfMemory, at(L"getCGImageRef", 6));
             return nullptr;
@@ -232,7 +226,7 @@ CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
     const pzQuartz::OwnedHandle bytes = readPictureFile(*this, systemPath(), L"getCGPDFDocumentRef", 3, 7);
     if (bytes == nullptr)
         return nullptr;
-    const pzQuartz::Provider provider = providerOf(bytes.get());
+    const pzQuartz::Provider provider = pzQuartz::providerOf(bytes.get());
     bool outOfMemory = provider == nullptr;
     pzQuartz::PDFDocument document(
         provider != nullptr ? CGPDFDocumentCreateWithProviderChecked(provider.get(), &outOfMemory) : nullptr);
@@ -264,7 +258,7 @@ QDPict* pzReadFileMAC::getQDPictRef() {
     const pzQuartz::OwnedHandle bytes = readPictureFile(*this, systemPath(), L"getQDPictRef", 4, 5);
     if (bytes == nullptr)
         return nullptr;
-    const pzQuartz::Provider provider = providerOf(bytes.get());
+    const pzQuartz::Provider provider = pzQuartz::providerOf(bytes.get());
     QDPict* picture = provider != nullptr ? QDPictCreateWithProvider(provider.get()) : nullptr;
     // A file without a readable picture frame is reported, not drawn as nothing.
     if (picture == nullptr)
