@@ -848,6 +848,30 @@ TEST_F(PictureMemoryLadderWindows, PicturesSavedIntoEveryFileEveryStepDrawAsWith
     climb("ladder-windows", request, kPictureLadder);
 }
 
+// An enhanced metafile of 1,500 x 1,000 pixels read by the Windows plug-in, which measures it and
+// decodes it through its metafile handles (each a recording of the pixels), on a drawing of its
+// size. The metafile is the plug-in's own (no tool here writes one), saved from the PNG picture.
+TEST_F(PictureMemoryLadderWindows, AMetafilePictureEveryStepDrawsAsWithoutALimitOrAnswersOutOfMemory) {
+    const PictureFile& png = kPictureFiles[0];
+    Request maker{"OpenDrawing(1500;1000)\rAddPicture(0;0;1500;1000;file;\"" + nameOf(png) + "\")",
+                  "--windows",
+                  {},
+                  {},
+                  {makePicture(png)}};
+    addSave(maker, "emf");
+    const Outcome made = run("ladder-metafile-made", maker, "");
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    const fs::path metafile = pztest::scratchDir("ladder-picture-emf") / "picture.emf";
+    fs::copy_file(made.database / "saved.emf", metafile, fs::copy_options::overwrite_existing);
+    const Request request{"OpenDrawing(1500;1000)\rAddPicture(0;0;1500;1000;file;\"picture.emf\")",
+                          "--windows",
+                          {},
+                          {},
+                          {metafile}};
+    // Steps of a tenth of the picture's 1,500 x 1,000 pixels.
+    climb("ladder-metafile", request, Ladder{20'000, 586});
+}
+
 // A chart's labels under every limit from the plug-in's floor, on both plug-ins, each step
 // loading the font configuration afresh (its font answers kept in its own folder, which each
 // step makes anew): where the configuration cannot be loaded the request answers out of memory

@@ -3,11 +3,13 @@
 #include "linux/ReplacingFile.h"
 #include "windows/crt/WStdio.h"
 #include "windows/gdiplus/GdiPlusGraphics.h"
+#include "windows/user/WinBase.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -44,11 +46,11 @@ std::uint16_t u16At(std::span<const unsigned char> b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
 
-std::vector<unsigned char> bytesOf(HENHMETAFILE file) {
-    std::vector<unsigned char> bytes(GetEnhMetaFileBits(file, 0, nullptr));
-    if (!bytes.empty())
-        bytes.resize(GetEnhMetaFileBits(file, static_cast<UINT>(bytes.size()), bytes.data()));
-    return bytes;
+// The handle's bytes where they lie, not a copy: a metafile is as large as its pixels.
+std::span<const unsigned char> bytesOf(HENHMETAFILE file) {
+    if (!file)
+        return {};
+    return file->bytes;
 }
 
 bool isEnhancedMetafile(std::span<const unsigned char> b) {
@@ -83,11 +85,12 @@ bool decodeStretchBits(std::span<const unsigned char> b, std::size_t at, std::si
         return false;
     out.width = w;
     out.height = rows;
-    out.bgra.resize(stride * static_cast<std::size_t>(rows));
+    out.bgra.clear();
+    out.bgra.reserve(stride * static_cast<std::size_t>(rows)); // filled by the rows, never cleared first
     for (std::int32_t y = 0; y < rows; ++y) {
         const std::int32_t from = h > 0 ? rows - 1 - y : y;   // positive heights run from the bottom
-        std::memcpy(out.bgra.data() + stride * static_cast<std::size_t>(y),
-                    b.data() + at + offBits + stride * static_cast<std::size_t>(from), stride);
+        const unsigned char* row = b.data() + at + offBits + stride * static_cast<std::size_t>(from);
+        out.bgra.insert(out.bgra.end(), row, row + stride);
     }
     return true;
 }
@@ -109,13 +112,18 @@ bool decodeEnhancedMetafile(std::span<const unsigned char> b, Pixels& out) {
     return false;
 }
 
-std::unique_ptr<Gdiplus::Bitmap> bitmapOfPixels(int width, int height, const unsigned char* bgra, bool premultiplied) {
+// The pixels' picture; null where it cannot be made, `status` telling why (OutOfMemory where it
+// found no memory).
+std::unique_ptr<Gdiplus::Bitmap> bitmapOfPixels(int width, int height, const unsigned char* bgra,
+                                                bool premultiplied, Gdiplus::Status& status) {
     auto bitmap = std::make_unique<Gdiplus::Bitmap>(width, height, Gdiplus::PixelFormat32bppARGB);
-    if (bitmap->GetLastStatus() != Gdiplus::Ok)
+    status = bitmap->GetLastStatus();
+    if (status != Gdiplus::Ok)
         return nullptr;
     Gdiplus::BitmapData data;
     const Gdiplus::Rect all{0, 0, width, height};
-    if (bitmap->LockBits(&all, Gdiplus::ImageLockModeWrite, Gdiplus::PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+    status = bitmap->LockBits(&all, Gdiplus::ImageLockModeWrite, Gdiplus::PixelFormat32bppARGB, &data);
+    if (status != Gdiplus::Ok)
         return nullptr;
     auto* target = static_cast<unsigned char*>(data.Scan0);
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -128,30 +136,48 @@ std::unique_ptr<Gdiplus::Bitmap> bitmapOfPixels(int width, int height, const uns
                                                      : p[j];
         q[3] = p[3];
     }
-    if (bitmap->UnlockBits(&data) != Gdiplus::Ok)
+    status = bitmap->UnlockBits(&data);
+    if (status != Gdiplus::Ok)
         return nullptr;
     return bitmap;
 }
 
-// The stand-in's enhanced metafiles are the drawing interface's recordings: a copy is a new
-// recording of the same pixels on a frame of their size.
-HENHMETAFILE recordPixels(const Pixels& pixels, const wchar_t* description) {
-    const std::unique_ptr<Gdiplus::Bitmap> bitmap = bitmapOfPixels(pixels.width, pixels.height, pixels.bgra.data(), false);
+// The thread's last error for a call that failed with the drawing interface's status.
+void setLastErrorOf(Gdiplus::Status status) {
+    SetLastError(status == Gdiplus::OutOfMemory ? ERROR_NOT_ENOUGH_MEMORY : ERROR_INVALID_DATA);
+}
+
+// The pixels recorded on the metafile: the drawing interface's status.
+Gdiplus::Status recordOn(Gdiplus::Metafile& metafile, const Pixels& pixels) {
+    Gdiplus::Status status = metafile.GetLastStatus();
+    const std::unique_ptr<Gdiplus::Bitmap> bitmap =
+        status == Gdiplus::Ok ? bitmapOfPixels(pixels.width, pixels.height, pixels.bgra.data(), false, status)
+                              : nullptr;
     if (!bitmap)
-        return nullptr;
+        return status;
+    Gdiplus::Graphics context(&metafile);
+    context.SetPageUnit(Gdiplus::UnitPixel);
+    return context.DrawImage(bitmap.get(), 0, 0);
+}
+
+// The stand-in's enhanced metafiles are the drawing interface's recordings: a copy is a new
+// recording of the same pixels on a frame of their size. Null where it cannot be made, the last
+// error telling whether memory ran out.
+HENHMETAFILE recordPixels(const Pixels& pixels, const wchar_t* description) {
     HDC screen = GetDC(nullptr);
     Gdiplus::Metafile metafile(screen, Gdiplus::RectF{0, 0, static_cast<Gdiplus::REAL>(pixels.width),
                                                       static_cast<Gdiplus::REAL>(pixels.height)},
                                Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfOnly, description);
     ReleaseDC(nullptr, screen);
-    if (metafile.GetLastStatus() != Gdiplus::Ok)
+    if (const Gdiplus::Status recorded = recordOn(metafile, pixels); recorded != Gdiplus::Ok) {
+        setLastErrorOf(recorded);
         return nullptr;
-    {
-        Gdiplus::Graphics context(&metafile);
-        context.SetPageUnit(Gdiplus::UnitPixel);
-        context.DrawImage(bitmap.get(), 0, 0);
     }
-    return metafile.GetHENHMETAFILE();
+    // The recording's bytes are made here: a null handle is a want of memory.
+    HENHMETAFILE file = metafile.GetHENHMETAFILE();
+    if (!file)
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return file;
 }
 
 std::wstring descriptionOf(std::span<const unsigned char> b) {
@@ -181,18 +207,23 @@ std::map<HDC, Recording>& recordings() {
 } // namespace
 
 HENHMETAFILE SetEnhMetaFileBits(UINT size, const BYTE* bytes) {
-    if (!bytes)
+    try {
+        const std::span<const unsigned char> b(bytes, bytes ? size : 0);
+        Pixels pixels;
+        if (!decodeEnhancedMetafile(b, pixels)) {
+            SetLastError(ERROR_INVALID_DATA);
+            return nullptr;
+        }
+        const std::wstring description = descriptionOf(b);
+        return recordPixels(pixels, description.empty() ? nullptr : description.c_str());
+    } catch (const std::bad_alloc&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
-    const std::span<const unsigned char> b(bytes, size);
-    Pixels pixels;
-    if (!decodeEnhancedMetafile(b, pixels))
-        return nullptr;
-    const std::wstring description = descriptionOf(b);
-    return recordPixels(pixels, description.empty() ? nullptr : description.c_str());
+    }
 }
 
 HENHMETAFILE CopyEnhMetaFileW(HENHMETAFILE source, const wchar_t* fileName) {
-    const std::vector<unsigned char> bytes = bytesOf(source);
+    const std::span<const unsigned char> bytes = bytesOf(source);
     if (!isEnhancedMetafile(bytes))
         return nullptr;
     if (fileName && !writeFile(fileName, bytes))
@@ -201,7 +232,7 @@ HENHMETAFILE CopyEnhMetaFileW(HENHMETAFILE source, const wchar_t* fileName) {
 }
 
 UINT GetEnhMetaFileHeader(HENHMETAFILE file, UINT size, ENHMETAHEADER* header) {
-    const std::vector<unsigned char> bytes = bytesOf(file);
+    const std::span<const unsigned char> bytes = bytesOf(file);
     if (!isEnhancedMetafile(bytes))
         return 0;
     if (!header)
@@ -289,25 +320,34 @@ int SetMapMode(HDC dc, int) { return dc ? MM_TEXT : 0; }
 int SetWindowExtEx(HDC dc, int, int, SIZEL*) { return dc ? 1 : 0; }
 int SetViewportExtEx(HDC dc, int, int, SIZEL*) { return dc ? 1 : 0; }
 
-std::unique_ptr<Gdiplus::Bitmap> BitmapFromHBITMAP(HBITMAP handle) {
+std::unique_ptr<Gdiplus::Bitmap> BitmapFromHBITMAP(HBITMAP handle, Gdiplus::Status& status) {
     BITMAP header;
+    status = Gdiplus::InvalidParameter;
     if (GetObjectW(handle, static_cast<int>(sizeof header), &header) == 0 || !header.bmBits || header.bmWidth <= 0 ||
         header.bmHeight <= 0 || header.bmWidth > Gdiplus::Bitmap::kMaxSide || header.bmHeight > Gdiplus::Bitmap::kMaxSide)
         return nullptr;
-    return bitmapOfPixels(header.bmWidth, header.bmHeight, static_cast<const unsigned char*>(header.bmBits), true);
+    return bitmapOfPixels(header.bmWidth, header.bmHeight, static_cast<const unsigned char*>(header.bmBits),
+                          true, status);
 }
 
-std::unique_ptr<Gdiplus::Bitmap> BitmapFromHENHMETAFILE(HENHMETAFILE file) {
-    Pixels pixels;
-    if (!decodeEnhancedMetafile(bytesOf(file), pixels))
+std::unique_ptr<Gdiplus::Bitmap> BitmapFromHENHMETAFILE(HENHMETAFILE file, Gdiplus::Status& status) {
+    try {
+        Pixels pixels;
+        status = Gdiplus::InvalidParameter;
+        if (!decodeEnhancedMetafile(bytesOf(file), pixels))
+            return nullptr;
+        return bitmapOfPixels(pixels.width, pixels.height, pixels.bgra.data(), false, status);
+    } catch (const std::bad_alloc&) {
+        status = Gdiplus::OutOfMemory;
         return nullptr;
-    return bitmapOfPixels(pixels.width, pixels.height, pixels.bgra.data(), false);
+    }
 }
 
 HBITMAP CreateBitmapFromPixels(int width, int height, const unsigned char* bgra) {
     if (!bgra || width <= 0 || height <= 0 || width > Gdiplus::Bitmap::kMaxSide || height > Gdiplus::Bitmap::kMaxSide)
         return nullptr;
-    const std::unique_ptr<Gdiplus::Bitmap> bitmap = bitmapOfPixels(width, height, bgra, false);
+    Gdiplus::Status status = Gdiplus::Ok;
+    const std::unique_ptr<Gdiplus::Bitmap> bitmap = bitmapOfPixels(width, height, bgra, false, status);
     HBITMAP handle = nullptr;
     if (!bitmap || bitmap->GetHBITMAP(Gdiplus::Color(0, 0, 0, 0), &handle) != Gdiplus::Ok)
         return nullptr;

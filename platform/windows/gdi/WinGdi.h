@@ -54,7 +54,8 @@ struct ENHMETAHEADER {
 };
 static_assert(sizeof(ENHMETAHEADER) == 108);
 
-// A handle of the bytes of an enhanced metafile; null for bytes that are none.
+// A handle of the bytes of an enhanced metafile; null for bytes that are none
+// (ERROR_INVALID_DATA) or where memory ran out (ERROR_NOT_ENOUGH_MEMORY), as GetLastError tells.
 HENHMETAFILE SetEnhMetaFileBits(Gdiplus::UINT size, const Gdiplus::BYTE* bytes);
 // A copy in memory (no file name) or written to the named file ("\" read as "/"); null
 // when the copy cannot be made. The source stays the caller's; so does the copy.
@@ -99,9 +100,10 @@ int SetViewportExtEx(HDC dc, int x, int y, SIZEL* previous);
 
 // Not GDI calls: the drawing interface's pictures of a bitmap handle and of an enhanced
 // metafile handle (the roles of its constructors from handles). The handle stays the
-// caller's; null when it holds no picture.
-std::unique_ptr<Gdiplus::Bitmap> BitmapFromHBITMAP(HBITMAP bitmap);
-std::unique_ptr<Gdiplus::Bitmap> BitmapFromHENHMETAFILE(HENHMETAFILE file);
+// caller's; null when it holds no picture or the picture found no memory, as `status` tells
+// (OutOfMemory for the latter), as the constructors' last status would.
+std::unique_ptr<Gdiplus::Bitmap> BitmapFromHBITMAP(HBITMAP bitmap, Gdiplus::Status& status);
+std::unique_ptr<Gdiplus::Bitmap> BitmapFromHENHMETAFILE(HENHMETAFILE file, Gdiplus::Status& status);
 // A bitmap handle of straight B, G, R, A rows from the top (tests and resources).
 HBITMAP CreateBitmapFromPixels(int width, int height, const unsigned char* bgra);
 

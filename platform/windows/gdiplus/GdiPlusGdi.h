@@ -6,6 +6,7 @@
 #include "windows/gdiplus/GdiPlusTypes.h"
 
 #include <cstdint>
+#include <vector>
 
 HDC GetDC(HWND window);                 // the screen's context for no window
 int ReleaseDC(HWND window, HDC dc);     // 1 when released
@@ -13,6 +14,9 @@ HDC CreateCompatibleDC(HDC dc);
 int DeleteDC(HDC dc);                   // 1 when deleted
 
 // Enhanced metafile handles: the whole file's bytes.
+struct GdiEnhMetaFile {
+    std::vector<unsigned char> bytes;
+};
 Gdiplus::UINT GetEnhMetaFileBits(HENHMETAFILE file, Gdiplus::UINT size, Gdiplus::BYTE* bytes);   // the size when bytes is null
 int DeleteEnhMetaFile(HENHMETAFILE file);
 

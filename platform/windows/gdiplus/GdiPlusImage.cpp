@@ -27,10 +27,6 @@ struct GdiBitmap {
     std::vector<unsigned char> bits;
 };
 
-struct GdiEnhMetaFile {
-    std::vector<unsigned char> bytes;
-};
-
 namespace Gdiplus {
 
 namespace detail {

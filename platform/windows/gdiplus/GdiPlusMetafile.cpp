@@ -64,6 +64,9 @@ std::vector<unsigned char> enhancedMetafile(const Surface& surface, double frame
     const std::uint32_t bitsSize = static_cast<std::uint32_t>(w) * static_cast<std::uint32_t>(h) * 4;
 
     Writer out;
+    // Made once at its whole size: a metafile is as large as its picture's pixels.
+    out.bytes.reserve(std::size_t{kHeaderSize} + paddedDescription + kStretchBitsSize + kBitmapInfoSize +
+                      bitsSize + kEndSize);
     // Header.
     out.u32(kHeaderRecord);
     out.u32(kHeaderSize + paddedDescription);

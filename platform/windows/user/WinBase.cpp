@@ -22,7 +22,17 @@ Globals& globals() {
     return state;
 }
 
+thread_local DWORD gLastError = 0;
+
 } // namespace
+
+DWORD GetLastError() {
+    return gLastError;
+}
+
+void SetLastError(DWORD error) {
+    gLastError = error;
+}
 
 HGLOBAL GlobalAlloc(unsigned flags, std::size_t bytes) {
     if (globals().allocFails || bytes == 0)

@@ -1,10 +1,18 @@
 #pragma once
 
-// Stand-in for the kernel32 global memory blocks that clipboard data travels in.
+// Stand-in for the kernel32 global memory blocks that clipboard data travels in, and for the
+// calling thread's last error, which tells why a call that answers null failed.
 #include <cstddef>
 #include <cstdint>
 
 using HGLOBAL = void*;
+using DWORD = std::uint32_t;
+
+inline constexpr DWORD ERROR_NOT_ENOUGH_MEMORY = 8;
+inline constexpr DWORD ERROR_INVALID_DATA = 13;
+
+DWORD GetLastError();
+void SetLastError(DWORD error);
 
 inline constexpr unsigned GMEM_MOVEABLE = 0x0002;
 inline constexpr unsigned GMEM_ZEROINIT = 0x0040;

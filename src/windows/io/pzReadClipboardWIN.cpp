@@ -148,8 +148,10 @@ void pzReadClipboardWIN::drawBitmap(Graphics& target, const float* rect, const f
     openClipboard();
     if (isError())
         return;
-    const std::unique_ptr<Bitmap> picture = BitmapFromHBITMAP(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)));
-    if (const Status drawn = picture ? tiles.draw(target, *picture) : GenericError; drawn != Ok) {
+    Status made = Ok;
+    const std::unique_ptr<Bitmap> picture =
+        BitmapFromHBITMAP(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)), made);
+    if (const Status drawn = picture ? tiles.draw(target, *picture) : made; drawn != Ok) {
         closeClipboard();
         pzSetTilesError(*this, drawn, at(L"drawBitmap", 2));
     }
@@ -160,9 +162,10 @@ void pzReadClipboardWIN::drawEnhMetaFile(Graphics& target, const float* rect, co
     tiles.width = anchor[2] - anchor[0];
     tiles.height = anchor[3] - anchor[1];
     prepareMapping(rect, anchor, tiles.origin, tiles.counts);
+    Status made = Ok;
     const std::unique_ptr<Bitmap> picture =
-        BitmapFromHENHMETAFILE(static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE)));
-    if (const Status drawn = picture ? tiles.draw(target, *picture) : GenericError; drawn != Ok) {
+        BitmapFromHENHMETAFILE(static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE)), made);
+    if (const Status drawn = picture ? tiles.draw(target, *picture) : made; drawn != Ok) {
         closeClipboard();
         pzSetTilesError(*this, drawn, at(L"drawEnhMetaFile", 1));
     }

@@ -332,6 +332,10 @@ void pzReadFileWIN::measureMetafile(std::int32_t* size) {
     if (!bytes)
         return;
     HENHMETAFILE file = metafileOf(bytes.get());
+    if (!file && GetLastError() == ERROR_NOT_ENOUGH_MEMORY) {
+        setError(pzError::kOutOfMemory, static_cast<std::int16_t>(OutOfMemory), at(L"calculateDimension", 6));
+        return;
+    }
     ENHMETAHEADER header;
     if (file && GetEnhMetaFileHeader(file, sizeof header, &header) == sizeof header) {
         size[0] = header.rclBounds.right - header.rclBounds.left + 1;
@@ -428,7 +432,10 @@ void pzReadFileWIN::drawPicture(Graphics& target, const float* rect, const float
     Status decoded = Ok;
     if (mExtension == L"emf") {
         HENHMETAFILE file = metafileOf(bytes.get());
-        picture = BitmapFromHENHMETAFILE(file);
+        if (file)
+            picture = BitmapFromHENHMETAFILE(file, decoded);
+        else
+            decoded = GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? OutOfMemory : InvalidParameter;
         DeleteEnhMetaFile(file);
     } else {
         rewind(bytes.get());

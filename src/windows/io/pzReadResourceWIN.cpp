@@ -81,9 +81,10 @@ void pzReadResourceWIN::drawTiles(Graphics& target, const float* rect, const flo
         tiles.grow = kOverlap;
     }
     HBITMAP handle = LoadBitmapW(pzWindowsInstance(), static_cast<unsigned>(id));
-    const std::unique_ptr<Bitmap> picture = BitmapFromHBITMAP(handle);
+    Status made = Ok;
+    const std::unique_ptr<Bitmap> picture = BitmapFromHBITMAP(handle, made);
     DeleteObject(handle);
-    if (const Status drawn = picture ? tiles.draw(target, *picture) : GenericError; drawn != Ok)
+    if (const Status drawn = picture ? tiles.draw(target, *picture) : made; drawn != Ok)
         pzSetTilesError(*this, drawn, at(L"draw", 3));
 }
 

@@ -32,6 +32,16 @@ namespace fs = std::filesystem;
 
 std::int16_t codeOf(const pzExternal& e) { return e.isError() ? e.getError()->getErrorCode() : 0; }
 
+// Out of memory, with the drawing interface's status for it (3) as the error's own code.
+testing::AssertionResult answersOutOfMemory(const pzExternal& e) {
+    if (codeOf(e) != pzError::kOutOfMemory)
+        return testing::AssertionFailure() << "error " << codeOf(e);
+    const auto* status = e.getError()->getRuntimeError();
+    if (status == nullptr || status->getErrorCode() != OutOfMemory)
+        return testing::AssertionFailure() << "no status " << OutOfMemory;
+    return testing::AssertionSuccess();
+}
+
 void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
@@ -81,6 +91,16 @@ protected:
         fs::remove_all(dir);
     }
     std::wstring path(const std::string& name) const { return (dir / name).wstring(); }
+    // A metafile file of w x h pixels, all green.
+    void recordGreenMetafile(const std::string& name, int w, int h) const {
+        HDC screen = GetDC(nullptr);
+        Metafile recording(path(name).c_str(), screen,
+                           RectF{0, 0, static_cast<REAL>(w), static_cast<REAL>(h)}, MetafileFrameUnitPixel);
+        ReleaseDC(nullptr, screen);
+        Graphics context(&recording);
+        SolidBrush green(Color(255, 0, 160, 0));
+        context.FillRectangle(&green, 0, 0, w, h);
+    }
     fs::path dir;
 };
 
@@ -204,14 +224,7 @@ TEST_F(ReadersWINTest, AFilePictureIsTiledByTheAnchorAndMeasured) {
 }
 
 TEST_F(ReadersWINTest, AnEnhancedMetafileFileDrawsItsPicture) {
-    {
-        HDC screen = GetDC(nullptr);
-        Metafile recording(path("pic.emf").c_str(), screen, RectF{0, 0, 20, 10}, MetafileFrameUnitPixel);
-        ReleaseDC(nullptr, screen);
-        Graphics context(&recording);
-        SolidBrush green(Color(255, 0, 160, 0));
-        context.FillRectangle(&green, 0, 0, 20, 10);
-    }
+    recordGreenMetafile("pic.emf", 20, 10);
     pzReadFileWIN reader(path("pic.emf"), pzImageOLD::kEMF);
     EXPECT_EQ(reader.getWidth(), 20);
     EXPECT_EQ(reader.getHeight(), 10);
@@ -400,6 +413,36 @@ TEST_F(ReadersWINTest, ClipboardFailuresAreReported) {
     const float rect[4] = {0, 0, 8, 8};
     refused.draw(static_cast<Image*>(&page), rect, rect);
     EXPECT_EQ(codeOf(refused), pzError::kOpenClipboardError);
+}
+
+// A metafile whose picture finds no memory, read from a file (measured, drawn) or from the
+// clipboard: a want of memory, not a picture that does not read; once there is memory it reads.
+TEST_F(ReadersWINTest, AnEnhancedMetafileWhosePictureFindsNoMemoryIsAWantOfMemory) {
+    recordGreenMetafile("pic.emf", 23, 17);
+    putOnClipboard(CF_ENHMETAFILE, solidMetafile(23, 17));
+    Bitmap page(40, 30, PixelFormat32bppARGB);
+    const float rect[4] = {0, 0, 40, 30};
+    for (const bool memory : {false, true}) {
+        SCOPED_TRACE(memory ? "with memory" : "without memory");
+        gdiplus::host::SetBitmapSizeWithoutMemory(memory ? 0 : 23, memory ? 0 : 17);
+        pzReadFileWIN measured(path("pic.emf"), pzImageOLD::kEMF);
+        const std::int32_t width = measured.getWidth();
+        pzReadFileWIN drawn(path("pic.emf"), pzImageOLD::kEMF);
+        drawn.draw(static_cast<Image*>(&page), rect, rect);
+        pzReadClipboardWIN clipboard;
+        clipboard.draw(static_cast<Image*>(&page), rect, rect);
+        gdiplus::host::SetBitmapSizeWithoutMemory(0, 0);
+        if (memory) {
+            EXPECT_EQ(width, 23);
+            EXPECT_FALSE(drawn.isError());
+            EXPECT_FALSE(clipboard.isError());
+            continue;
+        }
+        EXPECT_EQ(width, pzImageOLD::kUndefined);
+        EXPECT_TRUE(answersOutOfMemory(measured));
+        EXPECT_TRUE(answersOutOfMemory(drawn));
+        EXPECT_TRUE(answersOutOfMemory(clipboard));
+    }
 }
 
 // Resources ---------------------------------------------------------------------------------------

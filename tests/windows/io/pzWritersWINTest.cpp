@@ -330,9 +330,11 @@ TEST_F(WritersWINTest, TheGDIPlusDeviceHandsTheClipboardAMetafileThenABitmap) {
     ASSERT_FALSE(device.isError());
     EXPECT_TRUE(pztest::run("pngcheck -q " + pztest::shellQuote((dir / "device.png").string())).ok());
     ASSERT_EQ(OpenClipboard(nullptr), 1);
+    Status made = Ok;
     const std::unique_ptr<Bitmap> metafile =
-        BitmapFromHENHMETAFILE(static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE)));
-    const std::unique_ptr<Bitmap> bitmap = BitmapFromHBITMAP(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)));
+        BitmapFromHENHMETAFILE(static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE)), made);
+    const std::unique_ptr<Bitmap> bitmap =
+        BitmapFromHBITMAP(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)), made);
     CloseClipboard();
     ASSERT_NE(metafile, nullptr);
     ASSERT_NE(bitmap, nullptr);
