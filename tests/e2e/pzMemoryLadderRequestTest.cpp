@@ -850,8 +850,9 @@ TEST_F(PictureMemoryLadderWindows, PicturesSavedIntoEveryFileEveryStepDrawAsWith
 
 // An enhanced metafile of 1,500 x 1,000 pixels read by the Windows plug-in, which measures it and
 // decodes it through its metafile handles (each a recording of the pixels), on a drawing of its
-// size. The metafile is the plug-in's own (no tool here writes one), saved from the PNG picture.
-TEST_F(PictureMemoryLadderWindows, AMetafilePictureEveryStepDrawsAsWithoutALimitOrAnswersOutOfMemory) {
+// size sent to the clipboard (a copy of the drawing's metafile, then a bitmap). The metafile is the
+// plug-in's own (no tool here writes one), saved from the PNG picture.
+TEST_F(PictureMemoryLadderWindows, AMetafilePictureSentToTheClipboardEveryStepDrawsOrAnswersOutOfMemory) {
     const PictureFile& png = kPictureFiles[0];
     Request maker{"OpenDrawing(1500;1000)\rAddPicture(0;0;1500;1000;file;\"" + nameOf(png) + "\")",
                   "--windows",
@@ -863,11 +864,12 @@ TEST_F(PictureMemoryLadderWindows, AMetafilePictureEveryStepDrawsAsWithoutALimit
     ASSERT_EQ(made.exitCode, 0) << made.err;
     const fs::path metafile = pztest::scratchDir("ladder-picture-emf") / "picture.emf";
     fs::copy_file(made.database / "saved.emf", metafile, fs::copy_options::overwrite_existing);
-    const Request request{"OpenDrawing(1500;1000)\rAddPicture(0;0;1500;1000;file;\"picture.emf\")",
-                          "--windows",
-                          {},
-                          {},
-                          {metafile}};
+    const Request request{
+        "OpenDrawing(1500;1000)\rAddPicture(0;0;1500;1000;file;\"picture.emf\")\rSendToClipboard()",
+        "--windows",
+        {},
+        {},
+        {metafile}};
     // Steps of a tenth of the picture's 1,500 x 1,000 pixels.
     climb("ladder-metafile", request, Ladder{20'000, 586});
 }

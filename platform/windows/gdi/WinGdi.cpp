@@ -6,6 +6,7 @@
 #include "windows/user/WinBase.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -190,8 +191,9 @@ std::wstring descriptionOf(std::span<const unsigned char> b) {
     return text;
 }
 
-bool writeFile(const wchar_t* name, std::span<const unsigned char> bytes) {
-    return WriteWholeFile(crt::host::SystemNameOf(name), bytes.data(), bytes.size(), true) == 0;
+// The bytes written as the named file: 0, or the errno value.
+int writeFile(const wchar_t* name, std::span<const unsigned char> bytes) {
+    return WriteWholeFile(crt::host::SystemNameOf(name), bytes.data(), bytes.size(), true);
 }
 
 struct Recording {
@@ -224,11 +226,21 @@ HENHMETAFILE SetEnhMetaFileBits(UINT size, const BYTE* bytes) {
 
 HENHMETAFILE CopyEnhMetaFileW(HENHMETAFILE source, const wchar_t* fileName) {
     const std::span<const unsigned char> bytes = bytesOf(source);
-    if (!isEnhancedMetafile(bytes))
+    if (!isEnhancedMetafile(bytes)) {
+        SetLastError(ERROR_INVALID_DATA);
         return nullptr;
-    if (fileName && !writeFile(fileName, bytes))
+    }
+    // The copy is made before the file is written, so that a copy without memory leaves the file
+    // as it was.
+    HENHMETAFILE copy = SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data());
+    if (copy == nullptr || fileName == nullptr)
+        return copy;
+    if (const int error = writeFile(fileName, bytes); error != 0) {
+        DeleteEnhMetaFile(copy);
+        SetLastError(error == ENOMEM ? ERROR_NOT_ENOUGH_MEMORY : ERROR_WRITE_FAULT);
         return nullptr;
-    return SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data());
+    }
+    return copy;
 }
 
 UINT GetEnhMetaFileHeader(HENHMETAFILE file, UINT size, ENHMETAHEADER* header) {

@@ -58,7 +58,8 @@ static_assert(sizeof(ENHMETAHEADER) == 108);
 // (ERROR_INVALID_DATA) or where memory ran out (ERROR_NOT_ENOUGH_MEMORY), as GetLastError tells.
 HENHMETAFILE SetEnhMetaFileBits(Gdiplus::UINT size, const Gdiplus::BYTE* bytes);
 // A copy in memory (no file name) or written to the named file ("\" read as "/"); null
-// when the copy cannot be made. The source stays the caller's; so does the copy.
+// when the copy cannot be made, as GetLastError tells (ERROR_NOT_ENOUGH_MEMORY where memory ran
+// out). The source stays the caller's; so does the copy.
 HENHMETAFILE CopyEnhMetaFileW(HENHMETAFILE source, const wchar_t* fileName);
 // Copies up to size bytes of the header (at most 108); with no header, the size it has.
 Gdiplus::UINT GetEnhMetaFileHeader(HENHMETAFILE file, Gdiplus::UINT size, ENHMETAHEADER* header);

@@ -10,6 +10,7 @@ using DWORD = std::uint32_t;
 
 inline constexpr DWORD ERROR_NOT_ENOUGH_MEMORY = 8;
 inline constexpr DWORD ERROR_INVALID_DATA = 13;
+inline constexpr DWORD ERROR_WRITE_FAULT = 29;
 
 DWORD GetLastError();
 void SetLastError(DWORD error);

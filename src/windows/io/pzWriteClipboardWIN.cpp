@@ -57,6 +57,10 @@ void pzWriteClipboardWIN::writeEnhMetaFile(HENHMETAFILE file, bool emptyFirst) {
     HENHMETAFILE copy = CopyEnhMetaFileW(file, nullptr);
     if (emptyFirst)
         EmptyClipboard();
+    if (copy == nullptr && GetLastError() == ERROR_NOT_ENOUGH_MEMORY) {
+        failed(pzError::kOutOfMemory, L"writeEnhMetaFile", 2);
+        return;
+    }
     if (copy == nullptr || SetClipboardData(CF_ENHMETAFILE, copy) == nullptr) {
         DeleteEnhMetaFile(copy);   // the copy is ours until the clipboard takes it
         failed(pzError::kSetClipboardDataError, L"writeEnhMetaFile", 1);

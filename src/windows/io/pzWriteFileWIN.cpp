@@ -10,6 +10,7 @@
 #include "linux/Requests.h"
 #include "windows/crt/WStdio.h"
 #include "windows/gdi/WinGdi.h"
+#include "windows/user/WinBase.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -245,8 +246,7 @@ void pzWriteFileWIN::writeEnhMetaFile(bool fromContext, float width, float heigh
     if (!fromContext) {
         HENHMETAFILE copy = CopyEnhMetaFileW(file, name.c_str());
         if (copy == nullptr) {
-            close();
-            setError(pzError::kFileWriteError, at(L"writeEnhMetaFile", 1), name);
+            metafileNotWritten(1, name);
             return;
         }
         DeleteEnhMetaFile(copy);
@@ -274,11 +274,18 @@ void pzWriteFileWIN::writeEnhMetaFile(bool fromContext, float width, float heigh
     HENHMETAFILE copy = CopyEnhMetaFileW(recorded, name.c_str());
     DeleteEnhMetaFile(recorded);
     if (copy == nullptr) {
-        close();
-        setError(pzError::kFileWriteError, at(L"writeEnhMetaFile", 4), name);
+        metafileNotWritten(4, name);
         return;
     }
     DeleteEnhMetaFile(copy);
+}
+
+void pzWriteFileWIN::metafileNotWritten(int step, const std::wstring& name) {
+    close();
+    if (GetLastError() == ERROR_NOT_ENOUGH_MEMORY)
+        setError(pzError::kOutOfMemory, at(L"writeEnhMetaFile", step));
+    else
+        setError(pzError::kFileWriteError, at(L"writeEnhMetaFile", step), name);
 }
 
 void pzWriteFileWIN::dump(std::int16_t level, const std::wstring& path) const {

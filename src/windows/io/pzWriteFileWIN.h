@@ -63,6 +63,9 @@ public:
 private:
     void init();
     std::wstring at(const wchar_t* operation, int step) const;
+    // The metafile's copy into the named file failed at that step: a want of memory, or the
+    // file's write error.
+    void metafileNotWritten(int step, const std::wstring& name);
     void createFile();
     // Starts the new file for the name; false with the error (failure, at step) set.
     bool startFile(const std::wstring& name, std::int16_t failure, int step);

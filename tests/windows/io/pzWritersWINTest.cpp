@@ -235,6 +235,28 @@ TEST_F(WritersWINTest, EnhancedMetafilesAreWrittenAsFilesTheFileToolRecognises) 
     EXPECT_EQ(codeOf(failing), pzError::kFileWriteError);
 }
 
+// A metafile whose copy finds no memory (the copy's picture of its size): a want of memory for the
+// clipboard and for a file, whose former bytes stay; once there is memory each is written.
+TEST_F(WritersWINTest, AMetafileWhoseCopyFindsNoMemoryIsAWantOfMemory) {
+    HENHMETAFILE picture = greenMetafile(23, 17);
+    touch(dir / "copy.emf");
+    for (const bool memory : {false, true}) {
+        SCOPED_TRACE(memory ? "with memory" : "without memory");
+        gdiplus::host::SetBitmapSizeWithoutMemory(memory ? 0 : 23, memory ? 0 : 17);
+        pzWriteClipboardWIN clipboard;
+        clipboard.writeEnhMetaFile(picture, true);
+        clipboard.close();
+        pzWriteFileWIN file(name("copy.emf"), pzWriteFile::kReplace, pzImageOLD::kEMF);
+        file.writeEnhMetaFile(false, 23, 17, nullptr, picture);
+        gdiplus::host::SetBitmapSizeWithoutMemory(0, 0);
+        EXPECT_EQ(codeOf(clipboard), memory ? 0 : pzError::kOutOfMemory);
+        EXPECT_EQ(IsClipboardFormatAvailable(CF_ENHMETAFILE) != 0, memory);
+        EXPECT_EQ(codeOf(file), memory ? 0 : pzError::kOutOfMemory);
+        EXPECT_EQ(contentOf(dir / "copy.emf") == "old", !memory);
+    }
+    DeleteEnhMetaFile(picture);
+}
+
 // Clipboard ---------------------------------------------------------------------------------------
 
 TEST_F(WritersWINTest, TheClipboardGetsAnEnhancedMetafileAndABitmapInOneSession) {
