@@ -30,15 +30,18 @@ struct GlobalRelease {
 
 void rewind(IStream* stream) { stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr); }
 
-// The enhanced metafile of a stream's bytes; null when they hold none.
+// The enhanced metafile of a stream's bytes; null when they hold none or memory ran out, as the
+// last error tells.
 HENHMETAFILE metafileOf(IStream* stream) {
     HGLOBAL block = nullptr;
     STATSTG statistics;
-    if (FAILED(GetHGlobalFromStream(stream, &block)) || FAILED(stream->Stat(&statistics, STATFLAG_NONAME)))
+    if (FAILED(GetHGlobalFromStream(stream, &block)) || FAILED(stream->Stat(&statistics, STATFLAG_NONAME))) {
+        SetLastError(ERROR_INVALID_DATA);
         return nullptr;
+    }
+    // Null bytes are no metafile, which the call tells.
     const auto* bytes = static_cast<const BYTE*>(GlobalLock(block));
-    HENHMETAFILE file =
-        bytes != nullptr ? SetEnhMetaFileBits(static_cast<UINT>(statistics.cbSize.QuadPart), bytes) : nullptr;
+    HENHMETAFILE file = SetEnhMetaFileBits(static_cast<UINT>(statistics.cbSize.QuadPart), bytes);
     GlobalUnlock(block);
     return file;
 }
