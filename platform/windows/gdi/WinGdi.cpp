@@ -304,7 +304,7 @@ HENHMETAFILE CloseEnhMetaFile(HDC recording) {
         return nullptr;
     pixels.bgra.assign(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4, 255);
     HENHMETAFILE made = recordPixels(pixels, r.description.c_str());
-    if (made && !r.fileName.empty() && !writeFile(r.fileName.c_str(), bytesOf(made))) {
+    if (made && !r.fileName.empty() && writeFile(r.fileName.c_str(), bytesOf(made)) != 0) {
         DeleteEnhMetaFile(made);
         return nullptr;
     }

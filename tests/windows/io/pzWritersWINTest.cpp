@@ -222,8 +222,14 @@ TEST_F(WritersWINTest, EnhancedMetafilesAreWrittenAsFilesTheFileToolRecognises) 
     recorded.writeEnhMetaFile(true, 40.4f, 10.6f, screen, nullptr);
     ReleaseDC(nullptr, screen);
     EXPECT_EQ(codeOf(recorded), 0);
+    // A recording named after a file is written there as it ends.
+    const RECT frame{0, 0, 1000, 500};
+    HENHMETAFILE named =
+        CloseEnhMetaFile(CreateEnhMetaFileW(nullptr, name("named.emf").c_str(), &frame, nullptr));
+    EXPECT_NE(named, nullptr);
+    DeleteEnhMetaFile(named);
     EXPECT_EQ(gdi::host::LiveRecordingContexts(), 0);
-    for (const char* file : {"copy.emf", "recorded.emf"}) {
+    for (const char* file : {"copy.emf", "recorded.emf", "named.emf"}) {
         SCOPED_TRACE(file);
         const auto result = pztest::run("file -b " + pztest::shellQuote((dir / file).string()));
         EXPECT_NE(result.output.find("Windows Enhanced Metafile"), std::string::npos) << result.output;
