@@ -12,6 +12,7 @@
 #include <map>
 #include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 struct GdiMetaFile {
@@ -148,30 +149,35 @@ void setLastErrorOf(Gdiplus::Status status) {
     SetLastError(status == Gdiplus::OutOfMemory ? ERROR_NOT_ENOUGH_MEMORY : ERROR_INVALID_DATA);
 }
 
-// The pixels recorded on the metafile: the drawing interface's status.
-Gdiplus::Status recordOn(Gdiplus::Metafile& metafile, const Pixels& pixels) {
-    Gdiplus::Status status = metafile.GetLastStatus();
-    const std::unique_ptr<Gdiplus::Bitmap> bitmap =
-        status == Gdiplus::Ok ? bitmapOfPixels(pixels.width, pixels.height, pixels.bgra.data(), false, status)
-                              : nullptr;
-    if (!bitmap)
+// The picture recorded on the metafile: the drawing interface's status.
+Gdiplus::Status recordOn(Gdiplus::Metafile& metafile, Gdiplus::Bitmap& picture) {
+    if (const Gdiplus::Status status = metafile.GetLastStatus(); status != Gdiplus::Ok)
         return status;
     Gdiplus::Graphics context(&metafile);
     context.SetPageUnit(Gdiplus::UnitPixel);
-    return context.DrawImage(bitmap.get(), 0, 0);
+    return context.DrawImage(&picture, 0, 0);
 }
 
 // The stand-in's enhanced metafiles are the drawing interface's recordings: a copy is a new
 // recording of the same pixels on a frame of their size. Null where it cannot be made, the last
-// error telling whether memory ran out.
-HENHMETAFILE recordPixels(const Pixels& pixels, const wchar_t* description) {
+// error telling whether memory ran out. The pixels go once their picture is made and the picture
+// once it is recorded: a metafile is as large as its pixels, and each step holds two of them.
+HENHMETAFILE recordPixels(Pixels pixels, const wchar_t* description) {
+    const Gdiplus::RectF frame{0, 0, static_cast<Gdiplus::REAL>(pixels.width),
+                               static_cast<Gdiplus::REAL>(pixels.height)};
+    Gdiplus::Status status = Gdiplus::Ok;
+    std::unique_ptr<Gdiplus::Bitmap> picture =
+        bitmapOfPixels(pixels.width, pixels.height, pixels.bgra.data(), false, status);
+    std::vector<unsigned char>().swap(pixels.bgra);
     HDC screen = GetDC(nullptr);
-    Gdiplus::Metafile metafile(screen, Gdiplus::RectF{0, 0, static_cast<Gdiplus::REAL>(pixels.width),
-                                                      static_cast<Gdiplus::REAL>(pixels.height)},
-                               Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfOnly, description);
+    Gdiplus::Metafile metafile(screen, frame, Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfOnly,
+                               description);
     ReleaseDC(nullptr, screen);
-    if (const Gdiplus::Status recorded = recordOn(metafile, pixels); recorded != Gdiplus::Ok) {
-        setLastErrorOf(recorded);
+    if (picture)
+        status = recordOn(metafile, *picture);
+    picture.reset();
+    if (status != Gdiplus::Ok) {
+        setLastErrorOf(status);
         return nullptr;
     }
     // The recording's bytes are made here: a null handle is a want of memory.
@@ -217,7 +223,7 @@ HENHMETAFILE SetEnhMetaFileBits(UINT size, const BYTE* bytes) {
             return nullptr;
         }
         const std::wstring description = descriptionOf(b);
-        return recordPixels(pixels, description.empty() ? nullptr : description.c_str());
+        return recordPixels(std::move(pixels), description.empty() ? nullptr : description.c_str());
     } catch (const std::bad_alloc&) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
@@ -303,7 +309,7 @@ HENHMETAFILE CloseEnhMetaFile(HDC recording) {
         pixels.height > Gdiplus::Bitmap::kMaxSide)
         return nullptr;
     pixels.bgra.assign(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4, 255);
-    HENHMETAFILE made = recordPixels(pixels, r.description.c_str());
+    HENHMETAFILE made = recordPixels(std::move(pixels), r.description.c_str());
     if (made && !r.fileName.empty() && writeFile(r.fileName.c_str(), bytesOf(made)) != 0) {
         DeleteEnhMetaFile(made);
         return nullptr;

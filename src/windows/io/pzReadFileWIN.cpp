@@ -435,10 +435,12 @@ void pzReadFileWIN::drawPicture(Graphics& target, const float* rect, const float
     Status decoded = Ok;
     if (mExtension == L"emf") {
         HENHMETAFILE file = metafileOf(bytes.get());
+        decoded = file != nullptr                             ? Ok
+                  : GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? OutOfMemory
+                                                              : InvalidParameter;
+        bytes.reset(); // the handle holds the picture now
         if (file)
             picture = BitmapFromHENHMETAFILE(file, decoded);
-        else
-            decoded = GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? OutOfMemory : InvalidParameter;
         DeleteEnhMetaFile(file);
     } else {
         rewind(bytes.get());
