@@ -169,12 +169,15 @@ HENHMETAFILE recordPixels(Pixels pixels, const wchar_t* description) {
     std::unique_ptr<Gdiplus::Bitmap> picture =
         bitmapOfPixels(pixels.width, pixels.height, pixels.bgra.data(), false, status);
     std::vector<unsigned char>().swap(pixels.bgra);
+    if (!picture) {
+        setLastErrorOf(status);
+        return nullptr;
+    }
     HDC screen = GetDC(nullptr);
     Gdiplus::Metafile metafile(screen, frame, Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfOnly,
                                description);
     ReleaseDC(nullptr, screen);
-    if (picture)
-        status = recordOn(metafile, *picture);
+    status = recordOn(metafile, *picture);
     picture.reset();
     if (status != Gdiplus::Ok) {
         setLastErrorOf(status);
