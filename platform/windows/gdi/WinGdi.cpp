@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <new>
@@ -190,12 +191,14 @@ HENHMETAFILE recordPixels(Pixels pixels, const wchar_t* description) {
     return file;
 }
 
+// The header's description, up to its first U+0000 as a recording takes it.
 std::wstring descriptionOf(std::span<const unsigned char> b) {
     std::wstring text;
-    const std::uint32_t count = u32At(b, 64), offset = u32At(b, 68);
+    const std::uint32_t count = u32At(b, offsetof(ENHMETAHEADER, nDescription));
+    const std::uint32_t offset = u32At(b, offsetof(ENHMETAHEADER, offDescription));
     if (count == 0 || offset > b.size() || (b.size() - offset) / 2 < count)
         return text;
-    for (std::uint32_t i = 0; i < count; ++i)
+    for (std::uint32_t i = 0; i < count && u16At(b, offset + 2 * i) != 0; ++i)
         text += static_cast<wchar_t>(u16At(b, offset + 2 * i));
     return text;
 }

@@ -40,9 +40,10 @@ std::string contentOf(const fs::path& path) {
 
 void touch(const fs::path& path, const std::string& bytes = "old") { std::ofstream(path, std::ios::binary) << bytes; }
 
-HENHMETAFILE greenMetafile(int w, int h) {
+HENHMETAFILE greenMetafile(int w, int h, const wchar_t* description = nullptr) {
     HDC screen = GetDC(nullptr);
-    Metafile recording(screen, RectF{0, 0, static_cast<REAL>(w), static_cast<REAL>(h)}, MetafileFrameUnitPixel);
+    Metafile recording(screen, RectF{0, 0, static_cast<REAL>(w), static_cast<REAL>(h)},
+                       MetafileFrameUnitPixel, EmfTypeEmfPlusDual, description);
     ReleaseDC(nullptr, screen);
     {
         Graphics context(&recording);
@@ -50,6 +51,12 @@ HENHMETAFILE greenMetafile(int w, int h) {
         context.FillRectangle(&green, 0, 0, w, h);
     }
     return recording.GetHENHMETAFILE();
+}
+
+std::vector<unsigned char> bytesOf(HENHMETAFILE file) {
+    std::vector<unsigned char> bytes(GetEnhMetaFileBits(file, 0, nullptr));
+    GetEnhMetaFileBits(file, static_cast<UINT>(bytes.size()), bytes.data());
+    return bytes;
 }
 
 class WritersWINTest : public testing::Test {
@@ -267,7 +274,7 @@ TEST_F(WritersWINTest, AMetafileWhoseCopyFindsNoMemoryIsAWantOfMemory) {
 
 TEST_F(WritersWINTest, TheClipboardGetsAnEnhancedMetafileAndABitmapInOneSession) {
     pzWriteClipboardWIN writer;
-    HENHMETAFILE picture = greenMetafile(30, 20);
+    HENHMETAFILE picture = greenMetafile(30, 20, L"pzDeviceGDIPlus_OLD");
     writer.writeEnhMetaFile(picture, true);   // opens the clipboard itself
     EXPECT_TRUE(writer.getIsOpen());
     Bitmap rendering(30, 20, PixelFormat32bppARGB);
@@ -277,7 +284,8 @@ TEST_F(WritersWINTest, TheClipboardGetsAnEnhancedMetafileAndABitmapInOneSession)
     writer.writeString(L"text is not put on the clipboard");
     writer.close();
     EXPECT_EQ(codeOf(writer), 0);
-    EXPECT_NE(GetEnhMetaFileBits(picture, 0, nullptr), 0u);   // the caller's metafile is untouched
+    const std::vector<unsigned char> source = bytesOf(picture); // the caller's metafile is untouched
+    EXPECT_FALSE(source.empty());
     DeleteEnhMetaFile(picture);
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_ENHMETAFILE));
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
@@ -287,6 +295,8 @@ TEST_F(WritersWINTest, TheClipboardGetsAnEnhancedMetafileAndABitmapInOneSession)
     EXPECT_EQ(GetEnhMetaFileHeader(static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE)), sizeof header, &header),
               sizeof header);
     EXPECT_EQ(header.rclBounds.right, 29);
+    // The clipboard's copy is the metafile itself, its description among its bytes.
+    EXPECT_EQ(bytesOf(static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE))), source);
     CloseClipboard();
 }
 
