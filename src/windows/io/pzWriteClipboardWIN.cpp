@@ -55,9 +55,10 @@ void pzWriteClipboardWIN::writeEnhMetaFile(HENHMETAFILE file, bool emptyFirst) {
     if (!getIsOpen())
         return;
     HENHMETAFILE copy = CopyEnhMetaFileW(file, nullptr);
+    const bool noMemory = copy == nullptr && GetLastError() == ERROR_NOT_ENOUGH_MEMORY; // before other calls
     if (emptyFirst)
         EmptyClipboard();
-    if (copy == nullptr && GetLastError() == ERROR_NOT_ENOUGH_MEMORY) {
+    if (noMemory) {
         failed(pzError::kOutOfMemory, L"writeEnhMetaFile", 2);
         return;
     }

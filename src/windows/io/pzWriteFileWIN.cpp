@@ -272,17 +272,16 @@ void pzWriteFileWIN::writeEnhMetaFile(bool fromContext, float width, float heigh
         return;
     }
     HENHMETAFILE copy = CopyEnhMetaFileW(recorded, name.c_str());
+    if (copy == nullptr)
+        metafileNotWritten(4, name); // before another call can set the last error
     DeleteEnhMetaFile(recorded);
-    if (copy == nullptr) {
-        metafileNotWritten(4, name);
-        return;
-    }
     DeleteEnhMetaFile(copy);
 }
 
 void pzWriteFileWIN::metafileNotWritten(int step, const std::wstring& name) {
+    const bool noMemory = GetLastError() == ERROR_NOT_ENOUGH_MEMORY; // the copy's, before closing
     close();
-    if (GetLastError() == ERROR_NOT_ENOUGH_MEMORY)
+    if (noMemory)
         setError(pzError::kOutOfMemory, at(L"writeEnhMetaFile", step));
     else
         setError(pzError::kFileWriteError, at(L"writeEnhMetaFile", step), name);
