@@ -57,8 +57,14 @@ bool pzErrorOwner::isError() const {
 }
 
 void pzErrorOwner::setError(const pzError* other) {
+    // None is what an owner whose error object could not be made answers: memory ran out there,
+    // and this owner reports it as well rather than dropping it.
+    if (other == nullptr) {
+        deleteError();
+        return;
+    }
     // Copying "no error" into an owner that has had none changes nothing: no object needed.
-    if (!mError && (other == nullptr || other->isBlank()))
+    if (!mError && other->isBlank())
         return;
     if (pzError* error = getOwnError())
         error->set(other);

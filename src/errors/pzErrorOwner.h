@@ -14,7 +14,8 @@ class pzError;
 // drawing itself. Until then getError() answers a shared object that reports no error and
 // is never written. An owner whose error object could not be made has none: isError() then
 // answers true so that its caller stops, getError() answers none, getErrorMessage() the
-// out-of-memory text and the setters do nothing.
+// out-of-memory text and the setters do nothing; copying that none into another owner
+// (setError(other.getError())) leaves it the same.
 class pzErrorOwner {
 public:
     pzErrorOwner() noexcept;        // makes no error object yet

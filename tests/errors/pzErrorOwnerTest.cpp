@@ -38,7 +38,6 @@ TEST(ErrorOwnerLazy, AnOwnerWithoutErrorsSharesOneBlankObjectThatReadsLikeANewOn
     // Resetting, or copying "no error" in, leaves it sharing.
     first.resetError();
     first.setError(second.getError());
-    first.setError(static_cast<const pzError*>(nullptr));
     EXPECT_EQ(first.getError(), &pzErrorOwner::getNoError());
 }
 
@@ -144,6 +143,23 @@ TEST(ErrorOwnerLazy, AnErrorObjectThatCannotBeMadeLeavesTheOwnerOutOfMemory) {
     EXPECT_TRUE(owner.isError());
     EXPECT_EQ(owner.getError(), nullptr);
     EXPECT_EQ(owner.getErrorMessage(kEnglish, L"01"), outOfMemory);
+}
+
+// An owner's error passed on to the one that called it (setError(part.getError())) keeps a want
+// of memory whose error object could not be made: the caller reports it, whatever it had before.
+TEST(ErrorOwnerLazy, ALostErrorPassedOnLeavesTheReceiverOutOfMemory) {
+    Owner part;
+    part.deleteError();
+    const std::wstring outOfMemory = pzErrorTexts::getOutOfMemory(kEnglish) + L"\n";
+    Owner fresh;
+    Owner failed;
+    failed.setError(pzError::kDivisionByZero);
+    for (Owner* receiver : {&fresh, &failed}) {
+        receiver->setError(part.getError());
+        EXPECT_TRUE(receiver->isError());
+        EXPECT_EQ(receiver->getError(), nullptr);
+        EXPECT_EQ(receiver->getErrorMessage(kEnglish, L"01"), outOfMemory);
+    }
 }
 
 } // namespace
