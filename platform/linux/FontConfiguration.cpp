@@ -1,12 +1,11 @@
 #include "linux/FontConfiguration.h"
 
+#include "linux/AddressSpace.h"
 #include "linux/FontAnswers.h"
 #include "linux/FontConfigurationStamp.h"
 #include "linux/Requests.h"
 
 #include <fontconfig/fontconfig.h>
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,16 +25,6 @@ constexpr std::chrono::seconds kDefaultRescanInterval{30};
 // address space runs out in the middle of a read; a stock configuration takes under a megabyte
 // to read, so a load that finds less than this free is refused as out of memory instead.
 constexpr std::size_t kConfigurationHeadroom = std::size_t{8} << 20;
-
-// Whether the process could map `bytes` more now: a mapping of no pages, given back at once,
-// counts against an address-space limit all the same.
-bool hasAddressSpaceFor(std::size_t bytes) {
-    void* probe = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (probe == MAP_FAILED)
-        return false;
-    munmap(probe, bytes);
-    return true;
-}
 
 struct FontState {
     std::mutex lock;
@@ -89,7 +78,7 @@ void loadAnswers(FontState& state) {
 void loadConfiguration(FontState& state) {
     if (state.config != nullptr)
         return;
-    if (hasAddressSpaceFor(kConfigurationHeadroom))
+    if (HasAddressSpaceFor(kConfigurationHeadroom))
         state.config = FcInitLoadConfigAndFonts(); // null where it found no memory for itself
     if (state.config == nullptr) {
         // What was to use it may draw on without it: the request is noted as out of memory too.

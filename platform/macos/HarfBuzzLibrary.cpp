@@ -3,6 +3,8 @@
 #include "linux/Requests.h"
 #include "macos/LazyLibrary.h"
 
+#include <cstddef>
+
 namespace {
 
 bool bindAll(void* library, HarfBuzzCalls& calls) {
@@ -22,11 +24,16 @@ bool bindAll(void* library, HarfBuzzCalls& calls) {
            quartzBind(library, "hb_shape", calls.shape);
 }
 
+// HarfBuzz brings GLib, whose library constructors end the process where one of their
+// allocations fails: it is loaded only with room to spare for its libraries (about 3 MiB of
+// mappings) and for their first allocations (tens of KiB, and the heap's growth by them).
+constexpr std::size_t kLoadHeadroom = std::size_t{4} << 20;
+
 } // namespace
 
 const HarfBuzzCalls* HarfBuzz() {
     bool outOfMemory = false;
-    const HarfBuzzCalls* calls = quartzLoadCalls(PZ_HARFBUZZ_LIBRARY, bindAll, &outOfMemory);
+    const HarfBuzzCalls* calls = quartzLoadCalls(PZ_HARFBUZZ_LIBRARY, bindAll, &outOfMemory, kLoadHeadroom);
     // The text's own error for a shaper it could not load is no answer where memory was wanted.
     if (outOfMemory)
         NoteRequestOutOfMemory();

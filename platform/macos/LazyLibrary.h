@@ -3,9 +3,12 @@
 // Libraries that only a few requests need are loaded by their shared-object name on first
 // use instead of with the plug-in: every library loaded with it costs each host process its
 // mapping, relocation and first-touch page faults, whether the request uses it or not.
+#include "linux/AddressSpace.h"
+
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstddef>
 #include <mutex>
 #include <string_view>
 
@@ -47,10 +50,12 @@ bool quartzBind(void* library, const char* name, Function& function) {
 // calls is missing. A library the process had no memory to map, or no descriptor to open, is no
 // missing library: it is tried again at the next asking, so that a plug-in kept loaded uses it
 // once memory or descriptors are back, and `outOfMemory`, when given, says whether memory was
-// wanted. One library per table of calls.
+// wanted. A library whose loading ends the process where an allocation fails (its constructors'
+// own) is given `headroom`: with less address space left than that it is not loaded, as for want
+// of memory. One library per table of calls.
 template <typename Calls>
 const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* library, Calls& calls),
-                             bool* outOfMemory = nullptr) {
+                             bool* outOfMemory = nullptr, std::size_t headroom = 0) {
     enum State { kNotYet, kLoaded, kMissing };
     static std::atomic<State> state{kNotYet};
     static std::mutex loading;
@@ -63,7 +68,9 @@ const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* li
         now = state.load(std::memory_order_relaxed);
         if (now == kNotYet) {
             QuartzLoadFailure failure = QuartzLoadFailure::kMissing;
-            void* library = quartzOpenLibrary(sharedObjectName, failure);
+            void* library = headroom == 0 || HasAddressSpaceFor(headroom)
+                                ? quartzOpenLibrary(sharedObjectName, failure)
+                                : (failure = QuartzLoadFailure::kOutOfMemory, nullptr);
             if (library == nullptr && failure != QuartzLoadFailure::kMissing) {
                 if (outOfMemory != nullptr)
                     *outOfMemory = failure == QuartzLoadFailure::kOutOfMemory;

@@ -898,6 +898,24 @@ INSTANTIATE_TEST_SUITE_P(Plugins, TextMemoryLadder, testing::Values("", "--windo
                              return std::string(*plugin.param == '\0' ? "Default" : "Windows");
                          });
 
+// A Gantt chart lays its dates out before it shapes their text, so that HarfBuzz, and the GLib it
+// brings, is loaded with little address space left; GLib's library constructors end the process
+// where one of their allocations fails. In steps finer than that band of limits (about 130 KiB
+// here), every step draws or answers out of memory: the chart's font answers are recalled from the
+// steps before, as in a host that has drawn text before, and a chart saved as PDF.
+class ShaperMemoryLadder : public OnReleaseHosts<testing::Test> {};
+
+TEST_F(ShaperMemoryLadder, EveryStepDrawsTheDatesOrAnswersOutOfMemoryNeverASignal) {
+    Request request{"OpenDrawing(400;300)\rGanttChart()\r"
+                    "ChartData(4/1/2010 8/1/2010;6/1/2010 15/1/2010;13/1/2010 22/1/2010)",
+                    "",
+                    {},
+                    {},
+                    {}};
+    addSave(request, "pdf");
+    climb("ladder-shaper", request, {22'000, 32});
+}
+
 // A request's first text loads the font configuration, and fontconfig's reader of it writes
 // through the null pointer where some of its allocations fail: loaded with every room from none
 // to 12 MiB above what the process holds, in steps of 8 KiB, it either loads or answers out of
