@@ -20,11 +20,11 @@ using Clock = std::chrono::steady_clock;
 // fontconfig's own rescan interval, for answers recalled without a configuration loaded.
 constexpr std::chrono::seconds kDefaultRescanInterval{30};
 
-// The address space left free before fontconfig reads its configuration. Its XML reader follows
-// some failed allocations with a write through the null pointer, which ends the host where its
-// address space runs out in the middle of a read; a stock configuration takes under a megabyte
-// to read, so a load that finds less than this free is refused as out of memory instead.
-constexpr std::size_t kConfigurationHeadroom = std::size_t{8} << 20;
+// The room left free before fontconfig reads its configuration. Its XML reader follows some
+// failed allocations with a write through the null pointer, which ends the host where its memory
+// runs out in the middle of a read; a stock configuration takes under a megabyte to read (its
+// data), so a load that finds less than this free is refused as out of memory instead.
+constexpr AddressSpaceRoom kConfigurationRoom{std::size_t{8} << 20, std::size_t{2} << 20};
 
 struct FontState {
     std::mutex lock;
@@ -78,7 +78,7 @@ void loadAnswers(FontState& state) {
 void loadConfiguration(FontState& state) {
     if (state.config != nullptr)
         return;
-    if (HasAddressSpaceFor(kConfigurationHeadroom))
+    if (HasRoomFor(kConfigurationRoom))
         state.config = FcInitLoadConfigAndFonts(); // null where it found no memory for itself
     if (state.config == nullptr) {
         // What was to use it may draw on without it: the request is noted as out of memory too.

@@ -26,14 +26,15 @@ bool bindAll(void* library, HarfBuzzCalls& calls) {
 
 // HarfBuzz brings GLib, whose library constructors end the process where one of their
 // allocations fails: it is loaded only with room to spare for its libraries (about 3 MiB of
-// mappings) and for their first allocations (tens of KiB, and the heap's growth by them).
-constexpr std::size_t kLoadHeadroom = std::size_t{4} << 20;
+// mappings, 20 KiB of them writable) and for their first allocations (tens of KiB, and the
+// heap's growth by them).
+constexpr AddressSpaceRoom kLoadRoom{std::size_t{4} << 20, std::size_t{1} << 20};
 
 } // namespace
 
 const HarfBuzzCalls* HarfBuzz() {
     bool outOfMemory = false;
-    const HarfBuzzCalls* calls = quartzLoadCalls(PZ_HARFBUZZ_LIBRARY, bindAll, &outOfMemory, kLoadHeadroom);
+    const HarfBuzzCalls* calls = quartzLoadCalls(PZ_HARFBUZZ_LIBRARY, bindAll, &outOfMemory, kLoadRoom);
     // The text's own error for a shaper it could not load is no answer where memory was wanted.
     if (outOfMemory)
         NoteRequestOutOfMemory();

@@ -8,7 +8,6 @@
 #include <dlfcn.h>
 
 #include <atomic>
-#include <cstddef>
 #include <mutex>
 #include <string_view>
 
@@ -51,11 +50,11 @@ bool quartzBind(void* library, const char* name, Function& function) {
 // missing library: it is tried again at the next asking, so that a plug-in kept loaded uses it
 // once memory or descriptors are back, and `outOfMemory`, when given, says whether memory was
 // wanted. A library whose loading ends the process where an allocation fails (its constructors'
-// own) is given `headroom`: with less address space left than that it is not loaded, as for want
-// of memory. One library per table of calls.
+// own) is given the room it needs: with less left it is not loaded, as for want of memory. One
+// library per table of calls.
 template <typename Calls>
 const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* library, Calls& calls),
-                             bool* outOfMemory = nullptr, std::size_t headroom = 0) {
+                             bool* outOfMemory = nullptr, AddressSpaceRoom room = {}) {
     enum State { kNotYet, kLoaded, kMissing };
     static std::atomic<State> state{kNotYet};
     static std::mutex loading;
@@ -68,9 +67,8 @@ const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* li
         now = state.load(std::memory_order_relaxed);
         if (now == kNotYet) {
             QuartzLoadFailure failure = QuartzLoadFailure::kMissing;
-            void* library = headroom == 0 || HasAddressSpaceFor(headroom)
-                                ? quartzOpenLibrary(sharedObjectName, failure)
-                                : (failure = QuartzLoadFailure::kOutOfMemory, nullptr);
+            void* library = HasRoomFor(room) ? quartzOpenLibrary(sharedObjectName, failure)
+                                             : (failure = QuartzLoadFailure::kOutOfMemory, nullptr);
             if (library == nullptr && failure != QuartzLoadFailure::kMissing) {
                 if (outOfMemory != nullptr)
                     *outOfMemory = failure == QuartzLoadFailure::kOutOfMemory;

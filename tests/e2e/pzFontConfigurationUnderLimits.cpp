@@ -1,8 +1,9 @@
-// The plug-in's font configuration loaded under an address-space limit a little above what the
-// process holds: a climb in steps of STEP KiB from no room at all to TOP KiB of room, each step a
-// child process of its own that sets its limit and loads the configuration.
+// The plug-in's font configuration loaded under a limit a little above what the process holds:
+// a climb in steps of STEP KiB from no room at all to TOP KiB of room, each step a child process
+// of its own that sets its limit and loads the configuration. The limit is on the address space
+// (as) or on data, the writable private memory (data).
 //
-//   pz_font_configuration_under_limits STEP TOP
+//   pz_font_configuration_under_limits as|data STEP TOP
 //
 // Prints one line a step, "KIB loaded", "KIB out-of-memory" (the load threw std::bad_alloc),
 // "KIB null" or "KIB signal N", where KIB is the room the limit left above the process. A
@@ -23,22 +24,29 @@
 
 namespace {
 
-// The process's address space, as the limit counts it.
-unsigned long long mappedKiB() {
+// A limit and the field of /proc/self/status that tells what the process holds of it.
+struct Limit {
+    int resource;
+    const char* field;
+};
+
+// What the process holds, as the limit counts it.
+unsigned long long heldKiB(const Limit& limit) {
     std::ifstream status("/proc/self/status");
+    const std::string field = limit.field;
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmSize:", 0) == 0)
-            return std::strtoull(line.c_str() + 7, nullptr, 10);
+        if (line.rfind(field, 0) == 0)
+            return std::strtoull(line.c_str() + field.size(), nullptr, 10);
     return 0;
 }
 
-[[noreturn]] void loadUnder(unsigned long long roomKiB) {
+[[noreturn]] void loadUnder(const Limit& kind, unsigned long long roomKiB) {
     // fontconfig tells of its failed allocations on standard error; the outcome is the exit code.
     if (std::freopen("/dev/null", "w", stderr) == nullptr)
         _exit(4);
-    const rlim_t limit = (mappedKiB() + roomKiB) * 1024;
+    const rlim_t limit = (heldKiB(kind) + roomKiB) * 1024;
     const rlimit both{limit, limit};
-    if (setrlimit(RLIMIT_AS, &both) != 0)
+    if (setrlimit(kind.resource, &both) != 0)
         _exit(4);
     try {
         _exit(FontConfiguration() != nullptr ? 0 : 2);
@@ -65,10 +73,14 @@ std::string outcomeOf(int status) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3)
+    if (argc != 4)
         return 2;
-    const unsigned long long step = std::strtoull(argv[1], nullptr, 10);
-    const unsigned long long top = std::strtoull(argv[2], nullptr, 10);
+    const std::string kind = argv[1];
+    if (kind != "as" && kind != "data")
+        return 2;
+    const Limit limit = kind == "as" ? Limit{RLIMIT_AS, "VmSize:"} : Limit{RLIMIT_DATA, "VmData:"};
+    const unsigned long long step = std::strtoull(argv[2], nullptr, 10);
+    const unsigned long long top = std::strtoull(argv[3], nullptr, 10);
     if (step == 0)
         return 2;
     for (unsigned long long room = 0; room <= top; room += step) {
@@ -77,7 +89,7 @@ int main(int argc, char** argv) {
         if (child < 0)
             return 1;
         if (child == 0)
-            loadUnder(room);
+            loadUnder(limit, room);
         int status = 0;
         if (waitpid(child, &status, 0) != child)
             return 1;

@@ -41,6 +41,7 @@ constexpr std::uint64_t kCeilingKiB = 600'000;
 struct Ladder {
     std::uint64_t floorKiB;
     std::uint64_t stepKiB;
+    const char* limit = "as"; // prlimit's name of the limit: the address space, or data
 };
 
 // Every output at once: the picture streams, and a file of each kind saved over a former one.
@@ -306,7 +307,9 @@ void climb(const std::string& stem, const Request& request, const Ladder& ladder
     for (std::uint64_t kib = ladder.floorKiB; kib <= kCeilingKiB && !drawn; kib += ladder.stepKiB) {
         SCOPED_TRACE(testing::Message() << "under " << kib << " KiB");
         // Each step's folder takes the place of the one before: a ladder keeps one request's files.
-        const Outcome limited = run(stem + "-limited", request, "prlimit --as=" + std::to_string(kib * 1024));
+        const Outcome limited =
+            run(stem + "-limited", request,
+                std::string("prlimit --") + ladder.limit + "=" + std::to_string(kib * 1024));
         if (!loaded && limited.exitCode == 2 && limited.err.find("cannot load the plug-in") != std::string::npos)
             continue;
         loaded = true;
@@ -899,10 +902,11 @@ INSTANTIATE_TEST_SUITE_P(Plugins, TextMemoryLadder, testing::Values("", "--windo
                          });
 
 // A Gantt chart lays its dates out before it shapes their text, so that HarfBuzz, and the GLib it
-// brings, is loaded with little address space left; GLib's library constructors end the process
-// where one of their allocations fails. In steps finer than that band of limits (about 130 KiB
-// here), every step draws or answers out of memory: the chart's font answers are recalled from the
-// steps before, as in a host that has drawn text before, and a chart saved as PDF.
+// brings, is loaded with little room left; GLib's library constructors end the process where one
+// of their allocations fails. In steps finer than that band of limits (about 130 KiB of address
+// space here), under a limit on the address space and one on data, every step draws or answers
+// out of memory: the chart's font answers are recalled from the steps before, as in a host that
+// has drawn text before, and a chart saved as PDF.
 class ShaperMemoryLadder : public OnReleaseHosts<testing::Test> {};
 
 TEST_F(ShaperMemoryLadder, EveryStepDrawsTheDatesOrAnswersOutOfMemoryNeverASignal) {
@@ -914,17 +918,20 @@ TEST_F(ShaperMemoryLadder, EveryStepDrawsTheDatesOrAnswersOutOfMemoryNeverASigna
                     {}};
     addSave(request, "pdf");
     climb("ladder-shaper", request, {22'000, 32});
+    climb("ladder-shaper-data", request, {1'000, 32, "data"});
 }
 
 // A request's first text loads the font configuration, and fontconfig's reader of it writes
 // through the null pointer where some of its allocations fail: loaded with every room from none
-// to 12 MiB above what the process holds, in steps of 8 KiB, it either loads or answers out of
+// to 12 MiB above what the process holds, in steps of 8 KiB, on the address space and on data
+// (the writable memory, which a limit of its own may bound), it either loads or answers out of
 // memory, and once it has loaded it loads under every larger limit.
-class FontConfigurationLadder : public OnReleaseHosts<testing::Test> {};
+class FontConfigurationLadder : public OnReleaseHosts<testing::TestWithParam<const char*>> {};
 
-TEST_F(FontConfigurationLadder, LoadsOrAnswersOutOfMemoryUnderEveryLimitNeverASignal) {
-    const pztest::RunResult climbed = pztest::run(privateFontCaches("configuration-fonts") +
-                                                  " '" PZ_FONT_CONFIGURATION_UNDER_LIMITS "' 8 12288");
+TEST_P(FontConfigurationLadder, LoadsOrAnswersOutOfMemoryUnderEveryLimitNeverASignal) {
+    const pztest::RunResult climbed =
+        pztest::run(privateFontCaches("configuration-fonts") + " '" + PZ_FONT_CONFIGURATION_UNDER_LIMITS +
+                    "' " + GetParam() + " 8 12288");
     ASSERT_TRUE(climbed.ok()) << climbed.output;
     std::istringstream lines(climbed.output);
     bool loaded = false;
@@ -937,5 +944,10 @@ TEST_F(FontConfigurationLadder, LoadsOrAnswersOutOfMemoryUnderEveryLimitNeverASi
     EXPECT_EQ(steps, 12288 / 8 + 1);
     EXPECT_TRUE(loaded) << "not loaded with 12 MiB of room";
 }
+
+INSTANTIATE_TEST_SUITE_P(Limits, FontConfigurationLadder, testing::Values("as", "data"),
+                         [](const testing::TestParamInfo<const char*>& limit) {
+                             return std::string(limit.param);
+                         });
 
 } // namespace
