@@ -67,8 +67,11 @@ const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* li
         now = state.load(std::memory_order_relaxed);
         if (now == kNotYet) {
             QuartzLoadFailure failure = QuartzLoadFailure::kMissing;
-            void* library = HasRoomFor(room) ? quartzOpenLibrary(sharedObjectName, failure)
-                                             : (failure = QuartzLoadFailure::kOutOfMemory, nullptr);
+            void* library = nullptr;
+            if (!HasRoomFor(room))
+                failure = QuartzLoadFailure::kOutOfMemory;
+            else
+                library = quartzOpenLibrary(sharedObjectName, failure);
             if (library == nullptr && failure != QuartzLoadFailure::kMissing) {
                 if (outOfMemory != nullptr)
                     *outOfMemory = failure == QuartzLoadFailure::kOutOfMemory;
