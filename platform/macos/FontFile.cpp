@@ -1,7 +1,9 @@
 #include "macos/FontFile.h"
 
+#include "linux/AddressSpace.h"
 #include "linux/OpenFilePool.h"
 #include "linux/ReadableFile.h"
+#include "linux/Requests.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -169,11 +171,42 @@ void ReleaseFontFileFace(void* reference) {
     delete static_cast<std::shared_ptr<FontFileFace>*>(reference);
 }
 
+namespace {
+
+// fontconfig names the object that holds a FreeType face ("ftface") outside its own table of
+// names, and keeps such a name from the first time the process looks it up, copied without a
+// check: a copy that memory ran out for is kept as none, and from then on every lookup of a name
+// outside the table ends the process, the host's own included. That first lookup is made only with
+// room to spare for its two small allocations; the process looks the name up again as often as it
+// likes, allocating nothing.
+constexpr AddressSpaceRoom kFirstFaceObjectLookupRoom{std::size_t{1} << 20, std::size_t{256} << 10};
+bool gFaceObjectLookedUp = false;
+
+// The match with the file's face as its FreeType face, for cairo; null where memory ran out.
+FcPattern* drawnPattern(FcPattern* match, FT_Face face) {
+    if (!gFaceObjectLookedUp && !HasRoomFor(kFirstFaceObjectLookupRoom))
+        return nullptr;
+    FcPattern* drawn = FcPatternDuplicate(match);
+    if (drawn == nullptr)
+        return nullptr;
+    FcPatternDel(drawn, FC_FT_FACE);
+    gFaceObjectLookedUp = true;
+    if (!FcPatternAddFTFace(drawn, FC_FT_FACE, face)) {
+        FcPatternDestroy(drawn);
+        return nullptr;
+    }
+    return drawn;
+}
+
+} // namespace
+
 cairo_font_face_t* CairoFontFaceOf(FcPattern* match, const std::shared_ptr<FontFileFace>& file) {
     static const cairo_user_data_key_t kFileKey{};
-    FcPattern* drawn = FcPatternDuplicate(match);
-    FcPatternDel(drawn, FC_FT_FACE);
-    FcPatternAddFTFace(drawn, FC_FT_FACE, file->face());
+    FcPattern* drawn = drawnPattern(match, file->face());
+    if (drawn == nullptr) {
+        NoteRequestOutOfMemory();
+        return nullptr;
+    }
     cairo_font_face_t* made = cairo_ft_font_face_create_for_pattern(drawn);
     FcPatternDestroy(drawn);
     void* reference = RetainFontFileFace(file);

@@ -145,7 +145,8 @@ void ReleaseFontFileFace(void* reference);
 // cairo's face of a fontconfig match (not destroyed), drawn from the face of the match's file
 // (cairo would otherwise open the file by its name when it first draws) with the options the
 // match states: hinting, antialiasing, emboldening. cairo holds the file's face as long as its
-// own face lives, which may be longer than the caller's. Null when cairo cannot hold it.
+// own face lives, which may be longer than the caller's. Null when cairo cannot hold it, or memory
+// ran out making it (the request then answers out of memory).
 cairo_font_face_t* CairoFontFaceOf(FcPattern* match, const std::shared_ptr<FontFileFace>& file);
 
 // How many faces each text stand-in keeps between requests. A kept face holds what FreeType and

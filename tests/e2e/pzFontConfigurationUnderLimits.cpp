@@ -10,15 +10,13 @@
 // limit cannot be set under the address checker, which reserves terabytes: the sanitized build
 // has no use for this program.
 #include "linux/FontConfiguration.h"
+#include "pzForkedSteps.h"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <new>
 #include <string>
 
@@ -30,21 +28,11 @@ struct Limit {
     const char* field;
 };
 
-// What the process holds, as the limit counts it.
-unsigned long long heldKiB(const Limit& limit) {
-    std::ifstream status("/proc/self/status");
-    const std::string field = limit.field;
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0)
-            return std::strtoull(line.c_str() + field.size(), nullptr, 10);
-    return 0;
-}
-
 [[noreturn]] void loadUnder(const Limit& kind, unsigned long long roomKiB) {
     // fontconfig tells of its failed allocations on standard error; the outcome is the exit code.
     if (std::freopen("/dev/null", "w", stderr) == nullptr)
         _exit(4);
-    const rlim_t limit = (heldKiB(kind) + roomKiB) * 1024;
+    const rlim_t limit = (pzsteps::heldKiB(kind.field) + roomKiB) * 1024;
     const rlimit both{limit, limit};
     if (setrlimit(kind.resource, &both) != 0)
         _exit(4);
@@ -52,21 +40,6 @@ unsigned long long heldKiB(const Limit& limit) {
         _exit(FontConfiguration() != nullptr ? 0 : 2);
     } catch (const std::bad_alloc&) {
         _exit(3);
-    }
-}
-
-std::string outcomeOf(int status) {
-    if (WIFSIGNALED(status))
-        return "signal " + std::to_string(WTERMSIG(status));
-    switch (WEXITSTATUS(status)) {
-    case 0:
-        return "loaded";
-    case 2:
-        return "null";
-    case 3:
-        return "out-of-memory";
-    default:
-        return "exit " + std::to_string(WEXITSTATUS(status));
     }
 }
 
@@ -83,17 +56,6 @@ int main(int argc, char** argv) {
     const unsigned long long top = std::strtoull(argv[3], nullptr, 10);
     if (step == 0)
         return 2;
-    for (unsigned long long room = 0; room <= top; room += step) {
-        std::cout.flush();
-        const pid_t child = fork();
-        if (child < 0)
-            return 1;
-        if (child == 0)
-            loadUnder(limit, room);
-        int status = 0;
-        if (waitpid(child, &status, 0) != child)
-            return 1;
-        std::cout << room << ' ' << outcomeOf(status) << '\n';
-    }
-    return 0;
+    return pzsteps::climb(0, top, step, {{0, "loaded"}, {2, "null"}, {3, "out-of-memory"}},
+                          [&limit](unsigned long long room) { loadUnder(limit, room); });
 }

@@ -45,6 +45,9 @@ struct Ladder {
 };
 
 // Every output at once: the picture streams, and a file of each kind saved over a former one.
+// A font every machine that runs the tests has (scripts/setup installs it).
+const char* const kLadderFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
 const char* const kSavedFiles[] = {"saved.png", "saved.jpg", "saved.pdf", "saved.svg"};
 const char* const kSaves = "\rSaveAsPNGFile(\"saved.png\";replace)\rSaveAsJPGFile(\"saved.jpg\";replace)"
                            "\rSaveAsPDFFile(\"saved.pdf\";replace)\rSaveAsSVGFile(\"saved.svg\";replace)";
@@ -521,7 +524,7 @@ std::string inlineImage() {
 // glyph of that number, the ToUnicode map back to its character. A code of three bytes makes the
 // renderer's map of codes to text as long as the code's value (some 60 MB).
 std::string cidFontPage() {
-    const std::string font = pztest::readText("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    const std::string font = pztest::readText(kLadderFont);
     struct Character {
         const char* utf8;
         const char* utf16;
@@ -948,6 +951,32 @@ TEST_P(FontConfigurationLadder, LoadsOrAnswersOutOfMemoryUnderEveryLimitNeverASi
 INSTANTIATE_TEST_SUITE_P(Limits, FontConfigurationLadder, testing::Values("as", "data"),
                          [](const testing::TestParamInfo<const char*>& limit) {
                              return std::string(limit.param);
+                         });
+
+// cairo's face of a font is made from a copy of fontconfig's match holding the FreeType face, and
+// the process's first lookup of that object's name is kept by fontconfig for the process, a copy
+// of the name that memory ran out for as none, which ends the process at the next lookup. Made
+// where the heap is full but for a few blocks given back, as many as move its want of memory
+// through every allocation of the making, then again with memory back, both as the process's first
+// face and after one: never a signal, and the face made once memory is back.
+class FontFaceOnExhaustedMemory : public OnReleaseHosts<testing::TestWithParam<const char*>> {};
+
+TEST_P(FontFaceOnExhaustedMemory, IsMadeOrRefusedNeverASignalAndMadeOnceMemoryIsBack) {
+    const pztest::RunResult steps = pztest::run(std::string("'") + PZ_FONT_FACE_ON_EXHAUSTED_MEMORY + "' '" +
+                                                kLadderFont + "' " + GetParam() + " 100");
+    ASSERT_TRUE(steps.ok()) << steps.output;
+    std::istringstream lines(steps.output);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        const std::string outcome = line.substr(line.find(' ') + 1);
+        EXPECT_TRUE(outcome == "made" || outcome == "refused") << line;
+    }
+    EXPECT_EQ(count, 101);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FontFaceOnExhaustedMemory, testing::Values("first", "again"),
+                         [](const testing::TestParamInfo<const char*>& when) {
+                             return std::string(when.param);
                          });
 
 } // namespace
