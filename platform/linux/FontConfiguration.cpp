@@ -26,6 +26,11 @@ constexpr std::chrono::seconds kDefaultRescanInterval{30};
 // data), so a load that finds less than this free is refused as out of memory instead.
 constexpr AddressSpaceRoom kConfigurationRoom{std::size_t{8} << 20, std::size_t{2} << 20};
 
+// The room left free before each question asked of fontconfig (a match, a list): its matching
+// and substitutions follow some failed allocations of their own with reads through the null
+// pointer. A match takes far less than this; a list of every font grows with the machine's fonts.
+constexpr AddressSpaceRoom kQuestionRoom{std::size_t{1} << 20, std::size_t{256} << 10};
+
 struct FontState {
     std::mutex lock;
     FcConfig* config = nullptr;              // the plug-in's reference to its configuration
@@ -134,6 +139,10 @@ FcConfig* FontConfiguration() {
     FontState& state = fontState();
     const std::lock_guard<std::mutex> lock(state.lock);
     loadConfiguration(state);
+    if (!HasRoomFor(kQuestionRoom)) {
+        NoteRequestOutOfMemory();
+        throw std::bad_alloc();
+    }
     return state.config;
 }
 

@@ -12,10 +12,11 @@
 typedef struct _FcConfig FcConfig;   // NOLINT(bugprone-reserved-identifier): as fontconfig declares it
 
 // The configuration as it stands, loaded at its first use (dozens of files and every font
-// folder's cache: several milliseconds, which the answers below spare most requests). Throws
-// std::bad_alloc where memory runs out before it is loaded, never answering null: fontconfig's
-// routines given none load a configuration of their own. Valid until the next
-// UpdateFontConfiguration.
+// folder's cache: several milliseconds, which the answers below spare most requests), for a
+// question to fontconfig. Throws std::bad_alloc where memory runs out before it is loaded, or
+// where too little is left for the question (fontconfig ends the process where some of its
+// allocations fail), never answering null: fontconfig's routines given none load a configuration
+// of their own. Valid until the next UpdateFontConfiguration.
 FcConfig* FontConfiguration();
 
 // When UpdateFontConfiguration looks at the fonts. A look is a system call for each configuration

@@ -953,17 +953,20 @@ INSTANTIATE_TEST_SUITE_P(Limits, FontConfigurationLadder, testing::Values("as", 
                              return std::string(limit.param);
                          });
 
-// cairo's face of a font is made from a copy of fontconfig's match holding the FreeType face, and
-// the process's first lookup of that object's name is kept by fontconfig for the process, a copy
-// of the name that memory ran out for as none, which ends the process at the next lookup. Made
-// where the heap is full but for a few blocks given back, as many as move its want of memory
-// through every allocation of the making, then again with memory back, both as the process's first
-// face and after one: never a signal, and the face made once memory is back.
+// fontconfig ends the process where some of its own allocations fail: its matching and
+// substitutions read through the null pointer, and the name of the object that holds a FreeType
+// face, which cairo's face of a font is made with, is kept from the process's first lookup, a copy
+// that memory ran out for as none, which ends the process at the next lookup. A face made where
+// the heap is full but for a few blocks given back, as many as move its want of memory through
+// every allocation of the making, then again with memory back: as the process's first face, after
+// one, and from the family's name as a request's text makes it. Never a signal, and the face made
+// once memory is back (a family not taken for missing because memory ran out).
 class FontFaceOnExhaustedMemory : public OnReleaseHosts<testing::TestWithParam<const char*>> {};
 
 TEST_P(FontFaceOnExhaustedMemory, IsMadeOrRefusedNeverASignalAndMadeOnceMemoryIsBack) {
-    const pztest::RunResult steps = pztest::run(std::string("'") + PZ_FONT_FACE_ON_EXHAUSTED_MEMORY + "' '" +
-                                                kLadderFont + "' " + GetParam() + " 100");
+    const pztest::RunResult steps =
+        pztest::run(privateFontCaches("exhausted-fonts") + " '" + PZ_FONT_FACE_ON_EXHAUSTED_MEMORY + "' '" +
+                    kLadderFont + "' 'DejaVu Sans' " + GetParam() + " 100");
     ASSERT_TRUE(steps.ok()) << steps.output;
     std::istringstream lines(steps.output);
     int count = 0;
@@ -974,7 +977,7 @@ TEST_P(FontFaceOnExhaustedMemory, IsMadeOrRefusedNeverASignalAndMadeOnceMemoryIs
     EXPECT_EQ(count, 101);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, FontFaceOnExhaustedMemory, testing::Values("first", "again"),
+INSTANTIATE_TEST_SUITE_P(Faces, FontFaceOnExhaustedMemory, testing::Values("first", "again", "match"),
                          [](const testing::TestParamInfo<const char*>& when) {
                              return std::string(when.param);
                          });
