@@ -146,6 +146,31 @@ FcConfig* FontConfiguration() {
     return state.config;
 }
 
+void FontListDeleter::operator()(FcFontSet* fonts) const {
+    FcFontSetDestroy(fonts);
+}
+
+FontList ListInstalledFonts(const std::string& family, std::initializer_list<const char*> objects) {
+    FcConfig* const config = FontConfiguration();
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* named = FcObjectSetCreate();
+    bool made = pattern != nullptr && named != nullptr &&
+                (family.empty() ||
+                 FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str())));
+    for (const char* object : objects)
+        made = made && FcObjectSetAdd(named, object);
+    FontList fonts(made ? FcFontList(config, pattern, named) : nullptr);
+    if (named != nullptr)
+        FcObjectSetDestroy(named);
+    if (pattern != nullptr)
+        FcPatternDestroy(pattern);
+    if (fonts == nullptr) {
+        NoteRequestOutOfMemory();
+        throw std::bad_alloc();
+    }
+    return fonts;
+}
+
 std::uint64_t UpdateFontConfiguration(FontLook when) {
     FontState& state = fontState();
     const std::lock_guard<std::mutex> lock(state.lock);

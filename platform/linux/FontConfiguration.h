@@ -6,10 +6,13 @@
 // UpdateFontConfiguration, which frees the one before. Nobody keeps it past the call it was taken
 // for. One request runs at a time.
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
 typedef struct _FcConfig FcConfig;   // NOLINT(bugprone-reserved-identifier): as fontconfig declares it
+typedef struct _FcFontSet FcFontSet; // NOLINT(bugprone-reserved-identifier): as fontconfig declares it
 
 // The configuration as it stands, loaded at its first use (dozens of files and every font
 // folder's cache: several milliseconds, which the answers below spare most requests), for a
@@ -18,6 +21,18 @@ typedef struct _FcConfig FcConfig;   // NOLINT(bugprone-reserved-identifier): as
 // allocations fail), never answering null: fontconfig's routines given none load a configuration
 // of their own. Valid until the next UpdateFontConfiguration.
 FcConfig* FontConfiguration();
+
+struct FontListDeleter {
+    void operator()(FcFontSet* fonts) const;
+};
+using FontList = std::unique_ptr<FcFontSet, FontListDeleter>;
+
+// The installed fonts of the family (every font where it is empty), each with the values of the
+// objects named (FC_FAMILY ...), as fontconfig lists them under FontConfiguration. Where memory
+// runs out on the way fontconfig answers no list at all, never an empty one: that throws
+// std::bad_alloc, the request noted out of memory, so that it is never taken for fonts the machine
+// lacks.
+FontList ListInstalledFonts(const std::string& family, std::initializer_list<const char*> objects);
 
 // When UpdateFontConfiguration looks at the fonts. A look is a system call for each configuration
 // file and font folder, of which a machine may have thousands: it is made at most once a request,

@@ -77,18 +77,10 @@ std::optional<std::string> familyOfFont(FcPattern* font, const std::string& name
 
 // The family's name as fontconfig lists it; nothing when no installed font has that family.
 std::optional<std::string> listedFamily(const std::string& name) {
-    FcConfig* const config = FontConfiguration();
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* found = FcFontList(config, pattern, objects);
+    const FontList found = ListInstalledFonts(name, {FC_FAMILY});
     std::optional<std::string> canonical;
-    for (int i = 0; found != nullptr && i < found->nfont && !canonical; ++i)
+    for (int i = 0; i < found->nfont && !canonical; ++i)
         canonical = familyOfFont(found->fonts[i], name);
-    if (found != nullptr)
-        FcFontSetDestroy(found);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
     return canonical;
 }
 
@@ -342,11 +334,8 @@ std::vector<std::string> GetFontStandInFontFolders() {
 
 std::vector<FontStandInFace> GetFontStandInInstalledFaces() {
     std::vector<FontStandInFace> faces;
-    FcConfig* const config = FontConfiguration();
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, nullptr);
-    FcFontSet* found = FcFontList(config, pattern, objects);
-    for (int i = 0; found != nullptr && i < found->nfont; ++i) {
+    const FontList found = ListInstalledFonts("", {FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX});
+    for (int i = 0; i < found->nfont; ++i) {
         FcChar8* family = nullptr;
         FcChar8* style = nullptr;
         FcChar8* file = nullptr;
@@ -363,10 +352,6 @@ std::vector<FontStandInFace> GetFontStandInInstalledFaces() {
             face.index = index;
         faces.push_back(face);
     }
-    if (found != nullptr)
-        FcFontSetDestroy(found);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
     std::sort(faces.begin(), faces.end(), [](const FontStandInFace& a, const FontStandInFace& b) {
         return a.family != b.family ? a.family < b.family : a.style < b.style;
     });

@@ -37,13 +37,9 @@ std::string lower(std::string text) {
 
 // The installed family of that name (any case), as fontconfig spells it; empty if none.
 std::string listedFamily(const std::string& wanted) {
-    FcConfig* const config = FontConfiguration();
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* set = FcFontList(config, pattern, objects);
+    const FontList set = ListInstalledFonts(wanted, {FC_FAMILY});
     std::string found;
-    for (int i = 0; set && i < set->nfont && found.empty(); ++i) {
+    for (int i = 0; i < set->nfont && found.empty(); ++i) {
         FcChar8* name = nullptr;
         for (int k = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, k, &name) == FcResultMatch; ++k)
             if (lower(reinterpret_cast<const char*>(name)) == lower(wanted)) {
@@ -51,10 +47,6 @@ std::string listedFamily(const std::string& wanted) {
                 break;
             }
     }
-    if (set)
-        FcFontSetDestroy(set);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
     return found;
 }
 
@@ -233,20 +225,13 @@ INT InstalledFontCollection::GetFamilyCount() const {
 Status InstalledFontCollection::GetFamilies(INT wanted, FontFamily* families, INT* found) const {
     if (!found)
         return InvalidParameter;
-    FcConfig* const config = FontConfiguration();
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* set = FcFontList(config, pattern, objects);
+    const FontList set = ListInstalledFonts("", {FC_FAMILY});
     std::set<std::string> names;
-    for (int i = 0; set && i < set->nfont; ++i) {
+    for (int i = 0; i < set->nfont; ++i) {
         FcChar8* name = nullptr;
         if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch)
             names.insert(reinterpret_cast<const char*>(name));
     }
-    if (set)
-        FcFontSetDestroy(set);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
     INT n = 0;
     for (const std::string& name : names) {
         if (families && n < wanted) {

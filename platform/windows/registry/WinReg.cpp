@@ -56,12 +56,9 @@ std::string registrationName(const std::string& family, const std::string& style
 
 std::vector<winreg::host::Value> installedFonts() {
     std::vector<winreg::host::Value> values;
-    FcConfig* const config = FontConfiguration();
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_FONTFORMAT, nullptr);
-    FcFontSet* fonts = FcFontList(config, pattern, objects);
+    const FontList fonts = ListInstalledFonts("", {FC_FAMILY, FC_STYLE, FC_FILE, FC_FONTFORMAT});
     const std::string folder = winreg::host::FontsFolder();
-    for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+    for (int i = 0; i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
         std::string file = firstString(font, FC_FILE);
         if (!folder.empty() && file.rfind(folder, 0) == 0)
@@ -70,10 +67,6 @@ std::vector<winreg::host::Value> installedFonts() {
             registrationName(firstString(font, FC_FAMILY), firstString(font, FC_STYLE), firstString(font, FC_FONTFORMAT));
         values.push_back(winreg::host::StringValue(utf16(name), utf16(file)));
     }
-    if (fonts)
-        FcFontSetDestroy(fonts);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
     std::sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return values;
 }
