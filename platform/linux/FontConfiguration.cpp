@@ -29,6 +29,9 @@ constexpr AddressSpaceRoom kConfigurationRoom{std::size_t{8} << 20, std::size_t{
 // The room left free before each question asked of fontconfig (a match, a list): its matching
 // and substitutions follow some failed allocations of their own with reads through the null
 // pointer. A match takes far less than this; a list of every font grows with the machine's fonts.
+// Probed only where memory is bounded (looked at once a request): a probe costs tens of
+// microseconds, and a request that cycles through more families than the faces kept asks once a
+// text.
 constexpr AddressSpaceRoom kQuestionRoom{std::size_t{1} << 20, std::size_t{256} << 10};
 
 struct FontState {
@@ -48,6 +51,8 @@ struct FontState {
     // The configuration was loaded only to stamp the font list that a helper follows: the stamp
     // goes to the answers' file, so that the next process recalls it rather than loading it again.
     bool stampUnsaved = false;
+    std::optional<std::uint64_t> boundsRequest; // the request MemoryIsBounded was last asked in
+    bool memoryBounded = true;
 };
 
 // Never destroyed: a host may shut the library down from its own static destructors.
@@ -99,6 +104,16 @@ void loadConfiguration(FontState& state) {
     noteLook(state);
 }
 
+// Whether a question finds the room it may take: always where memory is not bounded, else where a
+// probe finds it.
+bool hasQuestionRoom(FontState& state) {
+    if (state.boundsRequest != RequestNumber()) {
+        state.boundsRequest = RequestNumber();
+        state.memoryBounded = MemoryIsBounded();
+    }
+    return !state.memoryBounded || HasRoomFor(kQuestionRoom);
+}
+
 Clock::duration rescanInterval(const FontState& state) {
     if (state.config == nullptr)
         return kDefaultRescanInterval;
@@ -139,7 +154,7 @@ FcConfig* FontConfiguration() {
     FontState& state = fontState();
     const std::lock_guard<std::mutex> lock(state.lock);
     loadConfiguration(state);
-    if (!HasRoomFor(kQuestionRoom)) {
+    if (!hasQuestionRoom(state)) {
         NoteRequestOutOfMemory();
         throw std::bad_alloc();
     }

@@ -14,6 +14,7 @@
 // the second made), "FREED lost" (the second null too) or "FREED signal N". The address checker
 // has an allocator of its own: the sanitized build has no use for this program.
 #include "linux/FontConfiguration.h"
+#include "linux/Requests.h"
 #include "macos/FontFaces.h"
 #include "macos/FontFile.h"
 #include "pzForkedSteps.h"
@@ -108,6 +109,7 @@ std::function<bool()> faceMaker(const std::string& mode, const char* font, const
     const rlimit held{pzsteps::heldKiB("VmData:") * 1024, former.rlim_max};
     if (setrlimit(RLIMIT_DATA, &held) != 0)
         _exit(4);
+    StartRequest(); // under the limit, as a host's request would be
     heap.fill();
     heap.giveBack(freed);
     const bool first = make();
