@@ -35,7 +35,7 @@ inline bool HasRoomFor(AddressSpaceRoom room) {
 // Whether an allocation can fail short of the machine's memory: the process has a limit on its
 // address space or its data, or the kernel refuses what it could not back (strict overcommit).
 // Without any, the kernel grants every small allocation and ends a process only when the machine
-// runs out, so a probe of room finds it every time. Three system calls and a file read.
+// runs out, so a probe of room finds it every time. Two system calls and a read of a small file.
 inline bool MemoryIsBounded() {
     for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
         rlimit limit{};

@@ -29,7 +29,7 @@ constexpr AddressSpaceRoom kConfigurationRoom{std::size_t{8} << 20, std::size_t{
 // The room left free before each question asked of fontconfig (a match, a list): its matching
 // and substitutions follow some failed allocations of their own with reads through the null
 // pointer. A match takes far less than this; a list of every font grows with the machine's fonts.
-// Probed only where memory is bounded (looked at once a request): a probe costs tens of
+// Probed only where memory is bounded (looked at once a request): a probe costs ten to twenty
 // microseconds, and a request that cycles through more families than the faces kept asks once a
 // text.
 constexpr AddressSpaceRoom kQuestionRoom{std::size_t{1} << 20, std::size_t{256} << 10};
