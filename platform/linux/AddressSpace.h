@@ -1,12 +1,8 @@
 #pragma once
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstddef>
-#include <initializer_list>
 
 // Room the process could still map: `addressSpace` bytes of any kind, of which `data` bytes it may
 // write. A mapping of no pages, given back at once, counts against the limits all the same: a
@@ -36,18 +32,4 @@ inline bool HasRoomFor(AddressSpaceRoom room) {
 // address space or its data, or the kernel refuses what it could not back (strict overcommit).
 // Without any, the kernel grants every small allocation and ends a process only when the machine
 // runs out, so a probe of room finds it every time. Two system calls and a read of a small file.
-inline bool MemoryIsBounded() {
-    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
-        rlimit limit{};
-        if (getrlimit(resource, &limit) != 0 || limit.rlim_cur != RLIM_INFINITY)
-            return true;
-    }
-    char mode = '2';
-    const int policy = open("/proc/sys/vm/overcommit_memory", O_RDONLY | O_CLOEXEC);
-    if (policy >= 0) {
-        if (read(policy, &mode, 1) != 1)
-            mode = '2';
-        close(policy);
-    }
-    return mode == '2';
-}
+bool MemoryIsBounded();

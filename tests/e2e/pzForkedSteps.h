@@ -32,8 +32,8 @@ inline std::string outcomeOf(int status, const std::map<int, std::string>& names
 }
 
 // Runs step(n) in a child of its own for n from `first` to `last` by `by`, printing "n OUTCOME";
-// step ends its process with its exit code (4 where it returns). 1 where a child could not be started or
-// waited for.
+// step ends its process with its exit code (4 where it returns). 1 where a child could not be
+// started or waited for.
 template <typename Step>
 int climb(unsigned long long first, unsigned long long last, unsigned long long by,
           const std::map<int, std::string>& names, Step step) {
