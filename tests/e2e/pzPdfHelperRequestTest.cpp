@@ -4,9 +4,10 @@
 // host does with SIGCHLD and leaves no zombie, and ends with the host, however the host ends. A
 // helper killed while it draws (as the kernel's out-of-memory killer kills) answers "Out of
 // memory.", and the kept plug-in's next request draws as a fresh host; a helper that is not there
-// answers "Unknown file format.", and the next request starts it once it is. A kept helper follows
-// the fonts as the plug-in does: a font the page names, installed later, is drawn as a fresh host
-// draws it once the font list's rescan interval has passed.
+// answers "Unknown file format.", and the next request starts it once it is; so does a helper the
+// kernel gives no process descriptor of, which is ended at once. A kept helper follows the fonts
+// as the plug-in does: a font the page names, installed later, is drawn as a fresh host draws it
+// once the font list's rescan interval has passed.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -19,6 +20,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -224,6 +226,28 @@ TEST(PdfHelperRequest, AMissingHelperAnswersUnknownFormatAndTheNextRequestStarts
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(errorOf(kept, 1), "Unknown file format.");
     EXPECT_EQ(pztest::readText(kept / "answer-2.pngf"), freshSmallPicture(s));
+}
+
+// A kernel that gives the plug-in no descriptor of its helper's process (ENOSYS before Linux 5.3,
+// EPERM from a container's filter) leaves it no way to reap the helper by its own id whatever the
+// host does with SIGCHLD: the picture answers as where the helper cannot start, at every request,
+// and the helper started for it is ended and reaped at once.
+TEST(PdfHelperRequest,
+     WhereTheKernelRefusesTheHelpersProcessDescriptorAPictureAnswersUnknownFormatAndNoHelperIsLeft) {
+    const Scripts s = scripts("pdf_helper_no_process_descriptor");
+    for (const int error : {ENOSYS, EPERM}) {
+        SCOPED_TRACE(error);
+        const fs::path kept = runFolder(s, "refused-" + std::to_string(error));
+        const std::string helpers = pztest::shellQuote((kept / "helpers.txt").string());
+        const pze2e::StepsRun run = pze2e::runLoadedSteps(
+            PZ_PLUGIN_LIBRARY, kept,
+            {s.small, s.small, std::string("run=pgrep -c -P $PPID -x kestrum-pdf > ") + helpers + " || true"},
+            "", std::string(PZ_REFUSED_SYSTEM_CALL) + " pidfd_open " + std::to_string(error));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(errorOf(kept, 1), "Unknown file format.");
+        EXPECT_EQ(errorOf(kept, 2), "Unknown file format.");
+        EXPECT_EQ(pztest::readText(kept / "helpers.txt"), "0\n");
+    }
 }
 
 // The host killed while its helper draws (SIGKILL: nothing of the host's runs after it): the helper
