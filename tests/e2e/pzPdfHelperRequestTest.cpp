@@ -234,6 +234,9 @@ TEST(PdfHelperRequest, AMissingHelperAnswersUnknownFormatAndTheNextRequestStarts
 // and the helper started for it is ended and reaped at once.
 TEST(PdfHelperRequest,
      WhereTheKernelRefusesTheHelpersProcessDescriptorAPictureAnswersUnknownFormatAndNoHelperIsLeft) {
+    const std::string refusing = std::string(PZ_REFUSED_SYSTEM_CALL) + " pidfd_open ";
+    if (!pztest::run(refusing + std::to_string(ENOSYS) + " /bin/true").ok())
+        GTEST_SKIP() << "this machine lets no process filter its own system calls";
     const Scripts s = scripts("pdf_helper_no_process_descriptor");
     for (const int error : {ENOSYS, EPERM}) {
         SCOPED_TRACE(error);
@@ -242,7 +245,7 @@ TEST(PdfHelperRequest,
         const pze2e::StepsRun run = pze2e::runLoadedSteps(
             PZ_PLUGIN_LIBRARY, kept,
             {s.small, s.small, std::string("run=pgrep -c -P $PPID -x kestrum-pdf > ") + helpers + " || true"},
-            "", std::string(PZ_REFUSED_SYSTEM_CALL) + " pidfd_open " + std::to_string(error));
+            "", refusing + std::to_string(error));
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(errorOf(kept, 1), "Unknown file format.");
         EXPECT_EQ(errorOf(kept, 2), "Unknown file format.");
