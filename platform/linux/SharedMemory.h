@@ -2,6 +2,7 @@
 
 #include "linux/Descriptor.h"
 
+#include <cerrno>
 #include <cstddef>
 
 // Memory shared with another process through a descriptor of its own (memfd): made here and
@@ -37,6 +38,11 @@ public:
     std::size_t size() const { return mSize; }
     // The block's descriptor, to send; -1 where there is none.
     int descriptor() const { return mDescriptor.get(); }
+
+    // Whether an error of making, writing or mapping a block is a want of memory: ENOMEM, or
+    // ENOSPC where strict accounting refuses a block its pages. Any other (no descriptor left,
+    // a call refused) is not, and is not to be answered as one.
+    static bool isWantOfMemory(int error) { return error == ENOMEM || error == ENOSPC; }
 
 private:
     void unmap();

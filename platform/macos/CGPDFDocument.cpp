@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -93,9 +94,16 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size, bool& outOfMem
     // The block is written through its descriptor, never mapped here: only the helper reads it, and
     // the host keeps the room of no second copy of a document it already holds.
     std::unique_ptr<CGPDFDocument> document(new (std::nothrow) CGPDFDocument);
-    if (document == nullptr || document->bytes.createUnmapped(size) != 0 ||
-        document->bytes.write(0, bytes, size) != 0) {
+    if (document == nullptr) {
         outOfMemory = true;
+        return nullptr;
+    }
+    int error = document->bytes.createUnmapped(size);
+    if (error == 0)
+        error = document->bytes.write(0, bytes, size);
+    if (error != 0) {
+        // Without a descriptor for the block the helper is out of reach, as where it cannot start.
+        outOfMemory = SharedMemory::isWantOfMemory(error);
         return nullptr;
     }
     document->number = ++gLastDocument;
@@ -106,8 +114,8 @@ CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size, bool& outOfMem
 }
 
 // The clip in force, clip by clip as it was applied, in a block for the helper; how many clips it
-// holds. False where a clip could not be kept or the block found no memory.
-bool clipsBlock(const std::shared_ptr<const QuartzClip>& last, SharedMemory& block, std::uint32_t& count) {
+// holds. 0, or the errno value: ENOMEM where a clip could not be kept, the block's own otherwise.
+int clipsBlock(const std::shared_ptr<const QuartzClip>& last, SharedMemory& block, std::uint32_t& count) {
     std::vector<const QuartzClip*> clips;
     for (const QuartzClip* clip = last.get(); clip != nullptr; clip = clip->before.get())
         clips.push_back(clip);
@@ -115,14 +123,14 @@ bool clipsBlock(const std::shared_ptr<const QuartzClip>& last, SharedMemory& blo
     std::size_t bytes = 0;
     for (const QuartzClip* clip : clips) {
         if (!clip->kept)
-            return false;
+            return ENOMEM;
         bytes += sizeof(PDFClipHeader) + clip->path.size() * sizeof(cairo_path_data_t);
     }
     count = static_cast<std::uint32_t>(clips.size());
     if (clips.empty())
-        return true;
-    if (block.create(bytes) != 0)
-        return false;
+        return 0;
+    if (const int error = block.create(bytes); error != 0)
+        return error;
     unsigned char* at = block.data();
     for (const QuartzClip* clip : clips) {
         const PDFClipHeader header{static_cast<std::uint32_t>(clip->rule), static_cast<std::uint32_t>(clip->antialias),
@@ -132,13 +140,20 @@ bool clipsBlock(const std::shared_ptr<const QuartzClip>& last, SharedMemory& blo
         std::memcpy(at, clip->path.data(), clip->path.size() * sizeof(cairo_path_data_t));
         at += clip->path.size() * sizeof(cairo_path_data_t);
     }
-    return true;
+    return 0;
 }
 
 CGPDFPageDrawing drawingOf(PDFOutcome outcome) {
     if (outcome == PDFOutcome::kDone)
         return CGPDFPageDrawing::kDrawn;
     return outcome == PDFOutcome::kOutOfMemory ? CGPDFPageDrawing::kOutOfMemory : CGPDFPageDrawing::kUndrawable;
+}
+
+// A block for the helper that could not be made or copied: a want of memory, or (no descriptor
+// left for it) a helper out of reach, which answers as a page that cannot be drawn.
+CGPDFPageDrawing drawingOfBlockError(int error) {
+    return SharedMemory::isWantOfMemory(error) ? CGPDFPageDrawing::kOutOfMemory
+                                               : CGPDFPageDrawing::kUndrawable;
 }
 
 // A box of device pixels.
@@ -198,16 +213,19 @@ CGPDFPageDrawing drawOnPixels(cairo_surface_t* surface, PDFHelperInstance helper
     request.stride = cairo_image_surface_get_stride(surface);
     SharedMemory pixels;
     cairo_surface_flush(surface);
-    if (pixels.createUnmapped(static_cast<std::size_t>(request.stride) * static_cast<std::size_t>(request.height)) != 0 ||
-        copyBox(surface, box, pixels, false) != 0)
-        return CGPDFPageDrawing::kOutOfMemory;
+    int error = pixels.createUnmapped(static_cast<std::size_t>(request.stride) *
+                                      static_cast<std::size_t>(request.height));
+    if (error == 0)
+        error = copyBox(surface, box, pixels, false);
+    if (error != 0)
+        return drawingOfBlockError(error);
     SharedMemory unused;
     const CGPDFPageDrawing drawing = drawingOf(PDFHelperDraw(helper, request, pixels, clips, unused));
     if (drawing != CGPDFPageDrawing::kDrawn)
         return drawing;
-    const int error = copyBox(surface, box, pixels, true);
+    error = copyBox(surface, box, pixels, true);
     cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
-    return error == 0 ? CGPDFPageDrawing::kDrawn : CGPDFPageDrawing::kOutOfMemory;
+    return error == 0 ? CGPDFPageDrawing::kDrawn : drawingOfBlockError(error);
 }
 
 // The page drawn by the helper as operations, which the context replays on its own target: a
@@ -286,8 +304,8 @@ CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     if (covered.empty())
         return CGPDFPageDrawing::kDrawn;
     SharedMemory clips;
-    if (!clipsBlock(context->state.clips, clips, request.clips))
-        return CGPDFPageDrawing::kOutOfMemory;
+    if (const int error = clipsBlock(context->state.clips, clips, request.clips); error != 0)
+        return drawingOfBlockError(error);
     // A helper that ended since the document was opened holds it no more.
     CGPDFDocument& document = *page->document;
     if (document.helper != PDFHelperReady())

@@ -94,12 +94,18 @@ bool send(int channel, const void* answer, std::size_t bytes, std::span<const in
     return SendHelperMessage(channel, answer, bytes, blocks, true) == 0;
 }
 
-// A block of shared memory holding the bytes; none where there is no memory for it.
-bool blockOf(const void* bytes, std::size_t size, SharedMemory& block) {
-    if (block.create(size) != 0)
-        return false;
+// A block of shared memory holding the bytes: 0, or the errno value of its making.
+int blockOf(const void* bytes, std::size_t size, SharedMemory& block) {
+    if (const int error = block.create(size); error != 0)
+        return error;
     std::memcpy(block.data(), bytes, size);
-    return true;
+    return 0;
+}
+
+// The outcome of a block for the answer that could not be made: a want of memory, or (no
+// descriptor left for it) an answer that cannot be sent, as a document that cannot be read.
+PDFOutcome outcomeOfBlockError(int error) {
+    return SharedMemory::isWantOfMemory(error) ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
 }
 
 // The drawing's outcome as cairo's context and target tell it: poppler's cairo output draws on,
@@ -233,6 +239,7 @@ bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message,
     if (error != nullptr)
         c.freeError(error);
     SharedMemory sizes;
+    int sizesError = 0;
     if (document->document != nullptr) {
         answer.encrypted = pdfencryption::isEncrypted(document->bytes.data(), document->bytes.size(), &outOfMemory);
         const PopplerPermissions permissions = c.permissions(document->document);
@@ -256,11 +263,13 @@ bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message,
         }
         answer.pages = static_cast<std::uint32_t>(claimed > 0 ? claimed : 0);
         answer.measured = static_cast<std::uint32_t>(boxes.size() / 2);
-        if (!boxes.empty() && !blockOf(boxes.data(), boxes.size() * sizeof(double), sizes))
-            outOfMemory = true;
+        if (!boxes.empty())
+            sizesError = blockOf(boxes.data(), boxes.size() * sizeof(double), sizes);
     }
     if (outOfMemory || HelperAllocationFailed())
         answer.outcome = PDFOutcome::kOutOfMemory;
+    else if (sizesError != 0)
+        answer.outcome = outcomeOfBlockError(sizesError);
     else if (needsPassword)
         answer.outcome = PDFOutcome::kLocked;
     else if (document->document == nullptr)
@@ -333,8 +342,10 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
     SharedMemory drawn;
     if (!pixels && answer.outcome == PDFOutcome::kDone) {
         answer.operationBytes = operations.size();
-        if (operations.empty() || !blockOf(operations.data(), operations.size(), drawn))
-            answer.outcome = operations.empty() ? PDFOutcome::kNotADocument : PDFOutcome::kOutOfMemory;
+        if (operations.empty())
+            answer.outcome = PDFOutcome::kNotADocument;
+        else if (const int blockError = blockOf(operations.data(), operations.size(), drawn); blockError != 0)
+            answer.outcome = outcomeOfBlockError(blockError);
     }
     if (HelperAllocationFailed())
         answer.outcome = PDFOutcome::kOutOfMemory;

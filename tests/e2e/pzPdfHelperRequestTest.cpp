@@ -253,6 +253,46 @@ TEST(PdfHelperRequest,
     }
 }
 
+// The helper takes descriptors of the host's (its channel, its process's, the blocks of shared
+// memory that carry the document, the pixels and the clip), so a PDF picture needs more of them
+// than a request without one. With too few left it answers as where the helper cannot run, never
+// as a want of memory, on each road a page is drawn by; with enough it draws as without a limit.
+TEST(PdfHelperRequest, WithFewDescriptorsLeftAPictureDrawsOrAnswersUnknownFormatNeverOutOfMemory) {
+    if (!pze2e::kReleaseHosts)
+        GTEST_SKIP()
+            << "the sanitizers' runtime takes descriptors of its own and reports falsely without them";
+    const std::string picture = "AddPicture(0;0;200;100;file;\"small.pdf\")";
+    const struct {
+        const char* name;
+        std::string script;
+    } roads[] = {
+        {"pixels", "OpenDrawing(200;100)\r" + picture},
+        {"operations", "OpenDrawing(200;100)\r" + picture + "\rSaveAsPDFFile(\"saved.pdf\")"},
+        {"clipped", "OpenDrawing(200;100)\rAddClipOval(sect;20;10;160;80)\r" + picture},
+    };
+    const std::vector<pze2e::DatabaseFile> files = {{smallPage(), "small.pdf"}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        const std::string name = std::string("pdf_helper_descriptors_") + road.name;
+        const pze2e::HostRun unlimited = pze2e::runHost(name, road.script, "", files);
+        ASSERT_EQ(unlimited.exitCode, 0) << unlimited.err;
+        bool drew = false;
+        for (int left = 4; left <= 16 && !drew; ++left) {
+            SCOPED_TRACE(left);
+            pze2e::HostRun run = pze2e::prepareHost(name + "_" + std::to_string(left), road.script, files);
+            pze2e::runPrepared(run, "", "prlimit --nofile=" + std::to_string(left));
+            drew = run.exitCode == 0;
+            if (drew)
+                EXPECT_EQ(pztest::readText(pze2e::entryFile(run, "PNGf")),
+                          pztest::readText(pze2e::entryFile(unlimited, "PNGf")));
+            else
+                EXPECT_NE(run.err.find("Unknown file format."), std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find("Out of memory."), std::string::npos) << run.err;
+        }
+        EXPECT_TRUE(drew);
+    }
+}
+
 // The host killed while its helper draws (SIGKILL: nothing of the host's runs after it): the helper
 // is gone a second later, as it is when the host ends otherwise.
 TEST(PdfHelperRequest, AHostKilledWhileItsHelperDrawsLeavesNoHelper) {
