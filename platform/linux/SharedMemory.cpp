@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -10,6 +11,15 @@
 namespace {
 
 constexpr int kFixedSize = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL;
+
+// A block is a file to the kernel, and the file-size limit bounds it as any other: sizing one
+// beyond the limit sends the thread SIGXFSZ, which ends a process that leaves that signal at its
+// default, as a host may.
+bool beyondFileSizeLimit(std::size_t bytes) {
+    rlimit limit{};
+    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+           bytes > limit.rlim_cur;
+}
 
 } // namespace
 
@@ -48,6 +58,8 @@ int SharedMemory::createUnmapped(std::size_t bytes) {
     unmap();
     if (bytes == 0)
         return EINVAL;
+    if (beyondFileSizeLimit(bytes))
+        return EFBIG;
     Descriptor block(::memfd_create("helper-shared", MFD_CLOEXEC | MFD_ALLOW_SEALING));
     if (!block)
         return errno;

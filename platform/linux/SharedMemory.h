@@ -20,7 +20,7 @@ public:
     SharedMemory& operator=(const SharedMemory&) = delete;
 
     // A fresh block of `bytes` (more than 0), cleared, mapped for reading and writing: 0, or the
-    // errno value.
+    // errno value (EFBIG, without a signal, for a block beyond the process's file-size limit).
     int create(std::size_t bytes);
     // The same, not mapped here: its bytes are written and read through the descriptor (write,
     // read), and only the pages written take memory, in this process or in one that maps it.

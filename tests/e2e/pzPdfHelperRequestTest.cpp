@@ -293,6 +293,32 @@ TEST(PdfHelperRequest, WithFewDescriptorsLeftAPictureDrawsOrAnswersUnknownFormat
     }
 }
 
+// The blocks of shared memory that carry a document and the pixels it is drawn on are files to the
+// kernel, which the host's file-size limit bounds: beyond it a picture answers as where the helper
+// cannot run, and the host (the steps host leaves SIGXFSZ at its default, which ends a process
+// that sizes a file past the limit) goes on; within it the page draws as without a limit.
+TEST(PdfHelperRequest, UnderAFileSizeLimitAPictureDrawsOrAnswersUnknownFormatAndTheHostGoesOn) {
+    const Scripts s = scripts("pdf_helper_file_size");
+    const std::string fresh = freshSmallPicture(s);
+    ASSERT_GT(fs::file_size(s.folder / "small.pdf"), 100u);
+    // Below the document's size; above it but below the 200 x 100 pixels' 80,000 bytes; above both.
+    const struct {
+        int limit;
+        bool draws;
+    } cases[] = {{100, false}, {20'000, false}, {200'000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const fs::path kept = runFolder(s, "limit-" + std::to_string(c.limit));
+        const pze2e::StepsRun run = pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, kept, {s.small}, "",
+                                                          "prlimit --fsize=" + std::to_string(c.limit));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        if (c.draws)
+            EXPECT_EQ(pztest::readText(kept / "answer-1.pngf"), fresh);
+        else
+            EXPECT_EQ(errorOf(kept, 1), "Unknown file format.");
+    }
+}
+
 // The host killed while its helper draws (SIGKILL: nothing of the host's runs after it): the helper
 // is gone a second later, as it is when the host ends otherwise.
 TEST(PdfHelperRequest, AHostKilledWhileItsHelperDrawsLeavesNoHelper) {
