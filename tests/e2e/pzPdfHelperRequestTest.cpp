@@ -24,6 +24,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -255,8 +256,10 @@ TEST(PdfHelperRequest,
 
 // The helper takes descriptors of the host's (its channel, its process's, the blocks of shared
 // memory that carry the document, the pixels and the clip), so a PDF picture needs more of them
-// than a request without one. With too few left it answers as where the helper cannot run, never
-// as a want of memory, on each road a page is drawn by; with enough it draws as without a limit.
+// than a request without one. With too few left it answers as where the helper cannot run (or,
+// with fewer still, as where its file cannot be opened), never as a want of memory, on each road
+// a page is drawn by; with enough it draws as without a limit. The lowest limits may leave the
+// host no room to load its libraries, which depends on the descriptors this test inherits.
 TEST(PdfHelperRequest, WithFewDescriptorsLeftAPictureDrawsOrAnswersUnknownFormatNeverOutOfMemory) {
     if (!pze2e::kReleaseHosts)
         GTEST_SKIP()
@@ -271,22 +274,29 @@ TEST(PdfHelperRequest, WithFewDescriptorsLeftAPictureDrawsOrAnswersUnknownFormat
         {"clipped", "OpenDrawing(200;100)\rAddClipOval(sect;20;10;160;80)\r" + picture},
     };
     const std::vector<pze2e::DatabaseFile> files = {{smallPage(), "small.pdf"}};
+    // The host inherits this process's descriptors, which take places below the limit.
+    const auto inherited = std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    const int most = static_cast<int>(inherited) + 16;
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
         const std::string name = std::string("pdf_helper_descriptors_") + road.name;
         const pze2e::HostRun unlimited = pze2e::runHost(name, road.script, "", files);
         ASSERT_EQ(unlimited.exitCode, 0) << unlimited.err;
         bool drew = false;
-        for (int left = 4; left <= 16 && !drew; ++left) {
+        for (int left = 4; left <= most && !drew; ++left) {
             SCOPED_TRACE(left);
             pze2e::HostRun run = pze2e::prepareHost(name + "_" + std::to_string(left), road.script, files);
             pze2e::runPrepared(run, "", "prlimit --nofile=" + std::to_string(left));
             drew = run.exitCode == 0;
-            if (drew)
+            const bool answered = run.exitCode == 1; // the plug-in's error, not the loader's
+            if (drew) {
                 EXPECT_EQ(pztest::readText(pze2e::entryFile(run, "PNGf")),
                           pztest::readText(pze2e::entryFile(unlimited, "PNGf")));
-            else
-                EXPECT_NE(run.err.find("Unknown file format."), std::string::npos) << run.err;
+            } else if (answered) {
+                EXPECT_TRUE(run.err.find("Unknown file format.") != std::string::npos ||
+                            run.err.find("File open error.") != std::string::npos)
+                    << run.err;
+            }
             EXPECT_EQ(run.err.find("Out of memory."), std::string::npos) << run.err;
         }
         EXPECT_TRUE(drew);
