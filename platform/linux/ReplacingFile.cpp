@@ -1,5 +1,7 @@
 #include "linux/ReplacingFile.h"
 
+#include "linux/FileSizeLimit.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -16,7 +18,7 @@ constexpr const char* kNewFilePattern = "/.pzsave-XXXXXX";
 
 } // namespace
 
-ReplacingFile::ReplacingFile(const std::string& target) : mTarget(target) {
+ReplacingFile::ReplacingFile(const std::string& target) : mTarget(target), mLimit(FileSizeLimit()) {
     if (target.empty()) {
         mError = ENOENT;
         return;
@@ -50,6 +52,8 @@ bool ReplacingFile::write(const void* bytes, std::size_t count) {
         return false;
     if (mDescriptor < 0)
         return fail(EBADF);
+    if (mLimit && count > *mLimit - mWritten)
+        return fail(EFBIG);
     const auto* next = static_cast<const unsigned char*>(bytes);
     while (count > 0) {
         const ssize_t written = ::write(mDescriptor, next, count);
@@ -59,6 +63,7 @@ bool ReplacingFile::write(const void* bytes, std::size_t count) {
             return fail(written < 0 ? errno : EIO);
         next += written;
         count -= static_cast<std::size_t>(written);
+        mWritten += static_cast<std::uint64_t>(written);
     }
     return true;
 }

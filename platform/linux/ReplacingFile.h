@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // A file that takes its target's name only once it is complete, so that the name always holds
@@ -17,7 +19,8 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Appends the bytes; false (and error() set) when they could not all be written.
+    // Appends the bytes; false (and error() set) when they could not all be written: EFBIG,
+    // without writing any, for bytes past the process's file-size limit.
     bool write(const void* bytes, std::size_t count);
     // Gives the complete file the target's name. With mayReplace false an existing item at
     // the target is kept and EEXIST answered. False on failure, the former item untouched.
@@ -34,6 +37,8 @@ private:
     std::string mTemporary;   // empty once committed or removed
     int mDescriptor = -1;
     int mError = 0;
+    std::optional<std::uint64_t> mLimit; // the file-size limit as the file was begun
+    std::uint64_t mWritten = 0;
 };
 
 // The folder that holds the item a path names: the part before its last "/", "/" for an item

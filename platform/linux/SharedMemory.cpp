@@ -1,9 +1,10 @@
 #include "linux/SharedMemory.h"
 
+#include "linux/FileSizeLimit.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -11,15 +12,6 @@
 namespace {
 
 constexpr int kFixedSize = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL;
-
-// A block is a file to the kernel, and the file-size limit bounds it as any other: sizing one
-// beyond the limit sends the thread SIGXFSZ, which ends a process that leaves that signal at its
-// default, as a host may.
-bool beyondFileSizeLimit(std::size_t bytes) {
-    rlimit limit{};
-    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-           bytes > limit.rlim_cur;
-}
 
 } // namespace
 
@@ -58,7 +50,8 @@ int SharedMemory::createUnmapped(std::size_t bytes) {
     unmap();
     if (bytes == 0)
         return EINVAL;
-    if (beyondFileSizeLimit(bytes))
+    // A block is a file to the kernel, which the file-size limit bounds as any other.
+    if (const auto limit = FileSizeLimit(); limit && bytes > *limit)
         return EFBIG;
     Descriptor block(::memfd_create("helper-shared", MFD_CLOEXEC | MFD_ALLOW_SEALING));
     if (!block)

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,26 +109,38 @@ TEST(ReplacingFile, TheFormerFileStaysUntilTheCommit) {
     EXPECT_FALSE(fs::exists(folder / "no"));
 }
 
-// Beyond the file-size limit, with its signal ignored, the write fails with EFBIG and the
-// former file stays whole. The limit is set in a child process, which answers by its exit code.
-TEST(ReplacingFile, AWriteBeyondTheFileSizeLimitLeavesTheFormerFile) {
+// Beyond the file-size limit the write fails with EFBIG before the kernel is asked, so that a
+// process that leaves SIGXFSZ at its default (as a host may) goes on and the former file stays
+// whole; up to the limit the file is written. The limit is set in a child process, which answers
+// by its exit code: 0 written, 3 refused with EFBIG.
+TEST(ReplacingFile, AWriteBeyondTheFileSizeLimitFailsWithoutTheSignalAndLeavesTheFormerFile) {
     const fs::path folder = pztest::scratchDir("replacing-file-limit");
     const fs::path target = folder / "big.bin";
-    put(target, "old");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1024, 1024};
-        const std::string bytes(4096, 'x');
-        const bool refused = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
-                             WriteWholeFile(target.string(), bytes.data(), bytes.size(), true) == EFBIG;
-        ::_exit(refused ? 0 : 1);
+    constexpr std::size_t kLimit = 1024;
+    for (const std::size_t size : {std::size_t{4096}, kLimit + 1, kLimit}) {
+        SCOPED_TRACE(size);
+        put(target, "old");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit limit{kLimit, kLimit};
+            int code = 2;
+            if (::setrlimit(RLIMIT_FSIZE, &limit) == 0) {
+                // In two writes, the second taking the file past the limit where the whole does.
+                const std::string bytes(size, 'x');
+                ReplacingFile file(target.string());
+                const bool written = file.write(bytes.data(), size / 2) &&
+                                     file.write(bytes.data() + size / 2, size - size / 2) &&
+                                     file.commit(true);
+                code = written ? 0 : file.error() == EFBIG ? 3 : 1;
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), size > kLimit ? 3 : 0);
+        EXPECT_EQ(readAll(target), size > kLimit ? "old" : std::string(size, 'x'));
+        EXPECT_EQ(pztest::namesIn(folder), std::set<std::string>{"big.bin"});
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(readAll(target), "old");
-    EXPECT_EQ(pztest::namesIn(folder), std::set<std::string>{"big.bin"});
 }
