@@ -161,8 +161,11 @@ std::string FontAnswers::defaultPath() {
     // was started in.
     std::string folder = environmentValue("XDG_CACHE_HOME");
     if (folder.empty() || folder.front() != '/') {
+        // A home that is not there (a service account's "/nonexistent") is not made: only the
+        // cache folder inside an existing one is.
         const std::string home = environmentValue("HOME");
-        if (home.empty())
+        std::error_code unknown;
+        if (home.empty() || !std::filesystem::is_directory(home, unknown))
             return std::string();
         folder = home + "/.cache";
     }

@@ -50,7 +50,7 @@ public:
     bool save(const std::string& path, const FontConfigurationStamp& stamp) const;
 
     // The file in the user's cache folder ($XDG_CACHE_HOME when it is an absolute path, else
-    // ~/.cache); empty without one.
+    // ~/.cache where the home folder is there); empty without one.
     static std::string defaultPath();
 
 private:

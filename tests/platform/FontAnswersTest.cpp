@@ -327,11 +327,16 @@ TEST_F(FontAnswersTest, ADamagedOrForeignFileIsIgnoredAndReplaced) {
 
 // The answers lie in $XDG_CACHE_HOME only when it is an absolute path, as every XDG base
 // folder must be; a relative one is ignored for ~/.cache, so that the file never lands under
-// whatever folder the host happened to be started in.
+// whatever folder the host happened to be started in. A home folder that is not there is never
+// made: there is then no file.
 TEST_F(FontAnswersTest, TheFileLandsInTheCacheFolderOnlyWhenItIsAbsolute) {
     const fs::path home = folder / "home";
-    keep("HOME", home.string());
+    keep("HOME", (folder / "nonexistent").string());
     keep("XDG_CACHE_HOME", "");
+    EXPECT_EQ(FontAnswers::defaultPath(), "");
+    EXPECT_FALSE(fs::exists(folder / "nonexistent"));
+    fs::create_directories(home);
+    setenv("HOME", home.string().c_str(), 1);
     const std::string inHome = (home / ".cache" / "kestrum" / "font-answers").string();
     const struct {
         const char* cache;
