@@ -2,7 +2,7 @@
 # What a PDF picture costs the whole request, through the command-line host (and a host that keeps
 # the plug-in loaded) of each release build given, whole processes run in turn (A B C, C B A, ...)
 # for RUNS rounds (default 7): wall time, processor time (user + system) and peak memory.
-#   [RUNS=n] [TIMEOUT=s] [PDFJS=GIT_DIR] [CASES='check oneshot kept thirty photo public pages chart'] \
+#   [RUNS=n] [TIMEOUT=s] [PDFJS=GIT_DIR] [CASES='check oneshot kept thirty photo public publickept pages chart'] \
 #     bench/pdf_helper_cost.sh BUILD [BUILD ...]
 #   PDFJS=GIT_DIR bench/pdf_helper_cost.sh --pick-public BUILD
 #     BUILD: a release build folder holding apps/kestrum-host, src/plugin/libkestrum.so (and its
@@ -24,6 +24,7 @@
 #           pdftocairo drawing the same;
 #  public   the 20 slowest of pdf.js's test PDFs (bench/pdf_helper_cost_public.txt, picked with
 #           --pick-public from the build of fde4ba8), each drawn over 800 x 800;
+#  publickept  the same PDFs, each drawn 20 times by a kept plug-in (as a database host runs it);
 #  pages    a page of 541 KB with 1,630 forms in its resources, and a page of 66 KB whose
 #           trailer's /Prev 301.0 names a cross-reference stream of 65,000 one-byte rows, each
 #           over 2,000 x 1,500, beside pdftocairo; runs past TIMEOUT seconds (default 60) are ended
@@ -41,7 +42,7 @@ if [ "$1" = --pick-public ]; then
 fi
 source "$(dirname "$0")/pdf_builds.sh"
 runs=${RUNS:-7} timeout=${TIMEOUT:-60}
-read -r -a cases <<< "${CASES:-check oneshot kept thirty photo public pages chart}"
+read -r -a cases <<< "${CASES:-check oneshot kept thirty photo public publickept pages chart}"
 publicList=$root/bench/pdf_helper_cost_public.txt
 for build in "${builds[@]}"; do
   [ -x "$build/tests/e2e/pz_loaded_host_steps" ] || { echo "no steps host in $build" >&2; exit 2; }
@@ -341,6 +342,13 @@ for kind in "${cases[@]}"; do
       while read -r name; do
         cp "$work/pdfjs/$name" "$work/db/public.pdf"
         turn "$name" -- fresh public
+      done < "$work/public-list.txt" | sed 's/^/  /' ;;
+    publickept)
+      echo "the 20 slowest public PDFs, each drawn 20 times over 800 x 800 by a kept plug-in"
+      public_files > "$work/public-list.txt"
+      while read -r name; do
+        cp "$work/pdfjs/$name" "$work/db/public.pdf"
+        turn "$name" -- kept public 20
       done < "$work/public-list.txt" | sed 's/^/  /' ;;
     pages)
       turn "the 541 KB page of 1,630 forms over 2,000 x 1,500" pdftocairo resources.pdf -- fresh resources
