@@ -34,7 +34,7 @@
 #           those it starts for 10 requests of the small PDF picture.
 # Example: bench/pdf_helper_cost.sh ../fde4ba8/build/release ../f57ecf8/build/release build/release
 set -euo pipefail
-[ $# -ge 1 ] || { sed -n '2,34p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,35p' "$0" >&2; exit 2; }
 pick=false
 if [ "$1" = --pick-public ]; then
   pick=true
