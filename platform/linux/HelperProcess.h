@@ -58,8 +58,9 @@ public:
 
     // Starts the executable with these arguments (its path is its first): 0, or the errno value
     // (ENOENT or EACCES for a missing or unusable executable, ENOEXEC for a file that is none,
-    // EMFILE or ENFILE for want of a descriptor, ENOMEM or EAGAIN for want of memory or processes,
-    // EBUSY while a helper started before still runs). A failed start leaves no process behind.
+    // EMFILE or ENFILE for want of a descriptor, ENOMEM for want of memory, EAGAIN where a limit of
+    // processes is reached, EBUSY while a helper started before still runs). A failed start leaves
+    // no process behind.
     int start(const std::string& executable, const std::vector<std::string>& arguments);
 
     // Whether a helper was started and its end has not been seen yet.

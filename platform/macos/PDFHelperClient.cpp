@@ -78,8 +78,10 @@ PDFOutcome ready(Helper& h) {
     if (!h.process.running()) {
         // A new helper starts under the host's limits as they stand.
         const int error = h.process.start(helperPath(), {helperPath()});
+        // Only a want of memory is answered as one: a limit of processes reached (EAGAIN), as any
+        // other refusal, leaves the helper unable to run.
         if (error != 0)
-            return error == ENOMEM || error == EAGAIN ? PDFOutcome::kOutOfMemory : PDFOutcome::kNoRenderer;
+            return error == ENOMEM ? PDFOutcome::kOutOfMemory : PDFOutcome::kNoRenderer;
         h.instance = ++gLastInstance;
         h.fonts = fonts;
         h.followedIn = RequestNumber();

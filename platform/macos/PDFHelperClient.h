@@ -28,10 +28,11 @@ struct PDFHelperOpened {
 };
 
 // Opens the document of the bytes (a block of exactly the document's size) under its number,
-// starting the helper where none runs. A helper that cannot be started for want of memory or
-// processes answers kOutOfMemory, one that cannot be found or run kNoRenderer (the next use tries
-// again); a helper that ends as it reads answers kOutOfMemory where it ran out of memory (an
-// allocation of its failed, or the kernel killed it) and kNotADocument otherwise.
+// starting the helper where none runs. A helper that cannot be started for want of memory
+// answers kOutOfMemory, one that cannot be found or run (a limit of processes reached among them)
+// kNoRenderer (the next use tries again); a helper that ends as it reads answers kOutOfMemory
+// where it ran out of memory (an allocation of its failed, or the kernel killed it) and
+// kNotADocument otherwise.
 PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes);
 
 // Draws a page of a document open in the instance, as the request says; the pixels (kPixels) come

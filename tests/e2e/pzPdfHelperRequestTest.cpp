@@ -254,6 +254,26 @@ TEST(PdfHelperRequest,
     }
 }
 
+// Past the limit of processes of the host's user (`ulimit -u`, a container's limit of tasks) the
+// kernel refuses the helper's process (EAGAIN): a picture answers as where the helper cannot run,
+// not as a want of memory, and a request without a PDF picture draws.
+TEST(PdfHelperRequest, PastTheLimitOfProcessesAPictureAnswersUnknownFormatNotOutOfMemory) {
+    const std::string refusing = std::string(PZ_REFUSED_SYSTEM_CALL) + " clone3 " + std::to_string(EAGAIN);
+    if (!pztest::run(refusing + " /bin/true").ok())
+        GTEST_SKIP() << "this machine lets no process filter its own system calls";
+    const Scripts s = scripts("pdf_helper_no_process");
+    const fs::path kept = runFolder(s, "kept");
+    std::ofstream(kept / "plain.txt", std::ios::binary) << "OpenDrawing(200;100)\rAddRect(20;20;60;60)";
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(
+        PZ_PLUGIN_LIBRARY, kept, {s.small, s.small, "draw=" + (kept / "plain.txt").string()}, "", refusing);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    if (fs::exists(kept / "answer-1.pngf"))
+        GTEST_SKIP() << "the C library here starts a process without clone3";
+    EXPECT_EQ(errorOf(kept, 1), "Unknown file format.");
+    EXPECT_EQ(errorOf(kept, 2), "Unknown file format.");
+    EXPECT_TRUE(fs::exists(kept / "answer-3.pngf"));
+}
+
 // The helper takes descriptors of the host's (its channel, its process's, the blocks of shared
 // memory that carry the document, the pixels and the clip), so a PDF picture needs more of them
 // than a request without one. With too few left it answers as where the helper cannot run (or,

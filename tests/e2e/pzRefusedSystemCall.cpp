@@ -1,8 +1,9 @@
 // Runs a program with one system call refused, as an older kernel (ENOSYS) or a container's
-// system-call filter (EPERM) refuses it: the call answers -1 with that errno in the program and in
-// every process it starts.
+// system-call filter (EPERM) refuses it, or as the kernel refuses a new process past a limit of
+// processes (clone3, EAGAIN): the call answers -1 with that errno in the program and in every
+// process it starts.
 //
-//   pz_refused_system_call pidfd_open ERRNO PROGRAM [ARGUMENT...]
+//   pz_refused_system_call pidfd_open|clone3 ERRNO PROGRAM [ARGUMENT...]
 //
 // Exits 2 where the filter cannot be set or the program cannot be started.
 #include <linux/filter.h>
@@ -23,7 +24,7 @@ struct Call {
     const char* name;
     long number;
 };
-constexpr Call kCalls[] = {{"pidfd_open", SYS_pidfd_open}};
+constexpr Call kCalls[] = {{"pidfd_open", SYS_pidfd_open}, {"clone3", SYS_clone3}};
 
 bool refuse(long number, int error) {
     sock_filter filter[] = {
