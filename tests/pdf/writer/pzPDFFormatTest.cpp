@@ -8,7 +8,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <locale>
 #include <random>
 #include <sstream>
 #include <string>
@@ -55,9 +58,36 @@ TEST(PDFFormatTest, TheLargestNumbersStayPlainDigits) {
     EXPECT_EQ(pzPDFFormat::toString(std::numeric_limits<double>::infinity()), "0");
 }
 
+// Sets LC_NUMERIC to a locale whose decimal point is a comma: the system's de_DE.UTF-8, or one
+// built for the test where the system has none installed; false where neither can be had.
+bool useCommaLocale() {
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        const std::filesystem::path folder = pztest::scratchDir("comma_locale");
+        if (!pztest::run("localedef -i de_DE -f UTF-8 " +
+                         pztest::shellQuote((folder / "de_DE.UTF-8").string()))
+                 .ok())
+            return false;
+        const char* path = std::getenv("LOCPATH");
+        const std::string before = path != nullptr ? path : "";
+        setenv("LOCPATH", folder.c_str(), 1);
+        const bool set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+        if (path != nullptr)
+            setenv("LOCPATH", before.c_str(), 1);
+        else
+            unsetenv("LOCPATH");
+        if (!set)
+            return false;
+    }
+    return std::localeconv()->decimal_point[0] == ',';
+}
+
 TEST(PDFFormatTest, NumbersReadBackWithinSixDigitsWhateverTheLocale) {
     // A comma locale must not change the output: the numbers go into files.
-    const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    struct BackToC {
+        ~BackToC() { std::setlocale(LC_NUMERIC, "C"); }
+    } backToC;
+    if (!useCommaLocale())
+        GTEST_SKIP() << "no locale with a decimal comma here, and none could be built";
     std::mt19937 random(7);
     std::uniform_real_distribution<double> exponent(-5.0, 9.0);
     for (int i = 0; i < 2000; ++i) {
@@ -65,10 +95,12 @@ TEST(PDFFormatTest, NumbersReadBackWithinSixDigitsWhateverTheLocale) {
         const std::string text = pzPDFFormat::toString(value);
         SCOPED_TRACE(text);
         ASSERT_EQ(text.find_first_of("eE,"), std::string::npos);
-        const double back = std::strtod(text.c_str(), nullptr);
+        std::istringstream reading(text);
+        reading.imbue(std::locale::classic());
+        double back = 0;
+        reading >> back;
         EXPECT_LE(std::fabs(back - value), std::fabs(value) * 5e-6 + 5e-7);
     }
-    std::setlocale(LC_NUMERIC, previous != nullptr ? "C" : "C");
 }
 
 TEST(PDFFormatTest, StringsAndCodes) {
