@@ -2,19 +2,55 @@
 
 #include "linux/FileSizeLimit.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
-// Readable by everyone, as pictures and data files are meant to be; the new file starts private.
-constexpr mode_t kFileMode = 0644;
 // The new file's name in the target's folder: hidden, made unique by its last six characters.
 constexpr const char* kNewFilePattern = "/.pzsave-XXXXXX";
+constexpr std::size_t kUniquePart = 6;
+constexpr int kNameAttempts = 100;
+
+// Six characters for a new name: random where the kernel has randomness at hand, else drawn from
+// the clock and a counter (a name taken meanwhile only means another attempt).
+void fillUniquePart(char* part) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::atomic<std::uint64_t> counter{0};
+    unsigned char random[kUniquePart];
+    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+        constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        std::uint64_t mixed = static_cast<std::uint64_t>(now) ^ (counter.fetch_add(1) * kSpread) ^
+                              static_cast<std::uint64_t>(::getpid());
+        for (unsigned char& byte : random) {
+            byte = static_cast<unsigned char>(mixed);
+            mixed = (mixed >> 8) | (mixed << 56);
+        }
+    }
+    for (std::size_t i = 0; i < kUniquePart; ++i)
+        part[i] = kLetters[random[i] % (sizeof kLetters - 1)];
+}
+
+// Creates a new file of the pattern's name, its last characters made unique, as a program creates
+// any file: its mode is 0666 less the process's umask (and the folder's default access list), as
+// the target would have had written in place. The descriptor, or -1 with errno set.
+int createNew(std::string& name) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        fillUniquePart(name.data() + name.size() - kUniquePart);
+        const int descriptor = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    errno = EEXIST;
+    return -1;
+}
 
 } // namespace
 
@@ -23,15 +59,13 @@ ReplacingFile::ReplacingFile(const std::string& target) : mTarget(target), mLimi
         mError = ENOENT;
         return;
     }
-    const std::string pattern = FolderOf(target) + kNewFilePattern;
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    mDescriptor = ::mkostemp(name.data(), O_CLOEXEC);
+    std::string name = FolderOf(target) + kNewFilePattern;
+    mDescriptor = createNew(name);
     if (mDescriptor < 0) {
         mError = errno;
         return;
     }
-    mTemporary.assign(name.data());
+    mTemporary = std::move(name);
 }
 
 ReplacingFile::~ReplacingFile() {
@@ -73,18 +107,22 @@ bool ReplacingFile::commit(bool mayReplace) {
         return false;
     if (mTemporary.empty())
         return fail(EBADF);
-    if (!finishWriting() || !takeName(mayReplace))
+    if (!finishWriting(mayReplace) || !takeName(mayReplace))
         return false;
     mTemporary.clear();
     return true;
 }
 
-bool ReplacingFile::finishWriting() {
-    const bool readable = ::fchmod(mDescriptor, kFileMode) == 0;
+bool ReplacingFile::finishWriting(bool mayReplace) {
+    // A file that replaces another keeps the access its owner gave the former one, as a write in
+    // place would; a link at the target says nothing of the file it is replaced by.
+    struct stat former {};
+    const bool keepsMode = mayReplace && ::lstat(mTarget.c_str(), &former) == 0 && S_ISREG(former.st_mode);
+    const bool moded = !keepsMode || ::fchmod(mDescriptor, former.st_mode & 0777) == 0;
     const int modeError = errno;
     const int closed = ::close(mDescriptor);
     mDescriptor = -1;
-    if (!readable)
+    if (!moded)
         return fail(modeError);
     return closed == 0 || fail(errno);
 }

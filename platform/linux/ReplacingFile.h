@@ -8,9 +8,10 @@
 // A file that takes its target's name only once it is complete, so that the name always holds
 // a whole file: the former one until the commit, the new one after it. The bytes go to a new
 // file beside the target (its own folder, where a name moves in one step); a symbolic link at
-// the target is replaced, never followed, and a folder there stays where it is. Whatever
-// fails, the new file is removed again: nothing is left beside the target. Failures are
-// answered as errno values.
+// the target is replaced, never followed, and a folder there stays where it is. The file gets the
+// permissions any file the process creates gets (0666 less its umask), or, where it replaces a
+// file, that file's. Whatever fails, the new file is removed again: nothing is left beside the
+// target. Failures are answered as errno values.
 class ReplacingFile {
 public:
     // Creates the new file; error() tells whether that worked.
@@ -30,7 +31,7 @@ public:
 
 private:
     bool fail(int error);
-    bool finishWriting();
+    bool finishWriting(bool mayReplace);
     bool takeName(bool mayReplace);
 
     std::string mTarget;

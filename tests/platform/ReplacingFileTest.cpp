@@ -83,6 +83,51 @@ TEST(ReplacingFile, WhatIsAtTheTargetDecidesTheOutcome) {
     }
 }
 
+// A new file gets what any file the process creates gets, 0666 less its umask (a host that keeps
+// its files private keeps them so); a file that replaces another keeps the permissions its owner
+// gave that one. A link at the target lends nothing of the file it points to.
+TEST(ReplacingFile, ANewFileTakesTheUmaskAndAReplacingOneTheFormerFilesPermissions) {
+    const fs::path folder = pztest::scratchDir("replacing_file_modes");
+    const mode_t before = ::umask(022);
+    struct Case {
+        const char* label;
+        mode_t umask;
+        AtTarget atTarget;
+        fs::perms former; // of the file at the target, or the one a link there points to
+        fs::perms expected;
+    } cases[] = {
+        {"new under 077", 077, AtTarget::kNothing, fs::perms::none, fs::perms(0600)},
+        {"new under 022", 022, AtTarget::kNothing, fs::perms::none, fs::perms(0644)},
+        {"new under 002", 002, AtTarget::kNothing, fs::perms::none, fs::perms(0664)},
+        {"replacing a private file", 022, AtTarget::kFile, fs::perms(0600), fs::perms(0600)},
+        {"replacing a shared one", 077, AtTarget::kFile, fs::perms(0664), fs::perms(0664)},
+        {"replacing a link", 022, AtTarget::kLink, fs::perms(0600), fs::perms(0644)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path dir = folder / c.label;
+        fs::create_directories(dir);
+        const fs::path target = dir / "data.txt";
+        if (c.atTarget == AtTarget::kFile) {
+            put(target, "old");
+            fs::permissions(target, c.former);
+        } else if (c.atTarget == AtTarget::kLink) {
+            put(dir / "pointed.txt", "old");
+            fs::permissions(dir / "pointed.txt", c.former);
+            fs::create_symlink("pointed.txt", target);
+        }
+        ::umask(c.umask);
+        EXPECT_EQ(WriteWholeFile(target.string(), "new", 3, true), 0);
+        ::umask(022);
+        EXPECT_EQ(readAll(target), "new");
+        EXPECT_EQ(fs::symlink_status(target).permissions() & fs::perms::all, c.expected);
+        if (c.atTarget == AtTarget::kLink) {
+            EXPECT_EQ(fs::status(dir / "pointed.txt").permissions() & fs::perms::all, c.former);
+        }
+    }
+    ::umask(before);
+}
+
 // Until the commit the target holds the former file; a file given up is removed.
 TEST(ReplacingFile, TheFormerFileStaysUntilTheCommit) {
     const fs::path folder = pztest::scratchDir("replacing-file-commit");
@@ -95,14 +140,14 @@ TEST(ReplacingFile, TheFormerFileStaysUntilTheCommit) {
         EXPECT_EQ(pztest::namesIn(folder).size(), 2u);
     }
     EXPECT_EQ(pztest::namesIn(folder), std::set<std::string>{"data.txt"});
+    const fs::perms former = fs::status(target).permissions();
     ReplacingFile file(target.string());
     EXPECT_TRUE(file.write("ne", 2));
     EXPECT_TRUE(file.write("w", 1));
     EXPECT_EQ(readAll(target), "old");
     EXPECT_TRUE(file.commit(true));
     EXPECT_EQ(readAll(target), "new");
-    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(fs::status(target).permissions(), former);
     EXPECT_EQ(pztest::namesIn(folder), std::set<std::string>{"data.txt"});
 
     EXPECT_EQ(WriteWholeFile((folder / "no" / "data.txt").string(), "x", 1, true), ENOENT);
