@@ -18,24 +18,17 @@ constexpr const char* kNewFilePattern = "/.pzsave-XXXXXX";
 constexpr std::size_t kUniquePart = 6;
 constexpr int kNameAttempts = 100;
 
-// Six characters for a new name: random where the kernel has randomness at hand, else drawn from
-// the clock and a counter (a name taken meanwhile only means another attempt).
+// Six characters for a new name, drawn from the kernel's randomness, else from the clock, the
+// process and a counter (a name taken meanwhile only means another attempt).
 void fillUniquePart(char* part) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::atomic<std::uint64_t> counter{0};
-    unsigned char random[kUniquePart];
-    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
-        constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
-        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-        std::uint64_t mixed = static_cast<std::uint64_t>(now) ^ (counter.fetch_add(1) * kSpread) ^
-                              static_cast<std::uint64_t>(::getpid());
-        for (unsigned char& byte : random) {
-            byte = static_cast<unsigned char>(mixed);
-            mixed = (mixed >> 8) | (mixed << 56);
-        }
-    }
-    for (std::size_t i = 0; i < kUniquePart; ++i)
-        part[i] = kLetters[random[i] % (sizeof kLetters - 1)];
+    std::uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits))
+        bits = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+               (counter.fetch_add(1) << 40) ^ static_cast<std::uint64_t>(::getpid());
+    for (std::size_t i = 0; i < kUniquePart; ++i, bits /= sizeof kLetters - 1)
+        part[i] = kLetters[bits % (sizeof kLetters - 1)];
 }
 
 // Creates a new file of the pattern's name, its last characters made unique, as a program creates

@@ -149,13 +149,6 @@ CGPDFPageDrawing drawingOf(PDFOutcome outcome) {
     return outcome == PDFOutcome::kOutOfMemory ? CGPDFPageDrawing::kOutOfMemory : CGPDFPageDrawing::kUndrawable;
 }
 
-// A block for the helper that could not be made or copied: a want of memory, or (no descriptor
-// left for it) a helper out of reach, which answers as a page that cannot be drawn.
-CGPDFPageDrawing drawingOfBlockError(int error) {
-    return SharedMemory::isWantOfMemory(error) ? CGPDFPageDrawing::kOutOfMemory
-                                               : CGPDFPageDrawing::kUndrawable;
-}
-
 // A box of device pixels.
 struct PixelBox {
     int x = 0;
@@ -218,14 +211,14 @@ CGPDFPageDrawing drawOnPixels(cairo_surface_t* surface, PDFHelperInstance helper
     if (error == 0)
         error = copyBox(surface, box, pixels, false);
     if (error != 0)
-        return drawingOfBlockError(error);
+        return drawingOf(OutcomeOfBlockError(error));
     SharedMemory unused;
     const CGPDFPageDrawing drawing = drawingOf(PDFHelperDraw(helper, request, pixels, clips, unused));
     if (drawing != CGPDFPageDrawing::kDrawn)
         return drawing;
     error = copyBox(surface, box, pixels, true);
     cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
-    return error == 0 ? CGPDFPageDrawing::kDrawn : drawingOfBlockError(error);
+    return error == 0 ? CGPDFPageDrawing::kDrawn : drawingOf(OutcomeOfBlockError(error));
 }
 
 // The page drawn by the helper as operations, which the context replays on its own target: a
@@ -305,7 +298,7 @@ CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
         return CGPDFPageDrawing::kDrawn;
     SharedMemory clips;
     if (const int error = clipsBlock(context->state.clips, clips, request.clips); error != 0)
-        return drawingOfBlockError(error);
+        return drawingOf(OutcomeOfBlockError(error));
     // A helper that ended since the document was opened holds it no more.
     CGPDFDocument& document = *page->document;
     if (document.helper != PDFHelperReady())

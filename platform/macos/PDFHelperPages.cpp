@@ -102,12 +102,6 @@ int blockOf(const void* bytes, std::size_t size, SharedMemory& block) {
     return 0;
 }
 
-// The outcome of a block for the answer that could not be made: a want of memory, or (no
-// descriptor left for it) an answer that cannot be sent, as a document that cannot be read.
-PDFOutcome outcomeOfBlockError(int error) {
-    return SharedMemory::isWantOfMemory(error) ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
-}
-
 // The drawing's outcome as cairo's context and target tell it: poppler's cairo output draws on,
 // and says nothing, where cairo refuses a step (a surface too large, no memory for a group).
 PDFOutcome drawingOutcome(const PopplerCalls& c, cairo_t* cairo) {
@@ -269,7 +263,7 @@ bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message,
     if (outOfMemory || HelperAllocationFailed())
         answer.outcome = PDFOutcome::kOutOfMemory;
     else if (sizesError != 0)
-        answer.outcome = outcomeOfBlockError(sizesError);
+        answer.outcome = OutcomeOfBlockError(sizesError);
     else if (needsPassword)
         answer.outcome = PDFOutcome::kLocked;
     else if (document->document == nullptr)
@@ -345,7 +339,7 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
         if (operations.empty())
             answer.outcome = PDFOutcome::kNotADocument;
         else if (const int blockError = blockOf(operations.data(), operations.size(), drawn); blockError != 0)
-            answer.outcome = outcomeOfBlockError(blockError);
+            answer.outcome = OutcomeOfBlockError(blockError);
     }
     if (HelperAllocationFailed())
         answer.outcome = PDFOutcome::kOutOfMemory;

@@ -5,6 +5,8 @@
 // one message whose first field names it; the answer is one message of the matching kind. Large
 // contents travel in shared memory sent with the message: the document's bytes, the pixels a page
 // is drawn onto, the clip it is drawn under, the drawing's operations.
+#include "linux/SharedMemory.h"
+
 #include <cstdint>
 
 enum class PDFMessageKind : std::uint32_t {
@@ -21,6 +23,12 @@ enum class PDFOutcome : std::uint32_t {
     kOutOfMemory = 3,   // an allocation failed in the helper (the helper is then ended)
     kNoRenderer = 4,    // poppler could not be loaded, for want of the library
 };
+
+// The outcome where a block of shared memory could not be made, written or copied, on either side:
+// a want of memory, or (no descriptor left for it, a call refused) a page that cannot be drawn.
+inline PDFOutcome OutcomeOfBlockError(int error) {
+    return SharedMemory::isWantOfMemory(error) ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
+}
 
 // Opens the document of the bytes sent with it (one block of shared memory, exactly its size)
 // under the host's number for it, which later requests name.
