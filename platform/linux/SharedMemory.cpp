@@ -2,9 +2,13 @@
 
 #include "linux/FileSizeLimit.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
+#include <new>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -12,6 +16,75 @@
 namespace {
 
 constexpr int kFixedSize = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL;
+// What one sendfile call moves at most, and the buffer where the kernel cannot copy the file.
+constexpr std::size_t kMostPerCall = 0x7ffff000;
+constexpr std::size_t kBufferBytes = 64 * 1024;
+
+// A new, empty block's descriptor: 0, or the errno value. A block is a file to the kernel, which
+// the file-size limit bounds as any other.
+int newBlock(std::size_t bytes, Descriptor& block) {
+    if (bytes == 0)
+        return EINVAL;
+    if (const auto limit = FileSizeLimit(); limit && bytes > *limit)
+        return EFBIG;
+    block.reset(::memfd_create("helper-shared", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    return block ? 0 : errno;
+}
+
+// Writes all count bytes at offset into the file: 0, or the errno value.
+int writeAll(int file, const unsigned char* bytes, std::size_t count, std::size_t offset) {
+    for (std::size_t done = 0; done < count;) {
+        const ssize_t wrote = ::pwrite(file, bytes + done, count - done, static_cast<off_t>(offset + done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return wrote < 0 ? errno : ENOSPC;
+        done += static_cast<std::size_t>(wrote);
+    }
+    return 0;
+}
+
+// The bytes of `file` from `offset`, up to count, written at the same place in the block through a
+// buffer of this process: how many (0 at the file's end), or -1 with errno set.
+ssize_t copyThroughBuffer(int block, int file, off_t* offset, std::size_t count, unsigned char* buffer) {
+    const ssize_t got = ::pread(file, buffer, std::min(count, kBufferBytes), *offset);
+    if (got <= 0)
+        return got;
+    const auto bytes = static_cast<std::size_t>(got);
+    if (const int error = writeAll(block, buffer, bytes, static_cast<std::size_t>(*offset)); error != 0) {
+        errno = error;
+        return -1;
+    }
+    *offset += got;
+    return got;
+}
+
+// Copies the first count bytes of `file` into the block, fewer where it ends sooner; `copied` tells
+// how many. The kernel copies them where it can splice the file; where it cannot (EINVAL), or a
+// filter of the host's refuses the call (ENOSYS), they pass through a buffer.
+int copyFile(int block, int file, std::size_t count, std::size_t& copied) {
+    std::unique_ptr<unsigned char[]> buffer;
+    off_t offset = 0;
+    while (copied < count) {
+        const std::size_t want = std::min(count - copied, kMostPerCall);
+        const ssize_t got = buffer == nullptr ? ::sendfile(block, file, &offset, want)
+                                              : copyThroughBuffer(block, file, &offset, want, buffer.get());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && buffer == nullptr && copied == 0 && (errno == EINVAL || errno == ENOSYS)) {
+            buffer.reset(new (std::nothrow) unsigned char[kBufferBytes]);
+            if (buffer == nullptr)
+                return ENOMEM;
+            continue;
+        }
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        copied += static_cast<std::size_t>(got);
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -48,14 +121,9 @@ int SharedMemory::create(std::size_t bytes) {
 
 int SharedMemory::createUnmapped(std::size_t bytes) {
     unmap();
-    if (bytes == 0)
-        return EINVAL;
-    // A block is a file to the kernel, which the file-size limit bounds as any other.
-    if (const auto limit = FileSizeLimit(); limit && bytes > *limit)
-        return EFBIG;
-    Descriptor block(::memfd_create("helper-shared", MFD_CLOEXEC | MFD_ALLOW_SEALING));
-    if (!block)
-        return errno;
+    Descriptor block;
+    if (const int error = newBlock(bytes, block); error != 0)
+        return error;
     if (::ftruncate(block.get(), static_cast<off_t>(bytes)) != 0 ||
         ::fcntl(block.get(), F_ADD_SEALS, kFixedSize) != 0)
         return errno;
@@ -64,18 +132,25 @@ int SharedMemory::createUnmapped(std::size_t bytes) {
     return 0;
 }
 
-int SharedMemory::write(std::size_t offset, const void* bytes, std::size_t count) const {
-    const auto* from = static_cast<const unsigned char*>(bytes);
-    for (std::size_t done = 0; done < count;) {
-        const ssize_t wrote = ::pwrite(mDescriptor.get(), from + done, count - done,
-                                       static_cast<off_t>(offset + done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return wrote < 0 ? errno : ENOSPC;
-        done += static_cast<std::size_t>(wrote);
-    }
+int SharedMemory::createCopyOf(int file, std::size_t count) {
+    unmap();
+    Descriptor block;
+    std::size_t copied = 0;
+    if (const int error = newBlock(count, block); error != 0)
+        return error;
+    if (const int error = copyFile(block.get(), file, count, copied); error != 0)
+        return error;
+    if (copied == 0)
+        return EINVAL;
+    if (::fcntl(block.get(), F_ADD_SEALS, kFixedSize) != 0)
+        return errno;
+    mDescriptor = std::move(block);
+    mSize = copied;
     return 0;
+}
+
+int SharedMemory::write(std::size_t offset, const void* bytes, std::size_t count) const {
+    return writeAll(mDescriptor.get(), static_cast<const unsigned char*>(bytes), count, offset);
 }
 
 int SharedMemory::read(std::size_t offset, void* bytes, std::size_t count) const {

@@ -25,6 +25,11 @@ public:
     // The same, not mapped here: its bytes are written and read through the descriptor (write,
     // read), and only the pages written take memory, in this process or in one that maps it.
     int createUnmapped(std::size_t bytes);
+    // A fresh block of the first `count` bytes of the regular file open at `file`, from its start
+    // (fewer where it ends sooner), which the kernel copies: not mapped here, so this process never
+    // holds the bytes. 0, or the errno value (EIO where the file does not read, EINVAL where it
+    // has no bytes left).
+    int createCopyOf(int file, std::size_t count);
     // Writes count bytes at offset into a block, or reads them from it, through its descriptor:
     // 0, or the errno value (ENOMEM where no memory could hold a page).
     int write(std::size_t offset, const void* bytes, std::size_t count) const;

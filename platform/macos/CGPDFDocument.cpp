@@ -1,5 +1,6 @@
 #include "linux/SharedMemory.h"
 #include "macos/CairoScriptReplay.h"
+#include "macos/FileForks.h"
 #include "macos/PDFHelperClient.h"
 #include "macos/QuartzObjects.h"
 
@@ -85,32 +86,33 @@ PDFOutcome openInHelper(CGPDFDocument& document) {
     return PDFOutcome::kDone;
 }
 
-// Null when the bytes are no document poppler reads, or when memory ran out, which `outOfMemory`
-// tells.
-CGPDFDocument* openDocument(const UInt8* bytes, std::size_t size, bool& outOfMemory) {
-    outOfMemory = false;
-    if (bytes == nullptr || size < 8)
-        return nullptr;
-    // The block is written through its descriptor, never mapped here: only the helper reads it, and
-    // the host keeps the room of no second copy of a document it already holds.
-    std::unique_ptr<CGPDFDocument> document(new (std::nothrow) CGPDFDocument);
-    if (document == nullptr) {
-        outOfMemory = true;
-        return nullptr;
-    }
-    int error = document->bytes.createUnmapped(size);
-    if (error == 0)
-        error = document->bytes.write(0, bytes, size);
-    if (error != 0) {
+// The document of the bytes its block was given (`blockError`, 0 or the errno value of giving
+// them), opened in the helper. Null when the bytes are no document poppler reads, or when memory
+// ran out, which `outOfMemory` tells.
+CGPDFDocument* openDocument(std::unique_ptr<CGPDFDocument> document, int blockError, bool& outOfMemory) {
+    UInt8 head[1024];
+    const std::size_t headBytes = std::min(document->bytes.size(), sizeof head);
+    if (blockError == 0 && headBytes >= 8)
+        blockError = document->bytes.read(0, head, headBytes);
+    if (blockError != 0) {
         // Without a descriptor for the block the helper is out of reach, as where it cannot start.
-        outOfMemory = SharedMemory::isWantOfMemory(error);
+        outOfMemory = SharedMemory::isWantOfMemory(blockError);
         return nullptr;
     }
+    if (headBytes < 8)
+        return nullptr;
     document->number = ++gLastDocument;
-    readVersion(bytes, size, document->major, document->minor);
+    readVersion(head, headBytes, document->major, document->minor);
     const PDFOutcome outcome = openInHelper(*document);
     outOfMemory = outcome == PDFOutcome::kOutOfMemory;
     return outcome == PDFOutcome::kDone ? document.release() : nullptr;
+}
+
+// A document whose block is yet to be given its bytes; null where memory ran out.
+std::unique_ptr<CGPDFDocument> newDocument(bool& outOfMemory) {
+    std::unique_ptr<CGPDFDocument> document(new (std::nothrow) CGPDFDocument);
+    outOfMemory = document == nullptr;
+    return document;
 }
 
 // The clip in force, clip by clip as it was applied, in a block for the helper; how many clips it
@@ -324,10 +326,39 @@ CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider) {
 
 CGPDFDocumentRef CGPDFDocumentCreateWithProviderChecked(CGDataProviderRef provider, bool* outOfMemory) {
     bool noMemory = false;
-    CGPDFDocument* document =
-        provider == nullptr ? nullptr : openDocument(provider->data, provider->size, noMemory);
+    CGPDFDocument* document = nullptr;
+    // The block is written through its descriptor, never mapped here: only the helper reads it, and
+    // the host keeps the room of no second copy of a document it already holds.
+    if (provider != nullptr && provider->size >= 8) {
+        if (auto made = newDocument(noMemory)) {
+            int error = made->bytes.createUnmapped(provider->size);
+            if (error == 0)
+                error = made->bytes.write(0, provider->data, provider->size);
+            document = openDocument(std::move(made), error, noMemory);
+        }
+    }
     if (outOfMemory != nullptr)
         *outOfMemory = noMemory;
+    return document;
+}
+
+CGPDFDocumentRef CGPDFDocumentCreateWithForkChecked(SInt16 forkRefNum, SInt64 size, bool* outOfMemory,
+                                                    bool* unreadable) {
+    bool noMemory = false;
+    bool unread = false;
+    CGPDFDocument* document = nullptr;
+    const int file = FSGetForkDescriptor(forkRefNum);
+    if (file >= 0 && size >= 8) {
+        if (auto made = newDocument(noMemory)) {
+            const int error = made->bytes.createCopyOf(file, static_cast<std::size_t>(size));
+            unread = error == EIO;
+            document = openDocument(std::move(made), error, noMemory);
+        }
+    }
+    if (outOfMemory != nullptr)
+        *outOfMemory = noMemory;
+    if (unreadable != nullptr)
+        *unreadable = unread;
     return document;
 }
 

@@ -2,6 +2,7 @@
 
 #include "macos/CGDataProvider.h"
 #include "macos/CGGeometry.h"
+#include "macos/FileForks.h"
 
 #include <cstddef>
 
@@ -27,6 +28,11 @@ CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider);
 // for want of memory (the renderer could not be loaded, or could not read the document within
 // what the process may still have) from bytes that are no PDF document.
 CGPDFDocumentRef CGPDFDocumentCreateWithProviderChecked(CGDataProviderRef provider, bool* outOfMemory);
+// Not a Quartz call: the same for the first `size` bytes of a fork open for reading (FileForks.h;
+// fewer where the file ends sooner), which the kernel copies to the helper, so that the host never
+// holds them. `unreadable` tells a null answer for a file that does not read.
+CGPDFDocumentRef CGPDFDocumentCreateWithForkChecked(SInt16 forkRefNum, SInt64 size, bool* outOfMemory,
+                                                    bool* unreadable);
 CGPDFDocumentRef CGPDFDocumentRetain(CGPDFDocumentRef document);
 void CGPDFDocumentRelease(CGPDFDocumentRef document);
 std::size_t CGPDFDocumentGetNumberOfPages(CGPDFDocumentRef document);

@@ -108,6 +108,11 @@ OSErr FSReadFork(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset, 
     return total < requestCount ? eofErr : noErr;
 }
 
+int FSGetForkDescriptor(SInt16 forkRefNum) {
+    const auto found = forks().find(forkRefNum);
+    return found == forks().end() ? -1 : found->second;
+}
+
 OSErr FSGetForkSize(SInt16 forkRefNum, SInt64* forkSize) {
     const auto found = forks().find(forkRefNum);
     if (found == forks().end())

@@ -42,6 +42,9 @@ OSErr FSReadFork(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset, 
                  void* buffer, ByteCount* actualCount);
 OSErr FSSetForkPosition(SInt16 forkRefNum, UInt16 positionMode, SInt64 positionOffset);
 OSErr FSCloseFork(SInt16 forkRefNum);
+// Not a Mac call: the descriptor an open fork reads through (the fork's own), -1 for none; for the
+// stand-ins that hand a file to the kernel to copy.
+int FSGetForkDescriptor(SInt16 forkRefNum);
 
 // Not a Mac call: the File Manager's safe save in one step (a ReplacingFile). The bytes go
 // to a new temporary file in the target's folder, which is moved onto the target only once

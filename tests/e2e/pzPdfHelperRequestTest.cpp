@@ -274,6 +274,25 @@ TEST(PdfHelperRequest, PastTheLimitOfProcessesAPictureAnswersUnknownFormatNotOut
     EXPECT_TRUE(fs::exists(kept / "answer-3.pngf"));
 }
 
+// A picture file's bytes go to the helper's block as the kernel copies them; where it cannot (a
+// file system it cannot splice, EINVAL) or a filter of the host's refuses the call (ENOSYS), they
+// pass through the plug-in, and the picture draws as it does elsewhere.
+TEST(PdfHelperRequest, WhereTheKernelWillNotCopyAPictureFileThePictureDrawsAsElsewhere) {
+    const std::string refusing = std::string(PZ_REFUSED_SYSTEM_CALL) + " sendfile ";
+    if (!pztest::run(refusing + std::to_string(ENOSYS) + " /bin/true").ok())
+        GTEST_SKIP() << "this machine lets no process filter its own system calls";
+    const Scripts s = scripts("pdf_helper_no_sendfile");
+    const std::string fresh = freshSmallPicture(s);
+    for (const int error : {EINVAL, ENOSYS}) {
+        SCOPED_TRACE(error);
+        const fs::path kept = runFolder(s, "refused-" + std::to_string(error));
+        const pze2e::StepsRun run =
+            pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, kept, {s.small}, "", refusing + std::to_string(error));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(pztest::readText(kept / "answer-1.pngf"), fresh);
+    }
+}
+
 // The helper takes descriptors of the host's (its channel, its process's, the blocks of shared
 // memory that carry the document, the pixels and the clip), so a PDF picture needs more of them
 // than a request without one. With too few left it answers as where the helper cannot run (or,

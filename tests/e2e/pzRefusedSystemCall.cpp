@@ -1,9 +1,10 @@
 // Runs a program with one system call refused, as an older kernel (ENOSYS) or a container's
 // system-call filter (EPERM) refuses it, or as the kernel refuses a new process past a limit of
-// processes (clone3, EAGAIN): the call answers -1 with that errno in the program and in every
+// processes (clone3, EAGAIN), or as a file system the kernel cannot splice refuses a copy between
+// files (sendfile, EINVAL): the call answers -1 with that errno in the program and in every
 // process it starts.
 //
-//   pz_refused_system_call pidfd_open|clone3 ERRNO PROGRAM [ARGUMENT...]
+//   pz_refused_system_call pidfd_open|clone3|sendfile ERRNO PROGRAM [ARGUMENT...]
 //
 // Exits 2 where the filter cannot be set or the program cannot be started.
 #include <linux/filter.h>
@@ -24,7 +25,8 @@ struct Call {
     const char* name;
     long number;
 };
-constexpr Call kCalls[] = {{"pidfd_open", SYS_pidfd_open}, {"clone3", SYS_clone3}};
+constexpr Call kCalls[] = {
+    {"pidfd_open", SYS_pidfd_open}, {"clone3", SYS_clone3}, {"sendfile", SYS_sendfile}};
 
 bool refuse(long number, int error) {
     sock_filter filter[] = {

@@ -50,6 +50,11 @@ public:
     // Up to the first count bytes (never more than the size above) in a new handle: fewer when
     // the file was cut short meanwhile. Null when they do not read or no memory is had, which
     // `outOfMemory` tells.
+    // The PDF document of the whole file, whose bytes the kernel copies to the PDF helper: the
+    // plug-in never holds them. Null as CGPDFDocumentCreateWithForkChecked answers.
+    CGPDFDocument* document(bool& outOfMemory, bool& unreadable) const {
+        return CGPDFDocumentCreateWithForkChecked(mFork, mSize, &outOfMemory, &unreadable);
+    }
     pzQuartz::OwnedHandle read(SInt64 count, bool& outOfMemory) const {
         count = std::min(count, mSize);
         pzQuartz::OwnedHandle bytes(count >= 0 ? NewHandle(static_cast<Size>(count)) : nullptr);
@@ -223,13 +228,16 @@ CGImage* pzReadFileMAC::getCGImageRef() {
 }
 
 CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
-    const pzQuartz::OwnedHandle bytes = readPictureFile(*this, systemPath(), L"getCGPDFDocumentRef", 3, 7);
-    if (bytes == nullptr)
+    const PictureFork fork(systemPath());
+    if (refusesPictureFile(*this, fork, L"getCGPDFDocumentRef", 3, 7))
         return nullptr;
-    const pzQuartz::Provider provider = pzQuartz::providerOf(bytes.get());
-    bool outOfMemory = provider == nullptr;
-    pzQuartz::PDFDocument document(
-        provider != nullptr ? CGPDFDocumentCreateWithProviderChecked(provider.get(), &outOfMemory) : nullptr);
+    bool outOfMemory = false;
+    bool unreadable = false;
+    pzQuartz::PDFDocument document(fork.document(outOfMemory, unreadable));
+    if (document == nullptr && unreadable) {
+        setUnread(*this, false, L"getCGPDFDocumentRef", 3);
+        return nullptr;
+    }
     if (document == nullptr && outOfMemory) {
         setError(pzError::kOutOfMemory, at(L"getCGPDFDocumentRef", 9));
         return nullptr;
