@@ -14,7 +14,8 @@
 # (the "check" case shows the two parts). Peak memory is the sum of each process's own peak (its
 # VmHWM, read as it exits by a small preloaded library): the kernel's maximum resident size of a
 # reaped tree is the largest of them, not their sum, and a child started by posix_spawn (vfork)
-# inherits the parent's high-water mark in it.
+# inherits the parent's high-water mark in it. The photo and pages cases also print the memory the
+# request takes together, each page once (a memory cgroup's peak charge; see together below).
 # Cases:
 #  check    the helper's processor time and peak beside the host's, one run of each build;
 #  oneshot  one request with one small PDF picture (a page of fills, a curve and a line of text);
@@ -34,7 +35,7 @@
 #           those it starts for 10 requests of the small PDF picture.
 # Example: bench/pdf_helper_cost.sh ../fde4ba8/build/release ../f57ecf8/build/release build/release
 set -euo pipefail
-[ $# -ge 1 ] || { sed -n '2,35p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,36p' "$0" >&2; exit 2; }
 pick=false
 if [ "$1" = --pick-public ]; then
   pick=true
@@ -176,6 +177,7 @@ script public 'OpenDrawing(800;800)\rAddPicture(0;0;800;800;file;"public.pdf")'
 
 labels=()
 for build in "${builds[@]}"; do labels+=("$(label "$build")"); done
+measure_together=false
 
 # fresh I SCRIPT: the words of build I's command-line host drawing the script.
 fresh() {
@@ -257,6 +259,37 @@ for later in range(1, len(commands)):
 PY
 }
 
+# The memory a request takes from the machine, host and helper together, each page once: the
+# peak charge of a memory cgroup of its own (v2's memory.peak, or v1's max_usage_in_bytes), which
+# counts the pages of memory and files the request's processes bring in and not the libraries'
+# pages another process had read already. The sum of each process's own peak counts every library
+# page both processes map twice. Needs a writable memory cgroup (root); empty without one.
+cgroup_parent() {
+  local v2=/sys/fs/cgroup v1=/sys/fs/cgroup/memory
+  if grep -qw memory "$v2/cgroup.subtree_control" 2>/dev/null && [ -w "$v2" ]; then echo "$v2 memory.peak"
+  elif [ -w "$v1" ] && [ -f "$v1/memory.max_usage_in_bytes" ]; then echo "$v1 memory.max_usage_in_bytes"
+  fi
+}
+# together COMMAND-WORDS-FILE...: each command run $runs times (3 at most) in a cgroup of its own
+# after the others; the median peak charge.
+together() {
+  local parent file group i peaks words_file command
+  read -r parent file < <(cgroup_parent) || { echo "    together: no writable memory cgroup here"; return; }
+  for words_file in "$@"; do
+    mapfile -t command < "$words_file"
+    peaks=()
+    for ((i = 0; i < (runs < 3 ? runs : 3); i++)); do
+      group=$parent/pz-bench-$$-$i
+      mkdir "$group"
+      sh -c 'echo $$ > "$0/cgroup.procs" && exec "$@"' "$group" "${command[@]:1}" >/dev/null 2>&1 || true
+      peaks+=("$(cat "$group/$file")")
+      rmdir "$group"
+    done
+    echo "    ${command[0]} together: $(printf '%s\n' "${peaks[@]}" | sort -n |
+      awk '{ v[NR] = $1 } END { printf "%.1f MiB", v[int((NR + 1) / 2)] / 1048576 }') (a cgroup's peak charge)"
+  done
+}
+
 # words FILE WORDS...: the command's words into the file, for in_turn.
 words() {
   local file=$1
@@ -281,6 +314,7 @@ turn() {
     files+=("$work/w-$i")
   done
   runs=${RUNS:-$runs} in_turn "${files[@]}"
+  $measure_together && together "${files[@]}"
   for i in "${!builds[@]}"; do
     [ -f "$work/out-$i/picture.png" ] && echo "    ${labels[$i]} PNG $(md5sum < "$work/out-$i/picture.png" | cut -c1-12)"
     rm -rf "$work/out-$i"
@@ -335,7 +369,7 @@ for kind in "${cases[@]}"; do
     oneshot) turn "one request, one small PDF picture (fresh process)" -- fresh small ;;
     kept) turn "kept plug-in, 1,000 requests of one small PDF picture" -- kept small 1000 ;;
     thirty) turn "one request of 30 PDF pictures" -- fresh thirty ;;
-    photo) turn "the 8,000 x 5,000 image page at 200 x 100" pdftocairo photo.pdf -- fresh photo ;;
+    photo) measure_together=true turn "the 8,000 x 5,000 image page at 200 x 100" pdftocairo photo.pdf -- fresh photo ;;
     public)
       echo "the 20 slowest public PDFs (bench/pdf_helper_cost_public.txt), each over 800 x 800"
       public_files > "$work/public-list.txt"
@@ -351,8 +385,9 @@ for kind in "${cases[@]}"; do
         turn "$name" -- kept public 20
       done < "$work/public-list.txt" | sed 's/^/  /' ;;
     pages)
-      turn "the 541 KB page of 1,630 forms over 2,000 x 1,500" pdftocairo resources.pdf -- fresh resources
-      turn "the 66 KB page with /Prev 301.0 over 2,000 x 1,500" pdftocairo prev.pdf -- fresh prev ;;
+      measure_together=true turn "the 541 KB page of 1,630 forms over 2,000 x 1,500" pdftocairo resources.pdf \
+        -- fresh resources
+      measure_together=true turn "the 66 KB page with /Prev 301.0 over 2,000 x 1,500" pdftocairo prev.pdf -- fresh prev ;;
     chart)
       turn "the standard chart, fresh" -- fresh chart
       turn "the standard chart, 100 in a kept plug-in" -- kept chart 100
