@@ -47,14 +47,14 @@ public:
     // Whether the file is there but the process had no descriptor left to open it with.
     bool wantedADescriptor() const { return mOpened == tmfoErr; }
 
-    // Up to the first count bytes (never more than the size above) in a new handle: fewer when
-    // the file was cut short meanwhile. Null when they do not read or no memory is had, which
-    // `outOfMemory` tells.
     // The PDF document of the whole file, whose bytes the kernel copies to the PDF helper: the
     // plug-in never holds them. Null as CGPDFDocumentCreateWithForkChecked answers.
     CGPDFDocument* document(bool& outOfMemory, bool& unreadable) const {
         return CGPDFDocumentCreateWithForkChecked(mFork, mSize, &outOfMemory, &unreadable);
     }
+    // Up to the first count bytes (never more than the size above) in a new handle: fewer when
+    // the file was cut short meanwhile. Null when they do not read or no memory is had, which
+    // `outOfMemory` tells.
     pzQuartz::OwnedHandle read(SInt64 count, bool& outOfMemory) const {
         count = std::min(count, mSize);
         pzQuartz::OwnedHandle bytes(count >= 0 ? NewHandle(static_cast<Size>(count)) : nullptr);
@@ -235,7 +235,7 @@ CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
     bool unreadable = false;
     pzQuartz::PDFDocument document(fork.document(outOfMemory, unreadable));
     if (document == nullptr && unreadable) {
-        setUnread(*this, false, L"getCGPDFDocumentRef", 3);
+        setError(pzError::kFileNotFound, at(L"getCGPDFDocumentRef", 3));
         return nullptr;
     }
     if (document == nullptr && outOfMemory) {
