@@ -5,9 +5,12 @@
 #include "linux/FontConfigurationStamp.h"
 #include "linux/Requests.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <new>
@@ -53,6 +56,9 @@ struct FontState {
     bool stampUnsaved = false;
     std::optional<std::uint64_t> boundsRequest; // the request MemoryIsBounded was last asked in
     bool memoryBounded = true;
+    // The request whose configuration was loaded with descriptors short (see kLoadDescriptors): it
+    // serves that request alone.
+    std::optional<std::uint64_t> loadedShortIn;
 };
 
 // Never destroyed: a host may shut the library down from its own static destructors.
@@ -85,9 +91,45 @@ void loadAnswers(FontState& state) {
     noteLook(state);
 }
 
+// fontconfig holds a folder of its configuration open while it opens the files in it, and those
+// may name further folders; it loads what it could open and says nothing. A load with fewer
+// descriptors free than this margin may have missed files, and serves its own request alone.
+constexpr int kLoadDescriptors = 16;
+
+// Whether the process has fewer than kLoadDescriptors descriptors free.
+bool descriptorsAreShort() {
+    int probes[kLoadDescriptors];
+    int opened = 0;
+    int error = 0;
+    while (opened < kLoadDescriptors) {
+        const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (probe < 0) {
+            error = errno;
+            break;
+        }
+        probes[opened++] = probe;
+    }
+    for (int i = 0; i < opened; ++i)
+        ::close(probes[i]);
+    return error == EMFILE || error == ENFILE;
+}
+
+// The configuration loaded where descriptors were short is let go at the next request's first use,
+// with what was answered under it, and loaded again.
+void dropShortConfiguration(FontState& state) {
+    if (!state.loadedShortIn.has_value() || state.loadedShortIn == RequestNumber())
+        return;
+    FcConfigDestroy(state.config);
+    state.config = nullptr;
+    state.loadedShortIn.reset();
+    forgetAnswers(state);
+}
+
 void loadConfiguration(FontState& state) {
+    dropShortConfiguration(state);
     if (state.config != nullptr)
         return;
+    const bool loadsShort = descriptorsAreShort();
     if (HasRoomFor(kConfigurationRoom))
         state.config = FcInitLoadConfigAndFonts(); // null where it found no memory for itself
     if (state.config == nullptr) {
@@ -100,6 +142,11 @@ void loadConfiguration(FontState& state) {
     // The answers recalled were taken under the fonts as the last process found them.
     if (!state.stamp.holds())
         forgetAnswers(state);
+    if (loadsShort) {
+        // It answers this request's questions alone: neither stamped nor saved.
+        state.loadedShortIn = RequestNumber();
+        return;
+    }
     state.stamp = FontConfigurationStamp::of(state.config);
     noteLook(state);
 }
@@ -134,6 +181,7 @@ bool lookIsDue(FontState& state, FontLook when) {
 
 // UpdateFontConfiguration, the state locked.
 std::uint64_t update(FontState& state, FontLook when) {
+    dropShortConfiguration(state);
     if (lookIsDue(state, when) && !state.stamp.holds()) {
         if (state.config != nullptr)
             FcConfigDestroy(state.config);
@@ -258,7 +306,8 @@ void ForgetFontAnswersGiving(const std::string& answer) {
 void SaveFontAnswers() {
     FontState& state = fontState();
     const std::lock_guard<std::mutex> lock(state.lock);
-    if (!state.ownAnswers && (state.answers.changed() || state.stampUnsaved))
+    if (!state.ownAnswers && !state.loadedShortIn.has_value() &&
+        (state.answers.changed() || state.stampUnsaved))
         state.answers.save(FontAnswers::defaultPath(), state.stamp);
 }
 

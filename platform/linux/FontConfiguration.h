@@ -3,8 +3,9 @@
 // The plug-in's font configuration, and what fontconfig answered under it. The configuration is
 // the plug-in's own, never the one fontconfig keeps current for the process, which a host that
 // draws with fontconfig itself may hold: it is loaded at its first use and replaced only by
-// UpdateFontConfiguration, which frees the one before. Nobody keeps it past the call it was taken
-// for. One request runs at a time.
+// UpdateFontConfiguration, which frees the one before (or, where it was loaded with descriptors
+// short and may lack some of its files, at the next request). Nobody keeps it past the call it was
+// taken for. One request runs at a time.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>

@@ -242,9 +242,14 @@ std::vector<float> designCoordinatesOf(FT_Face face) {
 // them; it never holds the whole file. It shapes a variable font's face at the instance FreeType
 // opened and cairo draws, whose advances are the instance's own.
 bool addShaper(FontFace& face) {
-    const HarfBuzzCalls* hb = HarfBuzz();
-    if (hb == nullptr)
+    bool passing = false;
+    const HarfBuzzCalls* hb = HarfBuzz(&passing);
+    if (hb == nullptr) {
+        // A shaper that could not be loaded for now leaves the face to be opened again next time.
+        if (passing)
+            FontFileLooks::notePassing();
         return false;
+    }
     face.hb = hb;
     face.hbFace = hb->createFaceForTables(referenceTable, shapingTablesOf(face.file),
                                           [](void* tables) { delete static_cast<ShapingTables*>(tables); });

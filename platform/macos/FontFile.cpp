@@ -122,6 +122,11 @@ void FontFileLooks::note(const std::string& path, const FileVersion& version, bo
     tInnermostLooks->passing = tInnermostLooks->passing || passing;
 }
 
+void FontFileLooks::notePassing() {
+    if (tInnermostLooks != nullptr)
+        tInnermostLooks->passing = true;
+}
+
 FontFileFace::FontFileFace(std::string path, const FileVersion& version)
     : mPath(std::move(path)), mVersion(version) {
     mStream.descriptor.pointer = this;

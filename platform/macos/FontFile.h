@@ -102,6 +102,9 @@ public:
 
     // Noted by FontFileFace::open in the innermost living FontFileLooks, if any.
     static void note(const std::string& path, const FileVersion& version, bool passing);
+    // Noted where what a face needs besides its file (its shaper's library) was wanted for a reason
+    // that may pass.
+    static void notePassing();
 
     std::vector<LookedAtFontFile> files;
     bool passing = false;

@@ -32,9 +32,10 @@ constexpr AddressSpaceRoom kLoadRoom{std::size_t{4} << 20, std::size_t{1} << 20}
 
 } // namespace
 
-const HarfBuzzCalls* HarfBuzz() {
+const HarfBuzzCalls* HarfBuzz(bool* passing) {
     bool outOfMemory = false;
-    const HarfBuzzCalls* calls = quartzLoadCalls(PZ_HARFBUZZ_LIBRARY, bindAll, &outOfMemory, kLoadRoom);
+    const HarfBuzzCalls* calls =
+        quartzLoadCalls(PZ_HARFBUZZ_LIBRARY, bindAll, &outOfMemory, kLoadRoom, passing);
     // The text's own error for a shaper it could not load is no answer where memory was wanted.
     if (outOfMemory)
         NoteRequestOutOfMemory();

@@ -23,5 +23,6 @@ struct HarfBuzzCalls {
 };
 
 // The calls, loaded on first use; null when the library or one of its calls is missing, and
-// text then has no face.
-const HarfBuzzCalls* HarfBuzz();
+// text then has no face. `passing`, when given, says whether a null answer is for want of memory
+// or of a descriptor, after which the library is loaded again at the next asking.
+const HarfBuzzCalls* HarfBuzz(bool* passing = nullptr);

@@ -51,16 +51,20 @@ bool quartzBind(void* library, const char* name, Function& function) {
 // once memory or descriptors are back, and `outOfMemory`, when given, says whether memory was
 // wanted. A library whose loading ends the process where an allocation fails (its constructors'
 // own) is given the room it needs: with less left it is not loaded, as for want of memory. One
-// library per table of calls.
+// library per table of calls. `passing`, when given, says whether a null answer is such a want,
+// memory or a descriptor, that may pass.
 template <typename Calls>
 const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* library, Calls& calls),
-                             bool* outOfMemory = nullptr, AddressSpaceRoom room = {}) {
+                             bool* outOfMemory = nullptr, AddressSpaceRoom room = {},
+                             bool* passing = nullptr) {
     enum State { kNotYet, kLoaded, kMissing };
     static std::atomic<State> state{kNotYet};
     static std::mutex loading;
     static Calls calls;
     if (outOfMemory != nullptr)
         *outOfMemory = false;
+    if (passing != nullptr)
+        *passing = false;
     State now = state.load(std::memory_order_acquire);
     if (now == kNotYet) {
         const std::lock_guard<std::mutex> lock(loading);
@@ -75,6 +79,8 @@ const Calls* quartzLoadCalls(const char* sharedObjectName, bool (*bind)(void* li
             if (library == nullptr && failure != QuartzLoadFailure::kMissing) {
                 if (outOfMemory != nullptr)
                     *outOfMemory = failure == QuartzLoadFailure::kOutOfMemory;
+                if (passing != nullptr)
+                    *passing = true;
                 return nullptr;
             }
             now = library != nullptr && bind(library, calls) ? kLoaded : kMissing;

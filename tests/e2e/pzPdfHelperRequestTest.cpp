@@ -342,6 +342,46 @@ TEST(PdfHelperRequest, WithFewDescriptorsLeftAPictureDrawsOrAnswersUnknownFormat
     }
 }
 
+// A host may hold nearly all the descriptors it may have for a while. A request made meanwhile
+// answers as it can, but a kept plug-in's next request, once they are back, draws its text as a
+// fresh host does, on both plug-ins and whether the request short of descriptors drew text or a
+// PDF picture: nothing it loaded short (the font configuration, the text's shaper) stays short.
+TEST(PdfHelperRequest, AfterARequestShortOfDescriptorsTheNextDrawsItsTextAsAFreshHost) {
+    if (!pze2e::kReleaseHosts)
+        GTEST_SKIP()
+            << "the sanitizers' runtime takes descriptors of its own and reports falsely without them";
+    const Scripts s = scripts("pdf_helper_descriptors_then_text");
+    std::ofstream(s.folder / "text.txt", std::ios::binary)
+        << "OpenDrawing(300;100)\rBackground(white)\rAddText(10;40;\"Grüße, café\";\"DejaVu "
+           "Sans\";18;plain;black)"
+           "\rAddText(10;80;\"Helvetica text\";Helvetica;18;plain;navy)";
+    const std::string text = "draw=" + (s.folder / "text.txt").string();
+    const std::string raise = "run=prlimit --pid $PPID --nofile=4096";
+    // The host inherits some of this process's descriptors, which take places below the limit.
+    const auto inherited = std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    for (const char* plugin : {PZ_PLUGIN_LIBRARY, PZ_WINDOWS_PLUGIN_LIBRARY}) {
+        SCOPED_TRACE(plugin);
+        const fs::path freshFolder = runFolder(s, std::string("fresh-") + fs::path(plugin).stem().string());
+        ASSERT_EQ(pze2e::runLoadedSteps(plugin, freshFolder, {text}).exitCode, 0);
+        const std::string fresh = pztest::readText(freshFolder / "answer-1.pngf");
+        const std::string firsts[] = {text, s.small};
+        for (std::size_t which = 0; which < std::size(firsts); ++which) {
+            const std::string& first = firsts[which];
+            for (int left = 4; left <= static_cast<int>(inherited) + 12; ++left) {
+                SCOPED_TRACE(first + " under " + std::to_string(left));
+                const fs::path kept = runFolder(s, fs::path(plugin).stem().string() + "-" +
+                                                       std::to_string(which) + "-" + std::to_string(left));
+                pze2e::runLoadedSteps(plugin, kept, {first, raise, text}, "",
+                                      "prlimit --nofile=" + std::to_string(left) + ":4096");
+                // The lowest limits leave the host no descriptor to load its libraries with.
+                if (fs::exists(kept / "answer-2.pngf") || fs::exists(kept / "answer-2.error")) {
+                    EXPECT_EQ(pztest::readText(kept / "answer-2.pngf"), fresh);
+                }
+            }
+        }
+    }
+}
+
 // The blocks of shared memory that carry a document and the pixels it is drawn on are files to the
 // kernel, which the host's file-size limit bounds: beyond it a picture answers as where the helper
 // cannot run, and the host (the steps host leaves SIGXFSZ at its default, which ends a process
