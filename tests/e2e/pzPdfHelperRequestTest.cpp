@@ -356,9 +356,9 @@ TEST(PdfHelperRequest, AfterARequestShortOfDescriptorsTheNextDrawsItsTextAsAFres
            "Sans\";18;plain;black)"
            "\rAddText(10;80;\"Helvetica text\";Helvetica;18;plain;navy)";
     const std::string text = "draw=" + (s.folder / "text.txt").string();
-    const std::string raise = "run=prlimit --pid $PPID --nofile=4096";
     // The host inherits some of this process's descriptors, which take places below the limit.
     const auto inherited = std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    int checked = 0;
     for (const char* plugin : {PZ_PLUGIN_LIBRARY, PZ_WINDOWS_PLUGIN_LIBRARY}) {
         SCOPED_TRACE(plugin);
         const fs::path freshFolder = runFolder(s, std::string("fresh-") + fs::path(plugin).stem().string());
@@ -371,15 +371,20 @@ TEST(PdfHelperRequest, AfterARequestShortOfDescriptorsTheNextDrawsItsTextAsAFres
                 SCOPED_TRACE(first + " under " + std::to_string(left));
                 const fs::path kept = runFolder(s, fs::path(plugin).stem().string() + "-" +
                                                        std::to_string(which) + "-" + std::to_string(left));
+                const std::string raise = "run=prlimit --pid $PPID --nofile=4096 && touch " +
+                                          pztest::shellQuote((kept / "raised").string());
                 pze2e::runLoadedSteps(plugin, kept, {first, raise, text}, "",
                                       "prlimit --nofile=" + std::to_string(left) + ":4096");
                 // The lowest limits leave the host no descriptor to load its libraries with.
-                if (fs::exists(kept / "answer-2.pngf") || fs::exists(kept / "answer-2.error")) {
+                if (fs::exists(kept / "raised") &&
+                    (fs::exists(kept / "answer-2.pngf") || fs::exists(kept / "answer-2.error"))) {
                     EXPECT_EQ(pztest::readText(kept / "answer-2.pngf"), fresh);
+                    ++checked;
                 }
             }
         }
     }
+    EXPECT_GT(checked, 0) << "no host had its limit raised between its requests";
 }
 
 // The blocks of shared memory that carry a document and the pixels it is drawn on are files to the
