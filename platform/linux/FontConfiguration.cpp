@@ -114,15 +114,19 @@ bool descriptorsAreShort() {
     return error == EMFILE || error == ENFILE;
 }
 
-// The configuration loaded where descriptors were short is let go at the next request's first use,
-// with what was answered under it, and loaded again.
-void dropShortConfiguration(FontState& state) {
-    if (!state.loadedShortIn.has_value() || state.loadedShortIn == RequestNumber())
-        return;
-    FcConfigDestroy(state.config);
+// Lets the configuration go, with what was answered under it: the next use loads it again.
+void dropConfiguration(FontState& state) {
+    if (state.config != nullptr)
+        FcConfigDestroy(state.config);
     state.config = nullptr;
     state.loadedShortIn.reset();
     forgetAnswers(state);
+}
+
+// The configuration loaded where descriptors were short is let go at the next request's first use.
+void dropShortConfiguration(FontState& state) {
+    if (state.loadedShortIn.has_value() && state.loadedShortIn != RequestNumber())
+        dropConfiguration(state);
 }
 
 void loadConfiguration(FontState& state) {
@@ -183,11 +187,8 @@ bool lookIsDue(FontState& state, FontLook when) {
 std::uint64_t update(FontState& state, FontLook when) {
     dropShortConfiguration(state);
     if (lookIsDue(state, when) && !state.stamp.holds()) {
-        if (state.config != nullptr)
-            FcConfigDestroy(state.config);
-        state.config = nullptr;
+        dropConfiguration(state);
         state.stamp = FontConfigurationStamp();
-        forgetAnswers(state);
     }
     if (state.namesRequest != RequestNumber()) {
         state.namesGeneration = state.generation;
