@@ -29,7 +29,8 @@
 #  pages    a page of 541 KB with 1,630 forms in its resources, and a page of 66 KB whose
 #           trailer's /Prev 301.0 names a cross-reference stream of 65,000 one-byte rows, each
 #           over 2,000 x 1,500, beside pdftocairo; runs past TIMEOUT seconds (default 60) are ended
-#           and the command is not run again;
+#           and the command is not run again; then the same drawing without a picture (one filled
+#           rectangle), the request's own cost beside pdftocairo's for the first page;
 #  chart    the standard chart (bench/standard_chart.txt) fresh, and 100 of them in a kept plug-in,
 #           and the helpers each build starts for 10 of them (execve calls under strace -f), beside
 #           those it starts for 10 requests of the small PDF picture.
@@ -173,6 +174,7 @@ script thirty "$thirty"
 script photo 'OpenDrawing(200;100)\rAddPicture(0;0;200;100;file;"photo.pdf")'
 script resources 'OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;"resources.pdf")'
 script prev 'OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;"prev.pdf")'
+script plain 'OpenDrawing(2000;1500)\rAddRect(0;0;2000;1500;teal)'
 script public 'OpenDrawing(800;800)\rAddPicture(0;0;800;800;file;"public.pdf")'
 
 labels=()
@@ -387,7 +389,9 @@ for kind in "${cases[@]}"; do
     pages)
       measure_together=true turn "the 541 KB page of 1,630 forms over 2,000 x 1,500" pdftocairo resources.pdf \
         -- fresh resources
-      measure_together=true turn "the 66 KB page with /Prev 301.0 over 2,000 x 1,500" pdftocairo prev.pdf -- fresh prev ;;
+      measure_together=true turn "the 66 KB page with /Prev 301.0 over 2,000 x 1,500" pdftocairo prev.pdf -- fresh prev
+      measure_together=true turn "no picture: the same 2,000 x 1,500 drawing of one filled rectangle (pdftocairo: the 541 KB page)" \
+        pdftocairo resources.pdf -- fresh plain ;;
     chart)
       turn "the standard chart, fresh" -- fresh chart
       turn "the standard chart, 100 in a kept plug-in" -- kept chart 100
