@@ -2,7 +2,6 @@
 
 #include "linux/HelperChannel.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -10,7 +9,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,8 +20,6 @@ namespace {
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL};
 // The crash handlers' own stack: a stack overflow leaves none to run them on.
 constexpr std::size_t kCrashStackBytes = 64 * 1024;
-// The watching thread's stack: it only polls.
-constexpr std::size_t kWatchStackBytes = 64 * 1024;
 // The kernel takes the process of the highest score first when memory runs out.
 constexpr char kLowestPriority[] = "1000";
 
@@ -56,42 +52,37 @@ void onExit(int status, void*) {
 }
 
 // The one tie to the host that holds whichever of the host's threads started the helper: the
-// host's end of the channel, which closes when the host ends, however it ends. Only a hang-up
-// wakes this thread (no POLLIN, so the main thread's messages stay the main thread's), and it ends
-// the process at once, even while the main thread draws. A host that only shuts its sending side
-// (no more requests) is no hang-up: the main thread reads end of file and ends with its record.
-// No parent-death signal: it fires when the thread that started the helper ends, and the host's
-// worker threads come and go; a helper kept between requests would be killed with one, and the
-// next request would read that as the kernel killing it for memory.
-void* watchHost(void*) {
-    for (;;) {
-        pollfd channel{kHelperChannel, 0, 0};
-        if (::poll(&channel, 1, -1) < 0 && errno == EINTR)
-            continue;
-        // Hang-up, an error, or no channel at all: there is no host to work for.
+// host's end of the channel, which closes when the host ends, however it ends. The kernel sends
+// this process SIGIO when the channel changes while no call of the helper waits on it, and the
+// handler ends the process at once where the host has hung up, even while the main thread draws.
+// A host that only shuts its sending side (no more requests) is no hang-up: the main thread reads
+// end of file and ends with its record. No thread watches: with a second thread the C library
+// locks every stdio call and allocation for the helper's life, and poppler reads its character
+// maps a character at a time. No parent-death signal: it fires when the thread that started the
+// helper ends, and the host's worker threads come and go; a helper kept between requests would be
+// killed with one, and the next request would read that as the kernel killing it for memory.
+void onChannelChange(int) {
+    const int saved = errno;
+    // Hang-up, an error, or no channel at all: there is no host to work for.
+    pollfd channel{kHelperChannel, 0, 0};
+    if (::poll(&channel, 1, 0) > 0)
         ::_exit(0);
-    }
+    errno = saved;
 }
 
-int startWatching() {
-    pthread_attr_t attributes;
-    if (const int error = pthread_attr_init(&attributes); error != 0)
-        return error;
-    const long least = ::sysconf(_SC_THREAD_STACK_MIN);
-    pthread_attr_setstacksize(&attributes,
-                              std::max(kWatchStackBytes, static_cast<std::size_t>(std::max(least, 0L))));
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-    // Every signal blocked in the watching thread, so that signals sent to the process reach the
-    // main thread, whose crash handlers have their stack.
-    sigset_t all;
-    sigset_t before;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &before);
-    pthread_t thread;
-    const int error = pthread_create(&thread, &attributes, watchHost, nullptr);
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    pthread_attr_destroy(&attributes);
-    return error;
+int watchHost() {
+    struct sigaction handler {};
+    handler.sa_handler = onChannelChange;
+    handler.sa_flags = SA_RESTART | SA_ONSTACK;
+    sigemptyset(&handler.sa_mask);
+    if (::sigaction(SIGIO, &handler, nullptr) != 0 || ::fcntl(kHelperChannel, F_SETOWN, ::getpid()) != 0)
+        return errno;
+    const int flags = ::fcntl(kHelperChannel, F_GETFL);
+    if (flags < 0 || ::fcntl(kHelperChannel, F_SETFL, flags | O_ASYNC) != 0)
+        return errno;
+    // A hang-up before the kernel was asked to tell it is told by no signal.
+    onChannelChange(SIGIO);
+    return 0;
 }
 
 int handleCrashes() {
@@ -134,9 +125,10 @@ int BeginHelper() {
         return EBADF;
     takeMemoryFirst();
     writeNoCore();
-    if (const int error = startWatching(); error != 0)
-        return error;
+    // The crash handlers' stack first: the watch's handler runs on it too.
     if (const int error = handleCrashes(); error != 0)
+        return error;
+    if (const int error = watchHost(); error != 0)
         return error;
     if (::on_exit(onExit, nullptr) != 0)
         return ENOMEM;

@@ -7,8 +7,8 @@
 // The first call of a helper's main; afterwards:
 // - the kernel's out-of-memory killer takes the helper before other processes (oom_score_adj
 //   1000, where /proc lets it write that);
-// - it never outlives the host: a thread of its own ends the process the moment the host's end
-//   of the channel is gone, whatever the main thread is doing; the host shutting only its sending
+// - it never outlives the host: the moment the host's end of the channel is gone the kernel's
+//   SIGIO ends the process, whatever the main thread is doing; the host shutting only its sending
 //   side is no hang-up (the main thread reads end of file and ends normally);
 // - a crash (SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, handled on a stack of their own, so a stack
 //   overflow too) and a normal end (exit, or a return from main) write the outcome record on the

@@ -263,12 +263,19 @@ TEST(HelperProcess, HelperStartsWithDefaultSignalsAndNoneBlocked) {
     // its own handlers for them when it needs them (at its first thread): they are no host's.
     EXPECT_EQ(signals, "SigBlk:\t0000000000000000\nSigIgn:\t" + hexMask(kLibraryOwn) + "\nSigCgt:\t" +
                            hexMask(0) + "\n");
-    // After its set-up: SIGILL, SIGABRT, SIGBUS, SIGFPE and SIGSEGV, and no other of ours.
+    // After its set-up: SIGILL, SIGABRT, SIGBUS, SIGFPE and SIGSEGV, SIGIO (by which the kernel
+    // tells it the host hung up), and no other of ours.
     std::ifstream status("/proc/" + std::to_string(helper.pid()) + "/status");
     std::uint64_t caught = 0;
-    for (std::string line; std::getline(status, line);)
+    std::string threads;
+    for (std::string line; std::getline(status, line);) {
         caught = line.rfind("SigCgt:", 0) == 0 ? std::stoull(line.substr(7), nullptr, 16) : caught;
-    EXPECT_EQ(hexMask(caught & ~kLibraryOwn), hexMask(maskOf({SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV})));
+        threads = line.rfind("Threads:", 0) == 0 ? line.substr(8) : threads;
+    }
+    EXPECT_EQ(hexMask(caught & ~kLibraryOwn),
+              hexMask(maskOf({SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGIO})));
+    // One thread: with a second the C library would lock every stdio call and allocation.
+    EXPECT_EQ(threads, "\t1");
 }
 
 // How a helper ended is known whatever the host does with SIGCHLD: left at its default, ignored
