@@ -24,7 +24,9 @@
 #  photo    the page of one 8,000 x 5,000 image (bench/pdf_photo_page.sh) at 200 x 100, beside
 #           pdftocairo drawing the same;
 #  public   the 20 slowest of pdf.js's test PDFs (bench/pdf_helper_cost_public.txt, picked with
-#           --pick-public from the build of fde4ba8), each drawn over 800 x 800;
+#           --pick-public from the build of fde4ba8), each drawn over 800 x 800, 21 rounds unless
+#           RUNS says otherwise (a bound of 10 % on files of 100 ms needs that many pairs where one
+#           pair's ratio ranges from half to twice the median);
 #  publickept  the same PDFs, each drawn 20 times by a kept plug-in (as a database host runs it);
 #  pages    a page of 541 KB with 1,630 forms in its resources, and a page of 66 KB whose
 #           trailer's /Prev 301.0 names a cross-reference stream of 65,000 one-byte rows, each
@@ -36,7 +38,7 @@
 #           those it starts for 10 requests of the small PDF picture.
 # Example: bench/pdf_helper_cost.sh ../fde4ba8/build/release ../f57ecf8/build/release build/release
 set -euo pipefail
-[ $# -ge 1 ] || { sed -n '2,36p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,39p' "$0" >&2; exit 2; }
 pick=false
 if [ "$1" = --pick-public ]; then
   pick=true
@@ -377,7 +379,7 @@ for kind in "${cases[@]}"; do
       public_files > "$work/public-list.txt"
       while read -r name; do
         cp "$work/pdfjs/$name" "$work/db/public.pdf"
-        turn "$name" -- fresh public
+        RUNS=${RUNS:-21} turn "$name" -- fresh public
       done < "$work/public-list.txt" | sed 's/^/  /' ;;
     publickept)
       echo "the 20 slowest public PDFs, each drawn 20 times over 800 x 800 by a kept plug-in"
