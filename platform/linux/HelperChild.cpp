@@ -53,8 +53,9 @@ void onExit(int status, void*) {
 
 // The one tie to the host that holds whichever of the host's threads started the helper: the
 // host's end of the channel, which closes when the host ends, however it ends. The kernel sends
-// this process SIGIO when the channel changes while no call of the helper waits on it, and the
-// handler ends the process at once where the host has hung up, even while the main thread draws.
+// this process SIGIO as the channel changes (each message of the host's, a few microseconds each,
+// and the host's end gone), and the handler ends the process at once where the host has hung up,
+// even while the main thread draws.
 // A host that only shuts its sending side (no more requests) is no hang-up: the main thread reads
 // end of file and ends with its record. No thread watches: with a second thread the C library
 // takes a lock at every stdio call, and at every allocation its thread cache cannot answer, for
