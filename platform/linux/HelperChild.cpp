@@ -53,16 +53,16 @@ void onExit(int status, void*) {
 
 // The one tie to the host that holds whichever of the host's threads started the helper: the
 // host's end of the channel, which closes when the host ends, however it ends. The kernel sends
-// this process SIGIO as the channel changes (each message of the host's, a few microseconds each,
-// and the host's end gone), and the handler ends the process at once where the host has hung up,
-// even while the main thread draws.
-// A host that only shuts its sending side (no more requests) is no hang-up: the main thread reads
-// end of file and ends with its record. No thread watches: with a second thread the C library
-// takes a lock at every stdio call, and at every allocation its thread cache cannot answer, for
-// the helper's life, and poppler reads its character maps a character at a time. No parent-death signal: it
-// fires when the thread that started the helper ends, and the host's worker threads come and go; a helper
-// kept between requests would be killed with one, and the next request would read that as the kernel killing
-// it for memory.
+// this process SIGIO as the channel changes (at each message of the host's, a few microseconds
+// each, and when the host's end is gone), and the handler ends the process at once where the host
+// has hung up, even while the main thread draws. A host that only shuts its sending side (no more
+// requests) is no hang-up: the main thread reads end of file and ends with its record.
+// No thread watches: with a second thread the C library takes a lock at every stdio call, and at
+// every allocation its thread cache cannot answer, for the helper's life, and poppler reads its
+// character maps a character at a time.
+// No parent-death signal: it fires when the thread that started the helper ends, and the host's
+// worker threads come and go; a helper kept between requests would be killed with one, and the
+// next request would read that as the kernel killing it for memory.
 void onChannelChange(int) {
     const int saved = errno;
     // Hang-up, an error, or no channel at all: there is no host to work for.
