@@ -375,7 +375,7 @@ for kind in "${cases[@]}"; do
     thirty) turn "one request of 30 PDF pictures" -- fresh thirty ;;
     photo) measure_together=true turn "the 8,000 x 5,000 image page at 200 x 100" pdftocairo photo.pdf -- fresh photo ;;
     public)
-      echo "the 20 slowest public PDFs (bench/pdf_helper_cost_public.txt), each over 800 x 800"
+      echo "the 20 slowest public PDFs (bench/pdf_helper_cost_public.txt), each over 800 x 800, ${RUNS:-21} rounds"
       public_files > "$work/public-list.txt"
       while read -r name; do
         cp "$work/pdfjs/$name" "$work/db/public.pdf"
