@@ -1,6 +1,6 @@
 #pragma once
 
-// The plug-in's side of its PDF helper (PDFHelperMain.cpp): the process in which poppler reads and
+// The plug-in's side of its PDF helper (platform/pdfhelper): the process in which poppler reads and
 // draws the PDF documents of the requests, so that nothing poppler does (it ends its process where
 // an allocation fails) ends the host; a page it runs long on takes that time in the helper, which
 // the request waits for. The helper is started
@@ -11,7 +11,7 @@
 // ended. Where it ends within a request, what it held is gone: a document opened in it is opened
 // again in the next helper.
 #include "linux/SharedMemory.h"
-#include "macos/PDFHelperProtocol.h"
+#include "pdfhelper/PDFHelperProtocol.h"
 
 #include <cstdint>
 #include <optional>

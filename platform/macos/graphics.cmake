@@ -96,12 +96,8 @@ target_include_directories(pz_platform_macos PRIVATE ${PZ_JPEG_INCLUDE_DIRS} ${P
 # beside the plug-in's library (where the plug-ins are built); a program that links the drawing code
 # itself starts the one its build made.
 set(pz_pdf_helper_folder ${PROJECT_BINARY_DIR}/src/plugin)
-pz_add_helper_executable(kestrum-pdf SOURCES PDFHelperMain.cpp PDFHelperPages.cpp PDFEncryption.cpp DEPS ${CMAKE_DL_LIBS})
-target_include_directories(kestrum-pdf PRIVATE ${PROJECT_SOURCE_DIR}/platform ${PZ_POPPLER_INCLUDE_DIRS}
-                           ${PZ_POPPLER_CPP_INCLUDE_DIRS} ${PZ_CAIRO_INCLUDE_DIRS})
-target_compile_definitions(kestrum-pdf PRIVATE PZ_POPPLER_LIBRARY="${pz_poppler_soname}"
-                           PZ_POPPLER_CPP_LIBRARY="${pz_poppler_cpp_soname}")
-set_target_properties(kestrum-pdf PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${pz_pdf_helper_folder})
+# The helper's own program lives in a folder of its own: none of it runs in the host.
+add_subdirectory(${PROJECT_SOURCE_DIR}/platform/pdfhelper ${PROJECT_BINARY_DIR}/platform/pdfhelper)
 add_dependencies(pz_platform_macos kestrum-pdf)
 pz_shared_object_name(pz_cairo_script_soname cairo-script-interpreter "${PZ_CAIRO_LIBRARY_DIRS}")
 set_source_files_properties(PDFHelperClient.cpp PROPERTIES

@@ -4,7 +4,7 @@
 // answers the requests of its channel one at a time until the plug-in closes it or ends.
 #include "linux/HelperChannel.h"
 #include "linux/HelperChild.h"
-#include "macos/PDFHelperPages.h"
+#include "pdfhelper/PDFHelperPages.h"
 
 int main() {
     if (BeginHelper() != 0)

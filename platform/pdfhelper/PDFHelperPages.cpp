@@ -1,9 +1,9 @@
-#include "macos/PDFHelperPages.h"
+#include "pdfhelper/PDFHelperPages.h"
 
 #include "linux/HelperChild.h"
 #include "linux/SharedMemory.h"
 #include "macos/LazyLibrary.h"
-#include "macos/PDFEncryption.h"
+#include "pdfhelper/PDFEncryption.h"
 
 #include <cairo-script.h>
 #include <cairo.h>

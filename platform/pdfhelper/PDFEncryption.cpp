@@ -1,4 +1,4 @@
-#include "macos/PDFEncryption.h"
+#include "pdfhelper/PDFEncryption.h"
 
 #include "macos/LazyLibrary.h"
 

@@ -4,7 +4,7 @@
 // poppler and its libraries (GLib, cairo) are loaded at the first document, so that a helper that
 // cannot map them says why (no memory, or no library) instead of ending at its start.
 #include "linux/HelperChannel.h"
-#include "macos/PDFHelperProtocol.h"
+#include "pdfhelper/PDFHelperProtocol.h"
 
 #include <cstdint>
 #include <map>
