@@ -303,7 +303,9 @@ FontFace* faceOf(const OpaqueATSUStyle& style) {
 // it), the step is done again with the face opened anew from the file as it stands, at most
 // kMostFontFileRetries times. The step answers its status, or nothing to be done again, which it
 // may answer only before it has drawn anything; a file that keeps changing answers
-// kATSUInvalidFontErr, as a face that does not open does.
+// kATSUInvalidFontErr, as a face that does not open does, and so does a face whose file lacks
+// tables its font lists (cut short before the face opened), whose glyphs cairo would draw without
+// ink.
 template <typename Step> OSStatus withWholeFace(const OpaqueATSUStyle& style, Step step) {
     for (int attempt = 0; attempt <= kMostFontFileRetries; ++attempt) {
         const FontFileUse reads;
@@ -312,6 +314,8 @@ template <typename Step> OSStatus withWholeFace(const OpaqueATSUStyle& style, St
             return kATSUInvalidFontErr;
         if (face == nullptr)
             continue; // the file changed as the face opened
+        if (face->file->lacksTables())
+            return kATSUInvalidFontErr;
         if (const std::optional<OSStatus> status = step(*face, reads))
             return *status;
     }

@@ -9,10 +9,12 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <fontconfig/fcfreetype.h>
+#include FT_TRUETYPE_TABLES_H
 
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -83,6 +85,43 @@ OpenFaces& openFaces() {
 bool passes(int error) { return error == EMFILE || error == ENFILE || error == ENOMEM; }
 
 thread_local FontFileLooks* tInnermostLooks = nullptr;
+
+std::uint32_t bigEndian(const unsigned char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+// Whether the face's file holds fewer tables than its font's directory lists: FreeType leaves out a
+// table that does not lie wholly within the file. The directory is read through the face's own
+// stream (that of the collection's font the face's index numbers, in a collection); a font of
+// another kind (compressed for the web, say) is not looked at, nor one whose file changed as it
+// was read (the read is refused, and the face opened anew).
+bool directoryOutrunsFile(FT_Face face, FT_Stream stream, int index) {
+    if (!FT_IS_SFNT(face))
+        return false;
+    unsigned char bytes[4];
+    const auto read = [&](std::uint64_t offset, unsigned long count) {
+        return readFontFile(stream, static_cast<unsigned long>(offset), bytes, count) == count;
+    };
+    std::uint64_t directory = 0;
+    if (!read(0, 4))
+        return false;
+    if (std::memcmp(bytes, "ttcf", 4) == 0) {
+        if (!read(12 + 4 * static_cast<std::uint64_t>(index & 0xFFFF), 4))
+            return false;
+        directory = bigEndian(bytes, 4);
+        if (!read(directory, 4))
+            return false;
+    }
+    const bool listsTables = std::memcmp(bytes, "\0\1\0\0", 4) == 0 || std::memcmp(bytes, "OTTO", 4) == 0 ||
+                             std::memcmp(bytes, "true", 4) == 0 || std::memcmp(bytes, "typ1", 4) == 0;
+    if (!listsTables || !read(directory + 4, 2))
+        return false;
+    FT_ULong kept = 0;
+    return FT_Sfnt_Table_Info(face, 0, nullptr, &kept) == 0 && kept < bigEndian(bytes, 2);
+}
 
 } // namespace
 
@@ -159,6 +198,7 @@ std::shared_ptr<FontFileFace> FontFileFace::open(const std::string& path, int in
             FontFileLooks::note(path, FileVersionAt(path), true);
         return nullptr;
     }
+    opened->mLacksTables = directoryOutrunsFile(opened->mFace, &opened->mStream, index);
     openFaces().keep(key, opened);
     return opened;
 }

@@ -72,12 +72,20 @@ public:
     bool refused() const { return mRefused; }
     void noteRefusal() { mRefused = true; }
 
+    // Whether the file, as the face opened it, lacks tables its font's directory lists: a file cut
+    // short before the face opened (a copy written over it that has not reached its end), its
+    // directory whole. FreeType opens such a face as if the font had no such tables, the glyphs'
+    // own among them where the cut falls in it, and cairo draws its glyphs without ink and says
+    // nothing: what draws through the face answers an error instead.
+    bool lacksTables() const { return mLacksTables; }
+
 private:
     FontFileFace(std::string path, const FileVersion& version);
 
     std::string mPath;
     FileVersion mVersion;
     bool mRefused = false;
+    bool mLacksTables = false;
     FT_StreamRec mStream{};   // FreeType keeps the face's position in it
     FT_Face mFace = nullptr;
 };

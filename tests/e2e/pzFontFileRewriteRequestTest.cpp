@@ -11,7 +11,11 @@
 // ("ATSU error." on the default plug-in; --windows leaves the text out), never a success with the
 // text missing for good; and a family whose file is gone is drawn in the family fontconfig then
 // matches, as a fresh plug-in draws it. A cut that lands in a request, and a font list that
-// changes under the kept plug-in, end no request with a signal.
+// changes under the kept plug-in, end no request with a signal. A file cut short in place among its
+// glyphs while fontconfig still lists it (its face opens from the tables ahead of the cut, its
+// glyphs past the cut do not load) answers an error and saves no file on both plug-ins, whether it
+// was cut before the request or as a kept plug-in's request drew; never a success with glyphs left
+// out.
 #include "pzE2eSupport.h"
 
 #include "fmx/FMXHost.h"
@@ -40,6 +44,11 @@ const char* const kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.
 constexpr int kRescanSeconds = 1;
 // The file cut to its first bytes while a request draws: its tables' directory, none of its glyphs.
 constexpr int kCutBytes = 20000;
+
+const struct {
+    const char* name;
+    const char* plugin;
+} kPlugIns[] = {{"default", PZ_PLUGIN_LIBRARY}, {"windows", PZ_WINDOWS_PLUGIN_LIBRARY}};
 
 constexpr int kWidth = 600;
 constexpr int kHeight = 400;
@@ -110,17 +119,7 @@ const std::string kWholeAgain = texts(spreadCharacters(), kTexts * 3 / 2 + 1, kT
 // The font file saved under the family's names.
 fs::path renamedFont(const std::string& file, const std::string& name) {
     const fs::path renamed = pztest::scratchDir("font_rewrite_" + name) / (name + ".ttf");
-    const pztest::RunResult written = pztest::runPython("file, renamed, family = '" + file + "', '" +
-                                                        renamed.string() + "', '" + kFamily + "'\n" + R"(
-from fontTools.ttLib import TTFont
-font = TTFont(file, lazy=True)
-names = {1: family, 4: family, 6: family.replace(' ', ''), 16: family}
-for record in font['name'].names:
-    if record.nameID in names:
-        record.string = names[record.nameID]
-font.save(renamed)
-)");
-    EXPECT_TRUE(written.ok()) << written.output;
+    pztest::renameFont(file, kFamily, renamed);
     return renamed;
 }
 
@@ -287,12 +286,8 @@ std::vector<std::string> stepsAround(const FontCopy& fonts, const char* plugin, 
 } // namespace
 
 TEST(FontFileRewriteRequest, AKeptPlugInDrawsAFontFileAsAFreshOneDrawsItAfterEachChange) {
-    const struct {
-        const char* name;
-        const char* plugin;
-    } plugIns[] = {{"default", PZ_PLUGIN_LIBRARY}, {"windows", PZ_WINDOWS_PLUGIN_LIBRARY}};
     const FamilyFonts sources;
-    for (const auto& p : plugIns) {
+    for (const auto& p : kPlugIns) {
         SCOPED_TRACE(p.name);
         int n = 0;
         for (const Change& change : kChanges) {
@@ -321,6 +316,85 @@ TEST(FontFileRewriteRequest, AKeptPlugInDrawsAFontFileAsAFreshOneDrawsItAfterEac
             const Outcome fresh =
                 expectAsFresh(outcomeOf(kept, 3 + change.requests), fonts.folder / "fresh-whole-again");
             EXPECT_GT(pze2e::darkPixels(fresh.picture), 1000) << "a fresh plug-in draws the whole file";
+        }
+    }
+}
+
+namespace {
+
+const char* const kSaved = "cut.png";
+
+// The script, the page saved as PNG.
+std::string saving(const std::string& script) {
+    return script + "SaveAsPNGFile(\"" + kSaved + "\";replace)\r";
+}
+
+// Where the copy is cut: among its glyphs, its tables' directory and the tables a face opens with
+// kept (the glyphs start near 60,000 bytes into the copy, and end near 617,000).
+constexpr std::uintmax_t kCutsAmongGlyphs[] = {600000, 100000};
+
+} // namespace
+
+// The copy cut in place between two hosts: fontconfig's cache of the folder still lists it, and the
+// default plug-in's kept answers still name it. The first host draws the texts and saves the page;
+// the second answers an error and saves nothing.
+TEST(FontFileRewriteRequest, AFontFileCutAmongItsGlyphsBeforeTheRequestAnswersAnErrorAndSavesNothing) {
+    const FamilyFonts sources;
+    for (const auto& p : kPlugIns) {
+        for (const std::uintmax_t cut : kCutsAmongGlyphs) {
+            SCOPED_TRACE(std::string(p.name) + ", cut to " + std::to_string(cut) + " bytes");
+            const FontCopy fonts = fontCopy(std::string("font_cut_") + p.name + "_" + std::to_string(cut), sources);
+            const std::string draw = drawStep(fonts.folder, "texts.txt", saving(kAfterChange));
+            const fs::path whole = fonts.folder / "whole";
+            ASSERT_EQ(pze2e::runLoadedSteps(p.plugin, whole, {draw}, fonts.environment).exitCode, 0);
+            const Outcome drawn = outcomeOf(whole, 1);
+            EXPECT_GT(pze2e::darkPixels(drawn.picture), 1000) << drawn.error;
+            EXPECT_TRUE(fs::exists(whole / kSaved));
+
+            fs::resize_file(fonts.copy, cut);
+            const fs::path cutShort = fonts.folder / "cut";
+            const pze2e::StepsRun run = pze2e::runLoadedSteps(p.plugin, cutShort, {draw}, fonts.environment);
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            const Outcome answered = outcomeOf(cutShort, 1);
+            EXPECT_FALSE(answered.error.empty()) << "a picture of " << pze2e::darkPixels(answered.picture)
+                                                 << " dark pixels, where the whole file's has "
+                                                 << pze2e::darkPixels(drawn.picture);
+            EXPECT_FALSE(fs::exists(cutShort / kSaved));
+        }
+    }
+}
+
+// The copy cut in place among its glyphs as a kept plug-in's request of many texts starts: the
+// request answers an error and saves nothing, or, where the cut came after every glyph it drew was
+// read, draws the whole file's picture and saves it.
+TEST(FontFileRewriteRequest, AFontFileCutAmongItsGlyphsAsAKeptPlugInDrawsAnswersAnErrorOrTheWholePicture) {
+    const FamilyFonts sources;
+    for (const auto& p : kPlugIns) {
+        SCOPED_TRACE(p.name);
+        const FontCopy fonts = fontCopy(std::string("font_cut_kept_") + p.name, sources);
+        const std::string many =
+            drawStep(fonts.folder, "many.txt", saving(texts(spreadCharacters(), 0, kManyTexts, 12)));
+        const fs::path whole = fonts.folder / "whole";
+        ASSERT_EQ(pze2e::runLoadedSteps(p.plugin, whole, {many}, fonts.environment).exitCode, 0);
+        const Outcome expected = outcomeOf(whole, 1);
+        ASSERT_GT(pze2e::darkPixels(expected.picture), 1000) << expected.error;
+
+        const fs::path kept = fonts.folder / "kept";
+        const pze2e::StepsRun run = pze2e::runLoadedSteps(
+            p.plugin, kept,
+            {drawStep(fonts.folder, "before.txt", kBefore),
+             "beside=truncate -s " + std::to_string(kCutsAmongGlyphs[1]) + " " + quoted(fonts.copy), many},
+            fonts.environment);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_GT(pze2e::darkPixels(outcomeOf(kept, 1).picture), 1000);
+        const Outcome answered = outcomeOf(kept, 2);
+        if (answered.error.empty()) {
+            EXPECT_LT(pze2e::differingShare(answered.picture, expected.picture, 24), 0.001)
+                << "a success of " << pze2e::darkPixels(answered.picture)
+                << " dark pixels, where the whole file's has " << pze2e::darkPixels(expected.picture);
+            EXPECT_TRUE(fs::exists(kept / kSaved));
+        } else {
+            EXPECT_FALSE(fs::exists(kept / kSaved));
         }
     }
 }

@@ -170,6 +170,20 @@ std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir, const 
     return path;
 }
 
+void renameFont(const std::string& file, const std::string& family, const std::filesystem::path& renamed) {
+    const RunResult written = runPython("file, renamed, family = '" + file + "', '" + renamed.string() + "', '" +
+                                        family + "'\n" + R"(
+from fontTools.ttLib import TTFont
+font = TTFont(file, lazy=True)
+names = {1: family, 4: family, 6: family.replace(' ', ''), 16: family}
+for record in font['name'].names:
+    if record.nameID in names:
+        record.string = names[record.nameID]
+font.save(renamed)
+)");
+    EXPECT_TRUE(written.ok()) << written.output;
+}
+
 namespace {
 
 std::uint32_t crc32Of(const std::string& bytes) {

@@ -67,6 +67,10 @@ int runSanitizedProgram(const std::string& commandLine, const std::filesystem::p
 // until the test adds the file, one upright face. Answers its path.
 std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir, const std::string& word = "Qzxjvu");
 
+// The font file saved at `renamed` under the family's names. fontTools writes the tables a face
+// reads as it opens ahead of the glyphs, so that a copy cut short among its glyphs still opens.
+void renameFont(const std::string& file, const std::string& family, const std::filesystem::path& renamed);
+
 // Quotes a text for a POSIX shell command line.
 std::string shellQuote(const std::string& text);
 

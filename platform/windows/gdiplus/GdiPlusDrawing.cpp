@@ -510,7 +510,7 @@ Status Graphics::DrawString(const WCHAR* text, INT length, const Font* font, con
                            mTextHint != TextRenderingHintSingleBitPerPixel;
     return paint([&](cairo_t* cr) {
         useBrush(cr, *brush);
-        return detail::showText(cr, *font, utf8, origin.X + pad, origin.Y, antialias) ? Ok : GenericError;
+        return detail::showText(cr, *font, utf8, origin.X + pad, origin.Y, antialias);
     });
 }
 

@@ -107,9 +107,11 @@ Status writeWholeFile(const std::string& path, const std::vector<unsigned char>&
 std::string utf8Of(const WCHAR* text, int length);
 
 // Text: the advance width of a line (metrics unhinted), and a line drawn with its top at y.
-// The line's advance in pixels; nothing where the font's file keeps changing under its reading.
+// The line's advance in pixels; nothing where the font's file keeps changing under its reading or
+// holds no glyph the line needs.
 std::optional<double> measureAdvance(const Font& font, const std::string& utf8);
-// False where the line could not be drawn whole: its font's file kept changing under its reading.
-bool showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, double y, bool antialias);
+// Ok, or GenericError where the line could not be drawn whole (its font's file kept changing under
+// its reading, or holds no glyph the line needs: cut short), OutOfMemory where cairo ran out.
+Status showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, double y, bool antialias);
 
 } // namespace Gdiplus::detail

@@ -321,28 +321,56 @@ namespace detail {
 
 namespace {
 
-// False where the font's face no longer opens (its file cut or gone since the font was made): cairo
-// would draw its own default font in its stead.
-bool setFont(cairo_t* cr, const Font& font) {
+// The font's face, set on the context; null where it no longer opens (its file cut or gone since
+// the font was made): cairo would draw its own default font in its stead.
+const Face* setFont(cairo_t* cr, const Font& font) {
     FontFamily family;
     font.GetFamily(&family);
     const Face& face = faceOf(family.familyName(), font.GetStyle());
     if (face.cairo == nullptr)
-        return false;
+        return nullptr;
     cairo_matrix_t matrix;
     face.made.fontMatrix(font.pixelSize(), &matrix);
     cairo_set_font_face(cr, face.cairo);
     cairo_set_font_matrix(cr, &matrix);
-    return true;
+    return &face;
 }
 
-// The text's advance in the font; none where the font's face no longer opens.
-std::optional<double> advanceOf(cairo_t* cr, const Font& font, const std::string& utf8) {
-    if (!setFont(cr, font))
-        return std::nullopt;
+// What reading or drawing the face's glyphs through the context came to: Ok; GenericError where
+// the face's file lacks tables its font lists (cut short before the face opened: its glyphs do
+// not load, and cairo takes each for one without ink and says nothing) or cairo's font is in
+// error; OutOfMemory where cairo ran out of memory.
+Status glyphsRead(cairo_t* cr, const Face& face) {
+    if (face.file->lacksTables())
+        return GenericError;
+    const cairo_status_t status = cairo_status(cr) != CAIRO_STATUS_SUCCESS
+                                      ? cairo_status(cr)
+                                      : cairo_scaled_font_status(cairo_get_scaled_font(cr));
+    if (status == CAIRO_STATUS_NO_MEMORY)
+        return OutOfMemory;
+    return status == CAIRO_STATUS_SUCCESS ? Ok : GenericError;
+}
+
+// A text measured in its font: the face it was read from and its advance.
+struct Measured {
+    const Face* face = nullptr;
+    double advance = 0;
+    Status status = Ok;
+};
+
+// The text measured with every glyph of it read through the scaled font the context draws with
+// (its outline, for its extents); GenericError where the font's face no longer opens or a glyph of
+// it does not load. The glyphs are read through the scaled font, not the context: a glyph that does
+// not load may put the font in error, and a context in error draws nothing more, so that a text done
+// again with the face opened anew would be drawn without ink.
+Measured measured(cairo_t* cr, const Font& font, const std::string& utf8) {
+    const Face* face = setFont(cr, font);
+    if (face == nullptr)
+        return {nullptr, 0, GenericError};
+    cairo_scaled_font_t* scaled = cairo_get_scaled_font(cr);
     cairo_text_extents_t extents;
-    cairo_text_extents(cr, utf8.c_str(), &extents);
-    return extents.x_advance;
+    cairo_scaled_font_text_extents(scaled, utf8.c_str(), &extents);
+    return {face, extents.x_advance, glyphsRead(cr, *face)};
 }
 
 } // namespace
@@ -350,7 +378,8 @@ std::optional<double> advanceOf(cairo_t* cr, const Font& font, const std::string
 // Measuring and drawing read the font's face whole: where a read of its file was refused under them
 // (the file written or cut in place as they read it), they are done again with the face opened anew
 // from the file as it stands, at most kMostFontFileRetries times; drawing does so only before it has
-// drawn anything, having read every glyph first.
+// drawn anything, having read every glyph first. A face whose glyphs do not load from the file as it
+// stands answers an error, as one that does not open does.
 std::optional<double> measureAdvance(const Font& font, const std::string& utf8) {
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(scratch);
@@ -359,20 +388,21 @@ std::optional<double> measureAdvance(const Font& font, const std::string& utf8) 
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
     std::optional<double> advance;
-    for (int attempt = 0; attempt <= kMostFontFileRetries && !advance; ++attempt) {
+    for (int attempt = 0; attempt <= kMostFontFileRetries; ++attempt) {
         const FontFileUse reads;
-        const std::optional<double> measured = advanceOf(cr, font, utf8);
-        if (!measured)
-            break;
-        if (!reads.refused())
-            advance = measured;
+        const Measured text = measured(cr, font, utf8);
+        if (reads.refused())
+            continue;
+        if (text.status == Ok)
+            advance = text.advance;
+        break;
     }
     cairo_destroy(cr);
     cairo_surface_destroy(scratch);
     return advance;
 }
 
-bool showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, double y, bool antialias) {
+Status showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, double y, bool antialias) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(options, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
@@ -380,31 +410,29 @@ bool showText(cairo_t* cr, const Font& font, const std::string& utf8, double x, 
     cairo_font_options_destroy(options);
     for (int attempt = 0; attempt <= kMostFontFileRetries; ++attempt) {
         const FontFileUse reads;
-        // Every glyph read through the font (its outline, for its extents): what drawing them reads
-        // of the file again comes from memory.
-        const std::optional<double> advance = advanceOf(cr, font, utf8);
-        if (!advance)
-            return false;
+        // Every glyph read through the font: what drawing them reads of the file again comes from
+        // memory.
+        const Measured text = measured(cr, font, utf8);
         if (reads.refused())
             continue;
+        if (text.status != Ok)
+            return text.status;
+        const Face& face = *text.face;
         const double baseline = y + font.ascentPixels();
         cairo_move_to(cr, x, baseline);
         cairo_show_text(cr, utf8.c_str());
         if (font.GetStyle() & FontStyleUnderline) {
-            FontFamily family;
-            font.GetFamily(&family);
-            const Face& face = faceOf(family.familyName(), font.GetStyle());
             const double scale = font.pixelSize() / face.unitsPerEm;
             cairo_new_path(cr);
             cairo_rectangle(cr, x,
                             baseline + face.underlinePosition * scale - face.underlineThickness * scale / 2,
-                            *advance, face.underlineThickness * scale);
+                            text.advance, face.underlineThickness * scale);
             cairo_fill(cr);
         }
         // A read refused while the glyphs were drawn left some out: the text is not whole.
-        return !reads.refused();
+        return reads.refused() ? GenericError : glyphsRead(cr, face);
     }
-    return false;
+    return GenericError;
 }
 
 } // namespace detail

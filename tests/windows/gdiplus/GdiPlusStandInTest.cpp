@@ -508,6 +508,17 @@ pztest::FontDrawing drawnText(const std::string& family) {
     return drawn;
 }
 
+// How many reads a drawing of the long text in the family makes of its file, counted by the faces'
+// read hook, which stays FontFileReads::read.
+int readsOfADrawing(const std::string& family, const std::filesystem::path& file) {
+    SetFontFileReadHookForTesting(pztest::FontFileReads::read);
+    pztest::FontFileReads::path = file.string();
+    pztest::FontFileReads::count = 0;
+    pztest::FontFileReads::at = 0;
+    EXPECT_EQ(drawnText(family).status, Ok);
+    return pztest::FontFileReads::count;
+}
+
 } // namespace
 
 // An installed font file renamed over by a copy of itself (as a package upgrade does), removed,
@@ -530,12 +541,7 @@ TEST(GdiPlusStandIn, AFontFileCutAsALineDrawsAnswersAnError) {
     const std::filesystem::path counted = pztest::renamedDejaVuSans(folder, "Cutcnt");
     const std::filesystem::path file = pztest::renamedDejaVuSans(folder, "Cutlne");
     ASSERT_TRUE(AddFontFileToConfiguration(counted.string()) && AddFontFileToConfiguration(file.string()));
-    SetFontFileReadHookForTesting(pztest::FontFileReads::read);
-    pztest::FontFileReads::path = counted.string();
-    pztest::FontFileReads::count = 0;
-    pztest::FontFileReads::at = 0;
-    ASSERT_EQ(drawnText("Cutcnt Sans").status, Ok);
-    const int reads = pztest::FontFileReads::count;
+    const int reads = readsOfADrawing("Cutcnt Sans", counted);
     ASSERT_GT(reads, 100);
     pztest::FontFileReads::path = file.string();
     pztest::FontFileReads::count = 0;
@@ -548,4 +554,49 @@ TEST(GdiPlusStandIn, AFontFileCutAsALineDrawsAnswersAnError) {
     pztest::FontFileReads::change = nullptr;
     EXPECT_GE(pztest::FontFileReads::count, reads / 4);
     EXPECT_EQ(drawn.status, GenericError);
+}
+
+// A font file cut short in place among its glyphs, before a line is drawn (fontconfig listed it
+// whole) or as the line reads its glyphs: the face opens from the tables ahead of the cut and the
+// glyphs past it do not load, and the line answers an error rather than a success without them.
+TEST(GdiPlusStandIn, AFontFileCutAmongItsGlyphsAnswersAnError) {
+    const std::filesystem::path folder = pztest::scratchDir("gdiplus-font-cut-glyphs");
+    const char* const font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const auto copy = [&](const std::string& family) {
+        const std::filesystem::path file = folder / (family + ".ttf");
+        pztest::renameFont(font, family, file);
+        EXPECT_TRUE(AddFontFileToConfiguration(file.string()));
+        return file;
+    };
+    // The reads a line makes of its file, counted on a family of its own.
+    const int reads = readsOfADrawing("Cutglw Sans", copy("Cutglw Sans"));
+    ASSERT_GT(reads, 100);
+    // The glyphs start near 60,000 bytes into the copy and end near 617,000.
+    static std::uintmax_t cutTo = 0;
+    const struct {
+        std::uintmax_t bytes;
+        bool asTheLineReads;
+    } cases[] = {{600000, false}, {100000, false}, {600000, true}, {100000, true}};
+    char letter = 'a';
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bytes) + (c.asTheLineReads ? " bytes as the line reads" : " bytes before"));
+        const std::string family = std::string("Cutgl") + letter++ + " Sans";
+        const std::filesystem::path file = copy(family);
+        cutTo = c.bytes;
+        pztest::FontFileReads::path = file.string();
+        pztest::FontFileReads::count = 0;
+        pztest::FontFileReads::at = c.asTheLineReads ? reads / 4 : 0;
+        pztest::FontFileReads::change = [](const std::filesystem::path& cut) {
+            std::filesystem::resize_file(cut, cutTo);
+        };
+        if (!c.asTheLineReads)
+            std::filesystem::resize_file(file, c.bytes);
+        const pztest::FontDrawing drawn = drawnText(family);
+        if (c.asTheLineReads) {
+            EXPECT_GE(pztest::FontFileReads::count, reads / 4);
+        }
+        EXPECT_EQ(drawn.status, GenericError);
+    }
+    SetFontFileReadHookForTesting(nullptr);
+    pztest::FontFileReads::change = nullptr;
 }
