@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kHeader = "font-answers 1";
+constexpr std::string_view kHeader = "font-answers 2";
 constexpr std::string_view kAnswerTag = "answer ";
 constexpr std::size_t kLargestFile = std::size_t{4} << 20;
 // What fontconfig reads from the environment: where its configuration lies, whose home it
@@ -51,16 +51,13 @@ bool readAnswers(std::istream& in, RecentlyUsedMap<std::string, std::string>& an
         if (!std::getline(in, line) || line != expected)
             return false;
     while (std::getline(in, line)) {
-        if (line.rfind("stamp ", 0) == 0) {
-            if (!stamp.addLine(line))
-                return false;
-        } else if (line.rfind(kAnswerTag, 0) == 0) {
+        if (line.rfind(kAnswerTag, 0) == 0) {
             const std::size_t tab = line.find('\t');
             if (tab == std::string::npos)
                 return false;
             // The file lists the least recently used answer first.
             answers.put(line.substr(kAnswerTag.size(), tab - kAnswerTag.size()), line.substr(tab + 1));
-        } else {
+        } else if (!stamp.addLine(line)) {
             return false;
         }
     }

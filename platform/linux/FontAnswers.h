@@ -21,7 +21,9 @@ inline constexpr std::size_t kLongestFontQuestionKept = 512;
 //
 // The file records what the answers depend on: fontconfig's version, the environment it
 // reads, and the stamp of the configuration they were taken under (a font installed or removed
-// changes its folder's). Answers are only used while all of that is unchanged. Questions and answers are single lines without tabs.
+// changes its folder's), with the configuration's rescan interval, which a process that recalls
+// them without loading the configuration follows. Answers are only used while all of that is
+// unchanged. Questions and answers are single lines without tabs.
 // The file never passes the size that loading accepts: were the answers to pass it, the least
 // recently used are left out.
 class FontAnswers {

@@ -20,7 +20,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// fontconfig's own rescan interval, for answers recalled without a configuration loaded.
+// fontconfig's own rescan interval, for a stamp that does not know the configuration's.
 constexpr std::chrono::seconds kDefaultRescanInterval{30};
 
 // The room left free before fontconfig reads its configuration. Its XML reader follows some
@@ -165,11 +165,14 @@ bool hasQuestionRoom(FontState& state) {
     return !state.memoryBounded || HasRoomFor(kQuestionRoom);
 }
 
+// The configuration's rescan interval: the one loaded's, else the one the answers recalled from the
+// last process were taken under, as their stamp keeps it.
 Clock::duration rescanInterval(const FontState& state) {
-    if (state.config == nullptr)
+    const std::optional<int> seconds =
+        state.config != nullptr ? FcConfigGetRescanInterval(state.config) : state.stamp.rescanSeconds();
+    if (!seconds.has_value())
         return kDefaultRescanInterval;
-    const int seconds = FcConfigGetRescanInterval(state.config);
-    return seconds > 0 ? Clock::duration(std::chrono::seconds(seconds)) : Clock::duration::max();
+    return *seconds > 0 ? Clock::duration(std::chrono::seconds(*seconds)) : Clock::duration::max();
 }
 
 // At most one look a request, once the rescan interval has passed since the last or at once.

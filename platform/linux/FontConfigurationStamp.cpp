@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr std::string_view kTag = "stamp ";
+constexpr std::string_view kRescanTag = "rescan ";
 
 std::string environmentValue(const char* name) {
     const char* value = std::getenv(name);
@@ -101,10 +103,18 @@ FontConfigurationStamp FontConfigurationStamp::of(FcConfig* config) {
     for (const std::string& path : configurationPaths(config))
         if (fitsOnALine(path))
             stamp.mPaths.push_back({path, stateOf(path)});
+    stamp.mRescanSeconds = FcConfigGetRescanInterval(config);
     return stamp;
 }
 
 bool FontConfigurationStamp::addLine(const std::string& line) {
+    if (line.rfind(kRescanTag, 0) == 0) {
+        const std::optional<std::int64_t> seconds = numberOf(line.substr(kRescanTag.size()));
+        if (!seconds || *seconds < 0 || *seconds > std::numeric_limits<int>::max())
+            return false;
+        mRescanSeconds = static_cast<int>(*seconds);
+        return true;
+    }
     // "stamp <modified> <size> <path>", or "stamp - - <path>".
     if (line.rfind(kTag, 0) != 0)
         return false;
@@ -139,5 +149,7 @@ std::vector<std::string> FontConfigurationStamp::lines() const {
                              ? std::to_string(stamped.state.modified) + " " + std::to_string(stamped.state.size)
                              : std::string("- -")) +
                         " " + stamped.path);
+    if (mRescanSeconds.has_value())
+        lines.push_back(std::string(kRescanTag) + std::to_string(*mRescanSeconds));
     return lines;
 }

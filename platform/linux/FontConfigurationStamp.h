@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,15 @@ typedef struct _FcConfig FcConfig;   // NOLINT(bugprone-reserved-identifier): as
 // configuration and font locations, which fontconfig reads only once they exist; not the folders
 // the files merely sit in. One line a path, "stamp <modified ns> <size> <path>", or "stamp - -
 // <path>" for a path that does not exist: a font installed or removed changes its folder's line, a
-// configuration file written its own. The stamp is kept as numbers, so that a look at the paths
-// (at most once a request) builds no text.
+// configuration file written its own. The stamp keeps the configuration's rescan interval as
+// well, "rescan <seconds>", so that answers recalled without the configuration are looked at as
+// often as the configuration asks. The stamp is kept as numbers, so that a look at the paths (at
+// most once a request) builds no text.
 class FontConfigurationStamp {
 public:
     FontConfigurationStamp() = default;
 
-    // The configuration's paths as they stand now.
+    // The configuration's paths as they stand now, and its rescan interval.
     static FontConfigurationStamp of(FcConfig* config);
 
     // Adds a line as a file holds it; false when it is no stamp line.
@@ -29,6 +32,9 @@ public:
     bool empty() const { return mPaths.empty(); }
     // The lines, as a file holds them.
     std::vector<std::string> lines() const;
+
+    // The configuration's rescan interval in seconds (0: never), where the stamp knows it.
+    std::optional<int> rescanSeconds() const { return mRescanSeconds; }
 
     // One path's state: its modification time in nanoseconds and its size, or none.
     struct State {
@@ -44,4 +50,5 @@ private:
         State state;
     };
     std::vector<Path> mPaths;
+    std::optional<int> mRescanSeconds;
 };
