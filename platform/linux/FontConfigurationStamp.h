@@ -12,10 +12,15 @@ typedef struct _FcConfig FcConfig;   // NOLINT(bugprone-reserved-identifier): as
 // configuration and font locations, which fontconfig reads only once they exist; not the folders
 // the files merely sit in. One line a path, "stamp <modified ns> <size> <path>", or "stamp - -
 // <path>" for a path that does not exist: a font installed or removed changes its folder's line, a
-// configuration file written its own. The stamp keeps the configuration's rescan interval as
-// well, "rescan <seconds>", so that answers recalled without the configuration are looked at as
-// often as the configuration asks. The stamp is kept as numbers, so that a look at the paths (at
-// most once a request) builds no text.
+// configuration file written its own. fontconfig reads some files only where they exist (an
+// include that may be missing, such as a local.conf beside fonts.conf) and names none it did not
+// find, so the folders its configuration files sit in are stamped by the names of the
+// configuration files in them, "names <hash> <count> <folder>": a configuration file created or
+// removed beside them changes the line, any other file written there (the home folder beside
+// ~/.fonts.conf, which every program writes into) does not. The stamp keeps the configuration's
+// rescan interval as well, "rescan <seconds>", so that answers recalled without the configuration
+// are looked at as often as the configuration asks. The stamp is kept as numbers, so that a look at
+// the paths (at most once a request) builds no text.
 class FontConfigurationStamp {
 public:
     FontConfigurationStamp() = default;
@@ -36,7 +41,8 @@ public:
     // The configuration's rescan interval in seconds (0: never), where the stamp knows it.
     std::optional<int> rescanSeconds() const { return mRescanSeconds; }
 
-    // One path's state: its modification time in nanoseconds and its size, or none.
+    // One path's state: its modification time in nanoseconds and its size, or none; for a folder
+    // stamped by its configuration files' names, a hash of the names and their count.
     struct State {
         bool exists = false;
         std::int64_t modified = 0;
@@ -44,9 +50,13 @@ public:
         bool operator==(const State&) const = default;
     };
 
+    // How a path is looked at: its own state, or the configuration files' names in it.
+    enum class Look { kState, kConfigurationNames };
+
 private:
     struct Path {
         std::string path;
+        Look look = Look::kState;
         State state;
     };
     std::vector<Path> mPaths;

@@ -138,10 +138,11 @@ TEST_F(FontAnswersTest, AChangeTheAnswersDependOnDropsThemAll) {
 }
 
 // The stamp holds what fontconfig reads: the configuration files themselves, the folders it reads
-// as folders of rules, the font folders and the user's own locations. A file any program writes
-// beside a configuration file (the home folder beside ~/.fonts.conf, a database folder beside a
-// FONTCONFIG_FILE) changes nothing; a configuration file edited, created or removed, a rule added
-// or removed, a font installed do.
+// as folders of rules, the font folders, the user's own locations, and the files it looked for and
+// did not find (an include that may be missing). A file any program writes beside a configuration
+// file (the home folder beside ~/.fonts.conf, a database folder beside a FONTCONFIG_FILE) changes
+// nothing; a configuration file edited, created or removed, a rule added or removed, a font
+// installed do.
 TEST_F(FontAnswersTest, TheStampChangesWithWhatFontconfigReadsAndNotWithWhatSitsBesideIt) {
     const fs::path home = folder / "home";
     const fs::path etc = folder / "etc";
@@ -160,7 +161,8 @@ TEST_F(FontAnswersTest, TheStampChangesWithWhatFontconfigReadsAndNotWithWhatSits
         write(etc / "fonts.conf", "<fontconfig><dir>" + fonts.string() + "</dir><include>" +
                                       (etc / "conf.d").string() +
                                       "</include><include ignore_missing=\"yes\">" +
-                                      (home / ".fonts.conf").string() + "</include></fontconfig>\n");
+                                      (home / ".fonts.conf").string() + "</include><include ignore_missing=\"yes\">" +
+                                      (etc / "local.conf").string() + "</include></fontconfig>\n");
         write(etc / "conf.d" / "10-rule.conf", "<fontconfig/>\n");
         write(home / ".fonts.conf", "<fontconfig/>\n");
     };
@@ -177,6 +179,7 @@ TEST_F(FontAnswersTest, TheStampChangesWithWhatFontconfigReadsAndNotWithWhatSits
         {"a file written into the home folder", true, [&] { write(home / "notes.txt", "x"); }},
         {"a folder made in the home folder", true, [&] { fs::create_directories(home / "work"); }},
         {"a file written beside fonts.conf", true, [&] { write(etc / "fonts.conf.bak", "x"); }},
+        {"the missing include beside fonts.conf made", false, [&] { write(etc / "local.conf", "<fontconfig/>\n"); }},
         {"fonts.conf edited", false, [&] { edit(etc / "fonts.conf"); }},
         {"~/.fonts.conf edited", false, [&] { edit(home / ".fonts.conf"); }},
         {"~/.fonts.conf removed", false, [&] { fs::remove(home / ".fonts.conf"); }},
