@@ -3,14 +3,12 @@
 #include "linux/AddressSpace.h"
 #include "linux/FontAnswers.h"
 #include "linux/FontConfigurationStamp.h"
+#include "linux/FreeDescriptors.h"
 #include "linux/Requests.h"
 
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <new>
@@ -91,29 +89,6 @@ void loadAnswers(FontState& state) {
     noteLook(state);
 }
 
-// fontconfig holds a folder of its configuration open while it opens the files in it, and those
-// may name further folders; it loads what it could open and says nothing. A load with fewer
-// descriptors free than this margin may have missed files, and serves its own request alone.
-constexpr int kLoadDescriptors = 16;
-
-// Whether the process has fewer than kLoadDescriptors descriptors free.
-bool descriptorsAreShort() {
-    int probes[kLoadDescriptors];
-    int opened = 0;
-    int error = 0;
-    while (opened < kLoadDescriptors) {
-        const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (probe < 0) {
-            error = errno;
-            break;
-        }
-        probes[opened++] = probe;
-    }
-    for (int i = 0; i < opened; ++i)
-        ::close(probes[i]);
-    return error == EMFILE || error == ENFILE;
-}
-
 // Lets the configuration go, with what was answered under it: the next use loads it again.
 void dropConfiguration(FontState& state) {
     if (state.config != nullptr)
@@ -133,7 +108,7 @@ void loadConfiguration(FontState& state) {
     dropShortConfiguration(state);
     if (state.config != nullptr)
         return;
-    const bool loadsShort = descriptorsAreShort();
+    const bool loadsShort = DescriptorsAreShort();
     if (HasRoomFor(kConfigurationRoom))
         state.config = FcInitLoadConfigAndFonts(); // null where it found no memory for itself
     if (state.config == nullptr) {

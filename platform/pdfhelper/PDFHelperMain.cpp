@@ -5,11 +5,18 @@
 #include "linux/HelperChannel.h"
 #include "linux/HelperChild.h"
 #include "pdfhelper/PDFHelperPages.h"
+#include "pdfhelper/PDFHelperFonts.h"
+
+#include <string>
+#include <vector>
 
 int main() {
     if (BeginHelper() != 0)
         return 1;
-    PDFHelperPages pages;
+    // The fonts loaded at the start, where the helper holds only its channel: loaded later, with a
+    // document's and its pixels' blocks held, they had fewer descriptors than the host had left.
+    std::vector<std::string> read;
+    PDFHelperPages pages(LoadPDFHelperFonts(read));
     for (;;) {
         HelperMessage message;
         HelperOutcomeRecord record;

@@ -172,7 +172,7 @@ struct PDFHelperPages::Document {
     }
 };
 
-PDFHelperPages::PDFHelperPages() = default;
+PDFHelperPages::PDFHelperPages(PDFOutcome ready) : mReady(ready) {}
 
 PDFHelperPages::~PDFHelperPages() = default;
 
@@ -205,6 +205,10 @@ bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message,
     auto document = std::make_unique<Document>();
     if (message.descriptors.size() != 1)
         return false;
+    if (mReady != PDFOutcome::kDone) {
+        answer.outcome = mReady;
+        return send(channel, &answer, sizeof answer);
+    }
     if (const int error = document->bytes.map(std::move(message.descriptors[0])); error != 0) {
         answer.outcome = PDFOutcome::kOutOfMemory;
         return error == ENOMEM && send(channel, &answer, sizeof answer);

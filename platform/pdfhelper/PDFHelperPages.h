@@ -14,7 +14,8 @@ class SharedMemory;
 
 class PDFHelperPages {
 public:
-    PDFHelperPages();
+    // `ready`: kDone, or what every document is answered with instead (see PreparePDFHelper).
+    explicit PDFHelperPages(PDFOutcome ready);
     ~PDFHelperPages();
     PDFHelperPages(const PDFHelperPages&) = delete;
     PDFHelperPages& operator=(const PDFHelperPages&) = delete;
@@ -29,6 +30,7 @@ private:
     bool open(const PDFOpenRequest& request, HelperMessage& message, int channel);
     bool draw(const PDFDrawRequest& request, HelperMessage& message, int channel);
 
+    PDFOutcome mReady;
     std::map<std::uint32_t, std::unique_ptr<Document>> mDocuments;
     std::unique_ptr<Document> mKept; // see kKeptDocument
 };

@@ -342,6 +342,57 @@ TEST(PdfHelperRequest, WithFewDescriptorsLeftAPictureDrawsOrAnswersUnknownFormat
     }
 }
 
+namespace {
+
+// A page of text in a standard font it names and does not embed, which the helper finds through
+// the machine's font configuration.
+std::string textPage(const char* font) {
+    return pztest::pdfOfOnePage(
+        "/Font << /F1 5 0 R >>", pztest::pdfStream("", "BT /F1 28 Tf 4 40 Td (Hamburg) Tj ET"),
+        {std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + font + " >>"}, "");
+}
+
+} // namespace
+
+// The helper loads its font configuration at its start, where too few descriptors free may leave
+// it short of files (the aliases that name a face for a standard font): such a helper answers an
+// error rather than drawing another face. Under each low limit the page naming Helvetica draws as
+// without a limit, or answers an error; with enough descriptors it draws, and differs from the page
+// naming Times (the font found).
+TEST(PdfHelperRequest, WithFewDescriptorsAPageNamingAFontDrawsThatFontOrAnswersAnError) {
+    if (!pze2e::kReleaseHosts)
+        GTEST_SKIP()
+            << "the sanitizers' runtime takes descriptors of its own and reports falsely without them";
+    const std::string script = "OpenDrawing(200;100)\rAddPicture(0;0;200;100;file;\"page.pdf\")";
+    const auto drawn = [&](const std::string& name, const char* font, const std::string& launcher) {
+        pze2e::HostRun run = pze2e::prepareHost(name, script, {{textPage(font), "page.pdf"}});
+        pze2e::runPrepared(run, "", launcher);
+        return run;
+    };
+    const pze2e::HostRun unlimited = drawn("pdf_helper_font_unlimited", "Helvetica", "");
+    ASSERT_EQ(unlimited.exitCode, 0) << unlimited.err;
+    const std::string helvetica = pztest::readText(pze2e::entryFile(unlimited, "PNGf"));
+    const pze2e::HostRun times = drawn("pdf_helper_font_times", "Times-Roman", "");
+    ASSERT_EQ(times.exitCode, 0) << times.err;
+    EXPECT_NE(pztest::readText(pze2e::entryFile(times, "PNGf")), helvetica);
+    for (const int left : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 64}) {
+        SCOPED_TRACE(left);
+        const pze2e::HostRun run = drawn("pdf_helper_font_" + std::to_string(left), "Helvetica",
+                                         "prlimit --nofile=" + std::to_string(left));
+        // Exit 2, the lowest limits: the host found no descriptor to load its libraries with.
+        if (run.exitCode == 0) {
+            EXPECT_EQ(pztest::readText(pze2e::entryFile(run, "PNGf")), helvetica);
+        } else if (run.exitCode == 1) {
+            EXPECT_TRUE(run.err.find("Unknown file format.") != std::string::npos ||
+                        run.err.find("File open error.") != std::string::npos)
+                << run.err;
+        }
+        if (left == 64) {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+        }
+    }
+}
+
 // A host may hold nearly all the descriptors it may have for a while. A request made meanwhile
 // answers as it can, but a kept plug-in's next request, once they are back, draws its text as a
 // fresh host does, on both plug-ins and whether the request short of descriptors drew text or a
