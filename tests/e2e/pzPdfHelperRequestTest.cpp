@@ -358,7 +358,7 @@ std::string textPage(const char* font) {
 // it short of files (the aliases that name a face for a standard font): such a helper answers an
 // error rather than drawing another face. Under each low limit the page naming Helvetica draws as
 // without a limit, or answers an error; with enough descriptors it draws, and differs from the page
-// naming Times (the font found).
+// naming Times (the font found, in the sandboxed helper too).
 TEST(PdfHelperRequest, WithFewDescriptorsAPageNamingAFontDrawsThatFontOrAnswersAnError) {
     if (!pze2e::kReleaseHosts)
         GTEST_SKIP()
@@ -391,6 +391,27 @@ TEST(PdfHelperRequest, WithFewDescriptorsAPageNamingAFontDrawsThatFontOrAnswersA
             EXPECT_EQ(run.exitCode, 0) << run.err;
         }
     }
+}
+
+// The helper that draws a request's pages is sandboxed where the kernel filters system calls: it
+// has given up gaining privileges and holds a filter of its calls (what the sandbox refuses is
+// tried in the platform tests' sandboxed helper).
+TEST(PdfHelperRequest, TheHelperDrawsInItsSandbox) {
+    const std::string refusing = std::string(PZ_REFUSED_SYSTEM_CALL) + " sendfile ";
+    if (!pztest::run(refusing + std::to_string(ENOSYS) + " /bin/true").ok())
+        GTEST_SKIP() << "this machine lets no process filter its own system calls";
+    const Scripts s = scripts("pdf_helper_sandboxed");
+    const fs::path kept = runFolder(s, "kept");
+    const fs::path status = kept / "status";
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(
+        PZ_PLUGIN_LIBRARY, kept,
+        {s.small, std::string("run=grep -E '^(NoNewPrivs|Seccomp):' /proc/") + kHelperOfHost + "/status > " +
+                      pztest::shellQuote(status.string())});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pztest::readText(kept / "answer-1.pngf"), freshSmallPicture(s));
+    const std::string lines = pztest::readText(status);
+    EXPECT_NE(lines.find("NoNewPrivs:\t1"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Seccomp:\t2"), std::string::npos) << lines;
 }
 
 // A host may hold nearly all the descriptors it may have for a while. A request made meanwhile

@@ -1,0 +1,36 @@
+#pragma once
+
+// What a helper process gives up before it reads its first input, which may be hostile: a helper
+// only reads what it was sent and the files its libraries read, and answers on its channel.
+// Linked only into helper executables (pz_add_helper_executable).
+//
+// Once sandboxed the helper, and anything it could start, may
+// - read (never write, create, remove or execute) only the files and folders it was given and the
+//   folders its libraries are loaded from (Landlock);
+// - not open a socket, connect one or bind one, start a program or a process (threads still
+//   start), trace or read another process, or leave the sandbox by a new namespace, io_uring or
+//   BPF (a seccomp filter); each such call fails with an error, never ending the process, so that
+//   a library that tries one answers an error;
+// - signal no process outside its sandbox (where the kernel scopes signals);
+// - work as before on the descriptors it holds or is sent: read, write, map, size and seal them,
+//   make blocks of shared memory (memfd_create), set its own resource limits.
+// Where the kernel has no Landlock (before 5.13, or not enabled) or no seccomp filters, that part
+// is left out and the helper works as without it.
+#include <string>
+#include <vector>
+
+struct HelperSandbox {
+    bool files = false; // the file system is limited (Landlock)
+    bool calls = false; // the system calls are filtered (seccomp)
+};
+
+// The folders the dynamic linker loads libraries from: the system's, LD_LIBRARY_PATH's and those
+// of the libraries loaded, with the linker's cache; a library loaded later (dlopen) is found there.
+std::vector<std::string> HelperLibraryFolders();
+
+// Enters the sandbox, `readable` (files, and folders with all beneath them; those that are not
+// there are left out) and the library folders being all the helper may still read. 0, or the
+// errno value of the step that failed where the kernel has the part but refused it (no descriptor
+// or memory for the rules, say): the helper should then read no input. `entered` says which parts
+// hold.
+int EnterHelperSandbox(const std::vector<std::string>& readable, HelperSandbox& entered);

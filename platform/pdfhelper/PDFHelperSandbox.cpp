@@ -1,0 +1,18 @@
+#include "pdfhelper/PDFHelperSandbox.h"
+
+#include "linux/HelperSandbox.h"
+#include "pdfhelper/PDFHelperFonts.h"
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+PDFOutcome PreparePDFHelper() {
+    std::vector<std::string> readable = {PZ_POPPLER_DATA_FOLDER};
+    if (const PDFOutcome fonts = LoadPDFHelperFonts(readable); fonts != PDFOutcome::kDone)
+        return fonts;
+    HelperSandbox entered;
+    if (const int error = EnterHelperSandbox(readable, entered); error != 0)
+        return error == ENOMEM ? PDFOutcome::kOutOfMemory : PDFOutcome::kNoRenderer;
+    return PDFOutcome::kDone;
+}
