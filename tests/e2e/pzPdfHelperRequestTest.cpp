@@ -381,7 +381,8 @@ TEST(PdfHelperRequest, WithFewDescriptorsAPageNamingAFontDrawsThatFontOrAnswersA
                                          "prlimit --nofile=" + std::to_string(left));
         // Exit 2, the lowest limits: the host found no descriptor to load its libraries with.
         if (run.exitCode == 0) {
-            EXPECT_EQ(pztest::readText(pze2e::entryFile(run, "PNGf")), helvetica);
+            EXPECT_TRUE(pztest::readText(pze2e::entryFile(run, "PNGf")) == helvetica)
+                << "not the picture drawn without a limit";
         } else if (run.exitCode == 1) {
             EXPECT_TRUE(run.err.find("Unknown file format.") != std::string::npos ||
                         run.err.find("File open error.") != std::string::npos)
