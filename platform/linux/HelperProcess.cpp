@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -95,6 +97,52 @@ bool readableWithin(int descriptor, int milliseconds) {
     }
 }
 
+// Watches the processor time of a helper the host waits on: a helper that takes none for the whole
+// of the still bound is stopped (SIGSTOP, a debugger) or waits itself, and will not answer. Its
+// time is first read once a wait has lasted a slice of the bound, so a wait that ends sooner costs
+// nothing; a clock that cannot be read counts as work.
+class StillWatch {
+public:
+    StillWatch(pid_t pid, int stillMilliseconds) : mBound(stillMilliseconds), mSince(now()) {
+        if (mBound >= 0 && ::clock_getcpuclockid(pid, &mClock) != 0)
+            mBound = -1;
+    }
+
+    // How long a poll may wait, given the milliseconds left before the caller's own deadline.
+    int slice(int left) const {
+        if (mBound < 0)
+            return left;
+        const int slice = std::max(mBound / 4, 1);
+        return left < 0 ? slice : std::min(left, slice);
+    }
+
+    // After a poll that came back empty: whether the helper has taken no processor time for the
+    // whole bound.
+    bool givenUp() {
+        if (mBound < 0)
+            return false;
+        timespec used{};
+        if (::clock_gettime(mClock, &used) != 0)
+            return false;
+        const std::int64_t nanoseconds = std::int64_t{used.tv_sec} * 1'000'000'000 + used.tv_nsec;
+        if (!mRead || nanoseconds != mUsed) {
+            mRead = true;
+            mUsed = nanoseconds;
+            mSince = now();
+        }
+        return now() - mSince >= std::chrono::milliseconds(mBound);
+    }
+
+private:
+    static std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
+
+    int mBound;
+    clockid_t mClock{};
+    bool mRead = false;
+    std::int64_t mUsed = 0;
+    std::chrono::steady_clock::time_point mSince;
+};
+
 HelperOutcome outcomeOf(const HelperOutcomeRecord* record, const siginfo_t* status) {
     HelperOutcome outcome;
     if (record != nullptr) {
@@ -169,27 +217,34 @@ int HelperProcess::start(const std::string& executable, const std::vector<std::s
     return 0;
 }
 
-int HelperProcess::send(const void* bytes, std::size_t count, std::span<const int> descriptors) {
+int HelperProcess::send(const void* bytes, std::size_t count, std::span<const int> descriptors,
+                        int stillMilliseconds) {
     if (!running())
         return EPIPE;
+    StillWatch still(mPid, stillMilliseconds);
     for (;;) {
         const int error = SendHelperMessage(mChannel.get(), bytes, count, descriptors, false);
         if (error != EAGAIN)
             return error;
         // Room comes as the helper reads; a helper that ends meanwhile ends the wait.
         pollfd watched[2] = {{mChannel.get(), POLLOUT, 0}, {mProcess.get(), POLLIN, 0}};
-        if (::poll(watched, mProcess ? 2 : 1, -1) < 0 && errno != EINTR)
+        const int ready = ::poll(watched, mProcess ? 2 : 1, still.slice(-1));
+        if (ready < 0 && errno != EINTR)
             return errno;
+        if (ready == 0 && still.givenUp())
+            return ETIMEDOUT;
         if ((watched[1].revents & POLLIN) != 0 && (watched[0].revents & POLLOUT) == 0)
             return EPIPE;
     }
 }
 
-HelperProcess::Received HelperProcess::receive(HelperMessage& message, int timeoutMilliseconds) {
+HelperProcess::Received HelperProcess::receive(HelperMessage& message, int timeoutMilliseconds,
+                                               int stillMilliseconds) {
     if (!running())
         return Received::kEnded;
     const bool forever = timeoutMilliseconds < 0;
     const auto deadline = deadlineIn(timeoutMilliseconds);
+    StillWatch still(mPid, stillMilliseconds);
     bool helperGone = false;
     for (;;) {
         HelperOutcomeRecord record;
@@ -216,12 +271,13 @@ HelperProcess::Received HelperProcess::receive(HelperMessage& message, int timeo
             return Received::kEnded;
         }
         pollfd watched[2] = {{mChannel.get(), POLLIN, 0}, {mProcess.get(), POLLIN, 0}};
-        const int ready = ::poll(watched, mProcess ? 2 : 1, millisecondsLeft(forever, deadline));
+        const int left = millisecondsLeft(forever, deadline);
+        const int ready = ::poll(watched, mProcess ? 2 : 1, still.slice(left));
         if (ready < 0 && errno != EINTR) {
             mError = errno;
             return Received::kError;
         }
-        if (ready == 0)
+        if (ready == 0 && (left == 0 || still.givenUp() || millisecondsLeft(forever, deadline) == 0))
             return Received::kTimedOut;
         helperGone = ready > 0 && (watched[1].revents & POLLIN) != 0;
     }

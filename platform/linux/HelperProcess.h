@@ -71,13 +71,17 @@ public:
     pid_t pid() const { return mPid; }
 
     // Sends a message with copies of the descriptors (see SendHelperMessage), waiting for room
-    // while the helper lives: 0, or the errno value (EPIPE where it has ended).
-    int send(const void* bytes, std::size_t count, std::span<const int> descriptors = {});
+    // while the helper lives, and gives up on a helper still for stillMilliseconds (see receive):
+    // 0, or the errno value (EPIPE where it has ended, ETIMEDOUT where it was given up on).
+    int send(const void* bytes, std::size_t count, std::span<const int> descriptors = {},
+             int stillMilliseconds = -1);
 
     // Waits for the helper's next message or its end, whichever comes first, for at most
-    // timeoutMilliseconds (-1: as long as it takes). What the helper sent before it ended is read
-    // before its end. EINTR is retried.
-    Received receive(HelperMessage& message, int timeoutMilliseconds = -1);
+    // timeoutMilliseconds (-1: as long as it takes), and no longer than stillMilliseconds (-1:
+    // no such bound) while the helper takes no processor time: a helper that is stopped, or waits
+    // itself, is given up on (kTimedOut) within a quarter of that bound more; one that works is
+    // waited for. What the helper sent before it ended is read before its end. EINTR is retried.
+    Received receive(HelperMessage& message, int timeoutMilliseconds = -1, int stillMilliseconds = -1);
     // The errno value behind the last kError (see ReceiveHelperPacket).
     int error() const { return mError; }
 

@@ -263,8 +263,8 @@ TEST(HelperProcess, HelperStartsWithDefaultSignalsAndNoneBlocked) {
     // its own handlers for them when it needs them (at its first thread): they are no host's.
     EXPECT_EQ(signals, "SigBlk:\t0000000000000000\nSigIgn:\t" + hexMask(kLibraryOwn) + "\nSigCgt:\t" +
                            hexMask(0) + "\n");
-    // After its set-up: SIGILL, SIGABRT, SIGBUS, SIGFPE and SIGSEGV, SIGIO (by which the kernel
-    // tells it the host hung up), and no other of ours.
+    // After its set-up: SIGILL, SIGABRT, SIGBUS, SIGFPE and SIGSEGV, SIGXCPU (a request past its
+    // processor time), SIGIO (by which the kernel tells it the host hung up), and no other of ours.
     std::ifstream status("/proc/" + std::to_string(helper.pid()) + "/status");
     std::uint64_t caught = 0;
     std::string threads;
@@ -273,7 +273,7 @@ TEST(HelperProcess, HelperStartsWithDefaultSignalsAndNoneBlocked) {
         threads = line.rfind("Threads:", 0) == 0 ? line.substr(8) : threads;
     }
     EXPECT_EQ(hexMask(caught & ~kLibraryOwn),
-              hexMask(maskOf({SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGIO})));
+              hexMask(maskOf({SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGXCPU, SIGIO})));
     // One thread: with a second the C library would lock every stdio call and allocation.
     EXPECT_EQ(threads, "\t1");
 }
@@ -302,6 +302,7 @@ TEST(HelperProcess, OutcomeIsKnownWhateverTheHostDoesWithSIGCHLD) {
         {"abort", false, End::kSignal, SIGABRT, false},
         {"overflow", false, End::kSignal, SIGSEGV, false},
         {"allocate malloc abort", true, End::kSignal, SIGABRT, true},
+        {"runaway 1", false, End::kSignal, SIGXCPU, false},
         {nullptr, false, End::kKilled, SIGKILL, false},
     };
     for (const Mode& mode : modes) {
@@ -568,6 +569,72 @@ TEST(HelperProcess, HelperFollowsTheHostsLimits) {
     EXPECT_EQ(now.rlim_cur, 64u);
     helper.end();
     EXPECT_EQ(helper.followLimits(), ESRCH);
+}
+
+// A request's bounds count from the request: a kept helper's earlier processor time is not its own.
+// Its memory stops at its bound (an allocation past it is noted as failed), or at the host's lower
+// limit that it follows; past its processor time it ends by SIGXCPU.
+TEST(HelperProcess, EachRequestIsBoundedByItsOwnProcessorTimeAndMemory) {
+    HelperProcess helper;
+    ASSERT_EQ(helper.start(helperPath(), {}), 0);
+    ASSERT_EQ(ask(helper, "spin 1500"), "spun");
+    ASSERT_EQ(ask(helper, "bound 1 64"), "bound 0");
+    EXPECT_EQ(ask(helper, "spin 400"), "spun");
+    const auto dataLimit = [&] {
+        const std::string limits = ask(helper, "limits");
+        const std::size_t at = limits.find("data ");
+        return at == std::string::npos ? 0 : std::stoull(limits.substr(at + 5));
+    };
+    EXPECT_EQ(dataLimit(), 64u << 20);
+    const rlimit hosts{32u << 20, RLIM_INFINITY};
+    ASSERT_EQ(::prlimit(helper.pid(), RLIMIT_DATA, &hosts, nullptr), 0);
+    ASSERT_EQ(ask(helper, "bound 1 64"), "bound 0");
+    EXPECT_EQ(dataLimit(), 32u << 20);
+    EXPECT_EQ(ask(helper, "allocate malloc"), "noted");
+    ASSERT_EQ(ask(helper, "busy"), "busy");
+    const HelperOutcome outcome = endOf(helper);
+    EXPECT_EQ(outcome.end, End::kSignal) << describe(outcome);
+    EXPECT_EQ(outcome.code, SIGXCPU) << describe(outcome);
+}
+
+// A wait for a helper that takes no processor time (stopped, or waiting itself) gives up after the
+// still bound and a quarter of it, whether it waits for an answer or for room to send; a helper that
+// works is waited for as long as the caller's time allows.
+TEST(HelperProcess, AWaitGivesUpOnAStillHelperAndNotOnOneThatWorks) {
+    constexpr int kStill = 500;
+    const auto elapsedSince = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    HelperProcess helper;
+    ASSERT_EQ(helper.start(helperPath(), {}), 0);
+    ASSERT_EQ(ask(helper, "busy"), "busy");
+    HelperMessage message;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(helper.receive(message, 2000, kStill), HelperProcess::Received::kTimedOut);
+    EXPECT_GE(elapsedSince(start), 2000) << "a working helper was given up on";
+
+    ASSERT_EQ(::kill(helper.pid(), SIGSTOP), 0);
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(helper.receive(message, kPatienceMilliseconds, kStill), HelperProcess::Received::kTimedOut);
+    EXPECT_GE(elapsedSince(start), kStill);
+    EXPECT_LT(elapsedSince(start), kPatienceMilliseconds);
+    helper.end();
+    EXPECT_EQ(helper.outcome().end, End::kKilled);
+
+    // One that reads no more: the channel fills, and the send waiting for room gives up.
+    ASSERT_EQ(helper.start(helperPath(), {}), 0);
+    ASSERT_EQ(ask(helper, "deaf"), "deaf");
+    const std::string filler(kHelperMostMessageBytes, 'x');
+    int error = 0;
+    int sent = 0;
+    start = std::chrono::steady_clock::now();
+    while (error == 0 && sent < 10'000 && elapsedSince(start) < kPatienceMilliseconds) {
+        error = helper.send(filler.data(), filler.size(), {}, kStill);
+        sent += error == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(error, ETIMEDOUT) << sent << " sent";
+    EXPECT_EQ(helper.receive(message, kPatienceMilliseconds, kStill), HelperProcess::Received::kTimedOut);
 }
 
 // A program that does not end when its channel closes is killed and reaped; a wait for its

@@ -1,6 +1,6 @@
 // The helper the helper-process tests start: it answers each message, a command in text, with a
 // message, and does on request what a helper may do or suffer (crash, run out of memory, busy
-// itself, end). What it was started with (its descriptors and signals) is taken before anything
+// itself, run past its bounds, wait for ever, end). What it was started with (its descriptors and signals) is taken before anything
 // else runs.
 #include "linux/HelperChannel.h"
 #include "linux/HelperChild.h"
@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fstream>
 #include <malloc.h>
@@ -158,7 +160,35 @@ void handle(const std::string& command, HelperMessage& message, const std::strin
         std::abort();
     else if (verb == "overflow")
         reply(std::to_string(deeper(nullptr)));
-    else if (verb == "busy") {
+    else if (verb == "bound") {
+        // A request's bounds: processor seconds, and MiB of the helper's own memory.
+        int seconds = 0;
+        std::uint64_t mebibytes = 0;
+        words >> seconds >> mebibytes;
+        reply("bound " + std::to_string(BoundHelperRequest(seconds, mebibytes << 20)));
+    } else if (verb == "spin") {
+        // Takes this many milliseconds of processor time, then answers.
+        long milliseconds = 0;
+        words >> milliseconds;
+        const std::clock_t until = std::clock() + milliseconds * (CLOCKS_PER_SEC / 1000);
+        volatile unsigned long turns = 0;
+        while (std::clock() < until)
+            turns = turns + 1;
+        reply("spun");
+    } else if (verb == "deaf") {
+        // Answers, then neither reads nor works: a helper that waits on something that never comes.
+        reply("deaf");
+        for (;;)
+            ::pause();
+    } else if (verb == "runaway") {
+        // Bounded to this many seconds of processor time, takes more.
+        int seconds = 0;
+        words >> seconds;
+        BoundHelperRequest(seconds, UINT64_MAX);
+        volatile unsigned long turns = 0;
+        for (;;)
+            turns = turns + 1;
+    } else if (verb == "busy") {
         reply("busy");
         volatile unsigned long turns = 0;
         for (;;)
