@@ -22,6 +22,10 @@ namespace fs = std::filesystem;
 constexpr char kHelperName[] = "kestrum-pdf";
 // How long the helper has to end on its own when the plug-in is unloaded.
 constexpr int kEndMilliseconds = 1000;
+// How long the host waits on a helper that takes no processor time (stopped, or waiting itself) for
+// its answer or for room for a request, before it ends it: a helper that works is bounded by the
+// processor time and memory each request may take in it (see PDFHelperMain).
+constexpr int kStillMilliseconds = 5000;
 
 // The helper's path: beside the shared object that holds this code (the plug-in's library, as it is
 // installed); where a program links this code itself (the tests, the tools over the drawing code),
@@ -97,15 +101,16 @@ PDFOutcome endedOutcome(const HelperOutcome& outcome) {
 }
 
 // Sends the request and reads its answer of `bytes` bytes. A helper that ends meanwhile, answers
-// what is no answer, or answers that it ran out of memory (its heap is not to be trusted after)
-// is ended: the next use starts another.
+// what is no answer, is still past kStillMilliseconds, or answers that it ran out of memory (its
+// heap is not to be trusted after) is ended: the next use starts another. One given up on is a
+// page that cannot be drawn, whatever its end then looks like.
 PDFOutcome exchange(Helper& h, const void* request, std::size_t count, std::span<const int> blocks,
                     std::size_t bytes, HelperMessage& reply) {
-    if (h.process.send(request, count, blocks) != 0) {
+    if (const int error = h.process.send(request, count, blocks, kStillMilliseconds); error != 0) {
         h.process.end();   // it has ended, or cannot be reached: how it ended
-        return endedOutcome(h.process.outcome());
+        return error == ETIMEDOUT ? PDFOutcome::kNotADocument : endedOutcome(h.process.outcome());
     }
-    const HelperProcess::Received received = h.process.receive(reply);
+    const HelperProcess::Received received = h.process.receive(reply, -1, kStillMilliseconds);
     if (received == HelperProcess::Received::kMessage && reply.bytes.size() == bytes)
         return PDFOutcome::kDone;
     if (received == HelperProcess::Received::kEnded)
@@ -197,7 +202,7 @@ void PDFHelperClose(PDFHelperInstance instance, std::uint32_t document) {
         return;
     PDFCloseRequest request;
     request.document = document;
-    if (h.process.send(&request, sizeof request) != 0)
+    if (h.process.send(&request, sizeof request, {}, kStillMilliseconds) != 0)
         h.process.end();
 }
 

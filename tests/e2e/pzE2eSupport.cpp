@@ -126,6 +126,13 @@ StepsRun runLoadedSteps(const std::string& plugin, const fs::path& folder,
     return run;
 }
 
+std::string errorOf(const fs::path& folder, int request) {
+    std::string text = readText(folder / ("answer-" + std::to_string(request) + ".error"));
+    if (text.ends_with('\r'))
+        text.pop_back();
+    return text;
+}
+
 HostRun runHost(const std::string& caseName, const std::string& script, const std::string& options,
                 const std::vector<DatabaseFile>& files, const std::string& environment) {
     HostRun run = prepareHost(caseName, script, files);

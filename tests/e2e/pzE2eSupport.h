@@ -86,6 +86,10 @@ StepsRun runLoadedSteps(const std::string& plugin, const std::filesystem::path& 
                         const std::vector<std::string>& steps, const std::string& environment = "",
                         const std::string& launcher = "");
 
+// The text of a steps host's request's error (its answer-N.error), as the host is handed it,
+// without its closing return; empty where the request answered none.
+std::string errorOf(const std::filesystem::path& folder, int request);
+
 // Runs the host on the script text in a fresh folder named after the case.
 HostRun runScript(const std::string& caseName, const std::string& script);
 

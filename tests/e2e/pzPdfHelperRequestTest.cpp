@@ -89,13 +89,7 @@ Scripts scripts(const std::string& name) {
     return made;
 }
 
-// The text of a request's error, as the host is handed it, without its closing return.
-std::string errorOf(const fs::path& folder, int request) {
-    std::string text = pztest::readText(folder / ("answer-" + std::to_string(request) + ".error"));
-    if (text.ends_with('\r'))
-        text.pop_back();
-    return text;
-}
+using pze2e::errorOf;
 
 // The small page as a fresh host draws it.
 std::string freshSmallPicture(const Scripts& s) {

@@ -1,0 +1,218 @@
+// A PDF picture holds its request for a bounded time whatever its page or its helper does: a page
+// poppler runs away on ends at its processor time or its memory, a helper that is stopped or waits
+// is ended once it has taken no processor time for five seconds (while opening the document or
+// drawing its page), and the request answers a page that cannot be drawn ("Unknown file format.")
+// or "Out of memory.", never success with part of the page; the kept plug-in's next request starts
+// a helper and draws as a fresh host. The runaway pages are drawn under a processor time lowered
+// through the helper's knob, so that each takes seconds, not the default's half-minute.
+#include "pzE2eSupport.h"
+
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Longer than any of these runs takes with its bounds, far shorter than without them (minutes, or
+// for ever): a run that reaches it fails (exit 124) instead of holding the suite.
+const std::string kLauncher = "timeout -k 5 150";
+constexpr auto kMostSeconds = std::chrono::seconds(100);
+
+// A function-based shading whose domain spans a million points through its matrix, of which the
+// page shows a hundred: poppler's cairo output divides all of it, growing as it goes (a tenth of
+// this domain takes pdftocairo 30 s and 1.7 GB).
+std::string vastShadingPage() {
+    return pztest::pdfOfOnePage(
+        "/Shading << /S 5 0 R >>", pztest::pdfStream("", "0 0 100 100 re W n /S sh"),
+        {"<< /ShadingType 1 /ColorSpace /DeviceGray /Domain [0 10000 0 10000] /Matrix [100 0 0 100 0 0] "
+         "/Function 6 0 R >>",
+         pztest::pdfStream("/FunctionType 4 /Domain [0 10000 0 10000] /Range [0 1]", "{ pop 10000 div }")});
+}
+
+// Two Type 3 fonts whose glyphs draw each other, one of them through a tiling pattern that shows
+// the first font's glyphs: poppler draws the cycle for minutes, growing as it goes, and ends with
+// a sliver of the page drawn and no error.
+std::string type3CyclePage() {
+    const auto type3 = [](const std::string& procs, const std::string& names, int first, const std::string& widths,
+                          const std::string& scale, const std::string& resources) {
+        return "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 750 750] /FontMatrix [" + scale + " 0 0 " + scale +
+               " 0 0] /CharProcs << " + procs + " >> /Encoding << /Type /Encoding /Differences [" +
+               std::to_string(first) + " " + names + "] >> /FirstChar " + std::to_string(first) +
+               " /LastChar " + std::to_string(first + (widths.find(' ') == std::string::npos ? 0 : 1)) +
+               " /Widths [" + widths + "] /Resources << " + resources + " >> >>";
+    };
+    return pztest::pdfOfOnePage(
+        "/Font << /A 5 0 R >>", pztest::pdfStream("", "BT 1 0 0 1 10 30 Tm 2 Tr /A 20 Tf 50 Tw (ab) Tj ET"),
+        {type3("/a 6 0 R /b 7 0 R", "/a /b", 97, "1000 1000", "0.01", "/Font << /B 8 0 R >>"),
+         pztest::pdfStream("", "1000 0 d0 20 w 1 0 0 RG 0 0 750 750 re s BT /B 50 Tf (c) Tj ET"),
+         pztest::pdfStream("", "1000 0 d0 20 w 0 1 0 RG 0 0 m 375 750 l 750 0 l s"),
+         type3("/c 9 0 R", "/c", 99, "900", "0.004", "/Font << /F 10 0 R >> /Pattern << /P 11 0 R >>"),
+         pztest::pdfStream("", "900 0 d0 2 Tr 10 w 0 0 1 RG /Pattern cs /P scn "
+                               "BT /F 60 Tf 30 0 0 30 15 15 Tm -3 Tc (ab) Tj ET"),
+         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+         pztest::pdfStream("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 2 /BBox [0 0 60 60] "
+                           "/Matrix [0.9 0 0 0.9 0 0] /XStep 55 /YStep 32 /Resources << /Font << /A 5 0 R >> >>",
+                           "BT /A 4 Tf 10 0 0 10 1 1 Tm 1 0 1 rg (ba) Tj ET")});
+}
+
+// A content stream of a 100,000 x 100,000 JBIG2 bitmap, all white, of 13 KB (a row a bit):
+// poppler makes the page's bitmap and the region's, 1.16 GiB each, and reads their bytes as the
+// page's operators.
+std::string jbig2BombPage() {
+    const auto bigEndian = [](std::string& to, std::uint32_t value, int bytes) {
+        for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
+            to += static_cast<char>((value >> shift) & 0xFF);
+    };
+    constexpr std::uint32_t kSide = 100'000;
+    const auto segment = [&](std::uint32_t number, int type, const std::string& data) {
+        std::string bytes;
+        bigEndian(bytes, number, 4);
+        bytes += static_cast<char>(type);
+        bytes += '\0'; // no segment referred to
+        bytes += '\1'; // the page
+        bigEndian(bytes, static_cast<std::uint32_t>(data.size()), 4);
+        return bytes + data;
+    };
+    std::string page; // width, height, resolutions, flags, striping
+    for (const std::uint32_t value : {kSide, kSide, 0u, 0u})
+        bigEndian(page, value, 4);
+    page += std::string(3, '\0');
+    std::string region; // width, height, place, combination; then MMR, each row coded as its reference
+    for (const std::uint32_t value : {kSide, kSide, 0u, 0u})
+        bigEndian(region, value, 4);
+    region += '\0';
+    region += '\1';
+    region += std::string(kSide / 8, '\xFF');
+    const std::string stream = segment(0, 48, page) + segment(1, 38, region) + segment(2, 49, "");
+    return pztest::pdfOfOnePage("", pztest::pdfStream("/Filter /JBIG2Decode", stream), {});
+}
+
+struct Folder {
+    fs::path path;
+    std::string drawn; // a draw step of the picture in the folder's page.pdf over 200 x 200
+    std::string shown; // a draw step of a small page that draws at once, shown.pdf
+};
+
+Folder folderOf(const std::string& name, const std::string& page) {
+    Folder made{pztest::scratchDir(name), {}, {}};
+    std::ofstream(made.path / "page.pdf", std::ios::binary) << page;
+    std::ofstream(made.path / "shown.pdf", std::ios::binary) << pztest::pdfShowingText("Drawn");
+    const auto script = [&](const char* file, const char* picture) {
+        std::ofstream(made.path / file, std::ios::binary)
+            << "OpenDrawing(200;200)\rAddPicture(0;0;200;200;file;\"" << picture << "\")";
+        return "draw=" + (made.path / file).string();
+    };
+    made.drawn = script("drawn.txt", "page.pdf");
+    made.shown = script("shown.txt", "shown.pdf");
+    return made;
+}
+
+// A folder of the case's for one steps host, with the pages the requests draw.
+fs::path runFolder(const Folder& f, const std::string& name) {
+    const fs::path folder = f.path / name;
+    fs::create_directories(folder);
+    for (const char* page : {"page.pdf", "shown.pdf"})
+        fs::copy_file(f.path / page, folder / page);
+    return folder;
+}
+
+using pze2e::errorOf;
+
+struct TimedRun {
+    pze2e::StepsRun run;
+    std::chrono::steady_clock::duration took{};
+};
+
+TimedRun timedSteps(const std::string& plugin, const fs::path& folder, const std::vector<std::string>& steps,
+                    const std::string& environment = "") {
+    const auto start = std::chrono::steady_clock::now();
+    TimedRun timed{pze2e::runLoadedSteps(plugin, folder, steps, environment, kLauncher), {}};
+    timed.took = std::chrono::steady_clock::now() - start;
+    return timed;
+}
+
+// The first request answers the error, with no picture; the second draws the small page as a
+// fresh host does.
+void expectErrorThenFresh(const fs::path& folder, const TimedRun& timed, const std::string& error,
+                          const std::string& fresh) {
+    EXPECT_EQ(timed.run.exitCode, 0) << timed.run.err;
+    EXPECT_LT(timed.took, kMostSeconds);
+    EXPECT_EQ(errorOf(folder, 1), error);
+    EXPECT_FALSE(fs::exists(folder / "answer-1.pngf"));
+    EXPECT_EQ(pztest::readText(folder / "answer-2.pngf"), fresh);
+}
+
+std::string freshShown(const Folder& f) {
+    const fs::path fresh = runFolder(f, "fresh");
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, fresh, {f.shown});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string picture = pztest::readText(fresh / "answer-1.pngf");
+    EXPECT_FALSE(picture.empty());
+    return picture;
+}
+
+// The steps host's command that finds its helper (its child of that name): its process id.
+const char* const kHelperOfHost = "$(pgrep -P $PPID -x kestrum-pdf)";
+
+} // namespace
+
+TEST(PdfHelperBoundsRequest, ARunawayPageEndsAtItsBoundAndTheNextRequestDrawsAsAFreshHost) {
+    const struct {
+        const char* name;
+        std::string page;
+        const char* error;
+    } pages[] = {
+        {"vast_shading", vastShadingPage(), "Unknown file format."},  // its processor time
+        {"type3_cycle", type3CyclePage(), "Unknown file format."},    // its processor time
+        {"jbig2_bomb", jbig2BombPage(), "Out of memory."},            // its memory
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        const Folder f = folderOf(std::string("pdf_bounds_") + page.name, page.page);
+        const fs::path kept = runFolder(f, "kept");
+        const TimedRun timed =
+            timedSteps(PZ_PLUGIN_LIBRARY, kept, {f.drawn, f.shown}, "KESTRUM_PDF_PAGE_SECONDS=2");
+        expectErrorThenFresh(kept, timed, page.error, freshShown(f));
+    }
+}
+
+// The helper stopped (SIGSTOP) while it draws a page that takes long: the request gives it up.
+TEST(PdfHelperBoundsRequest, AHelperStoppedWhileItDrawsIsEndedAndTheNextRequestDrawsAsAFreshHost) {
+    const Folder f = folderOf("pdf_bounds_stopped", type3CyclePage());
+    const fs::path kept = runFolder(f, "kept");
+    const std::string stop = std::string("beside=for i in $(seq 200); do helper=") + kHelperOfHost +
+                             " && break; sleep 0.05; done; sleep 0.5 && kill -STOP $helper";
+    const TimedRun timed = timedSteps(PZ_PLUGIN_LIBRARY, kept, {stop, f.drawn, f.shown});
+    expectErrorThenFresh(kept, timed, "Unknown file format.", freshShown(f));
+}
+
+// A helper that never reads its channel, and one that answers the opening and never the drawing:
+// each is ended, and the next request, its helper replaced by the plug-in's own, draws.
+TEST(PdfHelperBoundsRequest, AHelperSilentAtTheOpeningOrTheDrawingIsEndedAndTheNextRequestDraws) {
+    const Folder f = folderOf("pdf_bounds_silent", pztest::pdfShowingText("Drawn"));
+    const std::string fresh = freshShown(f);
+    const fs::path ownHelper = fs::path(PZ_PLUGIN_LIBRARY).parent_path() / "kestrum-pdf";
+    for (const char* silentAt : {"open", "draw"}) {
+        SCOPED_TRACE(silentAt);
+        const fs::path installed = f.path / (std::string("installed-") + silentAt);
+        fs::create_directories(installed);
+        const fs::path library = installed / fs::path(PZ_PLUGIN_LIBRARY).filename();
+        fs::copy_file(PZ_PLUGIN_LIBRARY, library);
+        fs::copy_file(PZ_FAKE_PDF_HELPER, installed / "kestrum-pdf");
+        const fs::path kept = runFolder(f, std::string("kept-") + silentAt);
+        const std::string replace = "run=cp --remove-destination " + pztest::shellQuote(ownHelper.string()) + " " +
+                                    pztest::shellQuote((installed / "kestrum-pdf").string());
+        const TimedRun timed = timedSteps(library.string(), kept, {f.shown, replace, f.shown},
+                                          std::string("PZ_FAKE_PDF_HELPER=") + silentAt);
+        expectErrorThenFresh(kept, timed, "Unknown file format.", fresh);
+    }
+}
