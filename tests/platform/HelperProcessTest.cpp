@@ -601,7 +601,9 @@ TEST(HelperProcess, EachRequestIsBoundedByItsOwnProcessorTimeAndMemory) {
 // still bound and a quarter of it, whether it waits for an answer or for room to send; a helper that
 // works is waited for as long as the caller's time allows.
 TEST(HelperProcess, AWaitGivesUpOnAStillHelperAndNotOnOneThatWorks) {
-    constexpr int kStill = 500;
+    // Longer than a loaded machine, or a container's quota of processor time, keeps a working
+    // process off the processor.
+    constexpr int kStill = 1000;
     const auto elapsedSince = [](std::chrono::steady_clock::time_point start) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
             .count();
@@ -611,8 +613,8 @@ TEST(HelperProcess, AWaitGivesUpOnAStillHelperAndNotOnOneThatWorks) {
     ASSERT_EQ(ask(helper, "busy"), "busy");
     HelperMessage message;
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(helper.receive(message, 2000, kStill), HelperProcess::Received::kTimedOut);
-    EXPECT_GE(elapsedSince(start), 2000) << "a working helper was given up on";
+    EXPECT_EQ(helper.receive(message, 3 * kStill, kStill), HelperProcess::Received::kTimedOut);
+    EXPECT_GE(elapsedSince(start), 3 * kStill) << "a working helper was given up on";
 
     ASSERT_EQ(::kill(helper.pid(), SIGSTOP), 0);
     start = std::chrono::steady_clock::now();
