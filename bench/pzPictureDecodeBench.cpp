@@ -21,7 +21,7 @@
 // as the default plug-in maps its images: on a virtual machine a fresh 4 KB page can cost tens
 // of microseconds, so each plug-in is best set beside the decode whose memory costs what its own
 // does.
-#include "linux/LargePages.h"
+#include "linux/KeptMemory.h"
 #include "macos/CoreGraphics.h"
 #include "macos/MacMemory.h"
 #include "macos/PictureCodecs.h"
@@ -152,7 +152,7 @@ bool libpngDecode(const PictureFile& file, bool largePages = false) {
         return false;
     image.format = PNG_FORMAT_RGBA;
     if (largePages) {
-        const LargePageBuffer pixels(PNG_IMAGE_SIZE(image), false);
+        const KeptBuffer pixels(PNG_IMAGE_SIZE(image), false);
         return pixels.data() != nullptr && png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
     }
     const std::unique_ptr<UInt8[]> pixels(new UInt8[PNG_IMAGE_SIZE(image)]);

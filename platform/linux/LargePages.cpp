@@ -1,16 +1,12 @@
 #include "linux/LargePages.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <sys/mman.h>
 
 namespace {
 
 constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
-// Below this a buffer is left to the heap: half a large page or less gains too few faults
-// for a mapping of its own.
-constexpr std::size_t kWorthMapping = std::size_t{1} << 20;
 
 std::size_t roundedToLargePages(std::size_t bytes) {
     return (bytes + kLargePage - 1) & ~(std::size_t{kLargePage} - 1);
@@ -45,18 +41,4 @@ void* MapLargePageBlock(std::size_t bytes, std::size_t& mapped) {
 void UnmapLargePageBlock(void* block, std::size_t mapped) {
     if (block != nullptr && mapped != 0)
         munmap(block, mapped);
-}
-
-LargePageBuffer::LargePageBuffer(std::size_t bytes, bool clear) {
-    if (bytes >= kWorthMapping)
-        mBytes = static_cast<unsigned char*>(MapLargePageBlock(bytes, mMapped));
-    if (mBytes == nullptr)
-        mBytes = static_cast<unsigned char*>(clear ? std::calloc(bytes, 1) : std::malloc(bytes));
-}
-
-LargePageBuffer::~LargePageBuffer() {
-    if (mMapped != 0)
-        UnmapLargePageBlock(mBytes, mMapped);
-    else
-        std::free(mBytes);
 }

@@ -1,5 +1,7 @@
 #include "linux/Requests.h"
 
+#include "linux/KeptMemory.h"
+
 #include <atomic>
 
 namespace {
@@ -12,6 +14,7 @@ std::atomic<bool> gOutOfMemory{false};
 void StartRequest() {
     gRequest.fetch_add(1, std::memory_order_relaxed);
     gOutOfMemory.store(false, std::memory_order_relaxed);
+    KeptMemoryRequestStarts();
 }
 
 std::uint64_t RequestNumber() { return gRequest.load(std::memory_order_relaxed); }

@@ -1,7 +1,7 @@
 #include "macos/QuartzObjects.h"
 #include "macos/QuartzLongStrokes.h"
 
-#include "linux/LargePages.h"
+#include "linux/KeptMemory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -316,12 +316,11 @@ QuartzPathKeeper::~QuartzPathKeeper() {
 
 namespace {
 
-// A surface's pixels, freed with the surface. Page-sized buffers are mapped in whole 2 MB
-// blocks the kernel may back with large pages: on a virtual machine every first touch of a
-// 4 KB page is a costly fault, and a fresh 800 x 600 page took about 470 of them. Fresh
-// memory, mapped or from calloc, starts cleared.
-LargePageBuffer* newSurfaceBuffer(std::size_t size, bool clear) {
-    auto* buffer = new (std::nothrow) LargePageBuffer(size, clear);
+// A surface's pixels, kept for the next surface of its size when the surface goes (KeptBuffer):
+// on a virtual machine every first touch of a 4 KB page is a costly fault, and a fresh 800 x 600
+// page took about 470 of them.
+KeptBuffer* newSurfaceBuffer(std::size_t size, bool clear) {
+    auto* buffer = new (std::nothrow) KeptBuffer(size, clear);
     if (buffer != nullptr && buffer->data() == nullptr) {
         delete buffer;
         return nullptr;
@@ -329,7 +328,7 @@ LargePageBuffer* newSurfaceBuffer(std::size_t size, bool clear) {
     return buffer;
 }
 
-void freeSurfaceBuffer(void* data) { delete static_cast<LargePageBuffer*>(data); }
+void freeSurfaceBuffer(void* data) { delete static_cast<KeptBuffer*>(data); }
 
 cairo_user_data_key_t gSurfaceBufferKey;
 
@@ -337,7 +336,7 @@ cairo_surface_t* newSurface(cairo_format_t format, std::size_t width, std::size_
     const int stride = cairo_format_stride_for_width(format, static_cast<int>(width));
     if (stride <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
         return nullptr;
-    LargePageBuffer* buffer =
+    KeptBuffer* buffer =
         newSurfaceBuffer(static_cast<std::size_t>(stride) * std::max<std::size_t>(height, 1), clear);
     if (buffer == nullptr)
         return nullptr;

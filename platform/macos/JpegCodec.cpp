@@ -1,6 +1,8 @@
 // JPEG pictures: read and written by libjpeg, measured from the frame header by hand.
 #include "macos/PictureFormats.h"
 
+#include "linux/KeptMemory.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -32,27 +34,30 @@ Coding jpegFailureOf(const JpegFailure& failure) {
     return failure.manager.msg_code == JERR_OUT_OF_MEMORY ? Coding::kOutOfMemory : Coding::kFailed;
 }
 
-// Compressed bytes go straight into the caller's buffer (a vector keeps its capacity from one
-// picture to the next); libjpeg's own memory destination grows a fresh block by copies.
+// Compressed bytes go first into working memory kept for the next picture (KeptBuffer), room for
+// the whole file reserved from the picture's size, and the file is copied out at its end: a fresh
+// block of the reserve, mapped and faulted in page by page as libjpeg writes, cost a kept plug-in
+// a few faults at every stream. A file that outgrows the reserve goes on in the caller's buffer (a
+// vector keeps its capacity from one picture to the next), grown a chunk at a time; libjpeg's own
+// memory destination grows a fresh block by copies.
 template <typename Bytes>
 struct JpegDestination {
     jpeg_destination_mgr manager;
     Bytes* file;
+    UInt8* kept;   // null where there is none, or once the file has outgrown it
+    std::size_t keptSize;
 };
 
-// Room for the whole file is reserved at the start, from the picture's size, and handed to
-// libjpeg a chunk at a time: reserved room costs nothing until it is written, where a buffer
-// grown by doubling copies the file into fresh pages each time.
+// Room for the whole file, from the picture's size: reserved room costs nothing until it is
+// written, where a buffer grown by doubling copies the file into fresh pages each time.
 constexpr std::size_t kJpegChunk = 64 * 1024;
 constexpr std::size_t kJpegMostReserved = std::size_t{64} << 20;
 
-std::size_t jpegReserve(j_compress_ptr info) {
-    const std::size_t samples = static_cast<std::size_t>(info->image_width) * info->image_height *
-                                static_cast<std::size_t>(std::max(info->input_components, 1));
-    return std::min(samples / 2 + kJpegChunk, kJpegMostReserved);
+std::size_t jpegReserve(std::size_t width, std::size_t height, std::size_t components) {
+    return std::min(width * height * std::max<std::size_t>(components, 1) / 2 + kJpegChunk, kJpegMostReserved);
 }
 
-// Lengthens the buffer by a chunk (a quarter of what it holds, at least 64 kB) and hands
+// Lengthens the caller's buffer by a chunk (a quarter of what it holds, at least 64 kB) and hands
 // libjpeg the new room.
 template <typename Bytes>
 void jpegOfferRoom(j_compress_ptr info, std::size_t reserve) {
@@ -73,14 +78,39 @@ void jpegOfferRoom(j_compress_ptr info, std::size_t reserve) {
     destination->manager.free_in_buffer = file.size() - used;
 }
 
+// The first `count` bytes of the kept working memory into the caller's buffer, which held none.
+template <typename Bytes>
+void jpegCopyOut(j_compress_ptr info, std::size_t count) {
+    auto* destination = reinterpret_cast<JpegDestination<Bytes>*>(info->dest);
+    bool copied = true;
+    try {
+        appendBytes(*destination->file, destination->kept, count);
+    } catch (...) {
+        copied = false;
+    }
+    destination->kept = nullptr;
+    if (!copied)
+        ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
+}
+
 template <typename Bytes>
 void jpegStartDestination(j_compress_ptr info) {
-    reinterpret_cast<JpegDestination<Bytes>*>(info->dest)->file->clear();
-    jpegOfferRoom<Bytes>(info, jpegReserve(info));
+    auto* destination = reinterpret_cast<JpegDestination<Bytes>*>(info->dest);
+    destination->file->clear();
+    if (destination->kept != nullptr) {
+        destination->manager.next_output_byte = destination->kept;
+        destination->manager.free_in_buffer = destination->keptSize;
+        return;
+    }
+    jpegOfferRoom<Bytes>(info, jpegReserve(info->image_width, info->image_height,
+                                           static_cast<std::size_t>(std::max(info->input_components, 1))));
 }
 
 template <typename Bytes>
 boolean jpegGrowDestination(j_compress_ptr info) {
+    auto* destination = reinterpret_cast<JpegDestination<Bytes>*>(info->dest);
+    if (destination->kept != nullptr)
+        jpegCopyOut<Bytes>(info, destination->keptSize);
     jpegOfferRoom<Bytes>(info, 0);
     return TRUE;
 }
@@ -88,6 +118,10 @@ boolean jpegGrowDestination(j_compress_ptr info) {
 template <typename Bytes>
 void jpegEndDestination(j_compress_ptr info) {
     auto* destination = reinterpret_cast<JpegDestination<Bytes>*>(info->dest);
+    if (destination->kept != nullptr) {
+        jpegCopyOut<Bytes>(info, destination->keptSize - destination->manager.free_in_buffer);
+        return;
+    }
     destination->file->resize(destination->file->size() - destination->manager.free_in_buffer);
 }
 
@@ -230,13 +264,17 @@ bool measureJpeg(const UInt8* bytes, std::size_t size, std::size_t& width, std::
 
 namespace {
 
-// The row buffer lives in the caller's frame: a jump back from libjpeg skips no destructor.
+// The row buffer and the kept output live in the caller's frame: a jump back from libjpeg skips
+// no destructor.
 template <typename Bytes>
-Coding compressJpeg(const PictureRows& rows, int quality, Bytes& file, UInt8* scratch) {
+Coding compressJpeg(const PictureRows& rows, int quality, Bytes& file, UInt8* scratch, const KeptBuffer& kept,
+                    std::size_t keptSize) {
     jpeg_compress_struct info{};
     JpegFailure failure{};
     JpegDestination<Bytes> destination{};
     destination.file = &file;
+    destination.kept = kept.data();
+    destination.keptSize = keptSize;
     destination.manager.init_destination = jpegStartDestination<Bytes>;
     destination.manager.empty_output_buffer = jpegGrowDestination<Bytes>;
     destination.manager.term_destination = jpegEndDestination<Bytes>;
@@ -265,7 +303,9 @@ Coding encodeJPEGRowsInto(const PictureRows& rows, int quality, Bytes& file) {
     } catch (...) {
         return Coding::kOutOfMemory;
     }
-    return compressJpeg(rows, quality, file, scratch.data());
+    const std::size_t reserve = jpegReserve(rows.width, rows.height, 4);
+    const KeptBuffer kept(reserve, false);
+    return compressJpeg(rows, quality, file, scratch.data(), kept, reserve);
 }
 
 }  // namespace

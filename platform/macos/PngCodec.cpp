@@ -1,7 +1,7 @@
 // PNG pictures: read by libpng, measured from the header by hand, written by our own encoder.
 #include "macos/PictureFormats.h"
 
-#include "linux/LargePages.h"
+#include "linux/KeptMemory.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,28 +75,98 @@ private:
     std::size_t mTurn = 0;
 };
 
-struct FreeCompressor {
-    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+template <typename Bytes>
+void appendBig32(Bytes& file, uLong value) {
+    const UInt8 bytes[4] = {static_cast<UInt8>(value >> 24), static_cast<UInt8>(value >> 16),
+                            static_cast<UInt8>(value >> 8), static_cast<UInt8>(value)};
+    appendBytes(file, bytes, sizeof bytes);
+}
+
+template <typename Bytes>
+void appendChunk(Bytes& file, const char* type, const UInt8* bytes, std::size_t size) {
+    appendBig32(file, static_cast<uLong>(size));
+    const std::size_t typeAt = file.size();
+    appendBytes(file, reinterpret_cast<const UInt8*>(type), 4);
+    appendBytes(file, bytes, size);
+    appendBig32(file, crc32_z(0, file.data() + typeAt, size + 4));
+}
+
+template <typename Bytes>
+void writePngFile(const PictureRows& rows, const UInt8* deflated, std::size_t deflatedSize, Bytes& file) {
+    file.clear();
+    file.reserve(sizeof kPngSignature + 25 + 13 + 12 + deflatedSize +
+                 12 * (deflatedSize / kMostChunkBytes + 1));
+    appendBytes(file, kPngSignature, sizeof kPngSignature);
+    UInt8 header[13] = {};
+    for (std::size_t i = 0; i < 4; ++i) {
+        header[i] = static_cast<UInt8>(rows.width >> (24 - 8 * i));
+        header[4 + i] = static_cast<UInt8>(rows.height >> (24 - 8 * i));
+    }
+    header[8] = 8;   // bits a sample
+    header[9] = 6;   // RGB with alpha; compression, filter and interlace methods 0
+    appendChunk(file, "IHDR", header, sizeof header);
+    const UInt8 perceptual = 0;
+    appendChunk(file, "sRGB", &perceptual, 1);
+    for (std::size_t at = 0; at < deflatedSize; at += kMostChunkBytes)
+        appendChunk(file, "IDAT", deflated + at, std::min(kMostChunkBytes, deflatedSize - at));
+    appendChunk(file, "IEND", nullptr, 0);
+}
+
+// The compressor of the whole-picture deflate, kept between pictures with the plug-in's other
+// working memory: its tables are a few hundred kilobytes, which taken from the heap and freed at
+// every picture were faulted in afresh each time. libdeflate sets it up anew at each call, so a
+// kept one deflates as a fresh one does. One is kept; a picture deflated while it is in use has a
+// compressor of its own.
+const char kCompressorKind = 0;
+// What one holds at this level, near enough for the bound on kept memory.
+constexpr std::size_t kCompressorBytes = std::size_t{512} << 10;
+
+void freeCompressor(void* compressor, std::size_t) {
+    libdeflate_free_compressor(static_cast<libdeflate_compressor*>(compressor));
+}
+
+class WholeCompressor {
+public:
+    WholeCompressor() {
+        std::size_t bytes = kCompressorBytes;
+        mCompressor = static_cast<libdeflate_compressor*>(TakeKept(&kCompressorKind, bytes));
+        if (mCompressor == nullptr)
+            mCompressor = libdeflate_alloc_compressor(kWholeDeflateLevel);
+    }
+    ~WholeCompressor() { GiveKept(&kCompressorKind, mCompressor, kCompressorBytes, freeCompressor); }
+    WholeCompressor(const WholeCompressor&) = delete;
+    WholeCompressor& operator=(const WholeCompressor&) = delete;
+    libdeflate_compressor* get() const { return mCompressor; }
+
+private:
+    libdeflate_compressor* mCompressor = nullptr;
 };
 
-// The zlib stream of the picture's rows, filtered whole into one buffer and deflated in one
-// call; false when libdeflate fails. Throws std::bad_alloc when memory runs out.
-bool deflatedWhole(const PictureRows& rows, PictureBytes& deflated) {
+// The PNG file of the picture's rows, filtered whole into one buffer and deflated in one call,
+// each kept for the next picture; false when libdeflate fails. Throws std::bad_alloc when memory
+// runs out.
+template <typename Bytes>
+bool deflatedWhole(const PictureRows& rows, Bytes& file) {
     const std::size_t filteredBytes = rows.height * filteredRowBytes(rows.width);
-    const LargePageBuffer filtered(filteredBytes, false);
+    const KeptBuffer filtered(filteredBytes, false);
     std::vector<UInt8> twoRows(2 * rows.width * 4);
     if (filtered.data() == nullptr)
         throw std::bad_alloc();
     UpFilteredRows(rows, twoRows.data()).filter(rows.height, filtered.data());
-    const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
-        libdeflate_alloc_compressor(kWholeDeflateLevel));
-    if (!compressor)
+    const WholeCompressor compressor;
+    if (compressor.get() == nullptr)
         throw std::bad_alloc();
     // Room for the worst case, left unset: only the pages written are touched.
-    deflated.resize(libdeflate_zlib_compress_bound(compressor.get(), filteredBytes));
-    deflated.resize(libdeflate_zlib_compress(compressor.get(), filtered.data(), filteredBytes, deflated.data(),
-                                             deflated.size()));
-    return deflated.size() > 0;
+    const std::size_t room = libdeflate_zlib_compress_bound(compressor.get(), filteredBytes);
+    const KeptBuffer deflated(room, false);
+    if (deflated.data() == nullptr)
+        throw std::bad_alloc();
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor.get(), filtered.data(), filteredBytes, deflated.data(), room);
+    if (size == 0)
+        return false;
+    writePngFile(rows, deflated.data(), size, file);
+    return true;
 }
 
 class DeflateStream {
@@ -163,50 +233,6 @@ bool deflatedInSteps(const PictureRows& rows, PictureBytes& deflated) {
             return false;
     }
     return true;
-}
-
-// The zlib stream of the picture's filtered rows: whole when they fit, else in steps.
-bool deflatedRows(const PictureRows& rows, PictureBytes& deflated) {
-    if (rows.height * filteredRowBytes(rows.width) <= kMostWholeFilteredBytes)
-        return deflatedWhole(rows, deflated);
-    return deflatedInSteps(rows, deflated);
-}
-
-template <typename Bytes>
-void appendBig32(Bytes& file, uLong value) {
-    const UInt8 bytes[4] = {static_cast<UInt8>(value >> 24), static_cast<UInt8>(value >> 16),
-                            static_cast<UInt8>(value >> 8), static_cast<UInt8>(value)};
-    appendBytes(file, bytes, sizeof bytes);
-}
-
-template <typename Bytes>
-void appendChunk(Bytes& file, const char* type, const UInt8* bytes, std::size_t size) {
-    appendBig32(file, static_cast<uLong>(size));
-    const std::size_t typeAt = file.size();
-    appendBytes(file, reinterpret_cast<const UInt8*>(type), 4);
-    appendBytes(file, bytes, size);
-    appendBig32(file, crc32_z(0, file.data() + typeAt, size + 4));
-}
-
-template <typename Bytes>
-void writePngFile(const PictureRows& rows, const PictureBytes& deflated, Bytes& file) {
-    file.clear();
-    file.reserve(sizeof kPngSignature + 25 + 13 + 12 + deflated.size() +
-                 12 * (deflated.size() / kMostChunkBytes + 1));
-    appendBytes(file, kPngSignature, sizeof kPngSignature);
-    UInt8 header[13] = {};
-    for (std::size_t i = 0; i < 4; ++i) {
-        header[i] = static_cast<UInt8>(rows.width >> (24 - 8 * i));
-        header[4 + i] = static_cast<UInt8>(rows.height >> (24 - 8 * i));
-    }
-    header[8] = 8;   // bits a sample
-    header[9] = 6;   // RGB with alpha; compression, filter and interlace methods 0
-    appendChunk(file, "IHDR", header, sizeof header);
-    const UInt8 perceptual = 0;
-    appendChunk(file, "sRGB", &perceptual, 1);
-    for (std::size_t at = 0; at < deflated.size(); at += kMostChunkBytes)
-        appendChunk(file, "IDAT", deflated.data() + at, std::min(kMostChunkBytes, deflated.size() - at));
-    appendChunk(file, "IEND", nullptr, 0);
 }
 
 // A colour sample times its alpha, rounded as premultiplied() rounds it; the product and its
@@ -412,10 +438,12 @@ Coding encodePNGRowsInto(const PictureRows& rows, Bytes& file) {
     if (!acceptableSize(rows.width, rows.height) || !rows.row)
         return Coding::kFailed;
     try {
+        if (rows.height * filteredRowBytes(rows.width) <= kMostWholeFilteredBytes)
+            return deflatedWhole(rows, file) ? Coding::kDone : Coding::kFailed;
         PictureBytes deflated;
-        if (!deflatedRows(rows, deflated))
+        if (!deflatedInSteps(rows, deflated))
             return Coding::kFailed;
-        writePngFile(rows, deflated, file);
+        writePngFile(rows, deflated.data(), deflated.size(), file);
         return Coding::kDone;
     } catch (const std::bad_alloc&) {
         file.clear();   // no exception leaves the encoder

@@ -5,6 +5,8 @@
 #include "plugin/pzHostText.h"
 #include "plugin/pzPluginGlobals.h"
 
+#include "linux/KeptMemory.h"
+
 namespace {
 constexpr std::int16_t kAcceptedAnswer = 51;
 constexpr std::int16_t kRefusedAnswer = -1;
@@ -26,8 +28,11 @@ void dispatch(fmx::CallBlock* call) {
         Do_PluginGetString(call->param1, 0, static_cast<std::int32_t>(call->param3),
                            reinterpret_cast<std::uint16_t*>(call->result));
         break;
+    case fmx::kMessageIdle:
+        Do_PluginIdle(call->param1);
+        break;
     default:
-        break;   // idle, preferences and the rest: nothing to do
+        break;   // preferences and the rest: nothing to do
     }
 }
 } // namespace
@@ -54,7 +59,9 @@ std::int16_t Do_PluginInit(std::int16_t version) {
     return kAcceptedAnswer;
 }
 
-void Do_PluginIdle(unsigned char) {}
+// The host calls often while the user works: the working memory kept between requests goes back
+// once none of it has been used for a while.
+void Do_PluginIdle(unsigned char) { KeptMemoryIdle(); }
 void SafeIdle() {}
 void SemiSafeIdle(unsigned char) {}
 void UnsafeIdle() {}
@@ -86,4 +93,5 @@ std::int16_t Startup() {
 void Shutdown() {
     pzPlatformShutdown();
     pzDeleteGlobals();
+    GiveBackKeptMemory();
 }

@@ -1,0 +1,191 @@
+#include "linux/KeptMemory.h"
+
+#include "linux/LargePages.h"
+#include "linux/Requests.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+
+namespace {
+
+struct Kept {
+    const void* kind = nullptr;   // null: the slot is free
+    void* thing = nullptr;
+    std::size_t bytes = 0;
+    KeptRelease release = nullptr;
+    std::uint64_t request = 0;   // the request that gave it back last
+};
+
+struct Keeping {
+    std::mutex lock;
+    std::array<Kept, kMostKeptThings> things{};
+    std::size_t bytes = 0;
+    std::int64_t lastUse = 0;   // monotonic seconds of the last take or give
+};
+
+Keeping& keeping() {
+    static Keeping* const kept = new Keeping;   // never destroyed: a release may come at the process's exit
+    return *kept;
+}
+
+std::int64_t nowSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec);
+}
+
+// The things the test picks are taken out of the keeping under its lock and released after it: a
+// release is a system call or a free, which the next taker need not wait for.
+template <typename Test>
+void giveBackWhere(Test test) {
+    std::array<Kept, kMostKeptThings> released{};
+    {
+        Keeping& kept = keeping();
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        for (std::size_t i = 0; i < kept.things.size(); ++i) {
+            Kept& thing = kept.things[i];
+            if (thing.kind == nullptr || !test(thing))
+                continue;
+            released[i] = thing;
+            kept.bytes -= thing.bytes;
+            thing = Kept{};
+        }
+    }
+    for (const Kept& thing : released)
+        if (thing.kind != nullptr)
+            thing.release(thing.thing, thing.bytes);
+}
+
+bool idleLongEnough() {
+    Keeping& kept = keeping();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    return kept.bytes > 0 && nowSeconds() - kept.lastUse >= kIdleSeconds;
+}
+
+// Kept buffers: mappings of their own, in page-sized steps up to 1 MB (where a large page would
+// hold several times what is asked for) and in whole large pages from there.
+const char kKeptBufferKind = 0;
+constexpr std::size_t kLargeBufferFrom = std::size_t{1} << 20;
+
+std::size_t smallMappingBytes(std::size_t bytes) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+
+void unmapBuffer(void* block, std::size_t mapped) { munmap(block, mapped); }
+
+void* mapBuffer(std::size_t bytes, std::size_t& mapped) {
+    if (bytes >= kLargeBufferFrom)
+        return MapLargePageBlock(bytes, mapped);
+    mapped = smallMappingBytes(bytes);
+    void* block = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block != MAP_FAILED)
+        return block;
+    mapped = 0;
+    return nullptr;
+}
+
+} // namespace
+
+void* TakeKept(const void* kind, std::size_t& bytes) {
+    Keeping& kept = keeping();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    kept.lastUse = nowSeconds();
+    Kept* best = nullptr;
+    for (Kept& thing : kept.things)
+        if (thing.kind == kind && thing.bytes >= bytes && thing.bytes / 2 <= bytes &&
+            (best == nullptr || thing.bytes < best->bytes))
+            best = &thing;
+    if (best == nullptr)
+        return nullptr;
+    void* taken = best->thing;
+    bytes = best->bytes;
+    kept.bytes -= best->bytes;
+    *best = Kept{};
+    return taken;
+}
+
+void GiveKept(const void* kind, void* thing, std::size_t bytes, KeptRelease release) {
+    if (thing == nullptr)
+        return;
+    {
+        Keeping& kept = keeping();
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        kept.lastUse = nowSeconds();
+        if (bytes <= kMostKeptBytes - kept.bytes) {
+            for (Kept& free : kept.things) {
+                if (free.kind != nullptr)
+                    continue;
+                free = Kept{kind, thing, bytes, release, RequestNumber()};
+                kept.bytes += bytes;
+                return;
+            }
+        }
+    }
+    release(thing, bytes);
+}
+
+void KeptMemoryRequestStarts() {
+    if (idleLongEnough()) {
+        GiveBackKeptMemory();
+        return;
+    }
+    // Numbered by StartRequest, which has counted the request starting: the one before it is one less.
+    const std::uint64_t before = RequestNumber() - 1;
+    giveBackWhere([before](const Kept& thing) { return thing.request < before; });
+}
+
+void KeptMemoryIdle() {
+    if (idleLongEnough())
+        GiveBackKeptMemory();
+}
+
+void GiveBackKeptMemory() {
+    giveBackWhere([](const Kept&) { return true; });
+}
+
+std::size_t KeptBytes() {
+    Keeping& kept = keeping();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    return kept.bytes;
+}
+
+std::size_t KeptThings() {
+    Keeping& kept = keeping();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    std::size_t count = 0;
+    for (const Kept& thing : kept.things)
+        count += thing.kind != nullptr ? std::size_t{1} : std::size_t{0};
+    return count;
+}
+
+KeptBuffer::KeptBuffer(std::size_t bytes, bool clear) {
+    if (bytes >= kKeptBufferFrom) {
+        const std::size_t wanted = bytes >= kLargeBufferFrom ? bytes : smallMappingBytes(bytes);
+        std::size_t held = wanted;
+        if (void* kept = TakeKept(&kKeptBufferKind, held)) {
+            mBytes = static_cast<unsigned char*>(kept);
+            mMapped = held;
+            if (clear)
+                std::memset(mBytes, 0, bytes);
+            return;
+        }
+    }
+    if (bytes >= kKeptBufferFrom)
+        mBytes = static_cast<unsigned char*>(mapBuffer(bytes, mMapped));
+    if (mBytes == nullptr)
+        mBytes = static_cast<unsigned char*>(clear ? std::calloc(bytes, 1) : std::malloc(bytes));
+}
+
+KeptBuffer::~KeptBuffer() {
+    if (mMapped != 0)
+        GiveKept(&kKeptBufferKind, mBytes, mMapped, unmapBuffer);
+    else
+        std::free(mBytes);
+}

@@ -1,0 +1,105 @@
+#include "linux/KeptMemory.h"
+#include "linux/Requests.h"
+#include "macos/PictureCodecs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A page's size of buffer, as a 300 x 200 drawing's pixels take.
+constexpr std::size_t kPageBytes = 300 * 200 * 4;
+
+bool allZero(const unsigned char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (bytes[i] != 0)
+            return false;
+    return true;
+}
+
+// Every test starts with nothing kept, as a fresh process does.
+class KeptMemory : public ::testing::Test {
+protected:
+    void SetUp() override { GiveBackKeptMemory(); }
+    void TearDown() override { GiveBackKeptMemory(); }
+};
+
+std::vector<UInt8> pngOf(std::size_t width, std::size_t height, UInt8 seed) {
+    std::vector<UInt8> pixels(width * height * 4);
+    std::uint32_t state = seed;
+    for (UInt8& byte : pixels) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<UInt8>(state >> 16);
+    }
+    const PictureRows rows{width, height,
+                           [&](std::size_t y, UInt8*) { return static_cast<const UInt8*>(&pixels[y * width * 4]); }};
+    std::vector<UInt8> file;
+    EXPECT_TRUE(encodePNGRows(rows, file));
+    return file;
+}
+
+}  // namespace
+
+TEST_F(KeptMemory, ABufferGivenBackServesTheNextOfItsSizeClearedWhereAskedAndNoMuchSmallerOne) {
+    const unsigned char* first = nullptr;
+    {
+        const KeptBuffer buffer(kPageBytes, false);
+        ASSERT_NE(buffer.data(), nullptr);
+        std::fill(buffer.data(), buffer.data() + kPageBytes, 0xAB);
+        first = buffer.data();
+    }
+    EXPECT_GE(KeptBytes(), kPageBytes);
+    {
+        const KeptBuffer again(kPageBytes, true);
+        EXPECT_EQ(again.data(), first);
+        EXPECT_TRUE(allZero(again.data(), kPageBytes));
+        // Taken out of the keeping while in use: another of its size has memory of its own.
+        const KeptBuffer beside(kPageBytes, false);
+        EXPECT_NE(beside.data(), first);
+    }
+    {
+        // A third of it is not served from the page's block, which would hold three times its size.
+        const KeptBuffer third(kPageBytes / 3, false);
+        EXPECT_NE(third.data(), first);
+    }
+    // Below the kept sizes a buffer comes from the heap and is not kept.
+    GiveBackKeptMemory();
+    { const KeptBuffer small(kKeptBufferFrom / 2, true); }
+    EXPECT_EQ(KeptBytes(), 0u);
+}
+
+TEST_F(KeptMemory, WhatTheRequestBeforeDidNotUseGoesBackAsTheNextRequestStarts) {
+    StartRequest();
+    { const KeptBuffer page(kPageBytes, false); }
+    const std::size_t kept = KeptBytes();
+    EXPECT_GE(kept, kPageBytes);
+    StartRequest();   // the request before used it: kept for this one
+    EXPECT_EQ(KeptBytes(), kept);
+    StartRequest();   // the request before asked for nothing
+    EXPECT_EQ(KeptBytes(), 0u);
+    EXPECT_EQ(KeptThings(), 0u);
+}
+
+TEST_F(KeptMemory, WhatIsKeptStaysWithinItsBoundAndALargerBufferIsNotKept) {
+    {
+        std::vector<std::unique_ptr<KeptBuffer>> buffers;
+        for (std::size_t i = 0; i < kMostKeptThings + 4; ++i)
+            buffers.push_back(std::make_unique<KeptBuffer>(kMostKeptBytes / 8, false));
+    }
+    EXPECT_LE(KeptBytes(), kMostKeptBytes);
+    EXPECT_LE(KeptThings(), kMostKeptThings);
+    GiveBackKeptMemory();
+    { const KeptBuffer vast(kMostKeptBytes + 1, false); }
+    EXPECT_EQ(KeptBytes(), 0u);
+}
+
+TEST_F(KeptMemory, APngEncodedOnKeptWorkingMemoryIsTheFileOfFreshMemory) {
+    const std::vector<UInt8> fresh = pngOf(300, 200, 7);
+    EXPECT_GT(KeptBytes(), 0u);   // its rows, its output and its compressor
+    // Another picture of the size leaves its bytes in what is kept; the first is encoded again.
+    pngOf(300, 200, 99);
+    EXPECT_EQ(pngOf(300, 200, 7), fresh);
+}
