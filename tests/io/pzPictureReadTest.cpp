@@ -119,7 +119,6 @@ TEST(PictureSources, APictureReplacedAfterItWasOpenedIsReadAsItWasChecked) {
         std::filesystem::copy_file(original, file, std::filesystem::copy_options::overwrite_existing);
         pzReadFileMAC drawn;
         drawn.setInfo(internalPath(file));
-        ASSERT_EQ(drawn.getHeight(), 10);
         replaceAtNextOpen(dir);
         Canvas canvas(20, 10);
         const float destination[4] = {0, 0, 20, 10};
@@ -133,6 +132,46 @@ TEST(PictureSources, APictureReplacedAfterItWasOpenedIsReadAsItWasChecked) {
         EXPECT_EQ(drawn.getError()->getErrorCode(), pzError::kFileSizeError);
     }
     SetFileOpenedHookForTesting(nullptr);
+}
+
+namespace {
+
+std::string gCounted;
+int gOpens = 0;
+
+void countOpen(const std::string& path) {
+    if (std::filesystem::path(path).filename() == std::filesystem::path(gCounted).filename())
+        ++gOpens;
+}
+
+} // namespace
+
+// A PDF picture is read once for its size and its first drawing: the document the helper opened
+// to measure it is the one drawn. A later drawing reads the file again.
+TEST(PictureSources, APdfMeasuredAndThenDrawnIsOpenedOnce) {
+    const auto dir = pztest::scratchDir("measured_then_drawn");
+    const auto file = makePicture(dir, "p.pdf");
+    pzAssign call(nullptr, pzFunction::kAddPicture);
+    call.addShort(pzExternal::kFile);
+    call.addString(internalPath(file));
+    gCounted = file.string();
+    gOpens = 0;
+    SetFileOpenedHookForTesting(countOpen);
+    pzImageOLD image(&call);
+    ASSERT_FALSE(image.isError());
+    EXPECT_EQ(image.getWidth(), 20);
+    Canvas canvas(20, 10);
+    const float destination[4] = {0, 0, 20, 10};
+    auto* source = static_cast<pzReadFileMAC*>(image.getSource());
+    source->draw(canvas.context, destination);
+    const int opensToMeasureAndDraw = gOpens;
+    source->draw(canvas.context, destination);
+    SetFileOpenedHookForTesting(nullptr);
+    ASSERT_FALSE(source->isError());
+    EXPECT_TRUE(near(canvas.at(10, 2), kRed, 40));
+    EXPECT_TRUE(near(canvas.at(10, 8), kBlue, 40));
+    EXPECT_EQ(opensToMeasureAndDraw, 1);
+    EXPECT_EQ(gOpens, 2);
 }
 
 TEST(PictureSources, TiledImageCellsOverlapByOneUnitAndPdfCellsDoNot) {

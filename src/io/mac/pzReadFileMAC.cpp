@@ -39,6 +39,12 @@ pzReadFileMAC::pzReadFileMAC(const std::wstring& path, std::int16_t formatID) {
 
 pzReadFileMAC::~pzReadFileMAC() {
     pzReadFileMAC::close();
+    keepMeasuredDocument(nullptr);
+}
+
+void pzReadFileMAC::setInfo(const std::wstring& path) {
+    keepMeasuredDocument(nullptr);
+    pzReadFile::setInfo(path);
 }
 
 std::wstring pzReadFileMAC::getInfo() const {

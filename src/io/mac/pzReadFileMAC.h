@@ -25,7 +25,11 @@ public:
     pzReadFileMAC();
     pzReadFileMAC(const std::wstring& path, std::int16_t formatID);
     ~pzReadFileMAC() override;
+    pzReadFileMAC(const pzReadFileMAC&) = delete;
+    pzReadFileMAC& operator=(const pzReadFileMAC&) = delete;
 
+    // A new path lets go of the document measured for the one before.
+    void setInfo(const std::wstring& path) override;
     std::int32_t getWidth() override;
     std::int32_t getHeight() override;
     void getDimension(std::int32_t* size) override;
@@ -69,5 +73,12 @@ private:
     bool readBytesUntil(wchar_t separator, Bytes& line, std::size_t most = SIZE_MAX);
     std::string systemPath() const;
 
+    // The PDF document opened to be measured, kept for the first drawing after it: the helper
+    // reads and parses a document once, not once to measure and again to draw. Owned; released
+    // by that drawing, by a new path, or with the source.
+    void keepMeasuredDocument(CGPDFDocument* document);
+    CGPDFDocument* takeMeasuredDocument();
+
     std::int16_t mForkRefNum = 0;
+    CGPDFDocument* mMeasuredDocument = nullptr;
 };

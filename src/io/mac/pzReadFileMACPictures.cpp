@@ -262,6 +262,18 @@ CGPDFDocument* pzReadFileMAC::getCGPDFDocumentRef() {
     return document.release();
 }
 
+void pzReadFileMAC::keepMeasuredDocument(CGPDFDocument* document) {
+    if (mMeasuredDocument != nullptr)
+        CGPDFDocumentRelease(mMeasuredDocument);
+    mMeasuredDocument = document;
+}
+
+CGPDFDocument* pzReadFileMAC::takeMeasuredDocument() {
+    CGPDFDocument* document = mMeasuredDocument;
+    mMeasuredDocument = nullptr;
+    return document;
+}
+
 QDPict* pzReadFileMAC::getQDPictRef() {
     const pzQuartz::OwnedHandle bytes = readPictureFile(*this, systemPath(), L"getQDPictRef", 4, 5);
     if (bytes == nullptr)
@@ -278,11 +290,12 @@ void pzReadFileMAC::calculateDimension() {
     setDimension(-1, -1);
     const std::int16_t format = getFormatID();
     if (format == pzImageOLD::kPDF) {
-        const pzQuartz::PDFDocument document(getCGPDFDocumentRef());
+        pzQuartz::PDFDocument document(getCGPDFDocumentRef());
         if (document == nullptr)
             return;
         const CGRect box = CGPDFPageGetBoxRect(CGPDFDocumentGetPage(document.get(), 1), kCGPDFMediaBox);
         setDimension(static_cast<std::int32_t>(box.size.width), static_cast<std::int32_t>(box.size.height));
+        keepMeasuredDocument(document.release());
     } else if (isImageFormat(format)) {
         Rect bounds{};
         if (measureImageFile(*this, systemPath(), bounds))
@@ -373,7 +386,10 @@ void pzReadFileMAC::drawCGPDFDocumentRef(CGContext* context, const float* destin
         float origin[2];
         std::int32_t counts[2];
         prepareMapping(destination, anchor, origin, counts);
-        const pzQuartz::PDFDocument document(getCGPDFDocumentRef());
+        // The document measured a moment ago is drawn as it was read; a later drawing opens the
+        // file again, as a drawing with nothing measured before it does.
+        CGPDFDocument* measured = takeMeasuredDocument();
+        const pzQuartz::PDFDocument document(measured != nullptr ? measured : getCGPDFDocumentRef());
         if (document == nullptr)
             return;
         CGPDFPage* page = CGPDFDocumentGetPage(document.get(), 1);
