@@ -8,10 +8,12 @@
 #     BUILD: a release build folder holding apps/kestrum-host, src/plugin/libkestrum.so (and its
 #     helper kestrum-pdf where the build has one) and tests/e2e/pz_loaded_host_steps.
 #     GIT_DIR: a clone (a bare one will do) of pdf.js's repository, for the public PDFs.
-# The processor time is the kernel's accounting of the host as it is reaped, which counts the PDF
-# helper too: the plug-in waits for its helper and reaps it when it is unloaded, and a reaped
-# child's time is added to its parent's children's time, which wait4 reports with the parent's own
-# (the "check" case shows the two parts). Peak memory is the sum of each process's own peak (its
+# The processor time is the kernel's accounting of the host as it is reaped, with that of every
+# process it left behind: the script is the reaper of the processes it starts and of their orphans
+# (PR_SET_CHILD_SUBREAPER) and reaps them too. A fresh host's plug-in is unloaded, and reaps its
+# helper, whose time wait4 then reports with the host's own (the "check" case shows the two parts);
+# the steps host of the kept cases never unloads its plug-in, so its helper outlives it, ends as
+# the host does, and is counted as it is reaped here. Peak memory is the sum of each process's own peak (its
 # VmHWM, read as it exits by a small preloaded library): the kernel's maximum resident size of a
 # reaped tree is the largest of them, not their sum, and a child started by posix_spawn (vfork)
 # inherits the parent's high-water mark in it. The photo and pages cases also print the memory the
@@ -113,13 +115,9 @@ cp "$root/bench/standard_chart.txt" "$work/chart.txt"
 import sys
 root, db = sys.argv[1], sys.argv[2]
 sys.path.insert(0, root + "/bench")
-from pdf_pages import page, photo_image, stream
+from pdf_pages import page, photo_image, small_page, stream
 
-# A small page: fills, a stroked curve and a line of text in a standard font.
-small = page("0 0 200 100", "/Font << /F1 5 0 R >>",
-             "0.2 0.4 0.8 rg 10 10 80 40 re f 0.9 0.3 0.1 rg 100 10 90 60 re f 0 0 0 RG 2 w 10 80 m 60 100 140 0 "
-             "190 80 c S BT /F1 14 Tf 20 60 Td (Sales by month) Tj ET",
-             ["<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"])
+small = small_page()
 open(db + "/small.pdf", "wb").write(small)
 for i in range(1, 31):
     open(db + "/small-%02d.pdf" % i, "wb").write(small)
@@ -203,8 +201,11 @@ cairo() { printf '%s\n' pdftocairo pdftocairo -png -r 72 -singlefile "$work/db/$
 # the commands are run in turn for $runs rounds and their figures printed.
 in_turn() {
   /usr/bin/python3 - "$runs" "$timeout" "$work/peak.so" "$work/peaks" "$@" <<'PY'
-import os, shutil, signal, statistics, sys, time
+import ctypes, os, shutil, signal, statistics, sys, time
 runs, timeout, shim, peaks = int(sys.argv[1]), float(sys.argv[2]), sys.argv[3], sys.argv[4]
+PR_SET_CHILD_SUBREAPER = 36
+if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+    sys.exit("cannot become the processes' reaper")
 commands = []
 for path in sys.argv[5:]:
     words = open(path).read().splitlines()
@@ -223,6 +224,13 @@ def run(argv):
     _, status, usage = os.wait4(pid, 0)
     signal.setitimer(signal.ITIMER_REAL, 0)
     wall = time.monotonic() - start
+    tree_cpu = usage.ru_utime + usage.ru_stime
+    while True:   # what the host left behind: a kept plug-in's helper, which ends with it
+        try:
+            _, _, left = os.wait4(-1, 0)
+        except ChildProcessError:
+            break
+        tree_cpu += left.ru_utime + left.ru_stime
     exits = [open(os.path.join(peaks, name)).read().split() for name in os.listdir(peaks) if name[0] != "."]
     helpers = sum(1 for exe, _, _ in exits if os.path.basename(exe) == "kestrum-pdf")
     own = {}
@@ -230,7 +238,7 @@ def run(argv):
         name = os.path.basename(exe)
         own[name] = (own.get(name, (0, 0))[0] + int(peak), own.get(name, (0, 0))[1] + int(cpu) / 1e6)
     code = os.waitstatus_to_exitcode(status)
-    return wall, usage.ru_utime + usage.ru_stime, sum(int(peak) for _, peak, _ in exits), helpers, \
+    return wall, tree_cpu, sum(int(peak) for _, peak, _ in exits), helpers, \
         "timeout" if wall >= timeout and code == -signal.SIGKILL else str(code), own
 
 figures = [[] for _ in commands]

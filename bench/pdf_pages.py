@@ -30,6 +30,15 @@ def page(box, resources, contents, more=()):
     return document(objects, "/Root 1 0 R")
 
 
+def small_page():
+    """The small page the PDF picture benchmarks draw: fills, a stroked curve and a line of text in a
+    standard font, on a page of 200 x 100."""
+    return page("0 0 200 100", "/Font << /F1 5 0 R >>",
+                "0.2 0.4 0.8 rg 10 10 80 40 re f 0.9 0.3 0.1 rg 100 10 90 60 re f 0 0 0 RG 2 w 10 80 m 60 100 140 0 "
+                "190 80 c S BT /F1 14 Tf 20 60 Td (Sales by month) Tj ET",
+                ["<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"])
+
+
 def photo_image():
     """The image stream of a photo-sized picture: 8,000 x 5,000 RGB pixels of two gradients,
     deflated."""
