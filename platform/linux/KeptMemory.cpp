@@ -119,10 +119,10 @@ void GiveKept(const void* kind, void* thing, std::size_t bytes, KeptRelease rele
         const std::lock_guard<std::mutex> hold(kept.lock);
         kept.lastUse = nowSeconds();
         if (bytes <= kMostKeptBytes - kept.bytes) {
-            for (Kept& free : kept.things) {
-                if (free.kind != nullptr)
+            for (Kept& slot : kept.things) {
+                if (slot.kind != nullptr)
                     continue;
-                free = Kept{kind, thing, bytes, release, RequestNumber()};
+                slot = Kept{kind, thing, bytes, release, RequestNumber()};
                 kept.bytes += bytes;
                 return;
             }
