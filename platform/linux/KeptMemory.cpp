@@ -177,10 +177,18 @@ KeptBuffer::KeptBuffer(std::size_t bytes, bool clear) {
             return;
         }
     }
-    if (bytes >= kKeptBufferFrom)
-        mBytes = static_cast<unsigned char*>(mapBuffer(bytes, mMapped));
-    if (mBytes == nullptr)
-        mBytes = static_cast<unsigned char*>(clear ? std::calloc(bytes, 1) : std::malloc(bytes));
+    // Under a limit on memory what is kept may be all that stands between this buffer and room
+    // for it: it is given back before the buffer is refused.
+    for (int attempt = 0; attempt < 2 && mBytes == nullptr; ++attempt) {
+        if (attempt > 0 && KeptThings() == 0)
+            break;
+        if (attempt > 0)
+            GiveBackKeptMemory();
+        if (bytes >= kKeptBufferFrom)
+            mBytes = static_cast<unsigned char*>(mapBuffer(bytes, mMapped));
+        if (mBytes == nullptr)
+            mBytes = static_cast<unsigned char*>(clear ? std::calloc(bytes, 1) : std::malloc(bytes));
+    }
 }
 
 KeptBuffer::~KeptBuffer() {

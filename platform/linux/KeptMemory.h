@@ -45,7 +45,7 @@ std::size_t KeptThings();
 // ends. From kKeptBufferFrom bytes up it is a mapping of its own (from 1 MB up whole 2 MB blocks
 // advised onto large pages, as MapLargePageBlock maps them), taken from what is kept where a block of
 // its size is; a smaller one comes from the heap. Cleared only when asked (a fresh mapping starts
-// cleared). data() is null when no memory could be had.
+// cleared). data() is null when no memory could be had, even with everything kept given back.
 inline constexpr std::size_t kKeptBufferFrom = std::size_t{64} << 10;
 class KeptBuffer {
 public:

@@ -132,6 +132,10 @@ public:
         mCompressor = static_cast<libdeflate_compressor*>(TakeKept(&kCompressorKind, bytes));
         if (mCompressor == nullptr)
             mCompressor = libdeflate_alloc_compressor(kWholeDeflateLevel);
+        if (mCompressor == nullptr && KeptThings() > 0) {   // what is kept may be the room it needs
+            GiveBackKeptMemory();
+            mCompressor = libdeflate_alloc_compressor(kWholeDeflateLevel);
+        }
     }
     ~WholeCompressor() { GiveKept(&kCompressorKind, mCompressor, kCompressorBytes, freeCompressor); }
     WholeCompressor(const WholeCompressor&) = delete;
