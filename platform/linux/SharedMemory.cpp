@@ -10,12 +10,19 @@
 #include <sys/mman.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
 
 constexpr int kFixedSize = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL;
+// A block another process writes: its size is fixed, and the seals that end its writing are left
+// for its maker to add.
+constexpr int kFixedSizeOpenToSealing = F_SEAL_SHRINK | F_SEAL_GROW;
+constexpr int kUnchangeable = F_SEAL_WRITE | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL;
+// The most rows one call of preadv or pwritev takes (the kernel's own bound on its parts).
+constexpr std::size_t kMostRowsPerCall = 1024;
 // What one sendfile call moves at most, and the buffer where the kernel cannot copy the file.
 constexpr std::size_t kMostPerCall = 0x7ffff000;
 constexpr std::size_t kBufferBytes = 64 * 1024;
@@ -86,6 +93,33 @@ int copyFile(int block, int file, std::size_t count, std::size_t& copied) {
     return 0;
 }
 
+// Moves `rows` rows of rowBytes bytes between memory (each `stride` bytes after the one before,
+// from `first`) and the file (packed from its start), as many rows a call as the kernel takes:
+// 0, or the errno value (EIO where the file ends before them, ENOSPC where it takes no more).
+int moveRows(int file, unsigned char* first, std::size_t stride, std::size_t rowBytes, std::size_t rows,
+             bool toFile) {
+    std::size_t row = 0;
+    std::size_t within = 0;   // bytes of the row `row` already moved
+    while (row < rows) {
+        iovec parts[kMostRowsPerCall];
+        int count = 0;
+        for (std::size_t r = row; r < rows && count < static_cast<int>(kMostRowsPerCall); ++r, ++count) {
+            const std::size_t skip = r == row ? within : 0;
+            parts[count] = {first + r * stride + skip, rowBytes - skip};
+        }
+        const auto offset = static_cast<off_t>(row * rowBytes + within);
+        const ssize_t moved = toFile ? ::pwritev(file, parts, count, offset) : ::preadv(file, parts, count, offset);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            return moved < 0 ? errno : (toFile ? ENOSPC : EIO);
+        const std::size_t done = within + static_cast<std::size_t>(moved);
+        row += done / rowBytes;
+        within = done % rowBytes;
+    }
+    return 0;
+}
+
 } // namespace
 
 SharedMemory::~SharedMemory() {
@@ -120,12 +154,19 @@ int SharedMemory::create(std::size_t bytes) {
 }
 
 int SharedMemory::createUnmapped(std::size_t bytes) {
+    return createSealed(bytes, kFixedSize);
+}
+
+int SharedMemory::createForWriting(std::size_t bytes) {
+    return createSealed(bytes, kFixedSizeOpenToSealing);
+}
+
+int SharedMemory::createSealed(std::size_t bytes, int seals) {
     unmap();
     Descriptor block;
     if (const int error = newBlock(bytes, block); error != 0)
         return error;
-    if (::ftruncate(block.get(), static_cast<off_t>(bytes)) != 0 ||
-        ::fcntl(block.get(), F_ADD_SEALS, kFixedSize) != 0)
+    if (::ftruncate(block.get(), static_cast<off_t>(bytes)) != 0 || ::fcntl(block.get(), F_ADD_SEALS, seals) != 0)
         return errno;
     mDescriptor = std::move(block);
     mSize = bytes;
@@ -166,7 +207,20 @@ int SharedMemory::read(std::size_t offset, void* bytes, std::size_t count) const
     return 0;
 }
 
-int SharedMemory::map(Descriptor descriptor) {
+int SharedMemory::writeRows(const unsigned char* first, std::size_t stride, std::size_t rowBytes,
+                            std::size_t rows) const {
+    return rowBytes == 0 ? 0 : moveRows(mDescriptor.get(), const_cast<unsigned char*>(first), stride, rowBytes, rows, true);
+}
+
+int SharedMemory::readRows(unsigned char* first, std::size_t stride, std::size_t rowBytes, std::size_t rows) const {
+    return rowBytes == 0 ? 0 : moveRows(mDescriptor.get(), first, stride, rowBytes, rows, false);
+}
+
+int SharedMemory::sealAgainstWriting() const {
+    return ::fcntl(mDescriptor.get(), F_ADD_SEALS, kUnchangeable) == 0 ? 0 : errno;
+}
+
+int SharedMemory::adopt(Descriptor descriptor) {
     unmap();
     const int seals = ::fcntl(descriptor.get(), F_GET_SEALS);
     if (seals < 0 || (seals & F_SEAL_SHRINK) == 0)
@@ -176,12 +230,20 @@ int SharedMemory::map(Descriptor descriptor) {
         return errno;
     if (status.st_size <= 0)
         return EINVAL;
-    const auto size = static_cast<std::size_t>(status.st_size);
-    void* bytes = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor.get(), 0);
-    if (bytes == MAP_FAILED)
-        return errno;
-    mBytes = static_cast<unsigned char*>(bytes);
-    mSize = size;
+    mSize = static_cast<std::size_t>(status.st_size);
     mDescriptor = std::move(descriptor);
+    return 0;
+}
+
+int SharedMemory::map(Descriptor descriptor) {
+    if (const int error = adopt(std::move(descriptor)); error != 0)
+        return error;
+    void* bytes = ::mmap(nullptr, mSize, PROT_READ | PROT_WRITE, MAP_SHARED, mDescriptor.get(), 0);
+    if (bytes == MAP_FAILED) {
+        const int error = errno;
+        unmap();
+        return error;
+    }
+    mBytes = static_cast<unsigned char*>(bytes);
     return 0;
 }
