@@ -5,7 +5,6 @@
 #include "macos/QuartzObjects.h"
 
 #include <cairo.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -59,6 +58,18 @@ void readVersion(const UInt8* bytes, std::size_t size, int& major, int& minor) {
     }
 }
 
+// A page's box of the size the helper measured. A side that is not a number, not above 0 or
+// larger than any drawing holds (a damaged or hostile box: [0 0 1e40 200] is infinite as a float)
+// makes an empty box, a page that cannot be drawn, as one poppler could not load; checked before
+// the size is narrowed to a float, and so before anything makes a whole number of it.
+CGRect pageBoxOf(double width, double height) {
+    constexpr auto kMostSide = static_cast<double>(kQuartzMaxSide);
+    const auto fits = [](double side) { return side > 0 && side <= kMostSide; };   // false for NaN
+    if (!fits(width) || !fits(height))
+        return CGRectMake(0, 0, 0, 0);
+    return CGRectMake(0, 0, static_cast<CGFloat>(width), static_cast<CGFloat>(height));
+}
+
 // The document opened in the helper running, its answers taken; the outcome.
 PDFOutcome openInHelper(CGPDFDocument& document) {
     PDFHelperOpened opened = PDFHelperOpen(document.number, document.bytes);
@@ -81,8 +92,7 @@ PDFOutcome openInHelper(CGPDFDocument& document) {
     document.pageCount = answer.pages;
     const auto* sizes = reinterpret_cast<const double*>(opened.pageSizes.data());
     for (std::uint32_t i = 0; i < answer.measured; ++i)
-        document.boxes.push_back(
-            CGRectMake(0, 0, static_cast<CGFloat>(sizes[2 * i]), static_cast<CGFloat>(sizes[2 * i + 1])));
+        document.boxes.push_back(pageBoxOf(sizes[2 * i], sizes[2 * i + 1]));
     return PDFOutcome::kDone;
 }
 
@@ -170,34 +180,23 @@ PixelBox withinSurface(const PixelBox& box, cairo_surface_t* surface) {
     return within;
 }
 
-// Copies the box's rows between the surface and the block (a copy of the surface's size), one way
-// or the other: 0, or the errno value. Where the bytes between one row's end and the next row's
-// start lie within a page, the rows go in one call with those bytes (the block's are the surface's
-// own, copied there before the page was drawn, and the page draws nothing outside its box): they
-// take no page that the rows do not, and a box of a few hundred rows costs one call, not one a row.
+// Copies the box's rows between the surface and the block, which holds them packed, one way or
+// the other: 0, or the errno value. Nothing of a row outside the box is copied either way.
 int copyBox(cairo_surface_t* surface, const PixelBox& box, const SharedMemory& block, bool toSurface) {
-    unsigned char* data = cairo_image_surface_get_data(surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+    unsigned char* first = cairo_image_surface_get_data(surface) + static_cast<std::size_t>(box.y) * stride +
+                           std::size_t{4} * static_cast<std::size_t>(box.x);
     const std::size_t row = std::size_t{4} * static_cast<std::size_t>(box.width);
-    const std::size_t first =
-        static_cast<std::size_t>(box.y) * stride + std::size_t{4} * static_cast<std::size_t>(box.x);
-    const std::size_t rows = static_cast<std::size_t>(box.height);
-    const bool together = stride - row < static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t calls = together ? 1 : rows;
-    const std::size_t count = together ? (rows - 1) * stride + row : row;
-    for (std::size_t call = 0; call < calls; ++call) {
-        const std::size_t at = first + call * stride;
-        if (const int error =
-                toSurface ? block.read(at, data + at, count) : block.write(at, data + at, count))
-            return error;
-    }
-    return 0;
+    const auto rows = static_cast<std::size_t>(box.height);
+    return toSurface ? block.readRows(first, stride, row, rows) : block.writeRows(first, stride, row, rows);
 }
 
 // The page drawn by the helper onto a copy of the pixels it covers (what lies beneath it, which
 // its blend modes and soft masks meet), which come back in place of them: the bytes are those
-// poppler would draw on the context itself. The copy is a surface of the context's size, of which
-// only the box's pages are written (and take memory), so that cairo draws as on the context.
+// poppler would draw on the context itself. The block holds the covered box's rows alone, written
+// and read here through its descriptor (never mapped), and what comes back is what the block held
+// when the helper answered: a helper that paints outside the box, or writes after its answer,
+// reaches nothing of the drawing.
 CGPDFPageDrawing drawOnPixels(cairo_surface_t* surface, PDFHelperInstance helper, PDFDrawRequest request,
                               const PixelBox& covered, const SharedMemory& clips) {
     const PixelBox box = withinSurface(covered, surface);
@@ -206,10 +205,14 @@ CGPDFPageDrawing drawOnPixels(cairo_surface_t* surface, PDFHelperInstance helper
     request.width = cairo_image_surface_get_width(surface);
     request.height = cairo_image_surface_get_height(surface);
     request.stride = cairo_image_surface_get_stride(surface);
+    request.boxX = box.x;
+    request.boxY = box.y;
+    request.boxWidth = box.width;
+    request.boxHeight = box.height;
     SharedMemory pixels;
     cairo_surface_flush(surface);
-    int error = pixels.createUnmapped(static_cast<std::size_t>(request.stride) *
-                                      static_cast<std::size_t>(request.height));
+    int error = pixels.createForWriting(std::size_t{4} * static_cast<std::size_t>(box.width) *
+                                        static_cast<std::size_t>(box.height));
     if (error == 0)
         error = copyBox(surface, box, pixels, false);
     if (error != 0)

@@ -49,6 +49,7 @@ struct Helper {
     PDFHelperInstance instance = 0;
     std::uint64_t fonts = 0;                  // the font list's generation it started under
     std::optional<std::uint64_t> followedIn;  // the request whose limits it has
+    std::uint32_t lastRequest = 0;            // the number of the last message sent to it
 };
 
 // Never destroyed: a host may unload the plug-in from its own static destructors, and the helper is
@@ -100,23 +101,38 @@ PDFOutcome endedOutcome(const HelperOutcome& outcome) {
     return memory ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
 }
 
-// Sends the request and reads its answer of `bytes` bytes. A helper that ends meanwhile, answers
-// what is no answer, is still past kStillMilliseconds, or answers that it ran out of memory (its
-// heap is not to be trusted after) is ended: the next use starts another. One given up on is a
-// page that cannot be drawn, whatever its end then looks like.
-PDFOutcome exchange(Helper& h, const void* request, std::size_t count, std::span<const int> blocks,
-                    std::size_t bytes, HelperMessage& reply) {
-    if (const int error = h.process.send(request, count, blocks, kStillMilliseconds); error != 0) {
+// Whether a receive failed because the helper said what is no message of ours (a packet too large
+// or of no kind of ours) or because the host had no room for the descriptors sent with it: not
+// the channel lost with the helper, whose end says what became of the request.
+bool isRefusedMessage(int error) {
+    return error == EMSGSIZE || error == EPROTO || error == EMFILE;
+}
+
+// Sends the request, numbered, and reads its answer: one message of exactly an answer's size, of
+// the request's kind and number. A helper that ends meanwhile, or whose channel fails (its end
+// reset as the kernel kills it with the request unread), answers by how it ended. One that answers
+// what is no answer to this request (another kind, a stale or an extra answer, another size), is
+// still past kStillMilliseconds, or ran out of memory (its heap is not to be trusted after) is
+// ended: the next use starts another. One given up on is a page that cannot be drawn, whatever its
+// end then looks like.
+template <typename Request, typename Answer>
+PDFOutcome exchange(Helper& h, Request request, std::span<const int> blocks, Answer& answer, HelperMessage& reply) {
+    request.request = ++h.lastRequest;
+    if (const int error = h.process.send(&request, sizeof request, blocks, kStillMilliseconds); error != 0) {
         h.process.end();   // it has ended, or cannot be reached: how it ended
         return error == ETIMEDOUT ? PDFOutcome::kNotADocument : endedOutcome(h.process.outcome());
     }
     const HelperProcess::Received received = h.process.receive(reply, -1, kStillMilliseconds);
-    if (received == HelperProcess::Received::kMessage && reply.bytes.size() == bytes)
-        return PDFOutcome::kDone;
+    if (received == HelperProcess::Received::kMessage && reply.bytes.size() == sizeof answer) {
+        std::memcpy(&answer, reply.bytes.data(), sizeof answer);
+        if (answer.kind == request.kind && answer.request == request.request)
+            return PDFOutcome::kDone;
+    }
     if (received == HelperProcess::Received::kEnded)
         return endedOutcome(h.process.outcome());
+    const bool channelLost = received == HelperProcess::Received::kError && !isRefusedMessage(h.process.error());
     h.process.end();
-    return PDFOutcome::kNotADocument;
+    return channelLost ? endedOutcome(h.process.outcome()) : PDFOutcome::kNotADocument;
 }
 
 // The outcome the answer gives, the helper ended where that is a want of memory or of poppler.
@@ -124,13 +140,6 @@ PDFOutcome answered(Helper& h, PDFOutcome outcome) {
     if (outcome == PDFOutcome::kOutOfMemory || outcome == PDFOutcome::kNoRenderer)
         h.process.end();
     return outcome;
-}
-
-template <typename Answer>
-Answer answerOf(const HelperMessage& reply) {
-    Answer answer;
-    std::memcpy(&answer, reply.bytes.data(), sizeof answer);
-    return answer;
 }
 
 } // namespace
@@ -146,10 +155,11 @@ PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes)
     request.document = document;
     const int block = bytes.descriptor();
     HelperMessage reply;
-    opened.answer.outcome = exchange(h, &request, sizeof request, {&block, 1}, sizeof(PDFOpenAnswer), reply);
+    PDFOpenAnswer answer;
+    opened.answer.outcome = exchange(h, request, {&block, 1}, answer, reply);
     if (opened.answer.outcome != PDFOutcome::kDone)
         return opened;
-    opened.answer = answerOf<PDFOpenAnswer>(reply);
+    opened.answer = answer;
     opened.answer.outcome = answered(h, opened.answer.outcome);
     if (opened.answer.outcome != PDFOutcome::kDone || opened.answer.measured == 0)
         return opened;
@@ -176,13 +186,21 @@ PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& reque
     if (request.clips > 0)
         blocks.push_back(clips.descriptor());
     HelperMessage reply;
-    PDFOutcome outcome = exchange(h, &request, sizeof request, blocks, sizeof(PDFDrawAnswer), reply);
+    PDFDrawAnswer answer;
+    PDFOutcome outcome = exchange(h, request, blocks, answer, reply);
     if (outcome != PDFOutcome::kDone)
         return outcome;
-    const PDFDrawAnswer answer = answerOf<PDFDrawAnswer>(reply);
     outcome = answered(h, answer.outcome);
-    if (outcome != PDFOutcome::kDone || request.target != PDFTarget::kOperations)
+    if (outcome != PDFOutcome::kDone)
         return outcome;
+    // The pixels as the helper left them when it answered: nothing it writes afterwards reaches
+    // them. A block it still maps for writing, or sealed so that it cannot be sealed, is refused.
+    if (request.target == PDFTarget::kPixels) {
+        if (pixels.sealAgainstWriting() == 0)
+            return PDFOutcome::kDone;
+        h.process.end();
+        return PDFOutcome::kNotADocument;
+    }
     if (reply.descriptors.size() != 1 || operations.map(std::move(reply.descriptors[0])) != 0 ||
         operations.size() != answer.operationBytes) {
         h.process.end();
@@ -201,6 +219,7 @@ void PDFHelperClose(PDFHelperInstance instance, std::uint32_t document) {
     if (!h.process.running() || h.instance != instance)
         return;
     PDFCloseRequest request;
+    request.request = ++h.lastRequest;
     request.document = document;
     if (h.process.send(&request, sizeof request, {}, kStillMilliseconds) != 0)
         h.process.end();

@@ -43,6 +43,7 @@ int main() {
         HelperMessage message;
         HelperOutcomeRecord record;
         int error = 0;
+        pages.waitForRequest(kHelperChannel);
         const HelperPacket packet = ReceiveHelperPacket(kHelperChannel, true, message, record, error);
         if (packet == HelperPacket::kEnd)
             return 0;

@@ -9,6 +9,9 @@
 #include <cairo.h>
 #include <poppler.h>
 
+#include <poll.h>
+#include <sys/mman.h>
+
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -160,6 +163,31 @@ constexpr char kKeptDocument[] =
     "xref\n0 4\n0000000000 65535 f \n0000000009 00000 n \n0000000058 00000 n \n"
     "0000000115 00000 n \ntrailer << /Size 4 /Root 1 0 R >>\nstartxref\n182\n%%EOF\n";
 
+// The largest side of an image surface cairo makes.
+constexpr std::int32_t kMostSurfaceSide = 32767;
+
+// How long the surface's pixels are kept for the next page once no request comes.
+constexpr int kIdleMilliseconds = 3000;
+
+// Clears the rows of a box of the surface (none where box is null).
+void clearRows(unsigned char* box, std::size_t stride, std::size_t row, std::size_t rows) {
+    for (std::size_t r = 0; box != nullptr && r < rows; ++r)
+        std::memset(box + r * stride, 0, row);
+}
+
+// Whether the request's surface and box are a surface cairo makes and a box within it, and the
+// block holds exactly the box's rows.
+bool fitsSurface(const PDFDrawRequest& request, const SharedMemory& block) {
+    const auto side = [](std::int32_t size) { return size > 0 && size <= kMostSurfaceSide; };
+    if (!side(request.width) || !side(request.height) || request.stride % 4 != 0 ||
+        request.stride / 4 < request.width || !side(request.boxWidth) || !side(request.boxHeight) ||
+        request.boxX < 0 || request.boxY < 0 || request.boxX > request.width - request.boxWidth ||
+        request.boxY > request.height - request.boxHeight)
+        return false;
+    return block.size() == std::size_t{4} * static_cast<std::size_t>(request.boxWidth) *
+                               static_cast<std::size_t>(request.boxHeight);
+}
+
 } // namespace
 
 struct PDFHelperPages::Document {
@@ -174,7 +202,9 @@ struct PDFHelperPages::Document {
 
 PDFHelperPages::PDFHelperPages(PDFOutcome ready) : mReady(ready) {}
 
-PDFHelperPages::~PDFHelperPages() = default;
+PDFHelperPages::~PDFHelperPages() {
+    givePixelsBack();
+}
 
 bool PDFHelperPages::answer(HelperMessage& message, int channel) {
     PDFMessageKind kind{};
@@ -202,6 +232,7 @@ bool PDFHelperPages::answer(HelperMessage& message, int channel) {
 
 bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message, int channel) {
     PDFOpenAnswer answer;
+    answer.request = request.request;
     auto document = std::make_unique<Document>();
     if (message.descriptors.size() != 1)
         return false;
@@ -279,8 +310,42 @@ bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message,
                                                              : send(channel, &answer, sizeof answer);
 }
 
+unsigned char* PDFHelperPages::surfacePixels(std::size_t bytes, int& error) {
+    if (mPixels != nullptr && mPixelBytes == bytes)
+        return mPixels;
+    givePixelsBack();
+    void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (pixels == MAP_FAILED) {
+        error = errno;
+        return nullptr;
+    }
+    mPixels = static_cast<unsigned char*>(pixels);
+    mPixelBytes = bytes;
+    return mPixels;
+}
+
+void PDFHelperPages::givePixelsBack() {
+    if (mPixels != nullptr)
+        ::munmap(mPixels, mPixelBytes);
+    mPixels = nullptr;
+    mPixelBytes = 0;
+}
+
+void PDFHelperPages::waitForRequest(int channel) {
+    if (mPixels == nullptr)
+        return;
+    pollfd watched{channel, POLLIN, 0};
+    int ready = 0;
+    do
+        ready = ::poll(&watched, 1, kIdleMilliseconds);
+    while (ready < 0 && errno == EINTR);
+    if (ready == 0)
+        givePixelsBack();
+}
+
 bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message, int channel) {
     PDFDrawAnswer answer;
+    answer.request = request.request;
     const auto found = mDocuments.find(request.document);
     const bool pixels = request.target == PDFTarget::kPixels;
     const std::size_t blocks = (pixels ? 1u : 0u) + (request.clips > 0 ? 1u : 0u);
@@ -290,25 +355,46 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
     const PopplerCalls& c = *found->second->calls;
     SharedMemory target;
     SharedMemory clips;
-    const int error = pixels ? target.map(std::move(message.descriptors[0])) : 0;
+    const int error = pixels ? target.adopt(std::move(message.descriptors[0])) : 0;
     const int clipError = error == 0 && request.clips > 0 ? clips.map(std::move(message.descriptors.back())) : 0;
     if (error != 0 || clipError != 0) {
-        // No room to map the blocks is a want of memory; anything else no request of ours.
+        // No room to map the clip is a want of memory; anything else no request of ours.
         answer.outcome = PDFOutcome::kOutOfMemory;
         return (error == ENOMEM || clipError == ENOMEM) && send(channel, &answer, sizeof answer);
     }
-    const auto height = static_cast<std::size_t>(request.height);
-    if (pixels && (request.stride < request.width * 4 || target.size() / static_cast<std::size_t>(request.stride) < height))
+    if (pixels && !fitsSurface(request, target))
         return false;
+    // The surface: the box's rows, what lies beneath the page, in place within a surface of the
+    // context's size kept from one request to the next, of which nothing else is ever touched.
+    const auto stride = static_cast<std::size_t>(request.stride);
+    const std::size_t row = std::size_t{4} * static_cast<std::size_t>(request.boxWidth);
+    const auto rows = static_cast<std::size_t>(request.boxHeight);
+    unsigned char* surfaceBytes = nullptr;
+    unsigned char* box = nullptr;
+    if (pixels) {
+        int pixelsError = 0;
+        surfaceBytes = surfacePixels(stride * static_cast<std::size_t>(request.height), pixelsError);
+        if (surfaceBytes != nullptr) {
+            box = surfaceBytes + static_cast<std::size_t>(request.boxY) * stride +
+                  std::size_t{4} * static_cast<std::size_t>(request.boxX);
+            pixelsError = target.readRows(box, stride, row, rows);
+        }
+        if (pixelsError != 0) {
+            answer.outcome = OutcomeOfBlockError(pixelsError);
+            clearRows(box, stride, row, rows);
+            return send(channel, &answer, sizeof answer);
+        }
+    }
     PopplerPage* page = c.page(found->second->document, static_cast<int>(request.page));
     if (page == nullptr) {
         answer.outcome = HelperAllocationFailed() ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
+        clearRows(box, stride, row, rows);
         return send(channel, &answer, sizeof answer);
     }
     std::string operations;
     cairo_device_t* script = pixels ? nullptr : c.script(appendToScript, &operations);
     cairo_surface_t* surface =
-        pixels ? c.imageSurface(target.data(), CAIRO_FORMAT_ARGB32, request.width, request.height, request.stride)
+        pixels ? c.imageSurface(surfaceBytes, CAIRO_FORMAT_ARGB32, request.width, request.height, request.stride)
                : c.scriptSurface(script, CAIRO_CONTENT_COLOR_ALPHA, request.width, request.height);
     cairo_t* cairo = c.create(surface);
     if (!applyClips(c, cairo, clips, request.clips)) {
@@ -338,7 +424,16 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
         c.destroyDevice(script);
     }
     SharedMemory drawn;
-    if (!pixels && answer.outcome == PDFOutcome::kDone) {
+    if (pixels) {
+        // The box's rows drawn go back into the block, which is closed here before the answer:
+        // the helper keeps no way to write it once it has answered. The surface is left cleared
+        // outside the next request's box, as it started.
+        if (answer.outcome == PDFOutcome::kDone)
+            if (const int blockError = target.writeRows(box, stride, row, rows); blockError != 0)
+                answer.outcome = OutcomeOfBlockError(blockError);
+        clearRows(box, stride, row, rows);
+        target = SharedMemory();
+    } else if (answer.outcome == PDFOutcome::kDone) {
         answer.operationBytes = operations.size();
         if (operations.empty())
             answer.outcome = PDFOutcome::kNotADocument;

@@ -6,6 +6,7 @@
 #include "linux/HelperChannel.h"
 #include "pdfhelper/PDFHelperProtocol.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,13 +25,24 @@ public:
     // none of ours or its answer could not be sent, after which the helper ends.
     bool answer(HelperMessage& request, int channel);
 
+    // Waits until the channel has a request to read, giving back the surface kept for the pages
+    // once none has come for a while.
+    void waitForRequest(int channel);
+
 private:
     struct Document;
 
     bool open(const PDFOpenRequest& request, HelperMessage& message, int channel);
     bool draw(const PDFDrawRequest& request, HelperMessage& message, int channel);
+    // The pixels of the surface pages are drawn on, `bytes` long: kept from one request to the
+    // next (made anew where the size changes), cleared but where a request is drawing. Only the
+    // pages of the boxes drawn are ever touched. Null, with the errno value, where none is had.
+    unsigned char* surfacePixels(std::size_t bytes, int& error);
+    void givePixelsBack();
 
     PDFOutcome mReady;
     std::map<std::uint32_t, std::unique_ptr<Document>> mDocuments;
     std::unique_ptr<Document> mKept; // see kKeptDocument
+    unsigned char* mPixels = nullptr;
+    std::size_t mPixelBytes = 0;
 };

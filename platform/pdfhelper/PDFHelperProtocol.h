@@ -2,9 +2,11 @@
 
 // The messages between the plug-in and its PDF helper (the process that reads and draws PDF
 // documents with poppler, so that nothing poppler does ends the host). Each request is
-// one message whose first field names it; the answer is one message of the matching kind. Large
-// contents travel in shared memory sent with the message: the document's bytes, the pixels a page
-// is drawn onto, the clip it is drawn under, the drawing's operations.
+// one message whose first field names it and whose second numbers it; the answer is one message of
+// the matching kind and number, which the host checks against the question it asked: an answer of
+// another kind, a stale or an extra one is a helper that lies. Large contents travel in shared
+// memory sent with the message: the document's bytes, the pixels a page is drawn onto, the clip it
+// is drawn under, the drawing's operations.
 #include "linux/SharedMemory.h"
 
 #include <cstdint>
@@ -34,6 +36,7 @@ inline PDFOutcome OutcomeOfBlockError(int error) {
 // under the host's number for it, which later requests name.
 struct PDFOpenRequest {
     PDFMessageKind kind = PDFMessageKind::kOpen;
+    std::uint32_t request = 0;   // the host's number for this message, which its answer repeats
     std::uint32_t document = 0;
 };
 
@@ -41,6 +44,7 @@ struct PDFOpenRequest {
 // page, width and height of the page's visible box) where it has pages.
 struct PDFOpenAnswer {
     PDFMessageKind kind = PDFMessageKind::kOpen;
+    std::uint32_t request = 0;
     PDFOutcome outcome = PDFOutcome::kDone;
     std::uint32_t pages = 0;           // as the page tree claims
     std::uint32_t measured = 0;        // the pages up to the first poppler cannot load: their sizes
@@ -51,9 +55,11 @@ struct PDFOpenAnswer {
 
 // Where a page is drawn.
 enum class PDFTarget : std::uint32_t {
-    // Onto the pixels of a surface of the context's size sent with the request (ARGB32
-    // premultiplied as cairo keeps them; those the page may cover are what lies beneath it, the
-    // others are never touched), which come back drawn in the same block. The surface is the
+    // Onto a surface of the context's size (ARGB32 premultiplied as cairo keeps them), of which
+    // the request's box alone is sent: the block sent with it holds the box's rows, packed
+    // (boxWidth * 4 bytes a row), what lies beneath the page, and the helper writes them back
+    // drawn into the same block before it answers. Neither side maps the block; the host seals it
+    // against writing once the answer came, and reads the box alone back. The surface is the
     // context's own size, so that cairo draws the very pixels it would draw on the context.
     kPixels = 1,
     // As a drawing's operations (a cairo script), answered in a block of its own, for a vector
@@ -66,19 +72,25 @@ enum class PDFTarget : std::uint32_t {
 // path data, in device space); the page is clipped to its own box as well.
 struct PDFDrawRequest {
     PDFMessageKind kind = PDFMessageKind::kDraw;
+    std::uint32_t request = 0;
     std::uint32_t document = 0;
     std::uint32_t page = 0;            // from 0
     PDFTarget target = PDFTarget::kPixels;
     // The target surface's size in device pixels, from the device origin; kPixels: the bytes of
-    // one of its rows in the block.
+    // one of its rows, as the context's surface has them.
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t stride = 0;
+    // kPixels: the box of the surface the page may cover, whose rows the pixel block holds.
+    std::int32_t boxX = 0;
+    std::int32_t boxY = 0;
+    std::int32_t boxWidth = 0;
+    std::int32_t boxHeight = 0;
     double matrix[6] = {1, 0, 0, 1, 0, 0};   // page space to device space, as cairo_matrix_t
     double pageWidth = 0;                     // the page's box in page space
     double pageHeight = 0;
-    std::uint32_t antialias = 0;              // the context's, as cairo_antialias_t
     double tolerance = 0.1;
+    std::uint32_t antialias = 0;              // the context's, as cairo_antialias_t
     std::uint32_t clips = 0;                  // how many clips the clip block holds
 };
 
@@ -93,11 +105,14 @@ struct PDFClipHeader {
 // How the page was drawn; for operations, sent with the block of the script.
 struct PDFDrawAnswer {
     PDFMessageKind kind = PDFMessageKind::kDraw;
+    std::uint32_t request = 0;
     PDFOutcome outcome = PDFOutcome::kDone;
+    std::uint32_t unused = 0;           // every byte sent is set
     std::uint64_t operationBytes = 0;   // the script's length in its block
 };
 
 struct PDFCloseRequest {
     PDFMessageKind kind = PDFMessageKind::kClose;
+    std::uint32_t request = 0;
     std::uint32_t document = 0;
 };

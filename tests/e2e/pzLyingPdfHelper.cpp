@@ -1,0 +1,147 @@
+// A PDF helper that lies to the plug-in in the one way PZ_LYING_HELPER names, put beside a copy of
+// the plug-in's library in place of its helper. It answers as the real helper does otherwise: each
+// document opens with one page of 100 x 100 pt, and each page is "drawn" by painting every pixel
+// of the block it was sent opaque green. The ways:
+//   box=W,H       the page measures W x H pt (1e40, inf, nan, ...)
+//   outside       paints as many bytes as a whole surface of the request's size holds as well, from
+//                 the block's start, as if the block held the whole surface
+//   late-map      keeps the block mapped for writing after its answer and paints it red for a second
+//   late-write    keeps the block's descriptor after its answer, waits (up to two seconds) until the
+//                 plug-in has sealed it, then writes red into it; PZ_LYING_HELPER_NOTES names a file
+//                 where it notes "refused" or "written"
+//   wrong-kind    answers a draw with an answer of the opening's kind, of a draw's size
+//   wrong-number  answers a draw with the number of another request
+//   extra         answers each draw twice
+//   die-unread    answers its first opening, leaves what comes next unread, and is killed (SIGKILL)
+#include "linux/HelperChannel.h"
+#include "linux/HelperChild.h"
+#include "linux/SharedMemory.h"
+#include "pdfhelper/PDFHelperProtocol.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string gWay;
+
+bool send(const void* answer, std::size_t bytes, std::span<const int> blocks = {}) {
+    return SendHelperMessage(kHelperChannel, answer, bytes, blocks, true) == 0;
+}
+
+bool open(const PDFOpenRequest& request) {
+    double sizes[2] = {100, 100};
+    if (gWay.rfind("box=", 0) == 0) {
+        const std::string box = gWay.substr(4);
+        sizes[0] = std::strtod(box.c_str(), nullptr);
+        sizes[1] = std::strtod(box.substr(box.find(',') + 1).c_str(), nullptr);
+    }
+    SharedMemory block;
+    if (block.create(sizeof sizes) != 0)
+        return false;
+    std::memcpy(block.data(), sizes, sizeof sizes);
+    PDFOpenAnswer answer;
+    answer.request = request.request;
+    answer.pages = 1;
+    answer.measured = 1;
+    const int descriptor = block.descriptor();
+    if (!send(&answer, sizeof answer, {&descriptor, 1}))
+        return false;
+    if (gWay == "die-unread") {
+        std::this_thread::sleep_for(500ms);   // the plug-in's next request waits unread meanwhile
+        ::raise(SIGKILL);
+    }
+    return true;
+}
+
+// Every byte of the block's pixels (ARGB32 as cairo keeps them) in one colour, through the
+// descriptor: `count` bytes from the block's start, however many of them the block takes.
+void paint(int block, std::size_t count, std::uint32_t colour) {
+    std::vector<std::uint32_t> pixels(count / 4, colour);
+    (void)!::pwrite(block, pixels.data(), pixels.size() * 4, 0);
+}
+
+void note(const char* what) {
+    if (const char* notes = std::getenv("PZ_LYING_HELPER_NOTES"))
+        std::ofstream(notes) << what << '\n';
+}
+
+constexpr std::uint32_t kGreen = 0xff00ff00;
+constexpr std::uint32_t kRed = 0xffff0000;
+
+bool draw(const PDFDrawRequest& request, HelperMessage& message) {
+    if (message.descriptors.empty())
+        return false;
+    const int block = message.descriptors[0].get();
+    const auto size = static_cast<std::size_t>(::lseek(block, 0, SEEK_END));
+    const std::size_t surface = static_cast<std::size_t>(request.stride) * static_cast<std::size_t>(request.height);
+    paint(block, size, kGreen);
+    if (gWay == "outside")
+        paint(block, surface, kGreen);
+    void* mapped = gWay == "late-map" ? ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, block, 0) : nullptr;
+    PDFDrawAnswer answer;
+    answer.request = request.request;
+    if (gWay == "wrong-kind")
+        answer.kind = PDFMessageKind::kOpen;
+    if (gWay == "wrong-number")
+        answer.request = request.request + 1;
+    if (!send(&answer, sizeof answer) || (gWay == "extra" && !send(&answer, sizeof answer)))
+        return false;
+    if (mapped != nullptr && mapped != MAP_FAILED) {
+        for (auto end = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < end;)
+            std::fill_n(static_cast<std::uint32_t*>(mapped), size / 4, kRed);
+        ::munmap(mapped, size);
+    }
+    if (gWay == "late-write") {
+        for (int i = 0; i < 200 && (::fcntl(block, F_GET_SEALS) & F_SEAL_WRITE) == 0; ++i)
+            std::this_thread::sleep_for(10ms);
+        const std::vector<std::uint32_t> red(size / 4, kRed);
+        note(::pwrite(block, red.data(), size, 0) < 0 ? "refused" : "written");
+    }
+    return true;
+}
+
+} // namespace
+
+int main() {
+    if (BeginHelper() != 0)
+        return 1;
+    if (const char* way = std::getenv("PZ_LYING_HELPER"))
+        gWay = way;
+    for (;;) {
+        HelperMessage message;
+        HelperOutcomeRecord record;
+        int error = 0;
+        const HelperPacket packet = ReceiveHelperPacket(kHelperChannel, true, message, record, error);
+        if (packet == HelperPacket::kEnd)
+            return 0;
+        PDFMessageKind kind{};
+        if (packet != HelperPacket::kMessage || message.bytes.size() < sizeof kind)
+            return 1;
+        std::memcpy(&kind, message.bytes.data(), sizeof kind);
+        bool going = true;
+        if (kind == PDFMessageKind::kOpen && message.bytes.size() == sizeof(PDFOpenRequest)) {
+            PDFOpenRequest request;
+            std::memcpy(&request, message.bytes.data(), sizeof request);
+            going = open(request);
+        } else if (kind == PDFMessageKind::kDraw && message.bytes.size() == sizeof(PDFDrawRequest)) {
+            PDFDrawRequest request;
+            std::memcpy(&request, message.bytes.data(), sizeof request);
+            going = draw(request, message);
+        }
+        if (!going)
+            return 1;
+    }
+}
