@@ -1,5 +1,6 @@
 #include "pdfhelper/PDFHelperPages.h"
 
+#include "linux/Descriptor.h"
 #include "linux/HelperChild.h"
 #include "linux/SharedMemory.h"
 #include "macos/LazyLibrary.h"
@@ -11,6 +12,7 @@
 
 #include <poll.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -314,7 +316,15 @@ unsigned char* PDFHelperPages::surfacePixels(std::size_t bytes, int& error) {
     if (mPixels != nullptr && mPixelBytes == bytes)
         return mPixels;
     givePixelsBack();
-    void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    // Memory of its own file, never handed to anyone: like the block it replaces, the context's
+    // pixels are the host's drawing, not what the page makes the helper take, so they stay outside
+    // the helper's own bound on its data.
+    const Descriptor file(::memfd_create("pdf-surface", MFD_CLOEXEC));
+    if (!file || ::ftruncate(file.get(), static_cast<off_t>(bytes)) != 0) {
+        error = errno;
+        return nullptr;
+    }
+    void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, file.get(), 0);
     if (pixels == MAP_FAILED) {
         error = errno;
         return nullptr;
