@@ -119,6 +119,8 @@ void pzImageOLD::set(const pzImageOLD* other) {
             mSource->setInfo(other->mSource->getInfo());
             if (mSource->isError())
                 setError(mSource->getError());
+            else
+                mSource->shareReading(*other->mSource);
         }
         if (isError())
             return;

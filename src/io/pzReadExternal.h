@@ -26,6 +26,9 @@ public:
     virtual std::wstring getInfo() const { return mInfo; }
     virtual void setDimension(std::int32_t width, std::int32_t height);
     virtual void setInfo(const std::wstring& info) { mInfo = info; }
+    // A copy of the source takes over what its original has read of the same source and not yet
+    // used (a document measured and not drawn), so that it is not read again. Nothing by default.
+    virtual void shareReading(const pzReadExternal&) {}
     // The first copy's top-left corner (origin: x, y) and the numbers of rows and columns
     // (counts: rows first) that cover the destination with copies of the anchor's size.
     virtual void prepareMapping(const float* destination, const float* anchor, float* origin,

@@ -174,6 +174,32 @@ TEST(PictureSources, APdfMeasuredAndThenDrawnIsOpenedOnce) {
     EXPECT_EQ(gOpens, 2);
 }
 
+// A shape draws a copy of the picture the script named (a paint is copied deeply): the copy
+// draws the document its original measured, and the file is read once a request all the same.
+TEST(PictureSources, ACopyOfAMeasuredPdfDrawsTheDocumentItsOriginalMeasured) {
+    const auto dir = pztest::scratchDir("measured_then_copied");
+    const auto file = makePicture(dir, "p.pdf");
+    pzAssign call(nullptr, pzFunction::kAddPicture);
+    call.addShort(pzExternal::kFile);
+    call.addString(internalPath(file));
+    gCounted = file.string();
+    gOpens = 0;
+    SetFileOpenedHookForTesting(countOpen);
+    auto original = std::make_unique<pzImageOLD>(&call);
+    ASSERT_FALSE(original->isError());
+    pzImageOLD copy(original.get());
+    original.reset();
+    Canvas canvas(20, 10);
+    const float destination[4] = {0, 0, 20, 10};
+    auto* source = static_cast<pzReadFileMAC*>(copy.getSource());
+    source->draw(canvas.context, destination);
+    SetFileOpenedHookForTesting(nullptr);
+    ASSERT_FALSE(source->isError());
+    EXPECT_TRUE(near(canvas.at(10, 2), kRed, 40));
+    EXPECT_TRUE(near(canvas.at(10, 8), kBlue, 40));
+    EXPECT_EQ(gOpens, 1);
+}
+
 TEST(PictureSources, TiledImageCellsOverlapByOneUnitAndPdfCellsDoNot) {
     const auto dir = pztest::scratchDir("tiles");
     ASSERT_TRUE(pztest::run("convert -size 10x10 xc:red " + pztest::shellQuote((dir / "red.png").string())).ok());

@@ -30,6 +30,8 @@ public:
 
     // A new path lets go of the document measured for the one before.
     void setInfo(const std::wstring& path) override;
+    // The document the original measured, where it names the same file in the same format.
+    void shareReading(const pzReadExternal& original) override;
     std::int32_t getWidth() override;
     std::int32_t getHeight() override;
     void getDimension(std::int32_t* size) override;

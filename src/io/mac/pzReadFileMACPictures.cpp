@@ -268,6 +268,13 @@ void pzReadFileMAC::keepMeasuredDocument(CGPDFDocument* document) {
     mMeasuredDocument = document;
 }
 
+void pzReadFileMAC::shareReading(const pzReadExternal& original) {
+    const auto* file = dynamic_cast<const pzReadFileMAC*>(&original);
+    if (file != nullptr && file->mMeasuredDocument != nullptr && file->getFormatID() == getFormatID() &&
+        file->getInfo() == getInfo())
+        keepMeasuredDocument(CGPDFDocumentRetain(file->mMeasuredDocument));
+}
+
 CGPDFDocument* pzReadFileMAC::takeMeasuredDocument() {
     CGPDFDocument* document = mMeasuredDocument;
     mMeasuredDocument = nullptr;
