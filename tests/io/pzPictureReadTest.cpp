@@ -147,57 +147,37 @@ void countOpen(const std::string& path) {
 } // namespace
 
 // A PDF picture is read once for its size and its first drawing: the document the helper opened
-// to measure it is the one drawn. A later drawing reads the file again.
+// to measure it is the one drawn, by the picture or by a copy of it (a shape draws a deep copy of
+// the picture the script named). A later drawing reads the file again.
 TEST(PictureSources, APdfMeasuredAndThenDrawnIsOpenedOnce) {
-    const auto dir = pztest::scratchDir("measured_then_drawn");
-    const auto file = makePicture(dir, "p.pdf");
-    pzAssign call(nullptr, pzFunction::kAddPicture);
-    call.addShort(pzExternal::kFile);
-    call.addString(internalPath(file));
-    gCounted = file.string();
-    gOpens = 0;
-    SetFileOpenedHookForTesting(countOpen);
-    pzImageOLD image(&call);
-    ASSERT_FALSE(image.isError());
-    EXPECT_EQ(image.getWidth(), 20);
-    Canvas canvas(20, 10);
-    const float destination[4] = {0, 0, 20, 10};
-    auto* source = static_cast<pzReadFileMAC*>(image.getSource());
-    source->draw(canvas.context, destination);
-    const int opensToMeasureAndDraw = gOpens;
-    source->draw(canvas.context, destination);
-    SetFileOpenedHookForTesting(nullptr);
-    ASSERT_FALSE(source->isError());
-    EXPECT_TRUE(near(canvas.at(10, 2), kRed, 40));
-    EXPECT_TRUE(near(canvas.at(10, 8), kBlue, 40));
-    EXPECT_EQ(opensToMeasureAndDraw, 1);
-    EXPECT_EQ(gOpens, 2);
-}
-
-// A shape draws a copy of the picture the script named (a paint is copied deeply): the copy
-// draws the document its original measured, and the file is read once a request all the same.
-TEST(PictureSources, ACopyOfAMeasuredPdfDrawsTheDocumentItsOriginalMeasured) {
-    const auto dir = pztest::scratchDir("measured_then_copied");
-    const auto file = makePicture(dir, "p.pdf");
-    pzAssign call(nullptr, pzFunction::kAddPicture);
-    call.addShort(pzExternal::kFile);
-    call.addString(internalPath(file));
-    gCounted = file.string();
-    gOpens = 0;
-    SetFileOpenedHookForTesting(countOpen);
-    auto original = std::make_unique<pzImageOLD>(&call);
-    ASSERT_FALSE(original->isError());
-    pzImageOLD copy(original.get());
-    original.reset();
-    Canvas canvas(20, 10);
-    const float destination[4] = {0, 0, 20, 10};
-    auto* source = static_cast<pzReadFileMAC*>(copy.getSource());
-    source->draw(canvas.context, destination);
-    SetFileOpenedHookForTesting(nullptr);
-    ASSERT_FALSE(source->isError());
-    EXPECT_TRUE(near(canvas.at(10, 2), kRed, 40));
-    EXPECT_TRUE(near(canvas.at(10, 8), kBlue, 40));
-    EXPECT_EQ(gOpens, 1);
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "drawn by a copy" : "drawn by itself");
+        const auto dir = pztest::scratchDir(copied ? "measured_then_copied" : "measured_then_drawn");
+        const auto file = makePicture(dir, "p.pdf");
+        pzAssign call(nullptr, pzFunction::kAddPicture);
+        call.addShort(pzExternal::kFile);
+        call.addString(internalPath(file));
+        gCounted = file.string();
+        gOpens = 0;
+        SetFileOpenedHookForTesting(countOpen);
+        auto image = std::make_unique<pzImageOLD>(&call);
+        ASSERT_FALSE(image->isError());
+        EXPECT_EQ(image->getWidth(), 20);
+        if (copied)
+            image = std::make_unique<pzImageOLD>(image.get());   // the original is gone before the drawing
+        Canvas canvas(20, 10);
+        const float destination[4] = {0, 0, 20, 10};
+        auto* source = static_cast<pzReadFileMAC*>(image->getSource());
+        source->draw(canvas.context, destination);
+        const int opensToMeasureAndDraw = gOpens;
+        source->draw(canvas.context, destination);
+        SetFileOpenedHookForTesting(nullptr);
+        ASSERT_FALSE(source->isError());
+        EXPECT_TRUE(near(canvas.at(10, 2), kRed, 40));
+        EXPECT_TRUE(near(canvas.at(10, 8), kBlue, 40));
+        EXPECT_EQ(opensToMeasureAndDraw, 1);
+        EXPECT_EQ(gOpens, 2);
+    }
 }
 
 TEST(PictureSources, TiledImageCellsOverlapByOneUnitAndPdfCellsDoNot) {
