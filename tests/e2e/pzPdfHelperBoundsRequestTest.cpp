@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -62,6 +63,26 @@ std::string type3CyclePage() {
          pztest::pdfStream("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 2 /BBox [0 0 60 60] "
                            "/Matrix [0.9 0 0 0.9 0 0] /XStep 55 /YStep 32 /Resources << /Font << /A 5 0 R >> >>",
                            "BT /A 4 Tf 10 0 0 10 1 1 Tm 1 0 1 rg (ba) Tj ET")});
+}
+
+// Forms that each draw the next a hundred times, six deep, the last a square: 10^12 squares in
+// memory that stays flat, so that the page runs into its processor time alone on any machine.
+std::string nestedFormsPage() {
+    constexpr int kDepth = 6;
+    std::string hundredDraws;
+    for (int i = 0; i < 100; ++i)
+        hundredDraws += "/F Do ";
+    std::vector<std::string> forms;
+    for (int level = 0; level < kDepth; ++level) {
+        const int next = 6 + level; // the form this one draws: forms are objects 5 on
+        forms.push_back(level + 1 < kDepth
+                            ? pztest::pdfStream("/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Resources "
+                                                "<< /XObject << /F " + std::to_string(next) + " 0 R >> >>",
+                                                hundredDraws)
+                            : pztest::pdfStream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]",
+                                                "0.5 g 10 10 80 80 re f"));
+    }
+    return pztest::pdfOfOnePage("/XObject << /F 5 0 R >>", pztest::pdfStream("", hundredDraws), forms);
 }
 
 // A content stream of a 100,000 x 100,000 JBIG2 bitmap, all white, of 13 KB (a row a bit):
@@ -140,13 +161,14 @@ TimedRun timedSteps(const std::string& plugin, const fs::path& folder, const std
     return timed;
 }
 
-// The first request answers the error, with no picture; the second draws the small page as a
+// The first request answers one of the errors, with no picture; the second draws the small page as a
 // fresh host does.
-void expectErrorThenFresh(const fs::path& folder, const TimedRun& timed, const std::string& error,
+void expectErrorThenFresh(const fs::path& folder, const TimedRun& timed, const std::vector<std::string>& errors,
                           const std::string& fresh) {
     EXPECT_EQ(timed.run.exitCode, 0) << timed.run.err;
     EXPECT_LT(timed.took, kMostSeconds);
-    EXPECT_EQ(errorOf(folder, 1), error);
+    const std::string error = errorOf(folder, 1);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), error), errors.end()) << error;
     EXPECT_FALSE(fs::exists(folder / "answer-1.pngf"));
     EXPECT_EQ(pztest::readText(folder / "answer-2.pngf"), fresh);
 }
@@ -166,14 +188,18 @@ const char* const kHelperOfHost = "$(pgrep -P $PPID -x kestrum-pdf)";
 } // namespace
 
 TEST(PdfHelperBoundsRequest, ARunawayPageEndsAtItsBoundAndTheNextRequestDrawsAsAFreshHost) {
+    const std::vector<std::string> eitherBound = {"Unknown file format.", "Out of memory."};
     const struct {
         const char* name;
         std::string page;
-        const char* error;
+        std::vector<std::string> errors; // what the request may answer
     } pages[] = {
-        {"vast_shading", vastShadingPage(), "Unknown file format."},  // its processor time
-        {"type3_cycle", type3CyclePage(), "Unknown file format."},    // its processor time
-        {"jbig2_bomb", jbig2BombPage(), "Out of memory."},            // its memory
+        {"nested_forms", nestedFormsPage(), {"Unknown file format."}}, // its processor time
+        {"jbig2_bomb", jbig2BombPage(), {"Out of memory."}},           // its memory
+        // These grow as they spin: which bound they reach first depends on how fast the
+        // machine draws them.
+        {"vast_shading", vastShadingPage(), eitherBound},
+        {"type3_cycle", type3CyclePage(), eitherBound},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.name);
@@ -181,7 +207,7 @@ TEST(PdfHelperBoundsRequest, ARunawayPageEndsAtItsBoundAndTheNextRequestDrawsAsA
         const fs::path kept = runFolder(f, "kept");
         const TimedRun timed =
             timedSteps(PZ_PLUGIN_LIBRARY, kept, {f.drawn, f.shown}, "KESTRUM_PDF_PAGE_SECONDS=2");
-        expectErrorThenFresh(kept, timed, page.error, freshShown(f));
+        expectErrorThenFresh(kept, timed, page.errors, freshShown(f));
     }
 }
 
@@ -192,7 +218,7 @@ TEST(PdfHelperBoundsRequest, AHelperStoppedWhileItDrawsIsEndedAndTheNextRequestD
     const std::string stop = std::string("beside=for i in $(seq 200); do helper=") + kHelperOfHost +
                              " && break; sleep 0.05; done; sleep 0.5 && kill -STOP $helper";
     const TimedRun timed = timedSteps(PZ_PLUGIN_LIBRARY, kept, {stop, f.drawn, f.shown});
-    expectErrorThenFresh(kept, timed, "Unknown file format.", freshShown(f));
+    expectErrorThenFresh(kept, timed, {"Unknown file format."}, freshShown(f));
 }
 
 // A helper that never reads its channel, and one that answers the opening and never the drawing:
@@ -213,6 +239,6 @@ TEST(PdfHelperBoundsRequest, AHelperSilentAtTheOpeningOrTheDrawingIsEndedAndTheN
                                     pztest::shellQuote((installed / "kestrum-pdf").string());
         const TimedRun timed = timedSteps(library.string(), kept, {f.shown, replace, f.shown},
                                           std::string("PZ_FAKE_PDF_HELPER=") + silentAt);
-        expectErrorThenFresh(kept, timed, "Unknown file format.", fresh);
+        expectErrorThenFresh(kept, timed, {"Unknown file format."}, fresh);
     }
 }

@@ -18,7 +18,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <chrono>
@@ -49,14 +48,8 @@ std::string slowPage() {
     content << "/Half gs\n";
     for (int i = 0; i < 400'000; ++i)
         content << i % 2 << " 0 1 rg " << i * 37 % 95 << ' ' << i * 53 % 95 << " 2 1.5 re f\n";
-    const std::string plain = content.str();
-    uLongf size = compressBound(static_cast<uLong>(plain.size()));
-    std::string packed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(plain.data()),
-             static_cast<uLong>(plain.size()));
-    packed.resize(size);
     return pztest::pdfOfOnePage("/ExtGState << /Half 5 0 R >>",
-                                pztest::pdfStream("/Filter /FlateDecode", packed),
+                                pztest::pdfStream("/Filter /FlateDecode", pztest::zlibOf(content.str())),
                                 {"<< /Type /ExtGState /ca 0.5 >>"}, "");
 }
 
