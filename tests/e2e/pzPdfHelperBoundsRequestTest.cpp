@@ -213,7 +213,7 @@ TEST(PdfHelperBoundsRequest, ARunawayPageEndsAtItsBoundAndTheNextRequestDrawsAsA
 
 // The helper stopped (SIGSTOP) while it draws a page that takes long: the request gives it up.
 TEST(PdfHelperBoundsRequest, AHelperStoppedWhileItDrawsIsEndedAndTheNextRequestDrawsAsAFreshHost) {
-    const Folder f = folderOf("pdf_bounds_stopped", type3CyclePage());
+    const Folder f = folderOf("pdf_bounds_stopped", nestedFormsPage());
     const fs::path kept = runFolder(f, "kept");
     const std::string stop = std::string("beside=for i in $(seq 200); do helper=") + kHelperOfHost +
                              " && break; sleep 0.05; done; sleep 0.5 && kill -STOP $helper";
