@@ -2,13 +2,11 @@
 
 #include "linux/HelperChannel.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -18,8 +16,8 @@
 namespace {
 
 // The signals a crash ends a helper with: faults, abort (poppler's allocator aborts where an
-// allocation fails), and the processor-time limit of a request (BoundHelperRequest), whose signal
-// a host that ignores SIGCHLD would otherwise never see.
+// allocation fails), and the processor-time limit of a request (the soft limit the host sets),
+// whose signal a host that ignores SIGCHLD would otherwise never see.
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGXCPU};
 // The crash handlers' own stack: a stack overflow leaves none to run them on.
 constexpr std::size_t kCrashStackBytes = 64 * 1024;
@@ -138,26 +136,4 @@ int BeginHelper() {
     if (::on_exit(onExit, nullptr) != 0)
         return ENOMEM;
     return 0;
-}
-
-int BoundHelperRequest(int cpuSeconds, std::uint64_t dataBytes) {
-    // The kernel counts the limit against the process's whole processor time, as this clock does:
-    // the request's own seconds start from what the helper has used so far.
-    timespec used{};
-    rlimit cpu{};
-    if (::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0 || ::getrlimit(RLIMIT_CPU, &cpu) != 0)
-        return errno;
-    // The host's own limit, which the helper had from its start, stays where it is lower.
-    static const rlim_t hosts = cpu.rlim_cur;
-    const rlim_t until = static_cast<rlim_t>(used.tv_sec) + (used.tv_nsec > 0 ? 1 : 0) +
-                         static_cast<rlim_t>(std::max(cpuSeconds, 1));
-    cpu.rlim_cur = std::min(hosts, until);
-    if (::setrlimit(RLIMIT_CPU, &cpu) != 0)
-        return errno;
-    // A lower limit of the host's stays: the helper follows it (HelperProcess::followLimits).
-    rlimit data{};
-    if (::getrlimit(RLIMIT_DATA, &data) != 0)
-        return errno;
-    data.rlim_cur = std::min<rlim_t>(data.rlim_cur, dataBytes);
-    return ::setrlimit(RLIMIT_DATA, &data) == 0 ? 0 : errno;
 }

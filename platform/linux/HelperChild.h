@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 // A helper executable's own side (see HelperProcess for the host's). Linked only into helper
 // executables (pz_add_helper_executable), never into the plug-in: it replaces the process's
 // allocation functions and installs signal handlers, which a guest in the host may not do.
@@ -13,20 +11,14 @@
 //   SIGIO ends the process, whatever the main thread is doing; the host shutting only its sending
 //   side is no hang-up (the main thread reads end of file and ends normally);
 // - a crash (SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, handled on a stack of their own, so a stack
-//   overflow too), the end of a request's processor time (SIGXCPU) and a normal end (exit, or a return from main) write the outcome record on the
-//   channel, with whether an allocation failed; the crash then ends it by its signal as before;
+//   overflow too), the end of a request's processor time (SIGXCPU, at the soft limit the host
+//   sets: HelperProcess::bound) and a normal end (exit, or a return from main) write the outcome
+//   record on the channel, with whether an allocation failed; the crash then ends it by its
+//   signal as before;
 // - it writes no core file: its crashes are answers, many a day under a tight memory limit.
 // 0, or the errno value of the step that failed (EBADF where no channel was handed to it); the
 // helper should then end.
 int BeginHelper();
-
-// Bounds the request the helper answers next, from now: it may use cpuSeconds more of processor
-// time (past them the kernel's SIGXCPU ends it, with its record, as a crash does), and its own
-// memory (what it writes privately: its heap, not the blocks it shares with the host) may reach
-// dataBytes, or the host's limit that it follows where that is lower (an allocation past it
-// answers no memory, and is noted). Each request's time is its own: what the helper used for the
-// requests before it does not count. 0, or the errno value.
-int BoundHelperRequest(int cpuSeconds, std::uint64_t dataBytes);
 
 // Whether an allocation in this process has answered no memory: malloc and its kin (calloc,
 // realloc, reallocarray, memalign, aligned_alloc, posix_memalign, valloc, pvalloc), and through

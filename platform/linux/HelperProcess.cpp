@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,12 +73,14 @@ private:
     int mAttributesError;
 };
 
-// Milliseconds until the deadline for poll: -1 without one, never below 0.
+// Milliseconds until the deadline for poll: -1 without one, never below 0, rounded up so that a
+// wait never ends before its deadline.
 int millisecondsLeft(bool forever, std::chrono::steady_clock::time_point deadline) {
     if (forever)
         return -1;
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (deadline == std::chrono::steady_clock::time_point::max())
+        return 1 << 30;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, 1 << 30));
 }
 
@@ -97,51 +100,113 @@ bool readableWithin(int descriptor, int milliseconds) {
     }
 }
 
-// Watches the processor time of a helper the host waits on: a helper that takes none for the whole
-// of the still bound is stopped (SIGSTOP, a debugger) or waits itself, and will not answer. Its
-// time is first read once a wait has lasted a slice of the bound, so a wait that ends sooner costs
-// nothing; a clock that cannot be read counts as work.
-class StillWatch {
+std::int64_t nanosecondsOf(const timespec& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+std::int64_t nanosecondsOf(const timeval& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + std::int64_t{time.tv_usec} * 1000;
+}
+
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+// How often a wait on a bounded helper reads its processor time: how far past its bound a helper
+// that escapes the kernel's limit runs before the wait ends it.
+constexpr int kBoundSliceMilliseconds = 100;
+// How long after the soft limit of processor time the host ends a helper the kernel has not: the
+// kernel's SIGXCPU comes first, and the helper's record says so.
+constexpr std::int64_t kPastSoftLimitNanoseconds = 500'000'000;
+// The wall time a request may hold its wait: a few times its processor time, and a while more for
+// a loaded machine's start.
+constexpr int kWallTimesProcessor = 4;
+constexpr std::chrono::milliseconds kWallTimeMore{10'000};
+
+// Watches the processor time of a helper the host waits on: one that takes none for the whole of
+// the still bound is stopped (SIGSTOP, a debugger) or waits itself, and will not answer; one that
+// has taken more than its bound, or held the wait past its wall time, is past its bound. Its time
+// is first read once a wait has lasted a slice, so a wait that ends sooner costs nothing; a clock
+// that cannot be read counts as work within the bound.
+class Watch {
 public:
-    StillWatch(pid_t pid, int stillMilliseconds) : mBound(stillMilliseconds), mSince(now()) {
-        if (mBound >= 0 && ::clock_getcpuclockid(pid, &mClock) != 0)
-            mBound = -1;
+    enum class Verdict { kWaiting, kStill, kPastBound };
+
+    Watch(pid_t pid, int stillMilliseconds, HelperRequestBound& bound)
+        : mStill(stillMilliseconds), mBound(bound), mSince(now()) {
+        mBounded = bound.processorUntil != INT64_MAX || bound.wallUntil != std::chrono::steady_clock::time_point::max();
+        if ((mStill >= 0 || mBounded) && ::clock_getcpuclockid(pid, &mClock) != 0) {
+            mStill = -1;
+            mClockless = true;
+        }
     }
 
     // How long a poll may wait, given the milliseconds left before the caller's own deadline.
     int slice(int left) const {
-        if (mBound < 0)
-            return left;
-        const int slice = std::max(mBound / 4, 1);
-        return left < 0 ? slice : std::min(left, slice);
+        int slice = left;
+        const auto shorter = [&](int most) { slice = slice < 0 ? most : std::min(slice, most); };
+        if (mStill >= 0)
+            shorter(std::max(mStill / 4, 1));
+        if (mBounded) {
+            shorter(kBoundSliceMilliseconds);
+            shorter(millisecondsLeft(false, mBound.wallUntil));
+        }
+        return slice;
     }
 
-    // After a poll that came back empty: whether the helper has taken no processor time for the
-    // whole bound.
-    bool givenUp() {
-        if (mBound < 0)
-            return false;
+    // After a poll that came back empty: whether the helper still works within its bound.
+    Verdict verdict() {
+        if (mBounded && now() >= mBound.wallUntil)
+            return Verdict::kPastBound;
         timespec used{};
-        if (::clock_gettime(mClock, &used) != 0)
-            return false;
-        const std::int64_t nanoseconds = std::int64_t{used.tv_sec} * 1'000'000'000 + used.tv_nsec;
+        if (mClockless || ::clock_gettime(mClock, &used) != 0)
+            return Verdict::kWaiting;
+        const std::int64_t nanoseconds = nanosecondsOf(used);
+        mBound.lastRead = nanoseconds;
+        if (nanoseconds >= mBound.processorUntil)
+            return Verdict::kPastBound;
+        if (mStill < 0)
+            return Verdict::kWaiting;
         if (!mRead || nanoseconds != mUsed) {
             mRead = true;
             mUsed = nanoseconds;
             mSince = now();
         }
-        return now() - mSince >= std::chrono::milliseconds(mBound);
+        return now() - mSince >= std::chrono::milliseconds(mStill) ? Verdict::kStill : Verdict::kWaiting;
     }
 
 private:
     static std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
 
-    int mBound;
+    int mStill;
+    HelperRequestBound& mBound; // not owned: the helper's, which outlives its waits
+    bool mBounded = false;
+    bool mClockless = false;
     clockid_t mClock{};
     bool mRead = false;
     std::int64_t mUsed = 0;
     std::chrono::steady_clock::time_point mSince;
 };
+
+// The helper's processor time now, nanoseconds; -1 where it cannot be read.
+std::int64_t processorTimeOf(pid_t pid) {
+    clockid_t clock{};
+    timespec used{};
+    if (::clock_getcpuclockid(pid, &clock) != 0 || ::clock_gettime(clock, &used) != 0)
+        return -1;
+    return nanosecondsOf(used);
+}
+
+// The soft limit of processor time, whole seconds of the helper's time, that gives it `processor`
+// more from `used`: at least a second below its hard limit, so that the kernel's SIGXCPU, which
+// the helper records, comes before the SIGKILL of the hard one; at the hard limit itself where the
+// helper has used all but that second (the kernel's SIGKILL then ends it, read as past its time).
+rlim_t softLimitFor(std::int64_t used, std::chrono::milliseconds processor, rlim_t hard) {
+    const std::int64_t until = used + std::max<std::int64_t>(processor.count(), 1) * 1'000'000;
+    rlim_t soft = static_cast<rlim_t>((until + kNanosecondsPerSecond - 1) / kNanosecondsPerSecond);
+    if (hard == RLIM_INFINITY)
+        return soft;
+    soft = std::min(soft, hard > 0 ? hard - 1 : 0);
+    return static_cast<std::int64_t>(soft) * kNanosecondsPerSecond > used ? soft : hard;
+}
 
 HelperOutcome outcomeOf(const HelperOutcomeRecord* record, const siginfo_t* status) {
     HelperOutcome outcome;
@@ -159,7 +224,21 @@ HelperOutcome outcomeOf(const HelperOutcomeRecord* record, const siginfo_t* stat
         outcome.end = HelperOutcome::End::kKilled;
         outcome.code = SIGKILL;
     }
+    outcome.pastBound = outcome.end == HelperOutcome::End::kSignal && outcome.code == SIGXCPU;
     return outcome;
+}
+
+// Whether a helper killed without its record had reached its hard limit of processor time (the
+// kernel's SIGKILL there): by what its status says it used, or where the status is gone by the
+// time a wait last read, a slice of a wait before.
+bool reachedHardLimit(const HelperRequestBound& bound, const rusage* used) {
+    if (bound.hardLimit == INT64_MAX)
+        return false;
+    // The kernel's accounting and the status's round apart by a little.
+    constexpr std::int64_t kRounding = 10'000'000;
+    const std::int64_t time = used != nullptr ? nanosecondsOf(used->ru_utime) + nanosecondsOf(used->ru_stime)
+                                              : bound.lastRead + std::int64_t{kBoundSliceMilliseconds} * 1'000'000;
+    return time + kRounding >= bound.hardLimit;
 }
 
 } // namespace
@@ -175,6 +254,8 @@ int HelperProcess::start(const std::string& executable, const std::vector<std::s
     mPid = -1;
     mRecorded = false;
     mOutcome = {};
+    mBound = {};
+    mPastBound = false;
     mError = 0;
     int pair[2];
     // Both ends close-on-exec: the helper's end reaches the helper only through the dup2 below,
@@ -221,18 +302,23 @@ int HelperProcess::send(const void* bytes, std::size_t count, std::span<const in
                         int stillMilliseconds) {
     if (!running())
         return EPIPE;
-    StillWatch still(mPid, stillMilliseconds);
+    Watch watch(mPid, stillMilliseconds, mBound);
     for (;;) {
         const int error = SendHelperMessage(mChannel.get(), bytes, count, descriptors, false);
         if (error != EAGAIN)
             return error;
         // Room comes as the helper reads; a helper that ends meanwhile ends the wait.
         pollfd watched[2] = {{mChannel.get(), POLLOUT, 0}, {mProcess.get(), POLLIN, 0}};
-        const int ready = ::poll(watched, mProcess ? 2 : 1, still.slice(-1));
+        const int ready = ::poll(watched, mProcess ? 2 : 1, watch.slice(-1));
         if (ready < 0 && errno != EINTR)
             return errno;
-        if (ready == 0 && still.givenUp())
+        const Watch::Verdict verdict = ready == 0 ? watch.verdict() : Watch::Verdict::kWaiting;
+        if (verdict == Watch::Verdict::kStill)
             return ETIMEDOUT;
+        if (verdict == Watch::Verdict::kPastBound) {
+            endPastBound();
+            return EPIPE;
+        }
         if ((watched[1].revents & POLLIN) != 0 && (watched[0].revents & POLLOUT) == 0)
             return EPIPE;
     }
@@ -244,7 +330,7 @@ HelperProcess::Received HelperProcess::receive(HelperMessage& message, int timeo
         return Received::kEnded;
     const bool forever = timeoutMilliseconds < 0;
     const auto deadline = deadlineIn(timeoutMilliseconds);
-    StillWatch still(mPid, stillMilliseconds);
+    Watch watch(mPid, stillMilliseconds, mBound);
     bool helperGone = false;
     for (;;) {
         HelperOutcomeRecord record;
@@ -272,12 +358,17 @@ HelperProcess::Received HelperProcess::receive(HelperMessage& message, int timeo
         }
         pollfd watched[2] = {{mChannel.get(), POLLIN, 0}, {mProcess.get(), POLLIN, 0}};
         const int left = millisecondsLeft(forever, deadline);
-        const int ready = ::poll(watched, mProcess ? 2 : 1, still.slice(left));
+        const int ready = ::poll(watched, mProcess ? 2 : 1, watch.slice(left));
         if (ready < 0 && errno != EINTR) {
             mError = errno;
             return Received::kError;
         }
-        if (ready == 0 && (left == 0 || still.givenUp() || millisecondsLeft(forever, deadline) == 0))
+        const Watch::Verdict verdict = ready == 0 ? watch.verdict() : Watch::Verdict::kWaiting;
+        if (verdict == Watch::Verdict::kPastBound) {
+            endPastBound();
+            return Received::kEnded;
+        }
+        if (ready == 0 && (left == 0 || verdict == Watch::Verdict::kStill || millisecondsLeft(forever, deadline) == 0))
             return Received::kTimedOut;
         helperGone = ready > 0 && (watched[1].revents & POLLIN) != 0;
     }
@@ -305,19 +396,36 @@ void HelperProcess::reap(int graceMilliseconds) {
     // The helper ends on its own when its channel closes (it watches for the hang-up).
     mChannel.reset();
     siginfo_t status{};
+    rusage used{};
     bool haveStatus = false;
+    bool killed = false;
     if (mProcess) {
         if (!readableWithin(mProcess.get(), graceMilliseconds))
-            ::pidfd_send_signal(mProcess.get(), SIGKILL, nullptr, 0);
-        int waited = 0;
+            killed = ::pidfd_send_signal(mProcess.get(), SIGKILL, nullptr, 0) == 0;
+        long waited = 0;
+        // The system call itself, which also tells what the helper used (the C library's waitid
+        // does not).
         do
-            waited = ::waitid(P_PIDFD, static_cast<id_t>(mProcess.get()), &status, WEXITED);
+            waited = ::syscall(SYS_waitid, P_PIDFD, mProcess.get(), &status, WEXITED, &used);
         while (waited < 0 && errno == EINTR);
         // ECHILD: the host ignores SIGCHLD, or reaped the helper itself; its record tells.
         haveStatus = waited == 0 && status.si_pid != 0;
         mProcess.reset();
     }
     mOutcome = outcomeOf(mRecorded ? &mRecord : nullptr, haveStatus ? &status : nullptr);
+    // A SIGKILL the host sent is the host's, whatever else the helper was doing; one the kernel
+    // sent at the hard limit of processor time is the request past its time.
+    mOutcome.endedByHost = killed || mPastBound;
+    const bool unexplained = mOutcome.end == HelperOutcome::End::kKilled && !mOutcome.endedByHost;
+    mOutcome.pastBound = mOutcome.pastBound || mPastBound ||
+                         (unexplained && reachedHardLimit(mBound, haveStatus ? &used : nullptr));
+}
+
+void HelperProcess::endPastBound() {
+    if (mProcess)
+        ::pidfd_send_signal(mProcess.get(), SIGKILL, nullptr, 0);
+    mPastBound = true;
+    reap(0);
 }
 
 bool HelperProcess::hasEnded() const {
@@ -346,4 +454,39 @@ int HelperProcess::followLimits() {
             result = EPERM;
     }
     return result;
+}
+
+std::chrono::milliseconds HelperProcess::wallTimeFor(std::chrono::milliseconds processor) {
+    return kWallTimesProcessor * processor + kWallTimeMore;
+}
+
+int HelperProcess::bound(std::chrono::milliseconds processor, std::uint64_t dataBytes) {
+    if (!running() || hasEnded())
+        return ESRCH;
+    const std::int64_t used = processorTimeOf(mPid);
+    if (used < 0)
+        return ESRCH;
+    rlimit cpu{};
+    if (::prlimit(mPid, RLIMIT_CPU, nullptr, &cpu) != 0)
+        return errno;
+    cpu.rlim_cur = softLimitFor(used, processor, cpu.rlim_max);
+    if (::prlimit(mPid, RLIMIT_CPU, &cpu, nullptr) != 0)
+        return errno;
+    rlimit own{};
+    rlimit data{};
+    if (::getrlimit(RLIMIT_DATA, &own) != 0 || ::prlimit(mPid, RLIMIT_DATA, nullptr, &data) != 0)
+        return errno;
+    data.rlim_cur = std::min({own.rlim_cur, static_cast<rlim_t>(dataBytes), data.rlim_max});
+    if (::prlimit(mPid, RLIMIT_DATA, &data, nullptr) != 0)
+        return errno;
+    const auto nanoseconds = [](rlim_t seconds) {
+        return seconds == RLIM_INFINITY ? INT64_MAX : static_cast<std::int64_t>(seconds) * kNanosecondsPerSecond;
+    };
+    mBound.hardLimit = nanoseconds(cpu.rlim_max);
+    // Where the kernel has not ended it (its SIGXCPU handled or blocked), the wait does, after it.
+    mBound.processorUntil = std::min(nanoseconds(cpu.rlim_cur), INT64_MAX - kPastSoftLimitNanoseconds) +
+                            kPastSoftLimitNanoseconds;
+    mBound.wallUntil = std::chrono::steady_clock::now() + wallTimeFor(processor);
+    mBound.lastRead = used;
+    return 0;
 }

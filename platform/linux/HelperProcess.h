@@ -3,7 +3,9 @@
 #include "linux/Descriptor.h"
 #include "linux/HelperChannel.h"
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <sys/types.h>
@@ -13,8 +15,8 @@
 // handlers and its normal end do), else the status the kernel kept for it, else killed: the status
 // is gone where the host ignores SIGCHLD or reaps every child itself, and a helper ends without its
 // record only by a signal its handlers do not catch: SIGKILL, which the kernel's out-of-memory
-// killer sends, or another that only someone else sends it (SIGTERM, say), which then reads as
-// killed too.
+// killer sends (and the kernel at a hard limit of processor time, and the host), or another that
+// only someone else sends it (SIGTERM, say), which then reads as killed too.
 struct HelperOutcome {
     enum class End {
         kRunning, // not ended, or never started
@@ -25,6 +27,20 @@ struct HelperOutcome {
     End end = End::kRunning;
     int code = 0;
     bool allocationFailed = false; // its record says an allocation in it answered no memory
+    // Its request's time ran out: the kernel's SIGXCPU at the soft limit of processor time, its
+    // SIGKILL at the hard one, or the host past the request's bound (see bound()).
+    bool pastBound = false;
+    // The host killed it: past its bound, or still running once its grace after the channel
+    // closed had gone.
+    bool endedByHost = false;
+};
+
+// The bound of a helper's requests (HelperProcess::bound), as the waits on it read it.
+struct HelperRequestBound {
+    std::int64_t processorUntil = INT64_MAX; // nanoseconds of its processor clock; none: no bound
+    std::chrono::steady_clock::time_point wallUntil = std::chrono::steady_clock::time_point::max();
+    std::int64_t hardLimit = INT64_MAX;      // its hard limit of processor time, nanoseconds
+    std::int64_t lastRead = 0;               // its processor time as a wait last read it
 };
 
 // A helper executable, started and owned by the host's side, never forked without exec (the host
@@ -72,7 +88,8 @@ public:
 
     // Sends a message with copies of the descriptors (see SendHelperMessage), waiting for room
     // while the helper lives, and gives up on a helper still for stillMilliseconds (see receive):
-    // 0, or the errno value (EPIPE where it has ended, ETIMEDOUT where it was given up on).
+    // 0, or the errno value (EPIPE where it has ended, or was ended past its bound; ETIMEDOUT
+    // where it was given up on).
     int send(const void* bytes, std::size_t count, std::span<const int> descriptors = {},
              int stillMilliseconds = -1);
 
@@ -80,7 +97,8 @@ public:
     // timeoutMilliseconds (-1: as long as it takes), and no longer than stillMilliseconds (-1:
     // no such bound) while the helper takes no processor time: a helper that is stopped, or waits
     // itself, is given up on (kTimedOut) within a quarter of that bound more; one that works is
-    // waited for. What the helper sent before it ended is read before its end. EINTR is retried.
+    // waited for, within its bound: one past it is ended (kEnded, its outcome past its bound).
+    // What the helper sent before it ended is read before its end. EINTR is retried.
     Received receive(HelperMessage& message, int timeoutMilliseconds = -1, int stillMilliseconds = -1);
     // The errno value behind the last kError (see ReceiveHelperPacket).
     int error() const { return mError; }
@@ -105,10 +123,26 @@ public:
     // ESRCH where the helper has ended.
     int followLimits();
 
+    // Bounds what the helper does from now until the next bound: it may take `processor` more of
+    // processor time (every thread of it counted) and grow its own memory (its heap, not the
+    // blocks it shares with the host) to dataBytes, or to this process's data limit where that is
+    // lower. The host sets them, on the helper (which cannot raise a limit of its own once
+    // sandboxed): past its memory an allocation answers no memory; past its time the kernel's
+    // SIGXCPU ends it with its record, its soft limit at least a second below a hard limit the
+    // helper has (from this process's), and a wait on it ends it where the kernel has not (a
+    // helper that handles or blocks that signal), as where it has held the wait past a wall time
+    // that follows its processor time (a few times it): one kept off the processor. 0, or the
+    // errno value (ESRCH where it has ended).
+    int bound(std::chrono::milliseconds processor, std::uint64_t dataBytes);
+    // The wall time a bound of this processor time gives.
+    static std::chrono::milliseconds wallTimeFor(std::chrono::milliseconds processor);
+
 private:
     // Closes the channel, waits up to graceMilliseconds for the helper to end, kills it if it has
     // not, reaps it, and reads how it ended.
     void reap(int graceMilliseconds);
+    // Ends a helper past its bound: how it ended says so.
+    void endPastBound();
 
     pid_t mPid = -1;
     Descriptor mChannel;
@@ -116,5 +150,7 @@ private:
     bool mRecorded = false;
     HelperOutcomeRecord mRecord;
     HelperOutcome mOutcome;
+    HelperRequestBound mBound;
+    bool mPastBound = false;
     int mError = 0;
 };

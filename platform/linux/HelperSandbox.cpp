@@ -145,10 +145,12 @@ constexpr Refusal kRefused[] = {
     {SYS_keyctl, EPERM},
     {SYS_add_key, EPERM},
     {SYS_request_key, EPERM},
+    // Its own limits: the host sets them for each request, and a page may not raise them.
+    {SYS_setrlimit, EPERM},
 };
 
 // Calls whose first argument, a process, must be this one (or 0, this one, where `orNone`):
-// setting its own limits, signalling itself.
+// reading its own limits (setting them is refused below), signalling itself.
 struct OwnProcessCall {
     long call;
     bool orNone;
@@ -165,6 +167,9 @@ constexpr std::uint32_t kFirstArgument = offsetof(seccomp_data, args)
                                          + 4
 #endif
     ;
+// The low and the high 32 bits of prlimit64's third argument, the new limit (null: only reading).
+constexpr std::uint32_t kNewLimitLow = offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t);
+constexpr std::uint32_t kNewLimitHigh = kNewLimitLow + 4;
 
 sock_filter statement(std::uint16_t code, std::uint32_t k) {
     return BPF_STMT(code, k);
@@ -202,6 +207,14 @@ int filterCalls(bool& filtered) {
         program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(refusal.call), 0, 1));
         program.push_back(refuseWith(refusal.error));
     }
+    // prlimit64 may read limits, never set them.
+    program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(SYS_prlimit64), 0, 6));
+    for (const std::uint32_t half : {kNewLimitLow, kNewLimitHigh}) {
+        program.push_back(statement(BPF_LD | BPF_W | BPF_ABS, half));
+        program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, 0, 1, 0));
+        program.push_back(refuseWith(EPERM));
+    }
+    program.push_back(statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
     for (const OwnProcessCall& own : kOwnProcessCalls) {
         program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(own.call), 0, 5));
         program.push_back(statement(BPF_LD | BPF_W | BPF_ABS, kFirstArgument));

@@ -6,7 +6,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -24,8 +26,43 @@ constexpr char kHelperName[] = "kestrum-pdf";
 constexpr int kEndMilliseconds = 1000;
 // How long the host waits on a helper that takes no processor time (stopped, or waiting itself) for
 // its answer or for room for a request, before it ends it: a helper that works is bounded by the
-// processor time and memory each request may take in it (see PDFHelperMain).
+// processor time and memory each request may take in it (PDFRequestBounds).
 constexpr int kStillMilliseconds = 5000;
+
+// A document's opening may take this much processor time and grow the helper's own memory to this
+// size; a page's drawing this and a share of each pixel it covers. Far above what the pages of
+// the public test corpora take (see the README): the slowest drew in 0.7 us of processor time a
+// pixel, the largest grew the helper to 1.3 GiB at 75 megapixels, its shared surface counted.
+constexpr std::int64_t kRequestMilliseconds = 30'000;
+constexpr std::int64_t kNanosecondsPerPixel = 2'000;
+constexpr std::uint64_t kRequestMemoryBytes = std::uint64_t{1} << 30;
+constexpr std::uint64_t kMemoryBytesPerPixel = 4 * 4; // four ARGB surfaces of the box
+// A host may lower the processor time (whole seconds, at least 1), never raise it.
+constexpr char kSecondsKnob[] = "KESTRUM_PDF_PAGE_SECONDS";
+
+// The seconds of a document's opening: the knob's, or the default's.
+std::int64_t requestSeconds() {
+    const char* knob = std::getenv(kSecondsKnob);
+    char* end = nullptr;
+    const long lowered = knob != nullptr ? std::strtol(knob, &end, 10) : 0;
+    const bool valid = knob != nullptr && *knob != '\0' && *end == '\0' && lowered >= 1 &&
+                       lowered * 1000 < kRequestMilliseconds;
+    return valid ? lowered : kRequestMilliseconds / 1000;
+}
+
+PDFRequestBounds boundsOf(std::uint64_t pixels) {
+    // Past 2^40 pixels neither sum means anything; no drawing comes near.
+    pixels = std::min<std::uint64_t>(pixels, std::uint64_t{1} << 40);
+    const std::int64_t defaultMilliseconds =
+        kRequestMilliseconds + static_cast<std::int64_t>(pixels) * kNanosecondsPerPixel / 1'000'000;
+    // The knob lowers the whole of it alike.
+    const std::int64_t milliseconds = defaultMilliseconds * requestSeconds() * 1000 / kRequestMilliseconds;
+    return {std::chrono::milliseconds(milliseconds), kRequestMemoryBytes + pixels * kMemoryBytesPerPixel};
+}
+
+std::uint64_t areaOf(std::int32_t width, std::int32_t height) {
+    return width > 0 && height > 0 ? std::uint64_t(width) * std::uint64_t(height) : 0;
+}
 
 // The helper's path: beside the shared object that holds this code (the plug-in's library, as it is
 // installed); where a program links this code itself (the tests, the tools over the drawing code),
@@ -94,9 +131,13 @@ PDFOutcome ready(Helper& h) {
     return PDFOutcome::kDone;
 }
 
-// How a helper that ended in a request answers it: out of memory where an allocation of its failed
-// or the kernel killed it (as its out-of-memory killer does), a page that cannot be drawn otherwise.
+// How a helper that ended in a request answers it: a page that cannot be drawn where its time ran
+// out (whichever limit ended it) or the host ended it; out of memory where an allocation of its
+// failed or a SIGKILL nothing else explains ended it (as the kernel's out-of-memory killer sends);
+// a page that cannot be drawn otherwise.
 PDFOutcome endedOutcome(const HelperOutcome& outcome) {
+    if (outcome.pastBound || outcome.endedByHost)
+        return PDFOutcome::kNotADocument;
     const bool memory = outcome.allocationFailed || outcome.end == HelperOutcome::End::kKilled;
     return memory ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
 }
@@ -108,16 +149,22 @@ bool isRefusedMessage(int error) {
     return error == EMSGSIZE || error == EPROTO || error == EMFILE;
 }
 
-// Sends the request, numbered, and reads its answer: one message of exactly an answer's size, of
-// the request's kind and number. A helper that ends meanwhile, or whose channel fails (its end
-// reset as the kernel kills it with the request unread), answers by how it ended. One that answers
+// Sends the request, numbered, under its bounds, and reads its answer: one message of exactly an
+// answer's size, of the request's kind and number. A helper that ends meanwhile (past its bounds
+// among them), or whose channel fails (its end reset as the kernel kills it with the request
+// unread), answers by how it ended. One that answers
 // what is no answer to this request (another kind, a stale or an extra answer, another size), is
 // still past kStillMilliseconds, or ran out of memory (its heap is not to be trusted after) is
 // ended: the next use starts another. One given up on is a page that cannot be drawn, whatever its
 // end then looks like.
 template <typename Request, typename Answer>
-PDFOutcome exchange(Helper& h, Request request, std::span<const int> blocks, Answer& answer, HelperMessage& reply) {
+PDFOutcome exchange(Helper& h, Request request, const PDFRequestBounds& bounds, std::span<const int> blocks,
+                    Answer& answer, HelperMessage& reply) {
     request.request = ++h.lastRequest;
+    if (h.process.bound(bounds.processor, bounds.memoryBytes) != 0) {
+        h.process.end(); // it has ended, or its limits cannot be set: how it ended
+        return endedOutcome(h.process.outcome());
+    }
     if (const int error = h.process.send(&request, sizeof request, blocks, kStillMilliseconds); error != 0) {
         h.process.end();   // it has ended, or cannot be reached: how it ended
         return error == ETIMEDOUT ? PDFOutcome::kNotADocument : endedOutcome(h.process.outcome());
@@ -144,6 +191,15 @@ PDFOutcome answered(Helper& h, PDFOutcome outcome) {
 
 } // namespace
 
+PDFRequestBounds PDFOpenBounds() {
+    return boundsOf(0);
+}
+
+PDFRequestBounds PDFDrawBounds(const PDFDrawRequest& request) {
+    return boundsOf(request.target == PDFTarget::kPixels ? areaOf(request.boxWidth, request.boxHeight)
+                                                         : areaOf(request.width, request.height));
+}
+
 PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes) {
     PDFHelperOpened opened;
     Helper& h = helper();
@@ -156,7 +212,7 @@ PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes)
     const int block = bytes.descriptor();
     HelperMessage reply;
     PDFOpenAnswer answer;
-    opened.answer.outcome = exchange(h, request, {&block, 1}, answer, reply);
+    opened.answer.outcome = exchange(h, request, PDFOpenBounds(), {&block, 1}, answer, reply);
     if (opened.answer.outcome != PDFOutcome::kDone)
         return opened;
     opened.answer = answer;
@@ -187,7 +243,7 @@ PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& reque
         blocks.push_back(clips.descriptor());
     HelperMessage reply;
     PDFDrawAnswer answer;
-    PDFOutcome outcome = exchange(h, request, blocks, answer, reply);
+    PDFOutcome outcome = exchange(h, request, PDFDrawBounds(request), blocks, answer, reply);
     if (outcome != PDFOutcome::kDone)
         return outcome;
     outcome = answered(h, answer.outcome);

@@ -13,6 +13,7 @@
 #include "linux/SharedMemory.h"
 #include "pdfhelper/PDFHelperProtocol.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,6 +27,19 @@ struct PDFHelperOpened {
     SharedMemory pageSizes; // two doubles a measured page, where there are any
     PDFHelperInstance instance = 0;
 };
+
+// What one request to the helper may take: its processor time, and its own memory (its heap, not
+// the blocks it shares with the host). A page's cost grows with the pixels it covers, so a
+// drawing's bounds grow with its box (kPixels) or its surface (kOperations) from those of a
+// document's opening: the time by 2 s a megapixel, the memory by four surfaces of the box (a page's
+// transparency groups and soft masks are each the box's size). The host's environment variable
+// KESTRUM_PDF_PAGE_SECONDS (whole seconds below 30) lowers the time, the share a pixel with it.
+struct PDFRequestBounds {
+    std::chrono::milliseconds processor{0};
+    std::uint64_t memoryBytes = 0;
+};
+PDFRequestBounds PDFOpenBounds();
+PDFRequestBounds PDFDrawBounds(const PDFDrawRequest& request);
 
 // Opens the document of the bytes (a block of exactly the document's size) under its number,
 // starting the helper where none runs. A helper that cannot be started for want of memory

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -72,7 +73,8 @@ HelperOutcome endOf(HelperProcess& helper) {
 std::string describe(const HelperOutcome& outcome) {
     const char* ends[] = {"running", "exited", "signal", "killed"};
     return std::string(ends[static_cast<int>(outcome.end)]) + " " + std::to_string(outcome.code) +
-           (outcome.allocationFailed ? " allocation failed" : "");
+           (outcome.allocationFailed ? " allocation failed" : "") + (outcome.pastBound ? " past its bound" : "") +
+           (outcome.endedByHost ? " ended by the host" : "");
 }
 
 // This process's open descriptors, but the listing's own.
@@ -292,18 +294,28 @@ TEST(HelperProcess, OutcomeIsKnownWhateverTheHostDoesWithSIGCHLD) {
     struct Ending {
         const char* command; // null: SIGKILL while it is busy
         bool squeezed;
+        std::chrono::milliseconds bound; // the host's bound on its request; 0: none
+        rlim_t hardSeconds;              // its hard limit of processor time; 0: the host's
         End end;
         int code;
         bool allocationFailed;
+        bool pastBound;
+        bool endedByHost;
     };
+    using std::chrono::milliseconds;
     const Ending endings[] = {
-        {"exit 3", false, End::kExited, 3, false},
-        {"segv", false, End::kSignal, SIGSEGV, false},
-        {"abort", false, End::kSignal, SIGABRT, false},
-        {"overflow", false, End::kSignal, SIGSEGV, false},
-        {"allocate malloc abort", true, End::kSignal, SIGABRT, true},
-        {"runaway 1", false, End::kSignal, SIGXCPU, false},
-        {nullptr, false, End::kKilled, SIGKILL, false},
+        {"exit 3", false, {}, 0, End::kExited, 3, false, false, false},
+        {"segv", false, {}, 0, End::kSignal, SIGSEGV, false, false, false},
+        {"abort", false, {}, 0, End::kSignal, SIGABRT, false, false, false},
+        {"overflow", false, {}, 0, End::kSignal, SIGSEGV, false, false, false},
+        {"allocate malloc abort", true, {}, 0, End::kSignal, SIGABRT, true, false, false},
+        // The kernel's SIGXCPU at the soft limit, and its SIGKILL at a hard one with no second
+        // below it left for the soft one.
+        {"runaway", false, milliseconds(1000), 0, End::kSignal, SIGXCPU, false, true, false},
+        {"runaway", false, milliseconds(30'000), 1, End::kKilled, SIGKILL, false, true, false},
+        // Still there once its grace after the channel closed has gone: the host kills it.
+        {"shut", false, {}, 0, End::kKilled, SIGKILL, false, false, true},
+        {nullptr, false, {}, 0, End::kKilled, SIGKILL, false, false, false},
     };
     for (const Mode& mode : modes) {
         SCOPED_TRACE(mode.name);
@@ -332,6 +344,13 @@ TEST(HelperProcess, OutcomeIsKnownWhateverTheHostDoesWithSIGCHLD) {
             const Descriptor process = pidfdOf(helper.pid());
             if (ending.squeezed)
                 squeeze(helper.pid());
+            if (ending.hardSeconds > 0) {
+                const rlimit hard{ending.hardSeconds, ending.hardSeconds};
+                ASSERT_EQ(::prlimit(helper.pid(), RLIMIT_CPU, &hard, nullptr), 0);
+            }
+            if (ending.bound.count() > 0) {
+                ASSERT_EQ(helper.bound(ending.bound, UINT64_MAX), 0);
+            }
             if (ending.command == nullptr) {
                 ASSERT_EQ(ask(helper, "busy"), "busy");
                 ASSERT_EQ(::kill(helper.pid(), SIGKILL), 0);
@@ -342,6 +361,8 @@ TEST(HelperProcess, OutcomeIsKnownWhateverTheHostDoesWithSIGCHLD) {
             EXPECT_EQ(outcome.end, ending.end) << describe(outcome);
             EXPECT_EQ(outcome.code, ending.code) << describe(outcome);
             EXPECT_EQ(outcome.allocationFailed, ending.allocationFailed) << describe(outcome);
+            EXPECT_EQ(outcome.pastBound, ending.pastBound) << describe(outcome);
+            EXPECT_EQ(outcome.endedByHost, ending.endedByHost) << describe(outcome);
             EXPECT_FALSE(isUnreapedChild(process));
         }
 
@@ -571,30 +592,77 @@ TEST(HelperProcess, HelperFollowsTheHostsLimits) {
     EXPECT_EQ(helper.followLimits(), ESRCH);
 }
 
-// A request's bounds count from the request: a kept helper's earlier processor time is not its own.
-// Its memory stops at its bound (an allocation past it is noted as failed), or at the host's lower
-// limit that it follows; past its processor time it ends by SIGXCPU.
+// A request's bounds, which the host sets on the helper, count from the request: a kept helper's
+// earlier processor time is not its own. Its memory stops at its bound (an allocation past it is
+// noted as failed), or at a lower limit of the host's or the helper's own hard one; past its
+// processor time it ends by SIGXCPU.
 TEST(HelperProcess, EachRequestIsBoundedByItsOwnProcessorTimeAndMemory) {
+    using std::chrono::milliseconds;
     HelperProcess helper;
     ASSERT_EQ(helper.start(helperPath(), {}), 0);
     ASSERT_EQ(ask(helper, "spin 1500"), "spun");
-    ASSERT_EQ(ask(helper, "bound 1 64"), "bound 0");
+    ASSERT_EQ(helper.bound(milliseconds(1000), 64u << 20), 0);
     EXPECT_EQ(ask(helper, "spin 400"), "spun");
     const auto dataLimit = [&] {
-        const std::string limits = ask(helper, "limits");
-        const std::size_t at = limits.find("data ");
-        return at == std::string::npos ? 0 : std::stoull(limits.substr(at + 5));
+        rlimit data{};
+        EXPECT_EQ(::prlimit(helper.pid(), RLIMIT_DATA, nullptr, &data), 0);
+        return data.rlim_cur;
     };
     EXPECT_EQ(dataLimit(), 64u << 20);
-    const rlimit hosts{32u << 20, RLIM_INFINITY};
-    ASSERT_EQ(::prlimit(helper.pid(), RLIMIT_DATA, &hosts, nullptr), 0);
-    ASSERT_EQ(ask(helper, "bound 1 64"), "bound 0");
+    // The host's own data limit, lowered far above what a sanitized process maps.
+    rlimit own{};
+    ASSERT_EQ(::getrlimit(RLIMIT_DATA, &own), 0);
+    constexpr rlim_t kPebibyte = rlim_t{1} << 50;
+    const rlimit lowered{kPebibyte, own.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_DATA, &lowered), 0);
+    const int bounded = helper.bound(milliseconds(1000), std::uint64_t{1} << 52);
+    ::setrlimit(RLIMIT_DATA, &own);
+    ASSERT_EQ(bounded, 0);
+    EXPECT_EQ(dataLimit(), kPebibyte);
+    const rlimit hard{32u << 20, 32u << 20};
+    ASSERT_EQ(::prlimit(helper.pid(), RLIMIT_DATA, &hard, nullptr), 0);
+    ASSERT_EQ(helper.bound(milliseconds(1000), 64u << 20), 0);
     EXPECT_EQ(dataLimit(), 32u << 20);
     EXPECT_EQ(ask(helper, "allocate malloc"), "noted");
     ASSERT_EQ(ask(helper, "busy"), "busy");
     const HelperOutcome outcome = endOf(helper);
     EXPECT_EQ(outcome.end, End::kSignal) << describe(outcome);
     EXPECT_EQ(outcome.code, SIGXCPU) << describe(outcome);
+    EXPECT_TRUE(outcome.pastBound);
+}
+
+// A helper that escapes the kernel's limit on its processor time is ended by the host's wait at
+// its bound all the same: one that raises its own limit, one whose second thread takes the time
+// while the first never answers (the time counts for the whole process), and one that takes a
+// trickle of time and never answers, ended at the wall time that follows its bound.
+TEST(HelperProcess, AHelperPastItsBoundIsEndedWhateverItDoes) {
+    constexpr std::chrono::milliseconds kBound(1000);
+    const struct {
+        const char* command;
+        bool endedByHost; // else the kernel's SIGXCPU, recorded
+        std::chrono::milliseconds atLeast;
+    } helpers[] = {
+        {"raise", true, kBound},
+        {"thread", false, kBound},
+        {"trickle", true, HelperProcess::wallTimeFor(kBound)},
+    };
+    for (const auto& h : helpers) {
+        SCOPED_TRACE(h.command);
+        HelperProcess helper;
+        ASSERT_EQ(helper.start(helperPath(), {}), 0);
+        ASSERT_EQ(helper.bound(kBound, UINT64_MAX), 0);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(helper.send(h.command, std::strlen(h.command)), 0);
+        HelperMessage message;
+        const HelperProcess::Received received = helper.receive(message);
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_EQ(received, HelperProcess::Received::kEnded);
+        const HelperOutcome& outcome = helper.outcome();
+        EXPECT_TRUE(outcome.pastBound) << describe(outcome);
+        EXPECT_EQ(outcome.endedByHost, h.endedByHost) << describe(outcome);
+        EXPECT_GE(took, h.atLeast);
+        EXPECT_LT(took, h.atLeast + std::chrono::milliseconds(kPatienceMilliseconds));
+    }
 }
 
 // A wait for a helper that takes no processor time (stopped, or waiting itself) gives up after the

@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -123,15 +124,34 @@ int sharedMemory() {
     return error;
 }
 
-// The process's own limits, lowered as a bound on a page's drawing is set.
-int ownLimits() {
-    rlimit core{};
-    if (::getrlimit(RLIMIT_CORE, &core) != 0)
+// The process's own limits, read as the C library and poppler's libraries read them.
+int readOwnLimits() {
+    rlimit files{};
+    return ::getrlimit(RLIMIT_NOFILE, &files) == 0 && ::prlimit(::getpid(), RLIMIT_NOFILE, nullptr, &files) == 0
+               ? 0
+               : failure();
+}
+
+// Its processor time raised to its hard limit, as a page would take more than its request's
+// bound: through the C library's setrlimit, the setrlimit call itself, or prlimit on itself.
+enum class Raise { kLibrary, kCall, kPrlimit };
+int raiseOwnTime(Raise how) {
+    rlimit cpu{};
+    if (::getrlimit(RLIMIT_CPU, &cpu) != 0)
         return failure();
-    core.rlim_cur = 0;
-    if (::setrlimit(RLIMIT_CORE, &core) != 0 || ::prlimit(::getpid(), RLIMIT_CORE, &core, nullptr) != 0)
+    cpu.rlim_cur = cpu.rlim_max;
+    const long set = how == Raise::kLibrary ? ::setrlimit(RLIMIT_CPU, &cpu)
+                     : how == Raise::kCall  ? ::syscall(SYS_setrlimit, RLIMIT_CPU, &cpu)
+                                            : ::prlimit(0, RLIMIT_CPU, &cpu, nullptr);
+    return set == 0 ? 0 : failure();
+}
+
+// Its data limit set anew through prlimit on its own pid, as a page would grow past its memory.
+int setOwnMemory() {
+    rlimit data{};
+    if (::getrlimit(RLIMIT_DATA, &data) != 0)
         return failure();
-    return 0;
+    return ::prlimit(::getpid(), RLIMIT_DATA, &data, nullptr) == 0 ? 0 : failure();
 }
 
 // Another process's limits, as a page would lower its host's.
@@ -169,10 +189,14 @@ int main(int argc, char** argv) {
     report("network", networkSocket());
     report("run", runTrue());
     report("parent-limits", parentLimits());
+    report("setrlimit-own-time", raiseOwnTime(Raise::kLibrary));
+    report("setrlimit-call-own-time", raiseOwnTime(Raise::kCall));
+    report("prlimit-own-time", raiseOwnTime(Raise::kPrlimit));
+    report("set-own-memory", setOwnMemory());
     report("read-allowed", readFile(readable + "/allowed"));
     report("thread", startThread());
     report("shared-memory", sharedMemory());
-    report("own-limits", ownLimits());
+    report("read-own-limits", readOwnLimits());
     report("library", loadLibrary());
     return 0;
 }

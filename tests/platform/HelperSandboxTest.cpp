@@ -1,7 +1,8 @@
 // A helper in its sandbox (HelperSandbox) is refused what a hostile page would try: creating a file
 // in a folder it may write to, reading a file outside the folders it was given, connecting a
-// socket, opening a network socket, starting a program, reaching another process; and keeps what a
-// helper needs: reading the folders given, threads, blocks of shared memory, its own limits, the
+// socket, opening a network socket, starting a program, reaching another process, setting its own
+// limits (raising its processor time, setting its memory anew); and keeps what a helper needs:
+// reading the folders given, threads, blocks of shared memory, reading its own limits, the
 // libraries it loads later. Each is tried by a helper program linked with the sandbox, once without
 // it (everything works there, so each refusal is the sandbox's) and once in it.
 #include "support/pzTestTools.h"
@@ -66,9 +67,11 @@ TEST(HelperSandbox, APageIsRefusedFilesSocketsProgramsAndOtherProcessesAndKeepsW
         EXPECT_EQ(fs::exists(writable / "created"), created != nullptr) << mode;
         return attempts(run.output);
     };
-    const char* const refusedInside[] = {"create",  "read-outside", "connect",
-                                         "network", "run",          "parent-limits"};
-    const char* const keptInside[] = {"read-allowed", "thread", "shared-memory", "own-limits", "library"};
+    const char* const refusedInside[] = {"create",           "read-outside",       "connect",
+                                         "network",          "run",                "parent-limits",
+                                         "setrlimit-own-time", "setrlimit-call-own-time", "prlimit-own-time",
+                                         "set-own-memory"};
+    const char* const keptInside[] = {"read-allowed", "thread", "shared-memory", "read-own-limits", "library"};
 
     const std::map<std::string, std::string> plain = runIn("plain", "created");
     for (const char* name : refusedInside)

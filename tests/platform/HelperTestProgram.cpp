@@ -1,6 +1,7 @@
 // The helper the helper-process tests start: it answers each message, a command in text, with a
 // message, and does on request what a helper may do or suffer (crash, run out of memory, busy
-// itself, run past its bounds, wait for ever, end). What it was started with (its descriptors and signals) is taken before anything
+// itself, run past its bounds, raise its limits, take time in a second thread or a trickle of
+// it, wait for ever, shut its sending side, end). What it was started with (its descriptors and signals) is taken before anything
 // else runs.
 #include "linux/HelperChannel.h"
 #include "linux/HelperChild.h"
@@ -20,7 +21,9 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -107,6 +110,20 @@ void* allocateWith(const std::string& function) {
     return block;
 }
 
+// Takes this many milliseconds of the process's processor time.
+void spinFor(long milliseconds) {
+    const std::clock_t until = std::clock() + milliseconds * (CLOCKS_PER_SEC / 1000);
+    volatile unsigned long turns = 0;
+    while (std::clock() < until)
+        turns = turns + 1;
+}
+
+[[noreturn]] void spinForEver() {
+    volatile unsigned long turns = 0;
+    for (;;)
+        turns = turns + 1;
+}
+
 int deeper(volatile unsigned char* above) {
     volatile unsigned char frame[4096];
     frame[0] = above != nullptr ? above[0] : 1;
@@ -160,20 +177,11 @@ void handle(const std::string& command, HelperMessage& message, const std::strin
         std::abort();
     else if (verb == "overflow")
         reply(std::to_string(deeper(nullptr)));
-    else if (verb == "bound") {
-        // A request's bounds: processor seconds, and MiB of the helper's own memory.
-        int seconds = 0;
-        std::uint64_t mebibytes = 0;
-        words >> seconds >> mebibytes;
-        reply("bound " + std::to_string(BoundHelperRequest(seconds, mebibytes << 20)));
-    } else if (verb == "spin") {
+    else if (verb == "spin") {
         // Takes this many milliseconds of processor time, then answers.
         long milliseconds = 0;
         words >> milliseconds;
-        const std::clock_t until = std::clock() + milliseconds * (CLOCKS_PER_SEC / 1000);
-        volatile unsigned long turns = 0;
-        while (std::clock() < until)
-            turns = turns + 1;
+        spinFor(milliseconds);
         reply("spun");
     } else if (verb == "deaf") {
         // Answers, then neither reads nor works: a helper that waits on something that never comes.
@@ -181,18 +189,36 @@ void handle(const std::string& command, HelperMessage& message, const std::strin
         for (;;)
             ::pause();
     } else if (verb == "runaway") {
-        // Bounded to this many seconds of processor time, takes more.
-        int seconds = 0;
-        words >> seconds;
-        BoundHelperRequest(seconds, UINT64_MAX);
-        volatile unsigned long turns = 0;
-        for (;;)
-            turns = turns + 1;
+        // Takes processor time for ever, and never answers.
+        spinForEver();
     } else if (verb == "busy") {
         reply("busy");
-        volatile unsigned long turns = 0;
+        spinForEver();
+    } else if (verb == "raise") {
+        // Its soft limit of processor time raised to its hard one (none, where the host set none),
+        // then as runaway.
+        rlimit cpu{};
+        ::getrlimit(RLIMIT_CPU, &cpu);
+        cpu.rlim_cur = cpu.rlim_max;
+        ::setrlimit(RLIMIT_CPU, &cpu);
+        spinForEver();
+    } else if (verb == "thread") {
+        // A second thread takes processor time for ever; the first waits, and never answers.
+        std::thread(spinForEver).detach();
         for (;;)
-            turns = turns + 1;
+            ::pause();
+    } else if (verb == "trickle") {
+        // 5 ms of processor time each second, and never an answer.
+        for (;;) {
+            spinFor(5);
+            ::usleep(995'000);
+        }
+    } else if (verb == "shut") {
+        // Shuts its sending side and goes on, deaf to the host's hang-up.
+        ::signal(SIGIO, SIG_IGN);
+        ::shutdown(kHelperChannel, SHUT_WR);
+        for (;;)
+            ::pause();
     } else
         reply("unknown " + command);
 }
