@@ -126,6 +126,14 @@ StepsRun runLoadedSteps(const std::string& plugin, const fs::path& folder,
     return run;
 }
 
+std::string pluginWithHelper(const fs::path& folder, const fs::path& helper) {
+    fs::create_directories(folder);
+    const fs::path library = folder / fs::path(PZ_PLUGIN_LIBRARY).filename();
+    fs::copy_file(PZ_PLUGIN_LIBRARY, library);
+    fs::copy_file(helper, folder / "kestrum-pdf");
+    return library.string();
+}
+
 std::string errorOf(const fs::path& folder, int request) {
     std::string text = readText(folder / ("answer-" + std::to_string(request) + ".error"));
     if (text.ends_with('\r'))

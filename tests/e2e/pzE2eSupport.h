@@ -86,6 +86,10 @@ StepsRun runLoadedSteps(const std::string& plugin, const std::filesystem::path& 
                         const std::vector<std::string>& steps, const std::string& environment = "",
                         const std::string& launcher = "");
 
+// A copy of the plug-in's library (PZ_PLUGIN_LIBRARY) in the folder, made, with the executable
+// beside it as its PDF helper, in place of its own: the copy's path.
+std::string pluginWithHelper(const std::filesystem::path& folder, const std::filesystem::path& helper);
+
 // The text of a steps host's request's error (its answer-N.error), as the host is handed it,
 // without its closing return; empty where the request answered none.
 std::string errorOf(const std::filesystem::path& folder, int request);

@@ -13,13 +13,23 @@
 //   wrong-number  answers a draw with the number of another request
 //   extra         answers each draw twice
 //   die-unread    answers its first opening, leaves what comes next unread, and is killed (SIGKILL)
+// and in these it takes more than a drawing's bounds, never answering the drawing:
+//   trickle       takes 5 ms of processor time each second
+//   thread        a second thread takes processor time for ever, the first waits
+//   raise         raises its soft limit of processor time to its hard one, then takes time for ever
+//   shut          shuts its sending side, deaf to the host's hang-up, and waits
+// or answers it honestly after taking its time:
+//   cost=N        takes N nanoseconds of processor time for each pixel of the box, then paints
 #include "linux/HelperChannel.h"
 #include "linux/HelperChild.h"
 #include "linux/SharedMemory.h"
 #include "pdfhelper/PDFHelperProtocol.h"
+#include "support/pzProcessorTime.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -78,12 +88,47 @@ void note(const char* what) {
         std::ofstream(notes) << what << '\n';
 }
 
+[[noreturn]] void waitForEver() {
+    for (;;)
+        ::pause();
+}
+
+// The ways past a drawing's bounds: each never answers.
+void overrun() {
+    if (gWay == "trickle") {
+        for (;;) {
+            pztest::takeProcessorTime(5ms);
+            std::this_thread::sleep_for(995ms);
+        }
+    }
+    if (gWay == "thread") {
+        std::thread(pztest::takeProcessorTimeForEver).detach();
+        waitForEver();
+    }
+    if (gWay == "raise") {
+        rlimit cpu{};
+        ::getrlimit(RLIMIT_CPU, &cpu);
+        cpu.rlim_cur = cpu.rlim_max;
+        ::setrlimit(RLIMIT_CPU, &cpu);
+        pztest::takeProcessorTimeForEver();
+    }
+    if (gWay == "shut") {
+        ::signal(SIGIO, SIG_IGN);
+        ::shutdown(kHelperChannel, SHUT_WR);
+        waitForEver();
+    }
+}
+
 constexpr std::uint32_t kGreen = 0xff00ff00;
 constexpr std::uint32_t kRed = 0xffff0000;
 
 bool draw(const PDFDrawRequest& request, HelperMessage& message) {
     if (message.descriptors.empty())
         return false;
+    overrun();
+    if (gWay.rfind("cost=", 0) == 0)
+        pztest::takeProcessorTime(std::chrono::nanoseconds(std::strtoll(gWay.c_str() + 5, nullptr, 10) *
+                                         std::int64_t{request.boxWidth} * request.boxHeight));
     const int block = message.descriptors[0].get();
     const auto size = static_cast<std::size_t>(::lseek(block, 0, SEEK_END));
     const std::size_t surface = static_cast<std::size_t>(request.stride) * static_cast<std::size_t>(request.height);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,14 @@ std::string jbig2BombPage() {
     return pztest::pdfOfOnePage("", pztest::pdfStream("/Filter /JBIG2Decode", stream), {});
 }
 
+// A draw step of the picture in the folder over a drawing of that size, its script written there.
+std::string drawStep(const fs::path& folder, const std::string& picture, int width, int height) {
+    const fs::path script = folder / (picture + "-" + std::to_string(width) + "x" + std::to_string(height) + ".txt");
+    std::ofstream(script, std::ios::binary) << "OpenDrawing(" << width << ";" << height << ")\rAddPicture(0;0;"
+                                            << width << ";" << height << ";file;\"" << picture << "\")";
+    return "draw=" + script.string();
+}
+
 struct Folder {
     fs::path path;
     std::string drawn; // a draw step of the picture in the folder's page.pdf over 200 x 200
@@ -127,13 +136,8 @@ Folder folderOf(const std::string& name, const std::string& page) {
     Folder made{pztest::scratchDir(name), {}, {}};
     std::ofstream(made.path / "page.pdf", std::ios::binary) << page;
     std::ofstream(made.path / "shown.pdf", std::ios::binary) << pztest::pdfShowingText("Drawn");
-    const auto script = [&](const char* file, const char* picture) {
-        std::ofstream(made.path / file, std::ios::binary)
-            << "OpenDrawing(200;200)\rAddPicture(0;0;200;200;file;\"" << picture << "\")";
-        return "draw=" + (made.path / file).string();
-    };
-    made.drawn = script("drawn.txt", "page.pdf");
-    made.shown = script("shown.txt", "shown.pdf");
+    made.drawn = drawStep(made.path, "page.pdf", 200, 200);
+    made.shown = drawStep(made.path, "shown.pdf", 200, 200);
     return made;
 }
 
@@ -159,6 +163,35 @@ TimedRun timedSteps(const std::string& plugin, const fs::path& folder, const std
     TimedRun timed{pze2e::runLoadedSteps(plugin, folder, steps, environment, kLauncher), {}};
     timed.took = std::chrono::steady_clock::now() - start;
     return timed;
+}
+
+// A steps run and the processor time it took, its host and the helpers it reaped together
+// (/usr/bin/time), seconds; negative where it left no figures.
+struct MeasuredRun {
+    TimedRun timed;
+    double processor = -1;
+};
+
+MeasuredRun measuredSteps(const std::string& plugin, const fs::path& folder, const std::vector<std::string>& steps,
+                          const std::string& environment) {
+    fs::create_directories(folder);
+    const fs::path usage = folder / "usage.txt";
+    MeasuredRun measured;
+    const auto start = std::chrono::steady_clock::now();
+    measured.timed.run = pze2e::runLoadedSteps(
+        plugin, folder, steps, environment,
+        kLauncher + " /usr/bin/time -f '%U %S' -o " + pztest::shellQuote(usage.string()));
+    measured.timed.took = std::chrono::steady_clock::now() - start;
+    // The figures stand on the last line, after a line on a failing command's status.
+    std::istringstream lines(pztest::readText(usage));
+    std::string last;
+    for (std::string line; std::getline(lines, line);)
+        last = line;
+    double user = 0;
+    double system = 0;
+    if (std::istringstream(last) >> user >> system)
+        measured.processor = user + system;
+    return measured;
 }
 
 // The first request answers one of the errors, with no picture; the second draws the small page as a
@@ -230,15 +263,119 @@ TEST(PdfHelperBoundsRequest, AHelperSilentAtTheOpeningOrTheDrawingIsEndedAndTheN
     for (const char* silentAt : {"open", "draw"}) {
         SCOPED_TRACE(silentAt);
         const fs::path installed = f.path / (std::string("installed-") + silentAt);
-        fs::create_directories(installed);
-        const fs::path library = installed / fs::path(PZ_PLUGIN_LIBRARY).filename();
-        fs::copy_file(PZ_PLUGIN_LIBRARY, library);
-        fs::copy_file(PZ_FAKE_PDF_HELPER, installed / "kestrum-pdf");
+        const std::string library = pze2e::pluginWithHelper(installed, PZ_FAKE_PDF_HELPER);
         const fs::path kept = runFolder(f, std::string("kept-") + silentAt);
         const std::string replace = "run=cp --remove-destination " + pztest::shellQuote(ownHelper.string()) + " " +
                                     pztest::shellQuote((installed / "kestrum-pdf").string());
-        const TimedRun timed = timedSteps(library.string(), kept, {f.shown, replace, f.shown},
+        const TimedRun timed = timedSteps(library, kept, {f.shown, replace, f.shown},
                                           std::string("PZ_FAKE_PDF_HELPER=") + silentAt);
         expectErrorThenFresh(kept, timed, {"Unknown file format."}, fresh);
+    }
+}
+
+// A helper that escapes the kernel's limit on its time, or holds the request while taking too
+// little of it to reach it, is ended at its bound all the same, and the request answers as a page
+// past its time: one that raises its own limit, one whose second thread takes the time while the
+// first never answers, one that takes 5 ms each second (ended at the wall time that follows its
+// bound). One that shuts its sending side and goes on is ended by the host, a page that cannot be
+// drawn, not a want of memory.
+TEST(PdfHelperBoundsRequest, AHelperPastItsBoundWhateverItDoesIsEndedAsAPagePastItsTime) {
+    const fs::path folder = pztest::scratchDir("pdf_bounds_overrun");
+    const std::string library = pze2e::pluginWithHelper(folder / "installed", PZ_LYING_PDF_HELPER);
+    std::ofstream(folder / "small.pdf", std::ios::binary) << pztest::pdfShowingText("Drawn");
+    const std::string drawn = drawStep(folder, "small.pdf", 200, 200);
+    for (const char* way : {"raise", "thread", "trickle", "shut"}) {
+        SCOPED_TRACE(way);
+        const fs::path run = folder / way;
+        fs::create_directories(run);
+        fs::copy_file(folder / "small.pdf", run / "small.pdf");
+        const TimedRun timed = timedSteps(library, run, {drawn},
+                                          std::string("KESTRUM_PDF_PAGE_SECONDS=1 PZ_LYING_HELPER=") + way);
+        EXPECT_EQ(timed.run.exitCode, 0) << timed.run.err;
+        EXPECT_LT(timed.took, kMostSeconds);
+        EXPECT_EQ(errorOf(run, 1), "Unknown file format.");
+    }
+}
+
+// A drawing's bounds grow with the pixels it covers from a small one's: under the time the tests
+// lower them to (a second, the share of each pixel lowered with it), a page that takes its time for
+// each pixel draws small, and large taking more than the small drawing's bound; a page that runs
+// away ends at both sizes, the large one past the small one's bound, within its own.
+TEST(PdfHelperBoundsRequest, ADrawingsBoundsGrowWithThePixelsItCovers) {
+    const std::string lowered = "KESTRUM_PDF_PAGE_SECONDS=1";
+    constexpr int kLargeSide = 6000;
+    // The small drawing's second ends by 2.5 s of the helper's time: the kernel counts whole
+    // seconds of it, and the host ends a helper the kernel has not half a second past them.
+    constexpr double kSmallEndsBy = 2.5;
+    // The large drawing's bound: its second and 2 s a megapixel, lowered as 1 s lowers 30.
+    constexpr double kLargeBound = 1 + 36.0 * 2 / 30;
+    // 3 s at the large size, 3 ms at the small.
+    const std::string costly = "PZ_LYING_HELPER=cost=83";
+    const Folder f = folderOf("pdf_bounds_grow", nestedFormsPage());
+    const std::string large = drawStep(f.path, "page.pdf", kLargeSide, kLargeSide);
+    const std::string library = pze2e::pluginWithHelper(f.path / "installed", PZ_LYING_PDF_HELPER);
+    const std::string largeShown = drawStep(f.path, "shown.pdf", kLargeSide, kLargeSide);
+
+    const fs::path costlyRun = runFolder(f, "costly");
+    const MeasuredRun drawnBoth = measuredSteps(library, costlyRun, {f.shown, largeShown}, lowered + " " + costly);
+    EXPECT_EQ(drawnBoth.timed.run.exitCode, 0) << drawnBoth.timed.run.err;
+    for (const int request : {1, 2}) {
+        EXPECT_EQ(errorOf(costlyRun, request), "") << request;
+        EXPECT_TRUE(fs::exists(costlyRun / ("answer-" + std::to_string(request) + ".pngf"))) << request;
+    }
+    EXPECT_GT(drawnBoth.processor, kSmallEndsBy);
+
+    const struct {
+        const char* name;
+        const std::string& step;
+        double atLeast;
+        double below;
+    } runaways[] = {
+        {"small", f.drawn, 0, kLargeBound},
+        {"large", large, kLargeBound, 1e9},
+    };
+    for (const auto& runaway : runaways) {
+        SCOPED_TRACE(runaway.name);
+        const fs::path run = runFolder(f, std::string("runaway-") + runaway.name);
+        const MeasuredRun measured = measuredSteps(PZ_PLUGIN_LIBRARY, run, {runaway.step}, lowered);
+        EXPECT_EQ(measured.timed.run.exitCode, 0) << measured.timed.run.err;
+        EXPECT_LT(measured.timed.took, kMostSeconds);
+        EXPECT_EQ(errorOf(run, 1), "Unknown file format.");
+        EXPECT_GE(measured.processor, runaway.atLeast);
+        EXPECT_LT(measured.processor, runaway.below);
+    }
+}
+
+// A page past its time answers as one whichever limit ends it: a lower limit of the host's
+// (prlimit --cpu, bash's ulimit -t: soft and hard alike, the helper's soft one then set a second
+// below), or a hard limit of the helper's own it has all but reached (the kernel's SIGKILL there,
+// with no record); the next request starts a helper and draws as a fresh host.
+TEST(PdfHelperBoundsRequest, APagePastItsTimeAnswersSoWhicheverLimitEndsIt) {
+    const Folder f = folderOf("pdf_bounds_limits", nestedFormsPage());
+    const std::string fresh = freshShown(f);
+    const std::string hardLimit = std::string("run=prlimit --cpu=1 --pid ") + kHelperOfHost;
+    const struct {
+        const char* name;
+        std::string launcher;
+        std::vector<std::string> steps; // the page's request is the last but one
+    } limits[] = {
+        {"prlimit", "prlimit --cpu=4", {f.drawn, f.shown}},
+        {"ulimit", "bash -c 'ulimit -t 4 && exec \"$@\"' bash", {f.drawn, f.shown}},
+        {"hard", "", {f.shown, hardLimit, f.drawn, f.shown}},
+    };
+    for (const auto& limit : limits) {
+        SCOPED_TRACE(limit.name);
+        const fs::path run = runFolder(f, limit.name);
+        const auto start = std::chrono::steady_clock::now();
+        const pze2e::StepsRun steps =
+            pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, run, limit.steps, "", kLauncher + " " + limit.launcher);
+        EXPECT_EQ(steps.exitCode, 0) << steps.err;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kMostSeconds);
+        const auto requests = std::count_if(limit.steps.begin(), limit.steps.end(),
+                                            [](const std::string& step) { return step.starts_with("draw="); });
+        const int page = static_cast<int>(requests) - 1;
+        EXPECT_EQ(errorOf(run, page), "Unknown file format.");
+        EXPECT_FALSE(fs::exists(run / ("answer-" + std::to_string(page) + ".pngf")));
+        EXPECT_EQ(pztest::readText(run / ("answer-" + std::to_string(page + 1) + ".pngf")), fresh);
     }
 }

@@ -27,11 +27,7 @@ struct LyingInstall {
 
 LyingInstall lyingInstall(const std::string& name) {
     LyingInstall made{pztest::scratchDir(name), {}};
-    const fs::path installed = made.folder / "installed";
-    fs::create_directories(installed);
-    made.library = (installed / fs::path(PZ_PLUGIN_LIBRARY).filename()).string();
-    fs::copy_file(PZ_PLUGIN_LIBRARY, made.library);
-    fs::copy_file(PZ_LYING_PDF_HELPER, installed / "kestrum-pdf");
+    made.library = pze2e::pluginWithHelper(made.folder / "installed", PZ_LYING_PDF_HELPER);
     return made;
 }
 

@@ -6,6 +6,7 @@
 #include "linux/HelperChannel.h"
 #include "linux/HelperChild.h"
 #include "linux/SharedMemory.h"
+#include "support/pzProcessorTime.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fstream>
 #include <malloc.h>
@@ -110,20 +110,6 @@ void* allocateWith(const std::string& function) {
     return block;
 }
 
-// Takes this many milliseconds of the process's processor time.
-void spinFor(long milliseconds) {
-    const std::clock_t until = std::clock() + milliseconds * (CLOCKS_PER_SEC / 1000);
-    volatile unsigned long turns = 0;
-    while (std::clock() < until)
-        turns = turns + 1;
-}
-
-[[noreturn]] void spinForEver() {
-    volatile unsigned long turns = 0;
-    for (;;)
-        turns = turns + 1;
-}
-
 int deeper(volatile unsigned char* above) {
     volatile unsigned char frame[4096];
     frame[0] = above != nullptr ? above[0] : 1;
@@ -181,7 +167,7 @@ void handle(const std::string& command, HelperMessage& message, const std::strin
         // Takes this many milliseconds of processor time, then answers.
         long milliseconds = 0;
         words >> milliseconds;
-        spinFor(milliseconds);
+        pztest::takeProcessorTime(std::chrono::milliseconds(milliseconds));
         reply("spun");
     } else if (verb == "deaf") {
         // Answers, then neither reads nor works: a helper that waits on something that never comes.
@@ -190,10 +176,10 @@ void handle(const std::string& command, HelperMessage& message, const std::strin
             ::pause();
     } else if (verb == "runaway") {
         // Takes processor time for ever, and never answers.
-        spinForEver();
+        pztest::takeProcessorTimeForEver();
     } else if (verb == "busy") {
         reply("busy");
-        spinForEver();
+        pztest::takeProcessorTimeForEver();
     } else if (verb == "raise") {
         // Its soft limit of processor time raised to its hard one (none, where the host set none),
         // then as runaway.
@@ -201,16 +187,16 @@ void handle(const std::string& command, HelperMessage& message, const std::strin
         ::getrlimit(RLIMIT_CPU, &cpu);
         cpu.rlim_cur = cpu.rlim_max;
         ::setrlimit(RLIMIT_CPU, &cpu);
-        spinForEver();
+        pztest::takeProcessorTimeForEver();
     } else if (verb == "thread") {
         // A second thread takes processor time for ever; the first waits, and never answers.
-        std::thread(spinForEver).detach();
+        std::thread(pztest::takeProcessorTimeForEver).detach();
         for (;;)
             ::pause();
     } else if (verb == "trickle") {
         // 5 ms of processor time each second, and never an answer.
         for (;;) {
-            spinFor(5);
+            pztest::takeProcessorTime(std::chrono::milliseconds(5));
             ::usleep(995'000);
         }
     } else if (verb == "shut") {
