@@ -1,12 +1,15 @@
 #include "QuartzTestSupport.h"
 
+#include "macos/PDFHelperClient.h"
 #include "support/pzHeapInUse.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -668,4 +671,50 @@ TEST(QuartzPDF, AType3PageDrawnAsAPatternCellIntoAVectorDocumentEndsWhole) {
     for (const int x : {20, 80, 120, 180})
         EXPECT_EQ(pixmap.rgb(x, 100 - 50), (std::array<int, 3>{0, 0, 0})) << x;
     EXPECT_EQ(pixmap.rgb(5, 100 - 50), (std::array<int, 3>{255, 255, 255}));
+}
+
+// A request's bounds grow with the pixels its page covers, from a document's opening's: the box of
+// a drawing onto pixels, the surface of one as operations; the host's knob lowers the processor
+// time alike, base and share of each pixel, and never raises it; the memory is the knob's none.
+TEST(QuartzPDF, ARequestsBoundsGrowWithThePixelsItsPageCovers) {
+    constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+    const auto drawing = [](PDFTarget target, std::int32_t side, std::int32_t boxSide) {
+        PDFDrawRequest request;
+        request.target = target;
+        request.width = side;
+        request.height = side * 3 / 4;
+        request.boxWidth = boxSide;
+        request.boxHeight = boxSide * 3 / 4;
+        return request;
+    };
+    const struct {
+        const char* name;
+        const char* knob; // null: unset
+        std::optional<PDFDrawRequest> request; // none: a document's opening
+        std::int64_t milliseconds;
+        std::uint64_t bytes;
+    } cases[] = {
+        {"opening", nullptr, std::nullopt, 30'000, kGiB},
+        {"pixels, the box counted", nullptr, drawing(PDFTarget::kPixels, 20'000, 10'000), 180'000,
+         kGiB + 1'200'000'000},
+        {"pixels, no box", nullptr, drawing(PDFTarget::kPixels, 10'000, 0), 30'000, kGiB},
+        {"operations, the surface counted", nullptr, drawing(PDFTarget::kOperations, 10'000, 0), 180'000,
+         kGiB + 1'200'000'000},
+        {"lowered to 2 s", "2", drawing(PDFTarget::kPixels, 10'000, 10'000), 12'000, kGiB + 1'200'000'000},
+        {"lowered to 1 s, opening", "1", std::nullopt, 1'000, kGiB},
+        {"not lowered by 0", "0", std::nullopt, 30'000, kGiB},
+        {"not raised by 45", "45", std::nullopt, 30'000, kGiB},
+        {"not lowered by 30", "30", std::nullopt, 30'000, kGiB},
+        {"not lowered by words", "5s", std::nullopt, 30'000, kGiB},
+        {"not lowered by nothing", "", std::nullopt, 30'000, kGiB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.knob != nullptr)
+            ::setenv("KESTRUM_PDF_PAGE_SECONDS", c.knob, 1);
+        const PDFRequestBounds bounds = c.request ? PDFDrawBounds(*c.request) : PDFOpenBounds();
+        ::unsetenv("KESTRUM_PDF_PAGE_SECONDS");
+        EXPECT_EQ(bounds.processor.count(), c.milliseconds);
+        EXPECT_EQ(bounds.memoryBytes, c.bytes);
+    }
 }
