@@ -378,6 +378,9 @@ const HelperOutcome& HelperProcess::finish(int timeoutMilliseconds) {
     if (!running())
         return mOutcome;
     ::shutdown(mChannel.get(), SHUT_WR);
+    // Its end is no request: the time given here bounds it, not the last request's bound.
+    mBound.processorUntil = INT64_MAX;
+    mBound.wallUntil = std::chrono::steady_clock::time_point::max();
     const auto deadline = deadlineIn(timeoutMilliseconds);
     HelperMessage unwanted;
     Received received = Received::kMessage;

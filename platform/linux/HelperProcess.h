@@ -104,8 +104,8 @@ public:
     int error() const { return mError; }
 
     // Tells the helper that nothing more comes (it reads end of file), waits up to
-    // timeoutMilliseconds for it to end, discarding what it still sends, and ends it as end()
-    // does after that: how it ended.
+    // timeoutMilliseconds for it to end (its request's bound over), discarding what it still
+    // sends, and ends it as end() does after that: how it ended.
     const HelperOutcome& finish(int timeoutMilliseconds);
 
     // Ends the helper now: closes the channel, gives it kEndGraceMilliseconds to end, kills it
