@@ -74,7 +74,7 @@ struct StepsRun {
 // The command that runs the steps host over the plug-in library at `plugin` (PZ_PLUGIN_LIBRARY or
 // PZ_WINDOWS_PLUGIN_LIBRARY) with its database file in `folder`, where it writes each request's
 // answer (answer-N.TYPE, or answer-N.error), and the steps ("draw=FILE", "run=COMMAND",
-// "beside=COMMAND", "descriptors=FILE", "memory=FILE", each one argument); `environment`
+// "beside=COMMAND", "descriptors=FILE", "idle", "memory=FILE", each one argument); `environment`
 // ("NAME=value ...") is set for it alone, and a launcher, when given, starts it (prlimit, say). A
 // step of another steps host may run it: a host loaded afresh between the kept host's requests.
 std::string loadedStepsCommand(const std::string& plugin, const std::filesystem::path& folder,

@@ -16,10 +16,10 @@
 // "sigchld=ignore" and "sigchld=reap" set what the process does with SIGCHLD from then on: nothing
 // (it waits for each command by its id), ignore it (the kernel reaps every child), or reap every
 // child in a handler of its own, as hosts do; a command's success is then known only where it
-// could be waited for. "memory=FILE" writes to FILE what memory the process and each of its
-// children (the PDF helper among them) hold, one "WHO FIELD KIB" a line for the fields VmSize,
-// VmRSS and RssShmem of /proc/PID/status, WHO being "host" for the process and a child's command
-// name otherwise.
+// could be waited for. "idle" makes one idle call, as the database host makes them between
+// requests. "memory=FILE" writes to FILE what memory the process and each of its children (the PDF
+// helper among them) hold, one "WHO FIELD KIB" a line for the fields VmSize, VmRSS and RssShmem of
+// /proc/PID/status, WHO being "host" for the process and a child's command name otherwise.
 //
 // Exits 0 when every answer and list was written and every command ended with 0 (a command started
 // beside a request within it), whatever the requests answered; 1 otherwise. A plug-in that ends
@@ -247,6 +247,8 @@ int main(int argc, char** argv) {
                 std::cerr << "the command failed: " << argument << "\n";
                 ok = false;
             }
+        } else if (kind == "idle") {
+            pzloaded::idle(plugin);
         } else if (kind == "memory") {
             ok = writeMemory(argument) && ok;
         } else if (kind == "descriptors") {
