@@ -90,7 +90,7 @@ StepsRun runLoadedSteps(const std::string& plugin, const std::filesystem::path& 
 // without its closing return; empty where the request answered none.
 std::string errorOf(const std::filesystem::path& folder, int request);
 
-// The KiB of a field of memory (VmSize, VmRSS, RssShmem) that a steps host's "memory=FILE" step
+// The KiB of a field of memory (VmSize, VmHWM, VmRSS, RssShmem) that a steps host's "memory=FILE" step
 // wrote for the host ("host") or a child of its (by its command name: "kestrum-pdf"); -1 where the
 // file names none.
 std::int64_t heldKiB(const std::filesystem::path& memory, const std::string& who, const std::string& field);

@@ -18,8 +18,9 @@
 // child in a handler of its own, as hosts do; a command's success is then known only where it
 // could be waited for. "idle" makes one idle call, as the database host makes them between
 // requests. "memory=FILE" writes to FILE what memory the process and each of its children (the PDF
-// helper among them) hold, one "WHO FIELD KIB" a line for the fields VmSize, VmRSS and RssShmem of
-// /proc/PID/status, WHO being "host" for the process and a child's command name otherwise.
+// helper among them) hold, one "WHO FIELD KIB" a line for the fields VmSize, VmHWM (the peak
+// resident), VmRSS and RssShmem of /proc/PID/status, WHO being "host" for the process and a
+// child's command name otherwise.
 //
 // Exits 0 when every answer and list was written and every command ended with 0 (a command started
 // beside a request within it), whatever the requests answered; 1 otherwise. A plug-in that ends
@@ -159,7 +160,7 @@ bool writeDescriptors(const fs::path& file) {
 
 // The fields of memory of a process's /proc/PID/status, each as "WHO FIELD KIB" lines.
 std::string memoryLines(const fs::path& status, const std::string& who) {
-    static const char* const kFields[] = {"VmSize", "VmRSS", "RssShmem"};
+    static const char* const kFields[] = {"VmSize", "VmHWM", "VmRSS", "RssShmem"};
     std::string lines;
     std::ifstream in(status);
     for (std::string line; std::getline(in, line);)
