@@ -241,17 +241,18 @@ Outcome run(const std::string& caseName, const Request& request, const std::stri
 }
 
 // Whether two lists of named files hold the same names and bytes; what differs is said by name
-// and size, not by the bytes.
+// and size, not by the bytes, the second list's files being those `other` left.
 testing::AssertionResult sameFiles(const std::vector<std::pair<std::string, std::string>>& limited,
-                                   const std::vector<std::pair<std::string, std::string>>& unlimited) {
+                                   const std::vector<std::pair<std::string, std::string>>& unlimited,
+                                   const char* other = "the unlimited request") {
     if (limited.size() != unlimited.size())
-        return testing::AssertionFailure()
-               << limited.size() << " files where the unlimited request left " << unlimited.size();
+        return testing::AssertionFailure() << limited.size() << " files where " << other << " left "
+                                           << unlimited.size();
     for (std::size_t i = 0; i < limited.size(); ++i)
         if (limited[i] != unlimited[i])
             return testing::AssertionFailure() << limited[i].first << " of " << limited[i].second.size()
-                                               << " bytes where the unlimited request left "
-                                               << unlimited[i].first << " of " << unlimited[i].second.size();
+                                               << " bytes where " << other << " left " << unlimited[i].first
+                                               << " of " << unlimited[i].second.size();
     return testing::AssertionSuccess();
 }
 
@@ -808,6 +809,7 @@ TEST_F(KeptMemoryLadder, AfterARequestThatRanOutOfMemoryTheNextAnswersAsAFreshHo
     };
     int freshDrew = 0;
     bool firstDrew = false;
+    bool loaded = false;
     for (std::uint64_t kib = kFloorKiB; kib <= kCeilingKiB && !firstDrew; kib += 5'000) {
         SCOPED_TRACE(testing::Message() << "under " << kib << " KiB");
         const std::string limit = "prlimit --as=" + std::to_string(kib * 1024);
@@ -819,6 +821,11 @@ TEST_F(KeptMemoryLadder, AfterARequestThatRanOutOfMemoryTheNextAnswersAsAFreshHo
                                   {"memory=" + before.string(), "draw=" + first.string(),
                                    "memory=" + after.string(), "draw=" + second.string()},
                                   "", limit);
+        // As in the ladders above, the first steps may leave no room to load the plug-in at all.
+        if (!loaded && keptRun.exitCode == 1 &&
+            keptRun.err.find("the plug-in did not start") != std::string::npos)
+            continue;
+        loaded = true;
         ASSERT_EQ(keptRun.exitCode, 0) << keptRun.err;
         firstDrew = pze2e::errorOf(kept, 1).empty();
         if (firstDrew)
@@ -828,7 +835,7 @@ TEST_F(KeptMemoryLadder, AfterARequestThatRanOutOfMemoryTheNextAnswersAsAFreshHo
         const pze2e::StepsRun freshRun =
             pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, fresh, {"draw=" + second.string()}, "", limit);
         ASSERT_EQ(freshRun.exitCode, 0) << freshRun.err;
-        EXPECT_TRUE(sameFiles(answered(kept, 2), answered(fresh, 1)));
+        EXPECT_TRUE(sameFiles(answered(kept, 2), answered(fresh, 1), "a fresh host"));
         freshDrew += pze2e::errorOf(fresh, 1).empty() ? 1 : 0;
         const std::int64_t grown =
             pze2e::heldKiB(after, "host", "VmSize") - pze2e::heldKiB(before, "host", "VmSize");
