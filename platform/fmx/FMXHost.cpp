@@ -252,5 +252,11 @@ void StopPlugin(ExternCallProc entry) {
     entry(&shutdown);
 }
 
+void IdlePlugin(ExternCallProc entry) {
+    CallBlock idle;
+    idle.message = kMessageIdle;
+    entry(&idle);
+}
+
 } // namespace host
 } // namespace fmx

@@ -36,6 +36,8 @@ std::intptr_t StartPlugin(ExternCallProc entry, const std::u16string& hostVersio
                           std::uint16_t apiVersion = kHostApiVersion, std::uint8_t appType = kHostAppType);
 // The shut-down call.
 void StopPlugin(ExternCallProc entry);
+// The idle call a host sends again and again while its user works and no request runs.
+void IdlePlugin(ExternCallProc entry);
 
 // Registered functions in the order of registration.
 std::vector<RegisteredFunction> RegisteredFunctions();

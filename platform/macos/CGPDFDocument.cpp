@@ -29,8 +29,11 @@ struct CGPDFDocument : QuartzCounted {
     PDFHelperInstance helper = 0;   // the helper that holds it open; 0 for none
     // As many pages as the page tree claims, which a few bytes may put at millions: a page is
     // made where it is first asked for, its box measured or empty, where poppler could not load it.
+    // Its size is read then from the sizes the helper measured, in a block of the helper's that is
+    // never mapped here: the host holds nothing for the pages no picture asks for.
     std::uint32_t pageCount = 0;
-    std::vector<CGRect> boxes;
+    std::uint32_t measured = 0;
+    SharedMemory sizes;
     std::map<std::uint32_t, std::unique_ptr<CGPDFPage>> pages; // by index
     int major = 0;
     int minor = 0;
@@ -90,10 +93,19 @@ PDFOutcome openInHelper(CGPDFDocument& document) {
     if (document.pageCount != 0)
         return PDFOutcome::kDone;   // opened again in another helper: the pages stand
     document.pageCount = answer.pages;
-    const auto* sizes = reinterpret_cast<const double*>(opened.pageSizes.data());
-    for (std::uint32_t i = 0; i < answer.measured; ++i)
-        document.boxes.push_back(pageBoxOf(sizes[2 * i], sizes[2 * i + 1]));
+    document.measured = answer.measured;
+    document.sizes = std::move(opened.pageSizes);
     return PDFOutcome::kDone;
+}
+
+// The box of the page at the index, as the helper measured it: empty where it was not measured
+// or its size does not read.
+CGRect measuredBox(const CGPDFDocument& document, std::uint32_t index) {
+    double size[2] = {0, 0};
+    const std::size_t at = std::size_t{index} * sizeof size;
+    if (index >= document.measured || document.sizes.read(at, size, sizeof size) != 0)
+        return CGRectMake(0, 0, 0, 0);
+    return pageBoxOf(size[0], size[1]);
 }
 
 // The document of the bytes its block was given (`blockError`, 0 or the errno value of giving
@@ -382,7 +394,7 @@ CGPDFPageRef CGPDFDocumentGetPage(CGPDFDocumentRef document, std::size_t pageNum
         page = std::make_unique<CGPDFPage>();
         page->document = document;
         page->index = index;
-        page->box = index < document->boxes.size() ? document->boxes[index] : CGRectMake(0, 0, 0, 0);
+        page->box = measuredBox(*document, index);
     }
     return page.get();
 }

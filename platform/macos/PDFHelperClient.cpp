@@ -221,7 +221,7 @@ PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes)
         return opened;
     // The measured pages' sizes, exactly two doubles a page.
     if (opened.answer.measured > opened.answer.pages || reply.descriptors.size() != 1 ||
-        opened.pageSizes.map(std::move(reply.descriptors[0])) != 0 ||
+        opened.pageSizes.adopt(std::move(reply.descriptors[0])) != 0 ||
         opened.pageSizes.size() != std::size_t{opened.answer.measured} * 2 * sizeof(double)) {
         h.process.end();
         opened.answer.outcome = PDFOutcome::kNotADocument;

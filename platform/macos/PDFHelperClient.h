@@ -24,7 +24,9 @@ using PDFHelperInstance = std::uint64_t;
 // What opening a document answered, and which helper holds it.
 struct PDFHelperOpened {
     PDFOpenAnswer answer;
-    SharedMemory pageSizes; // two doubles a measured page, where there are any
+    // Two doubles a measured page, where there are any; not mapped here: a page's are read through
+    // the descriptor where it is asked for, so that a count the helper claims costs the host nothing.
+    SharedMemory pageSizes;
     PDFHelperInstance instance = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "plugin/pzInterface.h"
 #include "plugin/pzPluginGlobals.h"
 
+#include "linux/KeptMemory.h"
 #include "linux/Requests.h"
 #include "macos/PDFHelperClient.h"
 
@@ -196,16 +197,26 @@ bool pzDatabaseFolder(const std::wstring& path, std::int32_t appType, std::wstri
 
 fmx::errcode pzTV_DrawChart(std::int16_t, const fmx::ExprEnv& environment, const fmx::DataVect& arguments,
                             fmx::Data& result) {
+    fmx::errcode code = 0;
+    std::int16_t failure = pzError::kNoError;
     try {
         if (!gError || !gCFData) {
             pzSetResultText(result, kNotStarted);
             return 0;
         }
-        return drawChart(environment, arguments, result);
+        code = drawChart(environment, arguments, result);
     } catch (const std::bad_alloc&) {
-        answerFailure(result, pzError::kOutOfMemory);
+        failure = pzError::kOutOfMemory;
     } catch (...) {
-        answerFailure(result, pzError::kUnknownError);
+        failure = pzError::kUnknownError;
     }
-    return 0;
+    // Memory ran short: what the request kept for the next one may be the very room the next one
+    // needs (a host under a limit asks again, smaller), so all of it goes back before the answer,
+    // which then has room to be made too.
+    if (failure == pzError::kOutOfMemory ||
+        (failure == pzError::kNoError && gError->getErrorCode() == pzError::kOutOfMemory))
+        GiveBackKeptMemory();
+    if (failure != pzError::kNoError)
+        answerFailure(result, failure);
+    return code;
 }

@@ -141,6 +141,17 @@ std::string errorOf(const fs::path& folder, int request) {
     return text;
 }
 
+std::int64_t heldKiB(const fs::path& memory, const std::string& who, const std::string& field) {
+    std::istringstream lines(readText(memory));
+    std::string name;
+    std::string named;
+    std::int64_t kib = 0;
+    while (lines >> name >> named >> kib)
+        if (name == who && named == field)
+            return kib;
+    return -1;
+}
+
 HostRun runHost(const std::string& caseName, const std::string& script, const std::string& options,
                 const std::vector<DatabaseFile>& files, const std::string& environment) {
     HostRun run = prepareHost(caseName, script, files);

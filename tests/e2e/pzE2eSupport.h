@@ -74,9 +74,9 @@ struct StepsRun {
 // The command that runs the steps host over the plug-in library at `plugin` (PZ_PLUGIN_LIBRARY or
 // PZ_WINDOWS_PLUGIN_LIBRARY) with its database file in `folder`, where it writes each request's
 // answer (answer-N.TYPE, or answer-N.error), and the steps ("draw=FILE", "run=COMMAND",
-// "beside=COMMAND", "descriptors=FILE", each one argument); `environment` ("NAME=value ...") is
-// set for it alone, and a launcher, when given, starts it (prlimit, say). A step of another steps
-// host may run it: a host loaded afresh between the kept host's requests.
+// "beside=COMMAND", "descriptors=FILE", "idle", "memory=FILE", each one argument); `environment`
+// ("NAME=value ...") is set for it alone, and a launcher, when given, starts it (prlimit, say). A
+// step of another steps host may run it: a host loaded afresh between the kept host's requests.
 std::string loadedStepsCommand(const std::string& plugin, const std::filesystem::path& folder,
                                const std::vector<std::string>& steps, const std::string& environment = "",
                                const std::string& launcher = "");
@@ -93,6 +93,11 @@ std::string pluginWithHelper(const std::filesystem::path& folder, const std::fil
 // The text of a steps host's request's error (its answer-N.error), as the host is handed it,
 // without its closing return; empty where the request answered none.
 std::string errorOf(const std::filesystem::path& folder, int request);
+
+// The KiB of a field of memory (VmSize, VmHWM, VmRSS, RssShmem) that a steps host's "memory=FILE" step
+// wrote for the host ("host") or a child of its (by its command name: "kestrum-pdf"); -1 where the
+// file names none.
+std::int64_t heldKiB(const std::filesystem::path& memory, const std::string& who, const std::string& field);
 
 // Runs the host on the script text in a fresh folder named after the case.
 HostRun runScript(const std::string& caseName, const std::string& script);

@@ -16,7 +16,11 @@
 // "sigchld=ignore" and "sigchld=reap" set what the process does with SIGCHLD from then on: nothing
 // (it waits for each command by its id), ignore it (the kernel reaps every child), or reap every
 // child in a handler of its own, as hosts do; a command's success is then known only where it
-// could be waited for.
+// could be waited for. "idle" makes one idle call, as the database host makes them between
+// requests. "memory=FILE" writes to FILE what memory the process and each of its children (the PDF
+// helper among them) hold, one "WHO FIELD KIB" a line for the fields VmSize, VmHWM (the peak
+// resident), VmRSS and RssShmem of /proc/PID/status, WHO being "host" for the process and a
+// child's command name otherwise.
 //
 // Exits 0 when every answer and list was written and every command ended with 0 (a command started
 // beside a request within it), whatever the requests answered; 1 otherwise. A plug-in that ends
@@ -32,9 +36,12 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -151,6 +158,56 @@ bool writeDescriptors(const fs::path& file) {
     return writeFile(file, names.data(), names.size());
 }
 
+// The fields of memory of a process's /proc/PID/status, each as "WHO FIELD KIB" lines.
+std::string memoryLines(const fs::path& status, const std::string& who) {
+    static const char* const kFields[] = {"VmSize", "VmHWM", "VmRSS", "RssShmem"};
+    std::string lines;
+    std::ifstream in(status);
+    for (std::string line; std::getline(in, line);)
+        for (const char* field : kFields)
+            if (line.starts_with(std::string(field) + ":")) {
+                const unsigned long long kib =
+                    std::strtoull(line.c_str() + std::strlen(field) + 1, nullptr, 10);
+                lines += who + " " + field + " " + std::to_string(kib) + "\n";
+            }
+    return lines;
+}
+
+// The process's children, by their id, found by the parent each names in its /proc/PID/stat.
+std::vector<std::string> children() {
+    std::vector<std::string> found;
+    const std::string self = std::to_string(::getpid());
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", ignored)) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream in(entry.path() / "stat");
+        std::string stat;
+        std::getline(in, stat);
+        // After the command's name, in parentheses that it may hold itself: the state, then the parent.
+        const std::size_t named = stat.rfind(')');
+        std::istringstream rest(named == std::string::npos ? std::string() : stat.substr(named + 1));
+        std::string state;
+        std::string parent;
+        if (rest >> state >> parent && parent == self)
+            found.push_back(pid);
+    }
+    return found;
+}
+
+// What memory the process and its children hold, in the file; false when it could not be written.
+bool writeMemory(const fs::path& file) {
+    std::string lines = memoryLines("/proc/self/status", "host");
+    for (const std::string& child : children()) {
+        std::ifstream comm(fs::path("/proc") / child / "comm");
+        std::string name;
+        std::getline(comm, name);
+        lines += memoryLines(fs::path("/proc") / child / "status", name);
+    }
+    return writeFile(file, lines.data(), lines.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -191,6 +248,10 @@ int main(int argc, char** argv) {
                 std::cerr << "the command failed: " << argument << "\n";
                 ok = false;
             }
+        } else if (kind == "idle") {
+            pzloaded::idle(plugin);
+        } else if (kind == "memory") {
+            ok = writeMemory(argument) && ok;
         } else if (kind == "descriptors") {
             ok = writeDescriptors(argument) && ok;
         } else if (kind == "open") {

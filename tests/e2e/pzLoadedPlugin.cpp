@@ -53,6 +53,8 @@ bool start(const std::string& path, const std::filesystem::path& folder, Plugin&
 
 void stop(const Plugin& plugin) { fmx::host::StopPlugin(plugin.entry); }
 
+void idle(const Plugin& plugin) { fmx::host::IdlePlugin(plugin.entry); }
+
 void setLanguage(const Plugin& plugin, const fmx::ExprEnv& environment, bool german) {
     fmx::DataVect arguments;
     arguments.PushBackNumber(german ? 1 : 0);

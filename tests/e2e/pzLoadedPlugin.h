@@ -25,6 +25,8 @@ struct Plugin {
 bool start(const std::string& path, const std::filesystem::path& folder, Plugin& plugin,
            fmx::ExprEnv& environment);
 void stop(const Plugin& plugin);
+// One idle call, as the host sends them between requests.
+void idle(const Plugin& plugin);
 
 void setLanguage(const Plugin& plugin, const fmx::ExprEnv& environment, bool german);
 

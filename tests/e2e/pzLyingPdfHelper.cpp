@@ -3,6 +3,8 @@
 // document opens with one page of 100 x 100 pt, and each page is "drawn" by painting every pixel
 // of the block it was sent opaque green. The ways:
 //   box=W,H       the page measures W x H pt (1e40, inf, nan, ...)
+//   pages=N       the document has N pages, each measured: the first of 100 x 100 pt, the others of
+//                 0 x 0 in a block of N sizes that holds memory for the first alone
 //   outside       paints as many bytes as a whole surface of the request's size holds as well, from
 //                 the block's start, as if the block held the whole surface
 //   late-map      keeps the block mapped for writing after its answer and paints it red for a second
@@ -58,14 +60,17 @@ bool open(const PDFOpenRequest& request) {
         sizes[0] = std::strtod(box.c_str(), nullptr);
         sizes[1] = std::strtod(box.substr(box.find(',') + 1).c_str(), nullptr);
     }
+    std::uint32_t pages = 1;
+    if (gWay.rfind("pages=", 0) == 0)
+        pages = static_cast<std::uint32_t>(std::strtoul(gWay.c_str() + 6, nullptr, 10));
     SharedMemory block;
-    if (block.create(sizeof sizes) != 0)
+    if (block.create(std::size_t{pages} * sizeof sizes) != 0)
         return false;
     std::memcpy(block.data(), sizes, sizeof sizes);
     PDFOpenAnswer answer;
     answer.request = request.request;
-    answer.pages = 1;
-    answer.measured = 1;
+    answer.pages = pages;
+    answer.measured = pages;
     const int descriptor = block.descriptor();
     if (!send(&answer, sizeof answer, {&descriptor, 1}))
         return false;

@@ -241,17 +241,18 @@ Outcome run(const std::string& caseName, const Request& request, const std::stri
 }
 
 // Whether two lists of named files hold the same names and bytes; what differs is said by name
-// and size, not by the bytes.
+// and size, not by the bytes, the second list's files being those `other` left.
 testing::AssertionResult sameFiles(const std::vector<std::pair<std::string, std::string>>& limited,
-                                   const std::vector<std::pair<std::string, std::string>>& unlimited) {
+                                   const std::vector<std::pair<std::string, std::string>>& unlimited,
+                                   const char* other = "the unlimited request") {
     if (limited.size() != unlimited.size())
-        return testing::AssertionFailure()
-               << limited.size() << " files where the unlimited request left " << unlimited.size();
+        return testing::AssertionFailure() << limited.size() << " files where " << other << " left "
+                                           << unlimited.size();
     for (std::size_t i = 0; i < limited.size(); ++i)
         if (limited[i] != unlimited[i])
             return testing::AssertionFailure() << limited[i].first << " of " << limited[i].second.size()
-                                               << " bytes where the unlimited request left "
-                                               << unlimited[i].first << " of " << unlimited[i].second.size();
+                                               << " bytes where " << other << " left " << unlimited[i].first
+                                               << " of " << unlimited[i].second.size();
     return testing::AssertionSuccess();
 }
 
@@ -760,6 +761,89 @@ TEST_F(LargeDocumentMemoryLadder, DrawsWithinRoomForOneCopyOfItsBytesMoreThanASm
     const double moreKiB = static_cast<double>(bytes[1] - bytes[0]) / 1024;
     EXPECT_LT(static_cast<double>(drawnAt[1] - drawnAt[0]), 1.25 * moreKiB)
         << "the 1 MB document draws from " << drawnAt[0] << " KiB, the 100 MB one from " << drawnAt[1];
+}
+
+// What a steps host's request left in its folder, each file by name as it compares from one host
+// to the next: its error or its picture streams (answer-N.TYPE, named by TYPE), and the saved files.
+std::vector<std::pair<std::string, std::string>> answered(const fs::path& folder, int request) {
+    std::vector<std::pair<std::string, std::string>> files;
+    const std::string stem = "answer-" + std::to_string(request) + ".";
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(stem))
+            files.emplace_back(name.substr(stem.size()), pztest::readText(entry.path()));
+    }
+    for (const char* name : kSavedFiles)
+        files.emplace_back(name, comparable(name, pztest::readText(folder / name), folder));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A kept plug-in whose request ran out of memory gives back all it kept before it answers, so that
+// under a limit the request after it has the room a fresh host has. Under each step of a ladder, a
+// drawing of 4,000 x 3,000 with a PDF picture, which answers "Out of memory." up to where it draws
+// and ends the ladder, then the soft-masked page tiled over 2,000 x 1,500 and saved into every file
+// kind: that second request answers the streams and files a fresh host answers under the limit
+// (drawn, or "Out of memory." where the fresh host's is), and the host holds no more of its address
+// space after the first answer than before it but for less than the second drawing's image. Kept,
+// the first request's image (46,875 KiB) lay beside the second's allocations, and all that were not
+// a kept buffer's (cairo's, the file writers') were refused where a fresh host had room.
+class KeptMemoryLadder : public OnReleaseHosts<testing::Test> {};
+
+TEST_F(KeptMemoryLadder, AfterARequestThatRanOutOfMemoryTheNextAnswersAsAFreshHost) {
+    constexpr std::int64_t kSecondImageKiB = std::int64_t{2000} * 1500 * 4 / 1024;
+    const fs::path root = pztest::scratchDir("ladder-kept");
+    const fs::path first = root / "first.txt";
+    const fs::path second = root / "second.txt";
+    std::ofstream(first) << "OpenDrawing(4000;3000)\rAddPicture(0;0;4000;3000;file;\"p.pdf\")";
+    std::ofstream(second)
+        << "OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"soft.pdf\";topleft;tile)" << kSaves;
+    const std::vector<pze2e::DatabaseFile> pictures = {
+        {pztest::pdfOfOnePage("", pztest::pdfStream("", "0 0 1 rg 0 0 100 100 re f"), {}), "p.pdf"},
+        {softMaskInOneGroup(), "soft.pdf"}};
+    const auto folderOf = [&](const std::string& name) {
+        const fs::path folder = pztest::scratchDir("ladder-kept-" + name);
+        for (const pze2e::DatabaseFile& picture : pictures)
+            std::ofstream(folder / picture.name, std::ios::binary) << picture.bytes;
+        return folder;
+    };
+    int freshDrew = 0;
+    bool firstDrew = false;
+    bool loaded = false;
+    for (std::uint64_t kib = kFloorKiB; kib <= kCeilingKiB && !firstDrew; kib += 5'000) {
+        SCOPED_TRACE(testing::Message() << "under " << kib << " KiB");
+        const std::string limit = "prlimit --as=" + std::to_string(kib * 1024);
+        const fs::path kept = folderOf("kept");
+        const fs::path before = kept / "before.txt";
+        const fs::path after = kept / "after.txt";
+        const pze2e::StepsRun keptRun =
+            pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, kept,
+                                  {"memory=" + before.string(), "draw=" + first.string(),
+                                   "memory=" + after.string(), "draw=" + second.string()},
+                                  "", limit);
+        // As in the ladders above, the first steps may leave no room to load the plug-in at all.
+        if (!loaded && keptRun.exitCode == 1 &&
+            keptRun.err.find("the plug-in did not start") != std::string::npos)
+            continue;
+        loaded = true;
+        ASSERT_EQ(keptRun.exitCode, 0) << keptRun.err;
+        firstDrew = pze2e::errorOf(kept, 1).empty();
+        if (firstDrew)
+            break;
+        EXPECT_EQ(pze2e::errorOf(kept, 1), "Out of memory.");
+        const fs::path fresh = folderOf("fresh");
+        const pze2e::StepsRun freshRun =
+            pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, fresh, {"draw=" + second.string()}, "", limit);
+        ASSERT_EQ(freshRun.exitCode, 0) << freshRun.err;
+        EXPECT_TRUE(sameFiles(answered(kept, 2), answered(fresh, 1), "a fresh host"));
+        freshDrew += pze2e::errorOf(fresh, 1).empty() ? 1 : 0;
+        const std::int64_t grown =
+            pze2e::heldKiB(after, "host", "VmSize") - pze2e::heldKiB(before, "host", "VmSize");
+        EXPECT_LT(grown, kSecondImageKiB)
+            << "the host grew by " << grown << " KiB over the request that ran out";
+    }
+    EXPECT_TRUE(firstDrew) << "the first request answered out of memory up to " << kCeilingKiB << " KiB";
+    EXPECT_GT(freshDrew, 0) << "no step drew the second request where the first ran out of memory";
 }
 
 // The files a drawing saves: each kind's extension and the script function that saves it.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,7 +40,8 @@ struct LyingRun {
     pze2e::StepsRun run;
 };
 
-LyingRun runLying(const LyingInstall& install, const std::string& way, const std::string& script) {
+LyingRun runLying(const LyingInstall& install, const std::string& way, const std::string& script,
+                  const std::vector<std::string>& after = {}) {
     LyingRun made;
     std::string name = way;
     for (char& c : name)
@@ -52,8 +54,9 @@ LyingRun runLying(const LyingInstall& install, const std::string& way, const std
     std::ofstream(made.folder / "script.txt", std::ios::binary) << script;
     const std::string environment = "PZ_LYING_HELPER=" + pztest::shellQuote(way) +
                                     " PZ_LYING_HELPER_NOTES=" + pztest::shellQuote((made.folder / "notes.txt").string());
-    made.run = pze2e::runLoadedSteps(install.library, made.folder, {"draw=" + (made.folder / "script.txt").string()},
-                                     environment);
+    std::vector<std::string> steps = {"draw=" + (made.folder / "script.txt").string()};
+    steps.insert(steps.end(), after.begin(), after.end());
+    made.run = pze2e::runLoadedSteps(install.library, made.folder, steps, environment);
     return made;
 }
 
@@ -147,4 +150,29 @@ TEST(PdfHelperLiesRequest, APageBoxPastAFloatsRangeAnswersUnknownFormat) {
         pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, folder, {"draw=" + (folder / "script.txt").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(errorOf(folder, 1), "Unknown file format.");
+}
+
+// A helper may claim as many measured pages as its answer's count holds, each size in its block:
+// the host reads the sizes of the pages a picture asks for, the first alone here, and holds nothing
+// for the others. It kept a box for every page: 50,000,000 pages, a block of 800 MB, took the host
+// to 1.58 GB, where a document of one page takes tens of megabytes.
+TEST(PdfHelperLiesRequest, AHelpersMillionsOfMeasuredPagesCostTheHostNothing) {
+    constexpr std::int64_t kBlockKiB = std::int64_t{50'000'000} * 16 / 1024;
+    const LyingInstall install = lyingInstall("pdf_helper_many_pages");
+    std::int64_t peakKiB[2] = {};
+    const char* const ways[2] = {"pages=1", "pages=50000000"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(ways[i]);
+        const fs::path memory = install.folder / (std::string("memory-") + std::to_string(i) + ".txt");
+        const LyingRun lying = runLying(install, ways[i], kFramed, {"memory=" + memory.string()});
+        ASSERT_EQ(lying.run.exitCode, 0) << lying.run.err;
+        ASSERT_EQ(errorOf(lying.folder, 1), "");
+        const pze2e::Pixels picture = pze2e::decode(lying.folder / "answer-1.pngf", 300, 200);
+        ASSERT_FALSE(picture.empty());
+        EXPECT_EQ(countColour(picture, 0, 255, 0, 50, 50, 250, 150).inside, 200 * 100);
+        peakKiB[i] = pze2e::heldKiB(memory, "host", "VmHWM");
+        ASSERT_GT(peakKiB[i], 0);
+    }
+    EXPECT_LT(peakKiB[1], peakKiB[0] + kBlockKiB / 16)
+        << "the host peaked at " << peakKiB[1] << " KiB, at " << peakKiB[0] << " KiB for one page";
 }

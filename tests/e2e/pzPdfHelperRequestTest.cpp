@@ -7,7 +7,8 @@
 // answers "Unknown file format.", and the next request starts it once it is; so does a helper the
 // kernel gives no process descriptor of, which is ended at once. A kept helper follows the fonts
 // as the plug-in does: a font the page names, installed later, is drawn as a fresh host draws it
-// once the font list's rescan interval has passed.
+// once the font list's rescan interval has passed. Kept idle, the helper gives back its surface and
+// the plug-in, at the host's idle calls, its working memory.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -541,4 +542,37 @@ TEST(PdfHelperRequest, AKeptHelperDrawsAFontInstalledLaterAsAFreshHostDoes) {
     ASSERT_FALSE(before.empty());
     EXPECT_NE(after, before) << "the installed family is not drawn";
     EXPECT_EQ(after, pztest::readText(fresh / "answer-1.pngf"));
+}
+
+// A kept plug-in idle between requests, as the database host keeps it while its user works, gives
+// back what it keeps: the helper the surface its pages were drawn on, 3 seconds after its last
+// request, and the plug-in the working memory of its requests at the first idle call 10 seconds
+// after its last use, never before an idle call (it starts no thread for it). The small page drawn
+// over the whole of 2,000 x 1,500 touches all of both: the helper's surface and the drawing's
+// pixels each take one image of the drawing.
+TEST(PdfHelperRequest, AKeptPluginIdleGivesBackItsWorkingMemoryAndTheHelperItsSurface) {
+    constexpr std::int64_t kImageKiB = std::int64_t{2000} * 1500 * 4 / 1024;
+    const Scripts s = scripts("pdf_helper_idle");
+    const fs::path kept = runFolder(s, "kept");
+    std::ofstream(kept / "whole.txt", std::ios::binary)
+        << "OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"small.pdf\")";
+    const fs::path drawn = kept / "drawn.txt";
+    const fs::path waited = kept / "waited.txt";
+    const fs::path idled = kept / "idled.txt";
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(
+        PZ_PLUGIN_LIBRARY, kept,
+        {"draw=" + (kept / "whole.txt").string(), "memory=" + drawn.string(), "run=sleep 10.5",
+         "memory=" + waited.string(), "idle", "memory=" + idled.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(errorOf(kept, 1), "");
+    const auto helperShared = [](const fs::path& memory) {
+        return pze2e::heldKiB(memory, "kestrum-pdf", "RssShmem");
+    };
+    EXPECT_GE(helperShared(drawn), kImageKiB) << "the helper kept no surface";
+    EXPECT_GE(helperShared(waited), 0) << "the helper is gone";
+    EXPECT_LT(helperShared(waited), kImageKiB / 4) << "the helper kept its surface";
+    const auto hostResident = [](const fs::path& memory) { return pze2e::heldKiB(memory, "host", "VmRSS"); };
+    EXPECT_GE(hostResident(waited) - hostResident(idled), kImageKiB)
+        << "resident " << hostResident(drawn) << " KiB after the request, " << hostResident(waited)
+        << " KiB 10.5 s later, " << hostResident(idled) << " KiB after an idle call";
 }

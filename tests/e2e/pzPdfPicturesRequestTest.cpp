@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -240,6 +241,39 @@ TEST(PdfPicturesRequest, ARendererThatFoundNoMemoryToLoadIsLoadedForALaterReques
         pze2e::runHost("pdf-renderer-fresh", script, "", {{softMaskedPage(), "f.pdf"}});
     ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
     EXPECT_EQ(pze2e::readText(folder / "answer-2.pngf"), pze2e::readText(pze2e::entryFile(fresh, "PNGf")));
+}
+
+// The picture is measured and laid out in whole points: a page under a point a side (real pages of
+// half a point down to 1e-40 pt, filled to their edges) measures nothing and answers as a page
+// without area does, where the request answered success with the picture left out; a page of a
+// point, or of a point and a half, is drawn scaled to its frame.
+TEST(PdfPicturesRequest, APageUnderAPointASideAnswersUnknownFormatOneOfAPointFillsItsFrame) {
+    const std::string tiny = "0." + std::string(39, '0') + "1";   // 1e-40, written as PDF writes numbers
+    const struct {
+        std::string box;
+        bool drawn;
+    } cases[] = {
+        {"0 0 0.5 0.5", false}, {"0 0 200 0.5", false}, {"0 0 0.999 100", false},
+        {"0 0 " + tiny + " " + tiny, false}, {"0 0 1 1", true}, {"0 0 1.5 1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const std::string page = pageWith("", "", "0 0 1 rg -1 -1 1000 1000 re f", {}, c.box);
+        const pze2e::HostRun run = pze2e::runHost(
+            "pdf-under-a-point", "OpenDrawing(300;200)\rAddPicture(50;50;200;100;file;\"p.pdf\")", "",
+            {{page, "p.pdf"}});
+        if (!c.drawn) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err.rfind("Unknown file format.", 0), 0u) << run.err;
+            continue;
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const pze2e::Pixels picture = pze2e::decode(pze2e::entryFile(run, "PNGf"), 300, 200);
+        ASSERT_FALSE(picture.empty());
+        for (const auto& [x, y] : {std::pair{52, 52}, std::pair{150, 100}, std::pair{247, 147}})
+            EXPECT_TRUE(pze2e::near(picture, x, y, 0, 0, 255, 0)) << "inside the frame at " << x << "," << y;
+        EXPECT_FALSE(pze2e::near(picture, 150, 40, 0, 0, 255, 0)) << "above the frame";
+    }
 }
 
 // A PDF is refused as encrypted exactly when poppler reads it so. An unencrypted page whose text

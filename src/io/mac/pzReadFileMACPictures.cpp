@@ -87,10 +87,12 @@ bool isQuartzImageFormat(std::int16_t format) {
 }
 
 // A document whose first page has no area (one whose page tree does not read has pages of
-// 0 x 0) has nothing to draw or to measure.
+// 0 x 0) has nothing to draw or to measure. Nor has one under a point a side: the picture is
+// measured and laid out in whole points, and such a page measures nothing, as a picture file
+// under a pixel does.
 bool firstPageHasArea(CGPDFDocument* document) {
     const CGRect box = CGPDFPageGetBoxRect(CGPDFDocumentGetPage(document, 1), kCGPDFMediaBox);
-    return box.size.width > 0 && box.size.height > 0;
+    return box.size.width >= 1.0F && box.size.height >= 1.0F;
 }
 
 // An importer's failing result: out of memory where it found none (told without a platform code,
