@@ -268,7 +268,9 @@ TEST(GdiPlusStandIn, AListedFamilyWhoseFaceDoesNotOpenAnswersAnError) {
     ASSERT_TRUE(AddFontFileToConfiguration(whole.string()));
     Status withoutDescriptors = Ok;
     {
-        const pztest::DescriptorLimit none(512, true);
+        // A limit of one: the pool of font files gives up every descriptor it holds, and none of
+        // them can serve the face either.
+        const pztest::DescriptorLimit none(1, true);
         withoutDescriptors = Font(L"Nodesc Sans", 12.0f, FontStyleRegular, UnitPixel).GetLastStatus();
     }
     EXPECT_EQ(withoutDescriptors, GenericError);
