@@ -34,14 +34,17 @@ void (*gReadHook)(const std::string& path) = nullptr;
 // FreeType's reads of a face's file: a count of 0 asks whether the offset lies within the file
 // (0: it does); any other count answers how many bytes were read, fewer than asked (which
 // FreeType answers as an error) when the file has been written or cut since the face opened.
-// FreeType never asks past the size the file had then, so a short read is always such a refusal.
+// FreeType's readers of a font's own tables never ask past the size the file had then; its reader
+// of a compressed file (a bitmap font in gzip) asks for whole blocks, the last past the file's end,
+// and takes the bytes that are there: a read is refused only where bytes the file held are missing.
 unsigned long readFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
                            unsigned long count) {
     if (count == 0)
         return offset <= stream->size ? 0 : 1;
     auto* face = static_cast<FontFileFace*>(stream->descriptor.pointer);
     const std::int64_t got = fontFiles().read(face->path(), face->version(), offset, buffer, count);
-    if (got < static_cast<std::int64_t>(count)) {
+    const unsigned long held = offset < stream->size ? std::min(count, stream->size - offset) : 0;
+    if (got < static_cast<std::int64_t>(held)) {
         face->noteRefusal();
         ++gRefusedReads;
     }

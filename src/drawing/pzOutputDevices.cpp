@@ -202,12 +202,13 @@ bool pzOutputDevices::openNthDevice(std::size_t i) {
     return !isDeviceError(*mDevices[i]);
 }
 
-bool pzOutputDevices::writeToNthDevice(std::size_t i, pzLayerManager* layers) {
+// False where the drawing failed: in the model (a text that could not be measured), or on the
+// device, which keeps its error to itself until it is asked.
+bool pzOutputDevices::drawOnNthDevice(std::size_t i, pzLayerManager* layers) {
     layers->draw(mDevices[i].get());
     if (!layers->isError())
-        return true;
+        return !isDeviceError(*mDevices[i]);
     setError(layers->getError());
-    mDevices[i]->close();
     return false;
 }
 
@@ -216,10 +217,32 @@ bool pzOutputDevices::closeNthDevice(std::size_t i) {
     return !isDeviceError(*mDevices[i]);
 }
 
+// The device closed in the output's error, which makes none of its files, clipboard contents or
+// streams: the failure may be the model's or another device's, and leave this device itself
+// without one.
+void pzOutputDevices::abandonNthDevice(std::size_t i) {
+    pzDevice_OLD& device = *mDevices[i];
+    if (!device.isError())
+        device.setError(getError());
+    device.close();
+}
+
+// Every device draws before any of them writes: a picture that failed on one device (a text whose
+// face does not open, drawn on the bitmap) is no picture of the script on any other, and an error
+// answered for the request leaves none of its files behind.
 void pzOutputDevices::write(pzLayerManager* layers) {
-    for (std::size_t i = 0; i < mDevices.size(); ++i)
-        if (!openNthDevice(i) || !writeToNthDevice(i, layers) || !closeNthDevice(i))
-            return;
+    std::size_t opened = 0;   // each drawn on, until one fails
+    while (opened < mDevices.size() && !isError()) {
+        if (!openNthDevice(opened))
+            break;
+        drawOnNthDevice(opened++, layers);
+    }
+    for (std::size_t i = 0; i < opened; ++i) {
+        if (isError())
+            abandonNthDevice(i);
+        else
+            closeNthDevice(i);
+    }
 }
 
 // Streams --------------------------------------------------------------------------------------

@@ -69,8 +69,9 @@ protected:
 
 private:
     bool openNthDevice(std::size_t i);
-    bool writeToNthDevice(std::size_t i, pzLayerManager* layers);
+    bool drawOnNthDevice(std::size_t i, pzLayerManager* layers);
     bool closeNthDevice(std::size_t i);
+    void abandonNthDevice(std::size_t i);
     void deleteDevices();
     void setDocumentTexts(pzDevice_OLD& device, std::int16_t formatID, const pzAssign* call);
 

@@ -111,7 +111,7 @@ void pzDevicePDF_OLD::close() {
 }
 
 void pzDevicePDF_OLD::writeToTargets() {
-    for (std::size_t i = 0; i < mTargets.size(); ++i) {
+    for (std::size_t i = 0; i < mTargets.size() && !isError(); ++i) {
         const std::int16_t kind = mTargets[i]->getTargetID();
         if (kind == pzExternal::kClipboard)
             writeToClipboard(i);
@@ -119,8 +119,6 @@ void pzDevicePDF_OLD::writeToTargets() {
             writeToFile(i);
         else if (kind == pzExternal::kStream)
             writeToStream();
-        if (isError())
-            return;
     }
 }
 

@@ -8,14 +8,17 @@
 // a kept plug-in finds once the rescan interval has passed), its texts drawn in bold, a style not
 // asked for before. A kept face whose file is no longer the one it opened goes;
 // where the file as it stands does not open the request answers what a fresh plug-in answers
-// ("ATSU error." on the default plug-in; --windows leaves the text out), never a success with the
-// text missing for good; and a family whose file is gone is drawn in the family fontconfig then
+// ("ATSU error." on the default plug-in, "Runtime error. (1)" on --windows), never a success with
+// the text missing for good; and a family whose file is gone is drawn in the family fontconfig then
 // matches, as a fresh plug-in draws it. A cut that lands in a request, and a font list that
 // changes under the kept plug-in, end no request with a signal. A file cut short in place among its
 // glyphs while fontconfig still lists it (its face opens from the tables ahead of the cut, its
 // glyphs past the cut do not load) answers an error and saves no file on both plug-ins, whether it
 // was cut before the request or as a kept plug-in's request drew; never a success with glyphs left
-// out.
+// out. So does a font file as the machine installs it (TrueType, a collection, CFF, Type 1, a
+// compressed bitmap font) cut in place before a table its face opens with, which leaves its face
+// unable to open, while fontconfig still lists it: none of the request's files is saved, its SVG
+// file among them.
 #include "pzE2eSupport.h"
 
 #include "fmx/FMXHost.h"
@@ -64,8 +67,8 @@ std::string opening() {
     return "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\r";
 }
 
-std::string textLine(int x, int y, const std::string& text, const std::string& style) {
-    return "AddText(" + std::to_string(x) + ";" + std::to_string(y) + ";\"" + text + "\";\"" + kFamily + "\";18;" +
+std::string textLine(int x, int y, const std::string& text, const std::string& style, const std::string& family) {
+    return "AddText(" + std::to_string(x) + ";" + std::to_string(y) + ";\"" + text + "\";\"" + family + "\";18;" +
            style + ";black)\r";
 }
 
@@ -87,9 +90,9 @@ std::vector<char16_t> spreadCharacters() {
 }
 
 // A request of `count` texts of three characters each, the i-th from characters[first + 3 i],
-// laid out in `columns` columns of rows, in the style.
+// laid out in `columns` columns of rows, in the style and the family.
 std::string texts(const std::vector<char16_t>& characters, std::size_t first, int count, int columns,
-                  const std::string& style = "plain") {
+                  const std::string& style = "plain", const std::string& family = kFamily) {
     const int columnWidth = kWidth / columns;
     const int rows = std::min((count + columns - 1) / columns, kMostRows);
     const int rowHeight = (kHeight - 20) / rows;
@@ -98,7 +101,8 @@ std::string texts(const std::vector<char16_t>& characters, std::size_t first, in
         std::string text;
         for (std::size_t k = 0; k < 3; ++k)
             text += utf8(characters[(first + static_cast<std::size_t>(i) * 3 + k) % characters.size()]);
-        script += textLine(5 + i % columns * columnWidth, 20 + i / columns % rows * rowHeight, text, style);
+        script += textLine(5 + i % columns * columnWidth, 20 + i / columns % rows * rowHeight, text, style,
+                           family);
     }
     return script;
 }
@@ -333,6 +337,39 @@ std::string saving(const std::string& script) {
 // kept (the glyphs start near 60,000 bytes into the copy, and end near 617,000).
 constexpr std::uintmax_t kCutsAmongGlyphs[] = {600000, 100000};
 
+// A kept plug-in's request of many texts (`many`, a draw step) with the copy cut in place to `cut`
+// bytes beside it, after a request of a few texts (`before`), in the folder's kept/; and the
+// picture a host of its own draws of the request from the whole file first.
+struct CutBeside {
+    Outcome whole;
+    fs::path kept;
+    Outcome answered;   // the request of many texts
+};
+
+CutBeside cutBeside(const char* plugin, const pze2e::FontFolder& fonts, const fs::path& copy, std::uintmax_t cut,
+                    const std::string& before, const std::string& many) {
+    CutBeside made;
+    const fs::path whole = fonts.folder / "whole";
+    EXPECT_EQ(pze2e::runLoadedSteps(plugin, whole, {many}, fonts.environment).exitCode, 0);
+    made.whole = outcomeOf(whole, 1);
+    EXPECT_GT(pze2e::darkPixels(made.whole.picture), 1000) << made.whole.error;
+    made.kept = fonts.folder / "kept";
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(
+        plugin, made.kept, {before, "beside=truncate -s " + std::to_string(cut) + " " + quoted(copy), many},
+        fonts.environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GT(pze2e::darkPixels(outcomeOf(made.kept, 1).picture), 1000);
+    made.answered = outcomeOf(made.kept, 2);
+    return made;
+}
+
+// A success of the request of many texts draws the whole file's picture.
+void expectWhole(const CutBeside& run) {
+    EXPECT_LT(pze2e::differingShare(run.answered.picture, run.whole.picture, 24), 0.001)
+        << "a success of " << pze2e::darkPixels(run.answered.picture) << " dark pixels, where the whole file's has "
+        << pze2e::darkPixels(run.whole.picture);
+}
+
 } // namespace
 
 // The copy cut in place between two hosts: fontconfig's cache of the folder still lists it, and the
@@ -372,29 +409,171 @@ TEST(FontFileRewriteRequest, AFontFileCutAmongItsGlyphsAsAKeptPlugInDrawsAnswers
     for (const auto& p : kPlugIns) {
         SCOPED_TRACE(p.name);
         const FontCopy fonts = fontCopy(std::string("font_cut_kept_") + p.name, sources);
-        const std::string many =
-            drawStep(fonts.folder, "many.txt", saving(texts(spreadCharacters(), 0, kManyTexts, 12)));
-        const fs::path whole = fonts.folder / "whole";
-        ASSERT_EQ(pze2e::runLoadedSteps(p.plugin, whole, {many}, fonts.environment).exitCode, 0);
-        const Outcome expected = outcomeOf(whole, 1);
-        ASSERT_GT(pze2e::darkPixels(expected.picture), 1000) << expected.error;
-
-        const fs::path kept = fonts.folder / "kept";
-        const pze2e::StepsRun run = pze2e::runLoadedSteps(
-            p.plugin, kept,
-            {drawStep(fonts.folder, "before.txt", kBefore),
-             "beside=truncate -s " + std::to_string(kCutsAmongGlyphs[1]) + " " + quoted(fonts.copy), many},
-            fonts.environment);
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_GT(pze2e::darkPixels(outcomeOf(kept, 1).picture), 1000);
-        const Outcome answered = outcomeOf(kept, 2);
-        if (answered.error.empty()) {
-            EXPECT_LT(pze2e::differingShare(answered.picture, expected.picture, 24), 0.001)
-                << "a success of " << pze2e::darkPixels(answered.picture)
-                << " dark pixels, where the whole file's has " << pze2e::darkPixels(expected.picture);
-            EXPECT_TRUE(fs::exists(kept / kSaved));
+        const CutBeside run =
+            cutBeside(p.plugin, fonts, fonts.copy, kCutsAmongGlyphs[1], drawStep(fonts.folder, "before.txt", kBefore),
+                      drawStep(fonts.folder, "many.txt", saving(texts(spreadCharacters(), 0, kManyTexts, 12))));
+        if (run.answered.error.empty()) {
+            expectWhole(run);
+            EXPECT_TRUE(fs::exists(run.kept / kSaved));
         } else {
-            EXPECT_FALSE(fs::exists(kept / kSaved));
+            EXPECT_FALSE(fs::exists(run.kept / kSaved));
+        }
+    }
+}
+
+namespace {
+
+// Font files as the machine installs them, each copied into a font folder of its own and cut in
+// place there, where a table its face opens with lies past the cut: DejaVu Sans keeps its head,
+// hhea, maxp and loca after its glyphs; the collection keeps its faces' heads after the glyphs the
+// three share, and its third face's after that face's own bitmaps, so that a cut among those
+// leaves the two faces before it whole; the CFF font is cut in its glyphs' programs, the Type 1
+// font in its encrypted part, the compressed bitmap font in its bitmaps. fontconfig still lists
+// each (its cache of the folder stands), and its face no longer opens.
+struct InstalledFont {
+    const char* kind;
+    const char* file;
+    const char* family;
+    std::uintmax_t cut;
+    // Whether the default plug-in draws the family's glyphs: it takes no bitmap family (its fallback
+    // stands in for one, cut or not), and its shaper reads the tables of a font that has them, which
+    // a Type 1 font has not, so that it draws none of that font's glyphs. Those rows are the
+    // --windows plug-in's.
+    bool defaultDrawsIt = true;
+};
+
+const InstalledFont kInstalledFonts[] = {
+    {"TrueType", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans", 600000},
+    {"TrueType cut early among its glyphs", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans",
+     100000},
+    {"a collection's first face", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "WenQuanYi Zen Hei", 8000000},
+    {"a collection's third face", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "WenQuanYi Zen Hei Sharp",
+     16000000},
+    {"CFF", "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf", "Nimbus Sans", 30000},
+    {"Type 1", "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1", "Nimbus Sans", 50000, false},
+    {"PCF", "/usr/share/fonts/X11/misc/9x15.pcf.gz", "Fixed", 30000, false},
+};
+
+// The plug-ins, and what each answers for a text whose face does not open.
+const struct {
+    const char* name;
+    const char* plugin;
+    const char* error;
+} kAnswers[] = {{"default", PZ_PLUGIN_LIBRARY, "ATSU error. (-8796)"},
+                {"windows", PZ_WINDOWS_PLUGIN_LIBRARY, "Runtime error. (1)"}};
+
+// The files the requests save, the SVG file first: its device of its own draws and writes before
+// the bitmap's and the PDF's.
+const char* const kSavedFiles[] = {"texts.svg", "texts.png", "texts.pdf"};
+
+std::string savingEach(const std::string& script) {
+    return script + "SaveAsSVGFile(\"" + kSavedFiles[0] + "\";replace)\rSaveAsPNGFile(\"" + kSavedFiles[1] +
+           "\";replace)\rSaveAsPDFFile(\"" + kSavedFiles[2] + "\";replace)\r";
+}
+
+// A folder whose font configuration lists a copy of the installed file, and DejaVu Serif, which
+// fontconfig matches for a family it lacks.
+struct InstalledCopy : pze2e::FontFolder {
+    fs::path copy;
+};
+
+InstalledCopy installedCopy(const std::string& name, const InstalledFont& font) {
+    InstalledCopy made{pze2e::fontFolder(name, kRescanSeconds), {}};
+    made.copy = made.fonts / fs::path(font.file).filename();
+    fs::copy_file(font.file, made.copy);
+    fs::copy_file(kFallbackFont, made.fonts / "DejaVuSerif.ttf");
+    return made;
+}
+
+std::string rowName(const InstalledFont& font, const char* plugin) {
+    return std::string(plugin) + ", " + font.kind + " (" + font.family + ") cut to " + std::to_string(font.cut) +
+           " bytes";
+}
+
+// The request answered the plug-in's error for a face that does not open, and saved no file.
+void expectRefused(const fs::path& folder, int request, const char* error) {
+    EXPECT_EQ(pze2e::errorOf(folder, request), error)
+        << "a picture of " << pze2e::darkPixels(outcomeOf(folder, request).picture) << " dark pixels";
+    for (const char* saved : kSavedFiles)
+        EXPECT_FALSE(fs::exists(folder / saved)) << saved;
+}
+
+// The request drew the texts with ink.
+void expectInk(const fs::path& folder, int request) {
+    const Outcome drawn = outcomeOf(folder, request);
+    EXPECT_GT(pze2e::darkPixels(drawn.picture), 1000) << drawn.error;
+}
+
+std::string removingSaved(const fs::path& folder) {
+    std::string command = "rm -f";
+    for (const char* saved : kSavedFiles)
+        command += " " + quoted(folder / saved);
+    return command;
+}
+
+} // namespace
+
+// Each installed font cut in place between two hosts, and between two requests of a kept plug-in
+// whose face of it opened whole: the request after the cut answers an error and saves none of its
+// files, on both plug-ins.
+TEST(FontFileRewriteRequest, AnInstalledFontWhoseFaceNoLongerOpensAnswersAnErrorAndSavesNothing) {
+    int n = 0;
+    for (const InstalledFont& font : kInstalledFonts) {
+        for (const auto& p : kAnswers) {
+            if (!font.defaultDrawsIt && p.plugin == std::string(PZ_PLUGIN_LIBRARY))
+                continue;
+            SCOPED_TRACE(rowName(font, p.name));
+            const InstalledCopy fonts = installedCopy("font_installed_cut_" + std::to_string(++n), font);
+            const std::string draw = drawStep(fonts.folder, "texts.txt",
+                                              savingEach(texts(asciiLetters(), 0, kTexts, kColumns, "plain", font.family)));
+            const std::string cut = "truncate -s " + std::to_string(font.cut) + " " + quoted(fonts.copy);
+
+            const fs::path whole = fonts.folder / "whole";
+            ASSERT_EQ(pze2e::runLoadedSteps(p.plugin, whole, {draw}, fonts.environment).exitCode, 0);
+            expectInk(whole, 1);
+            for (const char* saved : kSavedFiles)
+                EXPECT_TRUE(fs::exists(whole / saved)) << saved;
+
+            const fs::path kept = fonts.folder / "kept";
+            const pze2e::StepsRun run = pze2e::runLoadedSteps(
+                p.plugin, kept, {draw, "run=" + removingSaved(kept) + " && " + cut, draw}, fonts.environment);
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            {
+                SCOPED_TRACE("a kept plug-in, cut between its requests");
+                expectInk(kept, 1);
+                expectRefused(kept, 2, p.error);
+            }
+            SCOPED_TRACE("a host loaded after the cut");
+            const fs::path fresh = fonts.folder / "fresh";
+            ASSERT_EQ(pze2e::runLoadedSteps(p.plugin, fresh, {draw}, fonts.environment).exitCode, 0);
+            expectRefused(fresh, 1, p.error);
+        }
+    }
+}
+
+// An installed font cut in place as a kept plug-in's request of many texts in it starts, on both
+// plug-ins: the request answers the error of a face that does not open and saves none of its files,
+// or, where the cut came after every glyph it drew was read, draws the whole file's picture and
+// saves them all.
+TEST(FontFileRewriteRequest, AnInstalledFontCutAsAKeptPlugInDrawsAnswersAnErrorOrTheWholePicture) {
+    const InstalledFont* const cutFonts[] = {&kInstalledFonts[1], &kInstalledFonts[2]};
+    int n = 0;
+    for (const InstalledFont* font : cutFonts) {
+        for (const auto& p : kAnswers) {
+            SCOPED_TRACE(rowName(*font, p.name));
+            const InstalledCopy fonts = installedCopy("font_installed_cut_kept_" + std::to_string(++n), *font);
+            const CutBeside run = cutBeside(
+                p.plugin, fonts, fonts.copy, font->cut,
+                drawStep(fonts.folder, "before.txt", texts(asciiLetters(), 0, kTexts, kColumns, "plain", font->family)),
+                drawStep(fonts.folder, "many.txt",
+                         savingEach(texts(spreadCharacters(), 0, kManyTexts, 12, "plain", font->family))));
+            if (!run.answered.error.empty()) {
+                expectRefused(run.kept, 2, p.error);
+                continue;
+            }
+            expectWhole(run);
+            for (const char* saved : kSavedFiles)
+                EXPECT_TRUE(fs::exists(run.kept / saved)) << saved;
         }
     }
 }

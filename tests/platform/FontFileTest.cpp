@@ -130,6 +130,23 @@ TEST(FontFile, AFileWrittenUnderAnOpenFaceIsToldChangedAndNothingIsReadPastItsNe
     }
 }
 
+// A bitmap font compressed with gzip, as X11's font packages install it: FreeType's reader of the
+// compressed file asks for whole blocks of it, the last past its end, which is no change of the
+// file: the face reads whole and its glyphs load.
+TEST(FontFile, ACompressedFontReadInWholeBlocksPastItsEndIsNotToldChanged) {
+    const fs::path copy = pztest::scratchDir("font-file-compressed") / "9x15.pcf.gz";
+    fs::copy_file("/usr/share/fonts/X11/misc/9x15.pcf.gz", copy, fs::copy_options::overwrite_existing);
+    const FontFileUse reads;
+    const std::shared_ptr<FontFileFace> face = FontFileFace::open(copy.string(), 0);
+    ASSERT_NE(face, nullptr);
+    ASSERT_GT(face->face()->num_fixed_sizes, 0);
+    ASSERT_EQ(FT_Select_Size(face->face(), 0), 0);
+    for (const char c : std::string("Az09"))
+        EXPECT_EQ(FT_Load_Char(face->face(), static_cast<FT_ULong>(c), FT_LOAD_RENDER), 0) << c;
+    EXPECT_FALSE(face->refused());
+    EXPECT_FALSE(reads.refused());
+}
+
 namespace {
 
 // The read system calls this process has made so far.

@@ -374,6 +374,7 @@ public:
     Status GetFamilies(INT wanted, FontFamily* families, INT* found) const;
 };
 
+// A font of a family whose face does not open answers GenericError.
 class Font {
 public:
     Font(const FontFamily* family, REAL emSize, INT style = FontStyleRegular, Unit unit = UnitPoint);

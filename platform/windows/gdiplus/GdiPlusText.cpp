@@ -270,7 +270,11 @@ void Font::make(const FontFamily& family, REAL emSize, INT style, Unit unit) {
     mSize = emSize;
     mStyle = style;
     mUnit = unit;
-    mLastStatus = faceOf(family.familyName(), style).cairo ? Ok : FontFamilyNotFound;
+    // The family is one fontconfig lists (or the generic family it matches): a face of it that does
+    // not open (its file cut short, gone or unreadable while the list still names it) is a font
+    // that cannot be drawn, not a family to stand in for, so its text answers an error rather than
+    // being left out.
+    mLastStatus = faceOf(family.familyName(), style).cairo ? Ok : GenericError;
 }
 
 Status Font::GetFamily(FontFamily* family) const {

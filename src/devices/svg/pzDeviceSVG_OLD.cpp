@@ -44,16 +44,15 @@ void pzDeviceSVG_OLD::close() {
     writeToTargets();
 }
 
+// The device's error as a whole stops the writing, also one left by a drawing step, or given it
+// where the picture failed elsewhere: a device in error writes nothing.
 void pzDeviceSVG_OLD::writeToTargets() {
-    for (std::size_t i = 0; i < targets.size(); ++i) {
+    for (std::size_t i = 0; i < targets.size() && !isError(); ++i) {
         const std::int16_t kind = targets[i]->getTargetID();
         if (kind == pzExternal::kClipboard)
             writeToClipboard(i);
         else if (kind == pzExternal::kFile)
             writeToFile(i);
-        // The device's error as a whole stops the writing, also one left by a drawing step.
-        if (isError())
-            return;
     }
 }
 

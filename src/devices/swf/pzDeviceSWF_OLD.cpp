@@ -41,14 +41,12 @@ void pzDeviceSWF_OLD::drawLine2D(const pzStrokeOLD* stroke, const pzShadowOLD* s
 }
 
 void pzDeviceSWF_OLD::writeToTargets() {
-    for (std::size_t i = 0; i < targets.size(); ++i) {
+    for (std::size_t i = 0; i < targets.size() && !isError(); ++i) {
         const std::int16_t kind = targets[i]->getTargetID();
         if (kind == pzExternal::kClipboard)
             writeToClipboard(i);
         else if (kind == pzExternal::kFile)
             writeToFile(i);
-        if (isError())
-            return;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "text/pzFontOLD.h"
 #include "text/pzTextOLD.h"
 #include "values/pzRect.h"
+#include "windows/io/pzGDIPlusErrorWIN.h"
 
 #include "windows/gdiplus/GdiPlusGraphics.h"
 
@@ -61,10 +62,11 @@ void pzDeviceGDIPlus_OLD::drawText2D(const std::wstring& text, pzFontOLD* font, 
             mGraphics->DrawString(line.c_str(), -1, mFont.get(), PointF{x, y}, format, brush);
         if (rotate)
             mGraphics->ResetTransform();
-        // A line whose font's file kept changing under its drawing is not whole: no success without
-        // it. (A face that does not open at all leaves its text out, as the system's GDI+ does.)
-        if (drawn == GenericError) {
-            setError(pzError::kUnknownError, static_cast<std::int16_t>(drawn), at(L"/drawText2D/1"));
+        // A line whose font's face does not open, or whose file kept changing under its drawing, is
+        // not drawn whole: no success without it. So is one cairo found no memory for.
+        if (drawn == GenericError || drawn == OutOfMemory) {
+            setError(pzErrorOfGDIPlusStatus(drawn, pzError::kUnknownError), static_cast<std::int16_t>(drawn),
+                     at(L"/drawText2D/1"));
             return;
         }
         y += step;

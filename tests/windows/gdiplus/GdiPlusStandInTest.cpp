@@ -259,6 +259,39 @@ TEST(GdiPlusStandIn, AFamilyThatIsNotInstalledIsRefusedByNameAndReplacedByTheFon
 }
 
 
+// A family fontconfig lists whose face does not open (its file cut to its first bytes since it was
+// listed, or no descriptor left to open it with) is no family to stand in for: its font answers an
+// error, and so do its line's drawing and measuring, rather than the line left out. A face that did
+// not open for want of a descriptor opens once one is there.
+TEST(GdiPlusStandIn, AListedFamilyWhoseFaceDoesNotOpenAnswersAnError) {
+    const auto whole = pztest::renamedDejaVuSans(pztest::scratchDir("gdiplus-face-no-descriptor"), "Nodesc");
+    ASSERT_TRUE(AddFontFileToConfiguration(whole.string()));
+    Status withoutDescriptors = Ok;
+    {
+        // A limit of one: the pool of font files gives up every descriptor it holds, and none of
+        // them can serve the face either.
+        const pztest::DescriptorLimit none(1, true);
+        withoutDescriptors = Font(L"Nodesc Sans", 12.0f, FontStyleRegular, UnitPixel).GetLastStatus();
+    }
+    EXPECT_EQ(withoutDescriptors, GenericError);
+    EXPECT_EQ(Font(L"Nodesc Sans", 12.0f, FontStyleRegular, UnitPixel).GetLastStatus(), Ok);
+
+    const auto file = pztest::renamedDejaVuSans(pztest::scratchDir("gdiplus-face-not-opening"), "Cutfce");
+    ASSERT_TRUE(AddFontFileToConfiguration(file.string()));
+    std::filesystem::resize_file(file, 2000);
+    EXPECT_EQ(FontFamily(L"Cutfce Sans").GetLastStatus(), Ok);
+    const Font font(L"Cutfce Sans", 12.0f, FontStyleRegular, UnitPixel);
+    EXPECT_EQ(font.GetLastStatus(), GenericError);
+    Bitmap bitmap(60, 20, PixelFormat32bppARGB);
+    Graphics graphics(&bitmap);
+    const SolidBrush black(kBlack);
+    EXPECT_EQ(graphics.DrawString(L"Cut", -1, &font, PointF{2, 2}, StringFormat::GenericTypographic(), &black),
+              GenericError);
+    RectF box;
+    EXPECT_EQ(graphics.MeasureString(L"Cut", -1, &font, PointF{2, 2}, StringFormat::GenericTypographic(), &box),
+              GenericError);
+}
+
 // Families are looked up once per name and kept, so a label does not list every installed
 // font; what is kept follows the font list, so a family added later is found.
 TEST(GdiPlusStandIn, AFamilyAddedAfterItWasRefusedIsFoundAndNamedAsInstalled) {
