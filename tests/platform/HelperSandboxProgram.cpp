@@ -268,6 +268,11 @@ int loadLibrary() {
     return 0;
 }
 
+// The first failure of two.
+int either(int first, int second) {
+    return first != 0 ? first : second;
+}
+
 // What the helper holds from before its sandbox.
 struct Held {
     std::string outside;  // a file of the user's, outside the sandbox
@@ -387,12 +392,27 @@ void changeFile(const Held& held) {
     report("set-fsxattr", setExtendedAttributes(fd));
 }
 
+// The process's scheduling attributes set with the policy it has (a process of no privilege may
+// not leave the idle policy) and the given nice value.
 int setAttributes(pid_t process, int nice) {
+    const int policy = ::sched_getscheduler(process);
+    if (policy < 0)
+        return failure();
     SchedulingAttributes attributes{};
     attributes.size = sizeof attributes;
-    attributes.policy = SCHED_OTHER;
+    attributes.policy = static_cast<std::uint32_t>(policy);
     attributes.nice = nice;
     return outcome(::syscall(SYS_sched_setattr, process, &attributes, 0));
+}
+
+// Its policy and parameters set as they are.
+int setScheduler(pid_t process) {
+    sched_param parameters{};
+    const int policy = ::sched_getscheduler(process);
+    if (policy < 0 || ::sched_getparam(process, &parameters) != 0)
+        return failure();
+    return either(outcome(::sched_setscheduler(process, policy, &parameters)),
+                  outcome(::sched_setparam(process, &parameters)));
 }
 
 int setAffinity(pid_t process) {
@@ -435,23 +455,15 @@ void slowOther(const Held& held) {
     report("other-core", outcome(::prctl(PR_SCHED_CORE, PR_SCHED_CORE_GET, other, PR_SCHED_CORE_SCOPE_THREAD, &cookie)));
 }
 
-// The first failure of two.
-int either(int first, int second) {
-    return first != 0 ? first : second;
-}
-
 // Its own, named by 0 and by its process id, set as they are.
 void setOwn() {
     const int nice = ::getpriority(PRIO_PROCESS, 0);
     const int io = static_cast<int>(::syscall(SYS_ioprio_get, IOPRIO_WHO_PROCESS, 0));
-    const sched_param none{};
     const pid_t self = ::getpid();
     report("own-priority", either(outcome(::setpriority(PRIO_PROCESS, 0, nice)),
                                   outcome(::setpriority(PRIO_PROCESS, static_cast<id_t>(self), nice))));
     report("own-affinity", either(setAffinity(0), setAffinity(self)));
-    report("own-scheduler", either(either(outcome(::sched_setscheduler(0, SCHED_OTHER, &none)),
-                                          outcome(::sched_setparam(self, &none))),
-                                   setAttributes(0, nice)));
+    report("own-scheduler", either(either(setScheduler(0), setScheduler(self)), setAttributes(0, nice)));
     report("own-io-priority",
            either(setIoPriority(IOPRIO_WHO_PROCESS, 0, io), setIoPriority(IOPRIO_WHO_PROCESS, self, io)));
     report("own-move-pages", either(movePages(0), movePages(self)));
