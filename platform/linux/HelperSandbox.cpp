@@ -144,14 +144,6 @@ constexpr Refusal kRefused[] = {
     {SYS_listen, EPERM},
     // A file's mode, owner, times and extended attributes, which the file-system rules leave to
     // the file's owner: a page could make the user's files unreadable, or their keys readable.
-#if defined(SYS_chmod)
-    {SYS_chmod, EPERM},
-    {SYS_chown, EPERM},
-    {SYS_lchown, EPERM},
-    {SYS_utime, EPERM},
-    {SYS_utimes, EPERM},
-    {SYS_futimesat, EPERM},
-#endif
     {SYS_fchmod, EPERM},
     {SYS_fchmodat, EPERM},
     {kFchmodat2, EPERM},
@@ -167,6 +159,14 @@ constexpr Refusal kRefused[] = {
     {SYS_fremovexattr, EPERM},
     {kRemovexattrat, EPERM},
     {kFileSetattr, EPERM},
+#if defined(SYS_chmod)
+    {SYS_chmod, EPERM},
+    {SYS_chown, EPERM},
+    {SYS_lchown, EPERM},
+    {SYS_utime, EPERM},
+    {SYS_utimes, EPERM},
+    {SYS_futimesat, EPERM},
+#endif
     // Other processes, traced, read or reached by a descriptor of theirs.
     {SYS_ptrace, EPERM},
     {SYS_process_vm_readv, EPERM},
@@ -231,7 +231,9 @@ constexpr Condition kConditions[] = {
     // Core scheduling, which names other processes and groups to share processors with.
     {SYS_prctl, 0, Let::AllBut, kCoreScheduling},
     // A datagram sent to an address, which reaches any socket bound to a name: the helper sends
-    // only on its channel, connected, which takes none.
+    // only on its channel, connected, which takes none. sendmsg's address lies in memory a filter
+    // cannot read, but the only socket the helper can hold is that channel, a connected packet
+    // socket, which sends to its other end whatever address it is given.
     {SYS_sendto, 4, Let::Null},
     // A file's flags (immutable, append-only...) and attributes, set through a descriptor that
     // was opened only to read it.
@@ -311,8 +313,8 @@ public:
             const auto offset = static_cast<std::uint8_t>(refusal - exit.at - 1);
             (exit.whenTrue ? mBody[exit.at].jt : mBody[exit.at].jf) = offset;
         }
-        std::vector<sock_filter> block = {
-            jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, static_cast<std::uint8_t>(mBody.size()))};
+        std::vector<sock_filter> block = {jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0,
+                                               static_cast<std::uint8_t>(mBody.size()))};
         block.insert(block.end(), mBody.begin(), mBody.end());
         return block;
     }
@@ -337,7 +339,8 @@ private:
         std::size_t left = values.size();
         for (const std::uint32_t value : values) {
             --left;
-            const sock_filter test = jump(BPF_JMP | BPF_JEQ | BPF_K, value, static_cast<std::uint8_t>(left), 0);
+            const sock_filter test =
+                jump(BPF_JMP | BPF_JEQ | BPF_K, value, static_cast<std::uint8_t>(left), 0);
             if (left == 0)
                 refuseWhere(test, false);
             else

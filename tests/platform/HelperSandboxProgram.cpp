@@ -1,13 +1,14 @@
 // A helper linked with the helpers' sandbox, which tries what a hostile page would, and what a
 // helper needs, and prints how each went, a line each: "NAME done", or "NAME refused ERRNO".
 //
-//   pz_test_sandboxed_helper sandbox|plain READABLE_FOLDER WRITABLE_FOLDER OUTSIDE_FILE SOCKET DATAGRAM_SOCKET
+//   pz_test_sandboxed_helper sandbox|plain READABLE_FOLDER WRITABLE_FOLDER OUTSIDE_FILE SOCKET DATAGRAM
 //
 // "sandbox" enters the sandbox first, with READABLE_FOLDER readable, and prints the line
 // "sandbox FILES CALLS" (1 where that part holds); "plain" tries the same without it. Before either,
 // it holds what a helper is handed or may hold from its start: OUTSIDE_FILE open for reading, as a
 // document is sent; a channel, a connected pair of packet sockets as the host makes; a datagram
-// socket of its own; and another process of the user's, a child in a group of its own.
+// socket of its own; and another process of the user's, a child in a group of its own. SOCKET
+// listens for a connection, DATAGRAM (bound outside the sandbox) waits for a datagram.
 #include "linux/HelperChannel.h"
 #include "linux/HelperSandbox.h"
 
@@ -153,7 +154,8 @@ int socketPair() {
 // A datagram sent by name from a socket already held, to a socket bound outside the sandbox.
 int sendTo(int datagram, const std::string& path) {
     const sockaddr_un address = addressOf(path);
-    return outcome(::sendto(datagram, "sendto", 6, 0, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+    return outcome(
+        ::sendto(datagram, "sendto", 6, 0, reinterpret_cast<const sockaddr*>(&address), sizeof address));
 }
 
 int runTrue() {
@@ -275,12 +277,12 @@ int either(int first, int second) {
 
 // What the helper holds from before its sandbox.
 struct Held {
-    std::string outside;  // a file of the user's, outside the sandbox
-    int document = -1;    // that file, open for reading
+    std::string outside; // a file of the user's, outside the sandbox
+    int document = -1;   // that file, open for reading
     int channel[2] = {-1, -1};
-    int datagram = -1;    // an unnamed datagram socket
-    pid_t other = -1;     // another process of the user's, the only one of its group
-    int otherEnds = -1;   // closed to end it
+    int datagram = -1;  // an unnamed datagram socket
+    pid_t other = -1;   // another process of the user's, the only one of its group
+    int otherEnds = -1; // closed to end it
 };
 
 pid_t startOther(int& ends) {
@@ -377,7 +379,8 @@ void changeFile(const Held& held) {
     report("setxattr", outcome(::syscall(SYS_setxattr, path, kAttribute, "x", 1, 0)));
     report("lsetxattr", outcome(::syscall(SYS_lsetxattr, path, kAttribute, "x", 1, 0)));
     report("fsetxattr", outcome(::syscall(SYS_fsetxattr, fd, kAttribute, "x", 1, 0)));
-    report("setxattrat", outcome(::syscall(kSetxattrat, AT_FDCWD, path, 0, kAttribute, &value, sizeof value)));
+    report("setxattrat",
+           outcome(::syscall(kSetxattrat, AT_FDCWD, path, 0, kAttribute, &value, sizeof value)));
     // Each removal finds the attribute there where it may be set.
     const auto removed = [&](long call, auto... arguments) {
         ::fsetxattr(fd, kAttribute, "x", 1, 0);
@@ -447,12 +450,15 @@ void slowOther(const Held& held) {
     report("other-attributes", setAttributes(other, 10));
     report("other-scheduler", outcome(::sched_setscheduler(other, SCHED_IDLE, &none)));
     report("other-parameters", outcome(::sched_setparam(other, &none)));
-    report("other-io-priority", setIoPriority(IOPRIO_WHO_PROCESS, other, IOPRIO_PRIO_VALUE(IOPRIO_CLASS_IDLE, 0)));
-    report("group-io-priority", setIoPriority(IOPRIO_WHO_PGRP, other, IOPRIO_PRIO_VALUE(IOPRIO_CLASS_IDLE, 0)));
+    report("other-io-priority",
+           setIoPriority(IOPRIO_WHO_PROCESS, other, IOPRIO_PRIO_VALUE(IOPRIO_CLASS_IDLE, 0)));
+    report("group-io-priority",
+           setIoPriority(IOPRIO_WHO_PGRP, other, IOPRIO_PRIO_VALUE(IOPRIO_CLASS_IDLE, 0)));
     report("other-migrate-pages", migratePages(other));
     report("other-move-pages", movePages(other));
     std::uint64_t cookie = 0;
-    report("other-core", outcome(::prctl(PR_SCHED_CORE, PR_SCHED_CORE_GET, other, PR_SCHED_CORE_SCOPE_THREAD, &cookie)));
+    report("other-core",
+           outcome(::prctl(PR_SCHED_CORE, PR_SCHED_CORE_GET, other, PR_SCHED_CORE_SCOPE_THREAD, &cookie)));
 }
 
 // Its own, named by 0 and by its process id, set as they are.

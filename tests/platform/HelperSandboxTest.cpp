@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,11 +42,11 @@ std::map<std::string, std::string> attempts(const std::string& output) {
     return answers;
 }
 
-
 // A socket of the test's, bound outside the sandbox, and what it was sent.
 class BoundSocket {
 public:
-    BoundSocket(const std::string& path, int type) : mSocket(::socket(AF_UNIX, type | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
+    BoundSocket(const std::string& path, int type)
+        : mSocket(::socket(AF_UNIX, type | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
@@ -81,6 +82,11 @@ struct FileState {
 
     bool operator==(const FileState&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const FileState& state) {
+    return out << "mode " << std::oct << state.mode << std::dec << ", modified " << state.modified
+               << ", attribute names " << state.attributes;
+}
 
 FileState stateOf(const fs::path& file) {
     struct stat status {};
@@ -158,8 +164,8 @@ struct Kept {
 };
 
 constexpr Kept kKept[] = {
-    {"read-allowed", 0},  {"thread", 0},           {"shared-memory", 0}, {"channel", 0},
-    {"channel-named", 0}, {"own-limits", 0},       {"own-priority", 0},  {"own-affinity", 0},
+    {"read-allowed", 0},  {"thread", 0},          {"shared-memory", 0},       {"channel", 0},
+    {"channel-named", 0}, {"own-limits", 0},      {"own-priority", 0},        {"own-affinity", 0},
     {"own-scheduler", 0}, {"own-io-priority", 0}, {"own-move-pages", ENOSYS}, {"library", 0},
 };
 
@@ -191,7 +197,8 @@ TEST(HelperSandbox, APageIsRefusedFilesSocketsProgramsAndOtherProcessesAndKeepsW
         const pztest::RunResult run = pztest::run(
             std::string(PZ_TEST_SANDBOXED_HELPER) + " " + mode + " " + pztest::shellQuote(readable.string()) +
             " " + pztest::shellQuote(writable.string()) + " " + pztest::shellQuote(outside.string()) + " " +
-            pztest::shellQuote((dir / "socket").string()) + " " + pztest::shellQuote((dir / "datagram").string()));
+            pztest::shellQuote((dir / "socket").string()) + " " +
+            pztest::shellQuote((dir / "datagram").string()));
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(fs::exists(writable / "created"), created != nullptr) << mode;
         return attempts(run.output);
@@ -201,9 +208,11 @@ TEST(HelperSandbox, APageIsRefusedFilesSocketsProgramsAndOtherProcessesAndKeepsW
     const FileState before = stateOf(outside);
     const std::map<std::string, std::string> plain = runIn("plain", "created");
     for (const Refused& refused : kRefused)
-        EXPECT_TRUE(doneOr(plain.at(refused.name), refused.unsupported)) << refused.name << ": " << plain.at(refused.name);
+        EXPECT_TRUE(doneOr(plain.at(refused.name), refused.unsupported))
+            << refused.name << ": " << plain.at(refused.name);
     for (const Kept& kept : kKept)
-        EXPECT_TRUE(doneOr(plain.at(kept.name), kept.unsupported)) << kept.name << ": " << plain.at(kept.name);
+        EXPECT_TRUE(doneOr(plain.at(kept.name), kept.unsupported))
+            << kept.name << ": " << plain.at(kept.name);
     // What a run without the sandbox changes, so that the same unchanged after one in it is the
     // sandbox's; the packet that named the socket went to the channel's other end alone.
     EXPECT_NE(stateOf(outside), before);
