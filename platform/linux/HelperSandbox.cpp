@@ -10,8 +10,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <initializer_list>
+#include <iterator>
 #include <link.h>
 #include <linux/audit.h>
+#include <linux/capability.h>
 #include <linux/filter.h>
 #include <linux/fs.h>
 #include <linux/ioprio.h>
@@ -414,6 +416,22 @@ int addLoadedFolder(dl_phdr_info* info, std::size_t, void* data) {
     return 0;
 }
 
+// Gives up every capability the process holds (a helper of a host run as root holds them all):
+// drawing needs none, and with them a page could set the clock or the host name, load a module or
+// reach past the limits and files a user's process keeps to. A process that holds none has nothing
+// to give up and asks nothing of the kernel (a container may refuse the call itself).
+int dropCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct held[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, held) == 0 &&
+        std::all_of(std::begin(held), std::end(held), [](const __user_cap_data_struct& set) {
+            return set.effective == 0 && set.permitted == 0 && set.inheritable == 0;
+        }))
+        return 0;
+    const __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    return ::syscall(SYS_capset, &header, none) == 0 ? 0 : errno;
+}
+
 } // namespace
 
 std::vector<std::string> HelperLibraryFolders() {
@@ -440,6 +458,8 @@ int EnterHelperSandbox(const std::vector<std::string>& readable, HelperSandbox& 
     // it starts with set-user-ID): it gives that up first.
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
         return errno == EINVAL ? 0 : errno;
+    if (const int error = dropCapabilities(); error != 0)
+        return error;
     std::vector<std::string> paths = HelperLibraryFolders();
     paths.insert(paths.end(), readable.begin(), readable.end());
     if (const int error = limitFiles(paths, entered.files); error != 0)

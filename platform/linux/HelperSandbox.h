@@ -4,7 +4,8 @@
 // only reads what it was sent and the files its libraries read, and answers on its channel.
 // Linked only into helper executables (pz_add_helper_executable).
 //
-// Once sandboxed the helper, and anything it could start, may
+// Once sandboxed the helper holds no capability (a host run as root gives it all of them), and
+// it, and anything it could start, may
 // - read (never write, create, remove or execute) only the files and folders it was given and the
 //   folders its libraries are loaded from (Landlock);
 // - not make a socket or a socket pair, connect one, bind one or send a datagram to a socket by

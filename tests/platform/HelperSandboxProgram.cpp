@@ -18,6 +18,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <linux/ioprio.h>
 #include <sched.h>
@@ -475,6 +476,17 @@ void setOwn() {
     report("own-move-pages", either(movePages(0), movePages(self)));
 }
 
+// The capabilities the process may use, as the kernel answers them, in hexadecimal.
+std::string effectiveCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, sets) != 0)
+        return "unknown";
+    char text[24];
+    std::snprintf(text, sizeof text, "%08x%08x", sets[1].effective, sets[0].effective);
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -510,6 +522,7 @@ int main(int argc, char** argv) {
     report("own-limits", ownLimits());
     setOwn();
     report("library", loadLibrary());
+    std::printf("capabilities %s\n", effectiveCapabilities().c_str());
     std::fflush(stdout);
     release(held);
     return 0;

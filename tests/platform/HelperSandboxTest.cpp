@@ -233,4 +233,6 @@ TEST(HelperSandbox, APageIsRefusedFilesSocketsProgramsAndOtherProcessesAndKeepsW
         EXPECT_EQ(sandboxed.at(kept.name), plain.at(kept.name)) << kept.name;
     EXPECT_EQ(stateOf(outside), before);
     EXPECT_TRUE(datagrams.received().empty());
+    // Whoever runs it, root included, the sandboxed helper holds no capability.
+    EXPECT_EQ(sandboxed.at("capabilities"), "0000000000000000");
 }
