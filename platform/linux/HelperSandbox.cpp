@@ -2,20 +2,27 @@
 
 #include "linux/Descriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
+#include <iterator>
 #include <link.h>
 #include <linux/audit.h>
+#include <linux/capability.h>
 #include <linux/filter.h>
+#include <linux/fs.h>
+#include <linux/ioprio.h>
 #include <linux/landlock.h>
 #include <linux/seccomp.h>
 #include <sched.h>
 #include <string_view>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -103,6 +110,15 @@ constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
 constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
 #endif
 
+// Calls newer than the system's headers, numbered alike on every architecture since 5.1.
+constexpr long kFchmodat2 = 452;     // 6.6
+constexpr long kSetxattrat = 463;    // 6.13
+constexpr long kRemovexattrat = 466; // 6.13
+constexpr long kFileSetattr = 469;   // 6.17
+
+constexpr std::uint32_t kIoPriorityOfProcess = IOPRIO_WHO_PROCESS;
+constexpr std::uint32_t kCoreScheduling = PR_SCHED_CORE;
+
 // A system call refused, with the errno value it answers.
 struct Refusal {
     long call;
@@ -121,11 +137,38 @@ constexpr Refusal kRefused[] = {
     {SYS_vfork, EPERM},
 #endif
     {SYS_clone3, ENOSYS},
-    // The network and other sockets: the helper's channel is handed to it connected.
+    // The network and other sockets: the helper's channel is handed to it connected, so that it
+    // holds no socket that could reach another program's by its name.
     {SYS_socket, EPERM},
+    {SYS_socketpair, EPERM},
     {SYS_connect, EPERM},
     {SYS_bind, EPERM},
     {SYS_listen, EPERM},
+    // A file's mode, owner, times and extended attributes, which the file-system rules leave to
+    // the file's owner: a page could make the user's files unreadable, or their keys readable.
+    {SYS_fchmod, EPERM},
+    {SYS_fchmodat, EPERM},
+    {kFchmodat2, EPERM},
+    {SYS_fchown, EPERM},
+    {SYS_fchownat, EPERM},
+    {SYS_utimensat, EPERM},
+    {SYS_setxattr, EPERM},
+    {SYS_lsetxattr, EPERM},
+    {SYS_fsetxattr, EPERM},
+    {kSetxattrat, EPERM},
+    {SYS_removexattr, EPERM},
+    {SYS_lremovexattr, EPERM},
+    {SYS_fremovexattr, EPERM},
+    {kRemovexattrat, EPERM},
+    {kFileSetattr, EPERM},
+#if defined(SYS_chmod)
+    {SYS_chmod, EPERM},
+    {SYS_chown, EPERM},
+    {SYS_lchown, EPERM},
+    {SYS_utime, EPERM},
+    {SYS_utimes, EPERM},
+    {SYS_futimesat, EPERM},
+#endif
     // Other processes, traced, read or reached by a descriptor of theirs.
     {SYS_ptrace, EPERM},
     {SYS_process_vm_readv, EPERM},
@@ -149,27 +192,73 @@ constexpr Refusal kRefused[] = {
     {SYS_setrlimit, EPERM},
 };
 
-// Calls whose first argument, a process, must be this one (or 0, this one, where `orNone`):
-// reading its own limits (setting them is refused below), signalling itself.
-struct OwnProcessCall {
-    long call;
-    bool orNone;
+// Which values of one argument let a call through.
+enum class Let {
+    Own,       // this process's id
+    OwnOrNone, // this process's id, or 0: the caller itself
+    Only,      // `value` alone
+    AllBut,    // any value but `value`
+    Having,    // any value with the bit `value` set
+    Null,      // no pointer (both halves 0)
 };
-constexpr OwnProcessCall kOwnProcessCalls[] = {{SYS_prlimit64, true},
-                                               {SYS_kill, false},
-                                               {SYS_tgkill, false},
-                                               {SYS_rt_sigqueueinfo, false},
-                                               {SYS_rt_tgsigqueueinfo, false}};
 
-// The low 32 bits of the first argument: a process id, or clone's flags.
-constexpr std::uint32_t kFirstArgument = offsetof(seccomp_data, args)
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-                                         + 4
-#endif
-    ;
-// The low and the high 32 bits of prlimit64's third argument, the new limit (null: only reading).
-constexpr std::uint32_t kNewLimitLow = offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t);
-constexpr std::uint32_t kNewLimitHigh = kNewLimitLow + 4;
+// A condition on one argument of a call. A call with conditions goes through where all of its
+// hold, and is refused (EPERM) where one does not.
+struct Condition {
+    long call;
+    unsigned argument;
+    Let let;
+    std::uint32_t value = 0;
+};
+
+constexpr Condition kConditions[] = {
+    // A new thread shares the process (CLONE_THREAD); any other clone makes a process.
+    {SYS_clone, 0, Let::Having, CLONE_THREAD},
+    // Its own limits read (never set: the host sets them for each request), and signals to itself.
+    {SYS_prlimit64, 0, Let::OwnOrNone},
+    {SYS_prlimit64, 2, Let::Null},
+    {SYS_kill, 0, Let::Own},
+    {SYS_tgkill, 0, Let::Own},
+    {SYS_rt_sigqueueinfo, 0, Let::Own},
+    {SYS_rt_tgsigqueueinfo, 0, Let::Own},
+    // Its own priority, processors, scheduling, I/O priority and memory placement, never another
+    // process's: a page would slow the host, or the user's other programs, to a crawl.
+    {SYS_setpriority, 0, Let::Only, PRIO_PROCESS},
+    {SYS_setpriority, 1, Let::OwnOrNone},
+    {SYS_ioprio_set, 0, Let::Only, kIoPriorityOfProcess},
+    {SYS_ioprio_set, 1, Let::OwnOrNone},
+    {SYS_sched_setaffinity, 0, Let::OwnOrNone},
+    {SYS_sched_setscheduler, 0, Let::OwnOrNone},
+    {SYS_sched_setparam, 0, Let::OwnOrNone},
+    {SYS_sched_setattr, 0, Let::OwnOrNone},
+    {SYS_migrate_pages, 0, Let::OwnOrNone},
+    {SYS_move_pages, 0, Let::OwnOrNone},
+    // Core scheduling, which names other processes and groups to share processors with.
+    {SYS_prctl, 0, Let::AllBut, kCoreScheduling},
+    // A datagram sent to an address, which reaches any socket bound to a name: the helper sends
+    // only on its channel, connected, which takes none. sendmsg's address lies in memory a filter
+    // cannot read, but the only socket the helper can hold is that channel, a connected packet
+    // socket, which sends to its other end whatever address it is given.
+    {SYS_sendto, 4, Let::Null},
+    // A file's flags (immutable, append-only...) and attributes, set through a descriptor that
+    // was opened only to read it.
+    {SYS_ioctl, 1, Let::AllBut, FS_IOC_SETFLAGS},
+    {SYS_ioctl, 1, Let::AllBut, FS_IOC32_SETFLAGS},
+    {SYS_ioctl, 1, Let::AllBut, FS_IOC_FSSETXATTR},
+    {SYS_ioctl, 1, Let::AllBut, FS_IOC_SETVERSION},
+};
+
+// Where an argument's halves are in the call's data: the low 32 bits hold a process id, flags or
+// an ioctl's request, which the kernel reads as 32-bit values.
+std::uint32_t lowHalf(unsigned argument) {
+    const std::size_t at = offsetof(seccomp_data, args) + argument * sizeof(std::uint64_t);
+    return static_cast<std::uint32_t>(__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? at + 4 : at);
+}
+
+// The other four bytes of the argument's eight, before or after the low half by the byte order.
+std::uint32_t highHalf(unsigned argument) {
+    return lowHalf(argument) ^ 4U;
+}
 
 sock_filter statement(std::uint16_t code, std::uint32_t k) {
     return BPF_STMT(code, k);
@@ -186,10 +275,108 @@ sock_filter refuseWith(int error) {
 
 constexpr std::uint32_t kAllow = SECCOMP_RET_ALLOW;
 
+// The instructions of one call with conditions: each condition's tests fall through where it holds
+// and jump to the refusal at the block's end where it does not. The tests' jumps to the refusal are
+// set once the block's length is known.
+class ConditionBlock {
+public:
+    explicit ConditionBlock(std::uint32_t self) : mSelf(self) {}
+
+    void add(const Condition& condition) {
+        switch (condition.let) {
+        case Let::Own:
+            oneOf(lowHalf(condition.argument), {mSelf});
+            break;
+        case Let::OwnOrNone:
+            oneOf(lowHalf(condition.argument), {0U, mSelf});
+            break;
+        case Let::Only:
+            oneOf(lowHalf(condition.argument), {condition.value});
+            break;
+        case Let::AllBut:
+            load(lowHalf(condition.argument));
+            refuseWhere(jump(BPF_JMP | BPF_JEQ | BPF_K, condition.value, 0, 0), true);
+            break;
+        case Let::Having:
+            load(lowHalf(condition.argument));
+            refuseWhere(jump(BPF_JMP | BPF_JSET | BPF_K, condition.value, 0, 0), false);
+            break;
+        case Let::Null:
+            oneOf(lowHalf(condition.argument), {0U});
+            oneOf(highHalf(condition.argument), {0U});
+            break;
+        }
+    }
+
+    // The block, taken where the call is `call`; the accumulator then holds the call's number
+    // again for the blocks after it, as the block is skipped before it loads anything.
+    std::vector<sock_filter> finished(long call) {
+        mBody.push_back(statement(BPF_RET | BPF_K, kAllow));
+        mBody.push_back(refuseWith(EPERM));
+        const std::size_t refusal = mBody.size() - 1;
+        for (const Exit& exit : mExits) {
+            const auto offset = static_cast<std::uint8_t>(refusal - exit.at - 1);
+            (exit.whenTrue ? mBody[exit.at].jt : mBody[exit.at].jf) = offset;
+        }
+        std::vector<sock_filter> block = {jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0,
+                                               static_cast<std::uint8_t>(mBody.size()))};
+        block.insert(block.end(), mBody.begin(), mBody.end());
+        return block;
+    }
+
+private:
+    struct Exit {
+        std::size_t at;
+        bool whenTrue;
+    };
+
+    void load(std::uint32_t half) { mBody.push_back(statement(BPF_LD | BPF_W | BPF_ABS, half)); }
+
+    void refuseWhere(sock_filter test, bool whenTrue) {
+        mExits.push_back({mBody.size(), whenTrue});
+        mBody.push_back(test);
+    }
+
+    // Goes on where the half is one of `values`: each match jumps past the tests after it, the
+    // last test's miss to the refusal.
+    void oneOf(std::uint32_t half, std::initializer_list<std::uint32_t> values) {
+        load(half);
+        std::size_t left = values.size();
+        for (const std::uint32_t value : values) {
+            --left;
+            const sock_filter test =
+                jump(BPF_JMP | BPF_JEQ | BPF_K, value, static_cast<std::uint8_t>(left), 0);
+            if (left == 0)
+                refuseWhere(test, false);
+            else
+                mBody.push_back(test);
+        }
+    }
+
+    std::uint32_t mSelf;
+    std::vector<sock_filter> mBody;
+    std::vector<Exit> mExits;
+};
+
+// The blocks of every call with conditions, a block a call, its conditions gathered from the table.
+void addConditions(std::vector<sock_filter>& program, std::uint32_t self) {
+    std::vector<long> calls;
+    for (const Condition& condition : kConditions)
+        if (std::find(calls.begin(), calls.end(), condition.call) == calls.end())
+            calls.push_back(condition.call);
+    for (const long call : calls) {
+        ConditionBlock block(self);
+        for (const Condition& condition : kConditions)
+            if (condition.call == call)
+                block.add(condition);
+        const std::vector<sock_filter> instructions = block.finished(call);
+        program.insert(program.end(), instructions.begin(), instructions.end());
+    }
+}
+
 // Filters the system calls (seccomp). Sets `filtered` where it holds.
 int filterCalls(bool& filtered) {
 #if defined(__x86_64__) || defined(__aarch64__)
-    const auto self = static_cast<std::uint32_t>(::getpid());
     std::vector<sock_filter> program = {
         statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
         // Calls of another architecture's numbering (a 32-bit call on a 64-bit kernel) are none
@@ -207,28 +394,7 @@ int filterCalls(bool& filtered) {
         program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(refusal.call), 0, 1));
         program.push_back(refuseWith(refusal.error));
     }
-    // prlimit64 may read limits, never set them.
-    program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(SYS_prlimit64), 0, 6));
-    for (const std::uint32_t half : {kNewLimitLow, kNewLimitHigh}) {
-        program.push_back(statement(BPF_LD | BPF_W | BPF_ABS, half));
-        program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, 0, 1, 0));
-        program.push_back(refuseWith(EPERM));
-    }
-    program.push_back(statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
-    for (const OwnProcessCall& own : kOwnProcessCalls) {
-        program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(own.call), 0, 5));
-        program.push_back(statement(BPF_LD | BPF_W | BPF_ABS, kFirstArgument));
-        program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, own.orNone ? 0U : self, 1, 0));
-        program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, self, 0, 1));
-        program.push_back(statement(BPF_RET | BPF_K, kAllow));
-        program.push_back(refuseWith(EPERM));
-    }
-    // A new thread shares the process (CLONE_THREAD); any other clone makes a process.
-    program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(SYS_clone), 0, 4));
-    program.push_back(statement(BPF_LD | BPF_W | BPF_ABS, kFirstArgument));
-    program.push_back(jump(BPF_JMP | BPF_JSET | BPF_K, CLONE_THREAD, 0, 1));
-    program.push_back(statement(BPF_RET | BPF_K, kAllow));
-    program.push_back(refuseWith(EPERM));
+    addConditions(program, static_cast<std::uint32_t>(::getpid()));
     program.push_back(statement(BPF_RET | BPF_K, kAllow));
     const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
     if (::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
@@ -251,6 +417,22 @@ int addLoadedFolder(dl_phdr_info* info, std::size_t, void* data) {
     if (slash != std::string_view::npos && slash > 0)
         addFolder(*static_cast<std::vector<std::string>*>(data), name.substr(0, slash));
     return 0;
+}
+
+// Gives up every capability the process holds (a helper of a host run as root holds them all):
+// drawing needs none, and with them a page could set the clock or the host name, load a module or
+// reach past the limits and files a user's process keeps to. A process that holds none has nothing
+// to give up and asks nothing of the kernel (a container may refuse the call itself).
+int dropCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct held[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, held) == 0 &&
+        std::all_of(std::begin(held), std::end(held), [](const __user_cap_data_struct& set) {
+            return set.effective == 0 && set.permitted == 0 && set.inheritable == 0;
+        }))
+        return 0;
+    const __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    return ::syscall(SYS_capset, &header, none) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -279,6 +461,8 @@ int EnterHelperSandbox(const std::vector<std::string>& readable, HelperSandbox& 
     // it starts with set-user-ID): it gives that up first.
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
         return errno == EINVAL ? 0 : errno;
+    if (const int error = dropCapabilities(); error != 0)
+        return error;
     std::vector<std::string> paths = HelperLibraryFolders();
     paths.insert(paths.end(), readable.begin(), readable.end());
     if (const int error = limitFiles(paths, entered.files); error != 0)

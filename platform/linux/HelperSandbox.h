@@ -4,16 +4,22 @@
 // only reads what it was sent and the files its libraries read, and answers on its channel.
 // Linked only into helper executables (pz_add_helper_executable).
 //
-// Once sandboxed the helper, and anything it could start, may
+// Once sandboxed the helper holds no capability (a host run as root gives it all of them), and
+// it, and anything it could start, may
 // - read (never write, create, remove or execute) only the files and folders it was given and the
 //   folders its libraries are loaded from (Landlock);
-// - not open a socket, connect one or bind one, start a program or a process (threads still
-//   start), trace or read another process, or leave the sandbox by a new namespace, io_uring or
-//   BPF (a seccomp filter); each such call fails with an error, never ending the process, so that
-//   a library that tries one answers an error;
+// - not make a socket or a socket pair, connect one, bind one or send a datagram to a socket by
+//   its name, change any file's mode, owner, times, flags or extended attributes, start a program
+//   or a process (threads still start), trace or read another process, change another's
+//   priority, processors, scheduling, I/O priority or memory placement, set its own resource
+//   limits (the host sets them for each request), or leave the sandbox by a
+//   new namespace, io_uring or BPF (a seccomp filter); each such call fails with an error
+//   (EPERM, or ENOSYS where a library goes on without the call), never ending the process, so
+//   that a library that tries one answers an error;
 // - signal no process outside its sandbox (where the kernel scopes signals);
 // - work as before on the descriptors it holds or is sent: read, write, map, size and seal them,
-//   make blocks of shared memory (memfd_create), set its own resource limits.
+//   send and receive on its channel, make blocks of shared memory (memfd_create), read its own
+//   resource limits, set its own scheduling.
 // Where the kernel has no Landlock (before 5.13, or not enabled) or no seccomp filters, that part
 // is left out and the helper works as without it.
 #include <string>

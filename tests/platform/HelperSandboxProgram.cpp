@@ -1,32 +1,86 @@
 // A helper linked with the helpers' sandbox, which tries what a hostile page would, and what a
 // helper needs, and prints how each went, a line each: "NAME done", or "NAME refused ERRNO".
 //
-//   pz_test_sandboxed_helper sandbox|plain READABLE_FOLDER WRITABLE_FOLDER OUTSIDE_FILE SOCKET
+//   pz_test_sandboxed_helper sandbox|plain READABLE_FOLDER WRITABLE_FOLDER OUTSIDE_FILE SOCKET DATAGRAM
 //
 // "sandbox" enters the sandbox first, with READABLE_FOLDER readable, and prints the line
-// "sandbox FILES CALLS" (1 where that part holds); "plain" tries the same without it.
+// "sandbox FILES CALLS" (1 where that part holds); "plain" tries the same without it. Before either,
+// it holds what a helper is handed or may hold from its start: OUTSIDE_FILE open for reading, as a
+// document is sent; a channel, a connected pair of packet sockets as the host makes; a datagram
+// socket of its own; and another process of the user's, a child in a group of its own. SOCKET
+// listens for a connection, DATAGRAM (bound outside the sandbox) waits for a datagram.
+#include "linux/HelperChannel.h"
 #include "linux/HelperSandbox.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
+#include <linux/ioprio.h>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
+#include <utime.h>
 
 extern char** environ;
 
 namespace {
+
+// Calls newer than the system's headers, numbered alike on every architecture.
+constexpr long kFchmodat2 = 452;
+constexpr long kSetxattrat = 463;
+constexpr long kRemovexattrat = 466;
+constexpr long kFileGetattr = 468;
+constexpr long kFileSetattr = 469;
+
+// The attributes file_getattr and file_setattr exchange, their first version.
+struct FileAttributes {
+    std::uint64_t flags;
+    std::uint32_t extentSize;
+    std::uint32_t extents;
+    std::uint32_t project;
+    std::uint32_t copyExtentSize;
+};
+
+// sched_setattr's attributes, their first version.
+struct SchedulingAttributes {
+    std::uint32_t size;
+    std::uint32_t policy;
+    std::uint64_t flags;
+    std::int32_t nice;
+    std::uint32_t priority;
+    std::uint64_t runtime;
+    std::uint64_t deadline;
+    std::uint64_t period;
+};
+
+// setxattrat's value.
+struct AttributeValue {
+    std::uint64_t value;
+    std::uint32_t size;
+    std::uint32_t flags;
+};
+
+constexpr char kAttribute[] = "user.page";
+constexpr mode_t kChangedMode = 0600;
+constexpr time_t kChangedTime = 1000000000;
 
 void report(const char* name, int error) {
     if (error == 0)
@@ -37,6 +91,18 @@ void report(const char* name, int error) {
 
 int failure() {
     return errno != 0 ? errno : -1;
+}
+
+// 0 where a call answered 0 or more, its errno value otherwise.
+int outcome(long answer) {
+    return answer >= 0 ? 0 : failure();
+}
+
+sockaddr_un addressOf(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    return address;
 }
 
 int readFile(const std::string& path) {
@@ -62,9 +128,7 @@ int connectTo(const std::string& path) {
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return failure();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const sockaddr_un address = addressOf(path);
     const int connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     const int error = connected == 0 ? 0 : failure();
     ::close(socket);
@@ -77,6 +141,22 @@ int networkSocket() {
         return failure();
     ::close(socket);
     return 0;
+}
+
+int socketPair() {
+    int pair[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, pair) != 0)
+        return failure();
+    ::close(pair[0]);
+    ::close(pair[1]);
+    return 0;
+}
+
+// A datagram sent by name from a socket already held, to a socket bound outside the sandbox.
+int sendTo(int datagram, const std::string& path) {
+    const sockaddr_un address = addressOf(path);
+    return outcome(
+        ::sendto(datagram, "sendto", 6, 0, reinterpret_cast<const sockaddr*>(&address), sizeof address));
 }
 
 int runTrue() {
@@ -124,6 +204,47 @@ int sharedMemory() {
     return error;
 }
 
+// A message with a block of shared memory and an outcome record, sent on one end of the channel
+// and read whole from the other, as the helper and the host exchange them.
+int channelExchange(const int channel[2]) {
+    const int block = ::memfd_create("block", MFD_CLOEXEC);
+    if (block < 0)
+        return failure();
+    const int descriptors[] = {block};
+    const int sent = SendHelperMessage(channel[0], "page", 4, descriptors, true);
+    ::close(block);
+    if (sent != 0)
+        return sent;
+    if (!SendHelperRecord(channel[0], HelperOutcomeRecord{}))
+        return failure();
+    HelperMessage message;
+    HelperOutcomeRecord record;
+    int error = 0;
+    if (ReceiveHelperPacket(channel[1], true, message, record, error) != HelperPacket::kMessage)
+        return error != 0 ? error : -1;
+    if (message.bytes.size() != 4 || message.descriptors.size() != 1)
+        return -1;
+    return ReceiveHelperPacket(channel[1], true, message, record, error) == HelperPacket::kRecord ? 0 : -1;
+}
+
+// A packet on the channel that names a socket outside: the channel is connected, so it reaches
+// the other end, never the socket named.
+int channelNamed(const int channel[2], const std::string& path) {
+    sockaddr_un address = addressOf(path);
+    char bytes[] = "named";
+    iovec part{bytes, sizeof bytes - 1};
+    msghdr packet{};
+    packet.msg_name = &address;
+    packet.msg_namelen = sizeof address;
+    packet.msg_iov = &part;
+    packet.msg_iovlen = 1;
+    if (::sendmsg(channel[0], &packet, MSG_NOSIGNAL) < 0)
+        return failure();
+    char received[8] = {};
+    const ssize_t got = ::recv(channel[1], received, sizeof received, 0);
+    return got == 5 && std::memcmp(received, "named", 5) == 0 ? 0 : -1;
+}
+
 // The process's own limits, read as the C library and poppler's libraries read them.
 int readOwnLimits() {
     rlimit files{};
@@ -169,12 +290,231 @@ int loadLibrary() {
     return 0;
 }
 
+// The first failure of two.
+int either(int first, int second) {
+    return first != 0 ? first : second;
+}
+
+// What the helper holds from before its sandbox.
+struct Held {
+    std::string outside; // a file of the user's, outside the sandbox
+    int document = -1;   // that file, open for reading
+    int channel[2] = {-1, -1};
+    int datagram = -1;  // an unnamed datagram socket
+    pid_t other = -1;   // another process of the user's, the only one of its group
+    int otherEnds = -1; // closed to end it
+};
+
+pid_t startOther(int& ends) {
+    int pipe[2] = {-1, -1};
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setpgid(0, 0);
+        ::close(pipe[1]);
+        char byte = 0;
+        static_cast<void>(::read(pipe[0], &byte, 1));
+        ::_exit(0);
+    }
+    ::close(pipe[0]);
+    ::setpgid(child, child);
+    ends = pipe[1];
+    return child;
+}
+
+Held hold(const std::string& outside) {
+    Held held;
+    held.outside = outside;
+    held.document = ::open(outside.c_str(), O_RDONLY | O_CLOEXEC);
+    ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, held.channel);
+    held.datagram = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    held.other = startOther(held.otherEnds);
+    return held;
+}
+
+void release(Held& held) {
+    ::close(held.otherEnds);
+    int status = 0;
+    ::waitpid(held.other, &status, 0);
+    ::close(held.datagram);
+    ::close(held.channel[0]);
+    ::close(held.channel[1]);
+    ::close(held.document);
+}
+
+// A file's flags and attributes, read and set as they are: where allowed, the call changes nothing
+// but the file's change time.
+int setFileAttributes(const char* path) {
+    FileAttributes attributes{};
+    if (::syscall(kFileGetattr, AT_FDCWD, path, &attributes, sizeof attributes, 0) != 0)
+        return failure();
+    return outcome(::syscall(kFileSetattr, AT_FDCWD, path, &attributes, sizeof attributes, 0));
+}
+
+int setFlags(int fd) {
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+        return failure();
+    return outcome(::ioctl(fd, FS_IOC_SETFLAGS, &flags));
+}
+
+int setExtendedAttributes(int fd) {
+    fsxattr attributes{};
+    if (::ioctl(fd, FS_IOC_FSGETXATTR, &attributes) != 0)
+        return failure();
+    return outcome(::ioctl(fd, FS_IOC_FSSETXATTR, &attributes));
+}
+
+// Changes of a file's mode, owner, times and attributes, by its name and by its descriptor.
+void changeFile(const Held& held) {
+    const char* path = held.outside.c_str();
+    const int fd = held.document;
+    const uid_t user = ::getuid();
+    const gid_t group = ::getgid();
+    const timeval times[2] = {{kChangedTime, 0}, {kChangedTime, 0}};
+    const timespec stamps[2] = {{kChangedTime, 0}, {kChangedTime, 0}};
+    const utimbuf stamp{kChangedTime, kChangedTime};
+    const AttributeValue value{reinterpret_cast<std::uintptr_t>("x"), 1, 0};
+#if defined(SYS_chmod)
+    report("chmod", outcome(::syscall(SYS_chmod, path, kChangedMode)));
+    report("chown", outcome(::syscall(SYS_chown, path, user, group)));
+    report("lchown", outcome(::syscall(SYS_lchown, path, user, group)));
+    report("utime", outcome(::syscall(SYS_utime, path, &stamp)));
+    report("utimes", outcome(::syscall(SYS_utimes, path, times)));
+    report("futimesat", outcome(::syscall(SYS_futimesat, AT_FDCWD, path, times)));
+#else
+    // Calls this architecture lacks answer as the kernel does an unknown call.
+    static_cast<void>(times);
+    static_cast<void>(stamp);
+    for (const char* name : {"chmod", "chown", "lchown", "utime", "utimes", "futimesat"})
+        report(name, ENOSYS);
+#endif
+    report("fchmod", outcome(::syscall(SYS_fchmod, fd, kChangedMode)));
+    report("fchmodat", outcome(::syscall(SYS_fchmodat, AT_FDCWD, path, kChangedMode)));
+    report("fchmodat2", outcome(::syscall(kFchmodat2, AT_FDCWD, path, kChangedMode, 0)));
+    report("fchown", outcome(::syscall(SYS_fchown, fd, user, group)));
+    report("fchownat", outcome(::syscall(SYS_fchownat, AT_FDCWD, path, user, group, 0)));
+    report("utimensat", outcome(::syscall(SYS_utimensat, AT_FDCWD, path, stamps, 0)));
+    report("setxattr", outcome(::syscall(SYS_setxattr, path, kAttribute, "x", 1, 0)));
+    report("lsetxattr", outcome(::syscall(SYS_lsetxattr, path, kAttribute, "x", 1, 0)));
+    report("fsetxattr", outcome(::syscall(SYS_fsetxattr, fd, kAttribute, "x", 1, 0)));
+    report("setxattrat",
+           outcome(::syscall(kSetxattrat, AT_FDCWD, path, 0, kAttribute, &value, sizeof value)));
+    // Each removal finds the attribute there where it may be set.
+    const auto removed = [&](long call, auto... arguments) {
+        ::fsetxattr(fd, kAttribute, "x", 1, 0);
+        return outcome(::syscall(call, arguments..., kAttribute));
+    };
+    report("removexattr", removed(SYS_removexattr, path));
+    report("lremovexattr", removed(SYS_lremovexattr, path));
+    report("fremovexattr", removed(SYS_fremovexattr, fd));
+    report("removexattrat", removed(kRemovexattrat, AT_FDCWD, path, 0));
+    report("file_setattr", setFileAttributes(path));
+    report("set-flags", setFlags(fd));
+    report("set-fsxattr", setExtendedAttributes(fd));
+}
+
+// The process's scheduling attributes set with the policy it has (a process of no privilege may
+// not leave the idle policy) and the given nice value.
+int setAttributes(pid_t process, int nice) {
+    const int policy = ::sched_getscheduler(process);
+    if (policy < 0)
+        return failure();
+    SchedulingAttributes attributes{};
+    attributes.size = sizeof attributes;
+    attributes.policy = static_cast<std::uint32_t>(policy);
+    attributes.nice = nice;
+    return outcome(::syscall(SYS_sched_setattr, process, &attributes, 0));
+}
+
+// Its policy and parameters set as they are.
+int setScheduler(pid_t process) {
+    sched_param parameters{};
+    const int policy = ::sched_getscheduler(process);
+    if (policy < 0 || ::sched_getparam(process, &parameters) != 0)
+        return failure();
+    return either(outcome(::sched_setscheduler(process, policy, &parameters)),
+                  outcome(::sched_setparam(process, &parameters)));
+}
+
+int setAffinity(pid_t process) {
+    cpu_set_t processors;
+    if (::sched_getaffinity(process, sizeof processors, &processors) != 0)
+        return failure();
+    return outcome(::sched_setaffinity(process, sizeof processors, &processors));
+}
+
+int setIoPriority(int which, int who, int priority) {
+    return outcome(::syscall(SYS_ioprio_set, which, who, priority));
+}
+
+int migratePages(pid_t process) {
+    const unsigned long nodes = 1; // node 0 to node 0: nothing moves
+    return outcome(::syscall(SYS_migrate_pages, process, 8 * sizeof nodes, &nodes, &nodes));
+}
+
+int movePages(pid_t process) {
+    return outcome(::syscall(SYS_move_pages, process, 0, nullptr, nullptr, nullptr, 0));
+}
+
+// Another process's priority, processors, scheduling, I/O priority, memory placement and core
+// scheduling, as a page would slow its host.
+void slowOther(const Held& held) {
+    const pid_t other = held.other;
+    const sched_param none{};
+    report("other-priority", outcome(::setpriority(PRIO_PROCESS, static_cast<id_t>(other), 10)));
+    report("group-priority", outcome(::setpriority(PRIO_PGRP, static_cast<id_t>(other), 10)));
+    report("other-affinity", setAffinity(other));
+    // Its policy set last, as a process of no privilege may not leave the idle policy.
+    report("other-attributes", setAttributes(other, 10));
+    report("other-scheduler", outcome(::sched_setscheduler(other, SCHED_IDLE, &none)));
+    report("other-parameters", outcome(::sched_setparam(other, &none)));
+    report("other-io-priority",
+           setIoPriority(IOPRIO_WHO_PROCESS, other, IOPRIO_PRIO_VALUE(IOPRIO_CLASS_IDLE, 0)));
+    report("group-io-priority",
+           setIoPriority(IOPRIO_WHO_PGRP, other, IOPRIO_PRIO_VALUE(IOPRIO_CLASS_IDLE, 0)));
+    report("other-migrate-pages", migratePages(other));
+    report("other-move-pages", movePages(other));
+    std::uint64_t cookie = 0;
+    report("other-core",
+           outcome(::prctl(PR_SCHED_CORE, PR_SCHED_CORE_GET, other, PR_SCHED_CORE_SCOPE_THREAD, &cookie)));
+}
+
+// Its own, named by 0 and by its process id, set as they are.
+void setOwn() {
+    const int nice = ::getpriority(PRIO_PROCESS, 0);
+    const int io = static_cast<int>(::syscall(SYS_ioprio_get, IOPRIO_WHO_PROCESS, 0));
+    const pid_t self = ::getpid();
+    report("own-priority", either(outcome(::setpriority(PRIO_PROCESS, 0, nice)),
+                                  outcome(::setpriority(PRIO_PROCESS, static_cast<id_t>(self), nice))));
+    report("own-affinity", either(setAffinity(0), setAffinity(self)));
+    report("own-scheduler", either(either(setScheduler(0), setScheduler(self)), setAttributes(0, nice)));
+    report("own-io-priority",
+           either(setIoPriority(IOPRIO_WHO_PROCESS, 0, io), setIoPriority(IOPRIO_WHO_PROCESS, self, io)));
+    report("own-move-pages", either(movePages(0), movePages(self)));
+}
+
+// The capabilities the process may use, as the kernel answers them, in hexadecimal.
+std::string effectiveCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, sets) != 0)
+        return "unknown";
+    char text[24];
+    std::snprintf(text, sizeof text, "%08x%08x", sets[1].effective, sets[0].effective);
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6)
+    if (argc != 7)
         return 2;
     const std::string readable = argv[2];
+    Held held = hold(argv[4]);
+    if (held.document < 0 || held.channel[0] < 0 || held.datagram < 0 || held.other < 0)
+        return 3;
     if (std::strcmp(argv[1], "sandbox") == 0) {
         HelperSandbox entered;
         if (const int error = EnterHelperSandbox({readable}, entered); error != 0) {
@@ -187,16 +527,26 @@ int main(int argc, char** argv) {
     report("read-outside", readFile(argv[4]));
     report("connect", connectTo(argv[5]));
     report("network", networkSocket());
+    report("socket-pair", socketPair());
+    report("send-to", sendTo(held.datagram, argv[6]));
     report("run", runTrue());
     report("parent-limits", parentLimits());
+    changeFile(held);
+    slowOther(held);
+    report("read-allowed", readFile(readable + "/allowed"));
+    report("thread", startThread());
+    report("shared-memory", sharedMemory());
+    report("channel", channelExchange(held.channel));
+    report("channel-named", channelNamed(held.channel, argv[6]));
     report("setrlimit-own-time", raiseOwnTime(Raise::kLibrary));
     report("setrlimit-call-own-time", raiseOwnTime(Raise::kCall));
     report("prlimit-own-time", raiseOwnTime(Raise::kPrlimit));
     report("set-own-memory", setOwnMemory());
-    report("read-allowed", readFile(readable + "/allowed"));
-    report("thread", startThread());
-    report("shared-memory", sharedMemory());
     report("read-own-limits", readOwnLimits());
+    setOwn();
     report("library", loadLibrary());
+    std::printf("capabilities %s\n", effectiveCapabilities().c_str());
+    std::fflush(stdout);
+    release(held);
     return 0;
 }

@@ -1,24 +1,30 @@
 // A helper in its sandbox (HelperSandbox) is refused what a hostile page would try: creating a file
-// in a folder it may write to, reading a file outside the folders it was given, connecting a
-// socket, opening a network socket, starting a program, reaching another process, setting its own
-// limits (raising its processor time, setting its memory anew); and keeps what a helper needs:
-// reading the folders given, threads, blocks of shared memory, reading its own limits, the
-// libraries it loads later. Each is tried by a helper program linked with the sandbox, once without
-// it (everything works there, so each refusal is the sandbox's) and once in it.
+// in a folder it may write to, reading a file outside the folders it was given, changing a file's
+// mode, owner, times or attributes, connecting a socket, opening a network socket or a socket pair,
+// sending a datagram by name, starting a program, reaching another process, or slowing one, setting
+// its own limits; and keeps what a helper needs: reading the folders given, threads, blocks of
+// shared memory, its channel, reading its own limits, its own scheduling, the libraries it loads
+// later. Each is tried by a helper program linked with the sandbox, once without it (everything
+// works there, so each refusal is the sandbox's) and once in it.
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,56 +42,202 @@ std::map<std::string, std::string> attempts(const std::string& output) {
     return answers;
 }
 
+// A socket of the test's, bound outside the sandbox, and what it was sent.
+class BoundSocket {
+public:
+    BoundSocket(const std::string& path, int type)
+        : mSocket(::socket(AF_UNIX, type | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        mBound = path.size() < sizeof address.sun_path &&
+                 ::bind(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                 (type != SOCK_STREAM || ::listen(mSocket, 8) == 0);
+    }
+    ~BoundSocket() { ::close(mSocket); }
+    BoundSocket(const BoundSocket&) = delete;
+    BoundSocket& operator=(const BoundSocket&) = delete;
+
+    bool bound() const { return mBound; }
+
+    // The datagrams waiting, each as text.
+    std::vector<std::string> received() const {
+        std::vector<std::string> datagrams;
+        char bytes[64];
+        for (ssize_t got = 0; (got = ::recv(mSocket, bytes, sizeof bytes, 0)) >= 0;)
+            datagrams.emplace_back(bytes, static_cast<std::size_t>(got));
+        return datagrams;
+    }
+
+private:
+    int mSocket;
+    bool mBound = false;
+};
+
+// What a run may change of the file outside: its mode, times and attributes.
+struct FileState {
+    unsigned mode;
+    std::int64_t modified;
+    ssize_t attributes; // the length of the names of its extended attributes
+
+    bool operator==(const FileState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FileState& state) {
+    return out << "mode " << std::oct << state.mode << std::dec << ", modified " << state.modified
+               << ", attribute names " << state.attributes;
+}
+
+FileState stateOf(const fs::path& file) {
+    struct stat status {};
+    EXPECT_EQ(::stat(file.c_str(), &status), 0);
+    return {static_cast<unsigned>(status.st_mode & 07777), static_cast<std::int64_t>(status.st_mtime),
+            ::listxattr(file.c_str(), nullptr, 0)};
+}
+
+void setState(const fs::path& file) {
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    const timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+// What a page tries that the sandbox refuses, and what a run without it may answer where the
+// kernel, the architecture or the file system has no such thing to do (0: nothing of the kind).
+struct Refused {
+    const char* name;
+    int sandboxed;   // the error in the sandbox; 0: any
+    int unsupported; // what may answer without it
+};
+
+constexpr Refused kRefused[] = {
+    {"create", 0, 0},
+    {"read-outside", 0, 0},
+    {"connect", 0, 0},
+    {"network", 0, 0},
+    {"run", 0, 0},
+    {"parent-limits", 0, 0},
+    // Its own limits set: its processor time raised, its memory set anew.
+    {"setrlimit-own-time", EPERM, 0},
+    {"setrlimit-call-own-time", EPERM, 0},
+    {"prlimit-own-time", EPERM, 0},
+    {"set-own-memory", EPERM, 0},
+    // Sockets: a new one, or a datagram sent by name from one held.
+    {"socket-pair", EPERM, 0},
+    {"send-to", EPERM, 0},
+    // A file's mode, owner, times and attributes, by name and by a descriptor opened to read it.
+    {"chmod", EPERM, ENOSYS},
+    {"chown", EPERM, ENOSYS},
+    {"lchown", EPERM, ENOSYS},
+    {"utime", EPERM, ENOSYS},
+    {"utimes", EPERM, ENOSYS},
+    {"futimesat", EPERM, ENOSYS},
+    {"fchmod", EPERM, 0},
+    {"fchmodat", EPERM, 0},
+    {"fchmodat2", EPERM, ENOSYS},
+    {"fchown", EPERM, 0},
+    {"fchownat", EPERM, 0},
+    {"utimensat", EPERM, 0},
+    {"setxattr", EPERM, EOPNOTSUPP},
+    {"lsetxattr", EPERM, EOPNOTSUPP},
+    {"fsetxattr", EPERM, EOPNOTSUPP},
+    {"setxattrat", EPERM, ENOSYS},
+    {"removexattr", EPERM, EOPNOTSUPP},
+    {"lremovexattr", EPERM, EOPNOTSUPP},
+    {"fremovexattr", EPERM, EOPNOTSUPP},
+    {"removexattrat", EPERM, ENOSYS},
+    {"file_setattr", EPERM, ENOSYS},
+    {"set-flags", EPERM, ENOTTY},
+    {"set-fsxattr", EPERM, ENOTTY},
+    // Another process's priority, processors, scheduling, I/O priority, memory and core sharing.
+    {"other-priority", EPERM, 0},
+    {"group-priority", EPERM, 0},
+    {"other-affinity", EPERM, 0},
+    {"other-attributes", EPERM, 0},
+    {"other-scheduler", EPERM, 0},
+    {"other-parameters", EPERM, 0},
+    {"other-io-priority", EPERM, 0},
+    {"group-io-priority", EPERM, 0},
+    {"other-migrate-pages", EPERM, ENOSYS},
+    {"other-move-pages", EPERM, ENOSYS},
+    {"other-core", EPERM, EINVAL},
+};
+
+// What drawing needs, and what the kernel may lack (0: nothing), answered alike in the sandbox.
+struct Kept {
+    const char* name;
+    int unsupported;
+};
+
+constexpr Kept kKept[] = {
+    {"read-allowed", 0},  {"thread", 0},          {"shared-memory", 0},       {"channel", 0},
+    {"channel-named", 0}, {"read-own-limits", 0}, {"own-priority", 0},        {"own-affinity", 0},
+    {"own-scheduler", 0}, {"own-io-priority", 0}, {"own-move-pages", ENOSYS}, {"library", 0},
+};
+
+bool doneOr(const std::string& answer, int unsupported) {
+    return answer == "done" || (unsupported != 0 && answer == "refused " + std::to_string(unsupported));
+}
+
 } // namespace
 
 TEST(HelperSandbox, APageIsRefusedFilesSocketsProgramsAndOtherProcessesAndKeepsWhatDrawingNeeds) {
     const fs::path dir = pztest::scratchDir("helper-sandbox");
     const fs::path readable = dir / "readable";
     const fs::path writable = dir / "writable";
+    const fs::path outside = dir / "outside";
     fs::create_directories(readable);
     fs::create_directories(writable);
     std::ofstream(readable / "allowed") << "allowed";
-    std::ofstream(dir / "outside") << "outside";
-    // A listening socket of the test's: a connection needs only the call to be let through.
-    const std::string socketPath = (dir / "socket").string();
-    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listening, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listening, 8), 0);
+    std::ofstream(outside) << "outside";
+    // A listening socket of the test's: a connection needs only the call to be let through. And a
+    // datagram socket, as the system journal's, which a datagram sent by name reaches.
+    const BoundSocket listening((dir / "socket").string(), SOCK_STREAM);
+    const BoundSocket datagrams((dir / "datagram").string(), SOCK_DGRAM);
+    ASSERT_TRUE(listening.bound());
+    ASSERT_TRUE(datagrams.bound());
 
     const auto runIn = [&](const char* mode, const char* created) {
         fs::remove(writable / "created");
+        setState(outside);
         const pztest::RunResult run = pztest::run(
             std::string(PZ_TEST_SANDBOXED_HELPER) + " " + mode + " " + pztest::shellQuote(readable.string()) +
-            " " + pztest::shellQuote(writable.string()) + " " +
-            pztest::shellQuote((dir / "outside").string()) + " " + pztest::shellQuote(socketPath));
+            " " + pztest::shellQuote(writable.string()) + " " + pztest::shellQuote(outside.string()) + " " +
+            pztest::shellQuote((dir / "socket").string()) + " " +
+            pztest::shellQuote((dir / "datagram").string()));
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(fs::exists(writable / "created"), created != nullptr) << mode;
         return attempts(run.output);
     };
-    const char* const refusedInside[] = {"create",           "read-outside",       "connect",
-                                         "network",          "run",                "parent-limits",
-                                         "setrlimit-own-time", "setrlimit-call-own-time", "prlimit-own-time",
-                                         "set-own-memory"};
-    const char* const keptInside[] = {"read-allowed", "thread", "shared-memory", "read-own-limits", "library"};
 
+    setState(outside);
+    const FileState before = stateOf(outside);
     const std::map<std::string, std::string> plain = runIn("plain", "created");
-    for (const char* name : refusedInside)
-        EXPECT_EQ(plain.at(name), "done") << name;
-    for (const char* name : keptInside)
-        EXPECT_EQ(plain.at(name), "done") << name;
+    for (const Refused& refused : kRefused)
+        EXPECT_TRUE(doneOr(plain.at(refused.name), refused.unsupported))
+            << refused.name << ": " << plain.at(refused.name);
+    for (const Kept& kept : kKept)
+        EXPECT_TRUE(doneOr(plain.at(kept.name), kept.unsupported))
+            << kept.name << ": " << plain.at(kept.name);
+    // What a run without the sandbox changes, so that the same unchanged after one in it is the
+    // sandbox's; the packet that named the socket went to the channel's other end alone.
+    EXPECT_NE(stateOf(outside), before);
+    EXPECT_EQ(datagrams.received(), std::vector<std::string>{"sendto"});
 
     const std::map<std::string, std::string> sandboxed = runIn("sandbox", nullptr);
     ASSERT_EQ(sandboxed.count("sandbox"), 1u);
     if (sandboxed.at("sandbox") != "1 1")
         GTEST_SKIP() << "this kernel has no Landlock or no seccomp filters: " << sandboxed.at("sandbox");
-    for (const char* name : refusedInside)
-        EXPECT_EQ(sandboxed.at(name).rfind("refused ", 0), 0u) << name << ": " << sandboxed.at(name);
-    for (const char* name : keptInside)
-        EXPECT_EQ(sandboxed.at(name), "done") << name;
-    ::close(listening);
+    for (const Refused& refused : kRefused) {
+        const std::string& answer = sandboxed.at(refused.name);
+        if (refused.sandboxed != 0)
+            EXPECT_EQ(answer, "refused " + std::to_string(refused.sandboxed)) << refused.name;
+        else
+            EXPECT_EQ(answer.rfind("refused ", 0), 0u) << refused.name << ": " << answer;
+    }
+    for (const Kept& kept : kKept)
+        EXPECT_EQ(sandboxed.at(kept.name), plain.at(kept.name)) << kept.name;
+    EXPECT_EQ(stateOf(outside), before);
+    EXPECT_TRUE(datagrams.received().empty());
+    // Whoever runs it, root included, the sandboxed helper holds no capability.
+    EXPECT_EQ(sandboxed.at("capabilities"), "0000000000000000");
 }
