@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -346,6 +347,27 @@ TEST(PdfHelperBoundsRequest, ADrawingsBoundsGrowWithThePixelsItCovers) {
         EXPECT_TRUE(fs::exists(costlyRun / ("answer-" + std::to_string(request) + ".pngf"))) << request;
     }
     EXPECT_GT(drawnBoth.processor, kSmallEndsBy);
+
+    // The limits the helper drew each under: its memory grows by 16 bytes a pixel, its processor
+    // time (whole seconds) by the megapixels' share.
+    const auto limitsAt = [&](const char* name, const std::string& step) {
+        const fs::path run = runFolder(f, std::string("limits-") + name);
+        const pze2e::StepsRun steps =
+            pze2e::runLoadedSteps(library, run, {step},
+                                  lowered + " PZ_LYING_HELPER=limits PZ_LYING_HELPER_NOTES=" +
+                                      pztest::shellQuote((run / "notes.txt").string()));
+        EXPECT_EQ(steps.exitCode, 0) << steps.err;
+        std::istringstream notes(pztest::readText(run / "notes.txt"));
+        std::string data;
+        std::string cpu;
+        std::pair<std::uint64_t, std::uint64_t> limits;
+        EXPECT_TRUE(notes >> data >> limits.first >> cpu >> limits.second) << name;
+        return limits;
+    };
+    const auto small = limitsAt("small", f.shown);
+    const auto big = limitsAt("large", largeShown);
+    EXPECT_EQ(big.first - small.first, std::uint64_t{16} * (36'000'000 - 40'000));
+    EXPECT_GE(big.second - small.second, 2u);
 
     const struct {
         const char* name;
