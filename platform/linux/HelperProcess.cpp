@@ -7,7 +7,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -228,6 +232,30 @@ HelperOutcome outcomeOf(const HelperOutcomeRecord* record, const siginfo_t* stat
     return outcome;
 }
 
+// Whether the process is already ending (the kernel's PF_EXITING: a SIGKILL of someone else's, the
+// out-of-memory killer's say, being carried out while its memory is given back, which takes a
+// while for a large process): a kill of the host's then ends nothing that was not ending. Read
+// from /proc without allocating: the host may be short of memory.
+bool isEnding(pid_t pid) {
+    constexpr unsigned long kExiting = 0x4;
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    const int stat = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (stat < 0)
+        return false;
+    char text[1024];
+    const ssize_t got = ::read(stat, text, sizeof text - 1);
+    ::close(stat);
+    if (got <= 0)
+        return false;
+    text[got] = '\0';
+    // After the name in parentheses: state, ppid, pgrp, session, tty, tpgid, then the flags.
+    const char* field = std::strrchr(text, ')');
+    for (int skipped = 0; field != nullptr && skipped < 7; ++skipped)
+        field = std::strchr(field + 1, ' ');
+    return field != nullptr && (std::strtoul(field + 1, nullptr, 10) & kExiting) != 0;
+}
+
 // Whether a helper killed without its record had reached its hard limit of processor time (the
 // kernel's SIGKILL there): by what its status says it used, or where the status is gone by the
 // time a wait last read, a slice of a wait before.
@@ -401,10 +429,12 @@ void HelperProcess::reap(int graceMilliseconds) {
     siginfo_t status{};
     rusage used{};
     bool haveStatus = false;
-    bool killed = false;
+    bool killedByHost = false;
     if (mProcess) {
-        if (!readableWithin(mProcess.get(), graceMilliseconds))
-            killed = ::pidfd_send_signal(mProcess.get(), SIGKILL, nullptr, 0) == 0;
+        if (!readableWithin(mProcess.get(), graceMilliseconds)) {
+            const bool ending = isEnding(mPid);
+            killedByHost = ::pidfd_send_signal(mProcess.get(), SIGKILL, nullptr, 0) == 0 && !ending;
+        }
         long waited = 0;
         // The system call itself, which also tells what the helper used (the C library's waitid
         // does not).
@@ -416,9 +446,10 @@ void HelperProcess::reap(int graceMilliseconds) {
         mProcess.reset();
     }
     mOutcome = outcomeOf(mRecorded ? &mRecord : nullptr, haveStatus ? &status : nullptr);
-    // A SIGKILL the host sent is the host's, whatever else the helper was doing; one the kernel
-    // sent at the hard limit of processor time is the request past its time.
-    mOutcome.endedByHost = killed || mPastBound;
+    // A SIGKILL the host sent is the host's, where the helper was neither ending nor had said how
+    // it ends; one the kernel sent at the hard limit of processor time is the request past its
+    // time.
+    mOutcome.endedByHost = (killedByHost && !mRecorded) || mPastBound;
     const bool unexplained = mOutcome.end == HelperOutcome::End::kKilled && !mOutcome.endedByHost;
     mOutcome.pastBound = mOutcome.pastBound || mPastBound ||
                          (unexplained && reachedHardLimit(mBound, haveStatus ? &used : nullptr));

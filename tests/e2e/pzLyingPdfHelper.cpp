@@ -20,8 +20,9 @@
 //   thread        a second thread takes processor time for ever, the first waits
 //   raise         raises its soft limit of processor time to its hard one, then takes time for ever
 //   shut          shuts its sending side, deaf to the host's hang-up, and waits
-// or answers it honestly after taking its time:
+// or answers it honestly after taking its time, or noting its limits:
 //   cost=N        takes N nanoseconds of processor time for each pixel of the box, then paints
+//   limits        notes "data D cpu C", its soft limits of memory and processor time, at a drawing
 #include "linux/HelperChannel.h"
 #include "linux/HelperChild.h"
 #include "linux/SharedMemory.h"
@@ -88,9 +89,18 @@ void paint(int block, std::size_t count, std::uint32_t colour) {
     (void)!::pwrite(block, pixels.data(), pixels.size() * 4, 0);
 }
 
-void note(const char* what) {
+void note(const std::string& what) {
     if (const char* notes = std::getenv("PZ_LYING_HELPER_NOTES"))
         std::ofstream(notes) << what << '\n';
+}
+
+// Its soft limits of memory and processor time, as the host set them for the request.
+std::string limits() {
+    rlimit data{};
+    rlimit cpu{};
+    ::getrlimit(RLIMIT_DATA, &data);
+    ::getrlimit(RLIMIT_CPU, &cpu);
+    return "data " + std::to_string(data.rlim_cur) + " cpu " + std::to_string(cpu.rlim_cur);
 }
 
 [[noreturn]] void waitForEver() {
@@ -131,6 +141,8 @@ bool draw(const PDFDrawRequest& request, HelperMessage& message) {
     if (message.descriptors.empty())
         return false;
     overrun();
+    if (gWay == "limits")
+        note(limits());
     if (gWay.rfind("cost=", 0) == 0)
         pztest::takeProcessorTime(std::chrono::nanoseconds(std::strtoll(gWay.c_str() + 5, nullptr, 10) *
                                          std::int64_t{request.boxWidth} * request.boxHeight));

@@ -3,8 +3,10 @@
 // is ended once it has taken no processor time for five seconds (while opening the document or
 // drawing its page), and the request answers a page that cannot be drawn ("Unknown file format.")
 // or "Out of memory.", never success with part of the page; the kept plug-in's next request starts
-// a helper and draws as a fresh host. The runaway pages are drawn under a processor time lowered
-// through the helper's knob, so that each takes seconds, not the default's half-minute.
+// a helper and draws as a fresh host. The plug-in holds the bounds, which grow with the pixels a
+// drawing covers: a helper that escapes the kernel's limits is ended all the same, and a page past
+// its time answers so whichever limit ends it. The runaway pages are drawn under a processor time
+// lowered through the plug-in's knob, so that each takes seconds, not the default's half-minute.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -244,13 +247,33 @@ TEST(PdfHelperBoundsRequest, ARunawayPageEndsAtItsBoundAndTheNextRequestDrawsAsA
     }
 }
 
+// A step beside the requests that waits for the steps host's helper, lets it start drawing, and
+// then runs the commands, which name it $helper.
+std::string besideTheHelper(const std::string& commands) {
+    return std::string("beside=for i in $(seq 200); do helper=") + kHelperOfHost +
+           " && break; sleep 0.05; done; sleep 0.5 && " + commands;
+}
+
 // The helper stopped (SIGSTOP) while it draws a page that takes long: the request gives it up.
 TEST(PdfHelperBoundsRequest, AHelperStoppedWhileItDrawsIsEndedAndTheNextRequestDrawsAsAFreshHost) {
     const Folder f = folderOf("pdf_bounds_stopped", nestedFormsPage());
     const fs::path kept = runFolder(f, "kept");
-    const std::string stop = std::string("beside=for i in $(seq 200); do helper=") + kHelperOfHost +
-                             " && break; sleep 0.05; done; sleep 0.5 && kill -STOP $helper";
+    const std::string stop = besideTheHelper("kill -STOP $helper");
     const TimedRun timed = timedSteps(PZ_PLUGIN_LIBRARY, kept, {stop, f.drawn, f.shown});
+    expectErrorThenFresh(kept, timed, {"Unknown file format."}, freshShown(f));
+}
+
+// The helper starved of the processor from outside while it draws a page that only takes time:
+// stopped but for 20 ms every 2 s, it is never still for long, and would take minutes to reach
+// its processor time; the request ends it at the wall time that follows its bound.
+TEST(PdfHelperBoundsRequest, AHelperStarvedOfTheProcessorIsEndedAndTheNextRequestDrawsAsAFreshHost) {
+    const Folder f = folderOf("pdf_bounds_starved", nestedFormsPage());
+    const fs::path kept = runFolder(f, "kept");
+    // In the background, so that the step has ended with the request; it ends with the helper.
+    const std::string starve = besideTheHelper(
+        "(while kill -STOP $helper; do sleep 2; kill -CONT $helper; sleep 0.02; done) > /dev/null 2>&1 &");
+    const TimedRun timed =
+        timedSteps(PZ_PLUGIN_LIBRARY, kept, {starve, f.drawn, f.shown}, "KESTRUM_PDF_PAGE_SECONDS=1");
     expectErrorThenFresh(kept, timed, {"Unknown file format."}, freshShown(f));
 }
 
@@ -324,6 +347,27 @@ TEST(PdfHelperBoundsRequest, ADrawingsBoundsGrowWithThePixelsItCovers) {
         EXPECT_TRUE(fs::exists(costlyRun / ("answer-" + std::to_string(request) + ".pngf"))) << request;
     }
     EXPECT_GT(drawnBoth.processor, kSmallEndsBy);
+
+    // The limits the helper drew each under: its memory grows by 16 bytes a pixel, its processor
+    // time (whole seconds) by the megapixels' share.
+    const auto limitsAt = [&](const char* name, const std::string& step) {
+        const fs::path run = runFolder(f, std::string("limits-") + name);
+        const pze2e::StepsRun steps =
+            pze2e::runLoadedSteps(library, run, {step},
+                                  lowered + " PZ_LYING_HELPER=limits PZ_LYING_HELPER_NOTES=" +
+                                      pztest::shellQuote((run / "notes.txt").string()));
+        EXPECT_EQ(steps.exitCode, 0) << steps.err;
+        std::istringstream notes(pztest::readText(run / "notes.txt"));
+        std::string data;
+        std::string cpu;
+        std::pair<std::uint64_t, std::uint64_t> limits;
+        EXPECT_TRUE(notes >> data >> limits.first >> cpu >> limits.second) << name;
+        return limits;
+    };
+    const auto small = limitsAt("small", f.shown);
+    const auto big = limitsAt("large", largeShown);
+    EXPECT_EQ(big.first - small.first, std::uint64_t{16} * (36'000'000 - 40'000));
+    EXPECT_GE(big.second - small.second, 2u);
 
     const struct {
         const char* name;
