@@ -72,11 +72,13 @@ public:
     bool refused() const { return mRefused; }
     void noteRefusal() { mRefused = true; }
 
-    // Whether the file, as the face opened it, lacks tables its font's directory lists: a file cut
+    // Whether the file, as the face opened it, lacks part of a table the face draws with (its
+    // glyphs or their locations, its metrics, its character map, its layout tables ...): a file cut
     // short before the face opened (a copy written over it that has not reached its end), its
-    // directory whole. FreeType opens such a face as if the font had no such tables, the glyphs'
-    // own among them where the cut falls in it, and cairo draws its glyphs without ink and says
-    // nothing: what draws through the face answers an error instead.
+    // directory whole. FreeType opens such a face as if the font had no such table, or with its
+    // metrics clipped, and cairo draws its glyphs without ink or misplaced and says nothing: what
+    // draws through the face answers an error instead. A table nothing draws with (a signature,
+    // say) listed past the file's end, or a table listed twice, leaves the face whole.
     bool lacksTables() const { return mLacksTables; }
 
 private:

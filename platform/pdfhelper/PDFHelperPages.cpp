@@ -32,6 +32,13 @@ struct PopplerCalls {
     decltype(&poppler_document_get_page) page = nullptr;
     decltype(&poppler_page_get_size) pageSize = nullptr;
     decltype(&poppler_page_render) render = nullptr;
+    decltype(&poppler_font_info_new) newFontInfo = nullptr;
+    decltype(&poppler_font_info_scan) scanFonts = nullptr;
+    decltype(&poppler_font_info_free) freeFontInfo = nullptr;
+    decltype(&poppler_fonts_iter_is_embedded) embedded = nullptr;
+    decltype(&poppler_fonts_iter_get_file_name) fontFile = nullptr;
+    decltype(&poppler_fonts_iter_next) nextFont = nullptr;
+    decltype(&poppler_fonts_iter_free) freeFonts = nullptr;
     decltype(&poppler_error_quark) errorQuark = nullptr;
     decltype(&g_object_unref) unref = nullptr;
     decltype(&g_bytes_new_static) newBytes = nullptr;
@@ -68,6 +75,13 @@ bool bindPoppler(void* library, PopplerCalls& c) {
            quartzBind(library, "poppler_document_get_page", c.page) &&
            quartzBind(library, "poppler_page_get_size", c.pageSize) &&
            quartzBind(library, "poppler_page_render", c.render) &&
+           quartzBind(library, "poppler_font_info_new", c.newFontInfo) &&
+           quartzBind(library, "poppler_font_info_scan", c.scanFonts) &&
+           quartzBind(library, "poppler_font_info_free", c.freeFontInfo) &&
+           quartzBind(library, "poppler_fonts_iter_is_embedded", c.embedded) &&
+           quartzBind(library, "poppler_fonts_iter_get_file_name", c.fontFile) &&
+           quartzBind(library, "poppler_fonts_iter_next", c.nextFont) &&
+           quartzBind(library, "poppler_fonts_iter_free", c.freeFonts) &&
            quartzBind(library, "poppler_error_quark", c.errorQuark) &&
            quartzBind(library, "g_object_unref", c.unref) && quartzBind(library, "g_bytes_new_static", c.newBytes) &&
            quartzBind(library, "g_bytes_unref", c.unrefBytes) && quartzBind(library, "g_error_free", c.freeError) &&
@@ -196,7 +210,11 @@ struct PDFHelperPages::Document {
     const PopplerCalls* calls = nullptr;
     SharedMemory bytes;                  // what poppler reads the document from, without a copy
     PopplerDocument* document = nullptr;
+    PopplerFontInfo* fonts = nullptr;   // the fonts of its pages, scanned page by page
+    std::uint32_t scannedPages = 0;
     ~Document() {
+        if (fonts != nullptr)
+            calls->freeFontInfo(fonts);
         if (document != nullptr)
             calls->unref(document);
     }
@@ -353,6 +371,28 @@ void PDFHelperPages::waitForRequest(int channel) {
         givePixelsBack();
 }
 
+bool PDFHelperPages::fontFilesHold(Document& document, std::uint32_t page) {
+    const PopplerCalls& c = *document.calls;
+    if (!mFontFiles.unchanged())
+        return false;
+    if (document.fonts == nullptr)
+        document.fonts = c.newFontInfo(document.document);
+    // poppler scans the pages from the first not yet scanned, each font once.
+    PopplerFontsIter* fonts = nullptr;
+    if (document.fonts == nullptr || page < document.scannedPages ||
+        !c.scanFonts(document.fonts, static_cast<int>(page + 1 - document.scannedPages), &fonts))
+        return true;
+    document.scannedPages = page + 1;
+    bool opens = true;
+    do {
+        const char* file = c.fontFile(fonts);
+        if (!c.embedded(fonts) && file != nullptr)
+            opens = mFontFiles.note(file) && opens;
+    } while (c.nextFont(fonts));
+    c.freeFonts(fonts);
+    return opens;
+}
+
 bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message, int channel) {
     PDFDrawAnswer answer;
     answer.request = request.request;
@@ -396,8 +436,12 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
         }
     }
     PopplerPage* page = c.page(found->second->document, static_cast<int>(request.page));
-    if (page == nullptr) {
-        answer.outcome = HelperAllocationFailed() ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
+    if (page == nullptr || !fontFilesHold(*found->second, request.page)) {
+        answer.outcome = HelperAllocationFailed() ? PDFOutcome::kOutOfMemory
+                         : page == nullptr        ? PDFOutcome::kNotADocument
+                                                  : PDFOutcome::kFontsChanged;
+        if (page != nullptr)
+            c.unref(page);
         clearRows(box, stride, row, rows);
         return send(channel, &answer, sizeof answer);
     }
@@ -422,6 +466,9 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
     c.clip(cairo);
     c.render(page, cairo);
     answer.outcome = drawingOutcome(c, cairo);
+    // A file changed as the page read it: drawn again, the files as they then stand.
+    if (answer.outcome == PDFOutcome::kDone && !mFontFiles.unchanged())
+        answer.outcome = PDFOutcome::kFontsChanged;
     c.destroy(cairo);
     c.unref(page);
     if (pixels)

@@ -4,6 +4,7 @@
 // poppler and its libraries (GLib, cairo) are loaded at the first document, so that a helper that
 // cannot map them says why (no memory, or no library) instead of ending at its start.
 #include "linux/HelperChannel.h"
+#include "pdfhelper/PDFHelperFontFiles.h"
 #include "pdfhelper/PDFHelperProtocol.h"
 
 #include <cstddef>
@@ -39,10 +40,14 @@ private:
     // pages of the boxes drawn are ever touched. Null, with the errno value, where none is had.
     unsigned char* surfacePixels(std::size_t bytes, int& error);
     void givePixelsBack();
+    // Whether the fonts the page draws from are as the helper first read them: the files of the
+    // fonts the document's pages up to it name and do not embed are noted (see PDFHelperFontFiles).
+    bool fontFilesHold(Document& document, std::uint32_t page);
 
     PDFOutcome mReady;
     std::map<std::uint32_t, std::unique_ptr<Document>> mDocuments;
     std::unique_ptr<Document> mKept; // see kKeptDocument
+    PDFHelperFontFiles mFontFiles;
     unsigned char* mPixels = nullptr;
     std::size_t mPixelBytes = 0;
 };

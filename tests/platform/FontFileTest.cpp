@@ -195,3 +195,89 @@ TEST(FontFile, AFaceOpenedAgainCostsAFewReadsOfItsFile) {
     EXPECT_LE(first, 24);
     EXPECT_LE(again, 8);
 }
+
+namespace {
+
+const char* const kCffFont = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
+
+// Each glyph's advance as FreeType loads it, unscaled.
+std::vector<FT_Pos> advances(const FontFileFace& face) {
+    std::vector<FT_Pos> loaded;
+    for (FT_Long glyph = 0; glyph < face.face()->num_glyphs; ++glyph)
+        loaded.push_back(FT_Load_Glyph(face.face(), static_cast<FT_UInt>(glyph), FT_LOAD_NO_SCALE) == 0
+                             ? face.face()->glyph->metrics.horiAdvance
+                             : -1);
+    return loaded;
+}
+
+// The font's bytes with these listings added to its directory, its tables as they lie.
+std::string alsoListing(const std::string& font, const std::vector<pztest::SfntListing>& listings) {
+    return pztest::sfntFile(font, pztest::sfntTables(font), listings);
+}
+
+// The font with a table of that tag that nothing draws with laid out last, cut halfway into it.
+std::string withUndrawnTableCut(const std::string& font, const std::string& tag) {
+    std::vector<pztest::SfntTable> tables = pztest::sfntTables(font);
+    tables.push_back({tag, std::string(4000, '\0')});
+    return pztest::sfntCutHalfwayInto(pztest::sfntFile(font, tables), tag);
+}
+
+} // namespace
+
+// A face whose file lacks part of a table its drawing reads (its glyphs, their locations or
+// advances, its character map, its layout tables) is told so as it opens, whether FreeType leaves
+// the table out or clips it (the metrics); one whose file lacks only what nothing draws with, or
+// whose directory lists a table twice, draws as the whole font does.
+TEST(FontFile, AFaceLacksTablesWhereATableItDrawsWithDoesNotLieWhollyInItsFile) {
+    const struct {
+        const char* name;
+        const char* font;
+        std::function<std::string(const std::string&)> variant;
+        bool lacksTables;
+    } cases[] = {
+        {"as it lies", kFont, [](const std::string& f) { return alsoListing(f, {}); }, false},
+        {"name listed twice", kFont, [](const std::string& f) { return alsoListing(f, {{"name", "name"}}); },
+         false},
+        {"kern listed again, past the file's end", kFont,
+         [](const std::string& f) { return alsoListing(f, {{"kern", "", 4000}}); }, false},
+        {"a signature listed past the file's end", kFont,
+         [](const std::string& f) { return alsoListing(f, {{"DSIG", "", 6000}}); }, false},
+        {"a signature laid out last, cut inside it", kFont,
+         [](const std::string& f) { return withUndrawnTableCut(f, "DSIG"); }, false},
+        {"hmtx laid out last, cut inside it", kFont,
+         [](const std::string& f) { return pztest::sfntCutHalfwayInto(f, "hmtx"); }, true},
+        {"glyf laid out last, cut inside it", kFont,
+         [](const std::string& f) { return pztest::sfntCutHalfwayInto(f, "glyf"); }, true},
+        {"loca laid out last, cut inside it", kFont,
+         [](const std::string& f) { return pztest::sfntCutHalfwayInto(f, "loca"); }, true},
+        {"cmap laid out last, cut inside it", kFont,
+         [](const std::string& f) { return pztest::sfntCutHalfwayInto(f, "cmap"); }, true},
+        {"GPOS laid out last, cut inside it", kFont,
+         [](const std::string& f) { return pztest::sfntCutHalfwayInto(f, "GPOS"); }, true},
+        {"CFF, as it lies", kCffFont, [](const std::string& f) { return alsoListing(f, {}); }, false},
+        {"CFF, hmtx laid out last, cut inside it", kCffFont,
+         [](const std::string& f) { return pztest::sfntCutHalfwayInto(f, "hmtx"); }, true},
+        {"CFF, its glyphs laid out last, cut inside them", kCffFont,
+         [](const std::string& f) { return pztest::sfntCutHalfwayInto(f, "CFF "); }, true},
+        {"CFF, PCLT laid out last, cut inside it", kCffFont,
+         [](const std::string& f) { return pztest::sfntCutHalfwayInto(f, "PCLT"); }, false},
+    };
+    const fs::path folder = pztest::scratchDir("font-file-tables");
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<FontFileFace> whole = FontFileFace::open(c.font, 0);
+        ASSERT_NE(whole, nullptr);
+        const fs::path variant = folder / ("variant-" + std::to_string(++n) + ".ttf");
+        std::ofstream(variant, std::ios::binary) << c.variant(pztest::readText(c.font));
+        const std::shared_ptr<FontFileFace> face = FontFileFace::open(variant.string(), 0);
+        if (c.lacksTables) {
+            EXPECT_TRUE(face == nullptr || face->lacksTables());
+            continue;
+        }
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->lacksTables());
+        EXPECT_EQ(loadedGlyphs(*face), loadedGlyphs(*whole));
+        EXPECT_EQ(advances(*face), advances(*whole));
+    }
+}

@@ -209,6 +209,81 @@ void appendChunk(std::string& file, const std::string& type, const std::string& 
 
 } // namespace
 
+std::vector<SfntTable> sfntTables(const std::string& font) {
+    const auto u32 = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4 && i < font.size(); ++i)
+            value = value << 8 | static_cast<unsigned char>(font[i]);
+        return value;
+    };
+    const std::size_t count = font.size() < 12 ? 0 : u32(2) & 0xFFFFu;
+    std::vector<std::pair<std::uint32_t, SfntTable>> placed;
+    for (std::size_t i = 0; i < count && 12 + 16 * i + 16 <= font.size(); ++i) {
+        const std::size_t entry = 12 + 16 * i;
+        const std::uint32_t offset = u32(entry + 8), length = u32(entry + 12);
+        EXPECT_LE(std::size_t{offset} + length, font.size());
+        placed.push_back({offset, {font.substr(entry, 4), font.substr(std::min<std::size_t>(offset, font.size()), length)}});
+    }
+    EXPECT_FALSE(placed.empty()) << "no sfnt font";
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<SfntTable> tables;
+    for (auto& [offset, table] : placed)
+        tables.push_back(std::move(table));
+    return tables;
+}
+
+std::string sfntFile(const std::string& version, const std::vector<SfntTable>& tables,
+                     const std::vector<SfntListing>& alsoListed) {
+    const std::size_t count = tables.size() + alsoListed.size();
+    std::string file = version.substr(0, 4);
+    const auto append16 = [&](std::size_t value) {
+        file.push_back(static_cast<char>(value >> 8 & 0xFFu));
+        file.push_back(static_cast<char>(value & 0xFFu));
+    };
+    std::size_t power = 1, log = 0;
+    while (power * 2 <= count)
+        power *= 2, ++log;
+    append16(count);
+    append16(16 * power);
+    append16(log);
+    append16(16 * count - 16 * power);
+    std::vector<std::uint32_t> offsets;
+    std::uint32_t at = static_cast<std::uint32_t>(12 + 16 * count);
+    for (const SfntTable& table : tables) {
+        offsets.push_back(at);
+        at += static_cast<std::uint32_t>((table.bytes.size() + 3) / 4 * 4);
+    }
+    const auto entry = [&](const std::string& tag, std::uint32_t offset, std::size_t length) {
+        file += tag.substr(0, 4);
+        appendBig32(file, 0);   // no reader of these fonts checks the sums
+        appendBig32(file, offset);
+        appendBig32(file, static_cast<std::uint32_t>(length));
+    };
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        entry(tables[i].tag, offsets[i], tables[i].bytes.size());
+    for (const SfntListing& listed : alsoListed) {
+        const auto same = std::find_if(tables.begin(), tables.end(),
+                                       [&](const SfntTable& table) { return table.tag == listed.sameAs; });
+        if (same == tables.end())
+            entry(listed.tag, at, listed.length);
+        else
+            entry(listed.tag, offsets[static_cast<std::size_t>(same - tables.begin())], same->bytes.size());
+    }
+    for (const SfntTable& table : tables)
+        file += table.bytes + std::string((4 - table.bytes.size() % 4) % 4, '\0');
+    return file;
+}
+
+std::string sfntCutHalfwayInto(const std::string& font, const std::string& tag) {
+    std::vector<SfntTable> tables = sfntTables(font);
+    const auto cut = std::stable_partition(tables.begin(), tables.end(),
+                                           [&](const SfntTable& table) { return table.tag != tag; });
+    EXPECT_EQ(tables.end() - cut, 1) << "no table " << tag;
+    const std::size_t length = tables.back().bytes.size();
+    const std::string file = sfntFile(font, tables);
+    return file.substr(0, file.size() - (length + 3) / 4 * 4 + length / 2);
+}
+
 std::string zlibOf(const std::string& bytes) {
     uLongf size = compressBound(static_cast<uLong>(bytes.size()));
     std::string out(size, '\0');

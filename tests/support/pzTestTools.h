@@ -71,6 +71,32 @@ std::filesystem::path renamedDejaVuSans(const std::filesystem::path& dir, const 
 // reads as it opens ahead of the glyphs, so that a copy cut short among its glyphs still opens.
 void renameFont(const std::string& file, const std::string& family, const std::filesystem::path& renamed);
 
+// A table of an sfnt font file (TrueType or OpenType): its tag and its bytes.
+struct SfntTable {
+    std::string tag;
+    std::string bytes;
+};
+// The tables of the sfnt font file's bytes, in the order they lie in the file.
+std::vector<SfntTable> sfntTables(const std::string& font);
+
+// An entry of an sfnt font's directory besides its tables' own: one more for the table tagged
+// `sameAs`, its bytes, or where no table is so tagged, one of `length` bytes from the file's end
+// on, past it.
+struct SfntListing {
+    std::string tag;
+    std::string sameAs;
+    std::uint32_t length = 0;
+};
+// The bytes of an sfnt font file of that version (the first four bytes of a font) whose tables
+// lie in the order given after its directory, which lists them in that order and then the
+// listings.
+std::string sfntFile(const std::string& version, const std::vector<SfntTable>& tables,
+                     const std::vector<SfntListing>& alsoListed = {});
+
+// The sfnt font file's bytes with its table tagged `tag` laid out last, cut halfway into that
+// table: a copy written over the font that has not reached its end.
+std::string sfntCutHalfwayInto(const std::string& font, const std::string& tag);
+
 // Quotes a text for a POSIX shell command line.
 std::string shellQuote(const std::string& text);
 
