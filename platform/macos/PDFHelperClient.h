@@ -36,11 +36,10 @@ struct PDFHelperOpened {
 PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes);
 
 // Draws a page of a document open in the instance, as the request says; the box's pixels
-// (kPixels; a block made with createForWriting) come back drawn in `pixels`, sealed against
-// writing once the answer came, the operations (kOperations) in `operations`. The clip block may be
-// empty (request.clips 0). Answers as PDFHelperOpen does; kNotADocument where the instance is no
-// longer the helper running, or the helper answered another question than this one or kept a way
-// to write the pixels after its answer.
+// (kPixels; a block the host maps, see PDFTarget) are drawn in place in `pixels`, the operations
+// (kOperations) come back in `operations`. The clip block may be empty (request.clips 0). Answers
+// as PDFHelperOpen does; kNotADocument where the instance is no longer the helper running, or the
+// helper answered another question than this one.
 PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& pixels,
                          const SharedMemory& clips, SharedMemory& operations);
 
