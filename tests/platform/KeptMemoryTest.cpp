@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -102,4 +103,30 @@ TEST_F(KeptMemory, APngEncodedOnKeptWorkingMemoryIsTheFileOfFreshMemory) {
     // Another picture of the size leaves its bytes in what is kept; the first is encoded again.
     pngOf(300, 200, 99);
     EXPECT_EQ(pngOf(300, 200, 7), fresh);
+}
+
+// A JPEG encoded into a block to take over is written in place in kept working memory: once its
+// taker gives it back, the next file of the size is written into the very pages, faulted in once.
+TEST_F(KeptMemory, AJpegToTakeOverIsWrittenInPlaceInKeptMemoryThatServesTheNextFile) {
+    std::vector<UInt8> pixels(1000 * 800 * 4, 0x80);
+    const PictureRows rows{1000, 800,
+                           [&](std::size_t y, UInt8*) { return static_cast<const UInt8*>(&pixels[y * 1000 * 4]); }};
+    std::vector<UInt8> expected;
+    ASSERT_TRUE(encodeJPEGRows(rows, 90, expected));
+    const UInt8* first = nullptr;
+    for (int file = 0; file < 2; ++file) {
+        SCOPED_TRACE(file);
+        PictureBytes bytes;
+        ASSERT_TRUE(encodeJPEGRows(rows, 90, bytes));
+        const PictureBytes::Block taken = bytes.release();
+        ASSERT_EQ(taken.size, expected.size());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), taken.bytes));
+        EXPECT_EQ(taken.release, &GiveKeptBlock);
+        if (file == 0)
+            first = taken.bytes;
+        EXPECT_EQ(taken.bytes, first);
+        const std::size_t kept = KeptBytes();
+        taken.release(taken.bytes, taken.capacity);
+        EXPECT_EQ(KeptBytes(), kept + taken.capacity);
+    }
 }

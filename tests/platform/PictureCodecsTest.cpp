@@ -1,4 +1,5 @@
 #include "macos/PictureCodecs.h"
+#include "linux/KeptMemory.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
@@ -360,12 +361,18 @@ TEST(PictureCodecs, BytesInABlockToTakeOverAreTheBytesOfTheVectorEncoders) {
         ASSERT_EQ(block.size(), vector.size());
         EXPECT_EQ(std::memcmp(block.data(), vector.data(), vector.size()), 0);
         const std::size_t size = block.size();
-        UInt8* taken = block.release();
+        const PictureBytes::Block taken = block.release();
         EXPECT_EQ(block.size(), 0u);
         EXPECT_EQ(block.data(), nullptr);
-        ASSERT_NE(taken, nullptr);
-        EXPECT_EQ(taken[size - 1], c.png ? 0x82 : 0xD9);   // the last byte of IEND's checksum / the end marker
-        EXPECT_LT(malloc_usable_size(taken), size + 64);   // the room reserved after the file went back
-        std::free(taken);   // a block of malloc's: the sanitizer checks the pairing
+        ASSERT_NE(taken.bytes, nullptr);
+        EXPECT_EQ(taken.size, size);
+        EXPECT_EQ(taken.bytes[size - 1], c.png ? 0x82 : 0xD9);   // the last byte of IEND's checksum / the end marker
+        if (taken.capacity < kKeptBufferFrom) {
+            // A block of malloc's: the room reserved after the file went back.
+            EXPECT_LT(malloc_usable_size(taken.bytes), size + 64);
+        } else {
+            EXPECT_EQ(taken.release, &GiveKeptBlock);   // a kept mapping, given back whole
+        }
+        taken.release(taken.bytes, taken.capacity);   // the sanitizer checks a heap block's pairing
     }
 }
