@@ -157,6 +157,10 @@ namespace {
 
 void freeHeapBlock(void* bytes, std::size_t) { std::free(bytes); }
 
+// Room reserved for a whole file from a page up is a kept mapping; room grown a few bytes at a
+// time starts in the heap, and moves to a kept mapping from a KeptBuffer's least.
+constexpr std::size_t kKeptRoomFrom = 4096;
+
 }  // namespace
 
 PictureBytes::~PictureBytes() { giveBack(); }
@@ -172,9 +176,21 @@ void PictureBytes::giveBack() {
 }
 
 void PictureBytes::reserve(std::size_t capacity) {
+    moveTo(capacity, capacity >= kKeptRoomFrom);
+}
+
+void PictureBytes::resize(std::size_t size) {
+    if (size > mCapacity) {
+        const std::size_t capacity = std::max(size, mCapacity * 2);
+        moveTo(capacity, capacity >= kKeptBufferFrom);
+    }
+    mSize = size;
+}
+
+void PictureBytes::moveTo(std::size_t capacity, bool kept) {
     if (capacity <= mCapacity)
         return;
-    if (capacity >= kKeptBufferFrom) {
+    if (kept) {
         std::size_t held = capacity;
         if (void* block = TakeKeptBlock(held)) {
             if (mSize > 0)
@@ -202,12 +218,6 @@ void PictureBytes::reserve(std::size_t capacity) {
         throw std::bad_alloc();
     mBytes = static_cast<UInt8*>(bytes);
     mCapacity = capacity;
-}
-
-void PictureBytes::resize(std::size_t size) {
-    if (size > mCapacity)
-        reserve(std::max(size, mCapacity * 2));
-    mSize = size;
 }
 
 void PictureBytes::append(const UInt8* bytes, std::size_t count) {

@@ -67,10 +67,10 @@ bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 // whole-picture copy of a source kept in another layout.
 // Encoded bytes in a block the caller may take over (a handle takes such a block as its bytes
 // without a copy). Room is reserved without being written, so only the pages written are touched;
-// growing moves the block only when it must. Room from kKeptBufferFrom up is a kept mapping
-// (TakeKeptBlock), given back to what is kept when its taker is done: a file handed on from one
-// request to the host is written into pages faulted in once, not into the heap, whose top the C
-// library gives back after each request.
+// growing moves the block only when it must. Room reserved for the whole file (reserve, from a page
+// up) and room grown past kKeptBufferFrom is a kept mapping (TakeKeptBlock), given back to what is
+// kept when its taker is done: a file handed on from one request to the host is written into pages
+// faulted in once, not into the heap, whose top the C library gives back after each request.
 class PictureBytes {
 public:
     // How the block's taker gives it back: its bytes and the room it holds.
@@ -99,6 +99,7 @@ public:
     Block release();
 
 private:
+    void moveTo(std::size_t capacity, bool kept);
     void giveBack();
 
     UInt8* mBytes = nullptr;
