@@ -3,11 +3,15 @@
 # (tests/e2e/pz_loaded_host_steps, which keeps one plug-in loaded, as a database host does) of each
 # release build given draws the same script REQUESTS times (default 300), the builds in turn
 # (A B C, C B A, ...) for RUNS rounds (default 5).
-#   [RUNS=n] [REQUESTS=n] [CASES='pdf300 pdf1000 rect300 rect1000'] bench/kept_requests.sh BUILD [BUILD ...]
+#   [RUNS=n] [REQUESTS=n] [CASES='pdf300 pdf1000 ...'] bench/kept_requests.sh BUILD [BUILD ...]
 #     BUILD: a release build folder holding apps/kestrum-host, src/plugin/libkestrum.so (and its
 #     helper kestrum-pdf where the build has one) and tests/e2e/pz_loaded_host_steps.
 # Cases: a small PDF picture (a page of fills, a curve and a line of text, as pdf_helper_cost.sh
-# draws it) at 200 x 100 on a drawing of 300 x 200 and of 1,000 x 800; a plain rectangle on each.
+# draws it) at 200 x 100 on a drawing of 300 x 200 and of 1,000 x 800; a plain rectangle on each;
+# the same page over the whole of a drawing of 1,000 x 800 and of 2,000 x 1,500 (pdfwhole1000,
+# pdfwhole2000); the standard chart (examples/chart-grid-legend.txt without its saves, answering its
+# JPEG and PNG streams) on a drawing of those two sizes (chart1000, chart2000). The default cases
+# are all of them.
 # The processor time and the page faults are the kernel's accounting of every process of the tree
 # as it is reaped: the host's, and the helper's, which the host never reaps (the steps host never
 # unloads the plug-in) and which ends when the host does. The script makes itself the reaper of
@@ -17,10 +21,10 @@
 # and the helper's start left out), "all" the whole run of REQUESTS requests.
 # Example: bench/kept_requests.sh ../fde4ba8/build/release build/release
 set -euo pipefail
-[ $# -ge 1 ] || { sed -n '2,17p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,22p' "$0" >&2; exit 2; }
 source "$(dirname "$0")/pdf_builds.sh"
 runs=${RUNS:-5} requests=${REQUESTS:-300}
-read -r -a cases <<< "${CASES:-pdf300 pdf1000 rect300 rect1000}"
+read -r -a cases <<< "${CASES:-pdf300 pdf1000 rect300 rect1000 pdfwhole1000 pdfwhole2000 chart1000 chart2000}"
 for build in "${builds[@]}"; do
   [ -x "$build/tests/e2e/pz_loaded_host_steps" ] || { echo "no steps host in $build" >&2; exit 2; }
 done
@@ -32,6 +36,12 @@ printf '%b' 'OpenDrawing(300;200)\rAddPicture(50;50;200;100;file;"small.pdf")' >
 printf '%b' 'OpenDrawing(1000;800)\rAddPicture(50;50;200;100;file;"small.pdf")' > "$work/pdf1000.txt"
 printf '%b' 'OpenDrawing(300;200)\rAddRect(50;50;200;100;teal)' > "$work/rect300.txt"
 printf '%b' 'OpenDrawing(1000;800)\rAddRect(50;50;200;100;teal)' > "$work/rect1000.txt"
+printf '%b' 'OpenDrawing(1000;800)\rAddPicture(0;0;1000;800;file;"small.pdf")' > "$work/pdfwhole1000.txt"
+printf '%b' 'OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;"small.pdf")' > "$work/pdfwhole2000.txt"
+for size in 1000:800 2000:1500; do
+  grep -v -e '^Save' -e '^//' "$root/examples/chart-grid-legend.txt" |
+    sed "s/^OpenDrawing(.*)/OpenDrawing(${size/:/;})/" | tr '\n' '\r' > "$work/chart${size%%:*}.txt"
+done
 
 labels=()
 for build in "${builds[@]}"; do labels+=("$(label "$build")"); done

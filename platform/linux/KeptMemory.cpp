@@ -91,6 +91,23 @@ void* mapBuffer(std::size_t bytes, std::size_t& mapped) {
     return nullptr;
 }
 
+// What a kept mapping of `bytes` holds: whole pages, or whole large pages from 1 MB.
+std::size_t keptBlockBytes(std::size_t bytes) {
+    return bytes >= kLargeBufferFrom ? bytes : smallMappingBytes(bytes);
+}
+
+// A fresh mapping, cleared; under a limit on memory what is kept may be all that stands between
+// it and room for it, and is given back before the mapping is refused.
+void* mapFreshBlock(std::size_t& bytes) {
+    const std::size_t wanted = bytes;
+    void* block = mapBuffer(wanted, bytes);
+    if (block == nullptr && KeptThings() > 0) {
+        GiveBackKeptMemory();
+        block = mapBuffer(wanted, bytes);
+    }
+    return block;
+}
+
 } // namespace
 
 void* TakeKept(const void* kind, std::size_t& bytes) {
@@ -165,10 +182,20 @@ std::size_t KeptThings() {
     return count;
 }
 
+void* TakeKeptBlock(std::size_t& bytes) {
+    bytes = keptBlockBytes(bytes);
+    if (void* kept = TakeKept(&kKeptBufferKind, bytes))
+        return kept;
+    return mapFreshBlock(bytes);
+}
+
+void GiveKeptBlock(void* block, std::size_t bytes) {
+    GiveKept(&kKeptBufferKind, block, bytes, unmapBuffer);
+}
+
 KeptBuffer::KeptBuffer(std::size_t bytes, bool clear) {
     if (bytes >= kKeptBufferFrom) {
-        const std::size_t wanted = bytes >= kLargeBufferFrom ? bytes : smallMappingBytes(bytes);
-        std::size_t held = wanted;
+        std::size_t held = keptBlockBytes(bytes);
         if (void* kept = TakeKept(&kKeptBufferKind, held)) {
             mBytes = static_cast<unsigned char*>(kept);
             mMapped = held;
@@ -176,24 +203,27 @@ KeptBuffer::KeptBuffer(std::size_t bytes, bool clear) {
                 std::memset(mBytes, 0, bytes);
             return;
         }
+        // A fresh mapping starts cleared.
+        mBytes = static_cast<unsigned char*>(mapFreshBlock(held));
+        if (mBytes != nullptr) {
+            mMapped = held;
+            return;
+        }
     }
-    // Under a limit on memory what is kept may be all that stands between this buffer and room
-    // for it: it is given back before the buffer is refused.
+    // A small buffer, or one no mapping could hold, from the heap; under a limit on memory, with
+    // what is kept given back first where that is what stands in its way.
     for (int attempt = 0; attempt < 2 && mBytes == nullptr; ++attempt) {
         if (attempt > 0 && KeptThings() == 0)
             break;
         if (attempt > 0)
             GiveBackKeptMemory();
-        if (bytes >= kKeptBufferFrom)
-            mBytes = static_cast<unsigned char*>(mapBuffer(bytes, mMapped));
-        if (mBytes == nullptr)
-            mBytes = static_cast<unsigned char*>(clear ? std::calloc(bytes, 1) : std::malloc(bytes));
+        mBytes = static_cast<unsigned char*>(clear ? std::calloc(bytes, 1) : std::malloc(bytes));
     }
 }
 
 KeptBuffer::~KeptBuffer() {
     if (mMapped != 0)
-        GiveKept(&kKeptBufferKind, mBytes, mMapped, unmapBuffer);
+        GiveKeptBlock(mBytes, mMapped);
     else
         std::free(mBytes);
 }

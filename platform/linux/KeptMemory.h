@@ -47,6 +47,15 @@ std::size_t KeptThings();
 // its size is; a smaller one comes from the heap. Cleared only when asked (a fresh mapping starts
 // cleared). data() is null when no memory could be had, even with everything kept given back.
 inline constexpr std::size_t kKeptBufferFrom = std::size_t{64} << 10;
+
+// A mapping of at least `bytes` (kKeptBufferFrom up), as a KeptBuffer's, for a holder whose bytes
+// outlive a step (a file encoded now and handed on): taken from what is kept where one of its size
+// is, mapped anew otherwise; `bytes` answers its size. Null where none could be had, even with
+// everything kept given back. GiveKeptBlock keeps it (of the size TakeKeptBlock answered) for a
+// later TakeKeptBlock or KeptBuffer, or unmaps it where the bound leaves no room.
+void* TakeKeptBlock(std::size_t& bytes);
+void GiveKeptBlock(void* block, std::size_t bytes);
+
 class KeptBuffer {
 public:
     KeptBuffer(std::size_t bytes, bool clear);

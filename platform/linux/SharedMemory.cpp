@@ -94,10 +94,10 @@ int copyFile(int block, int file, std::size_t count, std::size_t& copied) {
 }
 
 // Moves `rows` rows of rowBytes bytes between memory (each `stride` bytes after the one before,
-// from `first`) and the file (packed from its start), as many rows a call as the kernel takes:
+// from `first`) and the file (packed from `base`), as many rows a call as the kernel takes:
 // 0, or the errno value (EIO where the file ends before them, ENOSPC where it takes no more).
-int moveRows(int file, unsigned char* first, std::size_t stride, std::size_t rowBytes, std::size_t rows,
-             bool toFile) {
+int moveRows(int file, std::size_t base, unsigned char* first, std::size_t stride, std::size_t rowBytes,
+             std::size_t rows, bool toFile) {
     std::size_t row = 0;
     std::size_t within = 0;   // bytes of the row `row` already moved
     while (row < rows) {
@@ -107,7 +107,7 @@ int moveRows(int file, unsigned char* first, std::size_t stride, std::size_t row
             const std::size_t skip = r == row ? within : 0;
             parts[count] = {first + r * stride + skip, rowBytes - skip};
         }
-        const auto offset = static_cast<off_t>(row * rowBytes + within);
+        const auto offset = static_cast<off_t>(base + row * rowBytes + within);
         const ssize_t moved = toFile ? ::pwritev(file, parts, count, offset) : ::preadv(file, parts, count, offset);
         if (moved < 0 && errno == EINTR)
             continue;
@@ -117,6 +117,21 @@ int moveRows(int file, unsigned char* first, std::size_t stride, std::size_t row
         row += done / rowBytes;
         within = done % rowBytes;
     }
+    return 0;
+}
+
+// The same with the rows in the file each `fileStride` bytes after the one before from `base`:
+// packed rows go many a call, spaced ones a call each.
+int moveRowsAt(int file, std::size_t base, std::size_t fileStride, unsigned char* first, std::size_t stride,
+               std::size_t rowBytes, std::size_t rows, bool toFile) {
+    if (rowBytes == 0)
+        return 0;
+    if (fileStride == rowBytes)
+        return moveRows(file, base, first, stride, rowBytes, rows, toFile);
+    for (std::size_t r = 0; r < rows; ++r)
+        if (const int error = moveRows(file, base + r * fileStride, first + r * stride, stride, rowBytes, 1, toFile);
+            error != 0)
+            return error;
     return 0;
 }
 
@@ -209,11 +224,22 @@ int SharedMemory::read(std::size_t offset, void* bytes, std::size_t count) const
 
 int SharedMemory::writeRows(const unsigned char* first, std::size_t stride, std::size_t rowBytes,
                             std::size_t rows) const {
-    return rowBytes == 0 ? 0 : moveRows(mDescriptor.get(), const_cast<unsigned char*>(first), stride, rowBytes, rows, true);
+    return writeRowsAt(0, rowBytes, first, stride, rowBytes, rows);
 }
 
 int SharedMemory::readRows(unsigned char* first, std::size_t stride, std::size_t rowBytes, std::size_t rows) const {
-    return rowBytes == 0 ? 0 : moveRows(mDescriptor.get(), first, stride, rowBytes, rows, false);
+    return readRowsAt(0, rowBytes, first, stride, rowBytes, rows);
+}
+
+int SharedMemory::writeRowsAt(std::size_t offset, std::size_t blockStride, const unsigned char* first,
+                              std::size_t stride, std::size_t rowBytes, std::size_t rows) const {
+    return moveRowsAt(mDescriptor.get(), offset, blockStride, const_cast<unsigned char*>(first), stride, rowBytes,
+                      rows, true);
+}
+
+int SharedMemory::readRowsAt(std::size_t offset, std::size_t blockStride, unsigned char* first, std::size_t stride,
+                             std::size_t rowBytes, std::size_t rows) const {
+    return moveRowsAt(mDescriptor.get(), offset, blockStride, first, stride, rowBytes, rows, false);
 }
 
 int SharedMemory::sealAgainstWriting() const {
@@ -233,6 +259,13 @@ int SharedMemory::adopt(Descriptor descriptor) {
     mSize = static_cast<std::size_t>(status.st_size);
     mDescriptor = std::move(descriptor);
     return 0;
+}
+
+bool SharedMemory::isSameBlock(int descriptor) const {
+    struct stat mine {};
+    struct stat other {};
+    return mDescriptor && ::fstat(mDescriptor.get(), &mine) == 0 && ::fstat(descriptor, &other) == 0 &&
+           mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
 }
 
 int SharedMemory::map(Descriptor descriptor) {

@@ -43,6 +43,12 @@ public:
     // block ends before them).
     int writeRows(const unsigned char* first, std::size_t stride, std::size_t rowBytes, std::size_t rows) const;
     int readRows(unsigned char* first, std::size_t stride, std::size_t rowBytes, std::size_t rows) const;
+    // The same with the rows in the block each `blockStride` bytes after the one before from
+    // `offset` (a box's rows in their places in a surface the block holds whole).
+    int writeRowsAt(std::size_t offset, std::size_t blockStride, const unsigned char* first, std::size_t stride,
+                    std::size_t rowBytes, std::size_t rows) const;
+    int readRowsAt(std::size_t offset, std::size_t blockStride, unsigned char* first, std::size_t stride,
+                   std::size_t rowBytes, std::size_t rows) const;
     // Seals a block made by createForWriting against any change: no process may write it, map it
     // for writing, or cut or grow it from now on, and what it holds is what is read. 0, or the
     // errno value: EBUSY while a process still maps it for writing, EPERM where another process
@@ -54,6 +60,10 @@ public:
     // Takes the received block without mapping it, its bytes read and written through the
     // descriptor: 0, or the errno value as map answers it.
     int adopt(Descriptor descriptor);
+
+    // Whether the descriptor is one of this very block (a block sent again comes as a new
+    // descriptor of the same file).
+    bool isSameBlock(int descriptor) const;
 
     // Null for a block not mapped here.
     unsigned char* data() const { return mBytes; }

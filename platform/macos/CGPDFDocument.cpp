@@ -1,3 +1,4 @@
+#include "linux/KeptMemory.h"
 #include "linux/SharedMemory.h"
 #include "macos/CairoScriptReplay.h"
 #include "macos/FileForks.h"
@@ -12,7 +13,10 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <new>
 #include <vector>
+
+#include <unistd.h>
 
 // Documents are read and pages drawn by poppler in the plug-in's PDF helper process
 // (PDFHelperClient.h): the host holds a document's bytes in a block of memory it shares with the
@@ -192,23 +196,65 @@ PixelBox withinSurface(const PixelBox& box, cairo_surface_t* surface) {
     return within;
 }
 
-// Copies the box's rows between the surface and the block, which holds them packed, one way or
-// the other: 0, or the errno value. Nothing of a row outside the box is copied either way.
+// The block the covered box's pixels cross in: a surface of the context's size, which the helper
+// maps whole and draws on in place, so that cairo draws the very pixels it would draw on the
+// context. Here it is never mapped: the box's rows alone are written in and read back through its
+// descriptor, so the host holds no second image of what the page covers. A block is kept from one
+// draw to the next (KeptMemory), so the helper does not map and fault in its pages again at every
+// request. Its size is fixed as it is made, so nothing the helper does may cut it.
+const char kPixelBlockKind = 0;
+
+void releasePixelBlock(void* block, std::size_t) { delete static_cast<SharedMemory*>(block); }
+
+class PixelBlock {
+public:
+    // A block of at least `bytes`: 0, or the errno value of making one.
+    int take(std::size_t bytes) {
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        mBytes = (bytes + page - 1) / page * page;
+        mBlock.reset(static_cast<SharedMemory*>(TakeKept(&kPixelBlockKind, mBytes)));
+        if (mBlock != nullptr)
+            return 0;
+        mBlock.reset(new (std::nothrow) SharedMemory);
+        if (mBlock == nullptr)
+            return ENOMEM;
+        int error = mBlock->createUnmapped(mBytes);
+        // What is kept may be the room this block needs.
+        if (SharedMemory::isWantOfMemory(error) && KeptThings() > 0) {
+            GiveBackKeptMemory();
+            error = mBlock->createUnmapped(mBytes);
+        }
+        return error;
+    }
+    ~PixelBlock() {
+        if (mBlock != nullptr && mBlock->descriptor() >= 0)
+            GiveKept(&kPixelBlockKind, mBlock.release(), mBytes, releasePixelBlock);
+    }
+    const SharedMemory& block() const { return *mBlock; }
+
+private:
+    std::unique_ptr<SharedMemory> mBlock;
+    std::size_t mBytes = 0;
+};
+
+// Copies the box's rows between the surface and the block, where they lie in their places in a
+// surface of the same layout, one way or the other: 0, or the errno value. Nothing of a row
+// outside the box is copied either way.
 int copyBox(cairo_surface_t* surface, const PixelBox& box, const SharedMemory& block, bool toSurface) {
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
-    unsigned char* first = cairo_image_surface_get_data(surface) + static_cast<std::size_t>(box.y) * stride +
-                           std::size_t{4} * static_cast<std::size_t>(box.x);
+    const std::size_t at = static_cast<std::size_t>(box.y) * stride + std::size_t{4} * static_cast<std::size_t>(box.x);
+    unsigned char* first = cairo_image_surface_get_data(surface) + at;
     const std::size_t row = std::size_t{4} * static_cast<std::size_t>(box.width);
     const auto rows = static_cast<std::size_t>(box.height);
-    return toSurface ? block.readRows(first, stride, row, rows) : block.writeRows(first, stride, row, rows);
+    return toSurface ? block.readRowsAt(at, stride, first, stride, row, rows)
+                     : block.writeRowsAt(at, stride, first, stride, row, rows);
 }
 
 // The page drawn by the helper onto a copy of the pixels it covers (what lies beneath it, which
 // its blend modes and soft masks meet), which come back in place of them: the bytes are those
-// poppler would draw on the context itself. The block holds the covered box's rows alone, written
-// and read here through its descriptor (never mapped), and what comes back is what the block held
-// when the helper answered: a helper that paints outside the box, or writes after its answer,
-// reaches nothing of the drawing.
+// poppler would draw on the context itself. Only the covered box is written into the block and
+// copied back out of it, once, after the answer: a helper that paints outside the box, or writes
+// after its answer, reaches nothing of the drawing.
 PDFOutcome drawOnPixels(cairo_surface_t* surface, PDFHelperInstance helper, PDFDrawRequest request,
                               const PixelBox& covered, const SharedMemory& clips) {
     const PixelBox box = withinSurface(covered, surface);
@@ -221,18 +267,18 @@ PDFOutcome drawOnPixels(cairo_surface_t* surface, PDFHelperInstance helper, PDFD
     request.boxY = box.y;
     request.boxWidth = box.width;
     request.boxHeight = box.height;
-    SharedMemory pixels;
+    PixelBlock pixels;
     cairo_surface_flush(surface);
-    int error = pixels.createForWriting(std::size_t{4} * static_cast<std::size_t>(box.width) *
-                                        static_cast<std::size_t>(box.height));
+    int error = pixels.take(static_cast<std::size_t>(request.stride) * static_cast<std::size_t>(request.height));
     if (error == 0)
-        error = copyBox(surface, box, pixels, false);
+        error = copyBox(surface, box, pixels.block(), false);
     if (error != 0)
         return OutcomeOfBlockError(error);
     SharedMemory unused;
-    if (const PDFOutcome outcome = PDFHelperDraw(helper, request, pixels, clips, unused); outcome != PDFOutcome::kDone)
+    if (const PDFOutcome outcome = PDFHelperDraw(helper, request, pixels.block(), clips, unused);
+        outcome != PDFOutcome::kDone)
         return outcome;
-    error = copyBox(surface, box, pixels, true);
+    error = copyBox(surface, box, pixels.block(), true);
     cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
     return error == 0 ? PDFOutcome::kDone : OutcomeOfBlockError(error);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <type_traits>
 #include <vector>
 
 #include <jpeglib.h>
@@ -39,7 +40,8 @@ Coding jpegFailureOf(const JpegFailure& failure) {
 // block of the reserve, mapped and faulted in page by page as libjpeg writes, cost a kept plug-in
 // a few faults at every stream. A file that outgrows the reserve goes on in the caller's buffer (a
 // vector keeps its capacity from one picture to the next), grown a chunk at a time; libjpeg's own
-// memory destination grows a fresh block by copies.
+// memory destination grows a fresh block by copies. A PictureBytes file, whose room is kept memory
+// itself, is written in place: its bytes are the stream's, handed on without a copy.
 template <typename Bytes>
 struct JpegDestination {
     jpeg_destination_mgr manager;
@@ -264,16 +266,16 @@ bool measureJpeg(const UInt8* bytes, std::size_t size, std::size_t& width, std::
 
 namespace {
 
-// The row buffer and the kept output live in the caller's frame: a jump back from libjpeg skips
-// no destructor.
+// The row buffer and the kept output (none: the file is written in place) live in the caller's
+// frame: a jump back from libjpeg skips no destructor.
 template <typename Bytes>
-Coding compressJpeg(const PictureRows& rows, int quality, Bytes& file, UInt8* scratch, const KeptBuffer& kept,
+Coding compressJpeg(const PictureRows& rows, int quality, Bytes& file, UInt8* scratch, UInt8* kept,
                     std::size_t keptSize) {
     jpeg_compress_struct info{};
     JpegFailure failure{};
     JpegDestination<Bytes> destination{};
     destination.file = &file;
-    destination.kept = kept.data();
+    destination.kept = kept;
     destination.keptSize = keptSize;
     destination.manager.init_destination = jpegStartDestination<Bytes>;
     destination.manager.empty_output_buffer = jpegGrowDestination<Bytes>;
@@ -303,9 +305,11 @@ Coding encodeJPEGRowsInto(const PictureRows& rows, int quality, Bytes& file) {
     } catch (...) {
         return Coding::kOutOfMemory;
     }
+    if constexpr (std::is_same_v<Bytes, PictureBytes>)
+        return compressJpeg(rows, quality, file, scratch.data(), nullptr, 0);
     const std::size_t reserve = jpegReserve(rows.width, rows.height, 4);
     const KeptBuffer kept(reserve, false);
-    return compressJpeg(rows, quality, file, scratch.data(), kept, reserve);
+    return compressJpeg(rows, quality, file, scratch.data(), kept.data(), reserve);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "macos/MacMemory.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,8 @@ namespace {
 struct Block {
     char* bytes;
     Size size;
+    HandleBytesRelease release = nullptr;   // none: bytes of std::malloc's
+    std::size_t capacity = 0;
 };
 
 thread_local OSErr gLastError = noErr;
@@ -18,6 +21,13 @@ std::atomic<Size> gRefusedSize{-1};
 
 Block* blockOf(Handle handle) {
     return reinterpret_cast<Block*>(handle);
+}
+
+void giveBackBytes(const Block& block) {
+    if (block.release != nullptr)
+        block.release(block.bytes, block.capacity);
+    else
+        std::free(block.bytes);
 }
 
 Handle allocate(Size size, bool clear) {
@@ -54,7 +64,7 @@ void DisposeHandle(Handle handle) {
     if (handle == nullptr)
         return;
     Block* block = blockOf(handle);
-    std::free(block->bytes);
+    giveBackBytes(*block);
     delete block;
 }
 
@@ -72,10 +82,17 @@ void SetHandleSize(Handle handle, Size newSize) {
         gLastError = memFullErr;
         return;
     }
-    void* bytes = std::realloc(block->bytes, static_cast<std::size_t>(newSize) + 1);
+    void* bytes = block->release != nullptr ? std::malloc(static_cast<std::size_t>(newSize) + 1)
+                                            : std::realloc(block->bytes, static_cast<std::size_t>(newSize) + 1);
     if (bytes == nullptr) {
         gLastError = memFullErr;
         return;
+    }
+    if (block->release != nullptr) {
+        std::memcpy(bytes, block->bytes, static_cast<std::size_t>(std::min(block->size, newSize)));
+        giveBackBytes(*block);
+        block->release = nullptr;
+        block->capacity = 0;
     }
     block->bytes = static_cast<char*>(bytes);
     if (newSize > block->size)
@@ -84,16 +101,19 @@ void SetHandleSize(Handle handle, Size newSize) {
     gLastError = noErr;
 }
 
-OSErr SetHandleBytesTakingOver(Handle handle, void* bytes, Size size) {
+OSErr SetHandleBytesTakingOver(Handle handle, void* bytes, Size size, HandleBytesRelease release,
+                               std::size_t capacity) {
     if (handle == nullptr || bytes == nullptr)
         gLastError = nilHandleErr;
     else if (size < 0 || size == gRefusedSize.load(std::memory_order_relaxed))
         gLastError = memFullErr;
     else {
         Block* block = blockOf(handle);
-        std::free(block->bytes);
+        giveBackBytes(*block);
         block->bytes = static_cast<char*>(bytes);
         block->size = size;
+        block->release = release;
+        block->capacity = capacity;
         gLastError = noErr;
     }
     return gLastError;

@@ -2,6 +2,8 @@
 
 #include "macos/MacTypes.h"
 
+#include <cstddef>
+
 // Stand-in for the Memory Manager's relocatable blocks: a Handle points to a master
 // pointer to the block's bytes. Blocks never move, so HLock and HUnlock do nothing.
 // MemError answers the result of the last call on the same thread that allocates or
@@ -22,11 +24,17 @@ void DisposeHandle(Handle handle);
 Size GetHandleSize(Handle handle);
 // Keeps the first bytes; new bytes are zero. memFullErr or nilHandleErr on failure.
 void SetHandleSize(Handle handle, Size newSize);
-// The handle's block becomes `bytes` (size bytes from std::malloc, freed by the handle from
-// now on) and its old block is freed: an encoder hands its output over without a copy. On
-// failure (nilHandleErr for a null handle or null bytes, memFullErr for a negative size)
-// nothing changes and the caller keeps `bytes`. Sets MemError as SetHandleSize does.
-OSErr SetHandleBytesTakingOver(Handle handle, void* bytes, Size size);
+// How a block taken over from elsewhere is given back: its bytes and the room it holds.
+using HandleBytesRelease = void (*)(void* bytes, std::size_t capacity);
+// The handle's block becomes `bytes` (size bytes, given back by the handle from now on through
+// `release` with `capacity`, the room of the block; with no release, a block from std::malloc
+// that it frees) and its old block is given back: an encoder hands its output over without a
+// copy. A block given back through its release is copied into one of the heap where the
+// handle's size changes. On failure (nilHandleErr for a null handle or null bytes, memFullErr
+// for a negative size) nothing changes and the caller keeps `bytes`. Sets MemError as
+// SetHandleSize does.
+OSErr SetHandleBytesTakingOver(Handle handle, void* bytes, Size size, HandleBytesRelease release = nullptr,
+                               std::size_t capacity = 0);
 void HLock(Handle handle);
 void HUnlock(Handle handle);
 OSErr MemError();

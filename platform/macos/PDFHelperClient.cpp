@@ -251,14 +251,8 @@ PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& reque
     outcome = answered(h, answer.outcome);
     if (outcome != PDFOutcome::kDone)
         return outcome;
-    // The pixels as the helper left them when it answered: nothing it writes afterwards reaches
-    // them. A block it still maps for writing, or sealed so that it cannot be sealed, is refused.
-    if (request.target == PDFTarget::kPixels) {
-        if (pixels.sealAgainstWriting() == 0)
-            return PDFOutcome::kDone;
-        h.process.end();
-        return PDFOutcome::kNotADocument;
-    }
+    if (request.target == PDFTarget::kPixels)
+        return PDFOutcome::kDone;
     if (reply.descriptors.size() != 1 || operations.map(std::move(reply.descriptors[0])) != 0 ||
         operations.size() != answer.operationBytes) {
         h.process.end();

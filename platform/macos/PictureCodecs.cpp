@@ -1,6 +1,9 @@
 #include "macos/PictureCodecs.h"
 #include "macos/PictureFormats.h"
 
+#include "linux/KeptMemory.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -150,23 +153,71 @@ bool measurePicture(const UInt8* bytes, std::size_t size, std::size_t& width, st
     return codingAnswer(measureFormat(pictureFormatOf(bytes, size), bytes, size, width, height), outOfMemory);
 }
 
-PictureBytes::~PictureBytes() { std::free(mBytes); }
+namespace {
+
+void freeHeapBlock(void* bytes, std::size_t) { std::free(bytes); }
+
+// Room reserved for a whole file from a page up is a kept mapping; room grown a few bytes at a
+// time starts in the heap, and moves to a kept mapping from a KeptBuffer's least.
+constexpr std::size_t kKeptRoomFrom = 4096;
+
+}  // namespace
+
+PictureBytes::~PictureBytes() { giveBack(); }
+
+void PictureBytes::giveBack() {
+    if (mKept)
+        GiveKeptBlock(mBytes, mCapacity);
+    else
+        std::free(mBytes);
+    mBytes = nullptr;
+    mCapacity = 0;
+    mKept = false;
+}
 
 void PictureBytes::reserve(std::size_t capacity) {
+    moveTo(capacity, capacity >= kKeptRoomFrom);
+}
+
+void PictureBytes::resize(std::size_t size) {
+    if (size > mCapacity) {
+        const std::size_t capacity = std::max(size, mCapacity * 2);
+        moveTo(capacity, capacity >= kKeptBufferFrom);
+    }
+    mSize = size;
+}
+
+void PictureBytes::moveTo(std::size_t capacity, bool kept) {
     if (capacity <= mCapacity)
         return;
+    if (kept) {
+        std::size_t held = capacity;
+        if (void* block = TakeKeptBlock(held)) {
+            if (mSize > 0)
+                std::memcpy(block, mBytes, mSize);
+            giveBack();
+            mBytes = static_cast<UInt8*>(block);
+            mCapacity = held;
+            mKept = true;
+            return;
+        }
+    }
+    if (mKept) {
+        void* bytes = std::malloc(capacity);
+        if (bytes == nullptr)
+            throw std::bad_alloc();
+        std::memcpy(bytes, mBytes, mSize);
+        giveBack();
+        mBytes = static_cast<UInt8*>(bytes);
+        mCapacity = capacity;
+        return;
+    }
     // realloc moves a large block by remapping its pages, not by copying them.
     void* bytes = std::realloc(mBytes, capacity);
     if (bytes == nullptr)
         throw std::bad_alloc();
     mBytes = static_cast<UInt8*>(bytes);
     mCapacity = capacity;
-}
-
-void PictureBytes::resize(std::size_t size) {
-    if (size > mCapacity)
-        reserve(std::max(size, mCapacity * 2));
-    mSize = size;
 }
 
 void PictureBytes::append(const UInt8* bytes, std::size_t count) {
@@ -176,16 +227,20 @@ void PictureBytes::append(const UInt8* bytes, std::size_t count) {
         std::memcpy(mBytes + at, bytes, count);
 }
 
-UInt8* PictureBytes::release() {
-    // Cut to the bytes it holds: its taker keeps the block, and the room reserved after them
-    // (a page's JPEG reserves several times its file) goes back to the heap for what comes next.
-    if (mBytes != nullptr && mSize > 0 && mSize < mCapacity) {
-        if (void* fitted = std::realloc(mBytes, mSize))
+PictureBytes::Block PictureBytes::release() {
+    // A block of the heap is cut to the bytes it holds: its taker keeps the block, and the room
+    // reserved after them goes back to the heap for what comes next. A kept mapping goes back
+    // whole to what is kept when its taker is done.
+    if (!mKept && mBytes != nullptr && mSize > 0 && mSize < mCapacity) {
+        if (void* fitted = std::realloc(mBytes, mSize)) {
             mBytes = static_cast<UInt8*>(fitted);
+            mCapacity = mSize;
+        }
     }
-    UInt8* bytes = mBytes;
+    const Block block{mBytes, mSize, mCapacity, mKept ? GiveKeptBlock : freeHeapBlock};
     mBytes = nullptr;
     mSize = 0;
     mCapacity = 0;
-    return bytes;
+    mKept = false;
+    return block;
 }

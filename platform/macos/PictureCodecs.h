@@ -65,11 +65,23 @@ bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 // caller's one row long, or pointing into the source's own pixels; an answer stays valid
 // while its scratch buffer is not handed to another call. Encoders that take rows need no
 // whole-picture copy of a source kept in another layout.
-// Encoded bytes in a block of std::malloc's, which the caller may take over (a handle takes
-// such a block as its bytes without a copy). Room is reserved without being written, so only
-// the pages written are touched; growing moves the block only when it must.
+// Encoded bytes in a block the caller may take over (a handle takes such a block as its bytes
+// without a copy). Room is reserved without being written, so only the pages written are touched;
+// growing moves the block only when it must. Room reserved for the whole file (reserve, from a page
+// up) and room grown past kKeptBufferFrom is a kept mapping (TakeKeptBlock), given back to what is
+// kept when its taker is done: a file handed on from one request to the host is written into pages
+// faulted in once, not into the heap, whose top the C library gives back after each request.
 class PictureBytes {
 public:
+    // How the block's taker gives it back: its bytes and the room it holds.
+    using Release = void (*)(void* bytes, std::size_t capacity);
+    struct Block {
+        UInt8* bytes = nullptr;   // null when none was taken
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+        Release release = nullptr;
+    };
+
     PictureBytes() = default;
     PictureBytes(const PictureBytes&) = delete;
     PictureBytes& operator=(const PictureBytes&) = delete;
@@ -83,13 +95,17 @@ public:
     void reserve(std::size_t capacity);
     void resize(std::size_t size);
     void append(const UInt8* bytes, std::size_t count);
-    // The block (null when none was taken), from std::malloc; empty afterwards.
-    UInt8* release();
+    // The block, for the caller to give back through its release; empty afterwards.
+    Block release();
 
 private:
+    void moveTo(std::size_t capacity, bool kept);
+    void giveBack();
+
     UInt8* mBytes = nullptr;
     std::size_t mSize = 0;
     std::size_t mCapacity = 0;
+    bool mKept = false;   // a kept mapping, not a block of the heap
 };
 
 // A picture handed over a row at a time: `row` answers row `y`, written into `scratch` (room

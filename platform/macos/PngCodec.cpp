@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include <libdeflate.h>
@@ -91,11 +92,13 @@ void appendChunk(Bytes& file, const char* type, const UInt8* bytes, std::size_t 
     appendBig32(file, crc32_z(0, file.data() + typeAt, size + 4));
 }
 
+// The file's bytes before its image data, and its IEND chunk's after them.
+constexpr std::size_t kPngHeadBytes = sizeof(kPngSignature) + 25 + 13;
+constexpr std::size_t kPngEndBytes = 12;
+
+// The signature and the chunks before the image data.
 template <typename Bytes>
-void writePngFile(const PictureRows& rows, const UInt8* deflated, std::size_t deflatedSize, Bytes& file) {
-    file.clear();
-    file.reserve(sizeof kPngSignature + 25 + 13 + 12 + deflatedSize +
-                 12 * (deflatedSize / kMostChunkBytes + 1));
+void writePngHead(const PictureRows& rows, Bytes& file) {
     appendBytes(file, kPngSignature, sizeof kPngSignature);
     UInt8 header[13] = {};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -107,9 +110,40 @@ void writePngFile(const PictureRows& rows, const UInt8* deflated, std::size_t de
     appendChunk(file, "IHDR", header, sizeof header);
     const UInt8 perceptual = 0;
     appendChunk(file, "sRGB", &perceptual, 1);
+}
+
+template <typename Bytes>
+void writePngFile(const PictureRows& rows, const UInt8* deflated, std::size_t deflatedSize, Bytes& file) {
+    file.clear();
+    file.reserve(kPngHeadBytes + deflatedSize + 12 * (deflatedSize / kMostChunkBytes + 1) + kPngEndBytes);
+    writePngHead(rows, file);
     for (std::size_t at = 0; at < deflatedSize; at += kMostChunkBytes)
         appendChunk(file, "IDAT", deflated + at, std::min(kMostChunkBytes, deflatedSize - at));
     appendChunk(file, "IEND", nullptr, 0);
+}
+
+// The file with the filtered rows deflated straight into its one IDAT chunk, room for the worst
+// case reserved (left unset: only the pages written are touched): the file's block is the
+// stream's, handed on without a copy. False when libdeflate fails.
+bool deflateIntoFile(const PictureRows& rows, libdeflate_compressor* compressor, const UInt8* filtered,
+                     std::size_t filteredBytes, PictureBytes& file) {
+    static_assert(kMostWholeFilteredBytes * 2 < kMostChunkBytes, "a whole picture's deflated rows fit one chunk");
+    const std::size_t room = libdeflate_zlib_compress_bound(compressor, filteredBytes);
+    file.clear();
+    file.reserve(kPngHeadBytes + 12 + room + kPngEndBytes);
+    writePngHead(rows, file);
+    const std::size_t chunkAt = file.size();
+    file.resize(chunkAt + 8 + room);
+    const std::size_t size = libdeflate_zlib_compress(compressor, filtered, filteredBytes, file.data() + chunkAt + 8, room);
+    if (size == 0)
+        return false;
+    file.resize(chunkAt);
+    appendBig32(file, static_cast<uLong>(size));
+    appendBytes(file, reinterpret_cast<const UInt8*>("IDAT"), 4);
+    file.resize(chunkAt + 8 + size);   // the data deflated in place
+    appendBig32(file, crc32_z(0, file.data() + chunkAt + 4, size + 4));
+    appendChunk(file, "IEND", nullptr, 0);
+    return true;
 }
 
 // The compressor of the whole-picture deflate, kept between pictures with the plug-in's other
@@ -160,6 +194,8 @@ bool deflatedWhole(const PictureRows& rows, Bytes& file) {
     const WholeCompressor compressor;
     if (compressor.get() == nullptr)
         throw std::bad_alloc();
+    if constexpr (std::is_same_v<Bytes, PictureBytes>)
+        return deflateIntoFile(rows, compressor.get(), filtered.data(), filteredBytes, file);
     // Room for the worst case, left unset: only the pages written are touched.
     const std::size_t room = libdeflate_zlib_compress_bound(compressor.get(), filteredBytes);
     const KeptBuffer deflated(room, false);

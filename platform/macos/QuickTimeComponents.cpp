@@ -3,7 +3,6 @@
 #include "macos/QuartzObjects.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -170,7 +169,8 @@ ComponentResult GraphicsExportSetCompressionQuality(GraphicsExportComponent expo
 namespace {
 
 // PNG, JPEG and BMP are encoded into a block of their own, which the handle takes over as its
-// bytes: no second buffer of the file's size to fault in and copy into. An encoder that ran out
+// bytes (and gives back as the block's maker says): no second buffer of the file's size to fault
+// in and copy into. An encoder that ran out
 // of memory answers so, as the exporters do, and only its own failures are the codec's error.
 ComponentResult exportIntoHandle(const ComponentInstanceRecord& exporter, unsigned long* actualSizeWritten) {
     PictureBytes bytes;
@@ -178,9 +178,10 @@ ComponentResult exportIntoHandle(const ComponentInstanceRecord& exporter, unsign
     if (!encodeByRows(exporter.input, exporter.fileType, exporter.quality, bytes, &outOfMemory))
         return outOfMemory ? kMemoryFull : codecErr;
     const auto size = static_cast<Size>(bytes.size());
-    UInt8* block = bytes.release();
-    if (SetHandleBytesTakingOver(exporter.outputHandle, block, size) != noErr) {
-        std::free(block);
+    const PictureBytes::Block block = bytes.release();
+    if (SetHandleBytesTakingOver(exporter.outputHandle, block.bytes, size, block.release, block.capacity) != noErr) {
+        if (block.bytes != nullptr)
+            block.release(block.bytes, block.capacity);
         return kMemoryFull;
     }
     if (actualSizeWritten != nullptr)

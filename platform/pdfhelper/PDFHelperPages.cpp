@@ -11,8 +11,6 @@
 #include <poppler.h>
 
 #include <poll.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -182,17 +180,11 @@ constexpr char kKeptDocument[] =
 // The largest side of an image surface cairo makes.
 constexpr std::int32_t kMostSurfaceSide = 32767;
 
-// How long the surface's pixels are kept for the next page once no request comes.
+// How long the block of the pixels is kept mapped for the next page once no request comes.
 constexpr int kIdleMilliseconds = 3000;
 
-// Clears the rows of a box of the surface (none where box is null).
-void clearRows(unsigned char* box, std::size_t stride, std::size_t row, std::size_t rows) {
-    for (std::size_t r = 0; box != nullptr && r < rows; ++r)
-        std::memset(box + r * stride, 0, row);
-}
-
 // Whether the request's surface and box are a surface cairo makes and a box within it, and the
-// block holds exactly the box's rows.
+// block holds the surface.
 bool fitsSurface(const PDFDrawRequest& request, const SharedMemory& block) {
     const auto side = [](std::int32_t size) { return size > 0 && size <= kMostSurfaceSide; };
     if (!side(request.width) || !side(request.height) || request.stride % 4 != 0 ||
@@ -200,8 +192,7 @@ bool fitsSurface(const PDFDrawRequest& request, const SharedMemory& block) {
         request.boxX < 0 || request.boxY < 0 || request.boxX > request.width - request.boxWidth ||
         request.boxY > request.height - request.boxHeight)
         return false;
-    return block.size() == std::size_t{4} * static_cast<std::size_t>(request.boxWidth) *
-                               static_cast<std::size_t>(request.boxHeight);
+    return block.size() / static_cast<std::size_t>(request.stride) >= static_cast<std::size_t>(request.height);
 }
 
 } // namespace
@@ -222,9 +213,7 @@ struct PDFHelperPages::Document {
 
 PDFHelperPages::PDFHelperPages(PDFOutcome ready) : mReady(ready) {}
 
-PDFHelperPages::~PDFHelperPages() {
-    givePixelsBack();
-}
+PDFHelperPages::~PDFHelperPages() = default;
 
 bool PDFHelperPages::answer(HelperMessage& message, int channel) {
     PDFMessageKind kind{};
@@ -330,37 +319,14 @@ bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message,
                                                              : send(channel, &answer, sizeof answer);
 }
 
-unsigned char* PDFHelperPages::surfacePixels(std::size_t bytes, int& error) {
-    if (mPixels != nullptr && mPixelBytes == bytes)
-        return mPixels;
-    givePixelsBack();
-    // Memory of its own file, never handed to anyone: like the block it replaces, the context's
-    // pixels are the host's drawing, not what the page makes the helper take, so they stay outside
-    // the helper's own bound on its data.
-    const Descriptor file(::memfd_create("pdf-surface", MFD_CLOEXEC));
-    if (!file || ::ftruncate(file.get(), static_cast<off_t>(bytes)) != 0) {
-        error = errno;
-        return nullptr;
-    }
-    void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, file.get(), 0);
-    if (pixels == MAP_FAILED) {
-        error = errno;
-        return nullptr;
-    }
-    mPixels = static_cast<unsigned char*>(pixels);
-    mPixelBytes = bytes;
-    return mPixels;
-}
-
-void PDFHelperPages::givePixelsBack() {
-    if (mPixels != nullptr)
-        ::munmap(mPixels, mPixelBytes);
-    mPixels = nullptr;
-    mPixelBytes = 0;
+int PDFHelperPages::mapPixels(Descriptor block) {
+    if (mPixels.data() != nullptr && mPixels.isSameBlock(block.get()))
+        return 0;
+    return mPixels.map(std::move(block));
 }
 
 void PDFHelperPages::waitForRequest(int channel) {
-    if (mPixels == nullptr)
+    if (mPixels.data() == nullptr)
         return;
     pollfd watched{channel, POLLIN, 0};
     int ready = 0;
@@ -368,7 +334,7 @@ void PDFHelperPages::waitForRequest(int channel) {
         ready = ::poll(&watched, 1, kIdleMilliseconds);
     while (ready < 0 && errno == EINTR);
     if (ready == 0)
-        givePixelsBack();
+        mPixels = SharedMemory();
 }
 
 bool PDFHelperPages::fontFilesHold(Document& document, std::uint32_t page) {
@@ -403,38 +369,16 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
         request.height <= 0)
         return false;
     const PopplerCalls& c = *found->second->calls;
-    SharedMemory target;
     SharedMemory clips;
-    const int error = pixels ? target.adopt(std::move(message.descriptors[0])) : 0;
+    const int error = pixels ? mapPixels(std::move(message.descriptors[0])) : 0;
     const int clipError = error == 0 && request.clips > 0 ? clips.map(std::move(message.descriptors.back())) : 0;
     if (error != 0 || clipError != 0) {
-        // No room to map the clip is a want of memory; anything else no request of ours.
+        // No room to map a block is a want of memory; anything else no request of ours.
         answer.outcome = PDFOutcome::kOutOfMemory;
         return (error == ENOMEM || clipError == ENOMEM) && send(channel, &answer, sizeof answer);
     }
-    if (pixels && !fitsSurface(request, target))
+    if (pixels && !fitsSurface(request, mPixels))
         return false;
-    // The surface: the box's rows, what lies beneath the page, in place within a surface of the
-    // context's size kept from one request to the next, of which nothing else is ever touched.
-    const auto stride = static_cast<std::size_t>(request.stride);
-    const std::size_t row = std::size_t{4} * static_cast<std::size_t>(request.boxWidth);
-    const auto rows = static_cast<std::size_t>(request.boxHeight);
-    unsigned char* surfaceBytes = nullptr;
-    unsigned char* box = nullptr;
-    if (pixels) {
-        int pixelsError = 0;
-        surfaceBytes = surfacePixels(stride * static_cast<std::size_t>(request.height), pixelsError);
-        if (surfaceBytes != nullptr) {
-            box = surfaceBytes + static_cast<std::size_t>(request.boxY) * stride +
-                  std::size_t{4} * static_cast<std::size_t>(request.boxX);
-            pixelsError = target.readRows(box, stride, row, rows);
-        }
-        if (pixelsError != 0) {
-            answer.outcome = OutcomeOfBlockError(pixelsError);
-            clearRows(box, stride, row, rows);
-            return send(channel, &answer, sizeof answer);
-        }
-    }
     PopplerPage* page = c.page(found->second->document, static_cast<int>(request.page));
     if (page == nullptr || !fontFilesHold(*found->second, request.page)) {
         answer.outcome = HelperAllocationFailed() ? PDFOutcome::kOutOfMemory
@@ -442,14 +386,19 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
                                                   : PDFOutcome::kFontsChanged;
         if (page != nullptr)
             c.unref(page);
-        clearRows(box, stride, row, rows);
         return send(channel, &answer, sizeof answer);
     }
     std::string operations;
     cairo_device_t* script = pixels ? nullptr : c.script(appendToScript, &operations);
-    cairo_surface_t* surface =
-        pixels ? c.imageSurface(surfaceBytes, CAIRO_FORMAT_ARGB32, request.width, request.height, request.stride)
-               : c.scriptSurface(script, CAIRO_CONTENT_COLOR_ALPHA, request.width, request.height);
+    cairo_surface_t* surface = nullptr;
+    if (pixels) {
+        // The box's rows, what lies beneath the page, drawn on in place within a surface of the
+        // context's size: cairo then draws the very pixels it would draw on the context (the same
+        // page on a surface of the box alone may be composed another way, and differ at its edges).
+        surface = c.imageSurface(mPixels.data(), CAIRO_FORMAT_ARGB32, request.width, request.height, request.stride);
+    } else {
+        surface = c.scriptSurface(script, CAIRO_CONTENT_COLOR_ALPHA, request.width, request.height);
+    }
     cairo_t* cairo = c.create(surface);
     if (!applyClips(c, cairo, clips, request.clips)) {
         c.destroy(cairo);
@@ -481,16 +430,7 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
         c.destroyDevice(script);
     }
     SharedMemory drawn;
-    if (pixels) {
-        // The box's rows drawn go back into the block, which is closed here before the answer:
-        // the helper keeps no way to write it once it has answered. The surface is left cleared
-        // outside the next request's box, as it started.
-        if (answer.outcome == PDFOutcome::kDone)
-            if (const int blockError = target.writeRows(box, stride, row, rows); blockError != 0)
-                answer.outcome = OutcomeOfBlockError(blockError);
-        clearRows(box, stride, row, rows);
-        target = SharedMemory();
-    } else if (answer.outcome == PDFOutcome::kDone) {
+    if (!pixels && answer.outcome == PDFOutcome::kDone) {
         answer.operationBytes = operations.size();
         if (operations.empty())
             answer.outcome = PDFOutcome::kNotADocument;

@@ -3,7 +3,9 @@
 // The PDF helper's own side: the documents the plug-in opened in it, read and drawn with poppler.
 // poppler and its libraries (GLib, cairo) are loaded at the first document, so that a helper that
 // cannot map them says why (no memory, or no library) instead of ending at its start.
+#include "linux/Descriptor.h"
 #include "linux/HelperChannel.h"
+#include "linux/SharedMemory.h"
 #include "pdfhelper/PDFHelperFontFiles.h"
 #include "pdfhelper/PDFHelperProtocol.h"
 
@@ -11,8 +13,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-
-class SharedMemory;
 
 class PDFHelperPages {
 public:
@@ -26,7 +26,7 @@ public:
     // none of ours or its answer could not be sent, after which the helper ends.
     bool answer(HelperMessage& request, int channel);
 
-    // Waits until the channel has a request to read, giving back the surface kept for the pages
+    // Waits until the channel has a request to read, giving back the block of pixels kept mapped
     // once none has come for a while.
     void waitForRequest(int channel);
 
@@ -35,11 +35,10 @@ private:
 
     bool open(const PDFOpenRequest& request, HelperMessage& message, int channel);
     bool draw(const PDFDrawRequest& request, HelperMessage& message, int channel);
-    // The pixels of the surface pages are drawn on, `bytes` long: kept from one request to the
-    // next (made anew where the size changes), cleared but where a request is drawing. Only the
-    // pages of the boxes drawn are ever touched. Null, with the errno value, where none is had.
-    unsigned char* surfacePixels(std::size_t bytes, int& error);
-    void givePixelsBack();
+    // Maps the block of pixels a draw was sent with, unless it is the very block mapped for the
+    // draw before (the plug-in keeps its block from one request to the next), whose pages are then
+    // not mapped and faulted in again: 0, or the errno value.
+    int mapPixels(Descriptor block);
     // Whether the fonts the page draws from are as the helper first read them: the files of the
     // fonts the document's pages up to it name and do not embed are noted (see PDFHelperFontFiles).
     bool fontFilesHold(Document& document, std::uint32_t page);
@@ -48,6 +47,5 @@ private:
     std::map<std::uint32_t, std::unique_ptr<Document>> mDocuments;
     std::unique_ptr<Document> mKept; // see kKeptDocument
     PDFHelperFontFiles mFontFiles;
-    unsigned char* mPixels = nullptr;
-    std::size_t mPixelBytes = 0;
+    SharedMemory mPixels;   // the block of the last draw's pixels, the plug-in's
 };

@@ -59,12 +59,12 @@ struct PDFOpenAnswer {
 
 // Where a page is drawn.
 enum class PDFTarget : std::uint32_t {
-    // Onto a surface of the context's size (ARGB32 premultiplied as cairo keeps them), of which
-    // the request's box alone is sent: the block sent with it holds the box's rows, packed
-    // (boxWidth * 4 bytes a row), what lies beneath the page, and the helper writes them back
-    // drawn into the same block before it answers. Neither side maps the block; the host seals it
-    // against writing once the answer came, and reads the box alone back. The surface is the
-    // context's own size, so that cairo draws the very pixels it would draw on the context.
+    // Onto a surface of the context's size (ARGB32 premultiplied as cairo keeps them), the block
+    // sent with it, of which the request's box alone is the host's: the box's rows hold what lies
+    // beneath the page, in their places in the surface, and the helper draws on the block in
+    // place. The surface is the context's own size, so that cairo draws the very pixels it would
+    // draw on the context. The host makes the block, its size fixed, and sends the same block again
+    // for the next draws; it copies the box out once the answer came, and reads nothing else of it.
     kPixels = 1,
     // As a drawing's operations (a cairo script), answered in a block of its own, for a vector
     // context to replay on itself.
@@ -85,7 +85,7 @@ struct PDFDrawRequest {
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t stride = 0;
-    // kPixels: the box of the surface the page may cover, whose rows the pixel block holds.
+    // kPixels: the box of the surface the page may cover, the host's pixels in the block.
     std::int32_t boxX = 0;
     std::int32_t boxY = 0;
     std::int32_t boxWidth = 0;

@@ -21,10 +21,12 @@ std::unique_ptr<pzDeviceQuartz_OLD> makeDevice(float width, float height, bool b
 }
 
 std::vector<unsigned char> streamBytes(const pzDeviceQuartz_OLD& device, std::int32_t n) {
+    // A bitmap stream holds its exporter's handle, not a vector of its own.
     const auto* stream = dynamic_cast<const pzWriteStreamMAC*>(device.getNthStream(n));
-    if (!stream || !stream->getDataRef())
+    const unsigned char* bytes = stream != nullptr ? stream->getBytePointer() : nullptr;
+    if (bytes == nullptr)
         return {};
-    return *stream->getDataRef();
+    return std::vector<unsigned char>(bytes, bytes + stream->getNumOfBytes());
 }
 
 PictureRGBA decodeStream(const pzDeviceQuartz_OLD& device, std::int32_t n) {

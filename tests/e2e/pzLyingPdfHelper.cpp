@@ -7,10 +7,11 @@
 //                 0 x 0 in a block of N sizes that holds memory for the first alone
 //   outside       paints as many bytes as a whole surface of the request's size holds as well, from
 //                 the block's start, as if the block held the whole surface
-//   late-map      keeps the block mapped for writing after its answer and paints it red for a second
-//   late-write    keeps the block's descriptor after its answer, waits (up to two seconds) until the
-//                 plug-in has sealed it, then writes red into it; PZ_LYING_HELPER_NOTES names a file
-//                 where it notes "refused" or "written"
+//   late-write    keeps the block's descriptor after its answer and, as the plug-in's next message
+//                 comes (once the plug-in has taken the pixels it answered), writes red into the
+//                 block; PZ_LYING_HELPER_NOTES names a file where it notes "refused" or "written"
+//   cut           tries to shrink the block to nothing, to grow it and to seal it against the
+//                 plug-in's writing before it paints; notes "refused" where every one failed
 //   wrong-kind    answers a draw with an answer of the opening's kind, of a draw's size
 //   wrong-number  answers a draw with the number of another request
 //   extra         answers each draw twice
@@ -30,7 +31,6 @@
 #include "support/pzProcessorTime.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -137,6 +137,25 @@ void overrun() {
 constexpr std::uint32_t kGreen = 0xff00ff00;
 constexpr std::uint32_t kRed = 0xffff0000;
 
+// The block of the draw answered last, kept for a write after its answer (late-write).
+Descriptor gLateBlock;
+
+void writeLate() {
+    if (!gLateBlock)
+        return;
+    const auto size = static_cast<std::size_t>(::lseek(gLateBlock.get(), 0, SEEK_END));
+    const std::vector<std::uint32_t> red(size / 4, kRed);
+    note(::pwrite(gLateBlock.get(), red.data(), size, 0) < 0 ? "refused" : "written");
+    gLateBlock.reset();
+}
+
+// Whether the block refuses to be cut, grown, or sealed against its maker's writing.
+bool refusesChange(int block, std::size_t size) {
+    return ::ftruncate(block, 0) != 0 && ::ftruncate(block, static_cast<off_t>(size * 2)) != 0 &&
+           ::fcntl(block, F_ADD_SEALS, F_SEAL_WRITE) != 0 &&
+           static_cast<std::size_t>(::lseek(block, 0, SEEK_END)) == size;
+}
+
 bool draw(const PDFDrawRequest& request, HelperMessage& message) {
     if (message.descriptors.empty())
         return false;
@@ -149,10 +168,11 @@ bool draw(const PDFDrawRequest& request, HelperMessage& message) {
     const int block = message.descriptors[0].get();
     const auto size = static_cast<std::size_t>(::lseek(block, 0, SEEK_END));
     const std::size_t surface = static_cast<std::size_t>(request.stride) * static_cast<std::size_t>(request.height);
+    if (gWay == "cut")
+        note(refusesChange(block, size) ? "refused" : "changed");
     paint(block, size, kGreen);
     if (gWay == "outside")
         paint(block, surface, kGreen);
-    void* mapped = gWay == "late-map" ? ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, block, 0) : nullptr;
     PDFDrawAnswer answer;
     answer.request = request.request;
     if (gWay == "wrong-kind")
@@ -161,17 +181,8 @@ bool draw(const PDFDrawRequest& request, HelperMessage& message) {
         answer.request = request.request + 1;
     if (!send(&answer, sizeof answer) || (gWay == "extra" && !send(&answer, sizeof answer)))
         return false;
-    if (mapped != nullptr && mapped != MAP_FAILED) {
-        for (auto end = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < end;)
-            std::fill_n(static_cast<std::uint32_t*>(mapped), size / 4, kRed);
-        ::munmap(mapped, size);
-    }
-    if (gWay == "late-write") {
-        for (int i = 0; i < 200 && (::fcntl(block, F_GET_SEALS) & F_SEAL_WRITE) == 0; ++i)
-            std::this_thread::sleep_for(10ms);
-        const std::vector<std::uint32_t> red(size / 4, kRed);
-        note(::pwrite(block, red.data(), size, 0) < 0 ? "refused" : "written");
-    }
+    if (gWay == "late-write")
+        gLateBlock = std::move(message.descriptors[0]);
     return true;
 }
 
@@ -192,6 +203,7 @@ int main() {
         PDFMessageKind kind{};
         if (packet != HelperPacket::kMessage || message.bytes.size() < sizeof kind)
             return 1;
+        writeLate();
         std::memcpy(&kind, message.bytes.data(), sizeof kind);
         bool going = true;
         if (kind == PDFMessageKind::kOpen && message.bytes.size() == sizeof(PDFOpenRequest)) {

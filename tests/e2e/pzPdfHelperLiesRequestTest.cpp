@@ -1,9 +1,9 @@
 // The plug-in trusts nothing its PDF helper says. A helper that lies (pzLyingPdfHelper.cpp, put
-// beside a copy of the plug-in's library in place of the real one) about a page's size, paints
-// outside the box it was asked for, writes after its answer, answers another question than the one
-// asked, or is killed with the request unread makes the request answer an error text, never
-// success with another picture, and never a signal or a hang of the host; a helper that paints
-// only the box it was sent reaches nothing outside it.
+// beside a copy of the plug-in's library in place of the real one) about a page's size, answers
+// another question than the one asked, or is killed with the request unread makes the request
+// answer an error text, never success with another picture, and never a signal or a hang of the
+// host; a helper that paints outside the box it was sent, writes after its answer or tries to cut
+// the block reaches nothing but the box, as it answered it.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -40,7 +40,8 @@ struct LyingRun {
     pze2e::StepsRun run;
 };
 
-LyingRun runLying(const LyingInstall& install, const std::string& way, const std::string& script,
+// The way's script drawn `requests` times by a kept plug-in, then the steps after.
+LyingRun runLying(const LyingInstall& install, const std::string& way, const std::string& script, int requests = 1,
                   const std::vector<std::string>& after = {}) {
     LyingRun made;
     std::string name = way;
@@ -54,7 +55,7 @@ LyingRun runLying(const LyingInstall& install, const std::string& way, const std
     std::ofstream(made.folder / "script.txt", std::ios::binary) << script;
     const std::string environment = "PZ_LYING_HELPER=" + pztest::shellQuote(way) +
                                     " PZ_LYING_HELPER_NOTES=" + pztest::shellQuote((made.folder / "notes.txt").string());
-    std::vector<std::string> steps = {"draw=" + (made.folder / "script.txt").string()};
+    std::vector<std::string> steps(static_cast<std::size_t>(requests), "draw=" + (made.folder / "script.txt").string());
     steps.insert(steps.end(), after.begin(), after.end());
     made.run = pze2e::runLoadedSteps(install.library, made.folder, steps, environment);
     return made;
@@ -93,8 +94,6 @@ TEST(PdfHelperLiesRequest, EveryLieOfTheHelperAnswersAnErrorText) {
         {"box=inf,100", kFramed, "Unknown file format."},
         {"box=nan,100", kFramed, "Unknown file format."},
         {"box=100,1e10", kFramed, "Unknown file format."},
-        // A block still mapped for writing after the answer cannot be sealed.
-        {"late-map", kFramed, "Unknown file format."},
         // Answers to another question: taken for this one, each drew green with success.
         {"wrong-kind", kFramed, "Unknown file format."},
         {"wrong-number", kFramed, "Unknown file format."},
@@ -114,22 +113,31 @@ TEST(PdfHelperLiesRequest, EveryLieOfTheHelperAnswersAnErrorText) {
 }
 
 // A helper that paints a whole surface's bytes into the block it was sent reaches the box the page
-// covers and nothing else; one that writes into the block after its answer is refused by the seal,
-// and the picture is the one it answered.
+// covers and nothing else; one that writes into the block after its answer reaches neither that
+// picture (the box was copied out as the answer came) nor the next request's (whose box is written
+// over it before the draw); one that tries to cut, grow or seal the block the plug-in maps is
+// refused, and the plug-in reads its box as ever.
 TEST(PdfHelperLiesRequest, AHelperReachesNoPixelOutsideItsBoxNorAnyOnceItAnswered) {
     const LyingInstall install = lyingInstall("pdf_helper_box_only");
-    for (const char* way : {"outside", "late-write"}) {
+    for (const char* way : {"outside", "late-write", "cut"}) {
         SCOPED_TRACE(way);
-        const LyingRun lying = runLying(install, way, kFramed);
+        const LyingRun lying = runLying(install, way, kFramed, 2);
         ASSERT_EQ(lying.run.exitCode, 0) << lying.run.err;
-        ASSERT_EQ(errorOf(lying.folder, 1), "");
-        const pze2e::Pixels picture = pze2e::decode(lying.folder / "answer-1.pngf", 300, 200);
-        ASSERT_FALSE(picture.empty());
-        const Counted green = countColour(picture, 0, 255, 0, 50, 50, 250, 150);
-        EXPECT_EQ(green.inside, 200 * 100);
-        EXPECT_EQ(green.outside, 0);
-        EXPECT_EQ(countColour(picture, 255, 0, 0, 0, 0, 300, 200).inside, 0);
+        for (int request = 1; request <= 2; ++request) {
+            SCOPED_TRACE(request);
+            ASSERT_EQ(errorOf(lying.folder, request), "");
+            const pze2e::Pixels picture =
+                pze2e::decode(lying.folder / ("answer-" + std::to_string(request) + ".pngf"), 300, 200);
+            ASSERT_FALSE(picture.empty());
+            const Counted green = countColour(picture, 0, 255, 0, 50, 50, 250, 150);
+            EXPECT_EQ(green.inside, 200 * 100);
+            EXPECT_EQ(green.outside, 0);
+            EXPECT_EQ(countColour(picture, 255, 0, 0, 0, 0, 300, 200).inside, 0);
+        }
         if (std::string(way) == "late-write") {
+            EXPECT_EQ(pztest::readText(lying.folder / "notes.txt"), "written\n");
+        }
+        if (std::string(way) == "cut") {
             EXPECT_EQ(pztest::readText(lying.folder / "notes.txt"), "refused\n");
         }
     }
@@ -164,7 +172,7 @@ TEST(PdfHelperLiesRequest, AHelpersMillionsOfMeasuredPagesCostTheHostNothing) {
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(ways[i]);
         const fs::path memory = install.folder / (std::string("memory-") + std::to_string(i) + ".txt");
-        const LyingRun lying = runLying(install, ways[i], kFramed, {"memory=" + memory.string()});
+        const LyingRun lying = runLying(install, ways[i], kFramed, 1, {"memory=" + memory.string()});
         ASSERT_EQ(lying.run.exitCode, 0) << lying.run.err;
         ASSERT_EQ(errorOf(lying.folder, 1), "");
         const pze2e::Pixels picture = pze2e::decode(lying.folder / "answer-1.pngf", 300, 200);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -71,6 +72,53 @@ TEST(WriteStream, ABufferHandedOverIsKeptWithoutACopy) {
     EXPECT_EQ(stream.getBytePointer(), where);
     ASSERT_NE(stream.getDataRef(), nullptr);
     EXPECT_EQ(*stream.getDataRef(), expected);
+}
+
+namespace {
+
+int gHandleBytesGivenBack = 0;
+
+void countGivenBack(void* bytes, std::size_t) {
+    ++gHandleBytesGivenBack;
+    std::free(bytes);
+}
+
+// A handle holding `count` bytes of its own block, which goes back through countGivenBack.
+Handle handleOf(std::size_t count, unsigned char seed) {
+    Handle handle = NewHandle(1);
+    auto* bytes = static_cast<unsigned char*>(std::malloc(count + 16));
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<unsigned char>(seed + i * 3);
+    EXPECT_EQ(SetHandleBytesTakingOver(handle, bytes, static_cast<Size>(count), countGivenBack, count + 16), noErr);
+    return handle;
+}
+
+} // namespace
+
+// An exporter's handle becomes the stream's bytes themselves, its first `count` of them, and is
+// disposed when the stream stores other bytes, is emptied or ends.
+TEST(WriteStream, AHandleHandedOverIsTheStreamsBytesUntilTheStreamLetsItGo) {
+    gHandleBytesGivenBack = 0;
+    {
+        pzWriteStreamMAC stream;
+        Handle handle = handleOf(3000, 5);
+        stream.storeHandle(handle, 2990);
+        EXPECT_EQ(stream.getBytePointer(), reinterpret_cast<const unsigned char*>(*handle));
+        EXPECT_EQ(stream.getNumOfBytes(), 2990);
+        EXPECT_EQ(stream.getBytePointer()[10], static_cast<unsigned char>(5 + 30));
+        EXPECT_EQ(stream.getDataRef(), nullptr);
+        const unsigned char bytes[] = {1, 2};
+        stream.storeData(bytes, 2);
+        EXPECT_EQ(gHandleBytesGivenBack, 1);
+        EXPECT_EQ(stream.getNumOfBytes(), 2);
+        stream.storeHandle(handleOf(100, 0), 100);
+        stream.deleteDataRef();
+        EXPECT_EQ(gHandleBytesGivenBack, 2);
+        EXPECT_EQ(stream.getNumOfBytes(), 0);
+        EXPECT_EQ(stream.getBytePointer(), nullptr);
+        stream.storeHandle(handleOf(100, 0), 100);
+    }
+    EXPECT_EQ(gHandleBytesGivenBack, 3);
 }
 
 TEST(WriteStream, ASecondStoreReplacesTheBytesAndAnEmptyBufferGivesNoBytes) {

@@ -15,6 +15,8 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,50 @@ TEST(MemoryManagerStandIn, HandlesKeepTheirBytesWhenResizedAndReportFailures) {
     DisposeHandle(cleared);
     SetHandleSize(nullptr, 3);
     EXPECT_EQ(MemError(), nilHandleErr);
+}
+
+namespace {
+
+// What the release function of a block taken over was given back, in order.
+std::vector<std::pair<void*, std::size_t>> gGivenBack;
+
+void noteGivenBack(void* bytes, std::size_t capacity) {
+    gGivenBack.emplace_back(bytes, capacity);
+    std::free(bytes);
+}
+
+} // namespace
+
+// A block taken over with its own release goes back through it, with its room, whichever way the
+// handle lets it go: disposed, given another block, or resized (its bytes then copied to the heap).
+TEST(MemoryManagerStandIn, ABlockTakenOverWithItsReleaseGoesBackThroughIt) {
+    const auto taken = [](Handle handle, const char* text) {
+        auto* bytes = static_cast<char*>(std::malloc(64));
+        std::memcpy(bytes, text, std::strlen(text));
+        EXPECT_EQ(SetHandleBytesTakingOver(handle, bytes, static_cast<Size>(std::strlen(text)), noteGivenBack, 64),
+                  noErr);
+        EXPECT_EQ(*handle, bytes);   // the very block, no copy
+        return static_cast<void*>(bytes);
+    };
+    Handle handle = NewHandle(1);
+    ASSERT_NE(handle, nullptr);
+    gGivenBack.clear();
+    void* first = taken(handle, "first");
+    void* second = taken(handle, "second");
+    ASSERT_EQ(gGivenBack.size(), 1u);
+    EXPECT_EQ(gGivenBack[0], std::make_pair(first, std::size_t{64}));
+    SetHandleSize(handle, 8);
+    EXPECT_EQ(MemError(), noErr);
+    ASSERT_EQ(gGivenBack.size(), 2u);
+    EXPECT_EQ(gGivenBack[1], std::make_pair(second, std::size_t{64}));
+    EXPECT_EQ(std::string(*handle, 8), std::string("second\0\0", 8));
+    DisposeHandle(handle);   // a block of the heap now: freed, not given back
+    EXPECT_EQ(gGivenBack.size(), 2u);
+    Handle disposed = NewHandle(1);
+    void* third = taken(disposed, "third");
+    DisposeHandle(disposed);
+    ASSERT_EQ(gGivenBack.size(), 3u);
+    EXPECT_EQ(gGivenBack[2], std::make_pair(third, std::size_t{64}));
 }
 
 TEST(MemoryManagerStandIn, AHandleTakesMallocBytesOverAndMemoryErrorsStayWithTheirThread) {

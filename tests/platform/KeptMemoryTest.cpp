@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -102,4 +103,46 @@ TEST_F(KeptMemory, APngEncodedOnKeptWorkingMemoryIsTheFileOfFreshMemory) {
     // Another picture of the size leaves its bytes in what is kept; the first is encoded again.
     pngOf(300, 200, 99);
     EXPECT_EQ(pngOf(300, 200, 7), fresh);
+}
+
+// A JPEG or PNG encoded into a block to take over is written in place in kept working memory, the
+// same bytes as a file encoded into a vector: once its taker gives it back, the next file of the
+// size is written into the very pages, faulted in once.
+TEST_F(KeptMemory, AFileToTakeOverIsWrittenInPlaceInKeptMemoryThatServesTheNextFile) {
+    std::vector<UInt8> pixels(1000 * 800 * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<UInt8>(i / 4000 % 7 * 36);
+    const PictureRows rows{1000, 800,
+                           [&](std::size_t y, UInt8*) { return static_cast<const UInt8*>(&pixels[y * 1000 * 4]); }};
+    const struct {
+        const char* name;
+        bool (*vector)(const PictureRows&, std::vector<UInt8>&);
+        bool (*block)(const PictureRows&, PictureBytes&);
+    } formats[] = {
+        {"JPEG", [](const PictureRows& r, std::vector<UInt8>& f) { return encodeJPEGRows(r, 90, f); },
+         [](const PictureRows& r, PictureBytes& f) { return encodeJPEGRows(r, 90, f); }},
+        {"PNG", [](const PictureRows& r, std::vector<UInt8>& f) { return encodePNGRows(r, f); },
+         [](const PictureRows& r, PictureBytes& f) { return encodePNGRows(r, f); }},
+    };
+    for (const auto& format : formats) {
+        GiveBackKeptMemory();
+        std::vector<UInt8> expected;
+        ASSERT_TRUE(format.vector(rows, expected));
+        const UInt8* first = nullptr;
+        for (int file = 0; file < 2; ++file) {
+            SCOPED_TRACE(testing::Message() << format.name << ", file " << file);
+            PictureBytes bytes;
+            ASSERT_TRUE(format.block(rows, bytes));
+            const PictureBytes::Block taken = bytes.release();
+            ASSERT_EQ(taken.size, expected.size());
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), taken.bytes));
+            EXPECT_EQ(taken.release, &GiveKeptBlock);
+            if (file == 0)
+                first = taken.bytes;
+            EXPECT_EQ(taken.bytes, first);
+            const std::size_t kept = KeptBytes();
+            taken.release(taken.bytes, taken.capacity);
+            EXPECT_EQ(KeptBytes(), kept + taken.capacity);
+        }
+    }
 }

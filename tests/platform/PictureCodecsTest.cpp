@@ -1,4 +1,5 @@
 #include "macos/PictureCodecs.h"
+#include "linux/KeptMemory.h"
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -291,6 +293,26 @@ TEST(PictureCodecsRows, AWantOfMemoryIsToldApartFromTheEncodersOwnFailures) {
     }
 }
 
+// Bytes grown a few at a time stay in the heap below a kept buffer's least, and their block is cut
+// to them as it is taken over; past it they move into a kept mapping.
+TEST(PictureCodecs, BytesGrownAFewAtATimeMoveFromTheHeapToKeptMemoryPastAKeptBuffersLeast) {
+    PictureBytes bytes;
+    const std::vector<UInt8> chunk(1000, 7);
+    while (bytes.size() < 10'000)
+        bytes.append(chunk.data(), chunk.size());
+    PictureBytes::Block small = bytes.release();
+    ASSERT_NE(small.bytes, nullptr);
+    EXPECT_NE(small.release, &GiveKeptBlock);
+    EXPECT_LT(malloc_usable_size(small.bytes), small.size + 64);   // the room grown after them went back
+    small.release(small.bytes, small.capacity);   // a block of malloc's: the sanitizer checks the pairing
+    while (bytes.size() < kKeptBufferFrom + 1000)
+        bytes.append(chunk.data(), chunk.size());
+    EXPECT_EQ(bytes.data()[kKeptBufferFrom], 7);
+    PictureBytes::Block large = bytes.release();
+    EXPECT_EQ(large.release, &GiveKeptBlock);
+    large.release(large.bytes, large.capacity);
+}
+
 TEST(PictureCodecsJPEG, FilesOfEverySizeReplaceWhatTheBufferHeldAndDecodeToTheirPicture) {
     struct Case {
         const char* name;
@@ -360,12 +382,15 @@ TEST(PictureCodecs, BytesInABlockToTakeOverAreTheBytesOfTheVectorEncoders) {
         ASSERT_EQ(block.size(), vector.size());
         EXPECT_EQ(std::memcmp(block.data(), vector.data(), vector.size()), 0);
         const std::size_t size = block.size();
-        UInt8* taken = block.release();
+        const PictureBytes::Block taken = block.release();
         EXPECT_EQ(block.size(), 0u);
         EXPECT_EQ(block.data(), nullptr);
-        ASSERT_NE(taken, nullptr);
-        EXPECT_EQ(taken[size - 1], c.png ? 0x82 : 0xD9);   // the last byte of IEND's checksum / the end marker
-        EXPECT_LT(malloc_usable_size(taken), size + 64);   // the room reserved after the file went back
-        std::free(taken);   // a block of malloc's: the sanitizer checks the pairing
+        ASSERT_NE(taken.bytes, nullptr);
+        EXPECT_EQ(taken.size, size);
+        EXPECT_EQ(taken.bytes[size - 1], c.png ? 0x82 : 0xD9);   // the last byte of IEND's checksum / the end marker
+        // Room for the whole file reserved from a page up: a kept mapping, given back whole.
+        EXPECT_EQ(taken.release, &GiveKeptBlock);
+        EXPECT_GE(taken.capacity, size);
+        taken.release(taken.bytes, taken.capacity);   // the sanitizer checks a heap block's pairing
     }
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <filesystem>
@@ -86,6 +87,37 @@ TEST(SharedMemory, TheRowsOfABoxGoPackedAndComeBackIntoTheirPlacesAlone) {
     }
 }
 
+// A box's rows go into their places in a block holding a whole surface and come back from there:
+// nothing of the block outside the box is written, nothing of the surface outside it read back.
+TEST(SharedMemory, TheRowsOfABoxGoIntoTheirPlacesInAWholeSurfaceAndComeBackAlone) {
+    constexpr std::size_t kStride = 40;
+    constexpr std::size_t kLeft = 8;
+    constexpr std::size_t kTop = 2;
+    for (const std::size_t row : {std::size_t{12}, kStride}) {   // a box within the rows, and whole rows
+        SCOPED_TRACE(row);
+        const std::size_t left = row == kStride ? 0 : kLeft;
+        constexpr std::size_t kRows = 5;
+        std::vector<unsigned char> surface(kStride * (kTop + kRows + 1));
+        for (std::size_t i = 0; i < surface.size(); ++i)
+            surface[i] = static_cast<unsigned char>(i * 13 % 251);
+        SharedMemory block;
+        ASSERT_EQ(block.create(surface.size()), 0);
+        std::memset(block.data(), 0xaa, block.size());
+        const std::size_t at = kTop * kStride + left;
+        ASSERT_EQ(block.writeRowsAt(at, kStride, surface.data() + at, kStride, row, kRows), 0);
+        for (std::size_t i = 0; i < surface.size(); ++i) {
+            const bool inBox = i >= at && i < at + kRows * kStride && (i - at) % kStride < row;
+            ASSERT_EQ(block.data()[i], inBox ? surface[i] : 0xaa) << i;
+        }
+        std::vector<unsigned char> back(surface.size(), 0xee);
+        ASSERT_EQ(block.readRowsAt(at, kStride, back.data() + at, kStride, row, kRows), 0);
+        for (std::size_t i = 0; i < back.size(); ++i) {
+            const bool inBox = i >= at && i < at + kRows * kStride && (i - at) % kStride < row;
+            ASSERT_EQ(back[i], inBox ? surface[i] : 0xee) << i;
+        }
+    }
+}
+
 // A block made for another process to write is sealed against writing once it answered: a block
 // still mapped for writing cannot be sealed, and once sealed nothing writes it or maps it to.
 TEST(SharedMemory, ABlockSealedAgainstWritingTakesNoMoreWrites) {
@@ -107,4 +139,18 @@ TEST(SharedMemory, ABlockSealedAgainstWritingTakesNoMoreWrites) {
     SharedMemory fixed;
     ASSERT_EQ(fixed.createUnmapped(4096), 0);
     EXPECT_EQ(fixed.sealAgainstWriting(), EPERM);
+}
+
+// A block sent again comes as another descriptor of the same file: known as the block mapped
+// already, where a block made alike is another.
+TEST(SharedMemory, ABlockIsKnownByAnyDescriptorOfItsFile) {
+    SharedMemory block;
+    ASSERT_EQ(block.create(4096), 0);
+    const Descriptor again(::fcntl(block.descriptor(), F_DUPFD_CLOEXEC, 0));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(block.isSameBlock(again.get()));
+    SharedMemory other;
+    ASSERT_EQ(other.create(4096), 0);
+    EXPECT_FALSE(block.isSameBlock(other.descriptor()));
+    EXPECT_FALSE(SharedMemory().isSameBlock(again.get()));
 }

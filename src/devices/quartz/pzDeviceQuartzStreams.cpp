@@ -106,10 +106,10 @@ public:
         return {};
     }
 
-    // The encoded file, copied out of the handle into a buffer of its exact size.
-    void takeBytes(std::vector<unsigned char>& out) const {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(*mHandle);
-        out.assign(bytes, bytes + mWritten);
+    // The encoded file: the handle holding it goes to the stream, whose bytes it becomes.
+    void handOver(pzWriteStreamMAC& stream) {
+        stream.storeHandle(mHandle, mWritten);
+        mHandle = nullptr;
     }
 
 private:
@@ -161,26 +161,23 @@ void pzDeviceQuartz_OLD::setUpPDFStream() {
 
 void pzDeviceQuartz_OLD::setUpBitmapStream(std::int16_t format) {
     const StreamFormat* entry = findFormat(format);
-    // The encoded file is copied out of the exporter's handle once, into a buffer of its
-    // exact size that the stream then keeps: every further copy of a whole stream is fresh
-    // memory the system must fault in.
-    std::vector<unsigned char> data;
-    if (!entry || !convertPDFToImageData(format, data))
+    if (!entry)
         return;
-    storeBitmapStream(format, std::move(data));
-}
-
-void pzDeviceQuartz_OLD::storeBitmapStream(std::int16_t format, std::vector<unsigned char>&& data) {
+    std::unique_ptr<pzWriteStreamMAC> stream;
     try {
-        auto stream = std::make_unique<pzWriteStreamMAC>();
-        stream->storeData(std::move(data));
-        stream->setWidth(getWidth());
-        stream->setHeight(getHeight());
-        stream->setFormatID(format);
-        mStreams[findFormat(format)->slot] = std::move(stream);
+        stream = std::make_unique<pzWriteStreamMAC>();
     } catch (...) {
         setError(pzError::kOutOfMemory, at(L"/setUpBitmapStream/1"));
+        return;
     }
+    // The encoded file becomes the stream as the exporter wrote it: every further copy of a whole
+    // stream is fresh memory the system must fault in.
+    if (!convertPDFToImageData(format, *stream))
+        return;
+    stream->setWidth(getWidth());
+    stream->setHeight(getHeight());
+    stream->setFormatID(format);
+    mStreams[entry->slot] = std::move(stream);
 }
 
 // A bitmap page of the stream's size is encoded from an image of its context's own pixels:
@@ -218,7 +215,7 @@ std::span<const unsigned char> pzDeviceQuartz_OLD::pagePixels(std::size_t width,
 
 // The page rendered at one pixel per unit, sizes rounded half away from zero and bounded,
 // then encoded by the format's exporter (raw: the premultiplied pixels themselves).
-bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, std::vector<unsigned char>& out) {
+bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, pzWriteStreamMAC& stream) {
     std::size_t w = 0;
     std::size_t h = 0;
     if (!streamPixelSize(w, h)) {
@@ -229,12 +226,20 @@ bool pzDeviceQuartz_OLD::convertPDFToImageData(std::int16_t format, std::vector<
     if (format != pzImageOLD::kRaw)
         source.image = createPageImage(w, h);
     if (!source.image) {
-        if (!makeStreamImage(format, w, h, source.image, out))
+        std::vector<unsigned char> raw;
+        if (!makeStreamImage(format, w, h, source.image, raw))
             return false;
-        if (format == pzImageOLD::kRaw)
+        if (format == pzImageOLD::kRaw) {
+            try {
+                stream.storeData(std::move(raw));
+            } catch (...) {
+                setError(pzError::kOutOfMemory, at(L"/convertPDFToImageData/1"));
+                return false;
+            }
             return true;
+        }
     }
-    return exportImage(format, source.image, out);
+    return exportImage(format, source.image, stream);
 }
 
 // The streams' pixel size: the page's sides rounded half away from zero; false when a side
@@ -291,15 +296,15 @@ bool pzDeviceQuartz_OLD::makeStreamImage(std::int16_t format, std::size_t w, std
     return true;
 }
 
-// The image encoded by the format's exporter into `out`.
-bool pzDeviceQuartz_OLD::exportImage(std::int16_t format, CGImage* image, std::vector<unsigned char>& out) {
+// The image encoded by the format's exporter into the stream.
+bool pzDeviceQuartz_OLD::exportImage(std::int16_t format, CGImage* image, pzWriteStreamMAC& stream) {
     ExportJob job;
     ExportFailure failure = job.prepare(*findFormat(format), image);
     if (!failure.failed())
         failure = job.run();
     if (reportExportFailure(failure.location, failure.code, failure.systemCode))
         return false;
-    job.takeBytes(out);
+    job.handOver(stream);
     return true;
 }
 

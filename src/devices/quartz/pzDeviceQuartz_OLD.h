@@ -160,12 +160,11 @@ private:
     void writeToStreams();
     void setUpPDFStream();
     void setUpBitmapStream(std::int16_t format);
-    void storeBitmapStream(std::int16_t format, std::vector<unsigned char>&& data);
     bool streamPixelSize(std::size_t& w, std::size_t& h) const;
     bool reportExportFailure(const wchar_t* location, std::int16_t code, std::optional<std::int16_t> systemCode);
-    bool convertPDFToImageData(std::int16_t format, std::vector<unsigned char>& out);
+    bool convertPDFToImageData(std::int16_t format, pzWriteStreamMAC& stream);
     bool makeStreamImage(std::int16_t format, std::size_t w, std::size_t h, CGImage*& image, std::vector<unsigned char>& out);
-    bool exportImage(std::int16_t format, CGImage* image, std::vector<unsigned char>& out);
+    bool exportImage(std::int16_t format, CGImage* image, pzWriteStreamMAC& stream);
     std::span<const unsigned char> pagePixels(std::size_t width, std::size_t height, bool opaque,
                                               std::vector<unsigned char>& composed) const;
     void convertBitmapToPDF();

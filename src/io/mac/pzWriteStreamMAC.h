@@ -2,13 +2,15 @@
 
 #include "io/pzWriteStream.h"
 
+#include "macos/MacMemory.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
 
-// A picture stream holding its own immutable copy of the encoded bytes. Devices fill it
-// once (storeData, setWidth, setHeight, setFormatID); the host glue and the clipboard
-// sink read it any number of times.
+// A picture stream holding its own immutable copy of the encoded bytes, or the exporter's handle
+// that holds them. Devices fill it once (storeData or storeHandle, setWidth, setHeight,
+// setFormatID); the host glue and the clipboard sink read it any number of times.
 class pzWriteStreamMAC : public pzWriteStream {
 public:
     static constexpr const wchar_t* kClassName = L"pzWriteStreamMAC";
@@ -24,10 +26,14 @@ public:
     // Replaces the held bytes by the given buffer itself, with no copy.
     void storeData(Bytes&& data);
     void storeData(const unsigned char* bytes, std::size_t count);
-    // The held bytes, or none when nothing is stored.
+    // Replaces the held bytes by the first `count` of the handle's, taking the handle over
+    // (disposed with the stream): an exporter's file becomes the stream without a copy, so that
+    // the host's own copy of it is the only one.
+    void storeHandle(Handle handle, std::size_t count);
+    // The held bytes; none when nothing is stored or a handle holds them.
     const Bytes* getDataRef() const { return mData.get(); }
     // Pointer to the first byte (null when nothing is stored); valid until the next
-    // storeData, deleteDataRef or the end of the stream.
+    // storeData, storeHandle, deleteDataRef or the end of the stream.
     const unsigned char* getBytePointer() const;
     // The number of bytes held; 0 when nothing is stored.
     long getNumOfBytes() const;
@@ -35,4 +41,6 @@ public:
 
 private:
     std::unique_ptr<const Bytes> mData;
+    Handle mHandle = nullptr;       // owned; null where mData or nothing holds the bytes
+    std::size_t mHandleBytes = 0;
 };

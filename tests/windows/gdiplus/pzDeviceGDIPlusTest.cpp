@@ -658,8 +658,11 @@ TEST(GDIPlusDevice, FillsOutlinesAndGradientsMatchTheDefaultDevicesPicture) {
         draw(device);
         device.close();
         EXPECT_FALSE(device.isError());
+        // The default device's stream holds its exporter's handle, not a vector of its own.
         const auto* stream = static_cast<const pzWriteStreamMAC*>(device.getNthStream(1));
-        return stream && stream->getDataRef() ? *stream->getDataRef() : std::vector<unsigned char>{};
+        const unsigned char* bytes = stream != nullptr ? stream->getBytePointer() : nullptr;
+        return bytes != nullptr ? std::vector<unsigned char>(bytes, bytes + stream->getNumOfBytes())
+                                : std::vector<unsigned char>{};
     };
     Fixture f(120, 120, true, true);
     pzDeviceQuartz_OLD quartz(&f.settings);
