@@ -55,9 +55,9 @@ PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes)
 // (kPixels; a block the host maps, see PDFTarget) are drawn in place in `pixels`, the operations
 // (kOperations) come back in `operations`. The clip block may be empty (request.clips 0). Answers
 // as PDFHelperOpen does; kNotADocument where the instance is no longer the helper running, or the
-// helper answered another question than this one; kFontsChanged where a font file the page draws
-// from changed since the helper first read it, after which the helper is ended: the document,
-// opened again in the next, is drawn with the fonts as they stand.
+// helper answered another question than this one; kFontsChanged where a font file the page names,
+// which the helper's font configuration lists, no longer opens, after which the helper is ended:
+// the document, opened again in the next, is drawn with the fonts as they stand.
 PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& pixels,
                          const SharedMemory& clips, SharedMemory& operations);
 

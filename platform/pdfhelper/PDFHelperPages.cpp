@@ -11,6 +11,9 @@
 #include <poppler.h>
 
 #include <poll.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -99,6 +102,55 @@ bool bindPoppler(void* library, PopplerCalls& c) {
            quartzBind(library, "cairo_set_fill_rule", c.setFillRule) &&
            quartzBind(library, "cairo_set_antialias", c.setAntialias) &&
            quartzBind(library, "cairo_set_tolerance", c.setTolerance) && quartzBind(library, "cairo_clip", c.clip);
+}
+
+// poppler says where it could not make a font a page names (after which it draws on without that
+// font's text) on the process's standard error alone, which the helper starts with on /dev/null:
+// it is made a file in memory of the helper's own, whose growth as a page is drawn tells that
+// poppler had something to say. Nothing is told where it cannot be made.
+void keepMessages() {
+    static const bool kept = [] {
+        const int file = ::memfd_create("poppler-messages", MFD_CLOEXEC);
+        const bool made = file >= 0 && ::dup2(file, STDERR_FILENO) == STDERR_FILENO;
+        if (file >= 0)
+            ::close(file);
+        return made;
+    }();
+    (void)kept;
+}
+
+// Whether anything was said on the standard error since the last look; emptied.
+bool messagesSaid() {
+    struct stat status {};
+    if (::fstat(STDERR_FILENO, &status) != 0 || status.st_size == 0)
+        return false;
+    if (::ftruncate(STDERR_FILENO, 0) == 0)
+        ::lseek(STDERR_FILENO, 0, SEEK_SET);
+    return true;
+}
+
+// Whether every font file the document's pages up to this one name and do not embed still opens:
+// the files fontconfig's configuration, loaded at the helper's start, named for them. A file
+// removed within the configuration's rescan interval is still listed, and poppler draws its text
+// without ink, where a helper started afresh draws the font that stands for the name now. The
+// fonts are scanned only where poppler said something as it drew: a scan visits every form of the
+// pages' resources, each as often as a resource dictionary names it.
+bool fontFilesOpen(const PopplerCalls& c, PopplerDocument* document, std::uint32_t page) {
+    PopplerFontInfo* info = c.newFontInfo(document);
+    PopplerFontsIter* fonts = nullptr;
+    bool open = true;
+    if (info != nullptr && c.scanFonts(info, static_cast<int>(page) + 1, &fonts)) {
+        do {
+            const char* file = c.fontFile(fonts);
+            struct stat status {};
+            if (!c.embedded(fonts) && file != nullptr)
+                open = open && ::stat(file, &status) == 0 && S_ISREG(status.st_mode);
+        } while (c.nextFont(fonts));
+        c.freeFonts(fonts);
+    }
+    if (info != nullptr)
+        c.freeFontInfo(info);
+    return open;
 }
 
 // The renderer, loaded at the first document; null where it cannot be, `outOfMemory` telling
@@ -201,11 +253,7 @@ struct PDFHelperPages::Document {
     const PopplerCalls* calls = nullptr;
     SharedMemory bytes;                  // what poppler reads the document from, without a copy
     PopplerDocument* document = nullptr;
-    PopplerFontInfo* fonts = nullptr;   // the fonts of its pages, scanned page by page
-    std::uint32_t scannedPages = 0;
     ~Document() {
-        if (fonts != nullptr)
-            calls->freeFontInfo(fonts);
         if (document != nullptr)
             calls->unref(document);
     }
@@ -337,28 +385,6 @@ void PDFHelperPages::waitForRequest(int channel) {
         mPixels = SharedMemory();
 }
 
-bool PDFHelperPages::fontFilesHold(Document& document, std::uint32_t page) {
-    const PopplerCalls& c = *document.calls;
-    if (!mFontFiles.unchanged())
-        return false;
-    if (document.fonts == nullptr)
-        document.fonts = c.newFontInfo(document.document);
-    // poppler scans the pages from the first not yet scanned, each font once.
-    PopplerFontsIter* fonts = nullptr;
-    if (document.fonts == nullptr || page < document.scannedPages ||
-        !c.scanFonts(document.fonts, static_cast<int>(page + 1 - document.scannedPages), &fonts))
-        return true;
-    document.scannedPages = page + 1;
-    bool opens = true;
-    do {
-        const char* file = c.fontFile(fonts);
-        if (!c.embedded(fonts) && file != nullptr)
-            opens = mFontFiles.note(file) && opens;
-    } while (c.nextFont(fonts));
-    c.freeFonts(fonts);
-    return opens;
-}
-
 bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message, int channel) {
     PDFDrawAnswer answer;
     answer.request = request.request;
@@ -380,12 +406,8 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
     if (pixels && !fitsSurface(request, mPixels))
         return false;
     PopplerPage* page = c.page(found->second->document, static_cast<int>(request.page));
-    if (page == nullptr || !fontFilesHold(*found->second, request.page)) {
-        answer.outcome = HelperAllocationFailed() ? PDFOutcome::kOutOfMemory
-                         : page == nullptr        ? PDFOutcome::kNotADocument
-                                                  : PDFOutcome::kFontsChanged;
-        if (page != nullptr)
-            c.unref(page);
+    if (page == nullptr) {
+        answer.outcome = HelperAllocationFailed() ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
         return send(channel, &answer, sizeof answer);
     }
     std::string operations;
@@ -413,10 +435,12 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
     c.setMatrix(cairo, &matrix);
     c.rectangle(cairo, 0, 0, request.pageWidth, request.pageHeight);
     c.clip(cairo);
+    keepMessages();
+    messagesSaid();
     c.render(page, cairo);
     answer.outcome = drawingOutcome(c, cairo);
-    // A file changed as the page read it: drawn again, the files as they then stand.
-    if (answer.outcome == PDFOutcome::kDone && !mFontFiles.unchanged())
+    if (answer.outcome == PDFOutcome::kDone && messagesSaid() &&
+        !fontFilesOpen(c, found->second->document, request.page))
         answer.outcome = PDFOutcome::kFontsChanged;
     c.destroy(cairo);
     c.unref(page);

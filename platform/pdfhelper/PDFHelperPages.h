@@ -6,7 +6,6 @@
 #include "linux/Descriptor.h"
 #include "linux/HelperChannel.h"
 #include "linux/SharedMemory.h"
-#include "pdfhelper/PDFHelperFontFiles.h"
 #include "pdfhelper/PDFHelperProtocol.h"
 
 #include <cstddef>
@@ -39,13 +38,9 @@ private:
     // draw before (the plug-in keeps its block from one request to the next), whose pages are then
     // not mapped and faulted in again: 0, or the errno value.
     int mapPixels(Descriptor block);
-    // Whether the fonts the page draws from are as the helper first read them: the files of the
-    // fonts the document's pages up to it name and do not embed are noted (see PDFHelperFontFiles).
-    bool fontFilesHold(Document& document, std::uint32_t page);
 
     PDFOutcome mReady;
     std::map<std::uint32_t, std::unique_ptr<Document>> mDocuments;
     std::unique_ptr<Document> mKept; // see kKeptDocument
-    PDFHelperFontFiles mFontFiles;
     SharedMemory mPixels;   // the block of the last draw's pixels, the plug-in's
 };
