@@ -197,11 +197,11 @@ int copyBox(cairo_surface_t* surface, const PixelBox& box, const SharedMemory& b
 // and read here through its descriptor (never mapped), and what comes back is what the block held
 // when the helper answered: a helper that paints outside the box, or writes after its answer,
 // reaches nothing of the drawing.
-CGPDFPageDrawing drawOnPixels(cairo_surface_t* surface, PDFHelperInstance helper, PDFDrawRequest request,
+PDFOutcome drawOnPixels(cairo_surface_t* surface, PDFHelperInstance helper, PDFDrawRequest request,
                               const PixelBox& covered, const SharedMemory& clips) {
     const PixelBox box = withinSurface(covered, surface);
     if (box.empty())
-        return CGPDFPageDrawing::kDrawn;
+        return PDFOutcome::kDone;
     request.width = cairo_image_surface_get_width(surface);
     request.height = cairo_image_surface_get_height(surface);
     request.stride = cairo_image_surface_get_stride(surface);
@@ -216,19 +216,18 @@ CGPDFPageDrawing drawOnPixels(cairo_surface_t* surface, PDFHelperInstance helper
     if (error == 0)
         error = copyBox(surface, box, pixels, false);
     if (error != 0)
-        return drawingOf(OutcomeOfBlockError(error));
+        return OutcomeOfBlockError(error);
     SharedMemory unused;
-    const CGPDFPageDrawing drawing = drawingOf(PDFHelperDraw(helper, request, pixels, clips, unused));
-    if (drawing != CGPDFPageDrawing::kDrawn)
-        return drawing;
+    if (const PDFOutcome outcome = PDFHelperDraw(helper, request, pixels, clips, unused); outcome != PDFOutcome::kDone)
+        return outcome;
     error = copyBox(surface, box, pixels, true);
     cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
-    return error == 0 ? CGPDFPageDrawing::kDrawn : drawingOf(OutcomeOfBlockError(error));
+    return error == 0 ? PDFOutcome::kDone : OutcomeOfBlockError(error);
 }
 
 // The page drawn by the helper as operations, which the context replays on its own target: a
 // vector document keeps the page's text as text and its paths as paths.
-CGPDFPageDrawing drawAsOperations(cairo_surface_t* surface, PDFHelperInstance helper, PDFDrawRequest request,
+PDFOutcome drawAsOperations(cairo_surface_t* surface, PDFHelperInstance helper, PDFDrawRequest request,
                                   const PixelBox& covered, const SharedMemory& clips) {
     request.target = PDFTarget::kOperations;
     // The operations' surface reaches from the device origin to the page's far corner.
@@ -236,13 +235,13 @@ CGPDFPageDrawing drawAsOperations(cairo_surface_t* surface, PDFHelperInstance he
     request.height = covered.y + covered.height;
     SharedMemory operations;
     const SharedMemory none;
-    const CGPDFPageDrawing drawing = drawingOf(PDFHelperDraw(helper, request, none, clips, operations));
-    if (drawing != CGPDFPageDrawing::kDrawn)
-        return drawing;
+    if (const PDFOutcome outcome = PDFHelperDraw(helper, request, none, clips, operations);
+        outcome != PDFOutcome::kDone)
+        return outcome;
     switch (quartzReplayOperations(surface, operations.data(), operations.size())) {
-    case QuartzReplay::kDone: return CGPDFPageDrawing::kDrawn;
-    case QuartzReplay::kOutOfMemory: return CGPDFPageDrawing::kOutOfMemory;
-    default: return CGPDFPageDrawing::kUndrawable;
+    case QuartzReplay::kDone: return PDFOutcome::kDone;
+    case QuartzReplay::kOutOfMemory: return PDFOutcome::kOutOfMemory;
+    default: return PDFOutcome::kNotADocument;
     }
 }
 
@@ -304,15 +303,21 @@ CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
     SharedMemory clips;
     if (const int error = clipsBlock(context->state.clips, clips, request.clips); error != 0)
         return drawingOf(OutcomeOfBlockError(error));
-    // A helper that ended since the document was opened holds it no more.
     CGPDFDocument& document = *page->document;
-    if (document.helper != PDFHelperReady())
-        if (const PDFOutcome outcome = openInHelper(document); outcome != PDFOutcome::kDone)
-            return drawingOf(outcome);
     cairo_surface_t* surface = cairo_get_target(context->cairo);
-    const CGPDFPageDrawing drawing = cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE
-                                         ? drawOnPixels(surface, document.helper, request, covered, clips)
-                                         : drawAsOperations(surface, document.helper, request, covered, clips);
+    // A page whose fonts changed under the helper is drawn once more, by the helper started anew; a
+    // page whose fonts change again meanwhile cannot be drawn.
+    PDFOutcome outcome = PDFOutcome::kFontsChanged;
+    for (int attempt = 0; attempt < 2 && outcome == PDFOutcome::kFontsChanged; ++attempt) {
+        // A helper that ended since the document was opened holds it no more.
+        if (document.helper != PDFHelperReady())
+            if (outcome = openInHelper(document); outcome != PDFOutcome::kDone)
+                return drawingOf(outcome);
+        outcome = cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE
+                      ? drawOnPixels(surface, document.helper, request, covered, clips)
+                      : drawAsOperations(surface, document.helper, request, covered, clips);
+    }
+    const CGPDFPageDrawing drawing = drawingOf(outcome);
     if (drawing == CGPDFPageDrawing::kDrawn)
         context->markDrawn();
     return drawing;

@@ -135,9 +135,11 @@ PDFOutcome exchange(Helper& h, Request request, std::span<const int> blocks, Ans
     return channelLost ? endedOutcome(h.process.outcome()) : PDFOutcome::kNotADocument;
 }
 
-// The outcome the answer gives, the helper ended where that is a want of memory or of poppler.
+// The outcome the answer gives, the helper ended where that is a want of memory or of poppler, or
+// where the fonts it holds are no longer the machine's.
 PDFOutcome answered(Helper& h, PDFOutcome outcome) {
-    if (outcome == PDFOutcome::kOutOfMemory || outcome == PDFOutcome::kNoRenderer)
+    if (outcome == PDFOutcome::kOutOfMemory || outcome == PDFOutcome::kNoRenderer ||
+        outcome == PDFOutcome::kFontsChanged)
         h.process.end();
     return outcome;
 }

@@ -40,7 +40,9 @@ PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes)
 // writing once the answer came, the operations (kOperations) in `operations`. The clip block may be
 // empty (request.clips 0). Answers as PDFHelperOpen does; kNotADocument where the instance is no
 // longer the helper running, or the helper answered another question than this one or kept a way
-// to write the pixels after its answer.
+// to write the pixels after its answer; kFontsChanged where a font file the page names, which the
+// helper's font configuration lists, no longer opens, after which the helper is ended: the
+// document, opened again in the next, is drawn with the fonts as they stand.
 PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& pixels,
                          const SharedMemory& clips, SharedMemory& operations);
 

@@ -12,6 +12,7 @@
 
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,13 @@ struct PopplerCalls {
     decltype(&poppler_document_get_page) page = nullptr;
     decltype(&poppler_page_get_size) pageSize = nullptr;
     decltype(&poppler_page_render) render = nullptr;
+    decltype(&poppler_font_info_new) newFontInfo = nullptr;
+    decltype(&poppler_font_info_scan) scanFonts = nullptr;
+    decltype(&poppler_font_info_free) freeFontInfo = nullptr;
+    decltype(&poppler_fonts_iter_is_embedded) embedded = nullptr;
+    decltype(&poppler_fonts_iter_get_file_name) fontFile = nullptr;
+    decltype(&poppler_fonts_iter_next) nextFont = nullptr;
+    decltype(&poppler_fonts_iter_free) freeFonts = nullptr;
     decltype(&poppler_error_quark) errorQuark = nullptr;
     decltype(&g_object_unref) unref = nullptr;
     decltype(&g_bytes_new_static) newBytes = nullptr;
@@ -68,6 +76,13 @@ bool bindPoppler(void* library, PopplerCalls& c) {
            quartzBind(library, "poppler_document_get_page", c.page) &&
            quartzBind(library, "poppler_page_get_size", c.pageSize) &&
            quartzBind(library, "poppler_page_render", c.render) &&
+           quartzBind(library, "poppler_font_info_new", c.newFontInfo) &&
+           quartzBind(library, "poppler_font_info_scan", c.scanFonts) &&
+           quartzBind(library, "poppler_font_info_free", c.freeFontInfo) &&
+           quartzBind(library, "poppler_fonts_iter_is_embedded", c.embedded) &&
+           quartzBind(library, "poppler_fonts_iter_get_file_name", c.fontFile) &&
+           quartzBind(library, "poppler_fonts_iter_next", c.nextFont) &&
+           quartzBind(library, "poppler_fonts_iter_free", c.freeFonts) &&
            quartzBind(library, "poppler_error_quark", c.errorQuark) &&
            quartzBind(library, "g_object_unref", c.unref) && quartzBind(library, "g_bytes_new_static", c.newBytes) &&
            quartzBind(library, "g_bytes_unref", c.unrefBytes) && quartzBind(library, "g_error_free", c.freeError) &&
@@ -87,6 +102,55 @@ bool bindPoppler(void* library, PopplerCalls& c) {
            quartzBind(library, "cairo_set_fill_rule", c.setFillRule) &&
            quartzBind(library, "cairo_set_antialias", c.setAntialias) &&
            quartzBind(library, "cairo_set_tolerance", c.setTolerance) && quartzBind(library, "cairo_clip", c.clip);
+}
+
+// poppler says where it could not make a font a page names (after which it draws on without that
+// font's text) on the process's standard error alone, which the helper starts with on /dev/null:
+// it is made a file in memory of the helper's own, whose growth as a page is drawn tells that
+// poppler had something to say. Nothing is told where it cannot be made.
+void keepMessages() {
+    static const bool kept = [] {
+        const int file = ::memfd_create("poppler-messages", MFD_CLOEXEC);
+        const bool made = file >= 0 && ::dup2(file, STDERR_FILENO) == STDERR_FILENO;
+        if (file >= 0)
+            ::close(file);
+        return made;
+    }();
+    (void)kept;
+}
+
+// Whether anything was said on the standard error since the last look; emptied.
+bool messagesSaid() {
+    struct stat status {};
+    if (::fstat(STDERR_FILENO, &status) != 0 || status.st_size == 0)
+        return false;
+    if (::ftruncate(STDERR_FILENO, 0) == 0)
+        ::lseek(STDERR_FILENO, 0, SEEK_SET);
+    return true;
+}
+
+// Whether every font file the document's pages up to this one name and do not embed still opens:
+// the files fontconfig's configuration, loaded at the helper's start, named for them. A file
+// removed within the configuration's rescan interval is still listed, and poppler draws its text
+// without ink, where a helper started afresh draws the font that stands for the name now. The
+// fonts are scanned only where poppler said something as it drew: a scan visits every form of the
+// pages' resources, each as often as a resource dictionary names it.
+bool fontFilesOpen(const PopplerCalls& c, PopplerDocument* document, std::uint32_t page) {
+    PopplerFontInfo* info = c.newFontInfo(document);
+    PopplerFontsIter* fonts = nullptr;
+    bool open = true;
+    if (info != nullptr && c.scanFonts(info, static_cast<int>(page) + 1, &fonts)) {
+        do {
+            const char* file = c.fontFile(fonts);
+            struct stat status {};
+            if (!c.embedded(fonts) && file != nullptr)
+                open = open && ::stat(file, &status) == 0 && S_ISREG(status.st_mode);
+        } while (c.nextFont(fonts));
+        c.freeFonts(fonts);
+    }
+    if (info != nullptr)
+        c.freeFontInfo(info);
+    return open;
 }
 
 // The renderer, loaded at the first document; null where it cannot be, `outOfMemory` telling
@@ -420,8 +484,13 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
     c.setMatrix(cairo, &matrix);
     c.rectangle(cairo, 0, 0, request.pageWidth, request.pageHeight);
     c.clip(cairo);
+    keepMessages();
+    messagesSaid();
     c.render(page, cairo);
     answer.outcome = drawingOutcome(c, cairo);
+    if (answer.outcome == PDFOutcome::kDone && messagesSaid() &&
+        !fontFilesOpen(c, found->second->document, request.page))
+        answer.outcome = PDFOutcome::kFontsChanged;
     c.destroy(cairo);
     c.unref(page);
     if (pixels)

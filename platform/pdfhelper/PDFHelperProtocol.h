@@ -24,6 +24,10 @@ enum class PDFOutcome : std::uint32_t {
     kLocked = 2,        // a document that needs a password: it opens, with no page
     kOutOfMemory = 3,   // an allocation failed in the helper (the helper is then ended)
     kNoRenderer = 4,    // poppler could not be loaded, for want of the library
+    // A font file a page names and does not embed, which the helper's font configuration lists, no
+    // longer opens: the page is to be drawn again by a helper started anew, whose configuration
+    // holds the fonts as they stand.
+    kFontsChanged = 5,
 };
 
 // The outcome where a block of shared memory could not be made, written or copied, on either side:

@@ -131,7 +131,9 @@ TEST(PdfHelperRequest, TheHelperHoldsNoneOfTheHostsDescriptorsNorItsSignalsAndIs
     EXPECT_EQ(pztest::readText(seen / "answer-1.pngf"), freshSmallPicture(s));
     const std::string descriptors = pztest::readText(s.folder / "descriptors.txt");
     EXPECT_EQ(descriptors.find(marker.filename().string()), std::string::npos) << descriptors;
-    for (const char* standard : {" 0 -> /dev/null", " 1 -> /dev/null", " 2 -> /dev/null", " 3 -> socket:"})
+    // Its standard error, once a page is drawn, is a file in memory of its own, read for what poppler says.
+    for (const char* standard :
+         {" 0 -> /dev/null", " 1 -> /dev/null", " 2 -> /memfd:poppler-messages", " 3 -> socket:"})
         EXPECT_NE(descriptors.find(standard), std::string::npos) << standard << "\n" << descriptors;
     // Signals 32 and 33 are the C library's own: its spawn leaves them ignored across the exec, and
     // no host can set them.
@@ -507,38 +509,94 @@ TEST(PdfHelperRequest, AHostKilledWhileItsHelperDrawsLeavesNoHelper) {
         << state;
 }
 
+namespace {
+
+// A page's text in a TrueType family it does not embed (DejaVu Sans under another name), which
+// poppler takes from the machine's fonts, and a font folder of its own holding DejaVu Serif, which
+// stands in where the family is missing.
+struct FontPage {
+    Scripts s;
+    pze2e::FontFolder fonts;
+    fs::path family;   // the family's font, beside the font folder
+    std::string draw;  // the step that draws the page
+    // A run's folder, the page in it.
+    fs::path runFolder(const std::string& name) const {
+        const fs::path folder = ::runFolder(s, name);
+        std::ofstream(folder / "text.pdf", std::ios::binary) << pztest::pdfOfOnePage(
+            "/Font << /F1 5 0 R >>", pztest::pdfStream("", "BT /F1 40 Tf 4 40 Td (Wig) Tj ET"),
+            {"<< /Type /Font /Subtype /TrueType /BaseFont /QzxpdfSans >>"});
+        return folder;
+    }
+    // A step of the kept host that draws the page in a host loaded afresh, its answer in the run.
+    std::string freshStep(const fs::path& run) const {
+        return "run=" + pze2e::loadedStepsCommand(PZ_PLUGIN_LIBRARY, run, {draw}, fonts.environment);
+    }
+};
+
+FontPage fontPage(const std::string& name, int rescanSeconds) {
+    FontPage made{scripts(name), pze2e::fontFolder(name + "_configuration", rescanSeconds), {}, {}};
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", made.fonts.fonts / "DejaVuSerif.ttf");
+    fs::create_directories(made.s.folder / "staged");
+    made.family = pztest::renamedDejaVuSans(made.s.folder / "staged", "Qzxpdf");
+    std::ofstream(made.s.folder / "text.txt", std::ios::binary)
+        << "OpenDrawing(200;200)\rAddPicture(0;0;200;200;file;\"text.pdf\")";
+    made.draw = "draw=" + (made.s.folder / "text.txt").string();
+    return made;
+}
+
+} // namespace
+
 // A page's text in a TrueType family it does not embed, which poppler takes from the machine's fonts:
 // first missing (another font of the folder stands in), then installed beside the kept plug-in.
 TEST(PdfHelperRequest, AKeptHelperDrawsAFontInstalledLaterAsAFreshHostDoes) {
-    const Scripts s = scripts("pdf_helper_fonts");
-    const pze2e::FontFolder fonts = pze2e::fontFolder("pdf_helper_fonts_configuration", 1);
-    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", fonts.fonts / "DejaVuSerif.ttf");
-    fs::create_directories(s.folder / "staged");
-    const fs::path staged = pztest::renamedDejaVuSans(s.folder / "staged", "Qzxpdf");
-    const std::string page = pztest::pdfOfOnePage(
-        "/Font << /F1 5 0 R >>", pztest::pdfStream("", "BT /F1 40 Tf 4 40 Td (Wig) Tj ET"),
-        {"<< /Type /Font /Subtype /TrueType /BaseFont /QzxpdfSans >>"});
-    const auto textRun = [&](const std::string& name) {
-        const fs::path folder = runFolder(s, name);
-        std::ofstream(folder / "text.pdf", std::ios::binary) << page;
-        return folder;
-    };
-    std::ofstream(s.folder / "text.txt", std::ios::binary)
-        << "OpenDrawing(200;200)\rAddPicture(0;0;200;200;file;\"text.pdf\")";
-    const std::string draw = "draw=" + (s.folder / "text.txt").string();
-
-    const fs::path kept = textRun("kept");
-    const fs::path fresh = textRun("fresh");
+    const FontPage f = fontPage("pdf_helper_fonts", 1);
+    const fs::path kept = f.runFolder("kept");
+    const fs::path fresh = f.runFolder("fresh");
     const pze2e::StepsRun run = pze2e::runLoadedSteps(
         PZ_PLUGIN_LIBRARY, kept,
-        {draw, "run=cp " + pztest::shellQuote(staged.string()) + " " + pztest::shellQuote(fonts.fonts.string()) +
-                   " && sleep 1.1",
-         draw, "run=" + pze2e::loadedStepsCommand(PZ_PLUGIN_LIBRARY, fresh, {draw}, fonts.environment)},
-        fonts.environment);
+        {f.draw, "run=cp " + pztest::shellQuote(f.family.string()) + " " + pztest::shellQuote(f.fonts.fonts.string()) +
+                     " && sleep 1.1",
+         f.draw, f.freshStep(fresh)},
+        f.fonts.environment);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string before = pztest::readText(kept / "answer-1.pngf");
     const std::string after = pztest::readText(kept / "answer-2.pngf");
     ASSERT_FALSE(before.empty());
     EXPECT_NE(after, before) << "the installed family is not drawn";
     EXPECT_EQ(after, pztest::readText(fresh / "answer-1.pngf"));
+}
+
+// The family installed, drawn by a kept plug-in, then removed under it before the configuration's
+// rescan interval (30 seconds) has passed: the helper's configuration still lists the file, which
+// no longer opens. The next page draws what a host loaded afresh draws then (the font standing
+// in), never the text left out.
+TEST(PdfHelperRequest, AKeptHelperDrawsAFontRemovedWithinTheRescanIntervalAsAFreshHostDoes) {
+    const FontPage f = fontPage("pdf_helper_font_removed", 0);
+    const fs::path installed = f.fonts.fonts / "QzxpdfSans.ttf";
+    fs::copy_file(f.family, installed);
+    const fs::path kept = f.runFolder("kept");
+    const fs::path fresh = f.runFolder("fresh");
+    const fs::path before = f.runFolder("before");
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(
+        PZ_PLUGIN_LIBRARY, kept,
+        {f.draw, f.freshStep(before), "run=rm " + pztest::shellQuote(installed.string()), f.draw, f.freshStep(fresh)},
+        f.fonts.environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The pages' PNG files, by their ink: compared whole, their bytes say nothing more.
+    const auto ink = [](const fs::path& folder, int request) {
+        const fs::path page = folder / ("answer-" + std::to_string(request) + ".pngf");
+        const fs::path flat = folder / ("flat-" + std::to_string(request) + ".png");
+        pze2e::tool("convert " + pztest::shellQuote(page.string()) + " -background white -flatten " +
+                    pztest::shellQuote(flat.string()));
+        return pze2e::darkPixels(pze2e::decode(flat, 200, 200));
+    };
+    const std::string drawn = pztest::readText(kept / "answer-1.pngf");
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(drawn == pztest::readText(before / "answer-1.pngf"));
+    const std::string expected = pztest::readText(fresh / "answer-1.pngf");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_FALSE(expected == drawn) << "the font standing in draws the same page";
+    EXPECT_TRUE(pztest::readText(kept / "answer-2.pngf") == expected)
+        << "the kept plug-in's page after the removal has " << ink(kept, 2) << " dark pixels, a fresh host's "
+        << ink(fresh, 1) << ", the page before it " << ink(kept, 1);
 }
