@@ -222,7 +222,8 @@ std::vector<SfntTable> sfntTables(const std::string& font) {
         const std::size_t entry = 12 + 16 * i;
         const std::uint32_t offset = u32(entry + 8), length = u32(entry + 12);
         EXPECT_LE(std::size_t{offset} + length, font.size());
-        placed.push_back({offset, {font.substr(entry, 4), font.substr(std::min<std::size_t>(offset, font.size()), length)}});
+        const std::size_t start = std::min<std::size_t>(offset, font.size());
+        placed.push_back({offset, {font.substr(entry, 4), font.substr(start, length)}});
     }
     EXPECT_FALSE(placed.empty()) << "no sfnt font";
     std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
