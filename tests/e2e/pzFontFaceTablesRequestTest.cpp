@@ -4,6 +4,7 @@
 // never a success with its glyphs misplaced; a face whose directory lists a table twice, or lists
 // a table nothing draws with past the file's end, draws the same picture as the whole font.
 #include "pzE2eSupport.h"
+#include "pzPlugIns.h"
 
 #include "support/pzTestTools.h"
 
@@ -23,10 +24,7 @@ const char* const kSaved = "texts.png";
 constexpr int kWidth = 400;
 constexpr int kHeight = 200;
 
-const struct {
-    const char* name;
-    const char* plugin;
-} kPlugIns[] = {{"default", PZ_PLUGIN_LIBRARY}, {"windows", PZ_WINDOWS_PLUGIN_LIBRARY}};
+using pze2e::kPlugIns;
 
 // Latin, Greek and Cyrillic letters, whose glyphs lie across the font's tables.
 const char* const kTexts[] = {"Quartz jumps 0123", "ΑΒΓΔ λμξ", "БЖЩЯ бжщя"};

@@ -20,6 +20,7 @@
 // unable to open, while fontconfig still lists it: none of the request's files is saved, its SVG
 // file among them.
 #include "pzE2eSupport.h"
+#include "pzPlugIns.h"
 
 #include "fmx/FMXHost.h"
 #include "support/pzTestTools.h"
@@ -48,10 +49,7 @@ constexpr int kRescanSeconds = 1;
 // The file cut to its first bytes while a request draws: its tables' directory, none of its glyphs.
 constexpr int kCutBytes = 20000;
 
-const struct {
-    const char* name;
-    const char* plugin;
-} kPlugIns[] = {{"default", PZ_PLUGIN_LIBRARY}, {"windows", PZ_WINDOWS_PLUGIN_LIBRARY}};
+using pze2e::kPlugIns;
 
 constexpr int kWidth = 600;
 constexpr int kHeight = 400;

@@ -5,6 +5,7 @@
 // a kept plug-in of each kind once the rescan interval has passed; and a kept plug-in whose answers
 // all came from the last process looks at the fonts as often as the configuration's <rescan> asks.
 #include "pzE2eSupport.h"
+#include "pzPlugIns.h"
 
 #include "support/pzTestTools.h"
 
@@ -25,10 +26,7 @@ constexpr int kRescanSeconds = 1;
 const char* const kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kSerif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
 
-const struct {
-    const char* name;
-    const char* plugin;
-} kPlugIns[] = {{"default", PZ_PLUGIN_LIBRARY}, {"windows", PZ_WINDOWS_PLUGIN_LIBRARY}};
+using pze2e::kPlugIns;
 
 std::string textIn(const std::string& family) {
     return "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\r"

@@ -5,6 +5,7 @@
 // files each family in a folder of its own) draws a request of many texts with as many `stat` calls
 // as loading the configuration takes, on both plug-ins, afresh and kept loaded.
 #include "pzE2eSupport.h"
+#include "pzPlugIns.h"
 
 #include "support/pzTestTools.h"
 
@@ -23,10 +24,7 @@ constexpr int kFolders = 1000;
 constexpr int kTexts = 200;
 constexpr int kKeptRequests = 4;
 
-const struct {
-    const char* name;
-    const char* plugin;
-} kPlugIns[] = {{"default", PZ_PLUGIN_LIBRARY}, {"windows", PZ_WINDOWS_PLUGIN_LIBRARY}};
+using pze2e::kPlugIns;
 
 // A font configuration of the family's folder and kFolders folders more, with caches of its own.
 pze2e::FontFolder manyFolders() {
