@@ -17,10 +17,6 @@
 namespace {
 
 constexpr int kFixedSize = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL;
-// A block another process writes: its size is fixed, and the seals that end its writing are left
-// for its maker to add.
-constexpr int kFixedSizeOpenToSealing = F_SEAL_SHRINK | F_SEAL_GROW;
-constexpr int kUnchangeable = F_SEAL_WRITE | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL;
 // The most rows one call of preadv or pwritev takes (the kernel's own bound on its parts).
 constexpr std::size_t kMostRowsPerCall = 1024;
 // What one sendfile call moves at most, and the buffer where the kernel cannot copy the file.
@@ -172,10 +168,6 @@ int SharedMemory::createUnmapped(std::size_t bytes) {
     return createSealed(bytes, kFixedSize);
 }
 
-int SharedMemory::createForWriting(std::size_t bytes) {
-    return createSealed(bytes, kFixedSizeOpenToSealing);
-}
-
 int SharedMemory::createSealed(std::size_t bytes, int seals) {
     unmap();
     Descriptor block;
@@ -222,15 +214,6 @@ int SharedMemory::read(std::size_t offset, void* bytes, std::size_t count) const
     return 0;
 }
 
-int SharedMemory::writeRows(const unsigned char* first, std::size_t stride, std::size_t rowBytes,
-                            std::size_t rows) const {
-    return writeRowsAt(0, rowBytes, first, stride, rowBytes, rows);
-}
-
-int SharedMemory::readRows(unsigned char* first, std::size_t stride, std::size_t rowBytes, std::size_t rows) const {
-    return readRowsAt(0, rowBytes, first, stride, rowBytes, rows);
-}
-
 int SharedMemory::writeRowsAt(std::size_t offset, std::size_t blockStride, const unsigned char* first,
                               std::size_t stride, std::size_t rowBytes, std::size_t rows) const {
     return moveRowsAt(mDescriptor.get(), offset, blockStride, const_cast<unsigned char*>(first), stride, rowBytes,
@@ -240,10 +223,6 @@ int SharedMemory::writeRowsAt(std::size_t offset, std::size_t blockStride, const
 int SharedMemory::readRowsAt(std::size_t offset, std::size_t blockStride, unsigned char* first, std::size_t stride,
                              std::size_t rowBytes, std::size_t rows) const {
     return moveRowsAt(mDescriptor.get(), offset, blockStride, first, stride, rowBytes, rows, false);
-}
-
-int SharedMemory::sealAgainstWriting() const {
-    return ::fcntl(mDescriptor.get(), F_ADD_SEALS, kUnchangeable) == 0 ? 0 : errno;
 }
 
 int SharedMemory::adopt(Descriptor descriptor) {

@@ -25,9 +25,6 @@ public:
     // The same, not mapped here: its bytes are written and read through the descriptor (write,
     // read), and only the pages written take memory, in this process or in one that maps it.
     int createUnmapped(std::size_t bytes);
-    // The same, for another process to write into: it may be sealed against writing afterwards
-    // (sealAgainstWriting), and is sealed against nothing else that would stop that.
-    int createForWriting(std::size_t bytes);
     // A fresh block of the first `count` bytes of the regular file open at `file`, from its start
     // (fewer where it ends sooner), which the kernel copies: not mapped here, so this process never
     // holds the bytes. 0, or the errno value (EIO where the file does not read, EINVAL where it
@@ -38,22 +35,14 @@ public:
     int write(std::size_t offset, const void* bytes, std::size_t count) const;
     int read(std::size_t offset, void* bytes, std::size_t count) const;
     // Writes `rows` rows of rowBytes bytes, each `stride` bytes after the one before from `first`
-    // (the rows of a box of pixels), packed one after another from the block's start; or reads
-    // them back from there. A call takes many rows at once. 0, or the errno value (EIO where the
-    // block ends before them).
-    int writeRows(const unsigned char* first, std::size_t stride, std::size_t rowBytes, std::size_t rows) const;
-    int readRows(unsigned char* first, std::size_t stride, std::size_t rowBytes, std::size_t rows) const;
-    // The same with the rows in the block each `blockStride` bytes after the one before from
-    // `offset` (a box's rows in their places in a surface the block holds whole).
+    // (the rows of a box of pixels), into the block with each row `blockStride` bytes after the one
+    // before from `offset` (the box's rows in their places in a surface the block holds whole); or
+    // reads them back from there. A call takes many rows at once. 0, or the errno value (EIO where
+    // the block ends before them).
     int writeRowsAt(std::size_t offset, std::size_t blockStride, const unsigned char* first, std::size_t stride,
                     std::size_t rowBytes, std::size_t rows) const;
     int readRowsAt(std::size_t offset, std::size_t blockStride, unsigned char* first, std::size_t stride,
                    std::size_t rowBytes, std::size_t rows) const;
-    // Seals a block made by createForWriting against any change: no process may write it, map it
-    // for writing, or cut or grow it from now on, and what it holds is what is read. 0, or the
-    // errno value: EBUSY while a process still maps it for writing, EPERM where another process
-    // sealed it against sealing.
-    int sealAgainstWriting() const;
     // Maps the received block, whatever its size: 0, or the errno value (EPERM for a descriptor
     // that is no block sealed against shrinking, EINVAL for an empty one).
     int map(Descriptor descriptor);

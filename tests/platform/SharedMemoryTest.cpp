@@ -59,34 +59,6 @@ TEST(SharedMemory, ACopyOfAFileHoldsItsBytesUpToTheCountOrItsEnd) {
     EXPECT_EQ(none.createCopyOf(file.get(), 0), EINVAL);
 }
 
-// A box's rows go into the block packed and come back into their places alone: the bytes between
-// them are neither read nor written, and more rows than one call of the kernel's takes still go.
-TEST(SharedMemory, TheRowsOfABoxGoPackedAndComeBackIntoTheirPlacesAlone) {
-    constexpr std::size_t kStride = 40;
-    constexpr std::size_t kRow = 12;
-    for (const std::size_t rows : {std::size_t{1}, std::size_t{3}, std::size_t{2500}}) {
-        SCOPED_TRACE(rows);
-        std::vector<unsigned char> surface(kStride * rows);
-        for (std::size_t i = 0; i < surface.size(); ++i)
-            surface[i] = static_cast<unsigned char>(i * 13 % 251);
-        SharedMemory block;
-        ASSERT_EQ(block.createForWriting(kRow * rows), 0);
-        ASSERT_EQ(block.writeRows(surface.data() + 8, kStride, kRow, rows), 0);
-        std::string packed;
-        for (std::size_t r = 0; r < rows; ++r)
-            packed.append(reinterpret_cast<const char*>(surface.data()) + r * kStride + 8, kRow);
-        EXPECT_EQ(contentOf(block), packed);
-        std::vector<unsigned char> back(surface.size(), 0xee);
-        ASSERT_EQ(block.readRows(back.data() + 8, kStride, kRow, rows), 0);
-        for (std::size_t i = 0; i < back.size(); ++i) {
-            const bool inBox = i % kStride >= 8 && i % kStride < 8 + kRow;
-            ASSERT_EQ(back[i], inBox ? surface[i] : 0xee) << i;
-        }
-        // Rows past the block's end neither read nor fit.
-        EXPECT_EQ(block.readRows(back.data(), kStride, kRow, rows + 1), EIO);
-    }
-}
-
 // A box's rows go into their places in a block holding a whole surface and come back from there:
 // nothing of the block outside the box is written, nothing of the surface outside it read back.
 TEST(SharedMemory, TheRowsOfABoxGoIntoTheirPlacesInAWholeSurfaceAndComeBackAlone) {
@@ -115,30 +87,10 @@ TEST(SharedMemory, TheRowsOfABoxGoIntoTheirPlacesInAWholeSurfaceAndComeBackAlone
             const bool inBox = i >= at && i < at + kRows * kStride && (i - at) % kStride < row;
             ASSERT_EQ(back[i], inBox ? surface[i] : 0xee) << i;
         }
+        // Rows past the block's end neither read nor fit.
+        std::vector<unsigned char> past(surface.size() + 4 * kStride);
+        EXPECT_EQ(block.readRowsAt(at, kStride, past.data(), kStride, row, kRows + 4), EIO);
     }
-}
-
-// A block made for another process to write is sealed against writing once it answered: a block
-// still mapped for writing cannot be sealed, and once sealed nothing writes it or maps it to.
-TEST(SharedMemory, ABlockSealedAgainstWritingTakesNoMoreWrites) {
-    SharedMemory block;
-    ASSERT_EQ(block.createForWriting(8192), 0);
-    const Descriptor other(::fcntl(block.descriptor(), F_DUPFD_CLOEXEC, 0));
-    ASSERT_TRUE(other);
-    void* mapped = ::mmap(nullptr, 8192, PROT_READ | PROT_WRITE, MAP_SHARED, other.get(), 0);
-    ASSERT_NE(mapped, MAP_FAILED);
-    EXPECT_EQ(block.sealAgainstWriting(), EBUSY);
-    ::munmap(mapped, 8192);
-    ASSERT_EQ(::pwrite(other.get(), "drawn", 5, 0), 5);
-    ASSERT_EQ(block.sealAgainstWriting(), 0);
-    EXPECT_EQ(::pwrite(other.get(), "later", 5, 0), -1);
-    EXPECT_EQ(errno, EPERM);
-    EXPECT_EQ(::mmap(nullptr, 8192, PROT_READ | PROT_WRITE, MAP_SHARED, other.get(), 0), MAP_FAILED);
-    EXPECT_EQ(contentOf(block).substr(0, 5), "drawn");
-    // A block made to be read by others alone is sealed against sealing: it cannot be.
-    SharedMemory fixed;
-    ASSERT_EQ(fixed.createUnmapped(4096), 0);
-    EXPECT_EQ(fixed.sealAgainstWriting(), EPERM);
 }
 
 // A block sent again comes as another descriptor of the same file: known as the block mapped
