@@ -10,8 +10,8 @@
 #include <cairo.h>
 #include <poppler.h>
 
+#include <fcntl.h>
 #include <poll.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,27 +106,32 @@ bool bindPoppler(void* library, PopplerCalls& c) {
 
 // poppler says where it could not make a font a page names (after which it draws on without that
 // font's text) on the process's standard error alone, which the helper starts with on /dev/null:
-// it is made a file in memory of the helper's own, whose growth as a page is drawn tells that
-// poppler had something to say. Nothing is told where it cannot be made.
-void keepMessages() {
-    static const bool kept = [] {
-        const int file = ::memfd_create("poppler-messages", MFD_CLOEXEC);
-        const bool made = file >= 0 && ::dup2(file, STDERR_FILENO) == STDERR_FILENO;
-        if (file >= 0)
-            ::close(file);
-        return made;
+// it is made the writing end of a pipe whose reading end the helper keeps, neither end ever
+// waiting, so that what poppler says past the pipe's room is dropped (a page that says much takes
+// no memory for it) and what was said is told by the pipe holding anything. The pipe's reading
+// end, -1 where it cannot be made (nothing is told then).
+int messages() {
+    static const int reading = [] {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+            return -1;
+        const bool made = ::dup2(ends[1], STDERR_FILENO) == STDERR_FILENO;
+        ::close(ends[1]);
+        if (!made)
+            ::close(ends[0]);
+        return made ? ends[0] : -1;
     }();
-    (void)kept;
+    return reading;
 }
 
 // Whether anything was said on the standard error since the last look; emptied.
 bool messagesSaid() {
-    struct stat status {};
-    if (::fstat(STDERR_FILENO, &status) != 0 || status.st_size == 0)
-        return false;
-    if (::ftruncate(STDERR_FILENO, 0) == 0)
-        ::lseek(STDERR_FILENO, 0, SEEK_SET);
-    return true;
+    const int reading = messages();
+    bool said = false;
+    char drained[4096];
+    while (reading >= 0 && ::read(reading, drained, sizeof drained) > 0)
+        said = true;
+    return said;
 }
 
 // Whether every font file the document's pages up to this one name and do not embed still opens:
@@ -435,7 +440,6 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
     c.setMatrix(cairo, &matrix);
     c.rectangle(cairo, 0, 0, request.pageWidth, request.pageHeight);
     c.clip(cairo);
-    keepMessages();
     messagesSaid();
     c.render(page, cairo);
     answer.outcome = drawingOutcome(c, cairo);

@@ -132,9 +132,8 @@ TEST(PdfHelperRequest, TheHelperHoldsNoneOfTheHostsDescriptorsNorItsSignalsAndIs
     EXPECT_EQ(pztest::readText(seen / "answer-1.pngf"), freshSmallPicture(s));
     const std::string descriptors = pztest::readText(s.folder / "descriptors.txt");
     EXPECT_EQ(descriptors.find(marker.filename().string()), std::string::npos) << descriptors;
-    // Its standard error, once a page is drawn, is a file in memory of its own, read for what poppler says.
-    for (const char* standard :
-         {" 0 -> /dev/null", " 1 -> /dev/null", " 2 -> /memfd:poppler-messages", " 3 -> socket:"})
+    // Its standard error, once a page is drawn, is a pipe of its own, read for what poppler says.
+    for (const char* standard : {" 0 -> /dev/null", " 1 -> /dev/null", " 2 -> pipe:", " 3 -> socket:"})
         EXPECT_NE(descriptors.find(standard), std::string::npos) << standard << "\n" << descriptors;
     // Signals 32 and 33 are the C library's own: its spawn leaves them ignored across the exec, and
     // no host can set them.
