@@ -5,6 +5,7 @@
 #include "linux/SharedMemory.h"
 #include "macos/LazyLibrary.h"
 #include "pdfhelper/PDFEncryption.h"
+#include "pdfhelper/PDFHelperOpenedFiles.h"
 
 #include <cairo-script.h>
 #include <cairo.h>
@@ -410,6 +411,12 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
     }
     if (pixels && !fitsSurface(request, mPixels))
         return false;
+    // A font file poppler drew from before and keeps what it read of, replaced or removed since:
+    // a helper started anew draws the fonts as they stand.
+    if (!PDFHelperOpenedFilesStand()) {
+        answer.outcome = PDFOutcome::kFontsChanged;
+        return send(channel, &answer, sizeof answer);
+    }
     PopplerPage* page = c.page(found->second->document, static_cast<int>(request.page));
     if (page == nullptr) {
         answer.outcome = HelperAllocationFailed() ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;

@@ -2,6 +2,7 @@
 
 #include "linux/HelperSandbox.h"
 #include "pdfhelper/PDFHelperFonts.h"
+#include "pdfhelper/PDFHelperOpenedFiles.h"
 
 #include <cerrno>
 #include <string>
@@ -14,5 +15,6 @@ PDFOutcome PreparePDFHelper() {
     HelperSandbox entered;
     if (const int error = EnterHelperSandbox(readable, entered); error != 0)
         return error == ENOMEM ? PDFOutcome::kOutOfMemory : PDFOutcome::kNoRenderer;
+    NotePDFHelperOpenedFiles();
     return PDFOutcome::kDone;
 }

@@ -599,37 +599,55 @@ TEST(PdfHelperRequest, AKeptPluginIdleGivesBackItsWorkingMemoryAndTheHelperItsSu
         << " KiB 10.5 s later, " << hostResident(idled) << " KiB after an idle call";
 }
 
-// The family installed, drawn by a kept plug-in, then removed under it before the configuration's
+// The family installed, drawn by a kept plug-in, then changed under it before the configuration's
 // rescan interval (30 seconds) has passed: the helper's configuration still lists the file, which
-// no longer opens. The next page draws what a host loaded afresh draws then (the font standing
-// in), never the text left out.
-TEST(PdfHelperRequest, AKeptHelperDrawsAFontRemovedWithinTheRescanIntervalAsAFreshHostDoes) {
-    const FontPage f = fontPage("pdf_helper_font_removed", 0);
-    const fs::path installed = f.fonts.fonts / "QzxpdfSans.ttf";
-    fs::copy_file(f.family, installed);
-    const fs::path kept = f.runFolder("kept");
-    const fs::path fresh = f.runFolder("fresh");
-    const fs::path before = f.runFolder("before");
-    const pze2e::StepsRun run = pze2e::runLoadedSteps(
-        PZ_PLUGIN_LIBRARY, kept,
-        {f.draw, f.freshStep(before), "run=rm " + pztest::shellQuote(installed.string()), f.draw, f.freshStep(fresh)},
-        f.fonts.environment);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    // The pages' PNG files, by their ink: compared whole, their bytes say nothing more.
-    const auto ink = [](const fs::path& folder, int request) {
-        const fs::path page = folder / ("answer-" + std::to_string(request) + ".pngf");
-        const fs::path flat = folder / ("flat-" + std::to_string(request) + ".png");
-        pze2e::tool("convert " + pztest::shellQuote(page.string()) + " -background white -flatten " +
-                    pztest::shellQuote(flat.string()));
-        return pze2e::darkPixels(pze2e::decode(flat, 200, 200));
+// no longer opens or holds another font. The next page draws what a host loaded afresh draws then
+// (the font standing in, or the font now there), never the text left out nor the font gone.
+TEST(PdfHelperRequest, AKeptHelperDrawsAFontRemovedOrReplacedWithinTheRescanIntervalAsAFreshHostDoes) {
+    const struct {
+        const char* name;
+        const char* change; // a command; $FONT names the family's file, $OTHER another font
+    } cases[] = {
+        {"removed", "rm \"$FONT\""},
+        {"removed, another font copied in its place", "rm \"$FONT\" && cp \"$OTHER\" \"$FONT\""},
+        {"another font renamed over it", "cp \"$OTHER\" \"$FONT.new\" && mv \"$FONT.new\" \"$FONT\""},
+        {"another font copied over it", "cp \"$OTHER\" \"$FONT\""},
     };
-    const std::string drawn = pztest::readText(kept / "answer-1.pngf");
-    ASSERT_FALSE(drawn.empty());
-    EXPECT_TRUE(drawn == pztest::readText(before / "answer-1.pngf"));
-    const std::string expected = pztest::readText(fresh / "answer-1.pngf");
-    ASSERT_FALSE(expected.empty());
-    EXPECT_FALSE(expected == drawn) << "the font standing in draws the same page";
-    EXPECT_TRUE(pztest::readText(kept / "answer-2.pngf") == expected)
-        << "the kept plug-in's page after the removal has " << ink(kept, 2) << " dark pixels, a fresh host's "
-        << ink(fresh, 1) << ", the page before it " << ink(kept, 1);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FontPage f = fontPage("pdf_helper_font_changed_" + std::to_string(++n), 0);
+        const fs::path installed = f.fonts.fonts / "QzxpdfSans.ttf";
+        fs::copy_file(f.family, installed);
+        const fs::path other = f.s.folder / "staged" / "other.ttf";
+        pztest::renameFont("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "Qzxpdf Sans", other);
+        const fs::path kept = f.runFolder("kept");
+        const fs::path fresh = f.runFolder("fresh");
+        const fs::path before = f.runFolder("before");
+        const pze2e::StepsRun run = pze2e::runLoadedSteps(
+            PZ_PLUGIN_LIBRARY, kept,
+            {f.draw, f.freshStep(before),
+             "run=FONT=" + pztest::shellQuote(installed.string()) + " OTHER=" + pztest::shellQuote(other.string()) +
+                 " && " + c.change,
+             f.draw, f.freshStep(fresh)},
+            f.fonts.environment);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        // The pages' PNG files, by their ink: compared whole, their bytes say nothing more.
+        const auto ink = [](const fs::path& folder, int request) {
+            const fs::path page = folder / ("answer-" + std::to_string(request) + ".pngf");
+            const fs::path flat = folder / ("flat-" + std::to_string(request) + ".png");
+            pze2e::tool("convert " + pztest::shellQuote(page.string()) + " -background white -flatten " +
+                        pztest::shellQuote(flat.string()));
+            return pze2e::darkPixels(pze2e::decode(flat, 200, 200));
+        };
+        const std::string drawn = pztest::readText(kept / "answer-1.pngf");
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_TRUE(drawn == pztest::readText(before / "answer-1.pngf"));
+        const std::string expected = pztest::readText(fresh / "answer-1.pngf");
+        ASSERT_FALSE(expected.empty());
+        EXPECT_FALSE(expected == drawn) << "the change draws the same page";
+        EXPECT_TRUE(pztest::readText(kept / "answer-2.pngf") == expected)
+            << "the kept plug-in's page after the change has " << ink(kept, 2) << " dark pixels, a fresh host's "
+            << ink(fresh, 1) << ", the page before the change " << ink(kept, 1);
+    }
 }
