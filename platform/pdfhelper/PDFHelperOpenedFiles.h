@@ -13,6 +13,9 @@
 void NotePDFHelperOpenedFiles();
 
 // Whether every file noted is still the one it was: there, of the same device, inode, size,
-// modification and change times. False too where more files were opened than are noted, so that
-// a helper that cannot tell is one to start anew.
+// modification and change times. The change time also moves where the bytes stay (a chmod, a new
+// link): that only starts a helper anew, which draws the same page, where a copy that kept the
+// modification time (cp -p) over a file of the same size would otherwise go unseen. False too
+// where more files were opened than are noted, so that a helper that cannot tell is one to start
+// anew.
 bool PDFHelperOpenedFilesStand();
