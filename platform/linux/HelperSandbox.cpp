@@ -20,6 +20,7 @@
 #include <linux/landlock.h>
 #include <linux/seccomp.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <string_view>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -190,6 +191,10 @@ constexpr Refusal kRefused[] = {
     {SYS_request_key, EPERM},
     // Its own limits: the host sets them for each request, and a page may not raise them.
     {SYS_setrlimit, EPERM},
+    // A file's pages given or taken (punched out): the host copies through its mapping of a block
+    // whose pages it gave beforehand, and a page freed under it would need memory again, which the
+    // kernel could refuse it only with a signal.
+    {SYS_fallocate, EPERM},
 };
 
 // Which values of one argument let a call through.
@@ -233,6 +238,8 @@ constexpr Condition kConditions[] = {
     {SYS_sched_setattr, 0, Let::OwnOrNone},
     {SYS_migrate_pages, 0, Let::OwnOrNone},
     {SYS_move_pages, 0, Let::OwnOrNone},
+    // A shared mapping's pages punched out of its file (see fallocate above).
+    {SYS_madvise, 2, Let::AllBut, MADV_REMOVE},
     // Core scheduling, which names other processes and groups to share processors with.
     {SYS_prctl, 0, Let::AllBut, kCoreScheduling},
     // A datagram sent to an address, which reaches any socket bound to a name: the helper sends

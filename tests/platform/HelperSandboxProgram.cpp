@@ -204,6 +204,28 @@ int sharedMemory() {
     return error;
 }
 
+// A block's pages taken out of it, by the descriptor or through a mapping (Punch), or given up
+// by the mapping alone as an allocator gives back its memory (kLetGo).
+enum class Punch { kFile, kMapping, kLetGo };
+
+int punchPages(Punch punch) {
+    const int block = ::memfd_create("block", MFD_CLOEXEC);
+    if (block < 0 || ::ftruncate(block, 8192) != 0)
+        return failure();
+    void* mapped = ::mmap(nullptr, 8192, PROT_READ | PROT_WRITE, MAP_SHARED, block, 0);
+    int error = mapped == MAP_FAILED ? failure() : 0;
+    if (error == 0) {
+        static_cast<char*>(mapped)[0] = 'x';
+        if (punch == Punch::kFile)
+            error = outcome(::fallocate(block, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, 4096));
+        else
+            error = outcome(::madvise(mapped, 4096, punch == Punch::kMapping ? MADV_REMOVE : MADV_DONTNEED));
+        ::munmap(mapped, 8192);
+    }
+    ::close(block);
+    return error;
+}
+
 // A message with a block of shared memory and an outcome record, sent on one end of the channel
 // and read whole from the other, as the helper and the host exchange them.
 int channelExchange(const int channel[2]) {
@@ -536,6 +558,9 @@ int main(int argc, char** argv) {
     report("read-allowed", readFile(readable + "/allowed"));
     report("thread", startThread());
     report("shared-memory", sharedMemory());
+    report("punch-file", punchPages(Punch::kFile));
+    report("punch-mapping", punchPages(Punch::kMapping));
+    report("let-go-of-pages", punchPages(Punch::kLetGo));
     report("channel", channelExchange(held.channel));
     report("channel-named", channelNamed(held.channel, argv[6]));
     report("setrlimit-own-time", raiseOwnTime(Raise::kLibrary));

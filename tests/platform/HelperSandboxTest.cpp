@@ -2,7 +2,7 @@
 // in a folder it may write to, reading a file outside the folders it was given, changing a file's
 // mode, owner, times or attributes, connecting a socket, opening a network socket or a socket pair,
 // sending a datagram by name, starting a program, reaching another process, or slowing one, setting
-// its own limits; and keeps what a helper needs: reading the folders given, threads, blocks of
+// its own limits, taking pages out of a block of shared memory; and keeps what a helper needs: reading the folders given, threads, blocks of
 // shared memory, its channel, reading its own limits, its own scheduling, the libraries it loads
 // later. Each is tried by a helper program linked with the sandbox, once without it (everything
 // works there, so each refusal is the sandbox's) and once in it.
@@ -160,6 +160,9 @@ constexpr Refused kRefused[] = {
     {"other-migrate-pages", EPERM, ENOSYS},
     {"other-move-pages", EPERM, ENOSYS},
     {"other-core", EPERM, EINVAL},
+    // Pages taken out of a block of shared memory, which the host copies through.
+    {"punch-file", EPERM, 0},
+    {"punch-mapping", EPERM, 0},
 };
 
 // What drawing needs, and what the kernel may lack (0: nothing), answered alike in the sandbox.
@@ -172,6 +175,7 @@ constexpr Kept kKept[] = {
     {"read-allowed", 0},  {"thread", 0},          {"shared-memory", 0},       {"channel", 0},
     {"channel-named", 0}, {"read-own-limits", 0}, {"own-priority", 0},        {"own-affinity", 0},
     {"own-scheduler", 0}, {"own-io-priority", 0}, {"own-move-pages", ENOSYS}, {"library", 0},
+    {"let-go-of-pages", 0},
 };
 
 bool doneOr(const std::string& answer, int unsupported) {
