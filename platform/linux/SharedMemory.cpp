@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <new>
@@ -131,6 +132,17 @@ int moveRowsAt(int file, std::size_t base, std::size_t fileStride, unsigned char
     return 0;
 }
 
+// Gives the file's bytes from `from` up to `to` pages of their own: 0, or the errno value.
+int allocate(int file, std::size_t from, std::size_t to) {
+    while (from < to) {
+        if (::fallocate(file, 0, static_cast<off_t>(from), static_cast<off_t>(to - from)) == 0)
+            return 0;
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
 } // namespace
 
 SharedMemory::~SharedMemory() {
@@ -139,7 +151,8 @@ SharedMemory::~SharedMemory() {
 
 SharedMemory::SharedMemory(SharedMemory&& other) noexcept
     : mDescriptor(std::move(other.mDescriptor)), mBytes(std::exchange(other.mBytes, nullptr)),
-      mSize(std::exchange(other.mSize, 0)) {}
+      mSize(std::exchange(other.mSize, 0)), mReservedFrom(std::exchange(other.mReservedFrom, 0)),
+      mReservedTo(std::exchange(other.mReservedTo, 0)) {}
 
 SharedMemory& SharedMemory::operator=(SharedMemory&& other) noexcept {
     if (this != &other) {
@@ -147,6 +160,8 @@ SharedMemory& SharedMemory::operator=(SharedMemory&& other) noexcept {
         mDescriptor = std::move(other.mDescriptor);
         mBytes = std::exchange(other.mBytes, nullptr);
         mSize = std::exchange(other.mSize, 0);
+        mReservedFrom = std::exchange(other.mReservedFrom, 0);
+        mReservedTo = std::exchange(other.mReservedTo, 0);
     }
     return *this;
 }
@@ -156,6 +171,8 @@ void SharedMemory::unmap() {
         ::munmap(mBytes, mSize);
     mBytes = nullptr;
     mSize = 0;
+    mReservedFrom = 0;
+    mReservedTo = 0;
     mDescriptor.reset();
 }
 
@@ -215,14 +232,60 @@ int SharedMemory::read(std::size_t offset, void* bytes, std::size_t count) const
 }
 
 int SharedMemory::writeRowsAt(std::size_t offset, std::size_t blockStride, const unsigned char* first,
-                              std::size_t stride, std::size_t rowBytes, std::size_t rows) const {
-    return moveRowsAt(mDescriptor.get(), offset, blockStride, const_cast<unsigned char*>(first), stride, rowBytes,
-                      rows, true);
+                              std::size_t stride, std::size_t rowBytes, std::size_t rows) {
+    return copyRowsAt(offset, blockStride, const_cast<unsigned char*>(first), stride, rowBytes, rows, true);
 }
 
 int SharedMemory::readRowsAt(std::size_t offset, std::size_t blockStride, unsigned char* first, std::size_t stride,
-                             std::size_t rowBytes, std::size_t rows) const {
-    return moveRowsAt(mDescriptor.get(), offset, blockStride, first, stride, rowBytes, rows, false);
+                             std::size_t rowBytes, std::size_t rows) {
+    return copyRowsAt(offset, blockStride, first, stride, rowBytes, rows, false);
+}
+
+int SharedMemory::copyRowsAt(std::size_t offset, std::size_t blockStride, unsigned char* first, std::size_t stride,
+                             std::size_t rowBytes, std::size_t rows, bool toBlock) {
+    if (rowBytes == 0 || rows == 0)
+        return 0;
+    const std::size_t span = (rows - 1) * blockStride + rowBytes;
+    if (mBytes == nullptr || offset > mSize || span > mSize - offset)
+        return moveRowsAt(mDescriptor.get(), offset, blockStride, first, stride, rowBytes, rows, toBlock);
+    if (const int error = reserve(offset, offset + span); error != 0)
+        return isWantOfMemory(error)
+                   ? error
+                   : moveRowsAt(mDescriptor.get(), offset, blockStride, first, stride, rowBytes, rows, toBlock);
+    for (std::size_t r = 0; r < rows; ++r) {
+        unsigned char* mine = first + r * stride;
+        unsigned char* block = mBytes + offset + r * blockStride;
+        std::memcpy(toBlock ? block : mine, toBlock ? mine : block, rowBytes);
+    }
+    return 0;
+}
+
+// Reserves what of the bytes from `from` up to `to` is not yet, and what lies between them and
+// the bytes reserved before, so that those reserved stay one run.
+int SharedMemory::reserve(std::size_t from, std::size_t to) {
+    if (mReservedFrom == mReservedTo) {
+        mReservedFrom = from;
+        mReservedTo = from;
+    }
+    const std::size_t start = std::min(from, mReservedFrom);
+    const std::size_t end = std::max(to, mReservedTo);
+    if (const int error = allocate(mDescriptor.get(), start, mReservedFrom); error != 0)
+        return error;
+    mReservedFrom = start;
+    if (const int error = allocate(mDescriptor.get(), mReservedTo, end); error != 0)
+        return error;
+    mReservedTo = end;
+    return 0;
+}
+
+int SharedMemory::mapHere() {
+    if (mBytes != nullptr)
+        return 0;
+    void* bytes = ::mmap(nullptr, mSize, PROT_READ | PROT_WRITE, MAP_SHARED, mDescriptor.get(), 0);
+    if (bytes == MAP_FAILED)
+        return errno;
+    mBytes = static_cast<unsigned char*>(bytes);
+    return 0;
 }
 
 int SharedMemory::adopt(Descriptor descriptor) {

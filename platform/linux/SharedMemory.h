@@ -38,11 +38,17 @@ public:
     // (the rows of a box of pixels), into the block with each row `blockStride` bytes after the one
     // before from `offset` (the box's rows in their places in a surface the block holds whole); or
     // reads them back from there. A call takes many rows at once. 0, or the errno value (EIO where
-    // the block ends before them).
+    // the block ends before them). A block mapped here (mapHere) is copied through its mapping once
+    // the rows' pages are the block's own (reserved: a mapped page that still needs memory could be
+    // refused it only by a signal); one not mapped, or whose pages the kernel will not reserve for
+    // another reason than a want of memory, through its descriptor.
     int writeRowsAt(std::size_t offset, std::size_t blockStride, const unsigned char* first, std::size_t stride,
-                    std::size_t rowBytes, std::size_t rows) const;
+                    std::size_t rowBytes, std::size_t rows);
     int readRowsAt(std::size_t offset, std::size_t blockStride, unsigned char* first, std::size_t stride,
-                   std::size_t rowBytes, std::size_t rows) const;
+                   std::size_t rowBytes, std::size_t rows);
+    // Maps a block made here for reading and writing, where its bytes were read and written
+    // through its descriptor: 0, or the errno value, the block left as it was.
+    int mapHere();
     // Maps the received block, whatever its size: 0, or the errno value (EPERM for a descriptor
     // that is no block sealed against shrinking, EINVAL for an empty one).
     int map(Descriptor descriptor);
@@ -67,9 +73,16 @@ public:
 
 private:
     void unmap();
+    int copyRowsAt(std::size_t offset, std::size_t blockStride, unsigned char* first, std::size_t stride,
+                   std::size_t rowBytes, std::size_t rows, bool toBlock);
+    int reserve(std::size_t from, std::size_t to);
     int createSealed(std::size_t bytes, int seals);
 
     Descriptor mDescriptor;
     unsigned char* mBytes = nullptr;
     std::size_t mSize = 0;
+    // The bytes whose pages are reserved, from mReservedFrom up to mReservedTo. Pages are never
+    // freed under a block once reserved: it is never cut, and the helper may not punch holes in it.
+    std::size_t mReservedFrom = 0;
+    std::size_t mReservedTo = 0;
 };

@@ -7,9 +7,17 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <cstdint>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <filesystem>
+#include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -24,6 +32,18 @@ std::string contentOf(const SharedMemory& block) {
     std::string bytes(block.size(), '\0');
     EXPECT_EQ(block.read(0, bytes.data(), bytes.size()), 0);
     return bytes;
+}
+
+// A block of `bytes`, mapped here or not, filled with `fill` (through its descriptor).
+SharedMemory filledBlock(std::size_t bytes, bool mapped, unsigned char fill) {
+    SharedMemory block;
+    EXPECT_EQ(block.createUnmapped(bytes), 0);
+    const std::vector<unsigned char> filled(bytes, fill);
+    EXPECT_EQ(block.write(0, filled.data(), filled.size()), 0);
+    if (mapped) {
+        EXPECT_EQ(block.mapHere(), 0);
+    }
+    return block;
 }
 
 } // namespace
@@ -59,37 +79,91 @@ TEST(SharedMemory, ACopyOfAFileHoldsItsBytesUpToTheCountOrItsEnd) {
     EXPECT_EQ(none.createCopyOf(file.get(), 0), EINVAL);
 }
 
-// A box's rows go into their places in a block holding a whole surface and come back from there:
-// nothing of the block outside the box is written, nothing of the surface outside it read back.
+// A box's rows go into their places in a block holding a whole surface and come back from there,
+// through the block's mapping or its descriptor alike: nothing of the block outside the box is
+// written, nothing of the surface outside it read back.
 TEST(SharedMemory, TheRowsOfABoxGoIntoTheirPlacesInAWholeSurfaceAndComeBackAlone) {
     constexpr std::size_t kStride = 40;
     constexpr std::size_t kLeft = 8;
     constexpr std::size_t kTop = 2;
-    for (const std::size_t row : {std::size_t{12}, kStride}) {   // a box within the rows, and whole rows
-        SCOPED_TRACE(row);
-        const std::size_t left = row == kStride ? 0 : kLeft;
-        constexpr std::size_t kRows = 5;
-        std::vector<unsigned char> surface(kStride * (kTop + kRows + 1));
-        for (std::size_t i = 0; i < surface.size(); ++i)
-            surface[i] = static_cast<unsigned char>(i * 13 % 251);
-        SharedMemory block;
-        ASSERT_EQ(block.create(surface.size()), 0);
-        std::memset(block.data(), 0xaa, block.size());
-        const std::size_t at = kTop * kStride + left;
-        ASSERT_EQ(block.writeRowsAt(at, kStride, surface.data() + at, kStride, row, kRows), 0);
-        for (std::size_t i = 0; i < surface.size(); ++i) {
-            const bool inBox = i >= at && i < at + kRows * kStride && (i - at) % kStride < row;
-            ASSERT_EQ(block.data()[i], inBox ? surface[i] : 0xaa) << i;
+    constexpr std::size_t kRows = 5;
+    for (const bool mapped : {true, false})
+        for (const std::size_t row : {std::size_t{12}, kStride}) { // a box within the rows, and whole rows
+            SCOPED_TRACE(std::string(mapped ? "mapped" : "not mapped") + ", rows of " + std::to_string(row));
+            const std::size_t left = row == kStride ? 0 : kLeft;
+            std::vector<unsigned char> surface(kStride * (kTop + kRows + 1));
+            for (std::size_t i = 0; i < surface.size(); ++i)
+                surface[i] = static_cast<unsigned char>(i * 13 % 251);
+            SharedMemory block = filledBlock(surface.size(), mapped, 0xaa);
+            EXPECT_EQ(block.data() != nullptr, mapped);
+            const std::size_t at = kTop * kStride + left;
+            const auto inBox = [&](std::size_t i) {
+                return i >= at && i < at + kRows * kStride && (i - at) % kStride < row;
+            };
+            ASSERT_EQ(block.writeRowsAt(at, kStride, surface.data() + at, kStride, row, kRows), 0);
+            const std::string written = contentOf(block);
+            for (std::size_t i = 0; i < surface.size(); ++i)
+                ASSERT_EQ(static_cast<unsigned char>(written[i]), inBox(i) ? surface[i] : 0xaa) << i;
+            std::vector<unsigned char> back(surface.size(), 0xee);
+            ASSERT_EQ(block.readRowsAt(at, kStride, back.data() + at, kStride, row, kRows), 0);
+            for (std::size_t i = 0; i < back.size(); ++i)
+                ASSERT_EQ(back[i], inBox(i) ? surface[i] : 0xee) << i;
+            // Rows past the block's end neither read nor fit.
+            std::vector<unsigned char> past(surface.size() + 4 * kStride);
+            EXPECT_EQ(block.readRowsAt(at, kStride, past.data(), kStride, row, kRows + 4), EIO);
         }
-        std::vector<unsigned char> back(surface.size(), 0xee);
-        ASSERT_EQ(block.readRowsAt(at, kStride, back.data() + at, kStride, row, kRows), 0);
-        for (std::size_t i = 0; i < back.size(); ++i) {
-            const bool inBox = i >= at && i < at + kRows * kStride && (i - at) % kStride < row;
-            ASSERT_EQ(back[i], inBox ? surface[i] : 0xee) << i;
+}
+
+// A mapped block's rows are copied only once their pages are the block's own, so that no page
+// of it needs memory as the mapping writes it, which the kernel could refuse only by a signal.
+// Where the process may not reserve them (a filter of the host's refuses the call), the rows go
+// through the descriptor as they would for a block not mapped; where no memory is left for them,
+// the want of memory is answered and nothing copied.
+TEST(SharedMemory, AMappedBlocksRowsAreCopiedOnceTheirPagesAreReserved) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const auto stride = static_cast<std::size_t>(page);
+    constexpr std::size_t kRows = 6;
+    {
+        SharedMemory block; // with no pages yet
+        ASSERT_EQ(block.createUnmapped(stride * 20), 0);
+        ASSERT_EQ(block.mapHere(), 0);
+        const std::vector<unsigned char> rows(stride * kRows, 7);
+        ASSERT_EQ(block.writeRowsAt(stride * 3, stride, rows.data(), stride, stride / 2, kRows), 0);
+        struct stat status {};
+        ASSERT_EQ(::fstat(block.descriptor(), &status), 0);
+        EXPECT_GE(status.st_blocks * 512, static_cast<off_t>(stride * kRows));
+    }
+    const struct {
+        int refusal;
+        int answer;
+    } cases[] = {{EPERM, 0}, {ENOSYS, 0}, {ENOSPC, ENOSPC}, {ENOMEM, ENOMEM}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::strerror(c.refusal));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SharedMemory block = filledBlock(stride * 10, true, 1);
+            const std::vector<unsigned char> rows(stride * kRows, 9);
+            sock_filter program[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fallocate, 0, 1),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(c.refusal)),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
+            if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+                ::_exit(100);
+            const int answer = block.writeRowsAt(stride, stride, rows.data(), stride, stride, kRows);
+            const std::string held = contentOf(block);
+            const std::string expected = std::string(stride, '\1') +
+                                         std::string(stride * kRows, answer == 0 ? '\11' : '\1') +
+                                         std::string(stride * 3, '\1');
+            ::_exit(held != expected ? 101 : answer);
         }
-        // Rows past the block's end neither read nor fit.
-        std::vector<unsigned char> past(surface.size() + 4 * kStride);
-        EXPECT_EQ(block.readRowsAt(at, kStride, past.data(), kStride, row, kRows + 4), EIO);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.answer);
     }
 }
 
