@@ -198,10 +198,15 @@ PixelBox withinSurface(const PixelBox& box, cairo_surface_t* surface) {
 
 // The block the covered box's pixels cross in: a surface of the context's size, which the helper
 // maps whole and draws on in place, so that cairo draws the very pixels it would draw on the
-// context. Here it is never mapped: the box's rows alone are written in and read back through its
-// descriptor, so the host holds no second image of what the page covers. A block is kept from one
-// draw to the next (KeptMemory), so the helper does not map and fault in its pages again at every
-// request. Its size is fixed as it is made, so nothing the helper does may cut it.
+// context. Only the box's rows are written in and read back. A block is kept from one draw to the
+// next (KeptMemory), so neither process maps and faults in its pages again at every request. Its
+// size is fixed as it is made, so nothing the helper does may cut it, and the helper may not free
+// its pages (its sandbox), so those the host reserved before it copies never need memory again.
+// A block no larger than what may be kept is mapped here too: its pages are the helper's, counted
+// in both processes though taken once, and the rows cross by the C library's copy, where the
+// kernel's copy through the descriptor took a fifth of a request over 2,000 x 1,500. A larger one
+// is not, so that the host's count of its memory holds no second image of a vast drawing; nor is
+// one where no room is left to map it, whose rows cross through its descriptor.
 const char kPixelBlockKind = 0;
 
 void releasePixelBlock(void* block, std::size_t) { delete static_cast<SharedMemory*>(block); }
@@ -224,13 +229,15 @@ public:
             GiveBackKeptMemory();
             error = mBlock->createUnmapped(mBytes);
         }
+        if (error == 0 && mBytes <= kMostKeptBytes)
+            static_cast<void>(mBlock->mapHere());
         return error;
     }
     ~PixelBlock() {
         if (mBlock != nullptr && mBlock->descriptor() >= 0)
             GiveKept(&kPixelBlockKind, mBlock.release(), mBytes, releasePixelBlock);
     }
-    const SharedMemory& block() const { return *mBlock; }
+    SharedMemory& block() { return *mBlock; }
 
 private:
     std::unique_ptr<SharedMemory> mBlock;
@@ -240,7 +247,7 @@ private:
 // Copies the box's rows between the surface and the block, where they lie in their places in a
 // surface of the same layout, one way or the other: 0, or the errno value. Nothing of a row
 // outside the box is copied either way.
-int copyBox(cairo_surface_t* surface, const PixelBox& box, const SharedMemory& block, bool toSurface) {
+int copyBox(cairo_surface_t* surface, const PixelBox& box, SharedMemory& block, bool toSurface) {
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
     const std::size_t at = static_cast<std::size_t>(box.y) * stride + std::size_t{4} * static_cast<std::size_t>(box.x);
     unsigned char* first = cairo_image_surface_get_data(surface) + at;
