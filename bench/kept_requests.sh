@@ -11,7 +11,8 @@
 # the same page over the whole of a drawing of 1,000 x 800 and of 2,000 x 1,500 (pdfwhole1000,
 # pdfwhole2000); the standard chart (examples/chart-grid-legend.txt without its saves, answering its
 # JPEG and PNG streams) on a drawing of those two sizes (chart1000, chart2000). The default cases
-# are all of them.
+# are all of them. Besides, not by default: the page over the whole of 4,096 x 4,096, the largest
+# drawing whose pixel block the host maps (pdfwhole4096), and of 4,100 x 4,100, past it (pdfwhole4100).
 # The processor time and the page faults are the kernel's accounting of every process of the tree
 # as it is reaped: the host's, and the helper's, which the host never reaps (the steps host never
 # unloads the plug-in) and which ends when the host does. The script makes itself the reaper of
@@ -21,7 +22,7 @@
 # and the helper's start left out), "all" the whole run of REQUESTS requests.
 # Example: bench/kept_requests.sh ../fde4ba8/build/release build/release
 set -euo pipefail
-[ $# -ge 1 ] || { sed -n '2,22p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,24p' "$0" >&2; exit 2; }
 source "$(dirname "$0")/pdf_builds.sh"
 runs=${RUNS:-5} requests=${REQUESTS:-300}
 read -r -a cases <<< "${CASES:-pdf300 pdf1000 rect300 rect1000 pdfwhole1000 pdfwhole2000 chart1000 chart2000}"
@@ -38,6 +39,9 @@ printf '%b' 'OpenDrawing(300;200)\rAddRect(50;50;200;100;teal)' > "$work/rect300
 printf '%b' 'OpenDrawing(1000;800)\rAddRect(50;50;200;100;teal)' > "$work/rect1000.txt"
 printf '%b' 'OpenDrawing(1000;800)\rAddPicture(0;0;1000;800;file;"small.pdf")' > "$work/pdfwhole1000.txt"
 printf '%b' 'OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;"small.pdf")' > "$work/pdfwhole2000.txt"
+for side in 4096 4100; do
+  printf '%b' "OpenDrawing($side;$side)\rAddPicture(0;0;$side;$side;file;\"small.pdf\")" > "$work/pdfwhole$side.txt"
+done
 for size in 1000:800 2000:1500; do
   grep -v -e '^Save' -e '^//' "$root/examples/chart-grid-legend.txt" |
     sed "s/^OpenDrawing(.*)/OpenDrawing(${size/:/;})/" | tr '\n' '\r' > "$work/chart${size%%:*}.txt"
