@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -139,26 +140,29 @@ TEST(SharedMemory, AMappedBlocksRowsAreCopiedOnceTheirPagesAreReserved) {
     } cases[] = {{EPERM, 0}, {ENOSYS, 0}, {ENOSPC, ENOSPC}, {ENOMEM, ENOMEM}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::strerror(c.refusal));
+        // Everything the child needs is made before it starts: it only makes calls.
+        SharedMemory block = filledBlock(stride * 10, true, 1);
+        const std::vector<unsigned char> rows(stride * kRows, 9);
+        std::vector<unsigned char> copied(stride * 10, 1);
+        std::fill_n(copied.begin() + static_cast<std::ptrdiff_t>(stride), stride * kRows, 9);
+        const std::vector<unsigned char> untouched(stride * 10, 1);
+        std::vector<unsigned char> held(stride * 10);
+        sock_filter program[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fallocate, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(c.refusal)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            SharedMemory block = filledBlock(stride * 10, true, 1);
-            const std::vector<unsigned char> rows(stride * kRows, 9);
-            sock_filter program[] = {
-                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fallocate, 0, 1),
-                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(c.refusal)),
-                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            };
-            const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
             if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
                 ::_exit(100);
             const int answer = block.writeRowsAt(stride, stride, rows.data(), stride, stride, kRows);
-            const std::string held = contentOf(block);
-            const std::string expected = std::string(stride, '\1') +
-                                         std::string(stride * kRows, answer == 0 ? '\11' : '\1') +
-                                         std::string(stride * 3, '\1');
-            ::_exit(held != expected ? 101 : answer);
+            if (block.read(0, held.data(), held.size()) != 0 || held != (answer == 0 ? copied : untouched))
+                ::_exit(101);
+            ::_exit(answer);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
