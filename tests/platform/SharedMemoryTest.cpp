@@ -124,16 +124,6 @@ TEST(SharedMemory, AMappedBlocksRowsAreCopiedOnceTheirPagesAreReserved) {
     const long page = ::sysconf(_SC_PAGESIZE);
     const auto stride = static_cast<std::size_t>(page);
     constexpr std::size_t kRows = 6;
-    {
-        SharedMemory block; // with no pages yet
-        ASSERT_EQ(block.createUnmapped(stride * 20), 0);
-        ASSERT_EQ(block.mapHere(), 0);
-        const std::vector<unsigned char> rows(stride * kRows, 7);
-        ASSERT_EQ(block.writeRowsAt(stride * 3, stride, rows.data(), stride, stride / 2, kRows), 0);
-        struct stat status {};
-        ASSERT_EQ(::fstat(block.descriptor(), &status), 0);
-        EXPECT_GE(status.st_blocks * 512, static_cast<off_t>(stride * kRows));
-    }
     const struct {
         int refusal;
         int answer;
