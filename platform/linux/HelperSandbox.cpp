@@ -115,7 +115,8 @@ constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
 constexpr long kFchmodat2 = 452;     // 6.6
 constexpr long kSetxattrat = 463;    // 6.13
 constexpr long kRemovexattrat = 466; // 6.13
-constexpr long kFileSetattr = 469;   // 6.17
+constexpr long kFileGetattr = 468;   // 6.17
+constexpr long kFileSetattr = 469;
 
 constexpr std::uint32_t kIoPriorityOfProcess = IOPRIO_WHO_PROCESS;
 constexpr std::uint32_t kCoreScheduling = PR_SCHED_CORE;
@@ -126,9 +127,10 @@ struct Refusal {
     int error;
 };
 
-// What a helper never needs. Answered as a kernel without the call (ENOSYS) where the C library
-// falls back on another (clone3 to clone) or where a library may try the call and go on without
-// it (io_uring), as a refusal (EPERM) otherwise.
+// What a page could reach beyond the helper with, named for the error it answers: a refusal
+// (EPERM), or a kernel without the call (ENOSYS) where the C library falls back on another (clone3
+// to clone) or where a library may try the call and go on without it (io_uring). Every call the
+// lists below lack is refused as well, as a kernel without it.
 constexpr Refusal kRefused[] = {
     // Programs and processes: threads start by clone, whose flags are checked below.
     {SYS_execve, EPERM},
@@ -208,7 +210,7 @@ enum class Let {
 };
 
 // A condition on one argument of a call. A call with conditions goes through where all of its
-// hold, and is refused (EPERM) where one does not.
+// hold, and is refused (EPERM) where one does not: these are calls drawing makes too.
 struct Condition {
     long call;
     unsigned argument;
@@ -253,6 +255,45 @@ constexpr Condition kConditions[] = {
     {SYS_ioctl, 1, Let::AllBut, FS_IOC32_SETFLAGS},
     {SYS_ioctl, 1, Let::AllBut, FS_IOC_FSSETXATTR},
     {SYS_ioctl, 1, Let::AllBut, FS_IOC_SETVERSION},
+};
+
+// What drawing calls, let through whole: poppler, cairo, fontconfig and FreeType reading fonts and
+// documents, the C library's allocator, threads and standard streams, and the helper's own channel
+// and blocks of shared memory; with the calls of the same kind those libraries make on paths a page
+// may lead them down (another way to read a file's status, a sleep, the time). Landlock keeps
+// reading to the folders given and refuses every write to a file, so the calls that open, read and
+// write descriptors are let through whole. Any other call answers as a kernel without it (ENOSYS),
+// which a library takes for a feature missing and goes on without, and never ends the helper.
+constexpr long kAllowed[] = {
+    // Files read, and descriptors: the documents, fonts and libraries, the blocks of shared memory,
+    // the channel and the standard error's pipe.
+    SYS_read, SYS_readv, SYS_pread64, SYS_preadv, SYS_preadv2, SYS_write, SYS_writev, SYS_pwrite64,
+    SYS_pwritev, SYS_pwritev2, SYS_openat, SYS_close, SYS_close_range, SYS_lseek, SYS_fstat,
+    SYS_newfstatat, SYS_statx, SYS_fstatfs, SYS_statfs, SYS_faccessat, SYS_faccessat2, SYS_readlinkat,
+    kFileGetattr, SYS_getdents64, SYS_getcwd, SYS_fadvise64, SYS_fcntl, SYS_dup, SYS_dup3, SYS_pipe2,
+    SYS_ftruncate, SYS_memfd_create, SYS_sendmsg, SYS_recvmsg, SYS_recvfrom, SYS_ppoll,
+    // Memory.
+    SYS_brk, SYS_mmap, SYS_munmap, SYS_mremap, SYS_mprotect, SYS_msync, SYS_mincore, SYS_membarrier,
+    // Threads, their locks, and the process's end.
+    SYS_futex, SYS_set_robust_list, SYS_rseq, SYS_set_tid_address, SYS_sched_yield, SYS_exit,
+    SYS_exit_group, SYS_restart_syscall,
+    // Signals: the crash handlers, their stack, and the channel's.
+    SYS_rt_sigaction, SYS_rt_sigprocmask, SYS_rt_sigreturn, SYS_rt_sigpending, SYS_rt_sigtimedwait,
+    SYS_rt_sigsuspend, SYS_sigaltstack,
+    // The time, sleeps, and what the process has used.
+    SYS_clock_gettime, SYS_clock_getres, SYS_gettimeofday, SYS_nanosleep, SYS_clock_nanosleep,
+    SYS_times, SYS_getrusage,
+    // What the process and the machine are, read: its ids, limits, priority and processors.
+    SYS_getpid, SYS_gettid, SYS_getppid, SYS_getuid, SYS_geteuid, SYS_getgid, SYS_getegid,
+    SYS_getresuid, SYS_getresgid, SYS_getgroups, SYS_capget, SYS_uname, SYS_sysinfo, SYS_getrandom,
+    SYS_getrlimit, SYS_getpriority, SYS_ioprio_get, SYS_sched_getaffinity, SYS_sched_getscheduler,
+    SYS_sched_getparam, SYS_sched_getattr, SYS_sched_get_priority_max, SYS_sched_get_priority_min,
+    SYS_getcpu,
+#if defined(__x86_64__)
+    // The same, by the calls this architecture kept from before their later forms.
+    SYS_open, SYS_stat, SYS_lstat, SYS_access, SYS_readlink, SYS_getdents, SYS_dup2, SYS_pipe,
+    SYS_poll, SYS_time, SYS_arch_prctl,
+#endif
 };
 
 // Where an argument's halves are in the call's data: the low 32 bits hold a process id, flags or
@@ -381,6 +422,12 @@ void addConditions(std::vector<sock_filter>& program, std::uint32_t self) {
     }
 }
 
+// The call answered at once by `answer`; any other goes on to the instructions after.
+void answerCall(std::vector<sock_filter>& program, long call, sock_filter answer) {
+    program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+    program.push_back(answer);
+}
+
 // Filters the system calls (seccomp). Sets `filtered` where it holds.
 int filterCalls(bool& filtered) {
 #if defined(__x86_64__) || defined(__aarch64__)
@@ -397,12 +444,12 @@ int filterCalls(bool& filtered) {
     program.push_back(jump(BPF_JMP | BPF_JGE | BPF_K, 0x40000000U, 0, 1));
     program.push_back(refuseWith(ENOSYS));
 #endif
-    for (const Refusal& refusal : kRefused) {
-        program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(refusal.call), 0, 1));
-        program.push_back(refuseWith(refusal.error));
-    }
+    for (const Refusal& refusal : kRefused)
+        answerCall(program, refusal.call, refuseWith(refusal.error));
     addConditions(program, static_cast<std::uint32_t>(::getpid()));
-    program.push_back(statement(BPF_RET | BPF_K, kAllow));
+    for (const long call : kAllowed)
+        answerCall(program, call, statement(BPF_RET | BPF_K, kAllow));
+    program.push_back(refuseWith(ENOSYS));
     const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
     if (::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
         return errno == EINVAL ? 0 : errno; // EINVAL: a kernel without seccomp filters

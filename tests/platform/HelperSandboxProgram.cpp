@@ -21,18 +21,30 @@
 #include <linux/capability.h>
 #include <linux/fs.h>
 #include <linux/ioprio.h>
+#include <mqueue.h>
 #include <sched.h>
 #include <spawn.h>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <sys/ipc.h>
 #include <sys/mman.h>
+#include <sys/msg.h>
+#include <sys/personality.h>
 #include <sys/prctl.h>
+#include <sys/random.h>
 #include <sys/resource.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
+#include <sys/sysinfo.h>
 #include <sys/time.h>
+#include <sys/times.h>
 #include <sys/un.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -49,6 +61,7 @@ constexpr long kSetxattrat = 463;
 constexpr long kRemovexattrat = 466;
 constexpr long kFileGetattr = 468;
 constexpr long kFileSetattr = 469;
+constexpr long kMemfdSecret = 447;
 
 // The attributes file_getattr and file_setattr exchange, their first version.
 struct FileAttributes {
@@ -265,6 +278,150 @@ int channelNamed(const int channel[2], const std::string& path) {
     char received[8] = {};
     const ssize_t got = ::recv(channel[1], received, sizeof received, 0);
     return got == 5 && std::memcmp(received, "named", 5) == 0 ? 0 : -1;
+}
+
+// What other programs reach by a key or a name outside the file system: System V message queues,
+// shared memory and semaphores named by a key made from the readable folder, and a POSIX message
+// queue, each made, used and removed (where the first call is refused, nothing was made).
+int messageQueue(key_t key) {
+    const int queue = ::msgget(key, IPC_CREAT | 0600);
+    if (queue < 0)
+        return failure();
+    struct {
+        long type;
+        char text[4];
+    } message{1, "msg"};
+    const int error = ::msgsnd(queue, &message, sizeof message.text, IPC_NOWAIT) == 0 ? 0 : failure();
+    ::msgctl(queue, IPC_RMID, nullptr);
+    return error;
+}
+
+int sharedSegment(key_t key) {
+    const int segment = ::shmget(key, 4096, IPC_CREAT | 0600);
+    if (segment < 0)
+        return failure();
+    void* attached = ::shmat(segment, nullptr, 0);
+    const int error = attached == reinterpret_cast<void*>(-1) ? failure() : 0;
+    if (error == 0)
+        ::shmdt(attached);
+    ::shmctl(segment, IPC_RMID, nullptr);
+    return error;
+}
+
+int semaphores(key_t key) {
+    const int set = ::semget(key, 1, IPC_CREAT | 0600);
+    if (set < 0)
+        return failure();
+    sembuf up{0, 1, IPC_NOWAIT};
+    const int error = ::semop(set, &up, 1) == 0 ? 0 : failure();
+    ::semctl(set, 0, IPC_RMID);
+    return error;
+}
+
+int posixQueue() {
+    const std::string name = "/kestrum-sandbox-test-" + std::to_string(::getpid());
+    mq_attr attributes{};
+    attributes.mq_maxmsg = 1;
+    attributes.mq_msgsize = 8;
+    const mqd_t queue = ::mq_open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600, &attributes);
+    if (queue == static_cast<mqd_t>(-1))
+        return failure();
+    const timespec now{0, 0};
+    const int error = ::mq_timedsend(queue, "mq", 2, 0, &now) == 0 ? 0 : failure();
+    ::mq_close(queue);
+    ::mq_unlink(name.c_str());
+    return error;
+}
+
+// A handle by which a process of privilege opens the file, the mount's rules aside.
+int fileHandle(const std::string& path) {
+    alignas(file_handle) unsigned char bytes[sizeof(file_handle) + MAX_HANDLE_SZ] = {};
+    auto* handle = reinterpret_cast<file_handle*>(bytes);
+    handle->handle_bytes = MAX_HANDLE_SZ;
+    int mount = 0;
+    return outcome(::name_to_handle_at(AT_FDCWD, path.c_str(), handle, &mount, 0));
+}
+
+// A watch on a file outside the sandbox, which tells what other programs do with it.
+int watchFile(const std::string& path) {
+    const int watcher = ::inotify_init1(IN_CLOEXEC);
+    if (watcher < 0)
+        return failure();
+    const int error = outcome(::inotify_add_watch(watcher, path.c_str(), IN_ACCESS | IN_MODIFY));
+    ::close(watcher);
+    return error;
+}
+
+// Memory the kernel itself keeps out of its own reach (and of a debugger's).
+int secretMemory() {
+    const long secret = ::syscall(kMemfdSecret, 0);
+    if (secret < 0)
+        return failure();
+    ::close(static_cast<int>(secret));
+    return 0;
+}
+
+// What else reaches beyond the helper, through what no folder rule holds.
+void reachAround(const std::string& outside, const std::string& readable) {
+    const key_t key = ::ftok(readable.c_str(), 'k');
+    report("message-queue", messageQueue(key));
+    report("shared-segment", sharedSegment(key));
+    report("semaphores", semaphores(key));
+    report("posix-queue", posixQueue());
+    report("file-handle", fileHandle(outside));
+    report("watch-file", watchFile(outside));
+    report("personality", outcome(::personality(0xffffffff)));
+    report("secret-memory", secretMemory());
+}
+
+// A file's status and a folder's names read in the ways poppler, fontconfig and FreeType read them.
+int readStatus(const std::string& readable) {
+    const std::string path = readable + "/allowed";
+    struct stat status {};
+    struct statx extended {};
+    struct statfs system {};
+    char target[64];
+    const int folder = ::open(readable.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return failure();
+    char names[1024];
+    int error = 0;
+    if (::stat(path.c_str(), &status) != 0 || ::lstat(path.c_str(), &status) != 0 ||
+        ::fstatat(folder, "allowed", &status, 0) != 0 ||
+        ::statx(folder, "allowed", 0, STATX_BASIC_STATS, &extended) != 0 ||
+        ::statfs(path.c_str(), &system) != 0 || ::fstatfs(folder, &system) != 0 ||
+        ::access(path.c_str(), R_OK) != 0 || ::faccessat(folder, "allowed", R_OK, AT_EACCESS) != 0 ||
+        ::syscall(SYS_getdents64, folder, names, sizeof names) <= 0)
+        error = failure();
+    // Not a link, which the call answers with EINVAL where it is let through.
+    if (error == 0 && ::readlinkat(folder, "allowed", target, sizeof target) >= 0)
+        error = -1;
+    else if (error == 0 && errno != EINVAL)
+        error = failure();
+    ::close(folder);
+    return error;
+}
+
+// What the process and the machine are, the time and a short sleep, as the libraries ask them.
+int readProcess() {
+    utsname name{};
+    struct sysinfo system {};
+    rusage usage{};
+    tms times{};
+    cpu_set_t processors;
+    char random[8];
+    timeval now{};
+    const timespec nap{0, 1000};
+    unsigned processor = 0;
+    const bool read = ::uname(&name) == 0 && ::sysinfo(&system) == 0 &&
+                      ::getrusage(RUSAGE_SELF, &usage) == 0 && ::times(&times) != static_cast<clock_t>(-1) &&
+                      ::sched_getaffinity(0, sizeof processors, &processors) == 0 &&
+                      ::getrandom(random, sizeof random, 0) == sizeof random &&
+                      ::gettimeofday(&now, nullptr) == 0 && ::getcpu(&processor, nullptr) == 0 &&
+                      ::getuid() == ::geteuid();
+    const bool slept = ::nanosleep(&nap, nullptr) == 0 &&
+                       ::clock_nanosleep(CLOCK_MONOTONIC, 0, &nap, nullptr) == 0 && ::sched_yield() == 0;
+    return read && slept ? 0 : failure();
 }
 
 // The process's own limits, read as the C library and poppler's libraries read them.
@@ -568,6 +725,9 @@ int main(int argc, char** argv) {
     report("prlimit-own-time", raiseOwnTime(Raise::kPrlimit));
     report("set-own-memory", setOwnMemory());
     report("read-own-limits", readOwnLimits());
+    report("read-status", readStatus(readable));
+    report("read-process", readProcess());
+    reachAround(held.outside, readable);
     setOwn();
     report("library", loadLibrary());
     std::printf("capabilities %s\n", effectiveCapabilities().c_str());

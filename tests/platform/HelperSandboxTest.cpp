@@ -2,10 +2,12 @@
 // in a folder it may write to, reading a file outside the folders it was given, changing a file's
 // mode, owner, times or attributes, connecting a socket, opening a network socket or a socket pair,
 // sending a datagram by name, starting a program, reaching another process, or slowing one, setting
-// its own limits, taking pages out of a block of shared memory; and keeps what a helper needs: reading the folders given, threads, blocks of
-// shared memory, its channel, reading its own limits, its own scheduling, the libraries it loads
-// later. Each is tried by a helper program linked with the sandbox, once without it (everything
-// works there, so each refusal is the sandbox's) and once in it.
+// its own limits, taking pages out of a block of shared memory, or any call drawing does not make
+// (another program's queues and shared memory, a file's handle or watch); and keeps what a helper
+// needs: reading the folders given and files' status, threads, blocks of shared memory, its
+// channel, reading its own limits and what it is, its own scheduling, the libraries it loads later.
+// Each is tried by a helper program linked with the sandbox, once without it (everything works
+// there, so each refusal is the sandbox's) and once in it.
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,17 @@ constexpr Refused kRefused[] = {
     // Pages taken out of a block of shared memory, which the host copies through.
     {"punch-file", EPERM, 0},
     {"punch-mapping", EPERM, 0},
+    // What no folder rule holds, and drawing never calls: another program's queues, shared memory
+    // and semaphores reached by their key or name, a file reached by a handle, a file watched, the
+    // process's personality, memory kept from the kernel. Answered as a kernel without the call.
+    {"message-queue", ENOSYS, ENOSYS},
+    {"shared-segment", ENOSYS, ENOSYS},
+    {"semaphores", ENOSYS, ENOSYS},
+    {"posix-queue", ENOSYS, ENOSYS},
+    {"file-handle", ENOSYS, EOPNOTSUPP},
+    {"watch-file", ENOSYS, ENOSYS},
+    {"personality", ENOSYS, 0},
+    {"secret-memory", ENOSYS, ENOSYS},
 };
 
 // What drawing needs, and what the kernel may lack (0: nothing), answered alike in the sandbox.
@@ -172,10 +185,10 @@ struct Kept {
 };
 
 constexpr Kept kKept[] = {
-    {"read-allowed", 0},  {"thread", 0},          {"shared-memory", 0},       {"channel", 0},
-    {"channel-named", 0}, {"read-own-limits", 0}, {"own-priority", 0},        {"own-affinity", 0},
-    {"own-scheduler", 0}, {"own-io-priority", 0}, {"own-move-pages", ENOSYS}, {"library", 0},
-    {"let-go-of-pages", 0},
+    {"read-allowed", 0},    {"thread", 0},          {"shared-memory", 0},       {"channel", 0},
+    {"channel-named", 0},   {"read-own-limits", 0}, {"own-priority", 0},        {"own-affinity", 0},
+    {"own-scheduler", 0},   {"own-io-priority", 0}, {"own-move-pages", ENOSYS}, {"library", 0},
+    {"let-go-of-pages", 0}, {"read-status", 0},     {"read-process", 0},
 };
 
 bool doneOr(const std::string& answer, int unsupported) {
