@@ -1,6 +1,7 @@
 #include "linux/HelperSandbox.h"
 
 #include "linux/Descriptor.h"
+#include "linux/IoPriority.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,7 +17,6 @@
 #include <linux/capability.h>
 #include <linux/filter.h>
 #include <linux/fs.h>
-#include <linux/ioprio.h>
 #include <linux/landlock.h>
 #include <linux/seccomp.h>
 #include <sched.h>
@@ -118,7 +118,7 @@ constexpr long kRemovexattrat = 466; // 6.13
 constexpr long kFileGetattr = 468;   // 6.17
 constexpr long kFileSetattr = 469;
 
-constexpr std::uint32_t kIoPriorityOfProcess = IOPRIO_WHO_PROCESS;
+constexpr std::uint32_t kIoPriorityOfProcess = IoPriority::kOfProcess;
 constexpr std::uint32_t kCoreScheduling = PR_SCHED_CORE;
 
 // A system call refused, with the errno value it answers.

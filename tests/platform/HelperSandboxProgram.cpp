@@ -11,6 +11,7 @@
 // listens for a connection, DATAGRAM (bound outside the sandbox) waits for a datagram.
 #include "linux/HelperChannel.h"
 #include "linux/HelperSandbox.h"
+#include "linux/IoPriority.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -20,7 +21,6 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/fs.h>
-#include <linux/ioprio.h>
 #include <mqueue.h>
 #include <sched.h>
 #include <spawn.h>
@@ -650,9 +650,9 @@ void slowOther(const Held& held) {
     report("other-scheduler", outcome(::sched_setscheduler(other, SCHED_IDLE, &none)));
     report("other-parameters", outcome(::sched_setparam(other, &none)));
     report("other-io-priority",
-           setIoPriority(IOPRIO_WHO_PROCESS, other, IOPRIO_PRIO_VALUE(IOPRIO_CLASS_IDLE, 0)));
+           setIoPriority(IoPriority::kOfProcess, other, IoPriority::value(IoPriority::kClassIdle, 0)));
     report("group-io-priority",
-           setIoPriority(IOPRIO_WHO_PGRP, other, IOPRIO_PRIO_VALUE(IOPRIO_CLASS_IDLE, 0)));
+           setIoPriority(IoPriority::kOfGroup, other, IoPriority::value(IoPriority::kClassIdle, 0)));
     report("other-migrate-pages", migratePages(other));
     report("other-move-pages", movePages(other));
     std::uint64_t cookie = 0;
@@ -663,14 +663,14 @@ void slowOther(const Held& held) {
 // Its own, named by 0 and by its process id, set as they are.
 void setOwn() {
     const int nice = ::getpriority(PRIO_PROCESS, 0);
-    const int io = static_cast<int>(::syscall(SYS_ioprio_get, IOPRIO_WHO_PROCESS, 0));
+    const int io = static_cast<int>(::syscall(SYS_ioprio_get, IoPriority::kOfProcess, 0));
     const pid_t self = ::getpid();
     report("own-priority", either(outcome(::setpriority(PRIO_PROCESS, 0, nice)),
                                   outcome(::setpriority(PRIO_PROCESS, static_cast<id_t>(self), nice))));
     report("own-affinity", either(setAffinity(0), setAffinity(self)));
     report("own-scheduler", either(either(setScheduler(0), setScheduler(self)), setAttributes(0, nice)));
     report("own-io-priority",
-           either(setIoPriority(IOPRIO_WHO_PROCESS, 0, io), setIoPriority(IOPRIO_WHO_PROCESS, self, io)));
+           either(setIoPriority(IoPriority::kOfProcess, 0, io), setIoPriority(IoPriority::kOfProcess, self, io)));
     report("own-move-pages", either(movePages(0), movePages(self)));
 }
 
