@@ -4,6 +4,7 @@
 #include "linux/OpenFilePool.h"
 #include "linux/ReadableFile.h"
 #include "linux/Requests.h"
+#include "linux/SfntTables.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -11,15 +12,10 @@
 #include <fontconfig/fcfreetype.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <iterator>
 #include <map>
-#include <optional>
-#include <string_view>
 #include <tuple>
 
 namespace {
@@ -93,99 +89,17 @@ bool passes(int error) { return error == EMFILE || error == ENFILE || error == E
 
 thread_local FontFileLooks* tInnermostLooks = nullptr;
 
-std::uint32_t bigEndian(const unsigned char* bytes, int count) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i)
-        value = value << 8 | bytes[i];
-    return value;
-}
-
-// The tables a face's drawing reads, by tag: its glyphs and their locations, its metrics, its
-// character map, names, hinting, layout and variation tables, and its colour and bitmap glyphs. Any
-// other table (a signature, a linear threshold or vertical device metrics table, a style's
-// attributes) may lie past the file's end without changing what is drawn.
-constexpr std::string_view kDrawnTables[] = {
-    "BASE", "CBDT", "CBLC", "CFF ", "CFF2", "COLR", "CPAL", "EBDT", "EBLC", "EBSC", "GDEF", "GPOS",
-    "GSUB", "HVAR", "MVAR", "OS/2", "SVG ", "VORG", "VVAR", "ankr", "avar", "bdat", "bloc", "cmap",
-    "cvar", "cvt ", "feat", "fpgm", "fvar", "gasp", "glyf", "gvar", "hdmx", "head", "hhea", "hmtx",
-    "kern", "kerx", "loca", "maxp", "mort", "morx", "name", "post", "prep", "sbix", "trak", "vhea",
-    "vmtx"};
-constexpr std::size_t kDrawnTableCount = std::size(kDrawnTables);
-
-// The tag's place among kDrawnTables; kDrawnTableCount where it is none of them.
-std::size_t drawnTable(std::string_view tag) {
-    return static_cast<std::size_t>(std::find(std::begin(kDrawnTables), std::end(kDrawnTables), tag) -
-                                    std::begin(kDrawnTables));
-}
-
-// Where the directory of the sfnt font the face reads lists its tables (that of the collection's
-// font the face's index numbers, in a collection), and how many: 16 bytes a table, its tag,
-// checksum, offset and length. Nothing for a font of another kind (compressed for the web, say),
-// nor where the file changed as it was read (the read is refused, and the face opened anew).
-struct TableDirectory {
-    std::uint64_t entries = 0;
-    std::uint32_t count = 0;
-};
-
-bool readAt(FT_Stream stream, std::uint64_t offset, unsigned char* into, unsigned long count) {
-    return readFontFile(stream, static_cast<unsigned long>(offset), into, count) == count;
-}
-
-std::optional<TableDirectory> tableDirectory(FT_Face face, FT_Stream stream, int index) {
-    if (!FT_IS_SFNT(face))
-        return std::nullopt;
-    unsigned char bytes[4];
-    std::uint64_t directory = 0;
-    if (!readAt(stream, 0, bytes, 4))
-        return std::nullopt;
-    if (std::memcmp(bytes, "ttcf", 4) == 0) {
-        if (!readAt(stream, 12 + 4 * static_cast<std::uint64_t>(index & 0xFFFF), bytes, 4))
-            return std::nullopt;
-        directory = bigEndian(bytes, 4);
-        if (!readAt(stream, directory, bytes, 4))
-            return std::nullopt;
-    }
-    const bool listsTables = std::memcmp(bytes, "\0\1\0\0", 4) == 0 || std::memcmp(bytes, "OTTO", 4) == 0 ||
-                             std::memcmp(bytes, "true", 4) == 0 || std::memcmp(bytes, "typ1", 4) == 0;
-    if (!listsTables || !readAt(stream, directory + 4, bytes, 2))
-        return std::nullopt;
-    return TableDirectory{directory + 12, bigEndian(bytes, 2)};
+// FreeType's reads of the face's file, as the table check reads them.
+bool readFaceFile(void* stream, std::uint64_t offset, unsigned char* into, std::size_t count) {
+    return readFontFile(static_cast<FT_Stream>(stream), static_cast<unsigned long>(offset), into, count) == count;
 }
 
 // Whether a table the face's drawing reads does not lie wholly within the file as the face opened
-// it (cut short before then: a copy written over it that has not reached its end). FreeType takes
-// the first entry of a tag that lies within the file and passes over the others; it leaves out a
-// table past the file's end, which draws glyphs without ink where it holds them, but clips a
-// horizontal or vertical metrics table at the end instead, which places the glyphs past the cut at
-// the wrong advances. Either way, the face is taken for one whose drawn table it lacks. The
-// directory is read an entry at a time, so that the look allocates nothing.
+// it (cut short before then: a copy written over it that has not reached its end). A directory that
+// did not read whole is a file changed as it was read: the read is refused, and the face opened anew.
 bool drawnTableOutrunsFile(FT_Face face, FT_Stream stream, int index) {
-    const std::optional<TableDirectory> directory = tableDirectory(face, stream, index);
-    if (!directory)
-        return false;
-    const std::uint64_t size = stream->size;
-    std::array<bool, kDrawnTableCount> taken{}, passedOver{};
-    unsigned char entry[16];
-    for (std::uint32_t i = 0; i < directory->count; ++i) {
-        if (!readAt(stream, directory->entries + 16 * std::uint64_t{i}, entry, sizeof entry))
-            return false;
-        const std::string_view tag(reinterpret_cast<const char*>(entry), 4);
-        const std::size_t table = drawnTable(tag);
-        if (table == kDrawnTableCount || taken[table])
-            continue;
-        const std::uint64_t offset = bigEndian(entry + 8, 4);
-        const std::uint64_t length = bigEndian(entry + 12, 4);
-        if (offset <= size && length <= size - offset)
-            taken[table] = true;
-        else if (offset <= size && (tag == "hmtx" || tag == "vmtx"))
-            return true;   // clipped
-        else
-            passedOver[table] = true;
-    }
-    for (std::size_t table = 0; table < kDrawnTableCount; ++table)
-        if (passedOver[table] && !taken[table])
-            return true;
-    return false;
+    const SfntFile file{readFaceFile, stream, stream->size};
+    return FT_IS_SFNT(face) && SfntDrawnTables(file, index) == SfntTables::kCut;
 }
 
 } // namespace
