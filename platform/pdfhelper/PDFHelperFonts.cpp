@@ -44,7 +44,7 @@ bool addPaths(const FontconfigCalls& c, FcStrList* list, std::vector<std::string
 
 } // namespace
 
-PDFOutcome LoadPDFHelperFonts(std::vector<std::string>& readable) {
+PDFOutcome LoadPDFHelperFonts(std::vector<std::string>& readable, std::vector<std::string>& fontFolders) {
     // Counted before anything is loaded, so that what the load takes is not counted against it.
     if (DescriptorsAreShort())
         return PDFOutcome::kNoRenderer;
@@ -56,8 +56,9 @@ PDFOutcome LoadPDFHelperFonts(std::vector<std::string>& readable) {
     FcConfig* config = c->init() == FcTrue ? c->current() : nullptr;
     const bool listed = config != nullptr && addPaths(*c, c->configurationFiles(config), readable) &&
                         addPaths(*c, c->cacheFolders(config), readable) &&
-                        addPaths(*c, c->fontFolders(config), readable);
+                        addPaths(*c, c->fontFolders(config), fontFolders);
     if (!listed || HelperAllocationFailed())
         return PDFOutcome::kOutOfMemory;
+    readable.insert(readable.end(), fontFolders.begin(), fontFolders.end());
     return PDFOutcome::kDone;
 }

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-// kDone, with what fontconfig reads under the configuration added to `read` (its configuration
-// files, its cache folders, the font folders); else what every document is answered with instead:
+// kDone, with what fontconfig reads under the configuration added to `readable` (its configuration
+// files, its cache folders, the font folders) and its font folders to `fontFolders`; else what every document is answered with instead:
 // kOutOfMemory where the configuration found no memory, kNoRenderer where fontconfig is not there
 // or where fewer than kLoadDescriptors descriptors were free for it (a configuration loaded so may
 // lack some of its files and answer another face for a font). The plug-in ends a helper that
 // answers either, and the next request starts another under the host's limits as they then stand.
-PDFOutcome LoadPDFHelperFonts(std::vector<std::string>& read);
+PDFOutcome LoadPDFHelperFonts(std::vector<std::string>& readable, std::vector<std::string>& fontFolders);

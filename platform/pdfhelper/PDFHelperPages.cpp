@@ -13,7 +13,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -135,28 +134,34 @@ bool messagesSaid() {
     return said;
 }
 
-// Whether every font file the document's pages up to this one name and do not embed still opens:
-// the files fontconfig's configuration, loaded at the helper's start, named for them. A file
-// removed within the configuration's rescan interval is still listed, and poppler draws its text
-// without ink, where a helper started afresh draws the font that stands for the name now. The
-// fonts are scanned only where poppler said something as it drew: a scan visits every form of the
-// pages' resources, each as often as a resource dictionary names it.
-bool fontFilesOpen(const PopplerCalls& c, PopplerDocument* document, std::uint32_t page) {
+// How the font files the document's pages up to this one name and do not embed stand: the files
+// fontconfig's configuration, loaded at the helper's start, named for them. A file removed within
+// the configuration's rescan interval is still listed, and poppler draws its text without ink,
+// where a helper started afresh draws the font that stands for the name now (kFontsChanged); a
+// file cut short in place is listed by a helper started afresh too (kNotADocument: poppler reads
+// some fonts' files itself, and says only that it could not make the font). The fonts are scanned
+// only where poppler said something as it drew: a scan visits every form of the pages' resources,
+// each as often as a resource dictionary names it.
+PDFOutcome pageFontFiles(const PopplerCalls& c, PopplerDocument* document, std::uint32_t page) {
     PopplerFontInfo* info = c.newFontInfo(document);
     PopplerFontsIter* fonts = nullptr;
-    bool open = true;
+    PDFOutcome outcome = PDFOutcome::kDone;
     if (info != nullptr && c.scanFonts(info, static_cast<int>(page) + 1, &fonts)) {
         do {
             const char* file = c.fontFile(fonts);
-            struct stat status {};
-            if (!c.embedded(fonts) && file != nullptr)
-                open = open && ::stat(file, &status) == 0 && S_ISREG(status.st_mode);
+            if (c.embedded(fonts) || file == nullptr || outcome == PDFOutcome::kNotADocument)
+                continue;
+            const PDFHelperFontFile stands = LookAtPDFHelperFontFile(file);
+            if (stands == PDFHelperFontFile::kCut)
+                outcome = PDFOutcome::kNotADocument;
+            else if (stands == PDFHelperFontFile::kGone)
+                outcome = PDFOutcome::kFontsChanged;
         } while (c.nextFont(fonts));
         c.freeFonts(fonts);
     }
     if (info != nullptr)
         c.freeFontInfo(info);
-    return open;
+    return outcome;
 }
 
 // The renderer, loaded at the first document; null where it cannot be, `outOfMemory` telling
@@ -448,11 +453,15 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
     c.rectangle(cairo, 0, 0, request.pageWidth, request.pageHeight);
     c.clip(cairo);
     messagesSaid();
+    PDFHelperCutFontRefused();
     c.render(page, cairo);
     answer.outcome = drawingOutcome(c, cairo);
-    if (answer.outcome == PDFOutcome::kDone && messagesSaid() &&
-        !fontFilesOpen(c, found->second->document, request.page))
-        answer.outcome = PDFOutcome::kFontsChanged;
+    // A font the page names whose file was cut short in place, which the configuration still
+    // lists: its text would be left out, and a helper started afresh finds the same file.
+    if (PDFHelperCutFontRefused() && answer.outcome == PDFOutcome::kDone)
+        answer.outcome = PDFOutcome::kNotADocument;
+    if (answer.outcome == PDFOutcome::kDone && messagesSaid())
+        answer.outcome = pageFontFiles(c, found->second->document, request.page);
     c.destroy(cairo);
     c.unref(page);
     if (pixels)

@@ -519,12 +519,12 @@ struct FontPage {
     pze2e::FontFolder fonts;
     fs::path family;   // the family's font, beside the font folder
     std::string draw;  // the step that draws the page
+    std::string font = "<< /Type /Font /Subtype /TrueType /BaseFont /QzxpdfSans >>"; // the page's font
     // A run's folder, the page in it.
     fs::path runFolder(const std::string& name) const {
         const fs::path folder = ::runFolder(s, name);
         std::ofstream(folder / "text.pdf", std::ios::binary) << pztest::pdfOfOnePage(
-            "/Font << /F1 5 0 R >>", pztest::pdfStream("", "BT /F1 40 Tf 4 40 Td (Wig) Tj ET"),
-            {"<< /Type /Font /Subtype /TrueType /BaseFont /QzxpdfSans >>"});
+            "/Font << /F1 5 0 R >>", pztest::pdfStream("", "BT /F1 40 Tf 4 40 Td (Wig) Tj ET"), {font});
         return folder;
     }
     // A step of the kept host that draws the page in a host loaded afresh, its answer in the run.
@@ -532,6 +532,16 @@ struct FontPage {
         return "run=" + pze2e::loadedStepsCommand(PZ_PLUGIN_LIBRARY, run, {draw}, fonts.environment);
     }
 };
+
+// The ink of a request's page (its PNG file) of 200 x 200: where two pages differ, their bytes say
+// nothing more.
+int ink(const fs::path& folder, int request) {
+    const fs::path page = folder / ("answer-" + std::to_string(request) + ".pngf");
+    const fs::path flat = folder / ("flat-" + std::to_string(request) + ".png");
+    pze2e::tool("convert " + pztest::shellQuote(page.string()) + " -background white -flatten " +
+                pztest::shellQuote(flat.string()));
+    return pze2e::darkPixels(pze2e::decode(flat, 200, 200));
+}
 
 FontPage fontPage(const std::string& name, int rescanSeconds) {
     FontPage made{scripts(name), pze2e::fontFolder(name + "_configuration", rescanSeconds), {}, {}};
@@ -632,14 +642,6 @@ TEST(PdfHelperRequest, AKeptHelperDrawsAFontRemovedOrReplacedWithinTheRescanInte
              f.draw, f.freshStep(fresh)},
             f.fonts.environment);
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        // The pages' PNG files, by their ink: compared whole, their bytes say nothing more.
-        const auto ink = [](const fs::path& folder, int request) {
-            const fs::path page = folder / ("answer-" + std::to_string(request) + ".pngf");
-            const fs::path flat = folder / ("flat-" + std::to_string(request) + ".png");
-            pze2e::tool("convert " + pztest::shellQuote(page.string()) + " -background white -flatten " +
-                        pztest::shellQuote(flat.string()));
-            return pze2e::darkPixels(pze2e::decode(flat, 200, 200));
-        };
         const std::string drawn = pztest::readText(kept / "answer-1.pngf");
         ASSERT_FALSE(drawn.empty());
         EXPECT_TRUE(drawn == pztest::readText(before / "answer-1.pngf"));
@@ -649,5 +651,60 @@ TEST(PdfHelperRequest, AKeptHelperDrawsAFontRemovedOrReplacedWithinTheRescanInte
         EXPECT_TRUE(pztest::readText(kept / "answer-2.pngf") == expected)
             << "the kept plug-in's page after the change has " << ink(kept, 2) << " dark pixels, a fresh host's "
             << ink(fresh, 1) << ", the page before the change " << ink(kept, 1);
+    }
+}
+
+// The family installed, then its file cut short in place (as a copy written over it that has not
+// reached its end leaves it), so that fontconfig still lists it, in a host loaded afresh as well:
+// cut into its glyphs, FreeType opens the face and poppler draws its text without ink; cut to
+// nothing, or a Type 1 font's segment cut, neither opens it. The page answers that it cannot be
+// drawn, as the plug-in's own text in that font answers an error, in a kept host that drew it
+// whole before, again at its next request, and in a host loaded afresh; once the file is whole
+// again the kept host draws the page as it did.
+TEST(PdfHelperRequest, APageWhoseFontFileIsCutInPlaceAnswersAnErrorInAKeptAndAFreshHost) {
+    const struct {
+        const char* name;
+        const char* font;   // the page's font dictionary; empty: the TrueType family
+        const char* file;   // the installed file's name
+        const char* cut;    // the size it is cut to, as a shell expression of $SIZE
+    } cases[] = {
+        {"TrueType, cut into its glyphs", "", "QzxpdfSans.ttf", "$((SIZE / 2))"},
+        {"TrueType, cut to nothing", "", "QzxpdfSans.ttf", "0"},
+        {"Type 1, cut into its binary segment", "<< /Type /Font /Subtype /Type1 /BaseFont /NimbusSans-Regular >>",
+         "NimbusSans-Regular.pfb", "$((SIZE / 2))"},
+        {"Type 1, cut to nothing", "<< /Type /Font /Subtype /Type1 /BaseFont /NimbusSans-Regular >>",
+         "NimbusSans-Regular.pfb", "0"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FontPage f = fontPage("pdf_helper_font_cut_" + std::to_string(++n), 0);
+        if (*c.font != '\0')
+            f.font = c.font;
+        const fs::path installed = f.fonts.fonts / c.file;
+        if (*c.font == '\0')
+            pztest::renameFont("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "Qzxpdf Sans",
+                               installed);
+        else
+            fs::copy_file("/usr/share/fonts/X11/Type1/NimbusSans-Regular.pfb", installed);
+        const fs::path whole = f.s.folder / "staged" / "whole";
+        fs::copy_file(installed, whole);
+        const std::string names =
+            "FONT=" + pztest::shellQuote(installed.string()) + " WHOLE=" + pztest::shellQuote(whole.string());
+        const fs::path kept = f.runFolder("kept");
+        const fs::path fresh = f.runFolder("fresh");
+        const pze2e::StepsRun run = pze2e::runLoadedSteps(
+            PZ_PLUGIN_LIBRARY, kept,
+            {f.draw, "run=" + names + " && SIZE=$(stat -c %s \"$FONT\") && truncate -s " + c.cut + " \"$FONT\"",
+             f.draw, f.draw, f.freshStep(fresh), "run=" + names + " && cat \"$WHOLE\" > \"$FONT\"", f.draw},
+            f.fonts.environment);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string drawn = pztest::readText(kept / "answer-1.pngf");
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_GT(ink(kept, 1), 0) << "no text drawn";
+        EXPECT_EQ(errorOf(kept, 2), "Unknown file format.");
+        EXPECT_EQ(errorOf(kept, 3), "Unknown file format.");
+        EXPECT_EQ(errorOf(fresh, 1), "Unknown file format.");
+        EXPECT_TRUE(pztest::readText(kept / "answer-4.pngf") == drawn) << "the whole file again draws another page";
     }
 }
