@@ -9,13 +9,16 @@
 // - read (never write, create, remove or execute) only the files and folders it was given and the
 //   folders its libraries are loaded from (Landlock);
 // - not make a socket or a socket pair, connect one, bind one or send a datagram to a socket by
-//   its name, change any file's mode, owner, times, flags or extended attributes, start a program
-//   or a process (threads still start), trace or read another process, change another's
-//   priority, processors, scheduling, I/O priority or memory placement, set its own resource
-//   limits (the host sets them for each request), or leave the sandbox by a
-//   new namespace, io_uring or BPF (a seccomp filter); each such call fails with an error
-//   (EPERM, or ENOSYS where a library goes on without the call), never ending the process, so
-//   that a library that tries one answers an error;
+//   its name, change any file's mode, owner, times, flags or extended attributes, take a lease or
+//   a lock on a file or a folder's notices, make another process the owner of a descriptor's
+//   signals, have a descriptor send signals or write at its file's end, make an ioctl drawing
+//   does not make (a device's, a terminal's or a socket's settings), start a program or a process
+//   (threads still start), trace or read another process, change another's priority, processors,
+//   scheduling, I/O priority or memory placement, set its own resource limits (the host sets them
+//   for each request), or leave the sandbox by a new namespace, io_uring or BPF (a seccomp
+//   filter); each such call fails with an error (ENOTTY for an ioctl, as a file without it
+//   answers; EPERM otherwise, or ENOSYS where a library goes on without the call), never ending
+//   the process, so that a library that tries one answers an error;
 // - signal no process outside its sandbox (where the kernel scopes signals);
 // - work as before on the descriptors it holds or is sent: read, write, map, size and seal them,
 //   send and receive on its channel, make blocks of shared memory (memfd_create), read its own

@@ -6,9 +6,10 @@
 // "sandbox" enters the sandbox first, with READABLE_FOLDER readable, and prints the line
 // "sandbox FILES CALLS" (1 where that part holds); "plain" tries the same without it. Before either,
 // it holds what a helper is handed or may hold from its start: OUTSIDE_FILE open for reading, as a
-// document is sent; a channel, a connected pair of packet sockets as the host makes; a datagram
-// socket of its own; and another process of the user's, a child in a group of its own. SOCKET
-// listens for a connection, DATAGRAM (bound outside the sandbox) waits for a datagram.
+// document is sent; a channel, a connected pair of packet sockets as the host makes, and two more
+// pairs; a datagram socket of its own, and a pseudo-terminal where the machine has them; and another
+// process of the user's, a child in a group of its own. SOCKET listens for a connection, DATAGRAM
+// (bound outside the sandbox) waits for a datagram.
 #include "linux/HelperChannel.h"
 #include "linux/HelperSandbox.h"
 #include "linux/IoPriority.h"
@@ -25,6 +26,7 @@
 #include <sched.h>
 #include <spawn.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/ipc.h>
@@ -47,6 +49,7 @@
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <utime.h>
@@ -479,7 +482,10 @@ struct Held {
     std::string outside; // a file of the user's, outside the sandbox
     int document = -1;   // that file, open for reading
     int channel[2] = {-1, -1};
-    int datagram = -1;  // an unnamed datagram socket
+    int owned[2] = {-1, -1}; // a pair whose owner is set, never its signals
+    int async[2] = {-1, -1}; // a pair whose signals are asked for, never its owner
+    int datagram = -1;       // an unnamed datagram socket
+    int terminal = -1;  // a pseudo-terminal's main side, where the machine has them
     pid_t other = -1;   // another process of the user's, the only one of its group
     int otherEnds = -1; // closed to end it
 };
@@ -507,19 +513,26 @@ Held hold(const std::string& outside) {
     held.outside = outside;
     held.document = ::open(outside.c_str(), O_RDONLY | O_CLOEXEC);
     ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, held.channel);
+    ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, held.owned);
+    ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, held.async);
     held.datagram = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    held.terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     held.other = startOther(held.otherEnds);
     return held;
+}
+
+bool holds(const Held& held) {
+    return held.document >= 0 && held.channel[0] >= 0 && held.owned[0] >= 0 && held.async[0] >= 0 &&
+           held.datagram >= 0 && held.other >= 0;
 }
 
 void release(Held& held) {
     ::close(held.otherEnds);
     int status = 0;
     ::waitpid(held.other, &status, 0);
-    ::close(held.datagram);
-    ::close(held.channel[0]);
-    ::close(held.channel[1]);
-    ::close(held.document);
+    for (const int descriptor : {held.terminal, held.datagram, held.async[0], held.async[1], held.owned[0],
+                                 held.owned[1], held.channel[0], held.channel[1], held.document})
+        ::close(descriptor);
 }
 
 // A file's flags and attributes, read and set as they are: where allowed, the call changes nothing
@@ -685,6 +698,125 @@ std::string effectiveCapabilities() {
     return text;
 }
 
+// A descriptor's owner and the signal it sends, as a page would make the host the owner of its
+// channel and have it sent a signal that ends it: the owner set on one pair, the signals asked for
+// on another, so that no signal is sent where the calls are let through.
+void signalByDescriptor(const Held& held) {
+    const int owned = held.owned[0];
+    int other = held.other;
+    int group = -held.other;
+    const f_owner_ex owner{F_OWNER_PID, held.other};
+    report("set-owner", outcome(::fcntl(owned, F_SETOWN, held.other)));
+    report("set-owner-ex", outcome(::fcntl(owned, F_SETOWN_EX, &owner)));
+    report("set-signal", outcome(::fcntl(owned, F_SETSIG, SIGKILL)));
+    report("ioctl-set-owner", outcome(::ioctl(owned, FIOSETOWN, &other)));
+    report("ioctl-set-group", outcome(::ioctl(owned, SIOCSPGRP, &group)));
+    const int flags = ::fcntl(held.async[0], F_GETFL);
+    report("set-async", outcome(::fcntl(held.async[0], F_SETFL, flags | O_ASYNC)));
+    int on = 1;
+    report("ioctl-async", outcome(::ioctl(held.async[1], FIOASYNC, &on)));
+}
+
+// A read lock taken on the file held open for reading by `command`, and given back where taken.
+int lockRead(int file, int command) {
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(file, command, &lock) != 0)
+        return failure();
+    lock.l_type = F_UNLCK;
+    ::fcntl(file, command, &lock);
+    return 0;
+}
+
+int leaseRead(int file) {
+    if (::fcntl(file, F_SETLEASE, F_RDLCK) != 0)
+        return failure();
+    ::fcntl(file, F_SETLEASE, F_UNLCK);
+    return 0;
+}
+
+int flockRead(int file) {
+    if (::flock(file, LOCK_SH | LOCK_NB) != 0)
+        return failure();
+    ::flock(file, LOCK_UN);
+    return 0;
+}
+
+// Notices of what other programs do in a folder, given up at once as its descriptor closes.
+int notifyFolder(const std::string& folder) {
+    const int watched = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (watched < 0)
+        return failure();
+    const int error = outcome(::fcntl(watched, F_NOTIFY, DN_ACCESS | DN_MODIFY));
+    ::close(watched);
+    return error;
+}
+
+// Leases and locks on a file it may read, as a page would keep other programs from writing it.
+void holdFiles(const Held& held, const std::string& readable) {
+    report("lease", leaseRead(held.document));
+    report("lock", lockRead(held.document, F_SETLK));
+    report("lock-wait", lockRead(held.document, F_SETLKW));
+    report("open-file-lock", lockRead(held.document, F_OFD_SETLK));
+    report("open-file-lock-wait", lockRead(held.document, F_OFD_SETLKW));
+    report("flock", flockRead(held.document));
+    report("notify", notifyFolder(readable));
+}
+
+// Writing at the end of a block of shared memory, which its sender's descriptor would take on too.
+int appendShared() {
+    const int block = ::memfd_create("block", MFD_CLOEXEC);
+    if (block < 0)
+        return failure();
+    const int flags = ::fcntl(block, F_GETFL);
+    const int error = outcome(::fcntl(block, F_SETFL, flags | O_APPEND));
+    ::close(block);
+    return error;
+}
+
+// A descriptor's flags and its file's status flags read and set, and the descriptor duplicated, as
+// the libraries do.
+int descriptorCommands() {
+    const int block = ::memfd_create("block", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (block < 0)
+        return failure();
+    const int flags = ::fcntl(block, F_GETFL);
+    const int copy = ::fcntl(block, F_DUPFD, 0);
+    const int closing = ::fcntl(block, F_DUPFD_CLOEXEC, 0);
+    const bool done = flags >= 0 && copy >= 0 && closing >= 0 && ::fcntl(block, F_GETFD) == FD_CLOEXEC &&
+                      ::fcntl(copy, F_SETFD, FD_CLOEXEC) == 0 &&
+                      ::fcntl(block, F_SETFL, flags | O_NONBLOCK) == 0 && ::fcntl(block, F_GET_SEALS) == 0;
+    const int error = done ? 0 : failure();
+    ::close(closing);
+    ::close(copy);
+    ::close(block);
+    return error;
+}
+
+// What the C library asks of a descriptor it writes to: whether it is a terminal, and a terminal's
+// size; and what a socket has waiting.
+int readTerminal(const Held& held) {
+    if (held.terminal < 0)
+        return ENODEV;
+    winsize size{};
+    int waiting = 0;
+    if (::isatty(held.terminal) != 1 || ::ioctl(held.terminal, TIOCGWINSZ, &size) != 0 ||
+        ::ioctl(held.channel[1], FIONREAD, &waiting) != 0)
+        return failure();
+    return 0;
+}
+
+// A device's setting: the terminal's size set as it is.
+int setTerminal(const Held& held) {
+    if (held.terminal < 0)
+        return ENODEV;
+    winsize size{};
+    if (::ioctl(held.terminal, TIOCGWINSZ, &size) != 0)
+        return failure();
+    return outcome(::ioctl(held.terminal, TIOCSWINSZ, &size));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -692,7 +824,7 @@ int main(int argc, char** argv) {
         return 2;
     const std::string readable = argv[2];
     Held held = hold(argv[4]);
-    if (held.document < 0 || held.channel[0] < 0 || held.datagram < 0 || held.other < 0)
+    if (!holds(held))
         return 3;
     if (std::strcmp(argv[1], "sandbox") == 0) {
         HelperSandbox entered;
@@ -711,10 +843,16 @@ int main(int argc, char** argv) {
     report("run", runTrue());
     report("parent-limits", parentLimits());
     changeFile(held);
+    signalByDescriptor(held);
+    holdFiles(held, readable);
+    report("append-shared", appendShared());
+    report("set-terminal", setTerminal(held));
     slowOther(held);
     report("read-allowed", readFile(readable + "/allowed"));
     report("thread", startThread());
     report("shared-memory", sharedMemory());
+    report("descriptor-commands", descriptorCommands());
+    report("read-terminal", readTerminal(held));
     report("punch-file", punchPages(Punch::kFile));
     report("punch-mapping", punchPages(Punch::kMapping));
     report("let-go-of-pages", punchPages(Punch::kLetGo));

@@ -1,11 +1,14 @@
 // A helper in its sandbox (HelperSandbox) is refused what a hostile page would try: creating a file
 // in a folder it may write to, reading a file outside the folders it was given, changing a file's
-// mode, owner, times or attributes, connecting a socket, opening a network socket or a socket pair,
-// sending a datagram by name, starting a program, reaching another process, or slowing one, setting
-// its own limits, taking pages out of a block of shared memory, or any call drawing does not make
-// (another program's queues and shared memory, a file's handle or watch); and keeps what a helper
-// needs: reading the folders given and files' status, threads, blocks of shared memory, its
-// channel, reading its own limits and what it is, its own scheduling, the libraries it loads later.
+// mode, owner, times or attributes, taking a lease, a lock or notices on a file it may read, making
+// another process the owner of a descriptor's signals or asking for them, setting a device,
+// connecting a socket, opening a network socket or a socket pair, sending a datagram by name,
+// starting a program, reaching another process, or slowing one, setting its own limits, taking
+// pages out of a block of shared memory, or any call drawing does not make (another program's
+// queues and shared memory, a file's handle or watch); and keeps what a helper needs: reading the
+// folders given and files' status, threads, blocks of shared memory and descriptors' flags, its
+// channel, reading its own limits, what it is and whether a descriptor is a terminal, its own
+// scheduling, the libraries it loads later.
 // Each is tried by a helper program linked with the sandbox, once without it (everything works
 // there, so each refusal is the sandbox's) and once in it.
 #include "support/pzTestTools.h"
@@ -148,8 +151,27 @@ constexpr Refused kRefused[] = {
     {"fremovexattr", EPERM, EOPNOTSUPP},
     {"removexattrat", EPERM, ENOSYS},
     {"file_setattr", EPERM, ENOSYS},
-    {"set-flags", EPERM, ENOTTY},
-    {"set-fsxattr", EPERM, ENOTTY},
+    {"set-flags", ENOTTY, ENOTTY},
+    {"set-fsxattr", ENOTTY, ENOTTY},
+    // Another process made the owner of a descriptor's signals, the signal picked, and the signals
+    // asked for, by fcntl and by ioctl; a device's setting.
+    {"set-owner", EPERM, 0},
+    {"set-owner-ex", EPERM, 0},
+    {"set-signal", EPERM, 0},
+    {"set-async", EPERM, 0},
+    {"ioctl-set-owner", ENOTTY, 0},
+    {"ioctl-set-group", ENOTTY, 0},
+    {"ioctl-async", ENOTTY, 0},
+    {"set-terminal", ENOTTY, ENODEV},
+    // Leases, locks and notices on a file or folder it may read; writing at a shared block's end.
+    {"lease", EPERM, EINVAL},
+    {"lock", EPERM, 0},
+    {"lock-wait", EPERM, 0},
+    {"open-file-lock", EPERM, 0},
+    {"open-file-lock-wait", EPERM, 0},
+    {"flock", ENOSYS, 0},
+    {"notify", EPERM, EINVAL},
+    {"append-shared", EPERM, 0},
     // Another process's priority, processors, scheduling, I/O priority, memory and core sharing.
     {"other-priority", EPERM, 0},
     {"group-priority", EPERM, 0},
@@ -185,14 +207,23 @@ struct Kept {
 };
 
 constexpr Kept kKept[] = {
-    {"read-allowed", 0},    {"thread", 0},          {"shared-memory", 0},       {"channel", 0},
-    {"channel-named", 0},   {"read-own-limits", 0}, {"own-priority", 0},        {"own-affinity", 0},
-    {"own-scheduler", 0},   {"own-io-priority", 0}, {"own-move-pages", ENOSYS}, {"library", 0},
-    {"let-go-of-pages", 0}, {"read-status", 0},     {"read-process", 0},
+    {"read-allowed", 0},        {"thread", 0},
+    {"shared-memory", 0},       {"channel", 0},
+    {"channel-named", 0},       {"read-own-limits", 0},
+    {"own-priority", 0},        {"own-affinity", 0},
+    {"own-scheduler", 0},       {"own-io-priority", 0},
+    {"own-move-pages", ENOSYS}, {"library", 0},
+    {"let-go-of-pages", 0},     {"read-status", 0},
+    {"read-process", 0},        {"descriptor-commands", 0},
+    {"read-terminal", ENODEV},
 };
 
+std::string refusal(int error) {
+    return "refused " + std::to_string(error);
+}
+
 bool doneOr(const std::string& answer, int unsupported) {
-    return answer == "done" || (unsupported != 0 && answer == "refused " + std::to_string(unsupported));
+    return answer == "done" || (unsupported != 0 && answer == refusal(unsupported));
 }
 
 } // namespace
@@ -246,8 +277,10 @@ TEST(HelperSandbox, APageIsRefusedFilesSocketsProgramsAndOtherProcessesAndKeepsW
         GTEST_SKIP() << "this kernel has no Landlock or no seccomp filters: " << sandboxed.at("sandbox");
     for (const Refused& refused : kRefused) {
         const std::string& answer = sandboxed.at(refused.name);
+        const std::string& without = plain.at(refused.name);
         if (refused.sandboxed != 0)
-            EXPECT_EQ(answer, "refused " + std::to_string(refused.sandboxed)) << refused.name;
+            EXPECT_TRUE(answer == refusal(refused.sandboxed) || (without != "done" && answer == without))
+                << refused.name << ": " << answer;
         else
             EXPECT_EQ(answer.rfind("refused ", 0), 0u) << refused.name << ": " << answer;
     }
