@@ -86,9 +86,11 @@ int allowReading(int ruleset, const std::string& path) {
     return 0;
 }
 
-// Limits the file system to reading what is readable (Landlock). Sets `limited` where it holds.
-int limitFiles(const std::vector<std::string>& readable, bool& limited) {
-    const long abi = ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+// Limits the file system to reading what is readable (Landlock), by the kernel's version or the
+// ceiling where that is lower. Sets `version` to the one that holds.
+int limitFiles(const std::vector<std::string>& readable, int ceiling, int& version) {
+    const long abi = std::min<long>(
+        ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION), ceiling);
     if (abi < 1)
         return 0; // no Landlock in this kernel, or not enabled: the helper works without it
     RulesetAttributes attributes;
@@ -104,7 +106,7 @@ int limitFiles(const std::vector<std::string>& readable, bool& limited) {
             return error;
     if (::syscall(SYS_landlock_restrict_self, ruleset.get(), 0) != 0)
         return errno;
-    limited = true;
+    version = static_cast<int>(abi);
     return 0;
 }
 
@@ -150,6 +152,26 @@ constexpr Refusal kRefused[] = {
     {SYS_connect, EPERM},
     {SYS_bind, EPERM},
     {SYS_listen, EPERM},
+    // Files and folders removed, renamed, linked, made or cut by their name, as the file-system
+    // rules refuse them (EACCES), where the kernel's rules are older or missing too.
+    {SYS_unlinkat, EACCES},
+    {SYS_renameat2, EACCES},
+    {SYS_linkat, EACCES},
+    {SYS_symlinkat, EACCES},
+    {SYS_mkdirat, EACCES},
+    {SYS_mknodat, EACCES},
+    {SYS_truncate, EACCES},
+#if defined(SYS_unlink)
+    {SYS_unlink, EACCES},
+    {SYS_rmdir, EACCES},
+    {SYS_rename, EACCES},
+    {SYS_renameat, EACCES},
+    {SYS_link, EACCES},
+    {SYS_symlink, EACCES},
+    {SYS_mkdir, EACCES},
+    {SYS_mknod, EACCES},
+    {SYS_creat, EACCES},
+#endif
     // A file's mode, owner, times and extended attributes, which the file-system rules leave to
     // the file's owner: a page could make the user's files unreadable, or their keys readable.
     {SYS_fchmod, EPERM},
@@ -250,6 +272,10 @@ constexpr std::uint32_t kSharedStatusFlags = O_ASYNC | O_APPEND | O_DIRECT;
 // a terminal's, a socket's or a file's setting (its owner, its signals, its flags), answered as a
 // file without it answers.
 constexpr std::uint32_t kReadingRequests[] = {TCGETS, TIOCGWINSZ, FIONREAD};
+// A file opened to write, create or truncate it: the file-system rules refuse it too (EACCES), but
+// for truncating before their third version, and all of it where there are none.
+constexpr std::uint32_t kChangingOpen = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC;
+
 constexpr Condition kConditions[] = {
     // A new thread shares the process (CLONE_THREAD); any other clone makes a process.
     {SYS_clone, 0, Let::Having, CLONE_THREAD},
@@ -281,6 +307,11 @@ constexpr Condition kConditions[] = {
     // cannot read, but the only socket the helper can hold is that channel, a connected packet
     // socket, which sends to its other end whatever address it is given.
     {SYS_sendto, 4, Let::Null},
+    // Files opened only to read them.
+    {SYS_openat, 2, Let::Lacking, kChangingOpen, EACCES},
+#if defined(SYS_open)
+    {SYS_open, 1, Let::Lacking, kChangingOpen, EACCES},
+#endif
     {SYS_fcntl, 1, Let::Among, 0, EPERM, kDescriptorCommands},
     {SYS_fcntl, 2, Let::Lacking, kSharedStatusFlags, EPERM, {}, Where{1, F_SETFL}},
     {SYS_ioctl, 1, Let::Among, 0, ENOTTY, kReadingRequests},
@@ -289,17 +320,17 @@ constexpr Condition kConditions[] = {
 // What drawing calls, let through whole: poppler, cairo, fontconfig and FreeType reading fonts and
 // documents, the C library's allocator, threads and standard streams, and the helper's own channel
 // and blocks of shared memory; with the calls of the same kind those libraries make on paths a page
-// may lead them down (another way to read a file's status, a sleep, the time). Landlock keeps
-// reading to the folders given and refuses every write to a file, so the calls that open, read and
-// write descriptors are let through whole. Any other call answers as a kernel without it (ENOSYS),
-// which a library takes for a feature missing and goes on without, and never ends the helper.
+// may lead them down (another way to read a file's status, a sleep, the time). Files are opened
+// only to read them (the conditions above), so the calls that read and write descriptors are let
+// through whole. Any other call answers as a kernel without it (ENOSYS), which a library takes for
+// a feature missing and goes on without, and never ends the helper.
 constexpr long kAllowed[] = {
     // Files read, and descriptors: the documents, fonts and libraries, the blocks of shared memory,
     // the channel and the standard error's pipe.
     SYS_read, SYS_readv, SYS_pread64, SYS_preadv, SYS_preadv2, SYS_write, SYS_writev, SYS_pwrite64,
-    SYS_pwritev, SYS_pwritev2, SYS_openat, SYS_close, SYS_close_range, SYS_lseek, SYS_fstat,
-    SYS_newfstatat, SYS_statx, SYS_fstatfs, SYS_statfs, SYS_faccessat, SYS_faccessat2, SYS_readlinkat,
-    kFileGetattr, SYS_getdents64, SYS_getcwd, SYS_fadvise64, SYS_dup, SYS_dup3, SYS_pipe2,
+    SYS_pwritev, SYS_pwritev2, SYS_close, SYS_close_range, SYS_lseek, SYS_fstat, SYS_newfstatat,
+    SYS_statx, SYS_fstatfs, SYS_statfs, SYS_faccessat, SYS_faccessat2, SYS_readlinkat, kFileGetattr,
+    SYS_getdents64, SYS_getcwd, SYS_fadvise64, SYS_dup, SYS_dup3, SYS_pipe2,
     SYS_ftruncate, SYS_memfd_create, SYS_sendmsg, SYS_recvmsg, SYS_recvfrom, SYS_ppoll,
     // Memory.
     SYS_brk, SYS_mmap, SYS_munmap, SYS_mremap, SYS_mprotect, SYS_msync, SYS_mincore, SYS_membarrier,
@@ -320,7 +351,7 @@ constexpr long kAllowed[] = {
     SYS_getcpu,
 #if defined(__x86_64__)
     // The same, by the calls this architecture kept from before their later forms.
-    SYS_open, SYS_stat, SYS_lstat, SYS_access, SYS_readlink, SYS_getdents, SYS_dup2, SYS_pipe,
+    SYS_stat, SYS_lstat, SYS_access, SYS_readlink, SYS_getdents, SYS_dup2, SYS_pipe,
     SYS_poll, SYS_time, SYS_arch_prctl,
 #endif
 };
@@ -587,7 +618,8 @@ std::vector<std::string> HelperLibraryFolders() {
     return folders;
 }
 
-int EnterHelperSandbox(const std::vector<std::string>& readable, HelperSandbox& entered) {
+int EnterHelperSandbox(const std::vector<std::string>& readable, HelperSandbox& entered,
+                       int landlockCeiling) {
     entered = HelperSandbox();
     // Neither Landlock nor a filter may be set by a process that could gain privileges (a program
     // it starts with set-user-ID): it gives that up first.
@@ -597,7 +629,7 @@ int EnterHelperSandbox(const std::vector<std::string>& readable, HelperSandbox& 
         return error;
     std::vector<std::string> paths = HelperLibraryFolders();
     paths.insert(paths.end(), readable.begin(), readable.end());
-    if (const int error = limitFiles(paths, entered.files); error != 0)
+    if (const int error = limitFiles(paths, landlockCeiling, entered.landlock); error != 0)
         return error;
     return filterCalls(entered.calls);
 }
