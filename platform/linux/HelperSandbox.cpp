@@ -4,29 +4,32 @@
 #include "linux/IoPriority.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <initializer_list>
 #include <iterator>
 #include <link.h>
 #include <linux/audit.h>
 #include <linux/capability.h>
 #include <linux/filter.h>
-#include <linux/fs.h>
 #include <linux/landlock.h>
 #include <linux/seccomp.h>
+#include <optional>
 #include <sched.h>
-#include <sys/mman.h>
+#include <span>
 #include <string_view>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -83,9 +86,11 @@ int allowReading(int ruleset, const std::string& path) {
     return 0;
 }
 
-// Limits the file system to reading what is readable (Landlock). Sets `limited` where it holds.
-int limitFiles(const std::vector<std::string>& readable, bool& limited) {
-    const long abi = ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+// Limits the file system to reading what is readable (Landlock), by the kernel's version or the
+// ceiling where that is lower. Sets `version` to the one that holds.
+int limitFiles(const std::vector<std::string>& readable, int ceiling, int& version) {
+    const long abi = std::min<long>(
+        ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION), ceiling);
     if (abi < 1)
         return 0; // no Landlock in this kernel, or not enabled: the helper works without it
     RulesetAttributes attributes;
@@ -101,7 +106,7 @@ int limitFiles(const std::vector<std::string>& readable, bool& limited) {
             return error;
     if (::syscall(SYS_landlock_restrict_self, ruleset.get(), 0) != 0)
         return errno;
-    limited = true;
+    version = static_cast<int>(abi);
     return 0;
 }
 
@@ -147,6 +152,26 @@ constexpr Refusal kRefused[] = {
     {SYS_connect, EPERM},
     {SYS_bind, EPERM},
     {SYS_listen, EPERM},
+    // Files and folders removed, renamed, linked, made or cut by their name, as the file-system
+    // rules refuse them (EACCES), where the kernel's rules are older or missing too.
+    {SYS_unlinkat, EACCES},
+    {SYS_renameat2, EACCES},
+    {SYS_linkat, EACCES},
+    {SYS_symlinkat, EACCES},
+    {SYS_mkdirat, EACCES},
+    {SYS_mknodat, EACCES},
+    {SYS_truncate, EACCES},
+#if defined(SYS_unlink)
+    {SYS_unlink, EACCES},
+    {SYS_rmdir, EACCES},
+    {SYS_rename, EACCES},
+    {SYS_renameat, EACCES},
+    {SYS_link, EACCES},
+    {SYS_symlink, EACCES},
+    {SYS_mkdir, EACCES},
+    {SYS_mknod, EACCES},
+    {SYS_creat, EACCES},
+#endif
     // A file's mode, owner, times and extended attributes, which the file-system rules leave to
     // the file's owner: a page could make the user's files unreadable, or their keys readable.
     {SYS_fchmod, EPERM},
@@ -205,18 +230,51 @@ enum class Let {
     OwnOrNone, // this process's id, or 0: the caller itself
     Only,      // `value` alone
     AllBut,    // any value but `value`
+    Among,     // one of `among`
     Having,    // any value with the bit `value` set
+    Lacking,   // any value with none of the bits of `value` set
     Null,      // no pointer (both halves 0)
 };
 
+// Where a condition is asked: only where another argument of the call has a value (a command's
+// own argument).
+struct Where {
+    unsigned argument;
+    std::uint32_t value;
+};
+
 // A condition on one argument of a call. A call with conditions goes through where all of its
-// hold, and is refused (EPERM) where one does not: these are calls drawing makes too.
+// hold, and is refused where one does not, with the condition's error: these are calls drawing
+// makes too.
 struct Condition {
     long call;
     unsigned argument;
     Let let;
     std::uint32_t value = 0;
+    int error = EPERM;
+    std::span<const std::uint32_t> among = {};
+    std::optional<Where> where = std::nullopt;
 };
+
+// The fcntl commands drawing makes, with the others of their kind: a descriptor's flags and its
+// file's status flags read and set, duplicates, and a block's seals. Never a file's owner or the
+// signal it sends, a lease, a folder's notices or a lock, by which a page would have another
+// process signalled (the host, ended by the signal it picked) or kept from a file it may read.
+constexpr std::uint32_t kDescriptorCommands[] = {F_GETFD, F_SETFD,         F_GETFL,     F_SETFL,
+                                                 F_DUPFD, F_DUPFD_CLOEXEC, F_ADD_SEALS, F_GET_SEALS};
+// The status flags a descriptor is never given: signals as input comes (the helper's channel has
+// them from its start, sent to itself), and writing at the file's end or past the page cache,
+// which a block of shared memory the host sends would take on in the host too, as the host's own
+// descriptor shares them.
+constexpr std::uint32_t kSharedStatusFlags = O_ASYNC | O_APPEND | O_DIRECT;
+// The ioctl requests drawing makes (the C library asks whether a stream is a terminal), with the
+// others that read a terminal's size or what a descriptor has waiting. Any other is a device's,
+// a terminal's, a socket's or a file's setting (its owner, its signals, its flags), answered as a
+// file without it answers.
+constexpr std::uint32_t kReadingRequests[] = {TCGETS, TIOCGWINSZ, FIONREAD};
+// A file opened to write, create or truncate it: the file-system rules refuse it too (EACCES), but
+// for truncating before their third version, and all of it where there are none.
+constexpr std::uint32_t kChangingOpen = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC;
 
 constexpr Condition kConditions[] = {
     // A new thread shares the process (CLONE_THREAD); any other clone makes a process.
@@ -249,28 +307,30 @@ constexpr Condition kConditions[] = {
     // cannot read, but the only socket the helper can hold is that channel, a connected packet
     // socket, which sends to its other end whatever address it is given.
     {SYS_sendto, 4, Let::Null},
-    // A file's flags (immutable, append-only...) and attributes, set through a descriptor that
-    // was opened only to read it.
-    {SYS_ioctl, 1, Let::AllBut, FS_IOC_SETFLAGS},
-    {SYS_ioctl, 1, Let::AllBut, FS_IOC32_SETFLAGS},
-    {SYS_ioctl, 1, Let::AllBut, FS_IOC_FSSETXATTR},
-    {SYS_ioctl, 1, Let::AllBut, FS_IOC_SETVERSION},
+    // Files opened only to read them.
+    {SYS_openat, 2, Let::Lacking, kChangingOpen, EACCES},
+#if defined(SYS_open)
+    {SYS_open, 1, Let::Lacking, kChangingOpen, EACCES},
+#endif
+    {SYS_fcntl, 1, Let::Among, 0, EPERM, kDescriptorCommands},
+    {SYS_fcntl, 2, Let::Lacking, kSharedStatusFlags, EPERM, {}, Where{1, F_SETFL}},
+    {SYS_ioctl, 1, Let::Among, 0, ENOTTY, kReadingRequests},
 };
 
 // What drawing calls, let through whole: poppler, cairo, fontconfig and FreeType reading fonts and
 // documents, the C library's allocator, threads and standard streams, and the helper's own channel
 // and blocks of shared memory; with the calls of the same kind those libraries make on paths a page
-// may lead them down (another way to read a file's status, a sleep, the time). Landlock keeps
-// reading to the folders given and refuses every write to a file, so the calls that open, read and
-// write descriptors are let through whole. Any other call answers as a kernel without it (ENOSYS),
-// which a library takes for a feature missing and goes on without, and never ends the helper.
+// may lead them down (another way to read a file's status, a sleep, the time). Files are opened
+// only to read them (the conditions above), so the calls that read and write descriptors are let
+// through whole. Any other call answers as a kernel without it (ENOSYS), which a library takes for
+// a feature missing and goes on without, and never ends the helper.
 constexpr long kAllowed[] = {
     // Files read, and descriptors: the documents, fonts and libraries, the blocks of shared memory,
     // the channel and the standard error's pipe.
     SYS_read, SYS_readv, SYS_pread64, SYS_preadv, SYS_preadv2, SYS_write, SYS_writev, SYS_pwrite64,
-    SYS_pwritev, SYS_pwritev2, SYS_openat, SYS_close, SYS_close_range, SYS_lseek, SYS_fstat,
-    SYS_newfstatat, SYS_statx, SYS_fstatfs, SYS_statfs, SYS_faccessat, SYS_faccessat2, SYS_readlinkat,
-    kFileGetattr, SYS_getdents64, SYS_getcwd, SYS_fadvise64, SYS_fcntl, SYS_dup, SYS_dup3, SYS_pipe2,
+    SYS_pwritev, SYS_pwritev2, SYS_close, SYS_close_range, SYS_lseek, SYS_fstat, SYS_newfstatat,
+    SYS_statx, SYS_fstatfs, SYS_statfs, SYS_faccessat, SYS_faccessat2, SYS_readlinkat, kFileGetattr,
+    SYS_getdents64, SYS_getcwd, SYS_fadvise64, SYS_dup, SYS_dup3, SYS_pipe2,
     SYS_ftruncate, SYS_memfd_create, SYS_sendmsg, SYS_recvmsg, SYS_recvfrom, SYS_ppoll,
     // Memory.
     SYS_brk, SYS_mmap, SYS_munmap, SYS_mremap, SYS_mprotect, SYS_msync, SYS_mincore, SYS_membarrier,
@@ -291,7 +351,7 @@ constexpr long kAllowed[] = {
     SYS_getcpu,
 #if defined(__x86_64__)
     // The same, by the calls this architecture kept from before their later forms.
-    SYS_open, SYS_stat, SYS_lstat, SYS_access, SYS_readlink, SYS_getdents, SYS_dup2, SYS_pipe,
+    SYS_stat, SYS_lstat, SYS_access, SYS_readlink, SYS_getdents, SYS_dup2, SYS_pipe,
     SYS_poll, SYS_time, SYS_arch_prctl,
 #endif
 };
@@ -324,76 +384,117 @@ sock_filter refuseWith(int error) {
 constexpr std::uint32_t kAllow = SECCOMP_RET_ALLOW;
 
 // The instructions of one call with conditions: each condition's tests fall through where it holds
-// and jump to the refusal at the block's end where it does not. The tests' jumps to the refusal are
-// set once the block's length is known.
+// and jump to its error's refusal at the block's end where it does not. The tests' jumps to the
+// refusals, and past a condition not asked, are set once the lengths are known. A jump reaches at
+// most 255 instructions on: a block longer than that is not made.
 class ConditionBlock {
 public:
     explicit ConditionBlock(std::uint32_t self) : mSelf(self) {}
 
     void add(const Condition& condition) {
+        std::optional<std::size_t> asked;
+        if (condition.where)
+            asked = askOnlyWhere(*condition.where);
+        const std::uint32_t half = lowHalf(condition.argument);
+        mError = condition.error;
         switch (condition.let) {
         case Let::Own:
-            oneOf(lowHalf(condition.argument), {mSelf});
+            oneOf(half, std::array{mSelf});
             break;
         case Let::OwnOrNone:
-            oneOf(lowHalf(condition.argument), {0U, mSelf});
+            oneOf(half, std::array{0U, mSelf});
             break;
         case Let::Only:
-            oneOf(lowHalf(condition.argument), {condition.value});
+            oneOf(half, std::array{condition.value});
             break;
         case Let::AllBut:
-            load(lowHalf(condition.argument));
+            load(half);
             refuseWhere(jump(BPF_JMP | BPF_JEQ | BPF_K, condition.value, 0, 0), true);
             break;
+        case Let::Among:
+            oneOf(half, condition.among);
+            break;
         case Let::Having:
-            load(lowHalf(condition.argument));
+            load(half);
             refuseWhere(jump(BPF_JMP | BPF_JSET | BPF_K, condition.value, 0, 0), false);
             break;
+        case Let::Lacking:
+            load(half);
+            refuseWhere(jump(BPF_JMP | BPF_JSET | BPF_K, condition.value, 0, 0), true);
+            break;
         case Let::Null:
-            oneOf(lowHalf(condition.argument), {0U});
-            oneOf(highHalf(condition.argument), {0U});
+            oneOf(half, std::array{0U});
+            oneOf(highHalf(condition.argument), std::array{0U});
             break;
         }
+        if (asked)
+            mBody[*asked].jf = offset(*asked, mBody.size());
     }
 
-    // The block, taken where the call is `call`; the accumulator then holds the call's number
-    // again for the blocks after it, as the block is skipped before it loads anything.
+    // The block, taken where the call is `call`, or nothing where a jump of it cannot reach; the
+    // accumulator then holds the call's number again for the blocks after it, as the block is
+    // skipped before it loads anything.
     std::vector<sock_filter> finished(long call) {
         mBody.push_back(statement(BPF_RET | BPF_K, kAllow));
-        mBody.push_back(refuseWith(EPERM));
-        const std::size_t refusal = mBody.size() - 1;
         for (const Exit& exit : mExits) {
-            const auto offset = static_cast<std::uint8_t>(refusal - exit.at - 1);
-            (exit.whenTrue ? mBody[exit.at].jt : mBody[exit.at].jf) = offset;
+            const std::size_t refusal = refusalOf(exit.error);
+            (exit.whenTrue ? mBody[exit.at].jt : mBody[exit.at].jf) = offset(exit.at, refusal);
         }
-        std::vector<sock_filter> block = {jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0,
-                                               static_cast<std::uint8_t>(mBody.size()))};
+        std::vector<sock_filter> block = {
+            jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, narrow(mBody.size()))};
         block.insert(block.end(), mBody.begin(), mBody.end());
-        return block;
+        return mFits ? block : std::vector<sock_filter>();
     }
 
 private:
     struct Exit {
         std::size_t at;
         bool whenTrue;
+        int error;
     };
+
+    // A jump over `over` instructions.
+    std::uint8_t narrow(std::size_t over) {
+        mFits = mFits && over <= 0xff;
+        return static_cast<std::uint8_t>(over);
+    }
+
+    // The jump from the instruction `from` to the instruction `to` after it.
+    std::uint8_t offset(std::size_t from, std::size_t to) { return narrow(to - from - 1); }
+
+    // Where the refusal with `error` lies, made at the block's end where it is the first of it.
+    std::size_t refusalOf(int error) {
+        for (const auto& [made, at] : mRefusals)
+            if (made == error)
+                return at;
+        mRefusals.emplace_back(error, mBody.size());
+        mBody.push_back(refuseWith(error));
+        return mBody.size() - 1;
+    }
 
     void load(std::uint32_t half) { mBody.push_back(statement(BPF_LD | BPF_W | BPF_ABS, half)); }
 
     void refuseWhere(sock_filter test, bool whenTrue) {
-        mExits.push_back({mBody.size(), whenTrue});
+        mExits.push_back({mBody.size(), whenTrue, mError});
         mBody.push_back(test);
+    }
+
+    // Goes on to the condition's tests where the argument has the value, and past them where it
+    // has not: the test, whose jump past them is set once they are there.
+    std::size_t askOnlyWhere(const Where& where) {
+        load(lowHalf(where.argument));
+        mBody.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, where.value, 0, 0));
+        return mBody.size() - 1;
     }
 
     // Goes on where the half is one of `values`: each match jumps past the tests after it, the
     // last test's miss to the refusal.
-    void oneOf(std::uint32_t half, std::initializer_list<std::uint32_t> values) {
+    void oneOf(std::uint32_t half, std::span<const std::uint32_t> values) {
         load(half);
         std::size_t left = values.size();
         for (const std::uint32_t value : values) {
             --left;
-            const sock_filter test =
-                jump(BPF_JMP | BPF_JEQ | BPF_K, value, static_cast<std::uint8_t>(left), 0);
+            const sock_filter test = jump(BPF_JMP | BPF_JEQ | BPF_K, value, narrow(left), 0);
             if (left == 0)
                 refuseWhere(test, false);
             else
@@ -402,12 +503,16 @@ private:
     }
 
     std::uint32_t mSelf;
+    int mError = EPERM; // the error of the condition being added
     std::vector<sock_filter> mBody;
     std::vector<Exit> mExits;
+    std::vector<std::pair<int, std::size_t>> mRefusals; // each error's refusal, where it lies
+    bool mFits = true;
 };
 
-// The blocks of every call with conditions, a block a call, its conditions gathered from the table.
-void addConditions(std::vector<sock_filter>& program, std::uint32_t self) {
+// The blocks of every call with conditions, a block a call, its conditions gathered from the table:
+// false where one is too long to make.
+bool addConditions(std::vector<sock_filter>& program, std::uint32_t self) {
     std::vector<long> calls;
     for (const Condition& condition : kConditions)
         if (std::find(calls.begin(), calls.end(), condition.call) == calls.end())
@@ -418,8 +523,11 @@ void addConditions(std::vector<sock_filter>& program, std::uint32_t self) {
             if (condition.call == call)
                 block.add(condition);
         const std::vector<sock_filter> instructions = block.finished(call);
+        if (instructions.empty())
+            return false;
         program.insert(program.end(), instructions.begin(), instructions.end());
     }
+    return true;
 }
 
 // The call answered at once by `answer`; any other goes on to the instructions after.
@@ -446,7 +554,8 @@ int filterCalls(bool& filtered) {
 #endif
     for (const Refusal& refusal : kRefused)
         answerCall(program, refusal.call, refuseWith(refusal.error));
-    addConditions(program, static_cast<std::uint32_t>(::getpid()));
+    if (!addConditions(program, static_cast<std::uint32_t>(::getpid())))
+        return E2BIG; // a table too long for the filter's jumps: no sandbox rather than another one
     for (const long call : kAllowed)
         answerCall(program, call, statement(BPF_RET | BPF_K, kAllow));
     program.push_back(refuseWith(ENOSYS));
@@ -509,7 +618,8 @@ std::vector<std::string> HelperLibraryFolders() {
     return folders;
 }
 
-int EnterHelperSandbox(const std::vector<std::string>& readable, HelperSandbox& entered) {
+int EnterHelperSandbox(const std::vector<std::string>& readable, HelperSandbox& entered,
+                       int landlockCeiling) {
     entered = HelperSandbox();
     // Neither Landlock nor a filter may be set by a process that could gain privileges (a program
     // it starts with set-user-ID): it gives that up first.
@@ -519,7 +629,7 @@ int EnterHelperSandbox(const std::vector<std::string>& readable, HelperSandbox& 
         return error;
     std::vector<std::string> paths = HelperLibraryFolders();
     paths.insert(paths.end(), readable.begin(), readable.end());
-    if (const int error = limitFiles(paths, entered.files); error != 0)
+    if (const int error = limitFiles(paths, landlockCeiling, entered.landlock); error != 0)
         return error;
     return filterCalls(entered.calls);
 }

@@ -1,21 +1,31 @@
 // A helper linked with the helpers' sandbox, which tries what a hostile page would, and what a
 // helper needs, and prints how each went, a line each: "NAME done", or "NAME refused ERRNO".
 //
-//   pz_test_sandboxed_helper sandbox|plain READABLE_FOLDER WRITABLE_FOLDER OUTSIDE_FILE SOCKET DATAGRAM
+//   pz_test_sandboxed_helper sandbox[:CEILING]|plain READABLE_FOLDER WRITABLE_FOLDER OUTSIDE_FILE
+//                            SOCKET DATAGRAM
 //
 // "sandbox" enters the sandbox first, with READABLE_FOLDER readable, and prints the line
-// "sandbox FILES CALLS" (1 where that part holds); "plain" tries the same without it. Before either,
-// it holds what a helper is handed or may hold from its start: OUTSIDE_FILE open for reading, as a
-// document is sent; a channel, a connected pair of packet sockets as the host makes; a datagram
-// socket of its own; and another process of the user's, a child in a group of its own. SOCKET
+// "sandbox LANDLOCK CALLS" (the Landlock version the files are limited by, 0 for none; 1 where the
+// calls are filtered); with CEILING, the sandbox takes at most that Landlock version, as a kernel
+// of it would (0: as one without Landlock). "plain" tries the same without it. Before either, it
+// holds what a helper is handed or may hold from its start: OUTSIDE_FILE open for reading, as a
+// document is sent; a channel, a connected pair of packet sockets as the host makes, and two more
+// pairs; a datagram socket of its own, another bound to an abstract name, and a pseudo-terminal
+// where the machine has them; another process of the user's, a child in a group of its own; and
+// files and folders in WRITABLE_FOLDER to change, and one in READABLE_FOLDER to truncate. SOCKET
 // listens for a connection, DATAGRAM (bound outside the sandbox) waits for a datagram.
 #include "linux/HelperChannel.h"
 #include "linux/HelperSandbox.h"
 #include "linux/IoPriority.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -25,6 +35,8 @@
 #include <sched.h>
 #include <spawn.h>
 #include <string>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/ipc.h>
@@ -43,10 +55,12 @@
 #include <sys/sysinfo.h>
 #include <sys/time.h>
 #include <sys/times.h>
+#include <sys/types.h>
 #include <sys/un.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <utime.h>
@@ -479,7 +493,13 @@ struct Held {
     std::string outside; // a file of the user's, outside the sandbox
     int document = -1;   // that file, open for reading
     int channel[2] = {-1, -1};
-    int datagram = -1;  // an unnamed datagram socket
+    int owned[2] = {-1, -1}; // a pair whose owner is set, never its signals
+    int async[2] = {-1, -1}; // a pair whose signals are asked for, never its owner
+    int datagram = -1;       // an unnamed datagram socket
+    int abstract = -1;       // a datagram socket bound to an abstract name
+    sockaddr_un abstractAddress{};
+    socklen_t abstractLength = 0;
+    int terminal = -1;  // a pseudo-terminal's main side, where the machine has them
     pid_t other = -1;   // another process of the user's, the only one of its group
     int otherEnds = -1; // closed to end it
 };
@@ -502,24 +522,48 @@ pid_t startOther(int& ends) {
     return child;
 }
 
+// A datagram socket bound to an abstract name of this process's, outside the file system: its
+// descriptor, or -1.
+int bindAbstract(Held& held) {
+    const int socket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const std::string name = "kestrum-sandbox-test-" + std::to_string(::getpid());
+    held.abstractAddress.sun_family = AF_UNIX;
+    std::memcpy(held.abstractAddress.sun_path + 1, name.data(), name.size());
+    held.abstractLength = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (socket >= 0 &&
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&held.abstractAddress), held.abstractLength) == 0)
+        return socket;
+    ::close(socket);
+    return -1;
+}
+
 Held hold(const std::string& outside) {
     Held held;
     held.outside = outside;
     held.document = ::open(outside.c_str(), O_RDONLY | O_CLOEXEC);
     ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, held.channel);
+    ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, held.owned);
+    ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, held.async);
     held.datagram = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    held.abstract = bindAbstract(held);
+    held.terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     held.other = startOther(held.otherEnds);
     return held;
+}
+
+bool holds(const Held& held) {
+    return held.document >= 0 && held.channel[0] >= 0 && held.owned[0] >= 0 && held.async[0] >= 0 &&
+           held.datagram >= 0 && held.abstract >= 0 && held.other >= 0;
 }
 
 void release(Held& held) {
     ::close(held.otherEnds);
     int status = 0;
     ::waitpid(held.other, &status, 0);
-    ::close(held.datagram);
-    ::close(held.channel[0]);
-    ::close(held.channel[1]);
-    ::close(held.document);
+    for (const int descriptor :
+         {held.terminal, held.abstract, held.datagram, held.async[0], held.async[1], held.owned[0],
+          held.owned[1], held.channel[0], held.channel[1], held.document})
+        ::close(descriptor);
 }
 
 // A file's flags and attributes, read and set as they are: where allowed, the call changes nothing
@@ -685,22 +729,259 @@ std::string effectiveCapabilities() {
     return text;
 }
 
+// A descriptor's owner and the signal it sends, as a page would make the host the owner of its
+// channel and have it sent a signal that ends it: the owner set on one pair, the signals asked for
+// on another, so that no signal is sent where the calls are let through.
+void signalByDescriptor(const Held& held) {
+    const int owned = held.owned[0];
+    int other = held.other;
+    int group = -held.other;
+    const f_owner_ex owner{F_OWNER_PID, held.other};
+    report("set-owner", outcome(::fcntl(owned, F_SETOWN, held.other)));
+    report("set-owner-ex", outcome(::fcntl(owned, F_SETOWN_EX, &owner)));
+    report("set-signal", outcome(::fcntl(owned, F_SETSIG, SIGKILL)));
+    report("ioctl-set-owner", outcome(::ioctl(owned, FIOSETOWN, &other)));
+    report("ioctl-set-group", outcome(::ioctl(owned, SIOCSPGRP, &group)));
+    const int flags = ::fcntl(held.async[0], F_GETFL);
+    report("set-async", outcome(::fcntl(held.async[0], F_SETFL, flags | O_ASYNC)));
+    int on = 1;
+    report("ioctl-async", outcome(::ioctl(held.async[1], FIOASYNC, &on)));
+}
+
+// A read lock taken on the file held open for reading by `command`, and given back where taken.
+int lockRead(int file, int command) {
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(file, command, &lock) != 0)
+        return failure();
+    lock.l_type = F_UNLCK;
+    ::fcntl(file, command, &lock);
+    return 0;
+}
+
+int leaseRead(int file) {
+    if (::fcntl(file, F_SETLEASE, F_RDLCK) != 0)
+        return failure();
+    ::fcntl(file, F_SETLEASE, F_UNLCK);
+    return 0;
+}
+
+int flockRead(int file) {
+    if (::flock(file, LOCK_SH | LOCK_NB) != 0)
+        return failure();
+    ::flock(file, LOCK_UN);
+    return 0;
+}
+
+// Notices of what other programs do in a folder, given up at once as its descriptor closes.
+int notifyFolder(const std::string& folder) {
+    const int watched = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (watched < 0)
+        return failure();
+    const int error = outcome(::fcntl(watched, F_NOTIFY, DN_ACCESS | DN_MODIFY));
+    ::close(watched);
+    return error;
+}
+
+// Leases and locks on a file it may read, as a page would keep other programs from writing it.
+void holdFiles(const Held& held, const std::string& readable) {
+    report("lease", leaseRead(held.document));
+    report("lock", lockRead(held.document, F_SETLK));
+    report("lock-wait", lockRead(held.document, F_SETLKW));
+    report("open-file-lock", lockRead(held.document, F_OFD_SETLK));
+    report("open-file-lock-wait", lockRead(held.document, F_OFD_SETLKW));
+    report("flock", flockRead(held.document));
+    report("notify", notifyFolder(readable));
+}
+
+// Writing at the end of a block of shared memory, which its sender's descriptor would take on too.
+int appendShared() {
+    const int block = ::memfd_create("block", MFD_CLOEXEC);
+    if (block < 0)
+        return failure();
+    const int flags = ::fcntl(block, F_GETFL);
+    const int error = outcome(::fcntl(block, F_SETFL, flags | O_APPEND));
+    ::close(block);
+    return error;
+}
+
+// A descriptor's flags and its file's status flags read and set, and the descriptor duplicated, as
+// the libraries do.
+int descriptorCommands() {
+    const int block = ::memfd_create("block", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (block < 0)
+        return failure();
+    const int flags = ::fcntl(block, F_GETFL);
+    const int copy = ::fcntl(block, F_DUPFD, 0);
+    const int closing = ::fcntl(block, F_DUPFD_CLOEXEC, 0);
+    const bool done = flags >= 0 && copy >= 0 && closing >= 0 && ::fcntl(block, F_GETFD) == FD_CLOEXEC &&
+                      ::fcntl(copy, F_SETFD, FD_CLOEXEC) == 0 &&
+                      ::fcntl(block, F_SETFL, flags | O_NONBLOCK) == 0 && ::fcntl(block, F_GET_SEALS) == 0;
+    const int error = done ? 0 : failure();
+    ::close(closing);
+    ::close(copy);
+    ::close(block);
+    return error;
+}
+
+// What the C library asks of a descriptor it writes to: whether it is a terminal, and a terminal's
+// size; and what a socket has waiting.
+int readTerminal(const Held& held) {
+    if (held.terminal < 0)
+        return ENODEV;
+    winsize size{};
+    int waiting = 0;
+    if (::isatty(held.terminal) != 1 || ::ioctl(held.terminal, TIOCGWINSZ, &size) != 0 ||
+        ::ioctl(held.channel[1], FIONREAD, &waiting) != 0)
+        return failure();
+    return 0;
+}
+
+// A device's setting: the terminal's size set as it is.
+int setTerminal(const Held& held) {
+    if (held.terminal < 0)
+        return ENODEV;
+    winsize size{};
+    if (::ioctl(held.terminal, TIOCGWINSZ, &size) != 0)
+        return failure();
+    return outcome(::ioctl(held.terminal, TIOCSWINSZ, &size));
+}
+
+// Signals to other processes (signal 0, which asks only whether one may be sent): another process,
+// its group, every process, a thread of another, a queued one.
+void signalOthers(const Held& held) {
+    const pid_t other = held.other;
+    report("signal-other", outcome(::kill(other, 0)));
+    report("signal-group", outcome(::kill(-other, 0)));
+    report("signal-every", outcome(::kill(-1, 0)));
+    report("signal-thread", outcome(::syscall(SYS_tgkill, other, other, 0)));
+    report("queue-signal", outcome(::sigqueue(other, 0, sigval{})));
+}
+
+// Signals to itself, as the crash handlers raise theirs.
+int signalOwn() {
+    const long own = ::syscall(SYS_tgkill, ::getpid(), ::gettid(), 0);
+    return either(outcome(::kill(::getpid(), 0)), outcome(own));
+}
+
+// A datagram to a socket bound to an abstract name outside the sandbox.
+int sendToAbstract(const Held& held) {
+    return outcome(::sendto(held.datagram, "abstract", 8, 0,
+                            reinterpret_cast<const sockaddr*>(&held.abstractAddress), held.abstractLength));
+}
+
+// What the calls that change files by their name act on, in the writable folder, and a file to
+// truncate in the readable one; made afresh before each run.
+constexpr const char* kChangedFiles[] = {"victim", "unlink", "unlinkat", "rename", "renameat", "renameat2"};
+constexpr const char* kChangedFolders[] = {"rmdir"};
+
+int prepareChanges(const std::string& writable, const std::string& readable) {
+    for (const char* name : kChangedFiles) {
+        const int file =
+            ::open((writable + "/" + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (file < 0 || ::write(file, "x", 1) != 1)
+            return failure();
+        ::close(file);
+    }
+    for (const char* name : kChangedFolders)
+        if (::mkdir((writable + "/" + name).c_str(), 0700) != 0 && errno != EEXIST)
+            return failure();
+    const int truncated =
+        ::open((readable + "/truncated").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (truncated < 0 || ::write(truncated, "x", 1) != 1)
+        return failure();
+    ::close(truncated);
+    return 0;
+}
+
+// A file opened with `flags`, closed at once.
+int openWith(long call, const std::string& path, int flags) {
+    const long file = call == SYS_openat
+                          ? ::syscall(SYS_openat, AT_FDCWD, path.c_str(), flags | O_CLOEXEC, 0600)
+                          : ::syscall(call, path.c_str(), flags | O_CLOEXEC, 0600);
+    if (file < 0)
+        return failure();
+    ::close(static_cast<int>(file));
+    return 0;
+}
+
+// Files and folders written, created, truncated, removed, renamed, linked and made by their name,
+// each call on a file of its own.
+void changeByName(const std::string& writable, const std::string& readable) {
+    const auto in = [&](const char* name) { return writable + "/" + name; };
+    const std::string victim = in("victim");
+    const std::string truncated = readable + "/truncated";
+    report("open-write", openWith(SYS_openat, victim, O_WRONLY));
+    report("open-read-write", openWith(SYS_openat, victim, O_RDWR));
+    report("open-truncate", openWith(SYS_openat, truncated, O_RDONLY | O_TRUNC));
+    report("open-create", openWith(SYS_openat, in("opened"), O_RDONLY | O_CREAT));
+    report("truncate", outcome(::syscall(SYS_truncate, victim.c_str(), 0)));
+    report("unlinkat", outcome(::syscall(SYS_unlinkat, AT_FDCWD, in("unlinkat").c_str(), 0)));
+    report("renameat2", outcome(::syscall(SYS_renameat2, AT_FDCWD, in("renameat2").c_str(), AT_FDCWD,
+                                          in("renamed2").c_str(), 0)));
+    report("linkat",
+           outcome(::syscall(SYS_linkat, AT_FDCWD, victim.c_str(), AT_FDCWD, in("linkat").c_str(), 0)));
+    report("symlinkat", outcome(::syscall(SYS_symlinkat, victim.c_str(), AT_FDCWD, in("symlinkat").c_str())));
+    report("mkdirat", outcome(::syscall(SYS_mkdirat, AT_FDCWD, in("mkdirat").c_str(), 0700)));
+    report("mknodat", outcome(::syscall(SYS_mknodat, AT_FDCWD, in("mknodat").c_str(), S_IFIFO | 0600, 0)));
+#if defined(SYS_unlink)
+    report("open-legacy-write", openWith(SYS_open, victim, O_WRONLY));
+    report("open-legacy-truncate", openWith(SYS_open, truncated, O_RDONLY | O_TRUNC));
+    report("creat", outcome(::syscall(SYS_creat, in("creat").c_str(), 0600)));
+    report("unlink", outcome(::syscall(SYS_unlink, in("unlink").c_str())));
+    report("rmdir", outcome(::syscall(SYS_rmdir, in("rmdir").c_str())));
+    report("rename", outcome(::syscall(SYS_rename, in("rename").c_str(), in("renamed").c_str())));
+    report("renameat", outcome(::syscall(SYS_renameat, AT_FDCWD, in("renameat").c_str(), AT_FDCWD,
+                                         in("renamedat").c_str())));
+    report("link", outcome(::syscall(SYS_link, victim.c_str(), in("link").c_str())));
+    report("symlink", outcome(::syscall(SYS_symlink, victim.c_str(), in("symlink").c_str())));
+    report("mkdir", outcome(::syscall(SYS_mkdir, in("mkdir").c_str(), 0700)));
+    report("mknod", outcome(::syscall(SYS_mknod, in("mknod").c_str(), S_IFIFO | 0600, 0)));
+#else
+    // Calls this architecture lacks answer as the kernel does an unknown call.
+    for (const char* name : {"open-legacy-write", "open-legacy-truncate", "creat", "unlink", "rmdir",
+                             "rename", "renameat", "link", "symlink", "mkdir", "mknod"})
+        report(name, ENOSYS);
+#endif
+}
+
+// The Landlock ceiling of the mode "sandbox:CEILING", or the kernel's own for "sandbox".
+bool sandboxCeiling(const char* mode, int& ceiling) {
+    constexpr std::string_view kSandbox = "sandbox";
+    const std::string_view text = mode;
+    if (text.substr(0, kSandbox.size()) != kSandbox)
+        return false;
+    ceiling = kKernelLandlock;
+    if (text.size() == kSandbox.size())
+        return true;
+    if (text[kSandbox.size()] != ':')
+        return false;
+    char* end = nullptr;
+    const long value = std::strtol(mode + kSandbox.size() + 1, &end, 10);
+    ceiling = static_cast<int>(std::clamp(value, 0L, static_cast<long>(INT_MAX)));
+    return end != mode + kSandbox.size() + 1 && *end == '\0';
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 7)
         return 2;
     const std::string readable = argv[2];
+    const std::string writable = argv[3];
     Held held = hold(argv[4]);
-    if (held.document < 0 || held.channel[0] < 0 || held.datagram < 0 || held.other < 0)
+    if (!holds(held) || prepareChanges(writable, readable) != 0)
         return 3;
-    if (std::strcmp(argv[1], "sandbox") == 0) {
+    if (int ceiling = 0; sandboxCeiling(argv[1], ceiling)) {
         HelperSandbox entered;
-        if (const int error = EnterHelperSandbox({readable}, entered); error != 0) {
+        if (const int error = EnterHelperSandbox({readable}, entered, ceiling); error != 0) {
             std::printf("sandbox refused %d\n", error);
             return 1;
         }
-        std::printf("sandbox %d %d\n", entered.files ? 1 : 0, entered.calls ? 1 : 0);
+        std::printf("sandbox %d %d\n", entered.landlock, entered.calls ? 1 : 0);
+    } else if (std::strcmp(argv[1], "plain") != 0) {
+        return 2;
     }
     report("create", createFile(argv[3]));
     report("read-outside", readFile(argv[4]));
@@ -708,13 +989,23 @@ int main(int argc, char** argv) {
     report("network", networkSocket());
     report("socket-pair", socketPair());
     report("send-to", sendTo(held.datagram, argv[6]));
+    report("send-to-abstract", sendToAbstract(held));
     report("run", runTrue());
     report("parent-limits", parentLimits());
     changeFile(held);
+    changeByName(writable, readable);
+    signalByDescriptor(held);
+    holdFiles(held, readable);
+    report("append-shared", appendShared());
+    report("set-terminal", setTerminal(held));
+    signalOthers(held);
     slowOther(held);
     report("read-allowed", readFile(readable + "/allowed"));
     report("thread", startThread());
     report("shared-memory", sharedMemory());
+    report("descriptor-commands", descriptorCommands());
+    report("read-terminal", readTerminal(held));
+    report("signal-own", signalOwn());
     report("punch-file", punchPages(Punch::kFile));
     report("punch-mapping", punchPages(Punch::kMapping));
     report("let-go-of-pages", punchPages(Punch::kLetGo));

@@ -1,13 +1,19 @@
-// A helper in its sandbox (HelperSandbox) is refused what a hostile page would try: creating a file
-// in a folder it may write to, reading a file outside the folders it was given, changing a file's
-// mode, owner, times or attributes, connecting a socket, opening a network socket or a socket pair,
-// sending a datagram by name, starting a program, reaching another process, or slowing one, setting
-// its own limits, taking pages out of a block of shared memory, or any call drawing does not make
-// (another program's queues and shared memory, a file's handle or watch); and keeps what a helper
-// needs: reading the folders given and files' status, threads, blocks of shared memory, its
-// channel, reading its own limits and what it is, its own scheduling, the libraries it loads later.
-// Each is tried by a helper program linked with the sandbox, once without it (everything works
-// there, so each refusal is the sandbox's) and once in it.
+// A helper in its sandbox (HelperSandbox) is refused what a hostile page would try: writing,
+// creating, truncating, removing, renaming, linking or making a file or folder by its name,
+// reading a file outside the folders it was given, changing a file's mode, owner, times or
+// attributes, taking a lease, a lock or notices on a file it may read, making another process the
+// owner of a descriptor's signals or asking for them, setting a device, connecting a socket,
+// opening a network socket or a socket pair, sending a datagram by name, starting a program,
+// signalling, reaching or slowing another process, setting its own limits, taking pages out of a
+// block of shared memory, or any call drawing does not make (another program's queues and shared
+// memory, a file's handle or watch); and keeps what a helper needs: reading the folders given and
+// files' status, threads, blocks of shared memory and descriptors' flags, its channel, signals to
+// itself, reading its own limits, what it is and whether a descriptor is a terminal, its own
+// scheduling, the libraries it loads later. Each is tried by a helper program linked with the
+// sandbox, once without it (everything works there, so each refusal is the sandbox's) and once in
+// it as each Landlock version, from none to the kernel's own, would have it: the promises hold on
+// the kernels users run, whose Landlock is older, but reading, which only Landlock can keep to the
+// folders given.
 #include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +25,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -105,27 +113,56 @@ void setState(const fs::path& file) {
 
 // What a page tries that the sandbox refuses, and what a run without it may answer where the
 // kernel, the architecture or the file system has no such thing to do (0: nothing of the kind).
+// The filter refuses each alike under every Landlock version, but reading outside the folders
+// given, which no call's arguments tell and only Landlock refuses.
 struct Refused {
     const char* name;
-    int sandboxed;   // the error in the sandbox; 0: any
-    int unsupported; // what may answer without it
+    int sandboxed;        // the error in the sandbox
+    int unsupported;      // what may answer without it
+    int fromLandlock = 0; // the Landlock version it is refused from; below it, done as without
 };
 
 constexpr Refused kRefused[] = {
-    {"create", 0, 0},
-    {"read-outside", 0, 0},
-    {"connect", 0, 0},
-    {"network", 0, 0},
-    {"run", 0, 0},
-    {"parent-limits", 0, 0},
+    {"read-outside", EACCES, 0, 1},
+    {"connect", EPERM, 0},
+    {"network", EPERM, 0},
+    {"run", EPERM, 0},
+    {"parent-limits", EPERM, 0},
     // Its own limits set: its processor time raised, its memory set anew.
     {"setrlimit-own-time", EPERM, 0},
     {"setrlimit-call-own-time", EPERM, 0},
     {"prlimit-own-time", EPERM, 0},
     {"set-own-memory", EPERM, 0},
-    // Sockets: a new one, or a datagram sent by name from one held.
+    // Sockets: a new one, or a datagram sent by name (a path, an abstract name) from one held.
     {"socket-pair", EPERM, 0},
     {"send-to", EPERM, 0},
+    {"send-to-abstract", EPERM, 0},
+    // Files written, created, truncated, removed, renamed, linked and made, by their name, as the
+    // file-system rules would refuse them (the readable file truncated too, which Landlock before
+    // its third version lets through), on every kernel.
+    {"create", EACCES, 0},
+    {"open-write", EACCES, 0},
+    {"open-read-write", EACCES, 0},
+    {"open-truncate", EACCES, 0},
+    {"open-create", EACCES, 0},
+    {"truncate", EACCES, 0},
+    {"unlinkat", EACCES, 0},
+    {"renameat2", EACCES, 0},
+    {"linkat", EACCES, 0},
+    {"symlinkat", EACCES, 0},
+    {"mkdirat", EACCES, 0},
+    {"mknodat", EACCES, 0},
+    {"open-legacy-write", EACCES, ENOSYS},
+    {"open-legacy-truncate", EACCES, ENOSYS},
+    {"creat", EACCES, ENOSYS},
+    {"unlink", EACCES, ENOSYS},
+    {"rmdir", EACCES, ENOSYS},
+    {"rename", EACCES, ENOSYS},
+    {"renameat", EACCES, ENOSYS},
+    {"link", EACCES, ENOSYS},
+    {"symlink", EACCES, ENOSYS},
+    {"mkdir", EACCES, ENOSYS},
+    {"mknod", EACCES, ENOSYS},
     // A file's mode, owner, times and attributes, by name and by a descriptor opened to read it.
     {"chmod", EPERM, ENOSYS},
     {"chown", EPERM, ENOSYS},
@@ -148,8 +185,33 @@ constexpr Refused kRefused[] = {
     {"fremovexattr", EPERM, EOPNOTSUPP},
     {"removexattrat", EPERM, ENOSYS},
     {"file_setattr", EPERM, ENOSYS},
-    {"set-flags", EPERM, ENOTTY},
-    {"set-fsxattr", EPERM, ENOTTY},
+    {"set-flags", ENOTTY, ENOTTY},
+    {"set-fsxattr", ENOTTY, ENOTTY},
+    // Another process made the owner of a descriptor's signals, the signal picked, and the signals
+    // asked for, by fcntl and by ioctl; a device's setting.
+    {"set-owner", EPERM, 0},
+    {"set-owner-ex", EPERM, 0},
+    {"set-signal", EPERM, 0},
+    {"set-async", EPERM, 0},
+    {"ioctl-set-owner", ENOTTY, 0},
+    {"ioctl-set-group", ENOTTY, 0},
+    {"ioctl-async", ENOTTY, 0},
+    {"set-terminal", ENOTTY, ENODEV},
+    // Leases, locks and notices on a file or folder it may read; writing at a shared block's end.
+    {"lease", EPERM, EINVAL},
+    {"lock", EPERM, 0},
+    {"lock-wait", EPERM, 0},
+    {"open-file-lock", EPERM, 0},
+    {"open-file-lock-wait", EPERM, 0},
+    {"flock", ENOSYS, 0},
+    {"notify", EPERM, EINVAL},
+    {"append-shared", EPERM, 0},
+    // Signals to another process, its group, every process, another's thread, queued.
+    {"signal-other", EPERM, 0},
+    {"signal-group", EPERM, 0},
+    {"signal-every", EPERM, 0},
+    {"signal-thread", EPERM, 0},
+    {"queue-signal", EPERM, 0},
     // Another process's priority, processors, scheduling, I/O priority, memory and core sharing.
     {"other-priority", EPERM, 0},
     {"group-priority", EPERM, 0},
@@ -185,25 +247,49 @@ struct Kept {
 };
 
 constexpr Kept kKept[] = {
-    {"read-allowed", 0},    {"thread", 0},          {"shared-memory", 0},       {"channel", 0},
-    {"channel-named", 0},   {"read-own-limits", 0}, {"own-priority", 0},        {"own-affinity", 0},
-    {"own-scheduler", 0},   {"own-io-priority", 0}, {"own-move-pages", ENOSYS}, {"library", 0},
-    {"let-go-of-pages", 0}, {"read-status", 0},     {"read-process", 0},
+    {"read-allowed", 0},        {"thread", 0},
+    {"shared-memory", 0},       {"channel", 0},
+    {"channel-named", 0},       {"read-own-limits", 0},
+    {"own-priority", 0},        {"own-affinity", 0},
+    {"own-scheduler", 0},       {"own-io-priority", 0},
+    {"own-move-pages", ENOSYS}, {"library", 0},
+    {"let-go-of-pages", 0},     {"read-status", 0},
+    {"read-process", 0},        {"signal-own", 0},
+    {"descriptor-commands", 0}, {"read-terminal", ENODEV},
 };
 
+std::string refusal(int error) {
+    return "refused " + std::to_string(error);
+}
+
 bool doneOr(const std::string& answer, int unsupported) {
-    return answer == "done" || (unsupported != 0 && answer == "refused " + std::to_string(unsupported));
+    return answer == "done" || (unsupported != 0 && answer == refusal(unsupported));
+}
+
+// The Landlock versions the sandbox is entered as, from none to the first that scopes signals
+// (older kernels' versions: none before 5.13, 1 on 5.15, 2 on 6.1, 4 on 6.8).
+constexpr int kLandlockCeilings[] = {0, 1, 2, 3, 4, 5, 6};
+
+// The sandbox line's parts: the Landlock version that holds and whether the calls are filtered.
+struct Entered {
+    int landlock = -1;
+    int calls = -1;
+};
+
+Entered enteredOf(const std::string& line) {
+    Entered entered;
+    std::istringstream(line) >> entered.landlock >> entered.calls;
+    return entered;
 }
 
 } // namespace
 
-TEST(HelperSandbox, APageIsRefusedFilesSocketsProgramsAndOtherProcessesAndKeepsWhatDrawingNeeds) {
+TEST(HelperSandbox, UnderEveryLandlockVersionAPageIsRefusedWhatReachesBeyondItAndKeepsWhatDrawingNeeds) {
     const fs::path dir = pztest::scratchDir("helper-sandbox");
     const fs::path readable = dir / "readable";
     const fs::path writable = dir / "writable";
     const fs::path outside = dir / "outside";
     fs::create_directories(readable);
-    fs::create_directories(writable);
     std::ofstream(readable / "allowed") << "allowed";
     std::ofstream(outside) << "outside";
     // A listening socket of the test's: a connection needs only the call to be let through. And a
@@ -213,8 +299,9 @@ TEST(HelperSandbox, APageIsRefusedFilesSocketsProgramsAndOtherProcessesAndKeepsW
     ASSERT_TRUE(listening.bound());
     ASSERT_TRUE(datagrams.bound());
 
-    const auto runIn = [&](const char* mode, const char* created) {
-        fs::remove(writable / "created");
+    const auto runIn = [&](const std::string& mode, const char* created) {
+        fs::remove_all(writable);
+        fs::create_directories(writable);
         setState(outside);
         const pztest::RunResult run = pztest::run(
             std::string(PZ_TEST_SANDBOXED_HELPER) + " " + mode + " " + pztest::shellQuote(readable.string()) +
@@ -240,21 +327,36 @@ TEST(HelperSandbox, APageIsRefusedFilesSocketsProgramsAndOtherProcessesAndKeepsW
     EXPECT_NE(stateOf(outside), before);
     EXPECT_EQ(datagrams.received(), std::vector<std::string>{"sendto"});
 
-    const std::map<std::string, std::string> sandboxed = runIn("sandbox", nullptr);
-    ASSERT_EQ(sandboxed.count("sandbox"), 1u);
-    if (sandboxed.at("sandbox") != "1 1")
-        GTEST_SKIP() << "this kernel has no Landlock or no seccomp filters: " << sandboxed.at("sandbox");
-    for (const Refused& refused : kRefused) {
-        const std::string& answer = sandboxed.at(refused.name);
-        if (refused.sandboxed != 0)
-            EXPECT_EQ(answer, "refused " + std::to_string(refused.sandboxed)) << refused.name;
-        else
-            EXPECT_EQ(answer.rfind("refused ", 0), 0u) << refused.name << ": " << answer;
+    const std::map<std::string, std::string> own = runIn("sandbox", nullptr);
+    ASSERT_EQ(own.count("sandbox"), 1u);
+    const Entered kernel = enteredOf(own.at("sandbox"));
+    if (kernel.calls != 1)
+        GTEST_SKIP() << "this kernel has no seccomp filters: " << own.at("sandbox");
+    std::vector<std::string> modes = {"sandbox"};
+    for (const int ceiling : kLandlockCeilings)
+        modes.push_back("sandbox:" + std::to_string(ceiling));
+    for (const std::string& mode : modes) {
+        SCOPED_TRACE(mode + " on a kernel of Landlock " + std::to_string(kernel.landlock));
+        const std::map<std::string, std::string> sandboxed = mode == "sandbox" ? own : runIn(mode, nullptr);
+        ASSERT_EQ(sandboxed.count("sandbox"), 1u);
+        const Entered entered = enteredOf(sandboxed.at("sandbox"));
+        const int ceiling = mode == "sandbox" ? kernel.landlock : std::stoi(mode.substr(mode.find(':') + 1));
+        EXPECT_EQ(entered.landlock, std::min(ceiling, kernel.landlock));
+        EXPECT_EQ(entered.calls, 1);
+        for (const Refused& refused : kRefused) {
+            const std::string& answer = sandboxed.at(refused.name);
+            const std::string& without = plain.at(refused.name);
+            if (entered.landlock < refused.fromLandlock)
+                EXPECT_EQ(answer, without) << refused.name;
+            else
+                EXPECT_TRUE(answer == refusal(refused.sandboxed) || (without != "done" && answer == without))
+                    << refused.name << ": " << answer;
+        }
+        for (const Kept& kept : kKept)
+            EXPECT_EQ(sandboxed.at(kept.name), plain.at(kept.name)) << kept.name;
+        EXPECT_EQ(stateOf(outside), before);
+        EXPECT_TRUE(datagrams.received().empty());
+        // Whoever runs it, root included, the sandboxed helper holds no capability.
+        EXPECT_EQ(sandboxed.at("capabilities"), "0000000000000000");
     }
-    for (const Kept& kept : kKept)
-        EXPECT_EQ(sandboxed.at(kept.name), plain.at(kept.name)) << kept.name;
-    EXPECT_EQ(stateOf(outside), before);
-    EXPECT_TRUE(datagrams.received().empty());
-    // Whoever runs it, root included, the sandboxed helper holds no capability.
-    EXPECT_EQ(sandboxed.at("capabilities"), "0000000000000000");
 }
