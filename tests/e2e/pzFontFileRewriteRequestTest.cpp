@@ -434,9 +434,7 @@ struct InstalledFont {
     const char* family;
     std::uintmax_t cut;
     // Whether the default plug-in draws the family's glyphs: it takes no bitmap family (its fallback
-    // stands in for one, cut or not), and its shaper reads the tables of a font that has them, which
-    // a Type 1 font has not, so that it draws none of that font's glyphs. Those rows are the
-    // --windows plug-in's.
+    // stands in for one, cut or not). Those rows are the --windows plug-in's.
     bool defaultDrawsIt = true;
 };
 
@@ -448,7 +446,7 @@ const InstalledFont kInstalledFonts[] = {
     {"a collection's third face", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "WenQuanYi Zen Hei Sharp",
      16000000},
     {"CFF", "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf", "Nimbus Sans", 30000},
-    {"Type 1", "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1", "Nimbus Sans", 50000, false},
+    {"Type 1", "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1", "Nimbus Sans", 50000},
     {"PCF", "/usr/share/fonts/X11/misc/9x15.pcf.gz", "Fixed", 30000, false},
 };
 
