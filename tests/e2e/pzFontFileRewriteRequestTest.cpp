@@ -433,9 +433,6 @@ struct InstalledFont {
     const char* file;
     const char* family;
     std::uintmax_t cut;
-    // Whether the default plug-in draws the family's glyphs: it takes no bitmap family (its fallback
-    // stands in for one, cut or not). Those rows are the --windows plug-in's.
-    bool defaultDrawsIt = true;
 };
 
 const InstalledFont kInstalledFonts[] = {
@@ -447,7 +444,7 @@ const InstalledFont kInstalledFonts[] = {
      16000000},
     {"CFF", "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf", "Nimbus Sans", 30000},
     {"Type 1", "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1", "Nimbus Sans", 50000},
-    {"PCF", "/usr/share/fonts/X11/misc/9x15.pcf.gz", "Fixed", 30000, false},
+    {"PCF", "/usr/share/fonts/X11/misc/9x15.pcf.gz", "Fixed", 30000},
 };
 
 // The plug-ins, and what each answers for a text whose face does not open.
@@ -516,8 +513,6 @@ TEST(FontFileRewriteRequest, AnInstalledFontWhoseFaceNoLongerOpensAnswersAnError
     int n = 0;
     for (const InstalledFont& font : kInstalledFonts) {
         for (const auto& p : kAnswers) {
-            if (!font.defaultDrawsIt && p.plugin == std::string(PZ_PLUGIN_LIBRARY))
-                continue;
             SCOPED_TRACE(rowName(font, p.name));
             const InstalledCopy fonts = installedCopy("font_installed_cut_" + std::to_string(++n), font);
             const std::string draw = drawStep(fonts.folder, "texts.txt",

@@ -1,10 +1,11 @@
 // Faces of every kind fontconfig hands over are drawn with their own glyphs on both plug-ins, not
 // only those of sfnt fonts: Type 1 (a .t1 file, a .pfb file beside DejaVu Sans, and the stock
 // configuration's "Nimbus Sans Narrow"), Type 42 (DejaVu Sans made into one) and a PCF bitmap font
-// (9x15, "Fixed"). Each text is drawn in the PNG stream, the PNG file and the default plug-in's PDF
-// file as FreeType draws it itself at the same size (Pillow's rendering): about as many dark
-// pixels, over the same columns and rows. A face's glyph 0 in each character's place (Type 1's
-// draws nothing, the others' a box) misses both.
+// ("Fixed", which a configuration that accepts bitmap fonts answers with 9x15, DejaVu Sans beside
+// it). Each text is drawn in the PNG stream, the PNG file and the default plug-in's PDF file as
+// FreeType draws it itself at the same size (Pillow's rendering): about as many dark pixels, over
+// the same columns and rows. A face's glyph 0 in each character's place (Type 1's draws nothing,
+// the others' a box) misses both.
 #include "pzE2eSupport.h"
 #include "pzPlugIns.h"
 
@@ -135,7 +136,7 @@ std::vector<FontKind> fontKinds(const fs::path& folder) {
         {"Type 1 in segments, DejaVu Sans beside it", "/usr/share/fonts/X11/Type1/NimbusSans-Regular.pfb",
          "Nimbus Sans", 24, true},
         {"Type 42", type42DejaVuSans(folder).string(), "DejaVu Sans", 24},
-        {"PCF bitmaps", "/usr/share/fonts/X11/misc/9x15.pcf.gz", "Fixed", 15},
+        {"PCF bitmaps, DejaVu Sans beside them", "/usr/share/fonts/X11/misc/9x15.pcf.gz", "Fixed", 15, true},
         {"the stock configuration's Type 1 face", stockFile("Nimbus Sans Narrow"), "Nimbus Sans Narrow", 24,
          false, true},
     };
