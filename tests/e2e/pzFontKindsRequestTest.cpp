@@ -5,7 +5,9 @@
 // it). Each text is drawn in the PNG stream, the PNG file and the default plug-in's PDF file as
 // FreeType draws it itself at the same size (Pillow's rendering): about as many dark pixels, over
 // the same columns and rows. A face's glyph 0 in each character's place (Type 1's draws nothing,
-// the others' a box) misses both.
+// the others' a box) misses both. A Type 42 file cut among its glyph names, which FreeType still
+// opens, answers the error of a face that does not open, between two hosts and under a kept
+// plug-in.
 #include "pzE2eSupport.h"
 #include "pzPlugIns.h"
 
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -205,4 +208,49 @@ TEST(FontKindsRequest, AFaceWhoseCharacterMapFindsNoGlyphForUnicodeTextAnswersAn
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("ATSU error. (-8796)"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(run.database / "text.png"));
+}
+
+// The Type 42 font cut among its glyph names (FreeType opens it, its later characters without a
+// glyph), between two hosts and between a kept plug-in's requests: the request answers the error
+// of a face that does not open and saves nothing.
+TEST(FontKindsRequest, ATypeFortyTwoFontCutAmongItsGlyphNamesAnswersAnError) {
+    const fs::path folder = pztest::scratchDir("font_kinds_cut");
+    const fs::path whole = type42DejaVuSans(folder);
+    const FontKind font{"Type 42", whole.string(), "DejaVu Sans", 24};
+    // At the start of a glyph's name some way before the file's end: FreeType reads the names
+    // before it as the font's whole list.
+    const std::string bytes = pztest::readText(whole);
+    const std::size_t cut = bytes.rfind('\n', bytes.size() - 20000) + 1;
+    const struct {
+        const char* plugin;
+        const char* error;
+    } answers[] = {{PZ_PLUGIN_LIBRARY, "ATSU error. (-8796)"},
+                   {PZ_WINDOWS_PLUGIN_LIBRARY, "Runtime error. (1)"}};
+    int n = 0;
+    for (const auto& p : answers) {
+        SCOPED_TRACE(p.plugin);
+        const pze2e::FontFolder fonts = pze2e::fontFolder("font_kinds_cut_" + std::to_string(++n));
+        const fs::path copy = fonts.fonts / whole.filename();
+        fs::copy_file(whole, copy);
+        const fs::path scriptFile = fonts.folder / "text.txt";
+        std::ofstream(scriptFile, std::ios::binary) << script(font);
+        const std::string draw = "draw=" + scriptFile.string();
+        const std::string cutCopy =
+            "run=truncate -s " + std::to_string(cut) + " " + pztest::shellQuote(copy.string());
+
+        const fs::path kept = fonts.folder / "kept";
+        const pze2e::StepsRun run = pze2e::runLoadedSteps(
+            p.plugin, kept,
+            {draw, "run=rm -f " + pztest::shellQuote((kept / "text.png").string()), cutCopy, draw},
+            fonts.environment);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(pze2e::errorOf(kept, 1), "");
+        EXPECT_EQ(pze2e::errorOf(kept, 2), p.error);
+        EXPECT_FALSE(fs::exists(kept / "text.png"));
+
+        const fs::path fresh = fonts.folder / "fresh";
+        ASSERT_EQ(pze2e::runLoadedSteps(p.plugin, fresh, {draw}, fonts.environment).exitCode, 0);
+        EXPECT_EQ(pze2e::errorOf(fresh, 1), p.error);
+        EXPECT_FALSE(fs::exists(fresh / "text.png"));
+    }
 }
