@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr std::string_view kHeader = "font-answers 2";
+// The version of what the file holds: answers of a build that asked for other faces (scalable
+// ones alone) answer its questions no more.
+constexpr std::string_view kHeader = "font-answers 3";
 constexpr std::string_view kAnswerTag = "answer ";
 constexpr std::size_t kLargestFile = std::size_t{4} << 20;
 // What fontconfig reads from the environment: where its configuration lies, whose home it

@@ -6,7 +6,9 @@
 #include "macos/MacMemory.h"
 #include "macos/QuartzObjects.h"
 
+#include <fontconfig/fcfreetype.h>
 #include <ft2build.h>
+#include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_MULTIPLE_MASTERS_H
 #include FT_OUTLINE_H
@@ -127,8 +129,9 @@ private:
     std::array<Slot, 1024> mSlots{};
 };
 
-// One face at unit scale: metrics and glyph extents in font units, HarfBuzz for shaping, cairo
-// for drawing, all three over the one face FreeType reads of the file.
+// One face at unit scale: metrics and glyph extents in font units, HarfBuzz for shaping an sfnt
+// face (none for a face of another kind, shaped through FreeType's character map), cairo for
+// drawing, all three over the one face FreeType reads of the file.
 struct FontFace {
     const HarfBuzzCalls* hb = nullptr;
     std::shared_ptr<FontFileFace> file;
@@ -154,6 +157,17 @@ struct FontFace {
     }
 };
 
+// The units of the face's unscaled metrics, advances and glyph boxes to its em: the font's own,
+// or for a face of bitmaps alone that is no sfnt font (PCF, BDF), the height of its strike (its
+// bitmap drivers give such a face one, which cairo draws it from at every size) in 64ths of a
+// pixel, in which FreeType gives its glyphs unscaled.
+double unitsPerEmOf(FT_Face face) {
+    if (!FT_IS_SFNT(face) && !FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0 &&
+        face->available_sizes[0].y_ppem > 0)
+        return static_cast<double>(face->available_sizes[0].y_ppem);
+    return face->units_per_EM > 0 ? face->units_per_EM : 1000;
+}
+
 // The stand-in's face of the match, from its file's face; null when cairo cannot draw it.
 std::unique_ptr<FontFace> faceOfMatch(FcPattern* match, const std::shared_ptr<FontFileFace>& file) {
     auto face = std::make_unique<FontFace>();
@@ -163,7 +177,7 @@ std::unique_ptr<FontFace> faceOfMatch(FcPattern* match, const std::shared_ptr<Fo
     face->file = file;
     face->ft = file->face();
     face->made = FontSynthesisOf(match);
-    face->unitsPerEm = face->ft->units_per_EM > 0 ? face->ft->units_per_EM : 1000;
+    face->unitsPerEm = unitsPerEmOf(face->ft);
     return face;
 }
 
@@ -237,11 +251,29 @@ std::vector<float> designCoordinatesOf(FT_Face face) {
     return coordinates;
 }
 
+// Whether FreeType gives the face a character map that finds glyphs for Unicode text, as
+// fontconfig's lookup of a character takes it: a Unicode map, or a symbol font's. A face of neither
+// (a bitmap font of a character set FreeType does not map to Unicode) would draw every character
+// as its glyph 0.
+bool mapsUnicode(FT_Face face) {
+    for (FT_Int i = 0; i < face->num_charmaps; ++i) {
+        const FT_Encoding encoding = face->charmaps[i]->encoding;
+        if (encoding == FT_ENCODING_UNICODE || encoding == FT_ENCODING_MS_SYMBOL)
+            return true;
+    }
+    return false;
+}
+
 // False when HarfBuzz cannot be loaded: the face cannot shape. HarfBuzz reads the tables it
 // shapes with through the file's face, one table at a time as it first needs each, and keeps
 // them; it never holds the whole file. It shapes a variable font's face at the instance FreeType
-// opened and cairo draws, whose advances are the instance's own.
+// opened and cairo draws, whose advances are the instance's own. A face that is no sfnt font
+// (Type 1, Type 42, a bitmap font) has none of the tables HarfBuzz reads a character map and
+// advances from: it is shaped through FreeType's character map instead, without HarfBuzz, and
+// cannot shape where that map finds no glyph for Unicode text.
 bool addShaper(FontFace& face) {
+    if (!FT_IS_SFNT(face.ft))
+        return mapsUnicode(face.ft);
     bool passing = false;
     const HarfBuzzCalls* hb = HarfBuzz(&passing);
     if (hb == nullptr) {
@@ -354,8 +386,51 @@ hb_buffer_t* shapedBuffer(const FontFace& face, const UniChar* text, UniCharCoun
     return buffer;
 }
 
+// Adds the glyph to the run at (x, y) of the upright line, y upwards. A slanting face's matrix
+// takes the glyphs' offsets along with their outlines: a mark set above its base leans over it as
+// the base does.
+void addGlyph(ShapedRun& run, const FontSynthesis& made, hb_codepoint_t glyph, double x, double y) {
+    run.glyphs.push_back({glyph, made.transformedX(x, y), -made.transformedY(x, y)});
+    run.ids.push_back(glyph);
+}
+
+// The character at `i` of the units before `end`, a surrogate pair's as one; `i` moves past it.
+// A lone surrogate is U+FFFD.
+FcChar32 characterAt(const UniChar* text, UniCharCount end, UniCharCount& i) {
+    const UniChar unit = text[i++];
+    if (unit < 0xD800 || unit > 0xDFFF)
+        return unit;
+    if (unit <= 0xDBFF && i < end && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
+        return 0x10000 + ((FcChar32{unit} - 0xD800) << 10) + (text[i++] - 0xDC00u);
+    return 0xFFFD;
+}
+
+// The units from `offset` on, one glyph a character, each at its own advance, through the face's
+// character map as fontconfig looks a character up (as cairo's own text, which the --windows
+// plug-in draws, takes it): the shaping of a face without HarfBuzz.
+ShapedRun characterMapRun(const OpaqueATSUTextLayout& layout, const FontFace& face, UniCharArrayOffset offset,
+                          UniCharCount length) {
+    ShapedRun run;
+    const double scale = Fix2X(layout.style.size) / face.unitsPerEm;
+    const UniCharCount end = offset + length;
+    double pen = 0;
+    for (UniCharCount i = offset; i < end;) {
+        const FT_UInt glyph = FcFreeTypeCharIndex(face.ft, characterAt(layout.text, end, i));
+        // The transform cairo last drew the face with (a turned text's) would turn the advance.
+        FT_Fixed advance = 0;
+        if (FT_Get_Advance(face.ft, glyph, FT_LOAD_NO_SCALE | FT_LOAD_IGNORE_TRANSFORM, &advance) != 0)
+            advance = 0;
+        addGlyph(run, face.made, glyph, pen, 0);
+        pen += static_cast<double>(advance) * scale;
+    }
+    run.advance = face.made.transformedX(pen, 0);
+    return run;
+}
+
 ShapedRun shape(const OpaqueATSUTextLayout& layout, const FontFace& face, UniCharArrayOffset offset,
                 UniCharCount length) {
+    if (face.hbFont == nullptr)
+        return characterMapRun(layout, face, offset, length);
     ShapedRun run;
     const HarfBuzzCalls& hb = *face.hb;
     hb_buffer_t* buffer = shapedBuffer(face, layout.text, layout.totalLength, offset, length);
@@ -363,18 +438,13 @@ ShapedRun shape(const OpaqueATSUTextLayout& layout, const FontFace& face, UniCha
     const hb_glyph_info_t* infos = hb.glyphInfos(buffer, &count);
     const hb_glyph_position_t* positions = hb.glyphPositions(buffer, &count);
     const double scale = Fix2X(layout.style.size) / face.unitsPerEm;
-    // A slanting face's matrix takes the glyphs' offsets along with their outlines: a mark set
-    // above its base leans over it as the base does.
-    const FontSynthesis& made = face.made;
     double pen = 0;
     for (unsigned i = 0; i < count; ++i) {
-        const double x = pen + positions[i].x_offset * scale;
-        const double y = positions[i].y_offset * scale;
-        run.glyphs.push_back({infos[i].codepoint, made.transformedX(x, y), -made.transformedY(x, y)});
-        run.ids.push_back(infos[i].codepoint);
+        addGlyph(run, face.made, infos[i].codepoint, pen + positions[i].x_offset * scale,
+                 positions[i].y_offset * scale);
         pen += positions[i].x_advance * scale;
     }
-    run.advance = made.transformedX(pen, 0);
+    run.advance = face.made.transformedX(pen, 0);
     hb.destroyBuffer(buffer);
     return run;
 }

@@ -10,12 +10,16 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <fontconfig/fcfreetype.h>
+#include FT_FONT_FORMATS_H
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -102,6 +106,41 @@ bool drawnTableOutrunsFile(FT_Face face, FT_Stream stream, int index) {
     return FT_IS_SFNT(face) && SfntDrawnTables(file, index) == SfntTables::kCut;
 }
 
+// The word a PostScript font program of the face's kind ends with, after everything its glyphs are
+// read from: a Type 1 font's encrypted part is followed by zeros and cleartomark (in a .pfb's last
+// segment as well), a Type 42 font's glyph names by the definefont that makes the font. Nothing for
+// a font of another kind.
+std::optional<std::string_view> closingWordOf(FT_Face face) {
+    const char* const format = FT_Get_Font_Format(face);
+    if (format == nullptr)
+        return std::nullopt;
+    if (std::strcmp(format, "Type 1") == 0)
+        return "cleartomark";
+    if (std::strcmp(format, "Type 42") == 0)
+        return "definefont";
+    return std::nullopt;
+}
+
+// How far from a PostScript font program's end its closing word may lie: past the closing zeros of
+// a Type 1 font (512 of them, with their line ends) and the lines a program may end with after it.
+constexpr unsigned long kProgramEndBytes = 2048;
+
+// Whether the PostScript font program the face reads ends before its closing word, cut short before
+// the face opened: FreeType's readers of Type 1 and Type 42 fonts keep the glyphs and glyph names
+// read before a cut and open the face without the others, whose characters cairo would draw as
+// the face's glyph 0. The look reads the file's last bytes alone, into the stack.
+bool programCutShort(FT_Face face, FT_Stream stream) {
+    const std::optional<std::string_view> word = closingWordOf(face);
+    if (!word)
+        return false;
+    const unsigned long size = stream->size;
+    const unsigned long count = std::min(size, kProgramEndBytes);
+    unsigned char end[kProgramEndBytes];
+    if (!readFaceFile(stream, size - count, end, count))
+        return false;   // the file changed as it was read: the face is opened anew
+    return std::string_view(reinterpret_cast<const char*>(end), count).find(*word) == std::string_view::npos;
+}
+
 } // namespace
 
 FT_Library FontFreeType() {
@@ -177,7 +216,8 @@ std::shared_ptr<FontFileFace> FontFileFace::open(const std::string& path, int in
             FontFileLooks::note(path, FileVersionAt(path), true);
         return nullptr;
     }
-    opened->mLacksTables = drawnTableOutrunsFile(opened->mFace, &opened->mStream, index);
+    opened->mLacksTables = drawnTableOutrunsFile(opened->mFace, &opened->mStream, index) ||
+                           programCutShort(opened->mFace, &opened->mStream);
     openFaces().keep(key, opened);
     return opened;
 }

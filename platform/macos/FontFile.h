@@ -78,7 +78,10 @@ public:
     // directory whole. FreeType opens such a face as if the font had no such table, or with its
     // metrics clipped, and cairo draws its glyphs without ink or misplaced and says nothing: what
     // draws through the face answers an error instead. A table nothing draws with (a signature,
-    // say) listed past the file's end, or a table listed twice, leaves the face whole.
+    // say) listed past the file's end, or a table listed twice, leaves the face whole. A Type 1 or
+    // Type 42 font whose file ends before its program's closing word lacks its glyphs past the cut
+    // likewise: FreeType opens it with those read before, and cairo draws each of the others as the
+    // face's glyph 0.
     bool lacksTables() const { return mLacksTables; }
 
 private:

@@ -150,7 +150,8 @@ std::optional<std::string> correctedFamily(const std::string& stale) {
     return corrected;
 }
 
-// The face fontconfig matches for the request, asked of fontconfig itself.
+// The face fontconfig matches for the request, asked of fontconfig itself: of whatever kind the
+// configuration lists, a bitmap font among them where it accepts them.
 FcPattern* matchedPattern(const FontFaceRequest& request) {
     FcConfig* const config = FontConfiguration();
     FcPattern* pattern = FcPatternCreate();
@@ -159,7 +160,6 @@ FcPattern* matchedPattern(const FontFaceRequest& request) {
     FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     if (request.condensed != request.extended)
         FcPatternAddInteger(pattern, FC_WIDTH, request.condensed ? FC_WIDTH_CONDENSED : FC_WIDTH_EXPANDED);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;

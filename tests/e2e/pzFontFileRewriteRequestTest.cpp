@@ -17,8 +17,9 @@
 // was cut before the request or as a kept plug-in's request drew; never a success with glyphs left
 // out. So does a font file as the machine installs it (TrueType, a collection, CFF, Type 1, a
 // compressed bitmap font) cut in place before a table its face opens with, which leaves its face
-// unable to open, while fontconfig still lists it: none of the request's files is saved, its SVG
-// file among them.
+// unable to open, or a Type 1 file cut where FreeType opens it with the glyphs read before the
+// cut, while fontconfig still lists it: none of the request's files is saved, its SVG file among
+// them.
 #include "pzE2eSupport.h"
 #include "pzPlugIns.h"
 
@@ -426,18 +427,16 @@ namespace {
 // hhea, maxp and loca after its glyphs; the collection keeps its faces' heads after the glyphs the
 // three share, and its third face's after that face's own bitmaps, so that a cut among those
 // leaves the two faces before it whole; the CFF font is cut in its glyphs' programs, the Type 1
-// font in its encrypted part, the compressed bitmap font in its bitmaps. fontconfig still lists
-// each (its cache of the folder stands), and its face no longer opens.
+// fonts in their encrypted part (the .t1 file also where FreeType still opens it, keeping the
+// glyphs it read before the cut; the .pfb file, whose segments state their lengths, also among
+// the zeros that close its program, where FreeType opens it whole), the compressed bitmap font in
+// its bitmaps. fontconfig still lists each (its cache of the folder stands), and its face no
+// longer opens, or opens without what lies past the cut.
 struct InstalledFont {
     const char* kind;
     const char* file;
     const char* family;
     std::uintmax_t cut;
-    // Whether the default plug-in draws the family's glyphs: it takes no bitmap family (its fallback
-    // stands in for one, cut or not), and its shaper reads the tables of a font that has them, which
-    // a Type 1 font has not, so that it draws none of that font's glyphs. Those rows are the
-    // --windows plug-in's.
-    bool defaultDrawsIt = true;
 };
 
 const InstalledFont kInstalledFonts[] = {
@@ -448,8 +447,15 @@ const InstalledFont kInstalledFonts[] = {
     {"a collection's third face", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "WenQuanYi Zen Hei Sharp",
      16000000},
     {"CFF", "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf", "Nimbus Sans", 30000},
-    {"Type 1", "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1", "Nimbus Sans", 50000, false},
-    {"PCF", "/usr/share/fonts/X11/misc/9x15.pcf.gz", "Fixed", 30000, false},
+    {"Type 1", "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1", "Nimbus Sans", 50000},
+    {"Type 1 cut where it still opens", "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1", "Nimbus Sans",
+     30975},
+    {"Type 1 cut where it still opens", "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1", "Nimbus Sans",
+     31200},
+    {"Type 1 in segments", "/usr/share/fonts/X11/Type1/NimbusSans-Regular.pfb", "Nimbus Sans", 50000},
+    {"Type 1 in segments cut among its closing zeros", "/usr/share/fonts/X11/Type1/NimbusSans-Regular.pfb",
+     "Nimbus Sans", 103600},
+    {"PCF", "/usr/share/fonts/X11/misc/9x15.pcf.gz", "Fixed", 30000},
 };
 
 // The plug-ins, and what each answers for a text whose face does not open.
@@ -518,8 +524,6 @@ TEST(FontFileRewriteRequest, AnInstalledFontWhoseFaceNoLongerOpensAnswersAnError
     int n = 0;
     for (const InstalledFont& font : kInstalledFonts) {
         for (const auto& p : kAnswers) {
-            if (!font.defaultDrawsIt && p.plugin == std::string(PZ_PLUGIN_LIBRARY))
-                continue;
             SCOPED_TRACE(rowName(font, p.name));
             const InstalledCopy fonts = installedCopy("font_installed_cut_" + std::to_string(++n), font);
             const std::string draw = drawStep(fonts.folder, "texts.txt",

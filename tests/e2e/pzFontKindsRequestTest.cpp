@@ -1,0 +1,256 @@
+// Faces of every kind fontconfig hands over are drawn with their own glyphs on both plug-ins, not
+// only those of sfnt fonts: Type 1 (a .t1 file, a .pfb file beside DejaVu Sans, and the stock
+// configuration's "Nimbus Sans Narrow"), Type 42 (DejaVu Sans made into one) and a PCF bitmap font
+// ("Fixed", which a configuration that accepts bitmap fonts answers with 9x15, DejaVu Sans beside
+// it). Each text is drawn in the PNG stream, the PNG file and the default plug-in's PDF file as
+// FreeType draws it itself at the same size (Pillow's rendering): about as many dark pixels, over
+// the same columns and rows. A face's glyph 0 in each character's place (Type 1's draws nothing,
+// the others' a box) misses both. A Type 42 file cut among its glyph names, which FreeType still
+// opens, answers the error of a face that does not open, between two hosts and under a kept
+// plug-in.
+#include "pzE2eSupport.h"
+#include "pzPlugIns.h"
+
+#include "support/pzTestTools.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 60;
+constexpr int kBaseline = 40;
+const char* const kText = "Hamburgefonstiv";
+
+using pze2e::kPlugIns;
+
+// DejaVu Sans as a Type 42 font, written by fontTools: the TrueType file's bytes in the sfnts
+// strings (each of an even number of bytes and one byte of padding) and its glyphs by name.
+fs::path type42DejaVuSans(const fs::path& folder) {
+    const fs::path written = folder / "DejaVuSans.t42";
+    const pztest::RunResult made =
+        pztest::runPython("source, written = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf', '" +
+                          written.string() + "'\n" + R"(
+from fontTools.ttLib import TTFont
+font = TTFont(source)
+data = open(source, 'rb').read()
+head = font['head']
+em = head.unitsPerEm
+lines = ['%!PS-TrueTypeFont-1.0-1.0', '11 dict begin', '/FontName /DejaVuSans def', '/FontType 42 def',
+         '/PaintType 0 def', '/FontMatrix [1 0 0 1 0 0] def',
+         '/FontBBox [%g %g %g %g] def' % (head.xMin / em, head.yMin / em, head.xMax / em, head.yMax / em),
+         '/FontInfo 2 dict dup begin /FamilyName (DejaVu Sans) def',
+         '/FullName (DejaVu Sans) def end readonly def',
+         '/Encoding StandardEncoding def', '/sfnts [']
+for start in range(0, len(data), 32766):
+    hexed = data[start:start + 32766].hex() + '00'
+    lines.append('<' + '\n'.join(hexed[i:i + 72] for i in range(0, len(hexed), 72)) + '>')
+lines.append('] def')
+order = font.getGlyphOrder()
+lines.append('/CharStrings %d dict dup begin' % len(order))
+lines += ['/%s %d def' % (name, glyph) for glyph, name in enumerate(order)]
+lines += ['end readonly def', 'FontName currentdict end definefont pop', '']
+open(written, 'w').write('\n'.join(lines))
+)");
+    EXPECT_TRUE(made.ok()) << made.output;
+    return written;
+}
+
+// The file the stock configuration (the machine's own) hands over for the family.
+std::string stockFile(const std::string& family) {
+    return pze2e::tool("fc-match -f '%{file}' " + pztest::shellQuote(family));
+}
+
+struct FontKind {
+    const char* kind;
+    std::string file; // drawn alone in a font folder of its own, but for the stock configuration's
+    const char* family;
+    int size; // a bitmap font's is its strike's, the one size FreeType draws it at
+    bool besideDejaVu = false;
+    bool stock = false; // the machine's own configuration, not a font folder
+};
+
+std::string script(const FontKind& font) {
+    return "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) +
+           ")\rBackground(white;;0)\r" + "AddText(10;" + std::to_string(kBaseline) + ";\"" + kText + "\";\"" +
+           font.family + "\";" + std::to_string(font.size) +
+           ";plain;black)\rSaveAsPNGFile(\"text.png\";replace)\r" + "SaveAsPDFFile(\"text.pdf\";replace)\r";
+}
+
+// FreeType's own rendering of the text in the file's face at the size, on the baseline, as a
+// picture of the drawing's size.
+pze2e::Pixels freeTypeDrawn(const FontKind& font, const fs::path& folder) {
+    const fs::path picture = folder / "freetype.png";
+    const pztest::RunResult drawn = pztest::runPython(
+        "from PIL import Image, ImageDraw, ImageFont\n"
+        "font = ImageFont.truetype('" +
+        font.file + "', " + std::to_string(font.size) + ")\n" + "picture = Image.new('RGB', (" +
+        std::to_string(kWidth) + ", " + std::to_string(kHeight) + "), 'white')\n" +
+        "ImageDraw.Draw(picture).text((10, " + std::to_string(kBaseline) + "), '" + kText +
+        "', font=font, fill='black', anchor='ls')\n" + "picture.save('" + picture.string() + "')\n");
+    EXPECT_TRUE(drawn.ok()) << drawn.output;
+    return pze2e::decode(picture, kWidth, kHeight);
+}
+
+// The columns and rows the dark pixels span.
+struct DarkBox {
+    int left = kWidth;
+    int right = -1;
+    int top = kHeight;
+    int bottom = -1;
+};
+
+DarkBox darkBox(const pze2e::Pixels& picture) {
+    DarkBox box;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.channel(x, y, 0) < 128)
+                box = {std::min(box.left, x), std::max(box.right, x), std::min(box.top, y),
+                       std::max(box.bottom, y)};
+    return box;
+}
+
+// The drawn text is FreeType's: its dark pixels within a tenth of FreeType's count (our text is
+// drawn unhinted, FreeType's hinted), their box within two pixels of FreeType's on every side.
+void expectFreeTypesText(const pze2e::Pixels& drawn, const pze2e::Pixels& freeType) {
+    ASSERT_FALSE(drawn.empty());
+    const int dark = pze2e::darkPixels(drawn);
+    const int expected = pze2e::darkPixels(freeType);
+    EXPECT_NEAR(dark, expected, expected / 10);
+    const DarkBox box = darkBox(drawn);
+    const DarkBox wanted = darkBox(freeType);
+    EXPECT_NEAR(box.left, wanted.left, 2);
+    EXPECT_NEAR(box.right, wanted.right, 2);
+    EXPECT_NEAR(box.top, wanted.top, 2);
+    EXPECT_NEAR(box.bottom, wanted.bottom, 2);
+}
+
+std::vector<FontKind> fontKinds(const fs::path& folder) {
+    return {
+        {"Type 1", "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1", "Nimbus Sans", 24},
+        {"Type 1 in segments, DejaVu Sans beside it", "/usr/share/fonts/X11/Type1/NimbusSans-Regular.pfb",
+         "Nimbus Sans", 24, true},
+        {"Type 42", type42DejaVuSans(folder).string(), "DejaVu Sans", 24},
+        {"PCF bitmaps, DejaVu Sans beside them", "/usr/share/fonts/X11/misc/9x15.pcf.gz", "Fixed", 15, true},
+        {"the stock configuration's Type 1 face", stockFile("Nimbus Sans Narrow"), "Nimbus Sans Narrow", 24,
+         false, true},
+    };
+}
+
+// The environment of a host that draws from a font folder holding the file (and DejaVu Sans where
+// asked), or from the machine's own configuration with caches of its own.
+std::string fontEnvironment(const FontKind& font, const std::string& name) {
+    const pze2e::FontFolder fonts = pze2e::fontFolder(name);
+    if (font.stock)
+        return "XDG_CACHE_HOME=" + pztest::shellQuote((fonts.folder / "cache").string());
+    fs::copy_file(font.file, fonts.fonts / fs::path(font.file).filename());
+    if (font.besideDejaVu)
+        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fonts.fonts / "DejaVuSans.ttf");
+    return fonts.environment;
+}
+
+} // namespace
+
+TEST(FontKindsRequest, FacesThatAreNoSfntFontDrawTheirOwnGlyphsAsFreeTypeDoes) {
+    const fs::path folder = pztest::scratchDir("font_kinds");
+    int n = 0;
+    for (const FontKind& font : fontKinds(folder)) {
+        SCOPED_TRACE(font.kind);
+        if (font.stock) {
+            const std::string format =
+                pze2e::tool("fc-match -f '%{fontformat}' " + pztest::shellQuote(font.family));
+            EXPECT_EQ(format, "Type 1") << "the stock configuration hands over " << font.file;
+        }
+        const pze2e::Pixels freeType = freeTypeDrawn(font, folder);
+        ASSERT_GT(pze2e::darkPixels(freeType), 200);
+        for (const auto& p : kPlugIns) {
+            SCOPED_TRACE(p.name);
+            const std::string name = "font_kinds_" + std::to_string(++n);
+            const std::string options = p.plugin == std::string(PZ_PLUGIN_LIBRARY) ? "" : "--windows";
+            const pze2e::HostRun run =
+                pze2e::runHost(name, script(font), options, {}, fontEnvironment(font, name + "_fonts"));
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            {
+                SCOPED_TRACE("PNG stream");
+                expectFreeTypesText(pze2e::decode(pze2e::entryFile(run, "PNGf"), kWidth, kHeight), freeType);
+            }
+            {
+                SCOPED_TRACE("PNG file");
+                expectFreeTypesText(pze2e::decode(run.database / "text.png", kWidth, kHeight), freeType);
+            }
+            // The --windows plug-in's own PDF writer embeds no font: a reader draws its text in a font
+            // of the reader's.
+            if (!options.empty())
+                continue;
+            SCOPED_TRACE("PDF file");
+            const fs::path pdf = run.database / "text.pdf";
+            pze2e::tool("qpdf --check " + pztest::shellQuote(pdf.string()));
+            expectFreeTypesText(pze2e::decode(pze2e::rasterisePdf(pdf), kWidth, kHeight), freeType);
+        }
+    }
+}
+
+// X's cursor font, a bitmap font of a character set FreeType maps to no Unicode: the default
+// plug-in answers the error of a face that does not open rather than draw each character as its
+// glyph 0.
+TEST(FontKindsRequest, AFaceWhoseCharacterMapFindsNoGlyphForUnicodeTextAnswersAnError) {
+    const FontKind font{"PCF of no Unicode map", "/usr/share/fonts/X11/misc/cursor.pcf.gz", "cursor", 24};
+    const pze2e::HostRun run = pze2e::runHost("font_kinds_no_map", script(font), "", {},
+                                              fontEnvironment(font, "font_kinds_no_map_fonts"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("ATSU error. (-8796)"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(run.database / "text.png"));
+}
+
+// The Type 42 font cut among its glyph names (FreeType opens it, its later characters without a
+// glyph), between two hosts and between a kept plug-in's requests: the request answers the error
+// of a face that does not open and saves nothing.
+TEST(FontKindsRequest, ATypeFortyTwoFontCutAmongItsGlyphNamesAnswersAnError) {
+    const fs::path folder = pztest::scratchDir("font_kinds_cut");
+    const fs::path whole = type42DejaVuSans(folder);
+    const FontKind font{"Type 42", whole.string(), "DejaVu Sans", 24};
+    // At the start of a glyph's name some way before the file's end: FreeType reads the names
+    // before it as the font's whole list.
+    const std::string bytes = pztest::readText(whole);
+    const std::size_t cut = bytes.rfind('\n', bytes.size() - 20000) + 1;
+    const struct {
+        const char* plugin;
+        const char* error;
+    } answers[] = {{PZ_PLUGIN_LIBRARY, "ATSU error. (-8796)"},
+                   {PZ_WINDOWS_PLUGIN_LIBRARY, "Runtime error. (1)"}};
+    int n = 0;
+    for (const auto& p : answers) {
+        SCOPED_TRACE(p.plugin);
+        const pze2e::FontFolder fonts = pze2e::fontFolder("font_kinds_cut_" + std::to_string(++n));
+        const fs::path copy = fonts.fonts / whole.filename();
+        fs::copy_file(whole, copy);
+        const fs::path scriptFile = fonts.folder / "text.txt";
+        std::ofstream(scriptFile, std::ios::binary) << script(font);
+        const std::string draw = "draw=" + scriptFile.string();
+        const std::string cutCopy =
+            "run=truncate -s " + std::to_string(cut) + " " + pztest::shellQuote(copy.string());
+
+        const fs::path kept = fonts.folder / "kept";
+        const pze2e::StepsRun run = pze2e::runLoadedSteps(
+            p.plugin, kept,
+            {draw, "run=rm -f " + pztest::shellQuote((kept / "text.png").string()), cutCopy, draw},
+            fonts.environment);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(pze2e::errorOf(kept, 1), "");
+        EXPECT_EQ(pze2e::errorOf(kept, 2), p.error);
+        EXPECT_FALSE(fs::exists(kept / "text.png"));
+
+        const fs::path fresh = fonts.folder / "fresh";
+        ASSERT_EQ(pze2e::runLoadedSteps(p.plugin, fresh, {draw}, fonts.environment).exitCode, 0);
+        EXPECT_EQ(pze2e::errorOf(fresh, 1), p.error);
+        EXPECT_FALSE(fs::exists(fresh / "text.png"));
+    }
+}
