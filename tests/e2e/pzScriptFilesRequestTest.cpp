@@ -154,7 +154,7 @@ TEST(ScriptFilesRequest, AFailedSaveLeavesTheFormerFileWholeAndNothingBesideIt) 
 }
 
 // A request whose last file cannot take its name (a folder stands in its place) answers that
-// file's write error, as the plug-in's writer of it does, and changes none of the files it names:
+// file's write error, as each plug-in's writer of it does, and changes none of the files it names:
 // the files the other devices made never replace the former ones, no numbered copy is made beside
 // one, and nothing else is left. Without the folder the same request replaces them all.
 TEST(ScriptFilesRequest, ARequestThatAnswersAnErrorChangesNoneOfTheFilesItNames) {
@@ -162,7 +162,8 @@ TEST(ScriptFilesRequest, ARequestThatAnswersAnErrorChangesNoneOfTheFilesItNames)
         Plugin plugin;
         const char* err;
     };
-    const Case cases[] = {{kPlugins[0], "File write error. (-36)\n"}};
+    const Case cases[] = {{kPlugins[0], "File write error. (-36)\n"},
+                          {kPlugins[1], "File write error. (7)\n"}};
     const std::string script = kDrawing +
                                "SaveAsSVGFile(\"a.svg\";replace)\nSaveAsSVGFile(\"a.svg\")\n"
                                "SaveAsPDFFile(\"b.pdf\";replace)\nSaveAsPNGFile(\"c.png\";replace)\n";
