@@ -10,6 +10,7 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* kNewFilePattern = "/.pzsave-XXXXXX";
 constexpr std::size_t kUniquePart = 6;
 constexpr int kNameAttempts = 100;
+
+std::atomic<bool> gWithoutRenameFlags{false};
 
 // Six characters for a new name, drawn from the kernel's randomness, else from the clock, the
 // process and a counter (a name taken meanwhile only means another attempt).
@@ -53,6 +56,7 @@ ReplacingFile::ReplacingFile(const std::string& target) : mTarget(target), mLimi
         return;
     }
     std::string name = FolderOf(target) + kNewFilePattern;
+    mFormer = name;   // made now: the commit asks for no memory
     mDescriptor = createNew(name);
     if (mDescriptor < 0) {
         mError = errno;
@@ -66,6 +70,27 @@ ReplacingFile::~ReplacingFile() {
         ::close(mDescriptor);
     if (!mTemporary.empty())
         ::unlink(mTemporary.c_str());
+}
+
+ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept : ReplacingFile() { swap(other); }
+
+ReplacingFile& ReplacingFile::operator=(ReplacingFile&& other) noexcept {
+    ReplacingFile taken(std::move(other));
+    swap(taken);   // this file's former one goes with `taken`
+    return *this;
+}
+
+void ReplacingFile::swap(ReplacingFile& other) noexcept {
+    std::swap(mTarget, other.mTarget);
+    std::swap(mTemporary, other.mTemporary);
+    std::swap(mFormer, other.mFormer);
+    std::swap(mDescriptor, other.mDescriptor);
+    std::swap(mError, other.mError);
+    std::swap(mLimit, other.mLimit);
+    std::swap(mWritten, other.mWritten);
+    std::swap(mFinished, other.mFinished);
+    std::swap(mMayReplace, other.mMayReplace);
+    std::swap(mPlaced, other.mPlaced);
 }
 
 bool ReplacingFile::fail(int error) {
@@ -95,18 +120,11 @@ bool ReplacingFile::write(const void* bytes, std::size_t count) {
     return true;
 }
 
-bool ReplacingFile::commit(bool mayReplace) {
+bool ReplacingFile::finish(bool mayReplace) {
     if (mError != 0)
         return false;
-    if (mTemporary.empty())
+    if (mDescriptor < 0)
         return fail(EBADF);
-    if (!finishWriting(mayReplace) || !takeName(mayReplace))
-        return false;
-    mTemporary.clear();
-    return true;
-}
-
-bool ReplacingFile::finishWriting(bool mayReplace) {
     // A file that replaces another keeps the access its owner gave the former one, as a write in
     // place would; a link at the target says nothing of the file it is replaced by.
     struct stat former {};
@@ -117,38 +135,145 @@ bool ReplacingFile::finishWriting(bool mayReplace) {
     mDescriptor = -1;
     if (!moded)
         return fail(modeError);
-    return closed == 0 || fail(errno);
+    if (closed != 0)
+        return fail(errno);
+    mFinished = true;
+    mMayReplace = mayReplace;
+    return true;
 }
 
-bool ReplacingFile::takeName(bool mayReplace) {
+bool ReplacingFile::commit(bool mayReplace) {
+    return finish(mayReplace) && CommitFiles(std::span<ReplacingFile>(this, 1)) == 1;
+}
+
+// What makes the move fail in any case is found before any file moves: a folder in the way, or
+// an item where none may be replaced.
+bool ReplacingFile::checkTarget() {
+    if (mError != 0)
+        return false;
+    if (!mFinished)
+        return fail(EBADF);
+    struct stat item {};
+    if (::lstat(mTarget.c_str(), &item) != 0)
+        return errno == ENOENT || fail(errno);
+    if (!mMayReplace)
+        return fail(EEXIST);
+    return !S_ISDIR(item.st_mode) || fail(EISDIR);
+}
+
+bool ReplacingFile::place() { return mMayReplace ? exchange() : moveIn(); }
+
+// The names are exchanged, and the former item, now under the new file's first name, is removed
+// once every file of the commit is in place. A rename over an existing file would replace it in
+// one call, but the former file could not go back, and ext4 then writes the new file through at
+// once, which costs milliseconds a file here.
+bool ReplacingFile::exchange() {
     const char* from = mTemporary.c_str();
     const char* to = mTarget.c_str();
-    if (!mayReplace) {
-        if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
-            return true;
-        if (errno != EINVAL)
-            return fail(errno);
-        // A file system without that rename: a hard link is refused as well where a name is taken.
-        if (::link(from, to) != 0)
-            return fail(errno);
-        ::unlink(from);
-        return true;
+    if (gWithoutRenameFlags.load(std::memory_order_relaxed) ||
+        ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) != 0) {
+        const int error = gWithoutRenameFlags.load(std::memory_order_relaxed) ? EINVAL : errno;
+        if (error == ENOENT)
+            return moveIn();   // no item at the target
+        return error == EINVAL ? setFormerAside() : fail(error);
     }
-    // The names are exchanged and the former item, now under the new file's first name, is
-    // removed. A rename over an existing file would do the same in one call, but ext4 then
-    // writes the new file through at once, which costs milliseconds a file here.
-    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) != 0) {
-        if (errno != ENOENT && errno != EINVAL)
-            return fail(errno);
-        return ::rename(from, to) == 0 || fail(errno);   // no item at the target, or no exchange here
+    // A folder that came to the target since it was looked at goes back to its place.
+    struct stat former {};
+    if (::lstat(from, &former) == 0 && S_ISDIR(former.st_mode)) {
+        ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
+        return fail(EISDIR);
     }
-    if (::unlink(from) == 0)
-        return true;
-    // A folder at the target cannot be removed this way: it goes back to its place.
-    const int refused = errno;
-    ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
-    return fail(refused);
+    mPlaced = Placed::kExchanged;
+    return true;
 }
+
+// Where two names cannot be exchanged, the former item first moves to a new name of its own, so
+// that it can go back; between the two renames the target names nothing.
+bool ReplacingFile::setFormerAside() {
+    const int placeholder = createNew(mFormer);   // the name is ours; the rename takes its place
+    if (placeholder < 0)
+        return fail(errno);
+    ::close(placeholder);
+    if (::rename(mTarget.c_str(), mFormer.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(mFormer.c_str());
+        return error == ENOENT ? moveIn() : fail(error);
+    }
+    if (::rename(mTemporary.c_str(), mTarget.c_str()) != 0) {
+        const int error = errno;
+        ::rename(mFormer.c_str(), mTarget.c_str());
+        return fail(error);
+    }
+    mPlaced = Placed::kFormerAside;
+    return true;
+}
+
+// To a free name: the rename refuses a name taken meanwhile; where the file system has no such
+// rename, a hard link is refused there as well.
+bool ReplacingFile::moveIn() {
+    const char* from = mTemporary.c_str();
+    const char* to = mTarget.c_str();
+    if (!gWithoutRenameFlags.load(std::memory_order_relaxed) &&
+        ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
+        mPlaced = Placed::kMoved;
+        return true;
+    }
+    const int error = gWithoutRenameFlags.load(std::memory_order_relaxed) ? EINVAL : errno;
+    if (error != EINVAL)
+        return fail(error);
+    if (::link(from, to) != 0)
+        return fail(errno);
+    mPlaced = Placed::kLinked;
+    return true;
+}
+
+// The target gets its former item back; the new file goes.
+void ReplacingFile::putBack() {
+    const char* to = mTarget.c_str();
+    switch (mPlaced) {
+    case Placed::kAside: return;
+    case Placed::kExchanged: ::renameat2(AT_FDCWD, mTemporary.c_str(), AT_FDCWD, to, RENAME_EXCHANGE); break;
+    case Placed::kMoved:
+        ::unlink(to);
+        mTemporary.clear();   // its first name went with the move
+        break;
+    case Placed::kLinked: ::unlink(to); break;
+    case Placed::kFormerAside:
+        ::rename(mFormer.c_str(), to);
+        mTemporary.clear();
+        break;
+    }
+    mPlaced = Placed::kAside;
+    fail(ECANCELED);
+}
+
+// The file keeps its name; what stood there before goes.
+void ReplacingFile::settle() {
+    if (mPlaced == Placed::kExchanged || mPlaced == Placed::kLinked)
+        ::unlink(mTemporary.c_str());
+    else if (mPlaced == Placed::kFormerAside)
+        ::unlink(mFormer.c_str());
+    mTemporary.clear();
+}
+
+std::size_t CommitFiles(std::span<ReplacingFile> files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i].checkTarget())
+            return i;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].place())
+            continue;
+        for (std::size_t j = i; j > 0; --j)   // the last move first: a target taken twice goes back in turn
+            files[j - 1].putBack();
+        return i;
+    }
+    for (ReplacingFile& file : files)
+        file.settle();
+    return files.size();
+}
+
+void CommitFilesWithoutRenameFlagsForTesting(bool on) { gWithoutRenameFlags.store(on, std::memory_order_relaxed); }
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');

@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -143,14 +144,20 @@ OSErr FSCloseFork(SInt16 forkRefNum) {
     return result == 0 ? noErr : ioErr;
 }
 
-OSErr FSSaveFileSafely(const char* path, const void* bytes, std::size_t count, Boolean mayReplace) {
+OSErr FSSaveFileAside(const char* path, const void* bytes, std::size_t count, Boolean mayReplace,
+                      ReplacingFile& saved) {
     if (path == nullptr || *path == '\0' || (bytes == nullptr && count > 0))
         return paramErrFile;
     if (gSaveFailure != noErr)
         return gSaveFailure;
-    const int error = WriteWholeFile(path, bytes, count, mayReplace != 0);
-    return error == 0 ? noErr : resultOfErrno(error);
+    ReplacingFile file(path);
+    if (!file.write(bytes, count) || !file.finish(mayReplace != 0))
+        return resultOfErrno(file.error());
+    saved = std::move(file);
+    return noErr;
 }
+
+OSErr FSResultOfFileError(int error) { return resultOfErrno(error); }
 
 void FSSetSaveFailureForTesting(OSErr result) {
     gSaveFailure = result;

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class ReplacingFile;
+
 // Stand-in for the File Manager's fork calls over POSIX files. An FSRef names an item by
 // its POSIX path (UTF-8); forks are plain files. Reading at the end of the file answers
 // eofErr with the bytes that were there.
@@ -46,12 +48,16 @@ OSErr FSCloseFork(SInt16 forkRefNum);
 // stand-ins that hand a file to the kernel to copy.
 int FSGetForkDescriptor(SInt16 forkRefNum);
 
-// Not a Mac call: the File Manager's safe save in one step (a ReplacingFile). The bytes go
-// to a new temporary file in the target's folder, which is moved onto the target only once
-// it is complete, so a failed save leaves the former file (or none) and no temporary file; a
-// symbolic link at the target is replaced, not followed. With mayReplace false an existing
-// target is kept and dupFNErr answered. dirNFErr when the folder is missing (folders are
-// never created), dskFulErr, permErr, or ioErr for other failures.
-OSErr FSSaveFileSafely(const char* path, const void* bytes, std::size_t count, Boolean mayReplace);
+// Not a Mac call: the File Manager's safe save up to its last step. The bytes go to a new
+// temporary file in the target's folder, complete in `saved`, which CommitFiles moves onto the
+// target (a symbolic link there is replaced, not followed); until then the former file (or none)
+// stays, and a save that fails leaves no temporary file. With mayReplace false an existing
+// target is kept and dupFNErr answered as the file takes its name. dirNFErr when the folder is
+// missing (folders are never created), dskFulErr, permErr, or ioErr for other failures.
+OSErr FSSaveFileAside(const char* path, const void* bytes, std::size_t count, Boolean mayReplace,
+                      ReplacingFile& saved);
+// Not a Mac call: the result a save answers for the system's error number (errno) of a file that
+// could not be written or take its name.
+OSErr FSResultOfFileError(int error);
 // Not a Mac call: makes the next safe saves fail with the result (noErr lifts it).
 void FSSetSaveFailureForTesting(OSErr result);

@@ -191,6 +191,15 @@ void pzDrawingOLD::runSteps(Read read) {
     pzLogFile::write("[pzDrawingOLD::run] PASSED: output->write(layerMng)");
 }
 
+bool pzDrawingOLD::saveFiles() {
+    if (isError())
+        return false;
+    if (!mOutput || mOutput->saveFiles())
+        return true;
+    isPartError(*mOutput);   // the file's error becomes the drawing's
+    return false;
+}
+
 // Interactive operations ------------------------------------------------------------------------
 
 void pzDrawingOLD::draw() {

@@ -35,6 +35,9 @@ public:
     virtual void run(std::wstring script);
     // The host's UTF-16 text, read where it lies.
     void run(std::u16string_view script);
+    // The files the run's output saved take their names, all or none; false (the error set)
+    // where one could not.
+    bool saveFiles();
     virtual void draw();
     virtual void draw(const float* clipRect);
     virtual void drawSelectionKnobs() {}

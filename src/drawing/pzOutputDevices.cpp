@@ -136,10 +136,13 @@ void pzOutputDevices::assign(pzAssign* call) {
         return;
     pzWriteExternal* target = device->getLastTarget();
     setDocumentTexts(*device, formatID, call);
-    if (targetID == pzExternal::kClipboard)
+    if (targetID == pzExternal::kClipboard) {
         assignClipboard(target, formatID);
-    else if (targetID == pzExternal::kFile)
-        assignFile(static_cast<pzWriteFile*>(target), formatID, call);
+    } else if (targetID == pzExternal::kFile) {
+        auto* file = static_cast<pzWriteFile*>(target);
+        assignFile(file, formatID, call);
+        file->setSavedFiles(&mSaves);
+    }
 }
 
 bool pzOutputDevices::makesFormat(std::int16_t formatID) const { return formatID != pzImageOLD::kEMF; }
@@ -193,7 +196,10 @@ void pzOutputDevices::setUp(const pzDrawingSpecs* specs) {
         device->setDrawingSpecs(specs);
 }
 
-void pzOutputDevices::deleteDevices() { mDevices.clear(); }
+void pzOutputDevices::deleteDevices() {
+    mSaves.clear();
+    mDevices.clear();
+}
 
 void pzOutputDevices::reset() { deleteDevices(); }
 
@@ -228,8 +234,9 @@ void pzOutputDevices::abandonNthDevice(std::size_t i) {
 }
 
 // Every device draws before any of them writes: a picture that failed on one device (a text whose
-// face does not open, drawn on the bitmap) is no picture of the script on any other, and an error
-// answered for the request leaves none of its files behind.
+// face does not open, drawn on the bitmap) is no picture of the script on any other. The files of
+// the devices that closed before one failed are removed: an error answered for the request leaves
+// every file it names as it was.
 void pzOutputDevices::write(pzLayerManager* layers) {
     std::size_t opened = 0;   // each drawn on, until one fails
     while (opened < mDevices.size() && !isError()) {
@@ -243,6 +250,19 @@ void pzOutputDevices::write(pzLayerManager* layers) {
         else
             closeNthDevice(i);
     }
+    if (isError())
+        mSaves.clear();
+}
+
+bool pzOutputDevices::saveFiles() {
+    if (isError()) {
+        mSaves.clear();
+        return false;
+    }
+    const pzWriteFile* refused = mSaves.commit();
+    if (refused != nullptr)
+        setError(refused->getError());
+    return refused == nullptr;
 }
 
 // Streams --------------------------------------------------------------------------------------

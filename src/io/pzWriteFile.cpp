@@ -1,7 +1,14 @@
 #include "io/pzWriteFile.h"
 
 #include "base/pzLogFile.h"
+#include "errors/pzError.h"
 #include "io/pzImageOLD.h"
+#include "io/pzSavedFiles.h"
+
+#include "linux/ReplacingFile.h"
+
+#include <cerrno>
+#include <span>
 
 pzWriteFile::pzWriteFile() {
     mFileFlag = kAddCounter;
@@ -22,6 +29,21 @@ void pzWriteFile::setDefaults() {
 
 bool pzWriteFile::isTextFile() const {
     return getFormatID() == pzImageOLD::kTXT;
+}
+
+void pzWriteFile::setCommitError(int error) {
+    const std::int16_t code = error == ENOMEM ? pzError::kOutOfMemory : pzError::kFileWriteError;
+    setError(code, std::wstring(kClassName) + L"/commit/1");
+}
+
+bool pzWriteFile::isNameKept(const std::string& path) const {
+    return mSaves != nullptr && mSaves->holds(path);
+}
+
+int pzWriteFile::keepFile(ReplacingFile&& file) {
+    if (mSaves == nullptr)
+        return CommitFiles(std::span<ReplacingFile>(&file, 1)) == 1 ? 0 : file.error();
+    return mSaves->keep(std::move(file), *this) ? 0 : ENOMEM;
 }
 
 void pzWriteFile::dump(std::int16_t level, const std::wstring& path) const {

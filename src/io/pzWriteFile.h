@@ -4,6 +4,9 @@
 
 #include <string>
 
+class pzSavedFiles;
+class ReplacingFile;
+
 // The file sink's platform-neutral part: the target path (internal "/" form, volume
 // first) and the flag that says what to do when the file already exists.
 class pzWriteFile : public pzWriteExternal {
@@ -29,7 +32,23 @@ public:
     virtual void setFileName(const std::wstring& name) { mFileName = name; }
     virtual void setFileFlag(std::int16_t flag) { mFileFlag = flag; }
 
+    // The request's saved files, which keep this sink's complete file until the request's files
+    // take their names; without them the file takes its name as soon as it is complete.
+    void setSavedFiles(pzSavedFiles* saves) { mSaves = saves; }
+    // The sink's complete file could not take its name (errno value): the error as the sink
+    // answers a failed write.
+    virtual void setCommitError(int error);
+
+protected:
+    bool keepsFiles() const { return mSaves != nullptr; }
+    // Whether a file of the request is to take the item the path names (a system path).
+    bool isNameKept(const std::string& path) const;
+    // The sink's complete file, kept for the request's commit or given its name now: 0, ENOMEM
+    // where there was no memory to keep it, or the errno value of the failed commit.
+    int keepFile(ReplacingFile&& file);
+
 private:
     std::wstring mFileName;
     std::int16_t mFileFlag = kAddCounter;
+    pzSavedFiles* mSaves = nullptr;   // not owned: the output that holds them owns this sink's device
 };

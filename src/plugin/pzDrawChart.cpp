@@ -64,25 +64,34 @@ std::unique_ptr<pzInterface> prepare(const fmx::ExprEnv& environment, fmx::errco
 
 // Packs the streams into the result, or answers the empty text when there is nothing to
 // show: a container without a single entry is no picture. Without streams nothing was
-// packed, so the code stays the host's, of the last question the request asked it.
-fmx::errcode answerStreams(const pzInterface& driver, const fmx::ExprEnv& environment, fmx::Data& result,
-                           fmx::errcode hostCode) {
+// packed, so the code stays the host's, of the last question the request asked it. False where
+// the streams could not be packed: the answer is then "Stream error.".
+bool answerStreams(const pzInterface& driver, const fmx::ExprEnv& environment, fmx::Data& result,
+                   fmx::errcode& code) {
     if (driver.getNumOfStreams() < 1) {
         pzSetResultText(result, L"");
-        return hostCode;
+        return true;
     }
     fmx::BinaryDataAutoPtr container;
-    const fmx::errcode code = pzAddStreams(&driver, container, environment);
+    code = pzAddStreams(&driver, container, environment);
     pzLogFile::write(L"[pzTV_DrawChart] PASSED: pzAddStreams()");
     if (code != 0) {
         gError->set(kStreamError);
         pzSetResultText(result, kStreamError);
-    } else if (container->GetCount() == 0) {
-        pzSetResultText(result, L"");
-    } else {
-        result.SetBinaryData(*container, true);
+        return false;
     }
-    return code;
+    if (container->GetCount() == 0)
+        pzSetResultText(result, L"");
+    else
+        result.SetBinaryData(*container, true);
+    return true;
+}
+
+// The run's error, which the driver holds, as the answer; the driver goes first.
+void answerRunError(std::unique_ptr<pzInterface>& driver, fmx::Data& result) {
+    driver->getError(gError.get());
+    driver.reset();
+    pzSetResultText(result, runErrorText());
 }
 
 // A failure the drawing did not answer itself (one nothing else caught, or a want of memory a
@@ -143,17 +152,19 @@ fmx::errcode drawChart(const fmx::ExprEnv& environment, const fmx::DataVect& arg
         return code;
     }
     if (driver->isError()) {
-        driver->getError(gError.get());
-        driver.reset();
-        pzSetResultText(result, runErrorText());
+        answerRunError(driver, result);
         return code;
     }
     if (driver->hasCurveFittings())
         driver->getCurveFittingData(gCFData.get());
-    code = answerStreams(*driver, environment, result, code);
-    driver.reset();
+    if (!answerStreams(*driver, environment, result, code))
+        return code;
     pzLogFile::write(L"[pzTV_DrawChart] FINISHED --------------------------------");
     pzLogFile::writeTickCount();
+    // The files take their names last, when nothing else of the request can fail (a log line
+    // asks for memory too): a request that answers an error changes none of the files it names.
+    if (!driver->saveFiles())
+        answerRunError(driver, result);
     return code;
 }
 

@@ -51,6 +51,10 @@ public:
     // False when the output holds no stream n.
     virtual bool getNthStream(std::int32_t n, pzPictureStreamData& stream) const = 0;
     virtual const pzFittingResults* getCurveFittingData() const = 0;   // none without a table
+    // The files the run saved, each complete beside its place, take their names together, all or
+    // none; false (the error set) where one could not. Until then, and where the drawing goes
+    // without it, every file the script names stays as it was.
+    virtual bool saveFiles() = 0;
 };
 
 // Creates the drawing object on the settings; the caller tests isError(). Throws only

@@ -233,7 +233,7 @@ void pzInterface::runFile(const std::wstring& fileName) {
         if (isError())
             return;
         runDrawing(mScripts.substr(position, separator - position));
-        if (isError())
+        if (isError() || !saveFiles())
             return;
         deleteDrawing();
         position = separator + kScriptSeparator.size();
@@ -248,6 +248,15 @@ std::int32_t pzInterface::getNumOfStreams() const {
 
 bool pzInterface::getNthStream(std::int32_t n, pzPictureStreamData& stream) const {
     return mDrawing && mDrawing->getNthStream(n, stream);
+}
+
+bool pzInterface::saveFiles() {
+    if (isError())
+        return false;
+    if (!mDrawing || mDrawing->saveFiles())
+        return true;
+    storeError();
+    return false;
 }
 
 void pzInterface::getCurveFittingData(pzFittingResults* target) const {

@@ -45,6 +45,9 @@ public:
     virtual bool hasCurveFittings() const { return mCurveFittingData != nullptr; }
     // Clears the target, then copies the stored results into it.
     virtual void getCurveFittingData(pzFittingResults* target) const;
+    // The files the drawing saved take their names, all or none; false (the driver's error
+    // set) where one could not. A driver deleted without it changes no file.
+    bool saveFiles();
 
     using pzErrorOwner::getError;
     // Resets the target, then copies the driver's error into it.

@@ -73,6 +73,7 @@ public:
     }
 
     const pzFittingResults* getCurveFittingData() const override { return &mResults; }
+    bool saveFiles() override { return mDrawing->saveFiles(); }
 
 private:
     std::unique_ptr<pzDrawingOLD> mDrawing;

@@ -133,6 +133,8 @@ TEST_F(DrawingTest, OutputCallsChooseDevicesAndConfigureTheirTargets) {
     EXPECT_EQ(output().getNthDevice(1)->getID(), pzDevice_OLD::kQuartz);
     EXPECT_EQ(output().getNthDevice(2)->getID(), pzDevice_OLD::kSVG);
     EXPECT_EQ(output().getNthDevice(1)->getNumOfTargets(), 3);   // PNG and two JPEGs; no EMF
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.svg"));   // until the request's files take their names
+    ASSERT_TRUE(drawing->saveFiles());
     EXPECT_TRUE(std::filesystem::exists(folder / "a.svg"));
     EXPECT_TRUE(std::filesystem::exists(folder / "b.jpg"));
     std::filesystem::remove_all(folder);

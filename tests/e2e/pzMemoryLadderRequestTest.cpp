@@ -2,8 +2,8 @@
 // its own meets them: from a floor where little more than the plug-in fits, up to where the
 // drawing draws, in steps finer than one image of the drawing, so that every place where the
 // request takes memory is passed by some step. Every answer is the one the request gives without
-// a limit, byte for byte, or "Out of memory." with no picture stream and every former file kept
-// or replaced whole; never a signal, never another error text.
+// a limit, byte for byte, or "Out of memory." with no picture stream and every former file kept;
+// never a signal, never another error text.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -331,11 +331,8 @@ void climb(const std::string& stem, const Request& request, const Ladder& ladder
         }
         EXPECT_TRUE(answersOutOfMemory(limited.err, windows));
         EXPECT_TRUE(limited.streams.empty()) << "no picture stream is answered with an error";
-        for (std::size_t i = 0; i < limited.files.size(); ++i) {
-            const auto& [name, bytes] = limited.files[i];
-            EXPECT_TRUE(bytes == formerBytes(name) || bytes == unlimited.files[i].second)
-                << name << " is neither the former file nor the whole new one";
-        }
+        for (const auto& [name, bytes] : limited.files)
+            EXPECT_EQ(bytes, formerBytes(name)) << name << " changed by a request that answered an error";
     }
     EXPECT_TRUE(drawn) << "not drawn under " << kCeilingKiB << " KiB";
 }
@@ -349,6 +346,11 @@ protected:
             GTEST_SKIP() << "the address checker reserves more address space than any limit";
     }
 };
+
+// A ladder of each plug-in is named after it.
+std::string pluginName(const testing::TestParamInfo<const char*>& plugin) {
+    return *plugin.param == '\0' ? "Default" : "Windows";
+}
 
 void PrintTo(const Drawing& drawing, std::ostream* out) {
     *out << drawing.name;
@@ -964,6 +966,28 @@ TEST_F(PictureMemoryLadderWindows, AMetafilePictureSentToTheClipboardEveryStepDr
     climb("ladder-metafile", request, Ladder{20'000, 586});
 }
 
+// A file of each kind the default plug-in writes, saved by one request over those of an earlier
+// one, on both plug-ins: a drawing of 1,000 x 800 showing a picture of noise (megabytes to decode
+// and to encode), so that memory runs out at steps between one file's writing and the next's. A
+// step that answers out of memory leaves every former file, never some of each.
+class SevenFilesMemoryLadder : public OnReleaseHosts<testing::TestWithParam<const char*>> {};
+
+TEST_P(SevenFilesMemoryLadder, ARequestThatRunsOutOfMemoryChangesNoneOfItsFiles) {
+    const fs::path noise = pztest::scratchDir("ladder-seven-picture") / "noise.png";
+    pze2e::tool("convert -seed 1 -size 1000x800 xc: +noise Random " + pztest::shellQuote(noise.string()));
+    Request request{
+        "OpenDrawing(1000;800)\rAddRect(0;0;1000;800;0 0 255)\rAddPicture(10;10;100;80;file;\"noise.png\")",
+        GetParam(),
+        {},
+        {},
+        {noise}};
+    for (const char* extension : {"bmp", "gif", "jpg", "pdf", "png", "svg", "tif"})
+        addSave(request, extension);
+    climb(std::string("ladder-seven") + GetParam(), request, {20'000, 1'000});
+}
+
+INSTANTIATE_TEST_SUITE_P(Plugins, SevenFilesMemoryLadder, testing::Values("", "--windows"), pluginName);
+
 // A chart's labels under every limit from the plug-in's floor, on both plug-ins, each step
 // loading the font configuration afresh (its font answers kept in its own folder, which each
 // step makes anew): where the configuration cannot be loaded the request answers out of memory
@@ -983,10 +1007,7 @@ TEST_P(TextMemoryLadder, EveryStepDrawsTheLabelsOrAnswersOutOfMemory) {
     climb(std::string("ladder-text") + GetParam(), request, {20'000, 500});
 }
 
-INSTANTIATE_TEST_SUITE_P(Plugins, TextMemoryLadder, testing::Values("", "--windows"),
-                         [](const testing::TestParamInfo<const char*>& plugin) {
-                             return std::string(*plugin.param == '\0' ? "Default" : "Windows");
-                         });
+INSTANTIATE_TEST_SUITE_P(Plugins, TextMemoryLadder, testing::Values("", "--windows"), pluginName);
 
 // A Gantt chart lays its dates out before it shapes their text, so that HarfBuzz, and the GLib it
 // brings, is loaded with little room left; GLib's library constructors end the process where one

@@ -2,8 +2,9 @@
 // starts in the database's folder and nowhere else, and the file checked is the file written or
 // read. A save that fails (a read-only folder, the file-size limit, a folder in the file's
 // place) leaves the former file whole and nothing beside it, and the request answers its error
-// text; a link in the file's place is replaced, not followed; twenty hosts saving one name
-// leave one whole file. The host's own picture files are written the same way.
+// text; a request that answers an error changes none of the files it names; a link in the
+// file's place is replaced, not followed; twenty hosts saving one name leave one whole file. The
+// host's own picture files are written the same way.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -149,6 +150,47 @@ TEST(ScriptFilesRequest, AFailedSaveLeavesTheFormerFileWholeAndNothingBesideIt) 
             EXPECT_EQ(pztest::namesIn(run.database), std::set<std::string>{"keep.png"});
             EXPECT_FALSE(fs::exists(run.out / "manifest.txt"));
         }
+    }
+}
+
+// A request whose last file cannot take its name (a folder stands in its place) answers that
+// file's write error, as each plug-in's writer of it does, and changes none of the files it names:
+// the files the other devices made never replace the former ones, no numbered copy is made beside
+// one, and nothing else is left. Without the folder the same request replaces them all.
+TEST(ScriptFilesRequest, ARequestThatAnswersAnErrorChangesNoneOfTheFilesItNames) {
+    struct Case {
+        Plugin plugin;
+        const char* err;
+    };
+    const Case cases[] = {{kPlugins[0], "File write error. (-36)\n"},
+                          {kPlugins[1], "File write error. (7)\n"}};
+    const std::string script = kDrawing +
+                               "SaveAsSVGFile(\"a.svg\";replace)\nSaveAsSVGFile(\"a.svg\")\n"
+                               "SaveAsPDFFile(\"b.pdf\";replace)\nSaveAsPNGFile(\"c.png\";replace)\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plugin.label);
+        HostRun run = pze2e::prepareHost(std::string("all-or-none-") + c.plugin.label, script,
+                                         {{kOldBytes, "a.svg"}, {kOldBytes, "b.pdf"}});
+        const fs::path folder = run.database / "c.png";
+        fs::create_directory(folder);
+        put(folder / "inside.txt", kOldBytes);
+        pze2e::runPrepared(run, c.plugin.options);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.err);
+        for (const fs::path& former : {run.database / "a.svg", run.database / "b.pdf", folder / "inside.txt"})
+            EXPECT_EQ(pze2e::readText(former), kOldBytes) << former;
+        EXPECT_EQ(pztest::namesIn(run.database), (std::set<std::string>{"a.svg", "b.pdf", "c.png"}));
+        EXPECT_FALSE(fs::exists(run.out / "manifest.txt"));
+
+        fs::remove_all(folder);
+        pze2e::runPrepared(run, c.plugin.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(pztest::namesIn(run.database),
+                  (std::set<std::string>{"a-1.svg", "a.svg", "b.pdf", "c.png"}));
+        for (const char* svg : {"a.svg", "a-1.svg"})
+            pze2e::tool("xmllint --noout --nonet " + quoted(run.database / svg));
+        pze2e::tool("qpdf --check " + quoted(run.database / "b.pdf"));
+        EXPECT_TRUE(isWholePng(run.database / "c.png"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "io/mac/pzWriteFileMAC.h"
 #include "io/pzFile.h"
 #include "io/pzImageOLD.h"
+#include "io/pzSavedFiles.h"
 #include "base/pzStreamString.h"
 #include "errors/pzError.h"
 #include "pzIoTestPaths.h"
@@ -10,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 using pziotest::internalPath;
 using pziotest::readFile;
@@ -213,4 +217,73 @@ TEST(WriteFileText, AMissingFolderIsNeverCreated) {
     sink.writeString(std::wstring(L"x"));
     EXPECT_EQ(codeOf(sink), pzError::kFileWriteError);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+// The sinks of one request: each file waits beside its place until the request's files take their
+// names together. A numbered name passes over the names the request's earlier files are to take,
+// however the path spells their folder, and a protected name one of them holds is refused as a
+// file there would be.
+TEST(WriteFileSaves, ARequestsFilesTakeTheirNamesTogetherAndTheNamesTheyHoldCountAsTaken) {
+    namespace fs = std::filesystem;
+    const auto dir = pztest::scratchDir("saves");
+    fs::create_directories(dir / "sub");
+    writeFile(dir / "old.txt", "former");
+    struct Case {
+        fs::path name;
+        std::int16_t flag;
+        const char* savedAs;   // null: refused
+    };
+    const Case cases[] = {
+        {dir / "q.txt", pzWriteFile::kAddCounter, "q.txt"},
+        {dir / "sub" / ".." / "q.txt", pzWriteFile::kAddCounter, "q-1.txt"},
+        {dir / "q.txt", pzWriteFile::kAddCounter, "q-2.txt"},
+        {dir / "q-1.txt", pzWriteFile::kThrowError, nullptr},
+        {dir / "old.txt", pzWriteFile::kReplace, "old.txt"},
+    };
+    pzSavedFiles saves;
+    std::vector<std::unique_ptr<pzWriteFileMAC>> sinks;   // they outlive the commit
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pzWriteFileMAC& sink = *sinks.emplace_back(
+            std::make_unique<pzWriteFileMAC>(internalPath(c.name), c.flag, pzImageOLD::kTXT));
+        sink.setSavedFiles(&saves);
+        sink.prepareFileName();
+        if (c.savedAs == nullptr) {
+            EXPECT_EQ(codeOf(sink), pzError::kFileExistError);
+            continue;
+        }
+        ASSERT_FALSE(sink.isError());
+        sink.writeString(std::string(c.savedAs));
+        ASSERT_FALSE(sink.isError());
+    }
+    EXPECT_EQ(readFile(dir / "old.txt"), "former");
+    EXPECT_FALSE(fs::exists(dir / "q.txt"));
+    EXPECT_EQ(saves.commit(), nullptr);
+    EXPECT_EQ(pztest::namesIn(dir), (std::set<std::string>{"old.txt", "q-1.txt", "q-2.txt", "q.txt", "sub"}));
+    for (const char* name : {"old.txt", "q-1.txt", "q-2.txt", "q.txt"})
+        EXPECT_EQ(readFile(dir / name), name);
+}
+
+// A file that cannot take its name gives its sink the write's error, and no file of the request
+// changes.
+TEST(WriteFileSaves, AFileThatCannotTakeItsNameFailsItsSinkAndChangesNoFile) {
+    namespace fs = std::filesystem;
+    const auto dir = pztest::scratchDir("saves-refused");
+    writeFile(dir / "a.txt", "former");
+    pzSavedFiles saves;
+    pzWriteFileMAC first(internalPath(dir / "a.txt"), pzWriteFile::kReplace, pzImageOLD::kTXT);
+    pzWriteFileMAC blocked(internalPath(dir / "b.txt"), pzWriteFile::kReplace, pzImageOLD::kTXT);
+    for (pzWriteFileMAC* sink : {&first, &blocked}) {
+        sink->setSavedFiles(&saves);
+        sink->prepareFileName();
+        sink->writeString(std::string("new"));
+        ASSERT_FALSE(sink->isError());
+    }
+    fs::create_directory(dir / "b.txt");   // comes between the write and the commit
+    EXPECT_EQ(saves.commit(), &blocked);
+    EXPECT_EQ(codeOf(blocked), pzError::kFileWriteError);
+    EXPECT_EQ(blocked.getError()->getErrorMessage(1, L"01"), L"File write error. (-36)\n");
+    EXPECT_FALSE(first.isError());
+    EXPECT_EQ(readFile(dir / "a.txt"), "former");
+    EXPECT_EQ(pztest::namesIn(dir), (std::set<std::string>{"a.txt", "b.txt"}));
 }

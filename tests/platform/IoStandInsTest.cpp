@@ -6,6 +6,8 @@
 
 #include "support/pzTestTools.h"
 
+#include "linux/ReplacingFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -219,16 +222,27 @@ TEST(FileForkStandIn, ForksReadInBlocksWithEndOfFileAndMoveTheirMark) {
     EXPECT_EQ(FSCloseFork(fork), rfNumErr);
 }
 
+// The saved file waits beside its target, which keeps its bytes until the file takes its name.
 TEST(FileForkStandIn, SafeSavesReplaceOnlyWhenAllowedAndLeaveNoTemporaryFile) {
     const auto dir = pztest::scratchDir("safe-save");
     const std::string path = (dir / "a.txt").string();
-    EXPECT_EQ(FSSaveFileSafely(path.c_str(), "one", 3, false), noErr);
-    EXPECT_EQ(FSSaveFileSafely(path.c_str(), "two", 3, false), dupFNErr);
+    const auto save = [](const std::string& target, const std::string& bytes, bool mayReplace) {
+        ReplacingFile file;
+        const OSErr aside = FSSaveFileAside(target.c_str(), bytes.data(), bytes.size(), mayReplace, file);
+        if (aside != noErr)
+            return aside;
+        const bool named = CommitFiles(std::span<ReplacingFile>(&file, 1)) == 1;
+        return named ? noErr : FSResultOfFileError(file.error());
+    };
+    EXPECT_EQ(save(path, "one", false), noErr);
+    EXPECT_EQ(save(path, "two", false), dupFNErr);
     EXPECT_EQ(readAll(dir / "a.txt"), "one");
-    EXPECT_EQ(FSSaveFileSafely(path.c_str(), "three", 5, true), noErr);
+    ReplacingFile pending;
+    ASSERT_EQ(FSSaveFileAside(path.c_str(), "three", 5, true, pending), noErr);
+    EXPECT_EQ(readAll(dir / "a.txt"), "one");
+    ASSERT_EQ(CommitFiles(std::span<ReplacingFile>(&pending, 1)), 1u);
     EXPECT_EQ(readAll(dir / "a.txt"), "three");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
-    const std::string noFolder = (dir / "no" / "a.txt").string();
-    EXPECT_EQ(FSSaveFileSafely(noFolder.c_str(), "x", 1, true), dirNFErr);
+    EXPECT_EQ(save((dir / "no" / "a.txt").string(), "x", true), dirNFErr);
     EXPECT_FALSE(std::filesystem::exists(dir / "no"));
 }

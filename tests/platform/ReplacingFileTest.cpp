@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,43 @@ std::string readAll(const fs::path& path) {
 void put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 enum class AtTarget { kNothing, kFile, kLink, kDanglingLink, kFolder };
+
+// Each case runs on both roads: renames with flags (ext4, tmpfs) and without (NFS).
+struct Road {
+    const char* label;
+    bool withoutFlags;
+};
+const Road kRoads[] = {{"rename flags", false}, {"no rename flags", true}};
+
+// Takes the road while it lives.
+struct OnRoad {
+    explicit OnRoad(const Road& road) { CommitFilesWithoutRenameFlagsForTesting(road.withoutFlags); }
+    ~OnRoad() { CommitFilesWithoutRenameFlagsForTesting(false); }
+    OnRoad(const OnRoad&) = delete;
+    OnRoad& operator=(const OnRoad&) = delete;
+};
+
+// Runs the check of each case on both roads, in a folder of its own (not yet made).
+template <class Cases, class Check>
+void forEachCaseOnEachRoad(const std::string& scratch, const Cases& cases, Check check) {
+    const fs::path root = pztest::scratchDir(scratch);
+    int number = 0;
+    for (const Road& road : kRoads) {
+        const OnRoad on(road);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(road.label) + ": " + c.label);
+            check(c, root / std::to_string(++number));
+        }
+    }
+}
+
+// Every name in the folder with its bytes; a folder's are "/".
+std::map<std::string, std::string> itemsIn(const fs::path& folder) {
+    std::map<std::string, std::string> items;
+    for (const std::string& name : pztest::namesIn(folder))
+        items[name] = fs::is_directory(folder / name) ? "/" : readAll(folder / name);
+    return items;
+}
 
 } // namespace
 
@@ -50,12 +90,8 @@ TEST(ReplacingFile, WhatIsAtTheTargetDecidesTheOutcome) {
         {"folder", AtTarget::kFolder, true, EISDIR, nullptr},
         {"folder, new only", AtTarget::kFolder, false, EEXIST, nullptr},
     };
-    const fs::path root = pztest::scratchDir("replacing-file-targets");
-    int number = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        const fs::path folder = root / std::to_string(++number);
-        const fs::path outside = root / (std::to_string(number) + "-outside");
+    forEachCaseOnEachRoad("replacing-file-targets", cases, [](const Case& c, const fs::path& folder) {
+        const fs::path outside = folder.string() + "-outside";
         fs::create_directories(folder);
         fs::create_directories(outside);
         put(outside / "kept.txt", "outside");
@@ -80,7 +116,7 @@ TEST(ReplacingFile, WhatIsAtTheTargetDecidesTheOutcome) {
             EXPECT_EQ(readAll(target), c.afterwards);
             EXPECT_EQ(fs::is_symlink(target), std::string(c.afterwards) == "outside");
         }
-    }
+    });
 }
 
 // A new file gets what any file the process creates gets, 0666 less its umask (a host that keeps
@@ -188,4 +224,58 @@ TEST(ReplacingFile, AWriteBeyondTheFileSizeLimitFailsWithoutTheSignalAndLeavesTh
         EXPECT_EQ(readAll(target), size > kLimit ? "old" : std::string(size, 'x'));
         EXPECT_EQ(pztest::namesIn(folder), std::set<std::string>{"big.bin"});
     }
+}
+
+// Files committed together take their names all or none. What fails in any case (a folder in the
+// way, a name taken where none may be replaced) fails before anything moves; a move that fails
+// later (here a new file that another program removed before its commit) puts every target
+// back, a target taken twice in turn. Nothing is left beside the targets either way.
+TEST(ReplacingFile, FilesCommittedTogetherTakeTheirNamesAllOrNone) {
+    struct Planned {
+        const char* target;
+        const char* bytes;
+        bool mayReplace;
+        bool lost = false;   // its new file is removed before the commit
+    };
+    struct Case {
+        const char* label;
+        std::vector<Planned> files;
+        std::size_t failed;   // files.size() where all take their names
+        int error;
+        std::map<std::string, std::string> afterwards;
+    };
+    // Before each case the folder holds a ("A"), c ("C") and the folder d; b is free.
+    const Case cases[] = {
+        {"all", {{"a", "a2", true}, {"b", "b2", false}, {"c", "c2", true}}, 3, 0,
+         {{"a", "a2"}, {"b", "b2"}, {"c", "c2"}, {"d", "/"}}},
+        {"a target taken twice", {{"a", "x1", true}, {"b", "b2", false}, {"a", "x2", true}}, 3, 0,
+         {{"a", "x2"}, {"b", "b2"}, {"c", "C"}, {"d", "/"}}},
+        {"a folder in the way", {{"a", "a2", true}, {"b", "b2", false}, {"d", "d2", true}}, 2, EISDIR,
+         {{"a", "A"}, {"c", "C"}, {"d", "/"}}},
+        {"a name taken", {{"a", "a2", true}, {"c", "c2", false}}, 1, EEXIST, {{"a", "A"}, {"c", "C"}, {"d", "/"}}},
+        {"a new file lost", {{"a", "a2", true}, {"b", "b2", false}, {"a", "x2", true}, {"c", "c2", true, true}}, 3,
+         ENOENT, {{"a", "A"}, {"c", "C"}, {"d", "/"}}},
+    };
+    forEachCaseOnEachRoad("replacing-files-together", cases, [](const Case& c, const fs::path& folder) {
+        fs::create_directories(folder / "d");
+        put(folder / "a", "A");
+        put(folder / "c", "C");
+        std::vector<ReplacingFile> files;
+        for (const Planned& planned : c.files) {
+            const std::set<std::string> before = pztest::namesIn(folder);
+            files.emplace_back((folder / planned.target).string());
+            ASSERT_TRUE(files.back().write(planned.bytes, std::strlen(planned.bytes)));
+            ASSERT_TRUE(files.back().finish(planned.mayReplace));
+            for (const std::string& name : pztest::namesIn(folder))
+                if (planned.lost && before.count(name) == 0)
+                    fs::remove(folder / name);
+        }
+        EXPECT_EQ(itemsIn(folder).at("a"), "A");   // nothing moves before the commit
+        ASSERT_EQ(CommitFiles(files), c.failed);
+        if (c.failed < files.size()) {
+            EXPECT_EQ(files[c.failed].error(), c.error);
+        }
+        files.clear();
+        EXPECT_EQ(itemsIn(folder), c.afterwards);
+    });
 }

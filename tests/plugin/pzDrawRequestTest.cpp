@@ -19,8 +19,10 @@ struct Plan {
     std::int16_t errorCode = pzError::kNoError;
     bool withFits = false;
     int throwKind = 0;   // 1: out of memory, 2: anything else
+    std::int16_t saveErrorCode = pzError::kNoError;   // a file that cannot take its name
 };
 Plan gPlan;
+int gSaves = 0;   // how often the request gave its files their names
 std::u16string gScriptSeen;
 
 const unsigned char kBytes[] = {1, 2, 3, 4, 5, 6};
@@ -64,6 +66,12 @@ public:
         return s.has_value();
     }
     const pzFittingResults* getCurveFittingData() const override { return &mFits; }
+    bool saveFiles() override {
+        ++gSaves;
+        if (gPlan.saveErrorCode != pzError::kNoError)
+            mError.set(gPlan.saveErrorCode, std::wstring(L"pzWriteFileMAC/commit/2"));
+        return !mError.isError();
+    }
 
 private:
     pzUserSettings* mSettings;   // not owned
@@ -81,6 +89,7 @@ protected:
         PluginTest::SetUp();
         ASSERT_EQ(init(), 51);
         gPlan = Plan();
+        gSaves = 0;
         pzSetDrawingFactoryForTesting(planned);
     }
     void TearDown() override {
@@ -108,6 +117,17 @@ TEST_F(DrawRequest, StreamsComeBackAsContainerData) {
     EXPECT_EQ(result.GetNativeType(), fmx::Data::kDTBinary);
     EXPECT_EQ(entryTypes(), (std::vector<std::string>{"JPEG", "PNGf", "SIZE", "FNAM"}));
     EXPECT_FALSE(gError->isError());
+    EXPECT_EQ(gSaves, 1);
+}
+
+// The files take their names only once the picture is packed, so their failure is the answer.
+TEST_F(DrawRequest, AFileThatCannotTakeItsNameAnswersItsErrorNotThePicture) {
+    gPlan.streams = {pzPictureStreamData{5, kBytes, 6, 40, 30}};
+    gPlan.saveErrorCode = pzError::kFileWriteError;
+    EXPECT_EQ(call(pzTV_DrawChart, {kScript, L""}), 0);
+    EXPECT_EQ(result.GetNativeType(), fmx::Data::kDTText);
+    EXPECT_EQ(gError->getErrorCode(), pzError::kFileWriteError);
+    EXPECT_EQ(text(), L"File write error.\r");
 }
 
 TEST_F(DrawRequest, NothingToShowIsTheEmptyTextNeverAnEmptyContainer) {
@@ -131,6 +151,7 @@ TEST_F(DrawRequest, ARefusedEntryAnswersStreamError) {
     EXPECT_EQ(call(pzTV_DrawChart, {kScript, L""}), 8);
     EXPECT_EQ(text(), L"Stream error.");
     EXPECT_EQ(gError->getErrorMessage(1, L"03"), L"Stream error.");
+    EXPECT_EQ(gSaves, 0);
 }
 
 TEST_F(DrawRequest, RunErrorsAnswerTheirMessage) {
@@ -141,6 +162,7 @@ TEST_F(DrawRequest, RunErrorsAnswerTheirMessage) {
     EXPECT_EQ(gError->getErrorCode(), pzError::kChartTooSmall);
     EXPECT_FALSE(text().empty());
     EXPECT_EQ(text().find(L'\n'), std::wstring::npos);
+    EXPECT_EQ(gSaves, 0);
 }
 
 TEST_F(DrawRequest, CurveFittingsReplaceTheKeptResultsOnlyWhenThereAreAny) {

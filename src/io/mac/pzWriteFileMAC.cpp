@@ -7,9 +7,11 @@
 #include "io/pzImageOLD.h"
 #include "values/pzStringOLD.h"
 
+#include "linux/ReplacingFile.h"
 #include "linux/Requests.h"
 #include "macos/FileForks.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -135,14 +137,14 @@ void pzWriteFileMAC::prepareFileName() {
         }
         switch (getFileFlag()) {
         case kAddCounter:
-            if (pzFile::doesFileExist(name)) {
+            if (isNameTaken(name)) {
                 const std::wstring numbered = findUniqueFileName(name);
                 if (!isError())
                     setFileName(numbered);
             }
             break;
         case kThrowError:
-            if (pzFile::doesFileExist(name))
+            if (isNameTaken(name))
                 setError(pzError::kFileExistError, at(L"/prepareFileName/3"));
             break;
         default:
@@ -160,11 +162,18 @@ std::wstring pzWriteFileMAC::findUniqueFileName(const std::wstring& name) {
             setError(pzError::kFileNameError, at(L"/findUniqueFileName/1"));
             return {};
         }
-        if (!pzFile::doesFileExist(candidate))
+        if (!isNameTaken(candidate))
             return candidate;
     }
     setError(pzError::kFileNameError, at(L"/findUniqueFileName/2"));
     return {};
+}
+
+// A name is taken by a file that is there, or by one the request is to save under it.
+bool pzWriteFileMAC::isNameTaken(const std::wstring& name) const {
+    if (pzFile::doesFileExist(name))
+        return true;
+    return keepsFiles() && isNameKept(pzFile::toSystemPath(name));
 }
 
 void pzWriteFileMAC::createNewFile() {
@@ -215,18 +224,33 @@ bool pzWriteFileMAC::writeBytes(const unsigned char* bytes, std::size_t count, c
     const std::int16_t flag = getFileFlag();
     const bool mayReplace = mHasWritten || (flag != kAddCounter && flag != kThrowError);
     static const unsigned char kNothing = 0;
+    ReplacingFile file;
     const OSErr result =
-        FSSaveFileSafely(path.c_str(), bytes != nullptr ? bytes : &kNothing, count, mayReplace);
-    if (result == dupFNErr) {
-        setError(pzError::kFileExistError, result, at(location));
-        return false;
-    }
+        FSSaveFileAside(path.c_str(), bytes != nullptr ? bytes : &kNothing, count, mayReplace, file);
     if (result != noErr) {
-        setError(pzError::kFileWriteError, result, at(location));
+        failSave(result, at(location));
         return false;
     }
-    mHasWritten = true;
+    if (const int error = keepFile(std::move(file)); error != 0) {
+        setCommitError(error);
+        return false;
+    }
+    mHasWritten = !keepsFiles();   // a kept file has taken no name yet
     return true;
+}
+
+void pzWriteFileMAC::setCommitError(int error) {
+    if (error == ENOMEM)
+        setError(pzError::kOutOfMemory, at(L"/commit/1"));
+    else
+        failSave(FSResultOfFileError(error), at(L"/commit/2"));
+}
+
+void pzWriteFileMAC::failSave(std::int16_t result, const std::wstring& location) {
+    if (result == dupFNErr)
+        setError(pzError::kFileExistError, result, location);
+    else
+        setError(pzError::kFileWriteError, result, location);
 }
 
 void pzWriteFileMAC::writeString(wchar_t character) {

@@ -17,7 +17,9 @@ struct CGImage;
 // check, and the writes. Every write builds the complete file next to the target and
 // moves it into place only when it is whole, so a failed write leaves the former file (or
 // nothing), never a partial one; with kAddCounter and kThrowError an existing file is
-// never replaced. Texts are written as UTF-8.
+// never replaced. A sink of a request's output keeps its complete file for the request's
+// commit (setSavedFiles), and a numbered name passes over the names the request's other files
+// are to take. Texts are written as UTF-8.
 class pzWriteFileMAC : public pzWriteFile {
 public:
     static constexpr const wchar_t* kClassName = L"pzWriteFileMAC";
@@ -61,6 +63,7 @@ public:
     virtual void prepareFileName();
 
     void writeStream(const Trelvin::pzStreamString& stream);
+    void setCommitError(int error) override;
 
     // The platform's result for the name: 0 when the file exists, -43 when the path is
     // valid but no file is there; the script accepts these two.
@@ -81,10 +84,13 @@ public:
 private:
     // The name with a free counter, or the empty text when none is free (error set).
     std::wstring findUniqueFileName(const std::wstring& name);
+    bool isNameTaken(const std::wstring& name) const;
     void createNewFile();
     // Writes the bytes as the file's whole content in one step; false with the error set
     // at the operation's location.
     bool writeBytes(const unsigned char* bytes, std::size_t count, const wchar_t* operation, int location);
+    // The save's failure as the File Manager answered it (its result code).
+    void failSave(std::int16_t result, const std::wstring& location);
 
     std::uint32_t mFileType = 0;
     std::uint32_t mFileCreator = 0;

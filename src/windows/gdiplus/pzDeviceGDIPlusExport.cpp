@@ -319,22 +319,25 @@ void pzDeviceGDIPlus_OLD::writeToFile(std::size_t index) {
         return;
     }
     const std::int16_t format = target.getFormatID();
-    // The sink names its file in the Windows form, which the drawing interface opens.
-    const std::wstring name = target.getFileName();
-    if (format == pzImageOLD::kEMF) {
-        Status status = Ok;
-        {
-            Metafile metafile(name.c_str(), mMemoryDC, RectF{0, 0, getWidth(), getHeight()}, MetafileFrameUnitPixel,
-                              EmfTypeEmfPlusDual, kMetafileDescription);
-            renderMetafile(metafile, true);
-            status = metafile.GetLastStatus();
-        }
-        // A metafile that could not be written is an error, never a silent success.
-        if (!isError() && status != Ok)
-            setError(pzErrorOfGDIPlusStatus(status, pzError::kFileWriteError),
-                     static_cast<std::int16_t>(status), at(L"/writeToFile/1"));
-        return;
+    if (format == pzImageOLD::kEMF)
+        saveMetafile(target);
+    else
+        saveBitmap(target, format);
+}
+
+// The metafile is recorded into the file's stream, which it fills as its recording ends.
+void pzDeviceGDIPlus_OLD::saveMetafile(pzWriteFileWIN& target) {
+    Status status = Ok;
+    if (IStream* file = target.beginSave()) {
+        Metafile metafile(file, mMemoryDC, RectF{0, 0, getWidth(), getHeight()}, MetafileFrameUnitPixel,
+                          EmfTypeEmfPlusDual, kMetafileDescription);
+        renderMetafile(metafile, true);
+        status = metafile.GetLastStatus();
     }
+    endSave(target, status, L"/writeToFile/1");
+}
+
+void pzDeviceGDIPlus_OLD::saveBitmap(pzWriteFileWIN& target, std::int16_t format) {
     const std::unique_ptr<Bitmap> rendering = renderBitmap(!getIsBitmap() && keepsTransparency(format));
     if (!rendering)
         return;
@@ -347,9 +350,17 @@ void pzDeviceGDIPlus_OLD::writeToFile(std::size_t index) {
     const QualityParameter quality(wanted == pzWriteExternal::kLossLessQuality
                                        ? kStreamQuality
                                        : static_cast<ULONG>(std::max<std::int16_t>(wanted, 0)));
-    const Status status =
-        rendering->Save(name.c_str(), &encoder, format == pzImageOLD::kJPG ? &quality.list : nullptr);
-    if (status != Ok)
+    const EncoderParameters* parameters = format == pzImageOLD::kJPG ? &quality.list : nullptr;
+    IStream* file = target.beginSave();
+    const Status saved = file == nullptr ? Ok : rendering->Save(file, &encoder, parameters);
+    endSave(target, saved, L"/writeToFile/3");
+}
+
+// A file that could not be written is an error, never a silent success; one whose picture the
+// device could not make (its error set) is not kept.
+void pzDeviceGDIPlus_OLD::endSave(pzWriteFileWIN& target, Status saved, const wchar_t* location) {
+    const Status status = target.finishSave(isError() ? GenericError : saved);
+    if (!isError() && status != Ok)
         setError(pzErrorOfGDIPlusStatus(status, pzError::kFileWriteError), static_cast<std::int16_t>(status),
-                 at(L"/writeToFile/3"));
+                 at(location));
 }

@@ -2,6 +2,8 @@
 
 #include "graphics/pzDevice_OLD.h"
 
+#include "windows/gdiplus/GdiPlusTypes.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -36,6 +38,7 @@ class pzBasicPaint;
 class pzGradientPaint;
 class pzTexturePaintOLD;
 class pzUserSettings;
+class pzWriteFileWIN;
 class pzWriteStreamWIN;
 
 // The output device of the Windows branch on the 2-D drawing interface: it draws a
@@ -206,6 +209,9 @@ private:
     void writeToTargets();
     void writeToClipboard(std::size_t index);
     void writeToFile(std::size_t index);
+    void saveMetafile(pzWriteFileWIN& target);
+    void saveBitmap(pzWriteFileWIN& target, std::int16_t format);
+    void endSave(pzWriteFileWIN& target, Gdiplus::Status saved, const wchar_t* location);
     std::unique_ptr<Gdiplus::Bitmap> renderBitmap(bool transparent);
     void renderMetafile(Gdiplus::Metafile& metafile, bool pointUnits);
     void deleteStreams();

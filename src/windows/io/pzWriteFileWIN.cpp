@@ -5,11 +5,13 @@
 #include "errors/pzError.h"
 #include "io/pzImageOLD.h"
 #include "values/pzStringOLD.h"
+#include "windows/io/pzGDIPlusErrorWIN.h"
 
 #include "linux/ReplacingFile.h"
 #include "linux/Requests.h"
 #include "windows/crt/WStdio.h"
 #include "windows/gdi/WinGdi.h"
+#include "windows/ole/ObjIdl.h"
 #include "windows/user/WinBase.h"
 
 #include <algorithm>
@@ -19,6 +21,68 @@
 #include <sstream>
 #include <utility>
 #include <vector>
+
+// What the drawing interface writes into it goes to the end of the sink's new file. It lives
+// with its sink: the references it counts never free it.
+class pzWriteFileWIN::SaveStream final : public IStream {
+public:
+    explicit SaveStream(ReplacingFile& file) : mFile(file) {}
+
+    HRESULT Write(const void* bytes, ULONG count, ULONG* written) override {
+        if (written != nullptr)
+            *written = 0;
+        if (bytes == nullptr && count > 0)
+            return STG_E_INVALIDPOINTER;
+        if (!mFile.write(bytes, count))
+            return resultOf(mFile.error());
+        mSize += count;
+        if (written != nullptr)
+            *written = count;
+        return S_OK;
+    }
+    // Only where it stands: the file is written from its start to its end, once.
+    HRESULT Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override {
+        if (move.QuadPart != 0 || origin == STREAM_SEEK_SET)
+            return STG_E_INVALIDFUNCTION;
+        if (position != nullptr)
+            position->QuadPart = mSize;
+        return S_OK;
+    }
+    HRESULT Stat(STATSTG* statistics, DWORD) override {
+        if (statistics == nullptr)
+            return STG_E_INVALIDPOINTER;
+        *statistics = STATSTG{};
+        statistics->cbSize.QuadPart = mSize;
+        return S_OK;
+    }
+    HRESULT Read(void*, ULONG, ULONG*) override { return STG_E_INVALIDFUNCTION; }
+    HRESULT SetSize(ULARGE_INTEGER) override { return STG_E_INVALIDFUNCTION; }
+    ULONG AddRef() override { return ++mReferences; }
+    ULONG Release() override { return --mReferences; }
+
+private:
+    static HRESULT resultOf(int error) {
+        if (error == ENOMEM)
+            return E_OUTOFMEMORY;
+        return error == ENOSPC || error == EDQUOT || error == EFBIG ? STG_E_MEDIUMFULL : STG_E_WRITEFAULT;
+    }
+
+    ReplacingFile& mFile;   // not owned: the sink's
+    std::uint64_t mSize = 0;
+    ULONG mReferences = 1;
+};
+
+namespace {
+
+// As the drawing interface answers a file it could not write: out of memory, or the system's
+// failure.
+Gdiplus::Status statusOfFileError(int error) {
+    if (error == 0)
+        return Gdiplus::Ok;
+    return error == ENOMEM ? Gdiplus::OutOfMemory : Gdiplus::Win32Error;
+}
+
+} // namespace
 
 pzWriteFileWIN::pzWriteFileWIN() { init(); }
 
@@ -78,6 +142,12 @@ std::int16_t pzWriteFileWIN::verifyFileName(const std::wstring& path) {
     return 0;
 }
 
+bool pzWriteFileWIN::isNameTaken(const std::wstring& name) const {
+    if (doesFileAlreadyExist(name))
+        return true;
+    return keepsFiles() && isNameKept(crt::host::SystemNameOf(name.c_str()));
+}
+
 // The counter goes before the last "." of the file's own name; a "." in a folder name
 // is no extension.
 std::wstring pzWriteFileWIN::findUniqueFileName(const std::wstring& name) {
@@ -90,7 +160,7 @@ std::wstring pzWriteFileWIN::findUniqueFileName(const std::wstring& name) {
         std::wstring candidate = base + L"-" + std::to_wstring(n) + extension;
         if (utf16Length(candidate) > kMaxPathUnits)
             break;
-        if (!doesFileAlreadyExist(candidate))
+        if (!isNameTaken(candidate))
             return candidate;
     }
     setError(pzError::kFileNameError, at(L"findUniqueFileName", 1), name);
@@ -108,7 +178,7 @@ void pzWriteFileWIN::prepareFileName() {
         setError(pzError::kFileNameError, at(L"prepareFileName", 1), name);
         return;
     }
-    if (!doesFileAlreadyExist(name) || getFileFlag() == kReplace)
+    if (getFileFlag() == kReplace || !isNameTaken(name))
         return;
     if (getFileFlag() != kAddCounter) {
         setError(pzError::kFileExistError, at(L"prepareFileName", 2), name);
@@ -176,6 +246,31 @@ void pzWriteFileWIN::close() {
         return;
     const bool taken = file->error() == EEXIST;
     setError(taken ? pzError::kFileExistError : pzError::kFileCloseError, at(L"close", 1));
+}
+
+IStream* pzWriteFileWIN::beginSave() {
+    mSave.reset();
+    mFile = std::make_unique<ReplacingFile>(crt::host::SystemNameOf(getFileName().c_str()));
+    if (mFile->error() != 0)
+        return nullptr;
+    mSave = std::make_unique<SaveStream>(*mFile);
+    return mSave.get();
+}
+
+Gdiplus::Status pzWriteFileWIN::finishSave(Gdiplus::Status saved) {
+    mSave.reset();
+    const std::unique_ptr<ReplacingFile> file = std::move(mFile);
+    if (saved != Gdiplus::Ok || file == nullptr)
+        return file == nullptr ? Gdiplus::Win32Error : saved;
+    if (!file->finish(getFileFlag() == kReplace))
+        return statusOfFileError(file->error());
+    return statusOfFileError(keepFile(std::move(*file)));
+}
+
+void pzWriteFileWIN::setCommitError(int error) {
+    const Gdiplus::Status status = statusOfFileError(error);
+    setError(pzErrorOfGDIPlusStatus(status, pzError::kFileWriteError), static_cast<std::int16_t>(status),
+             at(L"commit", 1));
 }
 
 void pzWriteFileWIN::writeBytes(const char* bytes, std::size_t count, const wchar_t* operation) {

@@ -12,6 +12,7 @@
 namespace Trelvin {
 class pzStreamString;
 }
+class IStream;
 class ReplacingFile;
 struct GdiMetaFile;
 struct RECTL;
@@ -20,8 +21,11 @@ struct RECTL;
 // (numbering "name-1.ext", "name-2.ext" ... beside an existing file), opens the file on the
 // first write and writes texts (UTF-8), byte streams and enhanced metafiles. The writes go to
 // a new file beside the target, which takes the final name when the sink closes: a failed
-// write leaves the former file whole and nothing beside it. Names are in the Windows form;
-// the longest name is kMaxPathUnits - 1 UTF-16 units, and a name holding U+0000 is refused.
+// write leaves the former file whole and nothing beside it. The drawing interface saves its
+// pictures into a stream over such a file (beginSave, finishSave); a sink of a request's output
+// keeps that file for the request's commit (setSavedFiles), and a numbered name passes over the
+// names the request's other files are to take. Names are in the Windows form; the longest name
+// is kMaxPathUnits - 1 UTF-16 units, and a name holding U+0000 is refused.
 class pzWriteFileWIN : public pzWriteFile {
 public:
     static constexpr const wchar_t* kClassName = L"pzWriteFileWIN";
@@ -51,6 +55,16 @@ public:
     virtual bool isEMFFile() const;
     virtual void prepareFileName();
     void writeStream(const Trelvin::pzStreamString& stream);
+    // A stream over a new file beside the target, for the drawing interface to save the picture
+    // into; null where the file cannot be made (finishSave answers why).
+    IStream* beginSave();
+    // Ends the save that the drawing interface answered `saved` for: the whole file is kept for
+    // the request's commit (or takes its name at once), any other removed. The save's status as
+    // the drawing interface answers its own saves into files: `saved`, else Win32Error where the
+    // file could not be made or take its name and OutOfMemory where memory ran out.
+    Gdiplus::Status finishSave(Gdiplus::Status saved);
+    // As the drawing interface answers a file it could not write.
+    void setCommitError(int error) override;
     bool hasFile() const { return mFile != nullptr; }
 
     // 0, or pzError::kFileNameError for a path of kMaxPathUnits UTF-16 units or more or one
@@ -71,12 +85,16 @@ private:
     bool startFile(const std::wstring& name, std::int16_t failure, int step);
     // Names the file system takes as they stand: short enough, no U+0000.
     static bool isUsableName(const std::wstring& name);
+    // A name is taken by a file that is there, or by one the request is to save under it.
+    bool isNameTaken(const std::wstring& name) const;
     // The name with the lowest free counter, or the empty text with the error set.
     std::wstring findUniqueFileName(const std::wstring& name);
     void writeBytes(const char* bytes, std::size_t count, const wchar_t* operation);
     void setUpDC(HDC dc);
     void convertToHiMetric(HDC dc, RECTL& rect);
 
+    class SaveStream;
     std::unique_ptr<ReplacingFile> mFile;   // the file being written, until it takes its name
+    std::unique_ptr<SaveStream> mSave;      // the drawing interface's way into mFile
     bool mMayReplace = false;               // it may take the name of an existing file
 };

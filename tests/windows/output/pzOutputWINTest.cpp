@@ -74,6 +74,7 @@ TEST_F(OutputWINTest, PDFFilesShareOneWriterDeviceBehindTheDefaultDeviceAndGiveT
     EXPECT_EQ(pdf.getHeight(), 80);
     const std::string document = bytesOf(pdf);
     EXPECT_EQ(document.rfind("%PDF-1.3", 0), 0u);
+    ASSERT_TRUE(drawing->saveFiles());
     for (const fs::path& file : {dir / "a.pdf", dir / "b.pdf"}) {
         std::ifstream in(file, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), document) << file;
