@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr std::string_view kHeader = "font-answers 2";
+// Moved whenever what an answer holds changes, so that a file of the answers as they were is asked
+// again: 3 holds the matches of faces of bitmaps only without the scale from strike to question.
+constexpr std::string_view kHeader = "font-answers 3";
 constexpr std::string_view kAnswerTag = "answer ";
 constexpr std::size_t kLargestFile = std::size_t{4} << 20;
 // What fontconfig reads from the environment: where its configuration lies, whose home it

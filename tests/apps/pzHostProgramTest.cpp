@@ -257,7 +257,7 @@ TEST_F(HostProgram, AFontAnswerCacheThatCannotBeUsedChangesNothingButTheCache) {
         return pztest::readText(folder / out / "picture.png");
     };
     const std::string expected = draw(folder / "fresh", "pics");
-    const std::string header = "font-answers 2\n";
+    const std::string header = "font-answers 3\n";
     ASSERT_EQ(pztest::readText(folder / "fresh" / "kestrum" / "font-answers").substr(0, header.size()), header);
 
     const struct {

@@ -124,6 +124,7 @@ std::unique_ptr<Face> matchedFace(const std::string& family, bool bold, bool ita
     FcPatternDestroy(pattern);
     if (!match)
         return nullptr;
+    TakeOutBitmapScale(match);
     auto face = std::make_unique<Face>();
     FcChar8* file = nullptr;
     int index = 0;
