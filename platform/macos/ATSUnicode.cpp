@@ -163,7 +163,7 @@ std::unique_ptr<FontFace> faceOfMatch(FcPattern* match, const std::shared_ptr<Fo
     face->file = file;
     face->ft = file->face();
     face->made = FontSynthesisOf(match);
-    face->unitsPerEm = face->ft->units_per_EM > 0 ? face->ft->units_per_EM : 1000;
+    face->unitsPerEm = LineMetricsOf(face->ft).unitsPerEm;
     return face;
 }
 
@@ -329,10 +329,11 @@ struct VerticalMetrics {
 };
 
 VerticalMetrics metricsOf(const FontFace& face, double size) {
-    const double scale = size / face.unitsPerEm;
-    const double ascent = face.ft->ascender * scale;
-    const double descent = -face.ft->descender * scale;
-    const double leading = std::max(0.0, face.ft->height * scale - ascent - descent);
+    const FaceLineMetrics lines = LineMetricsOf(face.ft);
+    const double scale = size / lines.unitsPerEm;
+    const double ascent = lines.ascent * scale;
+    const double descent = lines.descent * scale;
+    const double leading = std::max(0.0, lines.height * scale - ascent - descent);
     return {ascent, descent, leading};
 }
 

@@ -1,8 +1,12 @@
-// A colour emoji face of the machine's stock font configuration (Noto Color Emoji, colour bitmaps
-// without outlines) is drawn at the size asked for on both plug-ins. It was drawn at a ninth of its
-// size: the stock configuration scales a face of bitmaps only from its strike to a question's pixel
-// size by the match's matrix, which the text stand-ins took for a matrix of the face's own and drew
-// with on top of cairo's own scaling of the strike.
+// Where lines of text are drawn, for faces of the machine's stock font configuration: Amiri and
+// Latin Modern Math, whose Windows ascents (OS/2) lie far above their lines' own (2,546 and 3,560
+// units against 1,124 and 806), and Noto Color Emoji, a face of colour bitmaps without outlines.
+// The Windows plug-in draws the first line's baseline where the text's layout put it: it placed the
+// line's top by the line's own ascent and drew the baseline the Windows ascent below that top
+// (Amiri's "H" 34 px too low and clipped to its frame, Latin Modern Math's out of the picture), and
+// an emoji, whose face FreeType reads no line of, hung below its baseline. A colour emoji face was
+// drawn at a ninth of its size on both plug-ins: the stock configuration's scale from its strike to
+// a question's pixel size was taken for a matrix of the face's own.
 #include "pzE2eSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +22,6 @@ constexpr int kBaseline = 70;
 constexpr int kSize = 24;
 // The picture's frame, left out of the ink.
 constexpr int kFrame = 2;
-const char* const kEmoji = "\xF0\x9F\x98\x80";
 
 // The rows and columns of the ink: every pixel that is not near white, coloured or grey.
 struct Ink {
@@ -63,6 +66,21 @@ Ink drawn(const std::string& caseName, const std::string& family, const std::str
     return picture.empty() ? Ink{} : inkOf(picture);
 }
 
+// A face's line in pixels at the test's size, as its own tables give it.
+pztest::FaceLine lineOf(const std::string& family) {
+    pztest::FaceLine line = pztest::faceLineOf(family);
+    EXPECT_GT(line.em, 0) << "no face's line read for " << family;
+    const double scale = line.em > 0 ? kSize / line.em : 0;
+    return {kSize, line.ascent * scale, line.descent * scale, line.gap * scale};
+}
+
+struct Face {
+    const char* family;
+    const char* text;
+};
+// "H" stands on the baseline; the emoji face has no Latin letters.
+const Face kFaces[] = {{"Amiri", "H"}, {"Latin Modern Math", "H"}, {"Noto Color Emoji", "\xF0\x9F\x98\x80"}};
+
 } // namespace
 
 // A colour emoji face is drawn at the size asked for on both plug-ins, whether fontconfig answered
@@ -72,12 +90,38 @@ TEST(TextBaselineRequest, AColourEmojiFaceIsDrawnAtItsSize) {
         const std::filesystem::path answers = pztest::scratchDir(std::string("text_baseline_emoji_answers") + options);
         for (const char* request : {"answered", "recalled"}) {
             SCOPED_TRACE(std::string(*options == '\0' ? "default" : options) + ", " + request);
-            const Ink ink = drawn(std::string("text_baseline_emoji") + options + request, "Noto Color Emoji", kEmoji,
-                                  options, answers);
+            const Ink ink = drawn(std::string("text_baseline_emoji") + options + request, "Noto Color Emoji",
+                                  kFaces[2].text, options, answers);
             ASSERT_FALSE(ink.empty());
             // The face's emoji are about an em wide and an em tall.
             EXPECT_GT(ink.bottom - ink.top + 1, 0.8 * kSize);
             EXPECT_GT(ink.right - ink.left + 1, 0.8 * kSize);
         }
+    }
+}
+
+// The Windows plug-in draws the first line's baseline on the anchor: an "H" stands on it, and an
+// emoji lies within the line the face's own ascent and descent make about it. The default plug-in
+// draws that line the face's line gap lower (its device puts the first baseline the ascent and the
+// leading below the text's top), and the same ink otherwise.
+TEST(TextBaselineRequest, TheWindowsPlugInDrawsTheBaselineWhereTheLayoutPutIt) {
+    const std::filesystem::path answers = pztest::scratchDir("text_baseline_answers");
+    for (const Face& face : kFaces) {
+        SCOPED_TRACE(face.family);
+        const pztest::FaceLine line = lineOf(face.family);
+        const Ink windows = drawn("text_baseline_windows", face.family, face.text, "--windows", answers);
+        const Ink mac = drawn("text_baseline_default", face.family, face.text, "", answers);
+        ASSERT_FALSE(windows.empty());
+        ASSERT_FALSE(mac.empty());
+        if (std::string(face.text) == "H") {
+            EXPECT_NEAR(windows.bottom + 1, kBaseline, 1.0);
+        } else {
+            EXPECT_GE(windows.top, kBaseline - line.ascent - 1.0);
+            EXPECT_LE(windows.bottom + 1, kBaseline + line.descent + 1.0);
+        }
+        EXPECT_NEAR(windows.top, mac.top - line.gap, 1.0);
+        EXPECT_NEAR(windows.bottom, mac.bottom - line.gap, 1.0);
+        EXPECT_NEAR(windows.left, mac.left, 1.0);
+        EXPECT_NEAR(windows.right, mac.right, 1.0);
     }
 }

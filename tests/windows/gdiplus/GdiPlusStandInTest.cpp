@@ -246,6 +246,26 @@ TEST(GdiPlusStandIn, DrawStringPutsTheLineTopAtTheOriginAndMeasuresWithTheSameMe
     EXPECT_LE(rightmost, origin.X + box.Width);
 }
 
+// A family's cell ascent, descent and line spacing are its line's own, from the horizontal header,
+// as the text's layout measures the line, and not the Windows ascent of its OS/2 table: a line drawn
+// from its top has its baseline where the layout put it. Amiri's and Latin Modern Math's Windows
+// ascents are two and four times their lines'; Noto Color Emoji has colour bitmaps only, of which
+// FreeType reads no metrics.
+TEST(GdiPlusStandIn, TheCellMetricsAreTheLinesOwnWhateverTheWindowsAscent) {
+    for (const wchar_t* name : {L"Amiri", L"Latin Modern Math", L"Noto Color Emoji"}) {
+        const std::string narrow(name, name + std::wcslen(name));
+        SCOPED_TRACE(narrow);
+        const pztest::FaceLine line = pztest::faceLineOf(narrow);
+        ASSERT_GT(line.em, 0);
+        const FontFamily family(name);
+        ASSERT_EQ(family.GetLastStatus(), Ok);
+        EXPECT_EQ(family.GetEmHeight(0), line.em);
+        EXPECT_EQ(family.GetCellAscent(0), line.ascent);
+        EXPECT_EQ(family.GetCellDescent(0), line.descent);
+        EXPECT_EQ(family.GetLineSpacing(0), line.ascent + line.descent + line.gap);
+    }
+}
+
 TEST(GdiPlusStandIn, AFamilyThatIsNotInstalledIsRefusedByNameAndReplacedByTheFontConstructor) {
     const FontFamily missing(L"No Such Family 123");
     EXPECT_EQ(missing.GetLastStatus(), FontFamilyNotFound);
