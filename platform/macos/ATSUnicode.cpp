@@ -333,7 +333,7 @@ VerticalMetrics metricsOf(const FontFace& face, double size) {
     const double scale = size / lines.unitsPerEm;
     const double ascent = lines.ascent * scale;
     const double descent = lines.descent * scale;
-    const double leading = std::max(0.0, lines.height * scale - ascent - descent);
+    const double leading = lines.leading() * scale;
     return {ascent, descent, leading};
 }
 

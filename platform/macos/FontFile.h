@@ -46,6 +46,9 @@ struct FaceLineMetrics {
     double ascent = 0;
     double descent = 0;
     double height = 0;
+    // What the line holds besides its ascent and descent (none where a face's line gap is negative):
+    // every device draws a text's first baseline its ascent and this below the text's top.
+    double leading() const { return std::max(0.0, height - ascent - descent); }
 };
 FaceLineMetrics LineMetricsOf(FT_Face face);
 

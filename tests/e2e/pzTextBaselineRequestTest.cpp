@@ -1,18 +1,21 @@
 // Where lines of text are drawn, for faces of the machine's stock font configuration: Amiri and
 // Latin Modern Math, whose Windows ascents (OS/2) lie far above their lines' own (2,546 and 3,560
-// units against 1,124 and 806), and Noto Color Emoji, a face of colour bitmaps without outlines.
-// The Windows plug-in draws the first line's baseline where the text's layout put it: it placed the
-// line's top by the line's own ascent and drew the baseline the Windows ascent below that top
-// (Amiri's "H" 34 px too low and clipped to its frame, Latin Modern Math's out of the picture), and
-// an emoji, whose face FreeType reads no line of, hung below its baseline. A colour emoji face was
-// drawn at a ninth of its size on both plug-ins: the stock configuration's scale from its strike to
-// a question's pixel size was taken for a matrix of the face's own.
+// units against 1,124 and 806), the latter with a line gap, and Noto Color Emoji, a face of colour
+// bitmaps without outlines. The Windows plug-in draws the first line's baseline where the default
+// plug-in draws it: it drew the baseline the Windows ascent below the text's top (Amiri's "H" 34 px
+// too low and clipped to its frame, Latin Modern Math's out of the picture), then the line's ascent
+// alone below it, leaving out the line gap the default plug-in puts above the first baseline (Latin
+// Modern Math's 4.8 px too high), and an emoji, whose face FreeType reads no line of, hung below its
+// baseline. A colour emoji face was drawn at a ninth of its size on both plug-ins: the stock
+// configuration's scale from its strike to a question's pixel size was taken for a matrix of the
+// face's own.
 #include "pzE2eSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -100,27 +103,32 @@ TEST(TextBaselineRequest, AColourEmojiFaceIsDrawnAtItsSize) {
     }
 }
 
-// The Windows plug-in draws the first line's baseline on the anchor: an "H" stands on it, and an
-// emoji lies within the line the face's own ascent and descent make about it. The default plug-in
-// draws that line the face's line gap lower (its device puts the first baseline the ascent and the
-// leading below the text's top), and the same ink otherwise.
-TEST(TextBaselineRequest, TheWindowsPlugInDrawsTheBaselineWhereTheLayoutPutIt) {
+// Both plug-ins draw the first line's baseline the face's ascent and its leading below the text's
+// top, which the layout puts the ascent above the anchor: an "H" stands the face's line gap below
+// the anchor (Latin Modern Math's 4.8 px; Amiri and the emoji face have none) and an emoji lies
+// within the line the face's ascent and descent make about that baseline, on either plug-in, and
+// the Windows plug-in's ink lies where the default plug-in's does.
+TEST(TextBaselineRequest, TheWindowsPlugInDrawsTheInkWhereTheDefaultPlugInDrawsIt) {
     const std::filesystem::path answers = pztest::scratchDir("text_baseline_answers");
     for (const Face& face : kFaces) {
         SCOPED_TRACE(face.family);
         const pztest::FaceLine line = lineOf(face.family);
+        const double baseline = kBaseline + std::max(0.0, line.gap);
         const Ink windows = drawn("text_baseline_windows", face.family, face.text, "--windows", answers);
         const Ink mac = drawn("text_baseline_default", face.family, face.text, "", answers);
         ASSERT_FALSE(windows.empty());
         ASSERT_FALSE(mac.empty());
-        if (std::string(face.text) == "H") {
-            EXPECT_NEAR(windows.bottom + 1, kBaseline, 1.0);
-        } else {
-            EXPECT_GE(windows.top, kBaseline - line.ascent - 1.0);
-            EXPECT_LE(windows.bottom + 1, kBaseline + line.descent + 1.0);
+        for (const auto& [plugIn, ink] : {std::pair{"windows", windows}, std::pair{"default", mac}}) {
+            SCOPED_TRACE(plugIn);
+            if (std::string(face.text) == "H") {
+                EXPECT_NEAR(ink.bottom + 1, baseline, 1.0);
+            } else {
+                EXPECT_GE(ink.top, baseline - line.ascent - 1.0);
+                EXPECT_LE(ink.bottom + 1, baseline + line.descent + 1.0);
+            }
         }
-        EXPECT_NEAR(windows.top, mac.top - line.gap, 1.0);
-        EXPECT_NEAR(windows.bottom, mac.bottom - line.gap, 1.0);
+        EXPECT_NEAR(windows.top, mac.top, 1.0);
+        EXPECT_NEAR(windows.bottom, mac.bottom, 1.0);
         EXPECT_NEAR(windows.left, mac.left, 1.0);
         EXPECT_NEAR(windows.right, mac.right, 1.0);
     }

@@ -1,7 +1,7 @@
 // Font families, fonts and single-line text of the drawing-interface stand-in: families
-// are what fontconfig lists, faces are drawn by cairo, and the cell ascent, descent and line
-// spacing are the face's line metrics as the text's layout measures them, so that a line drawn
-// from its top has its baseline where the layout put it.
+// are what fontconfig lists, faces are drawn by cairo, and the cell is the face's whole line as the
+// text's layout measures it, so that a line drawn from its top has its baseline where the layout
+// put it.
 #include "windows/gdiplus/GdiPlusGraphics.h"
 #include "windows/gdiplus/GdiPlusInternal.h"
 #include "linux/FontAnswers.h"
@@ -95,11 +95,14 @@ struct Face {
 };
 
 void readMetrics(FT_Face ft, Face& face) {
+    // The cell holds the whole line, as this interface's cells do (it knows no leading of its own):
+    // its ascent takes in the line's leading, which the layout and every other device put above the
+    // first baseline, so that a line drawn from its top has that baseline where they have it.
     const FaceLineMetrics lines = LineMetricsOf(ft);
     face.unitsPerEm = lines.unitsPerEm;
-    face.ascent = lines.ascent;
+    face.ascent = lines.ascent + lines.leading();
     face.descent = lines.descent;
-    face.lineSpacing = std::max(lines.height, lines.ascent + lines.descent);
+    face.lineSpacing = face.ascent + face.descent;
     face.underlinePosition = -ft->underline_position;
     face.underlineThickness = std::max<double>(ft->underline_thickness, face.unitsPerEm / 20.0);
 }
