@@ -6,8 +6,7 @@ packages FONT_PACKAGES (fetched with apt-get download and unpacked into a scratc
 installed) is drawn alone, in a font configuration that lists only it, as "Hamburg" at 24 px with
 its baseline at y 70 of a 300 x 120 drawing, through both plug-ins of each release build given. The
 ink's rows (every pixel that is not near white, inside the picture's frame) are compared between
-the plug-ins: as they are, and with the default plug-in's first line taken up by the face's line
-gap, which its device puts above the first baseline (the Windows plug-in's device does not).
+the plug-ins as they are: the default plug-in's are where the layout put the line.
 
     [FONT_PACKAGES='...'] [JOBS=4] [SAMPLE=n] [OUT=folder] bench/text_baselines.py BUILD [BUILD ...]
 
@@ -157,17 +156,18 @@ def summary(label, rows):
     both = [r for r in rows if r[2][2] > 0 and r[3][2] > 0]
     lost = [r for r in rows if r[2][2] > 0 and r[3][2] <= 0]
 
-    def within(limit, shifted):
-        def off(r):
-            gap = round(r[0][2]) if shifted else 0
-            return max(abs(r[3][0] - (r[2][0] - gap)), abs(r[3][1] - (r[2][1] - gap)))
+    def off(r):
+        return max(abs(r[3][0] - r[2][0]), abs(r[3][1] - r[2][1]))
+
+    def within(limit):
         return sum(1 for r in both if off(r) <= limit)
 
     print(f"{label}: {len(rows)} faces drawn, {len(both)} with ink on both plug-ins, "
           f"{len(lost)} with ink on the default plug-in alone")
-    print(f"  rows within 1 px: {within(1, False)}, within 2 px: {within(2, False)}; "
-          f"the default's line gap taken out: within 1 px: {within(1, True)}, within 2 px: {within(2, True)}")
-    worst = sorted(both, key=lambda r: -max(abs(r[3][0] - r[2][0]), abs(r[3][1] - r[2][1])))[:8]
+    gapped = [r for r in both if r[0][2] >= 1]
+    print(f"  rows within 1 px: {within(1)}, within 2 px: {within(2)}; of the {len(gapped)} faces with a line "
+          f"gap of 1 px or more, {sum(1 for r in gapped if off(r) <= 1)} within 1 px")
+    worst = sorted(both, key=lambda r: -off(r))[:8]
     for face, family, mac, win in worst:
         print(f"  {os.path.basename(face[0])}#{face[1]} ({family}): default {mac[0]}-{mac[1]}, "
               f"windows {win[0]}-{win[1]}, line gap {face[2]:.1f} px")
