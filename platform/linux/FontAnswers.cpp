@@ -14,8 +14,9 @@
 
 namespace {
 
-// The version of what the file holds: answers of a build that asked for other faces (scalable
-// ones alone) answer its questions no more.
+// Moved whenever what an answer holds changes, so that a file of the answers as they were is asked
+// again: 3 holds answers that may name faces of bitmaps, and the matches of faces of bitmaps only
+// without the scale from strike to question.
 constexpr std::string_view kHeader = "font-answers 3";
 constexpr std::string_view kAnswerTag = "answer ";
 constexpr std::size_t kLargestFile = std::size_t{4} << 20;

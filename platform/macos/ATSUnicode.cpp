@@ -157,17 +157,6 @@ struct FontFace {
     }
 };
 
-// The units of the face's unscaled metrics, advances and glyph boxes to its em: the font's own,
-// or for a face of bitmaps alone that is no sfnt font (PCF, BDF), the height of its strike (its
-// bitmap drivers give such a face one, which cairo draws it from at every size) in 64ths of a
-// pixel, in which FreeType gives its glyphs unscaled.
-double unitsPerEmOf(FT_Face face) {
-    if (!FT_IS_SFNT(face) && !FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0 &&
-        face->available_sizes[0].y_ppem > 0)
-        return static_cast<double>(face->available_sizes[0].y_ppem);
-    return face->units_per_EM > 0 ? face->units_per_EM : 1000;
-}
-
 // The stand-in's face of the match, from its file's face; null when cairo cannot draw it.
 std::unique_ptr<FontFace> faceOfMatch(FcPattern* match, const std::shared_ptr<FontFileFace>& file) {
     auto face = std::make_unique<FontFace>();
@@ -177,7 +166,7 @@ std::unique_ptr<FontFace> faceOfMatch(FcPattern* match, const std::shared_ptr<Fo
     face->file = file;
     face->ft = file->face();
     face->made = FontSynthesisOf(match);
-    face->unitsPerEm = unitsPerEmOf(face->ft);
+    face->unitsPerEm = LineMetricsOf(face->ft).unitsPerEm;
     return face;
 }
 
@@ -361,10 +350,11 @@ struct VerticalMetrics {
 };
 
 VerticalMetrics metricsOf(const FontFace& face, double size) {
-    const double scale = size / face.unitsPerEm;
-    const double ascent = face.ft->ascender * scale;
-    const double descent = -face.ft->descender * scale;
-    const double leading = std::max(0.0, face.ft->height * scale - ascent - descent);
+    const FaceLineMetrics lines = LineMetricsOf(face.ft);
+    const double scale = size / lines.unitsPerEm;
+    const double ascent = lines.ascent * scale;
+    const double descent = lines.descent * scale;
+    const double leading = lines.leading() * scale;
     return {ascent, descent, leading};
 }
 

@@ -33,6 +33,25 @@ typedef struct _FcPattern FcPattern;                 // NOLINT(bugprone-reserved
 // The process's FreeType library, made at its first use (null when it cannot be).
 FT_Library FontFreeType();
 
+// A face's line metrics in its own units: its em, its ascent and descent from the baseline (the
+// descent positive below it) and its line height. Measuring and both drawing stand-ins place a line
+// by these alone, so that its baseline lies where the text's layout put it whatever else the face's
+// tables say (the Windows ascent of its OS/2 table is often far larger than the line's). They are
+// FreeType's: OS/2's typographic values where the face asks for them, else hhea's, else OS/2's
+// typographic values, else its Windows ones. A face of bitmaps only (a colour emoji face), for which
+// FreeType gives none, reads its sfnt tables the same way; a face without them has an em of 1,000
+// units and no ascent, descent or height.
+struct FaceLineMetrics {
+    double unitsPerEm = 1000;
+    double ascent = 0;
+    double descent = 0;
+    double height = 0;
+    // What the line holds besides its ascent and descent (none where a face's line gap is negative):
+    // every device draws a text's first baseline its ascent and this below the text's top.
+    double leading() const { return std::max(0.0, height - ascent - descent); }
+};
+FaceLineMetrics LineMetricsOf(FT_Face face);
+
 // How many descriptors of font files the process holds open at the most: the text stand-ins' faces
 // read through them, the least recently used closing first, and a file closed is opened again by
 // its name when a face reads it next, read only while it is the same file. A host can spare 64 of

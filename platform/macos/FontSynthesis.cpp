@@ -10,6 +10,24 @@ void FontSynthesis::fontMatrix(double size, cairo_matrix_t* matrix) const {
     cairo_matrix_init(matrix, xx * size, 0.0 - yx * size, 0.0 - xy * size, yy * size, 0, 0);
 }
 
+namespace {
+// The match's element that holds the ratio by which the stock configuration scales a face of
+// bitmaps only from its strike to the question's pixel size.
+constexpr const char* kBitmapScale = "pixelsizefixupfactor";
+} // namespace
+
+void TakeOutBitmapScale(FcPattern* match) {
+    double factor = 0;
+    FcMatrix* matrix = nullptr;
+    if (FcPatternGetDouble(match, kBitmapScale, 0, &factor) != FcResultMatch || !std::isnormal(factor) ||
+        factor < 0 || FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) != FcResultMatch || matrix == nullptr)
+        return;
+    const FcMatrix unscaled{matrix->xx / factor, matrix->xy / factor, matrix->yx / factor, matrix->yy / factor};
+    FcPatternDel(match, FC_MATRIX);
+    FcPatternAddMatrix(match, FC_MATRIX, &unscaled);
+    FcPatternDel(match, kBitmapScale);
+}
+
 FontSynthesis FontSynthesisOf(FcPattern* match) {
     FontSynthesis made;
     FcMatrix* matrix = nullptr;

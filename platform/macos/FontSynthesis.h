@@ -38,3 +38,10 @@ struct FontSynthesis {
 
 // What the match asks for: its matrix (the identity where it has none) and its emboldening.
 FontSynthesis FontSynthesisOf(FcPattern* match);
+
+// Takes out of a match fontconfig just made the scale by which the stock configuration sizes a face
+// of bitmaps only (a colour emoji face) from its strike to the pixel size of the question, which the
+// stand-ins ask without a size: cairo scales the strike to the drawn size itself, and with that
+// scale in the matrix as well the glyphs were drawn at a ninth of their size. What else the matrix
+// makes up (a slant) stays.
+void TakeOutBitmapScale(FcPattern* match);

@@ -1,5 +1,6 @@
 #include "macos/FontFaces.h"
 #include "macos/FontFile.h"
+#include "macos/FontSynthesis.h"
 #include "linux/FontAnswers.h"
 #include "linux/FontConfiguration.h"
 #include "linux/RecentlyUsedMap.h"
@@ -165,6 +166,8 @@ FcPattern* matchedPattern(const FontFaceRequest& request) {
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
+    if (match != nullptr)
+        TakeOutBitmapScale(match);
     return match;
 }
 

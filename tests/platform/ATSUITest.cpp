@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -140,25 +139,21 @@ TEST(FontManager, AFamilyMissingAtFirstIsFoundOnceItsFontFileIsAdded) {
     EXPECT_NE(FMGetFontFamilyFromName(pascal(kFamily).data()), added);
 }
 
+// The line's metrics are the horizontal header's, whatever the face's Windows ascent (Amiri's is more
+// than twice its line's), and a face of colour bitmaps only, for which FreeType reads none, has them
+// from the same tables.
 TEST(ATSUI, VerticalMetricsComeFromTheFontsTablesAtTheSize) {
-    // The oracle reads the horizontal header and the em size straight from the file.
-    const pztest::RunResult tables = pztest::runPython(
-        "import struct\n"
-        "d=open('/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf','rb').read()\n"
-        "n=struct.unpack('>H',d[4:6])[0]\n"
-        "t={d[12+16*i:16+16*i]:struct.unpack('>I',d[20+16*i:24+16*i])[0] for i in range(n)}\n"
-        "h=t[b'head'];e=t[b'hhea']\n"
-        "print(struct.unpack('>H',d[h+18:h+20])[0],*struct.unpack('>hhh',d[e+4:e+10]))\n");
-    ASSERT_TRUE(tables.ok()) << tables.output;
-    std::istringstream numbers(tables.output);
-    double em = 0, ascender = 0, descender = 0, gap = 0;
-    numbers >> em >> ascender >> descender >> gap;
-    ASSERT_GT(em, 0);
-    ATSUStyle style = makeStyle(fontNamed(kFamily), 12);
-    EXPECT_NEAR(attribute(style, kATSUAscentTag), 12 * ascender / em, 1e-4);
-    EXPECT_NEAR(attribute(style, kATSUDescentTag), -12 * descender / em, 1e-4);
-    EXPECT_NEAR(attribute(style, kATSULeadingTag), 12 * gap / em, 1e-4);
-    ATSUDisposeStyle(style);
+    for (const char* family : {kFamily, "Liberation Sans", "Amiri", "Noto Color Emoji"}) {
+        SCOPED_TRACE(family);
+        // The oracle reads the horizontal header and the em size from the file fontconfig matches.
+        const pztest::FaceLine line = pztest::faceLineOf(family);
+        ASSERT_GT(line.em, 0);
+        ATSUStyle style = makeStyle(fontNamed(family), 12);
+        EXPECT_NEAR(attribute(style, kATSUAscentTag), 12 * line.ascent / line.em, 1e-4);
+        EXPECT_NEAR(attribute(style, kATSUDescentTag), 12 * line.descent / line.em, 1e-4);
+        EXPECT_NEAR(attribute(style, kATSULeadingTag), 12 * line.gap / line.em, 1e-4);
+        ATSUDisposeStyle(style);
+    }
 }
 
 TEST(ATSUI, LineWidthsAddUpAndScaleWithTheSize) {

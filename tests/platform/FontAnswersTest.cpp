@@ -305,7 +305,7 @@ TEST_F(FontAnswersTest, ADamagedOrForeignFileIsIgnoredAndReplaced) {
          }},
         {"a later version's file",
          [](const std::string& answers) {
-             std::ofstream(answers, std::ios::trunc) << "font-answers 3\nanswer x\ty\n";
+             std::ofstream(answers, std::ios::trunc) << "font-answers 4\nanswer x\ty\n";
          }},
         {"a link to another file",
          [&elsewhere](const std::string& answers) {

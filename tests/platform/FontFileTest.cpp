@@ -281,3 +281,46 @@ TEST(FontFile, AFaceLacksTablesWhereATableItDrawsWithDoesNotLieWhollyInItsFile) 
         EXPECT_EQ(advances(*face), advances(*whole));
     }
 }
+
+// A face of bitmaps only (Noto Color Emoji), of which FreeType reads no line, reads its line from its
+// tables as FreeType reads a face with outlines: each case gives the emoji face and DejaVu Sans (both
+// of 2,048 units an em) the same line tables, and the emoji face's line is the one FreeType reads of
+// DejaVu's.
+TEST(FontFile, AFaceOfBitmapsOnlyReadsItsLineAsFreeTypeReadsAFaceWithOutlines) {
+    const struct {
+        const char* what;
+        const char* edit;
+    } cases[] = {
+        {"the horizontal header's", ""},
+        {"the typographic line the face asks for", "os2.fsSelection |= 128"},
+        {"the typographic line where the header has none", "hhea.ascent = hhea.descent = 0"},
+        {"the Windows line where neither has one",
+         "hhea.ascent = hhea.descent = 0; os2.sTypoAscender = os2.sTypoDescender = 0"},
+    };
+    const fs::path folder = pztest::scratchDir("font-file-bitmap-line");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const pztest::RunResult written = pztest::runPython(
+            std::string("from fontTools.ttLib import TTFont\n"
+                        "for source, target in (('/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf', 'bitmaps.ttf'),"
+                        " ('") + kFont + "', 'outlines.ttf')):\n"
+                        "    font = TTFont(source, lazy=True)\n"
+                        "    hhea, os2 = font['hhea'], font['OS/2']\n"
+                        "    hhea.ascent, hhea.descent, hhea.lineGap = 1900, -500, 100\n"
+                        "    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = 1600, -400, 200\n"
+                        "    os2.usWinAscent, os2.usWinDescent, os2.fsSelection = 2100, 600, os2.fsSelection & ~128\n"
+                        "    " + c.edit + "\n"
+                        "    font.save('" + folder.string() + "/' + target)\n");
+        ASSERT_TRUE(written.ok()) << written.output;
+        const std::shared_ptr<FontFileFace> bitmaps = FontFileFace::open((folder / "bitmaps.ttf").string(), 0);
+        const std::shared_ptr<FontFileFace> outlines = FontFileFace::open((folder / "outlines.ttf").string(), 0);
+        ASSERT_TRUE(bitmaps && outlines);
+        ASSERT_EQ(bitmaps->face()->units_per_EM, 0);
+        const FT_Face read = outlines->face();
+        const FaceLineMetrics line = LineMetricsOf(bitmaps->face());
+        EXPECT_EQ(line.unitsPerEm, read->units_per_EM);
+        EXPECT_EQ(line.ascent, read->ascender);
+        EXPECT_EQ(line.descent, -read->descender);
+        EXPECT_EQ(line.height, read->height);
+    }
+}

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -72,6 +73,24 @@ RunResult runPython(const std::string& code) {
     const std::filesystem::path script = scratchDir("python") / "oracle.py";
     std::ofstream(script) << code;
     return run(std::string(python3()) + " " + shellQuote(script.string()));
+}
+
+FaceLine faceLineOf(const std::string& family) {
+    std::string literal = "'";
+    for (const char c : family)
+        literal += c == '\'' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    const RunResult read = runPython(
+        "import subprocess\nfrom fontTools.ttLib import TTFont\n"
+        "path = subprocess.run(['fc-match', '-f', '%{file}', " + literal +
+        "'], capture_output=True, text=True).stdout\n"
+        "font = TTFont(path, lazy=True)\nhhea, os2 = font['hhea'], font['OS/2'] if 'OS/2' in font else None\n"
+        "line = (os2.sTypoAscender, -os2.sTypoDescender, os2.sTypoLineGap) if os2 and os2.fsSelection & 128 "
+        "else (hhea.ascent, -hhea.descent, hhea.lineGap)\n"
+        "print(font['head'].unitsPerEm, *line)\n");
+    FaceLine line;
+    if (read.ok())
+        std::istringstream(read.output) >> line.em >> line.ascent >> line.descent >> line.gap;
+    return line;
 }
 
 std::string readText(const std::filesystem::path& path) {

@@ -25,6 +25,18 @@ inline const char* python3() { return "/usr/bin/python3"; }
 // Runs a Python snippet with Debian's interpreter and returns what it printed.
 RunResult runPython(const std::string& code);
 
+// A face's line in its own units, read by fontTools from the file fontconfig matches for the family:
+// its em, ascent, descent (positive below the baseline) and line gap, from OS/2's typographic values
+// where the face asks for them (USE_TYPO_METRICS), else from its horizontal header; all zero where
+// it cannot be read.
+struct FaceLine {
+    double em = 0;
+    double ascent = 0;
+    double descent = 0;
+    double gap = 0;
+};
+FaceLine faceLineOf(const std::string& family);
+
 // The bytes of a file; empty when it does not open.
 std::string readText(const std::filesystem::path& path);
 

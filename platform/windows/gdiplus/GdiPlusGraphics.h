@@ -355,7 +355,8 @@ public:
     Status GetLastStatus() const { return mLastStatus; }
     BOOL IsAvailable() const { return mLastStatus == Ok ? 1 : 0; }
     Status GetFamilyName(WCHAR name[kFaceSize], std::uint16_t language = 0) const;
-    // Design metrics in font units (regular style).
+    // Design metrics in font units (regular style): the cell (ascent and descent) holds the whole
+    // line, its line spacing.
     std::uint16_t GetEmHeight(INT style) const;
     std::uint16_t GetCellAscent(INT style) const;
     std::uint16_t GetCellDescent(INT style) const;
@@ -470,7 +471,7 @@ public:
     // The source rectangle (in the image's pixels) stretched onto the destination.
     Status DrawImage(Image* image, const RectF& destination, REAL srcX, REAL srcY, REAL srcWidth, REAL srcHeight,
                      Unit srcUnit);
-    // One line from its top: the baseline lies the font's ascent below the origin.
+    // One line from its top: the baseline lies the font's cell ascent below the origin.
     Status DrawString(const WCHAR* text, INT length, const Font* font, const PointF& origin,
                       const StringFormat* format, const Brush* brush);
     // The line's box: the advance width and the font's line spacing.

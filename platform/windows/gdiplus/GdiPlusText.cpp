@@ -1,6 +1,7 @@
 // Font families, fonts and single-line text of the drawing-interface stand-in: families
-// are what fontconfig lists, faces are drawn by cairo, and the line metrics follow the
-// fonts' own tables (cell ascent and descent from the OS/2 table's Windows values).
+// are what fontconfig lists, faces are drawn by cairo, and the cell is the face's whole line as the
+// text's layout measures it, so that a line drawn from its top has its baseline where the layout
+// put it.
 #include "windows/gdiplus/GdiPlusGraphics.h"
 #include "windows/gdiplus/GdiPlusInternal.h"
 #include "linux/FontAnswers.h"
@@ -12,7 +13,6 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cmath>
@@ -95,17 +95,14 @@ struct Face {
 };
 
 void readMetrics(FT_Face ft, Face& face) {
-    face.unitsPerEm = ft->units_per_EM > 0 ? ft->units_per_EM : 2048;
-    double ascent = ft->ascender, descent = -ft->descender;
-    double spacing = ft->height;
-    if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
-        os2 && os2->usWinAscent + os2->usWinDescent > 0) {
-        ascent = os2->usWinAscent;
-        descent = os2->usWinDescent;
-    }
-    face.ascent = ascent;
-    face.descent = descent;
-    face.lineSpacing = std::max(spacing, ascent + descent);
+    // The cell holds the whole line, as this interface's cells do (it knows no leading of its own):
+    // its ascent takes in the line's leading, which the layout and every other device put above the
+    // first baseline, so that a line drawn from its top has that baseline where they have it.
+    const FaceLineMetrics lines = LineMetricsOf(ft);
+    face.unitsPerEm = lines.unitsPerEm;
+    face.ascent = lines.ascent + lines.leading();
+    face.descent = lines.descent;
+    face.lineSpacing = face.ascent + face.descent;
     face.underlinePosition = -ft->underline_position;
     face.underlineThickness = std::max<double>(ft->underline_thickness, face.unitsPerEm / 20.0);
 }
@@ -124,6 +121,7 @@ std::unique_ptr<Face> matchedFace(const std::string& family, bool bold, bool ita
     FcPatternDestroy(pattern);
     if (!match)
         return nullptr;
+    TakeOutBitmapScale(match);
     auto face = std::make_unique<Face>();
     FcChar8* file = nullptr;
     int index = 0;

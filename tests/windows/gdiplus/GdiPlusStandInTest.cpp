@@ -14,12 +14,14 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -244,6 +246,27 @@ TEST(GdiPlusStandIn, DrawStringPutsTheLineTopAtTheOriginAndMeasuresWithTheSameMe
     EXPECT_NEAR(lowest + 1, origin.Y + ascent, 1.5);
     EXPECT_GT(highest, origin.Y);
     EXPECT_LE(rightmost, origin.X + box.Width);
+}
+
+// A family's cell holds its whole line as the text's layout measures it (the horizontal header's, or
+// OS/2's typographic line where the face asks for it), not the Windows ascent of its OS/2 table: the
+// cell ascent is the line's ascent and its leading, which the layout and the other devices put above
+// the first baseline, so that a line drawn from its top has that baseline where they have it. Amiri's
+// and Latin Modern Math's Windows ascents are two and four times their lines', and Latin Modern
+// Math's line has a gap; Noto Color Emoji has colour bitmaps only, of which FreeType reads no metrics.
+TEST(GdiPlusStandIn, TheCellHoldsTheLinesOwnAscentLeadingAndDescentWhateverTheWindowsAscent) {
+    for (const wchar_t* name : {L"Amiri", L"Latin Modern Math", L"Noto Color Emoji"}) {
+        const std::string narrow(name, name + std::wcslen(name));
+        SCOPED_TRACE(narrow);
+        const pztest::FaceLine line = pztest::faceLineOf(narrow);
+        ASSERT_GT(line.em, 0);
+        const FontFamily family(name);
+        ASSERT_EQ(family.GetLastStatus(), Ok);
+        EXPECT_EQ(family.GetEmHeight(0), line.em);
+        EXPECT_EQ(family.GetCellAscent(0), line.ascent + std::max(0.0, line.gap));
+        EXPECT_EQ(family.GetCellDescent(0), line.descent);
+        EXPECT_EQ(family.GetLineSpacing(0), line.ascent + line.descent + std::max(0.0, line.gap));
+    }
 }
 
 TEST(GdiPlusStandIn, AFamilyThatIsNotInstalledIsRefusedByNameAndReplacedByTheFontConstructor) {
