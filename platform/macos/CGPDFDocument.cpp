@@ -370,10 +370,12 @@ CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
         return drawingOf(OutcomeOfBlockError(error));
     CGPDFDocument& document = *page->document;
     cairo_surface_t* surface = cairo_get_target(context->cairo);
-    // A page whose fonts changed under the helper is drawn once more, by the helper started anew; a
-    // page whose fonts change again meanwhile cannot be drawn.
+    // A page whose fonts changed under the helper, or whose helper ended before it read the page's
+    // request, is drawn once more, by the helper started anew; a page whose fonts change again
+    // meanwhile cannot be drawn.
     PDFOutcome outcome = PDFOutcome::kFontsChanged;
-    for (int attempt = 0; attempt < 2 && outcome == PDFOutcome::kFontsChanged; ++attempt) {
+    for (int attempt = 0; attempt < 2 && (outcome == PDFOutcome::kFontsChanged || outcome == PDFOutcome::kUnread);
+         ++attempt) {
         // A helper that ended since the document was opened holds it no more.
         if (document.helper != PDFHelperReady())
             if (outcome = openInHelper(document); outcome != PDFOutcome::kDone)
@@ -382,7 +384,7 @@ CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
                       ? drawOnPixels(surface, document.helper, request, covered, clips)
                       : drawAsOperations(surface, document.helper, request, covered, clips);
     }
-    const CGPDFPageDrawing drawing = drawingOf(outcome);
+    const CGPDFPageDrawing drawing = drawingOf(PDFOutcomeOfUnread(outcome));
     if (drawing == CGPDFPageDrawing::kDrawn)
         context->markDrawn();
     return drawing;

@@ -87,6 +87,8 @@ struct Helper {
     std::uint64_t fonts = 0;                  // the font list's generation it started under
     std::optional<std::uint64_t> followedIn;  // the request whose limits it has
     std::uint32_t lastRequest = 0;            // the number of the last message sent to it
+    // How the last helper that ended before it read a request would answer it otherwise.
+    PDFOutcome unreadAnswer = PDFOutcome::kNotADocument;
 };
 
 // Never destroyed: a host may unload the plug-in from its own static destructors, and the helper is
@@ -132,14 +134,17 @@ PDFOutcome ready(Helper& h) {
 }
 
 // How a helper that ended in a request answers it: a page that cannot be drawn where its time ran
-// out (whichever limit ended it) or the host ended it; out of memory where an allocation of its
-// failed or a SIGKILL nothing else explains ended it (as the kernel's out-of-memory killer sends);
-// a page that cannot be drawn otherwise.
-PDFOutcome endedOutcome(const HelperOutcome& outcome) {
+// out (whichever limit ended it) or the host ended it; kUnread where it ended before it read the
+// request (what it would answer otherwise kept for the request asked once more); out of memory
+// where an allocation of its failed or a SIGKILL nothing else explains ended it (as the kernel's
+// out-of-memory killer sends); a page that cannot be drawn otherwise.
+PDFOutcome endedOutcome(Helper& h) {
+    const HelperOutcome& outcome = h.process.outcome();
     if (outcome.pastBound || outcome.endedByHost)
         return PDFOutcome::kNotADocument;
     const bool memory = outcome.allocationFailed || outcome.end == HelperOutcome::End::kKilled;
-    return memory ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
+    h.unreadAnswer = memory ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
+    return outcome.unread ? PDFOutcome::kUnread : h.unreadAnswer;
 }
 
 // Whether a receive failed because the helper said what is no message of ours (a packet too large
@@ -163,11 +168,11 @@ PDFOutcome exchange(Helper& h, Request request, const PDFRequestBounds& bounds, 
     request.request = ++h.lastRequest;
     if (h.process.bound(bounds.processor, bounds.memoryBytes) != 0) {
         h.process.end(); // it has ended, or its limits cannot be set: how it ended
-        return endedOutcome(h.process.outcome());
+        return endedOutcome(h);
     }
     if (const int error = h.process.send(&request, sizeof request, blocks, kStillMilliseconds); error != 0) {
         h.process.end();   // it has ended, or cannot be reached: how it ended
-        return error == ETIMEDOUT ? PDFOutcome::kNotADocument : endedOutcome(h.process.outcome());
+        return error == ETIMEDOUT ? PDFOutcome::kNotADocument : endedOutcome(h);
     }
     const HelperProcess::Received received = h.process.receive(reply, -1, kStillMilliseconds);
     if (received == HelperProcess::Received::kMessage && reply.bytes.size() == sizeof answer) {
@@ -176,19 +181,20 @@ PDFOutcome exchange(Helper& h, Request request, const PDFRequestBounds& bounds, 
             return PDFOutcome::kDone;
     }
     if (received == HelperProcess::Received::kEnded)
-        return endedOutcome(h.process.outcome());
+        return endedOutcome(h);
     const bool channelLost = received == HelperProcess::Received::kError && !isRefusedMessage(h.process.error());
     h.process.end();
-    return channelLost ? endedOutcome(h.process.outcome()) : PDFOutcome::kNotADocument;
+    return channelLost ? endedOutcome(h) : PDFOutcome::kNotADocument;
 }
 
 // The outcome the answer gives, the helper ended where that is a want of memory or of poppler, or
-// where the fonts it holds are no longer the machine's.
+// where the fonts it holds are no longer the machine's. A helper that answers what only the host
+// may say lies.
 PDFOutcome answered(Helper& h, PDFOutcome outcome) {
     if (outcome == PDFOutcome::kOutOfMemory || outcome == PDFOutcome::kNoRenderer ||
-        outcome == PDFOutcome::kFontsChanged)
+        outcome == PDFOutcome::kFontsChanged || outcome == PDFOutcome::kUnread)
         h.process.end();
-    return outcome;
+    return outcome == PDFOutcome::kUnread ? PDFOutcome::kNotADocument : outcome;
 }
 
 } // namespace
@@ -205,16 +211,20 @@ PDFRequestBounds PDFDrawBounds(const PDFDrawRequest& request) {
 PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes) {
     PDFHelperOpened opened;
     Helper& h = helper();
-    opened.answer.outcome = ready(h);
-    if (opened.answer.outcome != PDFOutcome::kDone)
-        return opened;
-    opened.instance = h.instance;
     PDFOpenRequest request;
     request.document = document;
     const int block = bytes.descriptor();
     HelperMessage reply;
     PDFOpenAnswer answer;
-    opened.answer.outcome = exchange(h, request, PDFOpenBounds(), {&block, 1}, answer, reply);
+    opened.answer.outcome = PDFOutcome::kUnread;
+    for (int attempt = 0; attempt < 2 && opened.answer.outcome == PDFOutcome::kUnread; ++attempt) {
+        opened.answer.outcome = ready(h);
+        if (opened.answer.outcome != PDFOutcome::kDone)
+            return opened;
+        opened.instance = h.instance;
+        opened.answer.outcome = exchange(h, request, PDFOpenBounds(), {&block, 1}, answer, reply);
+    }
+    opened.answer.outcome = PDFOutcomeOfUnread(opened.answer.outcome);
     if (opened.answer.outcome != PDFOutcome::kDone)
         return opened;
     opened.answer = answer;
@@ -259,6 +269,10 @@ PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& reque
         return PDFOutcome::kNotADocument;
     }
     return PDFOutcome::kDone;
+}
+
+PDFOutcome PDFOutcomeOfUnread(PDFOutcome outcome) {
+    return outcome == PDFOutcome::kUnread ? helper().unreadAnswer : outcome;
 }
 
 PDFHelperInstance PDFHelperReady() {

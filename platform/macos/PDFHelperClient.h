@@ -48,7 +48,8 @@ PDFRequestBounds PDFDrawBounds(const PDFDrawRequest& request);
 // answers kOutOfMemory, one that cannot be found or run (a limit of processes reached among them)
 // kNoRenderer (the next use tries again); a helper that ends as it reads answers kOutOfMemory
 // where it ran out of memory (an allocation of its failed, or the kernel killed it) and
-// kNotADocument otherwise.
+// kNotADocument otherwise. One that ended before it read the request is started anew and asked
+// once more.
 PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes);
 
 // Draws a page of a document open in the instance, as the request says; the box's pixels
@@ -57,9 +58,15 @@ PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes)
 // as PDFHelperOpen does; kNotADocument where the instance is no longer the helper running, or the
 // helper answered another question than this one; kFontsChanged where a font file the page names,
 // which the helper's font configuration lists, no longer opens, after which the helper is ended:
-// the document, opened again in the next, is drawn with the fonts as they stand.
+// the document, opened again in the next, is drawn with the fonts as they stand; kUnread where the
+// helper ended before it read the request: the document, opened again in the next, is to be drawn
+// once more.
 PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& pixels,
                          const SharedMemory& clips, SharedMemory& operations);
+
+// What a request still unread once it was asked once more answers: as the last helper's end tells
+// (out of memory where it was killed with nothing to explain it); any other outcome as it is.
+PDFOutcome PDFOutcomeOfUnread(PDFOutcome outcome);
 
 // The helper for this request, made ready as PDFHelperOpen makes it (started anew where it has
 // ended, the fonts changed or it cannot take this request's limits); 0 where it cannot be started.

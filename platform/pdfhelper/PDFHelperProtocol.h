@@ -28,6 +28,10 @@ enum class PDFOutcome : std::uint32_t {
     // longer opens: the page is to be drawn again by a helper started anew, whose configuration
     // holds the fonts as they stand.
     kFontsChanged = 5,
+    // The host's own, never an answer: the helper ended before it read the request (killed as it
+    // waited, by the kernel's out-of-memory killer for another process's memory, say), which a
+    // helper started anew is to be asked once more.
+    kUnread = 6,
 };
 
 // The outcome where a block of shared memory could not be made, written or copied, on either side:
