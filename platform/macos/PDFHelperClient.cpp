@@ -197,6 +197,40 @@ PDFOutcome answered(Helper& h, PDFOutcome outcome) {
     return outcome == PDFOutcome::kUnread ? PDFOutcome::kNotADocument : outcome;
 }
 
+// The helper running, made ready for this request, where it is still the instance a document
+// was opened in: kNotADocument where it is not.
+PDFOutcome readyFor(Helper& h, PDFHelperInstance instance) {
+    if (!h.process.running() || h.instance != instance)
+        return PDFOutcome::kNotADocument;
+    const PDFOutcome outcome = ready(h);
+    return outcome == PDFOutcome::kDone && h.instance != instance ? PDFOutcome::kNotADocument : outcome;
+}
+
+// The bytes of a draw's surface on pixels, and those its box's rows lie on.
+struct PixelRows {
+    std::size_t surface = 0;
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
+PixelRows pixelRowsOf(const PDFDrawRequest& request) {
+    const auto stride = static_cast<std::size_t>(request.stride);
+    PixelRows rows;
+    rows.surface = stride * static_cast<std::size_t>(request.height);
+    rows.from = static_cast<std::size_t>(request.boxY) * stride + std::size_t{4} * static_cast<std::size_t>(request.boxX);
+    rows.to = rows.from + static_cast<std::size_t>(request.boxHeight - 1) * stride +
+              std::size_t{4} * static_cast<std::size_t>(request.boxWidth);
+    return rows;
+}
+
+// Whether the answer came with the block of pixels the host asked for: one block of shared
+// memory, sealed against shrinking, that fits the surface (PixelBlockFits), whose pages under the
+// box's rows are its own; taken in `pixels`.
+bool takePixels(HelperMessage& reply, const PixelRows& rows, SharedMemory& pixels) {
+    return reply.descriptors.size() == 1 && pixels.adopt(std::move(reply.descriptors[0])) == 0 &&
+           PixelBlockFits(pixels.size(), rows.surface) && pixels.holdsReserved(rows.from, rows.to);
+}
+
 } // namespace
 
 PDFRequestBounds PDFOpenBounds() {
@@ -241,16 +275,33 @@ PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes)
     return opened;
 }
 
-PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& pixels,
-                         const SharedMemory& clips, SharedMemory& operations) {
+PDFOutcome PDFHelperPixels(PDFHelperInstance instance, const PDFDrawRequest& request, SharedMemory& pixels) {
     Helper& h = helper();
-    if (!h.process.running() || h.instance != instance)
+    if (const PDFOutcome outcome = readyFor(h, instance); outcome != PDFOutcome::kDone)
+        return outcome;
+    const PixelRows rows = pixelRowsOf(request);
+    PDFPixelsRequest asked;
+    asked.bytes = rows.surface;
+    asked.reservedFrom = rows.from;
+    asked.reservedTo = rows.to;
+    HelperMessage reply;
+    PDFPixelsAnswer answer;
+    PDFOutcome outcome = exchange(h, asked, PDFOpenBounds(), {}, answer, reply);
+    if (outcome == PDFOutcome::kDone)
+        outcome = answered(h, answer.outcome);
+    if (outcome == PDFOutcome::kDone && !takePixels(reply, rows, pixels)) {
+        h.process.end();
         return PDFOutcome::kNotADocument;
-    if (const PDFOutcome outcome = ready(h); outcome != PDFOutcome::kDone || h.instance != instance)
-        return outcome == PDFOutcome::kDone ? PDFOutcome::kNotADocument : outcome;
+    }
+    return outcome;
+}
+
+PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& clips,
+                         SharedMemory& drawn) {
+    Helper& h = helper();
+    if (const PDFOutcome outcome = readyFor(h, instance); outcome != PDFOutcome::kDone)
+        return outcome;
     std::vector<int> blocks;
-    if (request.target == PDFTarget::kPixels)
-        blocks.push_back(pixels.descriptor());
     if (request.clips > 0)
         blocks.push_back(clips.descriptor());
     HelperMessage reply;
@@ -261,10 +312,11 @@ PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& reque
     outcome = answered(h, answer.outcome);
     if (outcome != PDFOutcome::kDone)
         return outcome;
-    if (request.target == PDFTarget::kPixels)
-        return PDFOutcome::kDone;
-    if (reply.descriptors.size() != 1 || operations.map(std::move(reply.descriptors[0])) != 0 ||
-        operations.size() != answer.operationBytes) {
+    const bool taken = request.target == PDFTarget::kPixels
+                           ? takePixels(reply, pixelRowsOf(request), drawn)
+                           : reply.descriptors.size() == 1 && drawn.map(std::move(reply.descriptors[0])) == 0 &&
+                                 drawn.size() == answer.operationBytes;
+    if (!taken) {
         h.process.end();
         return PDFOutcome::kNotADocument;
     }

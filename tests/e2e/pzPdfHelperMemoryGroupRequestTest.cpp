@@ -1,7 +1,8 @@
 // Kept hosts under a container's memory limit (a memory cgroup the test makes, of cgroup v2 or v1
-// as the machine mounts it; skipped only where the process may make none): the host is never the
-// process the kernel ends, and each request answers as a fresh host's at that limit. The limits
-// are shares of what the requests took here, unlimited, so they hold for any build and machine.
+// as the machine mounts it; skipped where the process may make none, and for sanitized hosts): the
+// host is never the process the kernel ends, and each request answers as a fresh host's at that
+// limit. The limits are shares of what the requests took here, unlimited, so they hold on any
+// machine.
 #include "pzE2eSupport.h"
 
 #include "support/pzTestTools.h"
@@ -29,7 +30,6 @@ public:
     static MemoryGroup make(std::string& why);
     MemoryGroup(const MemoryGroup&) = delete;
     MemoryGroup& operator=(const MemoryGroup&) = delete;
-    MemoryGroup(MemoryGroup&& other) noexcept : mFolder(std::move(other.mFolder)), mV2(other.mV2) { other.mFolder.clear(); }
     // The helper ends once the host has: the group is removed once it holds no process.
     ~MemoryGroup() {
         std::error_code busy;
@@ -100,7 +100,8 @@ fs::path ownGroup(bool v2) {
 
 MemoryGroup MemoryGroup::make(std::string& why) {
     const Mounts at = mounts();
-    const std::string name = "kestrum-test-" + std::to_string(::getpid());
+    static int made = 0;
+    const std::string name = "kestrum-test-" + std::to_string(::getpid()) + "-" + std::to_string(++made);
     // v2 lets a group with processes give its controllers to no child: a group beside the root's
     // children, where the root gives them the memory controller.
     if (!at.v2.empty() && pztest::readText(at.v2 / "cgroup.subtree_control").find("memory") != std::string::npos) {
@@ -137,6 +138,11 @@ protected:
     };
 
     void SetUp() override {
+        // The kernel's killer takes the process of the most pages, the helper's adjustment (at most
+        // the limit) counted: a sanitized host's own libraries, tens of megabytes counted in no
+        // group of the test's, outweigh it once the host's memory fills the limit.
+        if (!pze2e::kReleaseHosts)
+            GTEST_SKIP() << "a sanitized host's libraries outweigh the helper's adjustment";
         std::string why;
         if (!MemoryGroup::make(why).made())
             GTEST_SKIP() << why;
@@ -209,5 +215,29 @@ TEST_F(PdfHelperMemoryGroupRequest, WhatAKeptHostKeepsIsTakenBackBeforeTheLimitE
         const Rung kept = run(limit, {large, mSmall});
         EXPECT_EQ(pze2e::errorOf(kept.folder, 1), "");
         expectSmallDrawn(kept, 2);
+    }
+}
+
+// A ladder of limits between what a host drawing no PDF picture takes (a rectangle over the same
+// drawing) and what the page over the whole drawing takes: the kernel ends the helper where the
+// page meets the limit, its end frees what the page took (the block its pixels cross in is the
+// helper's, the host's only while it copies), and the host lives: the page drawn or "Out of
+// memory.", then the small picture as a fresh host draws it.
+TEST_F(PdfHelperMemoryGroupRequest, AKeptHostUnderALadderOfLimitsAnswersOutOfMemoryAndDrawsTheNextAsAFreshHost) {
+    for (const char* size : kSizes) {
+        SCOPED_TRACE(size);
+        const std::string page = whole(size);
+        const std::uint64_t plainPeak = run(0, {plain(size)}).peak;
+        const Rung unlimited = run(0, {page, mSmall});
+        expectSmallDrawn(unlimited, 2);
+        ASSERT_GT(unlimited.peak, plainPeak);
+        for (const std::uint64_t share : {15u, 40u, 65u, 90u}) {
+            const std::uint64_t limit = plainPeak + kRoom + (unlimited.peak - plainPeak) * share / 100;
+            SCOPED_TRACE(testing::Message() << "limit " << limit / 1024 << " KiB");
+            const Rung kept = run(limit, {page, mSmall});
+            const std::string first = pze2e::errorOf(kept.folder, 1);
+            EXPECT_TRUE(first.empty() || first == "Out of memory.") << first;
+            expectSmallDrawn(kept, 2);
+        }
     }
 }
