@@ -12,7 +12,10 @@
 # pdfwhole2000); the standard chart (examples/chart-grid-legend.txt without its saves, answering its
 # JPEG and PNG streams) on a drawing of those two sizes (chart1000, chart2000). The default cases
 # are all of them. Besides, not by default: the page over the whole of 4,096 x 4,096, the largest
-# drawing whose pixel block the host maps (pdfwhole4096), and of 4,100 x 4,100, past it (pdfwhole4100).
+# drawing whose pixel block the host maps (pdfwhole4096), and of 4,100 x 4,100, past it (pdfwhole4100);
+# and a mix of sizes (mix): seven kinds in turn, each request another (pdf300, rect300, pdf1000,
+# rect1000, pdfwhole1000, chart1000, chart2000), so that no request finds kept what the one before
+# used.
 # The processor time and the page faults are the kernel's accounting of every process of the tree
 # as it is reaped: the host's, and the helper's, which the host never reaps (the steps host never
 # unloads the plug-in) and which ends when the host does. The script makes itself the reaper of
@@ -22,7 +25,7 @@
 # and the helper's start left out), "all" the whole run of REQUESTS requests.
 # Example: bench/kept_requests.sh ../fde4ba8/build/release build/release
 set -euo pipefail
-[ $# -ge 1 ] || { sed -n '2,24p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,27p' "$0" >&2; exit 2; }
 source "$(dirname "$0")/pdf_builds.sh"
 runs=${RUNS:-5} requests=${REQUESTS:-300}
 read -r -a cases <<< "${CASES:-pdf300 pdf1000 rect300 rect1000 pdfwhole1000 pdfwhole2000 chart1000 chart2000}"
@@ -47,6 +50,18 @@ for size in 1000:800 2000:1500; do
     sed "s/^OpenDrawing(.*)/OpenDrawing(${size/:/;})/" | tr '\n' '\r' > "$work/chart${size%%:*}.txt"
 done
 
+mix=(pdf300 rect300 pdf1000 rect1000 pdfwhole1000 chart1000 chart2000)
+# A case's scripts, drawn in turn: one, or the mix's seven.
+scripts_of() {
+  if [ "$1" = mix ]; then
+    local kind list=()
+    for kind in "${mix[@]}"; do list+=("$work/$kind.txt"); done
+    (IFS=:; echo "${list[*]}")
+  else
+    echo "$work/$1.txt"
+  fi
+}
+
 labels=()
 for build in "${builds[@]}"; do labels+=("$(label "$build")"); done
 
@@ -54,11 +69,11 @@ echo "builds: $(for i in "${!builds[@]}"; do printf '%s (%s) ' "${labels[$i]}" "
 echo "$(date -u '+%F %H:%M') UTC, $(nproc) cores, load average at the start: $(cut -d' ' -f1-3 /proc/loadavg);" \
   "$runs rounds, $requests requests a run"
 for kind in "${cases[@]}"; do
-  [ -f "$work/$kind.txt" ] || { echo "no such case: $kind" >&2; exit 2; }
-  echo "$kind: $(tr '\r' ' ' < "$work/$kind.txt")"
-  /usr/bin/python3 - "$runs" "$requests" "$work/$kind.txt" "$work/db" "${labels[@]}" -- "${builds[@]}" <<'PY'
+  [ -f "$work/$kind.txt" ] || [ "$kind" = mix ] || { echo "no such case: $kind" >&2; exit 2; }
+  if [ "$kind" = mix ]; then echo "mix: ${mix[*]} in turn"; else echo "$kind: $(tr '\r' ' ' < "$work/$kind.txt")"; fi
+  /usr/bin/python3 - "$runs" "$requests" "$(scripts_of "$kind")" "$work/db" "${labels[@]}" -- "${builds[@]}" <<'PY'
 import ctypes, os, statistics, sys
-runs, requests, script, db = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
+runs, requests, scripts, db = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3].split(":"), sys.argv[4]
 split = sys.argv.index("--")
 labels, builds = sys.argv[5:split], sys.argv[split + 1:]
 PR_SET_CHILD_SUBREAPER = 36
@@ -69,7 +84,7 @@ quiet = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0), (os.POSIX_SPAWN_O
 def run(build, count):
     """Processor seconds and page faults of the whole tree, and whether the host exited with 0."""
     argv = [build + "/tests/e2e/pz_loaded_host_steps", build + "/src/plugin/libkestrum.so", db]
-    argv += ["draw=" + script] * count
+    argv += ["draw=" + scripts[i % len(scripts)] for i in range(count)]
     host = os.posix_spawn(argv[0], argv, dict(os.environ), file_actions=quiet)
     cpu = faults = 0.0
     ok = False

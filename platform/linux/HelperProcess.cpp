@@ -284,6 +284,7 @@ int HelperProcess::start(const std::string& executable, const std::vector<std::s
     mOutcome = {};
     mBound = {};
     mPastBound = false;
+    mUnread = false;
     mError = 0;
     int pair[2];
     // Both ends close-on-exec: the helper's end reaches the helper only through the dup2 below,
@@ -333,6 +334,8 @@ int HelperProcess::send(const void* bytes, std::size_t count, std::span<const in
     Watch watch(mPid, stillMilliseconds, mBound);
     for (;;) {
         const int error = SendHelperMessage(mChannel.get(), bytes, count, descriptors, false);
+        // Its end of the channel is closed: this message never reached it.
+        mUnread = error == EPIPE || error == ECONNRESET;
         if (error != EAGAIN)
             return error;
         // Room comes as the helper reads; a helper that ends meanwhile ends the wait.
@@ -347,8 +350,10 @@ int HelperProcess::send(const void* bytes, std::size_t count, std::span<const in
             endPastBound();
             return EPIPE;
         }
-        if ((watched[1].revents & POLLIN) != 0 && (watched[0].revents & POLLOUT) == 0)
+        if ((watched[1].revents & POLLIN) != 0 && (watched[0].revents & POLLOUT) == 0) {
+            mUnread = true;
             return EPIPE;
+        }
     }
 }
 
@@ -374,6 +379,9 @@ HelperProcess::Received HelperProcess::receive(HelperMessage& message, int timeo
             reap(kEndGraceMilliseconds);
             return Received::kEnded;
         case HelperPacket::kError:
+            // The kernel resets the channel where the helper's end closes with messages unread
+            // in it, of which the last sent is the latest.
+            mUnread = mError == ECONNRESET;
             return Received::kError;
         case HelperPacket::kNone:
             break;
@@ -450,6 +458,7 @@ void HelperProcess::reap(int graceMilliseconds) {
     // it ends; one the kernel sent at the hard limit of processor time is the request past its
     // time.
     mOutcome.endedByHost = (killedByHost && !mRecorded) || mPastBound;
+    mOutcome.unread = mUnread;
     const bool unexplained = mOutcome.end == HelperOutcome::End::kKilled && !mOutcome.endedByHost;
     mOutcome.pastBound = mOutcome.pastBound || mPastBound ||
                          (unexplained && reachedHardLimit(mBound, haveStatus ? &used : nullptr));

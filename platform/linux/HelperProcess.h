@@ -33,6 +33,10 @@ struct HelperOutcome {
     // The host killed it: past its bound, or still running once its grace after the channel
     // closed had gone.
     bool endedByHost = false;
+    // It ended before it read the last message sent to it: that message could not be sent, or its
+    // end of the channel closed with the message still in it. Whatever ended it, the message did
+    // not.
+    bool unread = false;
 };
 
 // The bound of a helper's requests (HelperProcess::bound), as the waits on it read it.
@@ -88,8 +92,8 @@ public:
 
     // Sends a message with copies of the descriptors (see SendHelperMessage), waiting for room
     // while the helper lives, and gives up on a helper still for stillMilliseconds (see receive):
-    // 0, or the errno value (EPIPE where it has ended, or was ended past its bound; ETIMEDOUT
-    // where it was given up on).
+    // 0, or the errno value (EPIPE where it has ended, or was ended past its bound; ECONNRESET
+    // where it ended with an earlier message unread; ETIMEDOUT where it was given up on).
     int send(const void* bytes, std::size_t count, std::span<const int> descriptors = {},
              int stillMilliseconds = -1);
 
@@ -98,7 +102,8 @@ public:
     // no such bound) while the helper takes no processor time: a helper that is stopped, or waits
     // itself, is given up on (kTimedOut) within a quarter of that bound more; one that works is
     // waited for, within its bound: one past it is ended (kEnded, its outcome past its bound).
-    // What the helper sent before it ended is read before its end. EINTR is retried.
+    // What the helper sent before it ended is read before its end; kError with ECONNRESET is a
+    // helper that ended with a message unread. EINTR is retried.
     Received receive(HelperMessage& message, int timeoutMilliseconds = -1, int stillMilliseconds = -1);
     // The errno value behind the last kError (see ReceiveHelperPacket).
     int error() const { return mError; }
@@ -152,5 +157,6 @@ private:
     HelperOutcome mOutcome;
     HelperRequestBound mBound;
     bool mPastBound = false;
+    bool mUnread = false;   // see HelperOutcome::unread
     int mError = 0;
 };

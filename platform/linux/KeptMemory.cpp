@@ -190,6 +190,11 @@ void* TakeKeptBlock(std::size_t& bytes) {
 }
 
 void GiveKeptBlock(void* block, std::size_t bytes) {
+    // Kept, its pages are the kernel's to take back whenever it needs the memory (under a
+    // container's limit, before it would end a process for it): until then they are used again as
+    // they are, with no fault; one taken comes back cleared at its next use.
+    if (block != nullptr)
+        madvise(block, bytes, MADV_FREE);
     GiveKept(&kKeptBufferKind, block, bytes, unmapBuffer);
 }
 

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <memory>
 #include <new>
 #include <sys/mman.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/uio.h>
 #include <unistd.h>
 #include <utility>
@@ -132,18 +135,33 @@ int moveRowsAt(int file, std::size_t base, std::size_t fileStride, unsigned char
     return 0;
 }
 
-// Gives the file's bytes from `from` up to `to` pages of their own: 0, or the errno value.
-int allocate(int file, std::size_t from, std::size_t to) {
-    while (from < to) {
-        if (::fallocate(file, 0, static_cast<off_t>(from), static_cast<off_t>(to - from)) == 0)
-            return 0;
-        if (errno != EINTR)
-            return errno;
+} // namespace
+
+int PopulatePages(unsigned char* bytes, std::size_t count) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes);
+    const std::size_t lead = start % page;
+    unsigned char* const from = bytes - lead;
+    const std::size_t span = count + lead;
+    if (count == 0)
+        return 0;
+    int answer = 0;
+    do
+        answer = ::madvise(from, span, MADV_POPULATE_WRITE);
+    while (answer != 0 && errno == EINTR);
+    if (answer == 0 || errno != EINVAL)
+        return answer == 0 ? 0 : errno;
+    // A kernel without the call: a write of each page's own first byte back into it.
+    for (std::size_t at = lead == 0 ? 0 : page - lead; at < count; at += page) {
+        volatile unsigned char* const byte = bytes + at;
+        *byte = *byte;
+    }
+    if (lead != 0) {
+        volatile unsigned char* const byte = bytes;
+        *byte = *byte;
     }
     return 0;
 }
-
-} // namespace
 
 SharedMemory::~SharedMemory() {
     unmap();
@@ -246,12 +264,10 @@ int SharedMemory::copyRowsAt(std::size_t offset, std::size_t blockStride, unsign
     if (rowBytes == 0 || rows == 0)
         return 0;
     const std::size_t span = (rows - 1) * blockStride + rowBytes;
-    if (mBytes == nullptr || offset > mSize || span > mSize - offset)
+    const bool reserved = offset >= mReservedFrom && offset <= mSize && span <= mSize - offset &&
+                          offset + span <= mReservedTo;
+    if (mBytes == nullptr || !reserved)
         return moveRowsAt(mDescriptor.get(), offset, blockStride, first, stride, rowBytes, rows, toBlock);
-    if (const int error = reserve(offset, offset + span); error != 0)
-        return isWantOfMemory(error)
-                   ? error
-                   : moveRowsAt(mDescriptor.get(), offset, blockStride, first, stride, rowBytes, rows, toBlock);
     for (std::size_t r = 0; r < rows; ++r) {
         unsigned char* mine = first + r * stride;
         unsigned char* block = mBytes + offset + r * blockStride;
@@ -260,22 +276,34 @@ int SharedMemory::copyRowsAt(std::size_t offset, std::size_t blockStride, unsign
     return 0;
 }
 
-// Reserves what of the bytes from `from` up to `to` is not yet, and what lies between them and
-// the bytes reserved before, so that those reserved stay one run.
 int SharedMemory::reserve(std::size_t from, std::size_t to) {
+    if (mBytes == nullptr || from > to || to > mSize)
+        return EINVAL;
     if (mReservedFrom == mReservedTo) {
         mReservedFrom = from;
         mReservedTo = from;
     }
     const std::size_t start = std::min(from, mReservedFrom);
     const std::size_t end = std::max(to, mReservedTo);
-    if (const int error = allocate(mDescriptor.get(), start, mReservedFrom); error != 0)
+    if (const int error = PopulatePages(mBytes + start, mReservedFrom - start); error != 0)
         return error;
     mReservedFrom = start;
-    if (const int error = allocate(mDescriptor.get(), mReservedTo, end); error != 0)
+    if (const int error = PopulatePages(mBytes + mReservedTo, end - mReservedTo); error != 0)
         return error;
     mReservedTo = end;
     return 0;
+}
+
+bool SharedMemory::holdsReserved(std::size_t from, std::size_t to) {
+    if (from >= to || to > mSize)
+        return false;
+    // A block of shared memory has a hole wherever a page is missing.
+    const off_t hole = ::lseek(mDescriptor.get(), static_cast<off_t>(from), SEEK_HOLE);
+    if (hole < 0 || static_cast<std::size_t>(hole) < to)
+        return false;
+    mReservedFrom = from;
+    mReservedTo = to;
+    return true;
 }
 
 int SharedMemory::mapHere() {
@@ -285,13 +313,28 @@ int SharedMemory::mapHere() {
     if (bytes == MAP_FAILED)
         return errno;
     mBytes = static_cast<unsigned char*>(bytes);
+    mapReserved();
     return 0;
+}
+
+// The reserved pages mapped in one call rather than a fault each: a read of shared memory maps a
+// page writable, and maps its neighbours with it. Only those reserved, which need no memory; a
+// kernel without the call (before Linux 5.14) faults them in as they are copied.
+void SharedMemory::mapReserved() const {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t from = mReservedFrom / page * page;
+    if (mReservedTo > from)
+        ::madvise(mBytes + from, mReservedTo - from, MADV_POPULATE_READ);
 }
 
 int SharedMemory::adopt(Descriptor descriptor) {
     unmap();
+    // Shared memory alone: a block of huge pages takes them from a pool that may lack them when
+    // they are touched, which the kernel answers only with a signal.
+    struct statfs system {};
     const int seals = ::fcntl(descriptor.get(), F_GET_SEALS);
-    if (seals < 0 || (seals & F_SEAL_SHRINK) == 0)
+    if (seals < 0 || (seals & F_SEAL_SHRINK) == 0 || ::fstatfs(descriptor.get(), &system) != 0 ||
+        system.f_type != TMPFS_MAGIC)
         return EPERM;
     struct stat status {};
     if (::fstat(descriptor.get(), &status) != 0)
@@ -301,13 +344,6 @@ int SharedMemory::adopt(Descriptor descriptor) {
     mSize = static_cast<std::size_t>(status.st_size);
     mDescriptor = std::move(descriptor);
     return 0;
-}
-
-bool SharedMemory::isSameBlock(int descriptor) const {
-    struct stat mine {};
-    struct stat other {};
-    return mDescriptor && ::fstat(mDescriptor.get(), &mine) == 0 && ::fstat(descriptor, &other) == 0 &&
-           mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
 }
 
 int SharedMemory::map(Descriptor descriptor) {

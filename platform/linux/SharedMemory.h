@@ -5,6 +5,13 @@
 #include <cerrno>
 #include <cstddef>
 
+// Gives the pages of the `count` mapped bytes from `bytes` memory of their own, as a write to each
+// would (a page never written is the kernel's zero page, or no page at all, until then), so that
+// what is written there later needs none: in one call where the kernel has it (Linux 5.14), else a
+// byte of each page written back into it. 0, or the errno value. Under a container's limit the
+// kernel ends a process that finds no page rather than answer it, and takes the PDF helper first.
+int PopulatePages(unsigned char* bytes, std::size_t count);
+
 // Memory shared with another process through a descriptor of its own (memfd): made here and
 // sent with a message, or received with one and mapped. A block is sealed against growing and
 // shrinking once it is made, and a received block is mapped only when it is sealed against
@@ -38,27 +45,34 @@ public:
     // (the rows of a box of pixels), into the block with each row `blockStride` bytes after the one
     // before from `offset` (the box's rows in their places in a surface the block holds whole); or
     // reads them back from there. A call takes many rows at once. 0, or the errno value (EIO where
-    // the block ends before them). A block mapped here (mapHere) is copied through its mapping once
-    // the rows' pages are the block's own (reserved: a mapped page that still needs memory could be
-    // refused it only by a signal); one not mapped, or whose pages the kernel will not reserve for
-    // another reason than a want of memory, through its descriptor.
+    // the block ends before them). A block mapped here (mapHere) is copied through its mapping where
+    // the rows lie within its reserved pages (a mapped page that still needs memory could be
+    // refused it only by a signal); any other through its descriptor.
     int writeRowsAt(std::size_t offset, std::size_t blockStride, const unsigned char* first, std::size_t stride,
                     std::size_t rowBytes, std::size_t rows);
     int readRowsAt(std::size_t offset, std::size_t blockStride, unsigned char* first, std::size_t stride,
                    std::size_t rowBytes, std::size_t rows);
-    // Maps a block made here for reading and writing, where its bytes were read and written
-    // through its descriptor: 0, or the errno value, the block left as it was.
+    // Gives the bytes from `from` up to `to` of a block mapped here pages of their own (what of them
+    // is not yet, and what lies between them and the bytes reserved before, so that those reserved
+    // stay one run), so that nothing written or read there later, here or in another process,
+    // needs memory: 0, or the errno value (ENOMEM where there is no memory for them, EINVAL for a
+    // block not mapped here).
+    int reserve(std::size_t from, std::size_t to);
+    // Whether every page of the bytes from `from` up to `to` is the block's own already, as the
+    // process that made it reserved them: then they are taken for the reserved run, so that rows
+    // there are copied through a mapping. A block whose pages are missing would need memory of the
+    // process that writes or maps them.
+    bool holdsReserved(std::size_t from, std::size_t to);
+    // Maps the block here for reading and writing, where its bytes were read and written through
+    // its descriptor, its reserved pages mapped at once: 0, or the errno value, the block left as
+    // it was.
     int mapHere();
     // Maps the received block, whatever its size: 0, or the errno value (EPERM for a descriptor
-    // that is no block sealed against shrinking, EINVAL for an empty one).
+    // that is no block of shared memory sealed against shrinking, EINVAL for an empty one).
     int map(Descriptor descriptor);
     // Takes the received block without mapping it, its bytes read and written through the
     // descriptor: 0, or the errno value as map answers it.
     int adopt(Descriptor descriptor);
-
-    // Whether the descriptor is one of this very block (a block sent again comes as a new
-    // descriptor of the same file).
-    bool isSameBlock(int descriptor) const;
 
     // Null for a block not mapped here.
     unsigned char* data() const { return mBytes; }
@@ -75,14 +89,15 @@ private:
     void unmap();
     int copyRowsAt(std::size_t offset, std::size_t blockStride, unsigned char* first, std::size_t stride,
                    std::size_t rowBytes, std::size_t rows, bool toBlock);
-    int reserve(std::size_t from, std::size_t to);
     int createSealed(std::size_t bytes, int seals);
+    void mapReserved() const;
 
     Descriptor mDescriptor;
     unsigned char* mBytes = nullptr;
     std::size_t mSize = 0;
     // The bytes whose pages are reserved, from mReservedFrom up to mReservedTo. Pages are never
-    // freed under a block once reserved: it is never cut, and the helper may not punch holes in it.
+    // freed under a block once reserved: it is never cut, and the helper may not punch holes in it
+    // (its sandbox refuses fallocate and MADV_REMOVE).
     std::size_t mReservedFrom = 0;
     std::size_t mReservedTo = 0;
 };

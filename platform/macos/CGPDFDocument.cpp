@@ -16,8 +16,6 @@
 #include <new>
 #include <vector>
 
-#include <unistd.h>
-
 // Documents are read and pages drawn by poppler in the plug-in's PDF helper process
 // (PDFHelperClient.h): the host holds a document's bytes in a block of memory it shares with the
 // helper (which alone maps it), the answers the helper gave about it, and which helper holds it open.
@@ -196,65 +194,54 @@ PixelBox withinSurface(const PixelBox& box, cairo_surface_t* surface) {
     return within;
 }
 
-// The block the covered box's pixels cross in: a surface of the context's size, which the helper
-// maps whole and draws on in place, so that cairo draws the very pixels it would draw on the
-// context. Only the box's rows are written in and read back. A block is kept from one draw to the
-// next (KeptMemory), so neither process maps and faults in its pages again at every request. Its
-// size is fixed as it is made, so nothing the helper does may cut it, and the helper may not free
-// its pages (its sandbox), so those the host reserved before it copies never need memory again.
-// A block no larger than what may be kept is mapped here too: its pages are the helper's, counted
-// in both processes though taken once, and the rows cross by the C library's copy, where the
-// kernel's copy through the descriptor took a fifth of a request over 2,000 x 1,500. A larger one
-// is not, so that the host's count of its memory holds no second image of a vast drawing; nor is
-// one where no room is left to map it, whose rows cross through its descriptor.
-const char kPixelBlockKind = 0;
+// The block the covered box's pixels cross in is the helper's (PDFHelperPixels): a surface of the
+// context's size, which the helper keeps mapped from one draw to the next and draws on in place, so
+// that cairo draws the very pixels it would draw on the context. Only the box's rows are written in
+// and read back, onto pages the helper reserved, so that no copy needs memory. The host holds the
+// block only while it copies: under a memory limit (a container's, an address space) whatever ends
+// the helper then frees what the page took. A block no larger than what a kept plug-in may keep
+// (a drawing of 4,096 x 4,096) is mapped here for the copies, where the kernel's copy through the
+// descriptor took a fifth of a request over 2,000 x 1,500; a larger one is not, so that the host's
+// count of its memory holds no second image of a vast drawing, nor is one where no room is left to
+// map it: their rows cross through the descriptor.
+constexpr std::size_t kMostMappedBlock = kMostKeptBytes;
 
-void releasePixelBlock(void* block, std::size_t) { delete static_cast<SharedMemory*>(block); }
-
-class PixelBlock {
-public:
-    // A block of at least `bytes`: 0, or the errno value of making one.
-    int take(std::size_t bytes) {
-        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-        mBytes = (bytes + page - 1) / page * page;
-        mBlock.reset(static_cast<SharedMemory*>(TakeKept(&kPixelBlockKind, mBytes)));
-        if (mBlock != nullptr)
-            return 0;
-        mBlock.reset(new (std::nothrow) SharedMemory);
-        if (mBlock == nullptr)
-            return ENOMEM;
-        int error = mBlock->createUnmapped(mBytes);
-        // What is kept may be the room this block needs.
-        if (SharedMemory::isWantOfMemory(error) && KeptThings() > 0) {
-            GiveBackKeptMemory();
-            error = mBlock->createUnmapped(mBytes);
-        }
-        if (error == 0 && mBytes <= kMostKeptBytes)
-            static_cast<void>(mBlock->mapHere());
-        return error;
-    }
-    ~PixelBlock() {
-        if (mBlock != nullptr && mBlock->descriptor() >= 0)
-            GiveKept(&kPixelBlockKind, mBlock.release(), mBytes, releasePixelBlock);
-    }
-    SharedMemory& block() { return *mBlock; }
-
-private:
-    std::unique_ptr<SharedMemory> mBlock;
-    std::size_t mBytes = 0;
+// Where the box's rows lie in the surface's bytes: the first row's start, each row's bytes and the
+// stride between them, and how many.
+struct BoxRows {
+    std::size_t at = 0;
+    std::size_t row = 0;
+    std::size_t stride = 0;
+    std::size_t rows = 0;
+    std::size_t span() const { return (rows - 1) * stride + row; }   // to the last row's end
 };
+
+BoxRows rowsOf(cairo_surface_t* surface, const PixelBox& box) {
+    BoxRows rows;
+    rows.stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+    rows.at = static_cast<std::size_t>(box.y) * rows.stride + std::size_t{4} * static_cast<std::size_t>(box.x);
+    rows.row = std::size_t{4} * static_cast<std::size_t>(box.width);
+    rows.rows = static_cast<std::size_t>(box.height);
+    return rows;
+}
 
 // Copies the box's rows between the surface and the block, where they lie in their places in a
 // surface of the same layout, one way or the other: 0, or the errno value. Nothing of a row
 // outside the box is copied either way.
 int copyBox(cairo_surface_t* surface, const PixelBox& box, SharedMemory& block, bool toSurface) {
-    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
-    const std::size_t at = static_cast<std::size_t>(box.y) * stride + std::size_t{4} * static_cast<std::size_t>(box.x);
-    unsigned char* first = cairo_image_surface_get_data(surface) + at;
-    const std::size_t row = std::size_t{4} * static_cast<std::size_t>(box.width);
-    const auto rows = static_cast<std::size_t>(box.height);
-    return toSurface ? block.readRowsAt(at, stride, first, stride, row, rows)
-                     : block.writeRowsAt(at, stride, first, stride, row, rows);
+    if (block.size() <= kMostMappedBlock)
+        static_cast<void>(block.mapHere());
+    const BoxRows rows = rowsOf(surface, box);
+    unsigned char* first = cairo_image_surface_get_data(surface) + rows.at;
+    return toSurface ? block.readRowsAt(rows.at, rows.stride, first, rows.stride, rows.row, rows.rows)
+                     : block.writeRowsAt(rows.at, rows.stride, first, rows.stride, rows.row, rows.rows);
+}
+
+// The surface's bytes its box's rows lie on given pages of their own (PopulatePages): 0, or the
+// errno value.
+int ownBoxRows(cairo_surface_t* surface, const PixelBox& box) {
+    const BoxRows rows = rowsOf(surface, box);
+    return PopulatePages(cairo_image_surface_get_data(surface) + rows.at, rows.span());
 }
 
 // The page drawn by the helper onto a copy of the pixels it covers (what lies beneath it, which
@@ -274,18 +261,22 @@ PDFOutcome drawOnPixels(cairo_surface_t* surface, PDFHelperInstance helper, PDFD
     request.boxY = box.y;
     request.boxWidth = box.width;
     request.boxHeight = box.height;
-    PixelBlock pixels;
     cairo_surface_flush(surface);
-    int error = pixels.take(static_cast<std::size_t>(request.stride) * static_cast<std::size_t>(request.height));
-    if (error == 0)
-        error = copyBox(surface, box, pixels.block(), false);
+    // The drawing's pages under the box are made its own before the block is taken: the copy out of
+    // it writes them, and a page of a drawing never written is no memory yet, which, taken while
+    // the host holds the block, could bring the kernel's out-of-memory killer on the host.
+    if (const int error = ownBoxRows(surface, box); error != 0)
+        return OutcomeOfBlockError(error);
+    SharedMemory pixels;
+    if (const PDFOutcome outcome = PDFHelperPixels(helper, request, pixels); outcome != PDFOutcome::kDone)
+        return outcome;
+    int error = copyBox(surface, box, pixels, false);
+    pixels = SharedMemory();   // the helper's alone as it draws
     if (error != 0)
         return OutcomeOfBlockError(error);
-    SharedMemory unused;
-    if (const PDFOutcome outcome = PDFHelperDraw(helper, request, pixels.block(), clips, unused);
-        outcome != PDFOutcome::kDone)
+    if (const PDFOutcome outcome = PDFHelperDraw(helper, request, clips, pixels); outcome != PDFOutcome::kDone)
         return outcome;
-    error = copyBox(surface, box, pixels.block(), true);
+    error = copyBox(surface, box, pixels, true);
     cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
     return error == 0 ? PDFOutcome::kDone : OutcomeOfBlockError(error);
 }
@@ -299,8 +290,7 @@ PDFOutcome drawAsOperations(cairo_surface_t* surface, PDFHelperInstance helper, 
     request.width = covered.x + covered.width;
     request.height = covered.y + covered.height;
     SharedMemory operations;
-    const SharedMemory none;
-    if (const PDFOutcome outcome = PDFHelperDraw(helper, request, none, clips, operations);
+    if (const PDFOutcome outcome = PDFHelperDraw(helper, request, clips, operations);
         outcome != PDFOutcome::kDone)
         return outcome;
     switch (quartzReplayOperations(surface, operations.data(), operations.size())) {
@@ -370,10 +360,12 @@ CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
         return drawingOf(OutcomeOfBlockError(error));
     CGPDFDocument& document = *page->document;
     cairo_surface_t* surface = cairo_get_target(context->cairo);
-    // A page whose fonts changed under the helper is drawn once more, by the helper started anew; a
-    // page whose fonts change again meanwhile cannot be drawn.
+    // A page whose fonts changed under the helper, or whose helper ended before it read the page's
+    // request, is drawn once more, by the helper started anew; a page whose fonts change again
+    // meanwhile cannot be drawn.
     PDFOutcome outcome = PDFOutcome::kFontsChanged;
-    for (int attempt = 0; attempt < 2 && outcome == PDFOutcome::kFontsChanged; ++attempt) {
+    for (int attempt = 0; attempt < 2 && (outcome == PDFOutcome::kFontsChanged || outcome == PDFOutcome::kUnread);
+         ++attempt) {
         // A helper that ended since the document was opened holds it no more.
         if (document.helper != PDFHelperReady())
             if (outcome = openInHelper(document); outcome != PDFOutcome::kDone)
@@ -382,7 +374,7 @@ CGPDFPageDrawing drawPage(CGContextRef context, CGPDFPage* page, CGRect rect) {
                       ? drawOnPixels(surface, document.helper, request, covered, clips)
                       : drawAsOperations(surface, document.helper, request, covered, clips);
     }
-    const CGPDFPageDrawing drawing = drawingOf(outcome);
+    const CGPDFPageDrawing drawing = drawingOf(PDFOutcomeOfUnread(outcome));
     if (drawing == CGPDFPageDrawing::kDrawn)
         context->markDrawn();
     return drawing;

@@ -87,6 +87,8 @@ struct Helper {
     std::uint64_t fonts = 0;                  // the font list's generation it started under
     std::optional<std::uint64_t> followedIn;  // the request whose limits it has
     std::uint32_t lastRequest = 0;            // the number of the last message sent to it
+    // How the last helper that ended before it read a request would answer it otherwise.
+    PDFOutcome unreadAnswer = PDFOutcome::kNotADocument;
 };
 
 // Never destroyed: a host may unload the plug-in from its own static destructors, and the helper is
@@ -132,14 +134,17 @@ PDFOutcome ready(Helper& h) {
 }
 
 // How a helper that ended in a request answers it: a page that cannot be drawn where its time ran
-// out (whichever limit ended it) or the host ended it; out of memory where an allocation of its
-// failed or a SIGKILL nothing else explains ended it (as the kernel's out-of-memory killer sends);
-// a page that cannot be drawn otherwise.
-PDFOutcome endedOutcome(const HelperOutcome& outcome) {
+// out (whichever limit ended it) or the host ended it; kUnread where it ended before it read the
+// request (what it would answer otherwise kept for the request asked once more); out of memory
+// where an allocation of its failed or a SIGKILL nothing else explains ended it (as the kernel's
+// out-of-memory killer sends); a page that cannot be drawn otherwise.
+PDFOutcome endedOutcome(Helper& h) {
+    const HelperOutcome& outcome = h.process.outcome();
     if (outcome.pastBound || outcome.endedByHost)
         return PDFOutcome::kNotADocument;
     const bool memory = outcome.allocationFailed || outcome.end == HelperOutcome::End::kKilled;
-    return memory ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
+    h.unreadAnswer = memory ? PDFOutcome::kOutOfMemory : PDFOutcome::kNotADocument;
+    return outcome.unread ? PDFOutcome::kUnread : h.unreadAnswer;
 }
 
 // Whether a receive failed because the helper said what is no message of ours (a packet too large
@@ -163,11 +168,11 @@ PDFOutcome exchange(Helper& h, Request request, const PDFRequestBounds& bounds, 
     request.request = ++h.lastRequest;
     if (h.process.bound(bounds.processor, bounds.memoryBytes) != 0) {
         h.process.end(); // it has ended, or its limits cannot be set: how it ended
-        return endedOutcome(h.process.outcome());
+        return endedOutcome(h);
     }
     if (const int error = h.process.send(&request, sizeof request, blocks, kStillMilliseconds); error != 0) {
         h.process.end();   // it has ended, or cannot be reached: how it ended
-        return error == ETIMEDOUT ? PDFOutcome::kNotADocument : endedOutcome(h.process.outcome());
+        return error == ETIMEDOUT ? PDFOutcome::kNotADocument : endedOutcome(h);
     }
     const HelperProcess::Received received = h.process.receive(reply, -1, kStillMilliseconds);
     if (received == HelperProcess::Received::kMessage && reply.bytes.size() == sizeof answer) {
@@ -176,19 +181,54 @@ PDFOutcome exchange(Helper& h, Request request, const PDFRequestBounds& bounds, 
             return PDFOutcome::kDone;
     }
     if (received == HelperProcess::Received::kEnded)
-        return endedOutcome(h.process.outcome());
+        return endedOutcome(h);
     const bool channelLost = received == HelperProcess::Received::kError && !isRefusedMessage(h.process.error());
     h.process.end();
-    return channelLost ? endedOutcome(h.process.outcome()) : PDFOutcome::kNotADocument;
+    return channelLost ? endedOutcome(h) : PDFOutcome::kNotADocument;
 }
 
 // The outcome the answer gives, the helper ended where that is a want of memory or of poppler, or
-// where the fonts it holds are no longer the machine's.
+// where the fonts it holds are no longer the machine's. A helper that answers what only the host
+// may say lies.
 PDFOutcome answered(Helper& h, PDFOutcome outcome) {
     if (outcome == PDFOutcome::kOutOfMemory || outcome == PDFOutcome::kNoRenderer ||
-        outcome == PDFOutcome::kFontsChanged)
+        outcome == PDFOutcome::kFontsChanged || outcome == PDFOutcome::kUnread)
         h.process.end();
-    return outcome;
+    return outcome == PDFOutcome::kUnread ? PDFOutcome::kNotADocument : outcome;
+}
+
+// The helper running, made ready for this request, where it is still the instance a document
+// was opened in: kNotADocument where it is not.
+PDFOutcome readyFor(Helper& h, PDFHelperInstance instance) {
+    if (!h.process.running() || h.instance != instance)
+        return PDFOutcome::kNotADocument;
+    const PDFOutcome outcome = ready(h);
+    return outcome == PDFOutcome::kDone && h.instance != instance ? PDFOutcome::kNotADocument : outcome;
+}
+
+// The bytes of a draw's surface on pixels, and those its box's rows lie on.
+struct PixelRows {
+    std::size_t surface = 0;
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
+PixelRows pixelRowsOf(const PDFDrawRequest& request) {
+    const auto stride = static_cast<std::size_t>(request.stride);
+    PixelRows rows;
+    rows.surface = stride * static_cast<std::size_t>(request.height);
+    rows.from = static_cast<std::size_t>(request.boxY) * stride + std::size_t{4} * static_cast<std::size_t>(request.boxX);
+    rows.to = rows.from + static_cast<std::size_t>(request.boxHeight - 1) * stride +
+              std::size_t{4} * static_cast<std::size_t>(request.boxWidth);
+    return rows;
+}
+
+// Whether the answer came with the block of pixels the host asked for: one block of shared
+// memory, sealed against shrinking, that fits the surface (PixelBlockFits), whose pages under the
+// box's rows are its own; taken in `pixels`.
+bool takePixels(HelperMessage& reply, const PixelRows& rows, SharedMemory& pixels) {
+    return reply.descriptors.size() == 1 && pixels.adopt(std::move(reply.descriptors[0])) == 0 &&
+           PixelBlockFits(pixels.size(), rows.surface) && pixels.holdsReserved(rows.from, rows.to);
 }
 
 } // namespace
@@ -205,16 +245,20 @@ PDFRequestBounds PDFDrawBounds(const PDFDrawRequest& request) {
 PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes) {
     PDFHelperOpened opened;
     Helper& h = helper();
-    opened.answer.outcome = ready(h);
-    if (opened.answer.outcome != PDFOutcome::kDone)
-        return opened;
-    opened.instance = h.instance;
     PDFOpenRequest request;
     request.document = document;
     const int block = bytes.descriptor();
     HelperMessage reply;
     PDFOpenAnswer answer;
-    opened.answer.outcome = exchange(h, request, PDFOpenBounds(), {&block, 1}, answer, reply);
+    opened.answer.outcome = PDFOutcome::kUnread;
+    for (int attempt = 0; attempt < 2 && opened.answer.outcome == PDFOutcome::kUnread; ++attempt) {
+        opened.answer.outcome = ready(h);
+        if (opened.answer.outcome != PDFOutcome::kDone)
+            return opened;
+        opened.instance = h.instance;
+        opened.answer.outcome = exchange(h, request, PDFOpenBounds(), {&block, 1}, answer, reply);
+    }
+    opened.answer.outcome = PDFOutcomeOfUnread(opened.answer.outcome);
     if (opened.answer.outcome != PDFOutcome::kDone)
         return opened;
     opened.answer = answer;
@@ -231,16 +275,33 @@ PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes)
     return opened;
 }
 
-PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& pixels,
-                         const SharedMemory& clips, SharedMemory& operations) {
+PDFOutcome PDFHelperPixels(PDFHelperInstance instance, const PDFDrawRequest& request, SharedMemory& pixels) {
     Helper& h = helper();
-    if (!h.process.running() || h.instance != instance)
+    if (const PDFOutcome outcome = readyFor(h, instance); outcome != PDFOutcome::kDone)
+        return outcome;
+    const PixelRows rows = pixelRowsOf(request);
+    PDFPixelsRequest asked;
+    asked.bytes = rows.surface;
+    asked.reservedFrom = rows.from;
+    asked.reservedTo = rows.to;
+    HelperMessage reply;
+    PDFPixelsAnswer answer;
+    PDFOutcome outcome = exchange(h, asked, PDFOpenBounds(), {}, answer, reply);
+    if (outcome == PDFOutcome::kDone)
+        outcome = answered(h, answer.outcome);
+    if (outcome == PDFOutcome::kDone && !takePixels(reply, rows, pixels)) {
+        h.process.end();
         return PDFOutcome::kNotADocument;
-    if (const PDFOutcome outcome = ready(h); outcome != PDFOutcome::kDone || h.instance != instance)
-        return outcome == PDFOutcome::kDone ? PDFOutcome::kNotADocument : outcome;
+    }
+    return outcome;
+}
+
+PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& clips,
+                         SharedMemory& drawn) {
+    Helper& h = helper();
+    if (const PDFOutcome outcome = readyFor(h, instance); outcome != PDFOutcome::kDone)
+        return outcome;
     std::vector<int> blocks;
-    if (request.target == PDFTarget::kPixels)
-        blocks.push_back(pixels.descriptor());
     if (request.clips > 0)
         blocks.push_back(clips.descriptor());
     HelperMessage reply;
@@ -251,14 +312,19 @@ PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& reque
     outcome = answered(h, answer.outcome);
     if (outcome != PDFOutcome::kDone)
         return outcome;
-    if (request.target == PDFTarget::kPixels)
-        return PDFOutcome::kDone;
-    if (reply.descriptors.size() != 1 || operations.map(std::move(reply.descriptors[0])) != 0 ||
-        operations.size() != answer.operationBytes) {
+    const bool taken = request.target == PDFTarget::kPixels
+                           ? takePixels(reply, pixelRowsOf(request), drawn)
+                           : reply.descriptors.size() == 1 && drawn.map(std::move(reply.descriptors[0])) == 0 &&
+                                 drawn.size() == answer.operationBytes;
+    if (!taken) {
         h.process.end();
         return PDFOutcome::kNotADocument;
     }
     return PDFOutcome::kDone;
+}
+
+PDFOutcome PDFOutcomeOfUnread(PDFOutcome outcome) {
+    return outcome == PDFOutcome::kUnread ? helper().unreadAnswer : outcome;
 }
 
 PDFHelperInstance PDFHelperReady() {

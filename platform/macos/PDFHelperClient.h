@@ -48,18 +48,34 @@ PDFRequestBounds PDFDrawBounds(const PDFDrawRequest& request);
 // answers kOutOfMemory, one that cannot be found or run (a limit of processes reached among them)
 // kNoRenderer (the next use tries again); a helper that ends as it reads answers kOutOfMemory
 // where it ran out of memory (an allocation of its failed, or the kernel killed it) and
-// kNotADocument otherwise.
+// kNotADocument otherwise. One that ended before it read the request is started anew and asked
+// once more.
 PDFHelperOpened PDFHelperOpen(std::uint32_t document, const SharedMemory& bytes);
 
-// Draws a page of a document open in the instance, as the request says; the box's pixels
-// (kPixels; a block the host maps, see PDFTarget) are drawn in place in `pixels`, the operations
-// (kOperations) come back in `operations`. The clip block may be empty (request.clips 0). Answers
+// Makes ready the block a draw of the request on pixels (kPixels) is drawn on: the helper's, of the
+// request's surface, the pages of its box's rows its own; in `pixels`, not mapped, for the host to
+// copy the box into before the draw (and to let go of before it: see PDFPixelsRequest). Answers as
+// PDFHelperDraw does; a block that is none of that, or that does not fit the surface
+// (PixelBlockFits: the host would hold much more than it asked for), is a helper that lies
+// (kNotADocument).
+PDFOutcome PDFHelperPixels(PDFHelperInstance instance, const PDFDrawRequest& request, SharedMemory& pixels);
+
+// Draws a page of a document open in the instance, as the request says; on pixels (kPixels), in
+// place in the block PDFHelperPixels made ready, which comes back in `drawn` (checked as there)
+// for the host to copy the box out of; as operations (kOperations), which come back in `drawn`,
+// mapped. The clip block may be empty (request.clips 0). Answers
 // as PDFHelperOpen does; kNotADocument where the instance is no longer the helper running, or the
 // helper answered another question than this one; kFontsChanged where a font file the page names,
 // which the helper's font configuration lists, no longer opens, after which the helper is ended:
-// the document, opened again in the next, is drawn with the fonts as they stand.
-PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& pixels,
-                         const SharedMemory& clips, SharedMemory& operations);
+// the document, opened again in the next, is drawn with the fonts as they stand; kUnread where the
+// helper ended before it read the request: the document, opened again in the next, is to be drawn
+// once more.
+PDFOutcome PDFHelperDraw(PDFHelperInstance instance, const PDFDrawRequest& request, const SharedMemory& clips,
+                         SharedMemory& drawn);
+
+// What a request still unread once it was asked once more answers: as the last helper's end tells
+// (out of memory where it was killed with nothing to explain it); any other outcome as it is.
+PDFOutcome PDFOutcomeOfUnread(PDFOutcome outcome);
 
 // The helper for this request, made ready as PDFHelperOpen makes it (started anew where it has
 // ended, the fonts changed or it cannot take this request's limits); 0 where it cannot be started.

@@ -245,6 +245,8 @@ constexpr std::int32_t kMostSurfaceSide = 32767;
 
 // How long the block of the pixels is kept mapped for the next page once no request comes.
 constexpr int kIdleMilliseconds = 3000;
+// The largest surface cairo makes, in bytes: the most a block of pixels is asked for.
+constexpr std::uint64_t kMostPixelBytes = std::uint64_t{kMostSurfaceSide} * kMostSurfaceSide * 4;
 
 // Whether the request's surface and box are a surface cairo makes and a box within it, and the
 // block holds the surface.
@@ -275,6 +277,8 @@ PDFHelperPages::PDFHelperPages(PDFOutcome ready) : mReady(ready) {}
 PDFHelperPages::~PDFHelperPages() = default;
 
 bool PDFHelperPages::answer(HelperMessage& message, int channel) {
+    // Lent for the one request after the block was made ready, the draw, which takes it back.
+    mPixelsLent = false;
     PDFMessageKind kind{};
     if (message.bytes.size() < sizeof kind)
         return false;
@@ -288,6 +292,12 @@ bool PDFHelperPages::answer(HelperMessage& message, int channel) {
         PDFDrawRequest request;
         std::memcpy(&request, message.bytes.data(), sizeof request);
         return draw(request, message, channel);
+    }
+    if (kind == PDFMessageKind::kPixels && message.bytes.size() == sizeof(PDFPixelsRequest) &&
+        message.descriptors.empty()) {
+        PDFPixelsRequest request;
+        std::memcpy(&request, message.bytes.data(), sizeof request);
+        return pixels(request, channel);
     }
     if (kind == PDFMessageKind::kClose && message.bytes.size() == sizeof(PDFCloseRequest)) {
         PDFCloseRequest request;
@@ -378,14 +388,40 @@ bool PDFHelperPages::open(const PDFOpenRequest& request, HelperMessage& message,
                                                              : send(channel, &answer, sizeof answer);
 }
 
-int PDFHelperPages::mapPixels(Descriptor block) {
-    if (mPixels.data() != nullptr && mPixels.isSameBlock(block.get()))
-        return 0;
-    return mPixels.map(std::move(block));
+int PDFHelperPages::readyPixels(std::size_t bytes, std::size_t from, std::size_t to) {
+    // The block kept from the draws before where it fits the surface: a plug-in whose drawings
+    // change size draws them all on the same block.
+    const bool kept = mPixels.data() != nullptr && PixelBlockFits(mPixels.size(), bytes);
+    if (!kept) {
+        mPixels = SharedMemory();
+        if (const int error = mPixels.create(bytes); error != 0)
+            return error;
+    }
+    return mPixels.reserve(from, to);
+}
+
+bool PDFHelperPages::pixels(const PDFPixelsRequest& request, int channel) {
+    PDFPixelsAnswer answer;
+    answer.request = request.request;
+    if (request.bytes == 0 || request.bytes > kMostPixelBytes || request.reservedFrom >= request.reservedTo ||
+        request.reservedTo > request.bytes)
+        return false;
+    const int error = readyPixels(static_cast<std::size_t>(request.bytes), static_cast<std::size_t>(request.reservedFrom),
+                                  static_cast<std::size_t>(request.reservedTo));
+    if (error != 0) {
+        // A block given up halfway is made anew for the next draw.
+        mPixels = SharedMemory();
+        answer.outcome = OutcomeOfBlockError(error);
+        return send(channel, &answer, sizeof answer);
+    }
+    const int block = mPixels.descriptor();
+    mPixelsLent = true;
+    return send(channel, &answer, sizeof answer, {&block, 1});
 }
 
 void PDFHelperPages::waitForRequest(int channel) {
-    if (mPixels.data() == nullptr)
+    // A block the host copies into now is kept for the draw that follows.
+    if (mPixels.data() == nullptr || mPixelsLent)
         return;
     pollfd watched{channel, POLLIN, 0};
     int ready = 0;
@@ -401,18 +437,17 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
     answer.request = request.request;
     const auto found = mDocuments.find(request.document);
     const bool pixels = request.target == PDFTarget::kPixels;
-    const std::size_t blocks = (pixels ? 1u : 0u) + (request.clips > 0 ? 1u : 0u);
+    const std::size_t blocks = request.clips > 0 ? 1u : 0u;
     if (found == mDocuments.end() || message.descriptors.size() != blocks || request.width <= 0 ||
         request.height <= 0)
         return false;
     const PopplerCalls& c = *found->second->calls;
     SharedMemory clips;
-    const int error = pixels ? mapPixels(std::move(message.descriptors[0])) : 0;
-    const int clipError = error == 0 && request.clips > 0 ? clips.map(std::move(message.descriptors.back())) : 0;
-    if (error != 0 || clipError != 0) {
+    if (const int clipError = request.clips > 0 ? clips.map(std::move(message.descriptors.back())) : 0;
+        clipError != 0) {
         // No room to map a block is a want of memory; anything else no request of ours.
         answer.outcome = PDFOutcome::kOutOfMemory;
-        return (error == ENOMEM || clipError == ENOMEM) && send(channel, &answer, sizeof answer);
+        return clipError == ENOMEM && send(channel, &answer, sizeof answer);
     }
     if (pixels && !fitsSurface(request, mPixels))
         return false;
@@ -483,7 +518,7 @@ bool PDFHelperPages::draw(const PDFDrawRequest& request, HelperMessage& message,
     }
     if (HelperAllocationFailed())
         answer.outcome = PDFOutcome::kOutOfMemory;
-    const int block = drawn.descriptor();
+    const int block = pixels ? mPixels.descriptor() : drawn.descriptor();
     return block >= 0 && answer.outcome == PDFOutcome::kDone ? send(channel, &answer, sizeof answer, {&block, 1})
                                                              : send(channel, &answer, sizeof answer);
 }

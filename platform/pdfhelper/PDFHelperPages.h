@@ -34,13 +34,17 @@ private:
 
     bool open(const PDFOpenRequest& request, HelperMessage& message, int channel);
     bool draw(const PDFDrawRequest& request, HelperMessage& message, int channel);
-    // Maps the block of pixels a draw was sent with, unless it is the very block mapped for the
-    // draw before (the plug-in keeps its block from one request to the next), whose pages are then
-    // not mapped and faulted in again: 0, or the errno value.
-    int mapPixels(Descriptor block);
+    bool pixels(const PDFPixelsRequest& request, int channel);
+    // The block of pixels made ready for a surface of `bytes`, its pages from `from` up to `to`
+    // reserved: the one kept from the draws before where it is of about that size, whose pages are
+    // then neither reserved nor mapped and faulted in again: 0, or the errno value.
+    int readyPixels(std::size_t bytes, std::size_t from, std::size_t to);
 
     PDFOutcome mReady;
     std::map<std::uint32_t, std::unique_ptr<Document>> mDocuments;
     std::unique_ptr<Document> mKept; // see kKeptDocument
-    SharedMemory mPixels;   // the block of the last draw's pixels, the plug-in's
+    // The block the pages are drawn on, the helper's own: the plug-in holds it only while it copies
+    // a box in or out, so that the helper's end frees it.
+    SharedMemory mPixels;
+    bool mPixelsLent = false;   // the host copies a box into it, for the draw that follows
 };

@@ -7,6 +7,7 @@
 // another kind, a stale or an extra one is a helper that lies. Large contents travel in shared
 // memory sent with the message: the document's bytes, the pixels a page is drawn onto, the clip it
 // is drawn under, the drawing's operations.
+#include "linux/KeptMemory.h"
 #include "linux/SharedMemory.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ enum class PDFMessageKind : std::uint32_t {
     kOpen = 1,   // PDFOpenRequest with the document's bytes; answered by PDFOpenAnswer
     kDraw = 2,   // PDFDrawRequest; answered by PDFDrawAnswer
     kClose = 3,  // PDFCloseRequest; not answered
+    kPixels = 4, // PDFPixelsRequest; answered by PDFPixelsAnswer with the block of pixels
 };
 
 // How a request went.
@@ -28,6 +30,10 @@ enum class PDFOutcome : std::uint32_t {
     // longer opens: the page is to be drawn again by a helper started anew, whose configuration
     // holds the fonts as they stand.
     kFontsChanged = 5,
+    // The host's own, never an answer: the helper ended before it read the request (killed as it
+    // waited, by the kernel's out-of-memory killer for another process's memory, say), which a
+    // helper started anew is to be asked once more.
+    kUnread = 6,
 };
 
 // The outcome where a block of shared memory could not be made, written or copied, on either side:
@@ -60,15 +66,45 @@ struct PDFOpenAnswer {
 // Where a page is drawn.
 enum class PDFTarget : std::uint32_t {
     // Onto a surface of the context's size (ARGB32 premultiplied as cairo keeps them), the block
-    // sent with it, of which the request's box alone is the host's: the box's rows hold what lies
-    // beneath the page, in their places in the surface, and the helper draws on the block in
-    // place. The surface is the context's own size, so that cairo draws the very pixels it would
-    // draw on the context. The host makes the block, its size fixed, and sends the same block again
-    // for the next draws; it copies the box out once the answer came, and reads nothing else of it.
+    // of the last PDFPixelsRequest, of which the request's box alone is the host's: the box's rows
+    // hold what lies beneath the page, in their places in the surface, and the helper draws on the
+    // block in place. The surface is the context's own size, so that cairo draws the very pixels it
+    // would draw on the context. The answer comes with the block, which the host copies the box out
+    // of, reading nothing else of it.
     kPixels = 1,
     // As a drawing's operations (a cairo script), answered in a block of its own, for a vector
     // context to replay on itself.
     kOperations = 2,
+};
+
+// Makes ready the block a page is drawn on (kPixels): at least `bytes`, sealed against changing its
+// size, its pages from `reservedFrom` up to `reservedTo` (the box's rows) its own, so that nothing
+// the host copies there needs memory. The helper makes the block and keeps it for the next draws;
+// the host holds it only while it copies the box in (after this answer) and out (after the draw's),
+// so that whatever ends the helper, the kernel's out-of-memory killer among them, frees what the
+// block took.
+struct PDFPixelsRequest {
+    PDFMessageKind kind = PDFMessageKind::kPixels;
+    std::uint32_t request = 0;
+    std::uint64_t bytes = 0;
+    std::uint64_t reservedFrom = 0;
+    std::uint64_t reservedTo = 0;
+};
+
+// Whether a block of pixels of `block` bytes is one to draw a surface of `surface` bytes on: it
+// holds the surface, and is no larger than what a kept plug-in may keep or than twice the surface,
+// so that the helper draws a plug-in's drawings of every size up to that on the block it keeps,
+// and the plug-in, which holds the block while it copies, never holds much more than it asked for.
+inline bool PixelBlockFits(std::uint64_t block, std::uint64_t surface) {
+    return block >= surface && (block <= kMostKeptBytes || block / 2 <= surface);
+}
+
+// Whether the block is ready; sent with it where it is.
+struct PDFPixelsAnswer {
+    PDFMessageKind kind = PDFMessageKind::kPixels;
+    std::uint32_t request = 0;
+    PDFOutcome outcome = PDFOutcome::kDone;
+    std::uint32_t unused = 0;   // every byte sent is set
 };
 
 // Draws a page of an open document through the context's transform and clip. The clip comes in a
@@ -106,7 +142,8 @@ struct PDFClipHeader {
     std::uint64_t data = 0;         // how many cairo_path_data_t follow
 };
 
-// How the page was drawn; for operations, sent with the block of the script.
+// How the page was drawn; sent with the block of the pixels (kPixels) or of the script
+// (kOperations).
 struct PDFDrawAnswer {
     PDFMessageKind kind = PDFMessageKind::kDraw;
     std::uint32_t request = 0;

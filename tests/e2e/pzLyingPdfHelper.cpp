@@ -1,7 +1,7 @@
 // A PDF helper that lies to the plug-in in the one way PZ_LYING_HELPER names, put beside a copy of
 // the plug-in's library in place of its helper. It answers as the real helper does otherwise: each
-// document opens with one page of 100 x 100 pt, and each page is "drawn" by painting every pixel
-// of the block it was sent opaque green. The ways:
+// document opens with one page of 100 x 100 pt, the block of pixels is made as the plug-in asks,
+// and each page is "drawn" by painting every pixel of the block opaque green. The ways:
 //   box=W,H       the page measures W x H pt (1e40, inf, nan, ...)
 //   pages=N       the document has N pages, each measured: the first of 100 x 100 pt, the others of
 //                 0 x 0 in a block of N sizes that holds memory for the first alone
@@ -12,6 +12,10 @@
 //                 block; PZ_LYING_HELPER_NOTES names a file where it notes "refused" or "written"
 //   cut           tries to shrink the block to nothing, to grow it and to seal it against the
 //                 plug-in's writing before it paints; notes "refused" where every one failed
+//   small-block   makes the block of pixels a page smaller than asked
+//   large-block   makes it larger than twice what was asked and than a kept plug-in may keep
+//   unsealed      makes it without its seals, so that it could be cut under the plug-in's mapping
+//   unreserved    makes it without the pages under the box, which the plug-in's copy would take
 //   wrong-kind    answers a draw with an answer of the opening's kind, of a draw's size
 //   wrong-number  answers a draw with the number of another request
 //   extra         answers each draw twice
@@ -31,10 +35,12 @@
 #include "support/pzProcessorTime.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -137,8 +143,41 @@ void overrun() {
 constexpr std::uint32_t kGreen = 0xff00ff00;
 constexpr std::uint32_t kRed = 0xffff0000;
 
+// The block of pixels made for the plug-in, which each draw paints, and its descriptor.
+SharedMemory gPixels;
+Descriptor gBlock;
 // The block of the draw answered last, kept for a write after its answer (late-write).
 Descriptor gLateBlock;
+
+// The block of pixels as the plug-in asks for it, or as the way lies about it: 0, or the errno value.
+int makePixels(const PDFPixelsRequest& request) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    auto bytes = static_cast<std::size_t>(request.bytes);
+    if (gWay == "small-block")
+        bytes -= std::min(bytes - 1, page);
+    if (gWay == "large-block")
+        bytes = std::max(bytes * 2, kMostKeptBytes) + page;
+    if (gWay == "unsealed") {
+        // Made and sized by hand, its pages taken by a write of every byte.
+        gBlock.reset(::memfd_create("pixels", MFD_CLOEXEC));
+        const std::vector<unsigned char> cleared(bytes);
+        return gBlock && ::pwrite(gBlock.get(), cleared.data(), bytes, 0) == static_cast<ssize_t>(bytes) ? 0 : EIO;
+    }
+    if (const int error = gPixels.create(bytes); error != 0)
+        return error;
+    gBlock.reset(::fcntl(gPixels.descriptor(), F_DUPFD_CLOEXEC, 0));
+    return gWay == "unreserved" ? 0 : gPixels.reserve(static_cast<std::size_t>(request.reservedFrom),
+                                                      std::min(bytes, static_cast<std::size_t>(request.reservedTo)));
+}
+
+bool pixels(const PDFPixelsRequest& request) {
+    PDFPixelsAnswer answer;
+    answer.request = request.request;
+    if (makePixels(request) != 0)
+        return false;
+    const int block = gBlock.get();
+    return send(&answer, sizeof answer, {&block, 1});
+}
 
 void writeLate() {
     if (!gLateBlock)
@@ -156,16 +195,14 @@ bool refusesChange(int block, std::size_t size) {
            static_cast<std::size_t>(::lseek(block, 0, SEEK_END)) == size;
 }
 
-bool draw(const PDFDrawRequest& request, HelperMessage& message) {
-    if (message.descriptors.empty())
-        return false;
+bool draw(const PDFDrawRequest& request) {
     overrun();
     if (gWay == "limits")
         note(limits());
     if (gWay.rfind("cost=", 0) == 0)
         pztest::takeProcessorTime(std::chrono::nanoseconds(std::strtoll(gWay.c_str() + 5, nullptr, 10) *
                                          std::int64_t{request.boxWidth} * request.boxHeight));
-    const int block = message.descriptors[0].get();
+    const int block = gBlock.get();
     const auto size = static_cast<std::size_t>(::lseek(block, 0, SEEK_END));
     const std::size_t surface = static_cast<std::size_t>(request.stride) * static_cast<std::size_t>(request.height);
     if (gWay == "cut")
@@ -179,10 +216,10 @@ bool draw(const PDFDrawRequest& request, HelperMessage& message) {
         answer.kind = PDFMessageKind::kOpen;
     if (gWay == "wrong-number")
         answer.request = request.request + 1;
-    if (!send(&answer, sizeof answer) || (gWay == "extra" && !send(&answer, sizeof answer)))
+    if (!send(&answer, sizeof answer, {&block, 1}) || (gWay == "extra" && !send(&answer, sizeof answer, {&block, 1})))
         return false;
     if (gWay == "late-write")
-        gLateBlock = std::move(message.descriptors[0]);
+        gLateBlock.reset(::fcntl(block, F_DUPFD_CLOEXEC, 0));
     return true;
 }
 
@@ -213,7 +250,11 @@ int main() {
         } else if (kind == PDFMessageKind::kDraw && message.bytes.size() == sizeof(PDFDrawRequest)) {
             PDFDrawRequest request;
             std::memcpy(&request, message.bytes.data(), sizeof request);
-            going = draw(request, message);
+            going = draw(request);
+        } else if (kind == PDFMessageKind::kPixels && message.bytes.size() == sizeof(PDFPixelsRequest)) {
+            PDFPixelsRequest request;
+            std::memcpy(&request, message.bytes.data(), sizeof request);
+            going = pixels(request);
         }
         if (!going)
             return 1;

@@ -102,6 +102,12 @@ TEST(PdfHelperLiesRequest, EveryLieOfTheHelperAnswersAnErrorText) {
         // Killed as the kernel's out-of-memory killer kills, the host's request unread: the channel
         // reads as reset, and the helper's end tells why.
         {"die-unread", kFramed, "Out of memory."},
+        // A block of pixels the plug-in would copy past the end of, hold more of than it asked for,
+        // see cut under its mapping, or give pages to as it copied.
+        {"small-block", kFramed, "Unknown file format."},
+        {"large-block", kFramed, "Unknown file format."},
+        {"unsealed", kFramed, "Unknown file format."},
+        {"unreserved", kFramed, "Unknown file format."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);

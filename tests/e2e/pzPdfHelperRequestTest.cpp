@@ -185,6 +185,33 @@ TEST(PdfHelperRequest, AHelperKilledBetweenRequestsIsStartedAnewForTheNext) {
     }
 }
 
+// A kept helper that ends before it reads the next request, its end not yet seen as the request is
+// sent (killed just before it, as the kernel's out-of-memory killer takes it for another
+// process's memory): the request starts another, asks it again and draws as a fresh host. Held
+// stopped until the request is sent and killed then, the helper ends with the request unread at
+// every run; killed just before the request, it may still be exiting as the request goes.
+TEST(PdfHelperRequest, AHelperEndedBeforeItReadsTheRequestIsStartedAnewAndAskedAgain) {
+    const Scripts s = scripts("pdf_helper_killed_unread");
+    const std::string expected = freshSmallPicture(s);
+    const fs::path kept = runFolder(s, "kept");
+    std::vector<std::string> steps = {s.small, std::string("run=kill -STOP ") + kHelperOfHost,
+                                      std::string("beside=helper=") + kHelperOfHost +
+                                          " && sleep 0.3 && kill -KILL $helper",
+                                      s.small};
+    constexpr int kKilledJustBefore = 5;
+    for (int round = 0; round < kKilledJustBefore; ++round) {
+        steps.push_back(std::string("run=kill -KILL ") + kHelperOfHost);
+        steps.push_back(s.small);
+    }
+    const pze2e::StepsRun run = pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, kept, steps);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (int request = 2; request <= 2 + kKilledJustBefore; ++request) {
+        SCOPED_TRACE(request);
+        EXPECT_EQ(pztest::readText(kept / ("answer-" + std::to_string(request) + ".pngf")), expected)
+            << errorOf(kept, request);
+    }
+}
+
 // The same helper killed while it waits, in a host that leaves SIGCHLD at its default: the next
 // request reaps it though it draws no PDF picture, where it stayed a zombie until one that did.
 TEST(PdfHelperRequest, AHelperKilledBetweenRequestsLeavesNoZombieAfterTheNextRequest) {

@@ -12,13 +12,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iterator>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <sys/mman.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -35,7 +30,8 @@ std::string contentOf(const SharedMemory& block) {
     return bytes;
 }
 
-// A block of `bytes`, mapped here or not, filled with `fill` (through its descriptor).
+// A block of `bytes`, filled with `fill` (through its descriptor); mapped here, its pages reserved,
+// or not.
 SharedMemory filledBlock(std::size_t bytes, bool mapped, unsigned char fill) {
     SharedMemory block;
     EXPECT_EQ(block.createUnmapped(bytes), 0);
@@ -43,8 +39,16 @@ SharedMemory filledBlock(std::size_t bytes, bool mapped, unsigned char fill) {
     EXPECT_EQ(block.write(0, filled.data(), filled.size()), 0);
     if (mapped) {
         EXPECT_EQ(block.mapHere(), 0);
+        EXPECT_EQ(block.reserve(0, bytes), 0);
     }
     return block;
+}
+
+// The block as another process receives it: another descriptor of its file, taken.
+SharedMemory received(const SharedMemory& block) {
+    SharedMemory taken;
+    EXPECT_EQ(taken.adopt(Descriptor(::fcntl(block.descriptor(), F_DUPFD_CLOEXEC, 0))), 0);
+    return taken;
 }
 
 } // namespace
@@ -115,62 +119,49 @@ TEST(SharedMemory, TheRowsOfABoxGoIntoTheirPlacesInAWholeSurfaceAndComeBackAlone
         }
 }
 
-// A mapped block's rows are copied only once their pages are the block's own, so that no page
-// of it needs memory as the mapping writes it, which the kernel could refuse only by a signal.
-// Where the process may not reserve them (a filter of the host's refuses the call), the rows go
-// through the descriptor as they would for a block not mapped; where no memory is left for them,
-// the want of memory is answered and nothing copied.
-TEST(SharedMemory, AMappedBlocksRowsAreCopiedOnceTheirPagesAreReserved) {
-    const long page = ::sysconf(_SC_PAGESIZE);
-    const auto stride = static_cast<std::size_t>(page);
-    constexpr std::size_t kRows = 6;
-    const struct {
-        int refusal;
-        int answer;
-    } cases[] = {{EPERM, 0}, {ENOSYS, 0}, {ENOSPC, ENOSPC}, {ENOMEM, ENOMEM}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::strerror(c.refusal));
-        // Everything the child needs is made before it starts: it only makes calls.
-        SharedMemory block = filledBlock(stride * 10, true, 1);
-        const std::vector<unsigned char> rows(stride * kRows, 9);
-        std::vector<unsigned char> copied(stride * 10, 1);
-        std::fill_n(copied.begin() + static_cast<std::ptrdiff_t>(stride), stride * kRows, 9);
-        const std::vector<unsigned char> untouched(stride * 10, 1);
-        std::vector<unsigned char> held(stride * 10);
-        sock_filter program[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fallocate, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(c.refusal)),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
-                ::_exit(100);
-            const int answer = block.writeRowsAt(stride, stride, rows.data(), stride, stride, kRows);
-            if (block.read(0, held.data(), held.size()) != 0 || held != (answer == 0 ? copied : untouched))
-                ::_exit(101);
-            ::_exit(answer);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), c.answer);
-    }
+// The pages one process reserved are known to another that receives the block as the block's
+// own, so that it copies through its mapping into pages that need no memory; a missing page, one
+// never reserved, is not, and rows that lie on it go through the descriptor.
+TEST(SharedMemory, ABlocksReservedPagesAreKnownToTheProcessThatReceivesIt) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    SharedMemory made;
+    ASSERT_EQ(made.create(page * 10), 0);
+    ASSERT_EQ(made.reserve(page * 2, page * 3 + 10), 0);
+    ASSERT_EQ(made.reserve(page * 5 + 1, page * 6), 0);   // the pages between are reserved with them
+    SharedMemory taken = received(made);
+    EXPECT_FALSE(taken.holdsReserved(page, page * 3));
+    EXPECT_FALSE(taken.holdsReserved(page * 2, page * 7));
+    EXPECT_TRUE(taken.holdsReserved(page * 2, page * 6));
+    ASSERT_EQ(taken.mapHere(), 0);
+    const std::vector<unsigned char> rows(page, 7);
+    ASSERT_EQ(taken.writeRowsAt(page * 3, page, rows.data(), page, page, 1), 0);
+    EXPECT_EQ(taken.data()[page * 3], 7);
+    // Nothing is reserved past the block, nor in a block not mapped here; no empty span is held.
+    EXPECT_EQ(made.reserve(page * 9, page * 11), EINVAL);
+    EXPECT_EQ(received(made).reserve(0, page), EINVAL);
+    EXPECT_FALSE(taken.holdsReserved(page * 4, page * 4));
 }
 
-// A block sent again comes as another descriptor of the same file: known as the block mapped
-// already, where a block made alike is another.
-TEST(SharedMemory, ABlockIsKnownByAnyDescriptorOfItsFile) {
-    SharedMemory block;
-    ASSERT_EQ(block.create(4096), 0);
-    const Descriptor again(::fcntl(block.descriptor(), F_DUPFD_CLOEXEC, 0));
-    ASSERT_TRUE(again);
-    EXPECT_TRUE(block.isSameBlock(again.get()));
-    SharedMemory other;
-    ASSERT_EQ(other.create(4096), 0);
-    EXPECT_FALSE(block.isSameBlock(other.descriptor()));
-    EXPECT_FALSE(SharedMemory().isSameBlock(again.get()));
+// A received block is taken only where it is a block of shared memory sealed against shrinking:
+// one that could be cut under a reader's mapping, a file of another kind, or a block of huge pages
+// (which the kernel takes from a pool that may lack them when they are touched) is refused.
+TEST(SharedMemory, OnlyABlockOfSharedMemorySealedAgainstShrinkingIsTaken) {
+    const fs::path dir = pztest::scratchDir("shared-memory-received");
+    std::ofstream(dir / "file.bin", std::ios::binary) << std::string(4096, 'x');
+    const auto sealedBlock = [](unsigned flags) {
+        Descriptor block(::memfd_create("block", MFD_CLOEXEC | MFD_ALLOW_SEALING | flags));
+        if (block && (::ftruncate(block.get(), 2 << 20) != 0 || ::fcntl(block.get(), F_ADD_SEALS, F_SEAL_SHRINK) != 0))
+            block.reset();
+        return block;
+    };
+    SharedMemory kept;
+    EXPECT_EQ(kept.adopt(sealedBlock(0)), 0);
+    Descriptor unsealed(::memfd_create("block", MFD_CLOEXEC));
+    ASSERT_EQ(::ftruncate(unsealed.get(), 4096), 0);
+    EXPECT_EQ(SharedMemory().adopt(std::move(unsealed)), EPERM);
+    EXPECT_EQ(SharedMemory().adopt(Descriptor(::open((dir / "file.bin").c_str(), O_RDWR | O_CLOEXEC))), EPERM);
+    // A kernel without huge pages makes no such block.
+    if (Descriptor huge = sealedBlock(MFD_HUGETLB)) {
+        EXPECT_EQ(SharedMemory().adopt(std::move(huge)), EPERM);
+    }
 }
