@@ -10,9 +10,11 @@
 #include "chart/overlays/pzCurveFittingData.h"
 #include "errors/pzError.h"
 #include "graphics/pzDrawingFormat.h"
+#include "io/pzWriteFile.h"
 #include "layers/pzLayerManager.h"
 #include "script/pzScript.h"
 #include "script/pzScriptTargets.h"
+#include "settings/pzUserSettings.h"
 
 #include <new>
 #include <stdexcept>
@@ -26,14 +28,21 @@ constexpr float kMinDrawingExtent = 1.0f;
 
 } // namespace
 
+// The parts reach the request's saved files through the settings they are made on.
 pzDrawingOLD::pzDrawingOLD(pzUserSettings* settings) : mUserSettings(settings) {
+    if (mUserSettings != nullptr)
+        mUserSettings->setSavedFiles(&mSaves);
     if (isError())
         return;
     createView() && createOutput() && createDrawingSpecs() && createLayerManager() && createScript() &&
         createSelection() && createCurveFittingData();
 }
 
-pzDrawingOLD::~pzDrawingOLD() = default;
+// A drawing made on the same settings since then keeps its own.
+pzDrawingOLD::~pzDrawingOLD() {
+    if (mUserSettings != nullptr && mUserSettings->getSavedFiles() == &mSaves)
+        mUserSettings->setSavedFiles(nullptr);
+}
 
 template <class Part>
 bool pzDrawingOLD::isPartError(const Part& part) {
@@ -121,6 +130,7 @@ bool pzDrawingOLD::createCurveFittingData() {
 // Running ---------------------------------------------------------------------------------------
 
 void pzDrawingOLD::init() {
+    mSaves.clear();   // before the output's sinks go
     if (mOutput)
         mOutput->reset();
     if (mCurveFittingData)
@@ -151,6 +161,8 @@ void pzDrawingOLD::runGuarded(Read read) {
         pzLogFile::write("[pzDrawingOLD::run] ERROR: unknown error.");
         setError(pzError::kUnknownError, at(L"/run/1"));
     }
+    if (isError())
+        mSaves.clear();   // the new files go at once; every file the script names stays as it was
 }
 
 template <class Read>
@@ -192,11 +204,14 @@ void pzDrawingOLD::runSteps(Read read) {
 }
 
 bool pzDrawingOLD::saveFiles() {
-    if (isError())
+    if (isError()) {
+        mSaves.clear();
         return false;
-    if (!mOutput || mOutput->saveFiles())
+    }
+    const pzWriteFile* refused = mSaves.commit();
+    if (refused == nullptr)
         return true;
-    isPartError(*mOutput);   // the file's error becomes the drawing's
+    setError(refused->getError());   // the file's error becomes the drawing's
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors/pzErrorOwner.h"
+#include "io/pzSavedFiles.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +22,9 @@ class pzView;
 
 // One drawing: owns everything a run needs and runs the fixed steps that turn a script
 // into output (reset, parse, lay out, build the layers, set up the devices, write). The
-// first step that fails stops the run; its error becomes the drawing's.
+// first step that fails stops the run; its error becomes the drawing's. Every file the run
+// saves, a chart's data file as a device's picture file, waits complete beside its place
+// until saveFiles gives them their names together; a run that fails saves none of them.
 class pzDrawingOLD : public pzErrorOwner {
 public:
     static constexpr const wchar_t* kClassName = L"pzDrawingOLD";
@@ -35,8 +38,8 @@ public:
     virtual void run(std::wstring script);
     // The host's UTF-16 text, read where it lies.
     void run(std::u16string_view script);
-    // The files the run's output saved take their names, all or none; false (the error set)
-    // where one could not.
+    // The files the run saved take their names, all or none; false (the error set) where one
+    // could not, or where the run failed.
     bool saveFiles();
     virtual void draw();
     virtual void draw(const float* clipRect);
@@ -77,6 +80,8 @@ private:
     bool isPartError(const Part& part);
 
     pzUserSettings* mUserSettings;   // not owned: the request's settings
+    // Declared before the parts so it goes after them: their file sinks keep their files in it.
+    pzSavedFiles mSaves;
     std::unique_ptr<pzScriptChecks> mChecks;
     std::unique_ptr<pzDrawingSpecs> mDrawingSpecs;
     std::unique_ptr<pzView> mView;

@@ -24,9 +24,6 @@ public:
     virtual void setUp(const pzDrawingSpecs* specs) = 0;
     virtual void reset() = 0;
     virtual void write(pzLayerManager* layers) = 0;
-    // The files the written devices saved take their names, all or none, once nothing else of
-    // the request can fail; false (the error set) where one could not take its name.
-    virtual bool saveFiles() = 0;
     void assign(pzAssign* call) override = 0;
     virtual std::int32_t getNumOfStreams() const = 0;
     virtual const pzWriteStreamMAC* getNthStream(std::int32_t n) const = 0;

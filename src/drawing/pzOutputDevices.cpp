@@ -13,6 +13,7 @@
 #include "layers/pzLayerManager.h"
 #include "script/pzAssign.h"
 #include "script/pzFunction.h"
+#include "settings/pzUserSettings.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void pzOutputDevices::assign(pzAssign* call) {
     } else if (targetID == pzExternal::kFile) {
         auto* file = static_cast<pzWriteFile*>(target);
         assignFile(file, formatID, call);
-        file->setSavedFiles(&mSaves);
+        file->setSavedFiles(mUserSettings != nullptr ? mUserSettings->getSavedFiles() : nullptr);
     }
 }
 
@@ -196,10 +197,7 @@ void pzOutputDevices::setUp(const pzDrawingSpecs* specs) {
         device->setDrawingSpecs(specs);
 }
 
-void pzOutputDevices::deleteDevices() {
-    mSaves.clear();
-    mDevices.clear();
-}
+void pzOutputDevices::deleteDevices() { mDevices.clear(); }
 
 void pzOutputDevices::reset() { deleteDevices(); }
 
@@ -235,8 +233,8 @@ void pzOutputDevices::abandonNthDevice(std::size_t i) {
 
 // Every device draws before any of them writes: a picture that failed on one device (a text whose
 // face does not open, drawn on the bitmap) is no picture of the script on any other. The files of
-// the devices that closed before one failed are removed: an error answered for the request leaves
-// every file it names as it was.
+// the devices that closed before one failed never take their names: the request's files wait for
+// its drawing, which saves none of them where it failed.
 void pzOutputDevices::write(pzLayerManager* layers) {
     std::size_t opened = 0;   // each drawn on, until one fails
     while (opened < mDevices.size() && !isError()) {
@@ -250,19 +248,6 @@ void pzOutputDevices::write(pzLayerManager* layers) {
         else
             closeNthDevice(i);
     }
-    if (isError())
-        mSaves.clear();
-}
-
-bool pzOutputDevices::saveFiles() {
-    if (isError()) {
-        mSaves.clear();
-        return false;
-    }
-    const pzWriteFile* refused = mSaves.commit();
-    if (refused != nullptr)
-        setError(refused->getError());
-    return refused == nullptr;
 }
 
 // Streams --------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "drawing/pzOutput.h"
-#include "io/pzSavedFiles.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +16,8 @@ class pzWriteFile;
 // on each device in turn, and the streams of all devices are handed out in device order.
 // A platform says which device makes which format (makeDevice), may route a format to a
 // device of its own (getTargetDevice) and writes the PDF document texts (setPDFTexts). The files
-// the devices save wait beside their places until saveFiles gives them their names together.
+// the devices save wait beside their places in the request's saved files (its settings say
+// where), until the drawing gives the request's files their names together.
 class pzOutputDevices : public pzOutput {
 public:
     ~pzOutputDevices() override;
@@ -27,7 +27,6 @@ public:
     void setUp(const pzDrawingSpecs* specs) override;
     void reset() override;
     void write(pzLayerManager* layers) override;
-    bool saveFiles() override;
     void assign(pzAssign* call) override;
     std::int32_t getNumOfStreams() const override;
     const pzWriteStreamMAC* getNthStream(std::int32_t n) const override;
@@ -82,5 +81,4 @@ private:
     const pzUserSettings* mUserSettings;   // not owned: the request's settings outlive the output
     std::int16_t mDefaultDeviceID;
     std::vector<std::unique_ptr<pzDevice_OLD>> mDevices;   // owned, in order of creation
-    pzSavedFiles mSaves;   // what the devices' file sinks saved, until it takes its names
 };

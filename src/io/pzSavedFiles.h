@@ -10,7 +10,8 @@ class pzWriteFile;
 // The files one request saves. Each is written whole beside its place and kept here until, once
 // nothing else of the request can fail, they take their names together: a request that answers
 // an error changes none of the files it names, and one that answers success all of them. Owns
-// the files; refers to their sinks, which the request's devices own until after the commit.
+// the files; refers to their sinks (the devices', the charts' data writers'), which live until
+// after the commit.
 class pzSavedFiles {
 public:
     pzSavedFiles();

@@ -50,5 +50,5 @@ protected:
 private:
     std::wstring mFileName;
     std::int16_t mFileFlag = kAddCounter;
-    pzSavedFiles* mSaves = nullptr;   // not owned: the output that holds them owns this sink's device
+    pzSavedFiles* mSaves = nullptr;   // not owned: the request's drawing holds them and outlives this sink
 };

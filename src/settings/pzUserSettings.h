@@ -10,6 +10,7 @@ class pzErrorSettings;
 class pzFontSettings;
 class pzFormatSettings;
 class pzRenderingSettings;
+class pzSavedFiles;   // only its address is held here: it lives with the file sinks, above the settings
 class pzStyleSettings;
 
 // The settings of one request: it owns the rendering, format, font, style and error
@@ -17,7 +18,9 @@ class pzStyleSettings;
 // folder of the calling database, the host's system language and the language id.
 // Everything else borrows it; the getters hand out the owned settings so that the
 // request driver and the script reader change them in place. A settings object whose
-// creation failed is missing, with kOutOfMemory recorded in the aggregate's error.
+// creation failed is missing, with kOutOfMemory recorded in the aggregate's error. It also
+// tells every part of the request, the charts' data files as the output's devices, where the
+// request keeps the files it saves until they take their names together.
 class pzUserSettings : public pzErrorOwner {
 public:
     pzUserSettings();
@@ -51,6 +54,11 @@ public:
     virtual void setFontSettings(const pzFontSettings* source);
     virtual void setStyleSettings(const pzStyleSettings* source);
     virtual void setErrorSettings(const pzErrorSettings* source);
+    // The saved files of the request's drawing (not owned: the drawing's), in which a file sink
+    // keeps its complete file until the drawing gives the request's files their names; none
+    // outside a drawing, where a file takes its name as soon as it is complete. set() leaves it.
+    pzSavedFiles* getSavedFiles() const { return mSavedFiles; }
+    void setSavedFiles(pzSavedFiles* saves) { mSavedFiles = saves; }
 
     virtual void dump(std::int16_t level, const std::wstring& path) const;
 
@@ -79,6 +87,7 @@ private:
     std::unique_ptr<pzFontSettings> mFontSettings;
     std::unique_ptr<pzStyleSettings> mStyleSettings;
     std::unique_ptr<pzErrorSettings> mErrorSettings;
+    pzSavedFiles* mSavedFiles = nullptr;   // not owned: the drawing's
 };
 
 // The language of an application. Nothing of the request creates one.

@@ -12,11 +12,13 @@
 #include "layers/pzLayer.h"
 #include "layers/pzLayerManager.h"
 #include "settings/pzUserSettings.h"
+#include "support/pzTestTools.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -137,6 +139,24 @@ TEST_F(DrawingTest, OutputCallsChooseDevicesAndConfigureTheirTargets) {
     ASSERT_TRUE(drawing->saveFiles());
     EXPECT_TRUE(std::filesystem::exists(folder / "a.svg"));
     EXPECT_TRUE(std::filesystem::exists(folder / "b.jpg"));
+    std::filesystem::remove_all(folder);
+}
+
+// A chart's data file waits with the output's files until the drawing saves them: no file of the
+// run takes its name before, and a picture file of the same name, saved without `replace`, passes
+// over the name the data file is to take.
+TEST_F(DrawingTest, AChartsDataFileWaitsWithTheOutputsFilesAndHoldsItsName) {
+    const std::filesystem::path folder = pztest::scratchDir("drawing-data-file");
+    const std::wstring name = folder.wstring() + L"/q.png";
+    run(std::wstring(kOpen) + L"BarChart()\rChartData(1 2)\rChartDataWrite(\"" + name + L"\")\rSaveAsPNGFile(\"" +
+        name + L"\")");
+    ASSERT_FALSE(drawing->isError()) << drawing->getErrorMessage(1, L"");
+    for (const char* file : {"q.png", "q-1.png"})
+        EXPECT_FALSE(std::filesystem::exists(folder / file)) << file;
+    ASSERT_TRUE(drawing->saveFiles());
+    EXPECT_EQ(pztest::namesIn(folder), (std::set<std::string>{"q-1.png", "q.png"}));
+    EXPECT_EQ(pztest::readText(folder / "q.png"), "1\t2\r");
+    EXPECT_TRUE(pztest::run("pngcheck -q " + pztest::shellQuote((folder / "q-1.png").string())).ok());
     std::filesystem::remove_all(folder);
 }
 

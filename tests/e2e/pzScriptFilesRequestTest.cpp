@@ -28,6 +28,15 @@ struct Plugin {
 };
 const Plugin kPlugins[] = {{"default", ""}, {"windows", "--windows"}};
 
+// What a request answers on each plug-in where its picture file meets a folder in its place: the
+// write error of that plug-in's writer of the file.
+struct PluginAnswer {
+    Plugin plugin;
+    const char* err;
+};
+const PluginAnswer kFolderInPlace[] = {{kPlugins[0], "File write error. (-36)\n"},
+                                       {kPlugins[1], "File write error. (7)\n"}};
+
 // A picture that makes PNG and JPEG files larger than the file-size limit lets the host write;
 // an error text fits in it (standard error goes to a file as well).
 const std::string kDrawing =
@@ -158,16 +167,10 @@ TEST(ScriptFilesRequest, AFailedSaveLeavesTheFormerFileWholeAndNothingBesideIt) 
 // the files the other devices made never replace the former ones, no numbered copy is made beside
 // one, and nothing else is left. Without the folder the same request replaces them all.
 TEST(ScriptFilesRequest, ARequestThatAnswersAnErrorChangesNoneOfTheFilesItNames) {
-    struct Case {
-        Plugin plugin;
-        const char* err;
-    };
-    const Case cases[] = {{kPlugins[0], "File write error. (-36)\n"},
-                          {kPlugins[1], "File write error. (7)\n"}};
     const std::string script = kDrawing +
                                "SaveAsSVGFile(\"a.svg\";replace)\nSaveAsSVGFile(\"a.svg\")\n"
                                "SaveAsPDFFile(\"b.pdf\";replace)\nSaveAsPNGFile(\"c.png\";replace)\n";
-    for (const Case& c : cases) {
+    for (const PluginAnswer& c : kFolderInPlace) {
         SCOPED_TRACE(c.plugin.label);
         HostRun run = pze2e::prepareHost(std::string("all-or-none-") + c.plugin.label, script,
                                          {{kOldBytes, "a.svg"}, {kOldBytes, "b.pdf"}});
@@ -191,6 +194,43 @@ TEST(ScriptFilesRequest, ARequestThatAnswersAnErrorChangesNoneOfTheFilesItNames)
             pze2e::tool("xmllint --noout --nonet " + quoted(run.database / svg));
         pze2e::tool("qpdf --check " + quoted(run.database / "b.pdf"));
         EXPECT_TRUE(isWholePng(run.database / "c.png"));
+    }
+}
+
+// A chart's data file waits for the request's other files as they wait for each other. Where the
+// picture file meets a folder the request answers that file's error, as before, the data file
+// keeps its former bytes, and the second chart's data file, saved without `replace`, makes no
+// numbered copy; without the folder all three take their names, and the data file reads back.
+TEST(ScriptFilesRequest, AChartsDataFileTakesItsNameOnlyWithTheRequestsOtherFiles) {
+    const std::string script = "OpenDrawing(300;200)\n"
+                               "OpenChart()\nBarChart()\nChartData(1 2 3;4 5)\nChartDataWrite(\"d.txt\";replace)\n"
+                               "CloseChart()\nOpenChart()\nBarChart()\nChartData(7 8 9)\nChartDataWrite(\"d.txt\")\n"
+                               "CloseChart()\nSaveAsPNGFile(\"p.png\";replace)\n";
+    for (const PluginAnswer& c : kFolderInPlace) {
+        SCOPED_TRACE(c.plugin.label);
+        HostRun run = pze2e::prepareHost(std::string("data-file-") + c.plugin.label, script, {{kOldBytes, "d.txt"}});
+        const fs::path picture = run.database / "p.png";
+        fs::create_directory(picture);
+        pze2e::runPrepared(run, c.plugin.options);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(pze2e::readText(run.database / "d.txt"), kOldBytes);
+        EXPECT_EQ(pztest::namesIn(run.database), (std::set<std::string>{"d.txt", "p.png"}));
+        EXPECT_FALSE(fs::exists(run.out / "manifest.txt"));
+
+        fs::remove(picture);
+        pze2e::runPrepared(run, c.plugin.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(pztest::namesIn(run.database), (std::set<std::string>{"d-1.txt", "d.txt", "p.png"}));
+        EXPECT_EQ(pze2e::readText(run.database / "d.txt"), "1\t2\t3\r4\t5\r");
+        EXPECT_EQ(pze2e::readText(run.database / "d-1.txt"), "7\t8\t9\r");
+        EXPECT_TRUE(isWholePng(picture));
+
+        put(caseFolderOf(run) / "script.txt",
+            "OpenDrawing(300;200)\nBarChart()\nChartDataRead(\"d.txt\")\nChartDataWrite(\"e.txt\";replace)\n");
+        pze2e::runPrepared(run, c.plugin.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(pze2e::readText(run.database / "e.txt"), "1\t2\t3\r4\t5\r");
     }
 }
 

@@ -149,6 +149,9 @@ void pzDataToFile::createOutputFile() {
         setError(pzError::kOutOfMemory, at(L"/createOutputFile/1"));
         return;
     }
+    // The file waits with the request's other files and takes its name with them; its number,
+    // without `replace`, passes over the names they take.
+    mOutputFile->setSavedFiles(mUserSettings != nullptr ? mUserSettings->getSavedFiles() : nullptr);
     mOutputFile->prepareFileName();
     isOutputFileError();
 }

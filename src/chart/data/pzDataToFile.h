@@ -16,8 +16,9 @@ class pzWriteFileMAC;
 
 // Carries out one ChartDataWrite call: keeps its arguments and, when asked, writes the raw
 // input or the chart series as a delimited text file (one series per row, or per column
-// when transposed) through the file sink, in one piece, as UTF-8. Values go through the
-// request's number and date-time formatters; a missing or invalid value is "NULL".
+// when transposed) through the file sink, in one piece, as UTF-8. The complete file waits in
+// the request's saved files and takes its name with the request's other files. Values go
+// through the request's number and date-time formatters; a missing or invalid value is "NULL".
 class pzDataToFile : public pzErrorOwner {
 public:
     static constexpr const wchar_t* kClassName = L"pzDataToFile";
