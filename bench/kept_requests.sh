@@ -12,7 +12,8 @@
 # pdfwhole2000); the standard chart (examples/chart-grid-legend.txt without its saves, answering its
 # JPEG and PNG streams) on a drawing of those two sizes (chart1000, chart2000). The default cases
 # are all of them. Besides, not by default: the page over the whole of 4,096 x 4,096, the largest
-# drawing whose pixel block the host maps (pdfwhole4096), and of 4,100 x 4,100, past it (pdfwhole4100).
+# drawing whose pixel block the host maps (pdfwhole4096), and of 4,100 x 4,100, past it (pdfwhole4100);
+# the standard chart at 1,000 x 800 saved as PNG, JPEG and BMP files besides its streams (files1000).
 # The processor time and the page faults are the kernel's accounting of every process of the tree
 # as it is reaped: the host's, and the helper's, which the host never reaps (the steps host never
 # unloads the plug-in) and which ends when the host does. The script makes itself the reaper of
@@ -46,6 +47,8 @@ for size in 1000:800 2000:1500; do
   grep -v -e '^Save' -e '^//' "$root/examples/chart-grid-legend.txt" |
     sed "s/^OpenDrawing(.*)/OpenDrawing(${size/:/;})/" | tr '\n' '\r' > "$work/chart${size%%:*}.txt"
 done
+printf '%b' '\rSaveAsPNGFile("saved.png";replace)\rSaveAsJPGFile("saved.jpg";replace)\rSaveAsBMPFile("saved.bmp";replace)' |
+  cat "$work/chart1000.txt" - > "$work/files1000.txt"
 
 labels=()
 for build in "${builds[@]}"; do labels+=("$(label "$build")"); done
