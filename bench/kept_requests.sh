@@ -13,6 +13,7 @@
 # JPEG and PNG streams) on a drawing of those two sizes (chart1000, chart2000). The default cases
 # are all of them. Besides, not by default: the page over the whole of 4,096 x 4,096, the largest
 # drawing whose pixel block the host maps (pdfwhole4096), and of 4,100 x 4,100, past it (pdfwhole4100);
+# the standard chart at 1,000 x 800 saved as PNG, JPEG and BMP files besides its streams (files1000);
 # and a mix of sizes (mix): seven kinds in turn, each request another (pdf300, rect300, pdf1000,
 # rect1000, pdfwhole1000, chart1000, chart2000), so that no request finds kept what the one before
 # used.
@@ -49,6 +50,8 @@ for size in 1000:800 2000:1500; do
   grep -v -e '^Save' -e '^//' "$root/examples/chart-grid-legend.txt" |
     sed "s/^OpenDrawing(.*)/OpenDrawing(${size/:/;})/" | tr '\n' '\r' > "$work/chart${size%%:*}.txt"
 done
+printf '%b' '\rSaveAsPNGFile("saved.png";replace)\rSaveAsJPGFile("saved.jpg";replace)\rSaveAsBMPFile("saved.bmp";replace)' |
+  cat "$work/chart1000.txt" - > "$work/files1000.txt"
 
 mix=(pdf300 rect300 pdf1000 rect1000 pdfwhole1000 chart1000 chart2000)
 # A case's scripts, drawn in turn: one, or the mix's seven.

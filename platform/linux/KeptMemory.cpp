@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -69,13 +70,21 @@ bool idleLongEnough() {
 }
 
 // Kept buffers: mappings of their own, in page-sized steps up to 1 MB (where a large page would
-// hold several times what is asked for) and in whole large pages from there.
+// hold several times what is asked for) and in whole large pages from there. Rooms for files are
+// mapped alike but kept apart: a file's room is written only as far as the file goes, a buffer
+// all through, and a room that once served as a buffer would hold all its pages in memory.
 const char kKeptBufferKind = 0;
+const char kKeptRoomKind = 0;
 constexpr std::size_t kLargeBufferFrom = std::size_t{1} << 20;
 
 std::size_t smallMappingBytes(std::size_t bytes) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     return (bytes + page - 1) / page * page;
+}
+
+// The pages a room's first `used` bytes lie on, one at least and no more than the room's `bytes`.
+std::size_t fittedRoomBytes(std::size_t used, std::size_t bytes) {
+    return std::min(bytes, smallMappingBytes(std::max<std::size_t>(used, 1)));
 }
 
 void unmapBuffer(void* block, std::size_t mapped) { munmap(block, mapped); }
@@ -106,6 +115,41 @@ void* mapFreshBlock(std::size_t& bytes) {
         block = mapBuffer(wanted, bytes);
     }
     return block;
+}
+
+// The room past a block's first `used` bytes, kept apart while the block is held.
+struct RoomPast {
+    unsigned char* at;
+    std::size_t bytes;
+};
+
+RoomPast roomPast(void* block, std::size_t used, std::size_t bytes) {
+    const std::size_t fitted = fittedRoomBytes(used, bytes);
+    return {static_cast<unsigned char*>(block) + fitted, bytes - fitted};
+}
+
+// The kept room that is exactly this one, taken out of the keeping; false where it is not kept
+// (taken by another, or given back).
+bool takeKeptRoom(const RoomPast& room) {
+    Keeping& kept = keeping();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    kept.lastUse = nowSeconds();
+    for (Kept& thing : kept.things) {
+        if (thing.kind != &kKeptRoomKind || thing.thing != room.at || thing.bytes != room.bytes)
+            continue;
+        kept.bytes -= thing.bytes;
+        thing = Kept{};
+        return true;
+    }
+    return false;
+}
+
+// Kept, pages are the kernel's to take back whenever it needs the memory (under a container's
+// limit, before it would end a process for it): until then they are used again as they are, with
+// no fault; one taken comes back cleared at its next use.
+void giveKeptPages(const char& kind, void* at, std::size_t bytes) {
+    madvise(at, bytes, MADV_FREE);
+    GiveKept(&kind, at, bytes, unmapBuffer);
 }
 
 } // namespace
@@ -184,18 +228,33 @@ std::size_t KeptThings() {
 
 void* TakeKeptBlock(std::size_t& bytes) {
     bytes = keptBlockBytes(bytes);
-    if (void* kept = TakeKept(&kKeptBufferKind, bytes))
+    if (void* kept = TakeKept(&kKeptRoomKind, bytes))
         return kept;
     return mapFreshBlock(bytes);
 }
 
-void GiveKeptBlock(void* block, std::size_t bytes) {
-    // Kept, its pages are the kernel's to take back whenever it needs the memory (under a
-    // container's limit, before it would end a process for it): until then they are used again as
-    // they are, with no fault; one taken comes back cleared at its next use.
-    if (block != nullptr)
-        madvise(block, bytes, MADV_FREE);
-    GiveKept(&kKeptBufferKind, block, bytes, unmapBuffer);
+void FitKeptBlock(void* block, std::size_t used, std::size_t bytes) {
+    const RoomPast room = roomPast(block, used, bytes);
+    if (room.bytes > 0)
+        giveKeptPages(kKeptRoomKind, room.at, room.bytes);
+}
+
+void GiveKeptBlock(void* block, std::size_t used, std::size_t bytes) {
+    if (block == nullptr)
+        return;
+    const RoomPast room = roomPast(block, used, bytes);
+    if (room.bytes > 0 && !takeKeptRoom(room)) {
+        // Its room went to another or back to the system: mapped anew, in place where that is
+        // free, the block's pages moved with it otherwise.
+        const std::size_t held = bytes - room.bytes;
+        void* whole = mremap(block, held, bytes, MREMAP_MAYMOVE);
+        if (whole == MAP_FAILED) {
+            munmap(block, held);
+            return;
+        }
+        block = whole;
+    }
+    giveKeptPages(kKeptRoomKind, block, bytes);
 }
 
 KeptBuffer::KeptBuffer(std::size_t bytes, bool clear) {
@@ -228,7 +287,7 @@ KeptBuffer::KeptBuffer(std::size_t bytes, bool clear) {
 
 KeptBuffer::~KeptBuffer() {
     if (mMapped != 0)
-        GiveKeptBlock(mBytes, mMapped);
+        giveKeptPages(kKeptBufferKind, mBytes, mMapped);
     else
         std::free(mBytes);
 }

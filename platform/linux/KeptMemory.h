@@ -49,12 +49,21 @@ std::size_t KeptThings();
 inline constexpr std::size_t kKeptBufferFrom = std::size_t{64} << 10;
 
 // A mapping of at least `bytes` (kKeptBufferFrom up), as a KeptBuffer's, for a holder whose bytes
-// outlive a step (a file encoded now and handed on): taken from what is kept where one of its size
-// is, mapped anew otherwise; `bytes` answers its size. Null where none could be had, even with
-// everything kept given back. GiveKeptBlock keeps it (of the size TakeKeptBlock answered) for a
-// later TakeKeptBlock or KeptBuffer, or unmaps it where the bound leaves no room.
+// outlive a step (a file encoded now and handed on): taken from the rooms kept for such files (apart
+// from KeptBuffer's) where one of its size is, mapped anew otherwise; `bytes` answers its size. Null
+// where none could be had, even with everything kept given back.
 void* TakeKeptBlock(std::size_t& bytes);
-void GiveKeptBlock(void* block, std::size_t bytes);
+// The block (of the `bytes` TakeKeptBlock answered) fitted to the pages its first `used` bytes lie
+// on (one at least) while it is held: the room past them is kept apart, for the next file that
+// needs room or, where memory is short or the bound leaves no room for it, for the system; a file
+// held to the request's end holds no more than its own pages.
+void FitKeptBlock(void* block, std::size_t used, std::size_t bytes);
+// The block of `bytes`, fitted to its first `used` bytes (or not: `used` is all of it), kept whole
+// for a later TakeKeptBlock, with the room past its pages where that is kept still, mapped anew
+// past them otherwise (the pages written staying as they are); or unmapped where it cannot be
+// whole again or the bound leaves no room. Its arguments are a taken-over block's release's
+// (PictureBytes, SetHandleBytesTakingOver).
+void GiveKeptBlock(void* block, std::size_t used, std::size_t bytes);
 
 class KeptBuffer {
 public:

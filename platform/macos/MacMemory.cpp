@@ -25,7 +25,7 @@ Block* blockOf(Handle handle) {
 
 void giveBackBytes(const Block& block) {
     if (block.release != nullptr)
-        block.release(block.bytes, block.capacity);
+        block.release(block.bytes, static_cast<std::size_t>(block.size), block.capacity);
     else
         std::free(block.bytes);
 }

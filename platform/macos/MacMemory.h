@@ -24,12 +24,13 @@ void DisposeHandle(Handle handle);
 Size GetHandleSize(Handle handle);
 // Keeps the first bytes; new bytes are zero. memFullErr or nilHandleErr on failure.
 void SetHandleSize(Handle handle, Size newSize);
-// How a block taken over from elsewhere is given back: its bytes and the room it holds.
-using HandleBytesRelease = void (*)(void* bytes, std::size_t capacity);
+// How a block taken over from elsewhere is given back: its bytes, how many of them it was taken
+// over with, and the room it was made with.
+using HandleBytesRelease = void (*)(void* bytes, std::size_t size, std::size_t capacity);
 // The handle's block becomes `bytes` (size bytes, given back by the handle from now on through
-// `release` with `capacity`, the room of the block; with no release, a block from std::malloc
-// that it frees) and its old block is given back: an encoder hands its output over without a
-// copy. A block given back through its release is copied into one of the heap where the
+// `release` with `size` and `capacity`, the room of the block; with no release, a block from
+// std::malloc that it frees) and its old block is given back: an encoder hands its output over
+// without a copy. A block given back through its release is copied into one of the heap where the
 // handle's size changes. On failure (nilHandleErr for a null handle or null bytes, memFullErr
 // for a negative size) nothing changes and the caller keeps `bytes`. Sets MemError as
 // SetHandleSize does.

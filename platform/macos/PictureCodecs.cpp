@@ -155,7 +155,7 @@ bool measurePicture(const UInt8* bytes, std::size_t size, std::size_t& width, st
 
 namespace {
 
-void freeHeapBlock(void* bytes, std::size_t) { std::free(bytes); }
+void freeHeapBlock(void* bytes, std::size_t, std::size_t) { std::free(bytes); }
 
 // Room reserved for a whole file from a page up is a kept mapping; room grown a few bytes at a
 // time starts in the heap, and moves to a kept mapping from a KeptBuffer's least.
@@ -167,7 +167,7 @@ PictureBytes::~PictureBytes() { giveBack(); }
 
 void PictureBytes::giveBack() {
     if (mKept)
-        GiveKeptBlock(mBytes, mCapacity);
+        GiveKeptBlock(mBytes, mCapacity, mCapacity);
     else
         std::free(mBytes);
     mBytes = nullptr;
@@ -228,10 +228,12 @@ void PictureBytes::append(const UInt8* bytes, std::size_t count) {
 }
 
 PictureBytes::Block PictureBytes::release() {
-    // A block of the heap is cut to the bytes it holds: its taker keeps the block, and the room
-    // reserved after them goes back to the heap for what comes next. A kept mapping goes back
-    // whole to what is kept when its taker is done.
-    if (!mKept && mBytes != nullptr && mSize > 0 && mSize < mCapacity) {
+    // Its taker holds the block to the request's end, so the room reserved after its bytes goes
+    // back for what comes next: a block of the heap is cut to them, a kept mapping to their pages
+    // (its room kept apart until the taker gives the block back, whole again).
+    if (mKept)
+        FitKeptBlock(mBytes, mSize, mCapacity);
+    else if (mBytes != nullptr && mSize > 0 && mSize < mCapacity) {
         if (void* fitted = std::realloc(mBytes, mSize)) {
             mBytes = static_cast<UInt8*>(fitted);
             mCapacity = mSize;

@@ -73,13 +73,14 @@ bool decodeBMP(const UInt8* bytes, std::size_t size, PictureRGBA& picture);
 // faulted in once, not into the heap, whose top the C library gives back after each request.
 class PictureBytes {
 public:
-    // How the block's taker gives it back: its bytes and the room it holds.
-    using Release = void (*)(void* bytes, std::size_t capacity);
+    // How the block's taker gives it back: its bytes, the size it was taken with and its room.
+    using Release = void (*)(void* bytes, std::size_t size, std::size_t capacity);
     struct Block {
         UInt8* bytes = nullptr;   // null when none was taken
         std::size_t size = 0;
         std::size_t capacity = 0;
         Release release = nullptr;
+        void giveBack() const { release(bytes, size, capacity); }
     };
 
     PictureBytes() = default;
@@ -95,7 +96,9 @@ public:
     void reserve(std::size_t capacity);
     void resize(std::size_t size);
     void append(const UInt8* bytes, std::size_t count);
-    // The block, for the caller to give back through its release; empty afterwards.
+    // The block, for the caller to give back through its release; empty afterwards. A kept
+    // mapping holds only the pages of its bytes from now on: the room reserved past them is kept
+    // apart (FitKeptBlock) while the file is held.
     Block release();
 
 private:

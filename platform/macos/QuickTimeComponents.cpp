@@ -181,7 +181,7 @@ ComponentResult exportIntoHandle(const ComponentInstanceRecord& exporter, unsign
     const PictureBytes::Block block = bytes.release();
     if (SetHandleBytesTakingOver(exporter.outputHandle, block.bytes, size, block.release, block.capacity) != noErr) {
         if (block.bytes != nullptr)
-            block.release(block.bytes, block.capacity);
+            block.giveBack();
         return kMemoryFull;
     }
     if (actualSizeWritten != nullptr)

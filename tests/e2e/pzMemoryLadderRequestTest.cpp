@@ -18,6 +18,7 @@
 #include <iterator>
 #include <ostream>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -767,7 +768,8 @@ TEST_F(LargeDocumentMemoryLadder, DrawsWithinRoomForOneCopyOfItsBytesMoreThanASm
 
 // What a steps host's request left in its folder, each file by name as it compares from one host
 // to the next: its error or its picture streams (answer-N.TYPE, named by TYPE), and the saved files.
-std::vector<std::pair<std::string, std::string>> answered(const fs::path& folder, int request) {
+std::vector<std::pair<std::string, std::string>> answered(const fs::path& folder, int request,
+                                                          std::span<const char* const> saved = kSavedFiles) {
     std::vector<std::pair<std::string, std::string>> files;
     const std::string stem = "answer-" + std::to_string(request) + ".";
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
@@ -775,7 +777,7 @@ std::vector<std::pair<std::string, std::string>> answered(const fs::path& folder
         if (name.starts_with(stem))
             files.emplace_back(name.substr(stem.size()), pztest::readText(entry.path()));
     }
-    for (const char* name : kSavedFiles)
+    for (const char* name : saved)
         files.emplace_back(name, comparable(name, pztest::readText(folder / name), folder));
     std::sort(files.begin(), files.end());
     return files;
@@ -846,6 +848,57 @@ TEST_F(KeptMemoryLadder, AfterARequestThatRanOutOfMemoryTheNextAnswersAsAFreshHo
     }
     EXPECT_TRUE(firstDrew) << "the first request answered out of memory up to " << kCeilingKiB << " KiB";
     EXPECT_GT(freshDrew, 0) << "no step drew the second request where the first ran out of memory";
+}
+
+// A picture stream holds the pages of its file alone while the request goes on: the room reserved
+// for the worst case is kept apart as the file is done, with the rest of the memory kept and
+// bounded as it is, so that what the request takes after its streams (the TIFF writer's copy of
+// the drawing, the saved files' encoders) has the room it had when each stream copied its file out
+// of that room. Held whole, the streams' rooms (24 and 46 MiB
+// at 4,000 x 3,000) lay beside those buffers: the first request below answered "Out of memory."
+// under 240 MiB, the second between 65 and 73 MiB, where both draw from 171 and 56 MiB, as when
+// the files were copied out. Each limit lies between: a host loaded afresh draws the request under
+// it as without a limit.
+class StreamRoomLadder : public OnReleaseHosts<testing::Test> {};
+
+TEST_F(StreamRoomLadder, ARequestDrawsWhereItsLaterBuffersFitBesideItsStreamsFiles) {
+    const struct {
+        const char* name;
+        const char* script;
+        std::vector<const char*> saved;
+        std::uint64_t limitMiB;
+    } cases[] = {
+        {"a rectangle, an oval and a text over 4,000 x 3,000 saved as TIFF",
+         "OpenDrawing(4000;3000)\rAddRect(200;200;1200;800;red)\rAddOval(1600;400;1500;1000;0 0 255)"
+         "\rAddText(2000;2500;\"Hello, drawing\";Helvetica;120;bold;black;center)"
+         "\rSaveAsTIFFile(\"saved.tif\";replace)",
+         {"saved.tif"}, 200},
+        {"the soft-masked page tiled over 2,000 x 1,500 saved as PNG and JPEG",
+         "OpenDrawing(2000;1500)\rAddPicture(0;0;2000;1500;file;\"soft.pdf\";topleft;tile)"
+         "\rSaveAsPNGFile(\"saved.png\";replace)\rSaveAsJPGFile(\"saved.jpg\";replace)",
+         {"saved.png", "saved.jpg"}, 69},
+    };
+    const std::string fonts = privateFontCaches();
+    const std::string page = softMaskInOneGroup();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path script = pztest::scratchDir("stream-room") / "script.txt";
+        std::ofstream(script) << c.script;
+        const auto drawn = [&](const std::string& name, const std::string& launcher) {
+            const fs::path folder = pztest::scratchDir("stream-room-" + name);
+            std::ofstream(folder / "soft.pdf", std::ios::binary) << page;
+            const pze2e::StepsRun run =
+                pze2e::runLoadedSteps(PZ_PLUGIN_LIBRARY, folder, {"draw=" + script.string()}, fonts, launcher);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(pze2e::errorOf(folder, 1), "") << name;
+            return folder;
+        };
+        const fs::path unlimited = drawn("unlimited", "");
+        for (const char* saved : c.saved)
+            pze2e::tool("identify " + pztest::shellQuote((unlimited / saved).string()));
+        const fs::path limited = drawn("limited", "prlimit --as=" + std::to_string(c.limitMiB << 20));
+        EXPECT_TRUE(sameFiles(answered(limited, 1, c.saved), answered(unlimited, 1, c.saved)));
+    }
 }
 
 // The files a drawing saves: each kind's extension and the script function that saves it.

@@ -78,7 +78,7 @@ namespace {
 
 int gHandleBytesGivenBack = 0;
 
-void countGivenBack(void* bytes, std::size_t) {
+void countGivenBack(void* bytes, std::size_t, std::size_t) {
     ++gHandleBytesGivenBack;
     std::free(bytes);
 }

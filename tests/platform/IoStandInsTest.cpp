@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -60,17 +61,19 @@ TEST(MemoryManagerStandIn, HandlesKeepTheirBytesWhenResizedAndReportFailures) {
 namespace {
 
 // What the release function of a block taken over was given back, in order.
-std::vector<std::pair<void*, std::size_t>> gGivenBack;
+// What went back: the bytes, the size they were taken over with and their room.
+std::vector<std::tuple<void*, std::size_t, std::size_t>> gGivenBack;
 
-void noteGivenBack(void* bytes, std::size_t capacity) {
-    gGivenBack.emplace_back(bytes, capacity);
+void noteGivenBack(void* bytes, std::size_t size, std::size_t capacity) {
+    gGivenBack.emplace_back(bytes, size, capacity);
     std::free(bytes);
 }
 
 } // namespace
 
-// A block taken over with its own release goes back through it, with its room, whichever way the
-// handle lets it go: disposed, given another block, or resized (its bytes then copied to the heap).
+// A block taken over with its own release goes back through it, with the size it was taken over
+// with and its room, whichever way the handle lets it go: disposed, given another block, or resized
+// (its bytes then copied to the heap).
 TEST(MemoryManagerStandIn, ABlockTakenOverWithItsReleaseGoesBackThroughIt) {
     const auto taken = [](Handle handle, const char* text) {
         auto* bytes = static_cast<char*>(std::malloc(64));
@@ -86,11 +89,11 @@ TEST(MemoryManagerStandIn, ABlockTakenOverWithItsReleaseGoesBackThroughIt) {
     void* first = taken(handle, "first");
     void* second = taken(handle, "second");
     ASSERT_EQ(gGivenBack.size(), 1u);
-    EXPECT_EQ(gGivenBack[0], std::make_pair(first, std::size_t{64}));
+    EXPECT_EQ(gGivenBack[0], std::make_tuple(first, std::size_t{5}, std::size_t{64}));
     SetHandleSize(handle, 8);
     EXPECT_EQ(MemError(), noErr);
     ASSERT_EQ(gGivenBack.size(), 2u);
-    EXPECT_EQ(gGivenBack[1], std::make_pair(second, std::size_t{64}));
+    EXPECT_EQ(gGivenBack[1], std::make_tuple(second, std::size_t{6}, std::size_t{64}));
     EXPECT_EQ(std::string(*handle, 8), std::string("second\0\0", 8));
     DisposeHandle(handle);   // a block of the heap now: freed, not given back
     EXPECT_EQ(gGivenBack.size(), 2u);
@@ -98,7 +101,7 @@ TEST(MemoryManagerStandIn, ABlockTakenOverWithItsReleaseGoesBackThroughIt) {
     void* third = taken(disposed, "third");
     DisposeHandle(disposed);
     ASSERT_EQ(gGivenBack.size(), 3u);
-    EXPECT_EQ(gGivenBack[2], std::make_pair(third, std::size_t{64}));
+    EXPECT_EQ(gGivenBack[2], std::make_tuple(third, std::size_t{5}, std::size_t{64}));
 }
 
 TEST(MemoryManagerStandIn, AHandleTakesMallocBytesOverAndMemoryErrorsStayWithTheirThread) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -13,6 +16,28 @@ namespace {
 
 // A page's size of buffer, as a 300 x 200 drawing's pixels take.
 constexpr std::size_t kPageBytes = 300 * 200 * 4;
+
+std::size_t pageBytes() {
+    return static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+std::size_t pagesOf(std::size_t bytes) {
+    return (bytes + pageBytes() - 1) / pageBytes() * pageBytes();
+}
+
+// Whether the page at `page` (page-aligned) is mapped: mincore refuses an address that is not.
+bool mapped(const void* page) {
+    unsigned char state = 0;
+    return mincore(const_cast<void*>(page), pageBytes(), &state) == 0;
+}
+
+// Whether every page of the `bytes` from `from` (page-aligned) is in memory.
+bool resident(const void* from, std::size_t bytes) {
+    std::vector<unsigned char> states(pagesOf(bytes) / pageBytes());
+    if (mincore(const_cast<void*>(from), bytes, states.data()) != 0)
+        return false;
+    return std::all_of(states.begin(), states.end(), [](unsigned char state) { return (state & 1) != 0; });
+}
 
 bool allZero(const unsigned char* bytes, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
@@ -106,9 +131,12 @@ TEST_F(KeptMemory, APngEncodedOnKeptWorkingMemoryIsTheFileOfFreshMemory) {
 }
 
 // A JPEG or PNG encoded into a block to take over is written in place in kept working memory, the
-// same bytes as a file encoded into a vector: once its taker gives it back, the next file of the
-// size is written into the very pages, faulted in once.
-TEST_F(KeptMemory, AFileToTakeOverIsWrittenInPlaceInKeptMemoryThatServesTheNextFile) {
+// same bytes as a file encoded into a vector. Taken over, it holds the pages of its bytes alone:
+// the room reserved past them for the worst case is kept apart, for what comes next or, where
+// memory is short, for the system. Once its taker gives it back it is kept whole again, with that
+// room where it is kept still and mapped anew otherwise, and the next file of the size is written
+// into the very pages, faulted in once.
+TEST_F(KeptMemory, AFileTakenOverHoldsItsPagesAloneAndIsKeptWholeAgainForTheNextFile) {
     std::vector<UInt8> pixels(1000 * 800 * 4);
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = static_cast<UInt8>(i / 4000 % 7 * 36);
@@ -129,20 +157,33 @@ TEST_F(KeptMemory, AFileToTakeOverIsWrittenInPlaceInKeptMemoryThatServesTheNextF
         std::vector<UInt8> expected;
         ASSERT_TRUE(format.vector(rows, expected));
         const UInt8* first = nullptr;
-        for (int file = 0; file < 2; ++file) {
-            SCOPED_TRACE(testing::Message() << format.name << ", file " << file);
+        // The first file's room is kept still when the file is given back, the second's has gone.
+        for (const bool memoryShort : {false, true}) {
+            SCOPED_TRACE(testing::Message() << format.name << (memoryShort ? ", memory short" : ""));
             PictureBytes bytes;
             ASSERT_TRUE(format.block(rows, bytes));
+            const std::size_t keptBefore = KeptBytes();
             const PictureBytes::Block taken = bytes.release();
             ASSERT_EQ(taken.size, expected.size());
             EXPECT_TRUE(std::equal(expected.begin(), expected.end(), taken.bytes));
             EXPECT_EQ(taken.release, &GiveKeptBlock);
-            if (file == 0)
+            if (first == nullptr)
                 first = taken.bytes;
             EXPECT_EQ(taken.bytes, first);
+            const std::size_t pages = pagesOf(taken.size);
+            ASSERT_LT(pages, taken.capacity);
+            EXPECT_EQ(KeptBytes(), keptBefore + taken.capacity - pages) << "the room past the file is not kept apart";
+            if (memoryShort) {
+                GiveBackKeptMemory();
+                EXPECT_FALSE(mapped(taken.bytes + pages)) << "the room past the file's pages is still mapped";
+                EXPECT_TRUE(std::equal(expected.begin(), expected.end(), taken.bytes));
+            }
             const std::size_t kept = KeptBytes();
-            taken.release(taken.bytes, taken.capacity);
-            EXPECT_EQ(KeptBytes(), kept + taken.capacity);
+            taken.giveBack();
+            EXPECT_EQ(KeptBytes(), kept - (memoryShort ? 0 : taken.capacity - pages) + taken.capacity);
+            // Kept where it lies (the room past it is free to grow into), its written pages in memory.
+            EXPECT_TRUE(resident(first, pages)) << "the file's pages went back to the system";
+            EXPECT_TRUE(mapped(first + taken.capacity - pageBytes())) << "the room is not whole";
         }
     }
 }

@@ -304,13 +304,13 @@ TEST(PictureCodecs, BytesGrownAFewAtATimeMoveFromTheHeapToKeptMemoryPastAKeptBuf
     ASSERT_NE(small.bytes, nullptr);
     EXPECT_NE(small.release, &GiveKeptBlock);
     EXPECT_LT(malloc_usable_size(small.bytes), small.size + 64);   // the room grown after them went back
-    small.release(small.bytes, small.capacity);   // a block of malloc's: the sanitizer checks the pairing
+    small.giveBack();   // a block of malloc's: the sanitizer checks the pairing
     while (bytes.size() < kKeptBufferFrom + 1000)
         bytes.append(chunk.data(), chunk.size());
     EXPECT_EQ(bytes.data()[kKeptBufferFrom], 7);
     PictureBytes::Block large = bytes.release();
     EXPECT_EQ(large.release, &GiveKeptBlock);
-    large.release(large.bytes, large.capacity);
+    large.giveBack();
 }
 
 TEST(PictureCodecsJPEG, FilesOfEverySizeReplaceWhatTheBufferHeldAndDecodeToTheirPicture) {
@@ -391,6 +391,6 @@ TEST(PictureCodecs, BytesInABlockToTakeOverAreTheBytesOfTheVectorEncoders) {
         // Room for the whole file reserved from a page up: a kept mapping, given back whole.
         EXPECT_EQ(taken.release, &GiveKeptBlock);
         EXPECT_GE(taken.capacity, size);
-        taken.release(taken.bytes, taken.capacity);   // the sanitizer checks a heap block's pairing
+        taken.giveBack();   // the sanitizer checks a heap block's pairing
     }
 }
