@@ -166,7 +166,7 @@ std::unique_ptr<FontFace> faceOfMatch(FcPattern* match, const std::shared_ptr<Fo
     face->file = file;
     face->ft = file->face();
     face->made = FontSynthesisOf(match);
-    face->unitsPerEm = LineMetricsOf(face->ft).unitsPerEm;
+    face->unitsPerEm = file->lineMetrics().unitsPerEm;
     return face;
 }
 
@@ -350,7 +350,7 @@ struct VerticalMetrics {
 };
 
 VerticalMetrics metricsOf(const FontFace& face, double size) {
-    const FaceLineMetrics lines = LineMetricsOf(face.ft);
+    const FaceLineMetrics& lines = face.file->lineMetrics();
     const double scale = size / lines.unitsPerEm;
     const double ascent = lines.ascent * scale;
     const double descent = lines.descent * scale;
