@@ -286,6 +286,15 @@ FontFileFace::~FontFileFace() {
         FT_Done_Face(mFace);
 }
 
+bool MapsUnicode(FT_Face face) {
+    for (FT_Int i = 0; i < face->num_charmaps; ++i) {
+        const FT_Encoding encoding = face->charmaps[i]->encoding;
+        if (encoding == FT_ENCODING_UNICODE || encoding == FT_ENCODING_MS_SYMBOL)
+            return true;
+    }
+    return false;
+}
+
 void* RetainFontFileFace(const std::shared_ptr<FontFileFace>& face) {
     return new std::shared_ptr<FontFileFace>(face);
 }

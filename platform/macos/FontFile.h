@@ -117,6 +117,12 @@ private:
     FaceLineMetrics mLine;
 };
 
+// Whether FreeType gives the face a character map that finds glyphs for Unicode text, as
+// fontconfig's lookup of a character takes it: a Unicode map, or a symbol font's. A face that is no
+// sfnt font is shaped and drawn through that map alone: one with neither (a bitmap font of a
+// character set FreeType does not map to Unicode) would draw every character as its glyph 0.
+bool MapsUnicode(FT_Face face);
+
 // A font file as an opening of a face found it: its path, and the version of the file there then
 // (all zero where there was none).
 struct LookedAtFontFile {

@@ -158,6 +158,13 @@ std::vector<FontKind> fontKinds(const fs::path& folder) {
 // The host's options that load the plug-in library.
 std::string hostOptions(const std::string& plugin) { return plugin == PZ_PLUGIN_LIBRARY ? "" : "--windows"; }
 
+// What each plug-in answers for a face that does not open whole or cannot draw its text.
+const struct {
+    const char* plugin;
+    const char* error;
+} kRefusals[] = {{PZ_PLUGIN_LIBRARY, "ATSU error. (-8796)"},
+                 {PZ_WINDOWS_PLUGIN_LIBRARY, "Runtime error. (1)"}};
+
 // The environment of a host that draws from a font folder holding the file (and DejaVu Sans where
 // asked), or from the machine's own configuration with caches of its own.
 std::string fontEnvironment(const FontKind& font, const std::string& name) {
@@ -211,16 +218,22 @@ TEST(FontKindsRequest, FacesThatAreNoSfntFontDrawTheirOwnGlyphsAsFreeTypeDoes) {
     }
 }
 
-// X's cursor font, a bitmap font of a character set FreeType maps to no Unicode: the default
-// plug-in answers the error of a face that does not open rather than draw each character as its
-// glyph 0.
+// X's cursor font, a bitmap font of a character set FreeType maps to no Unicode: each plug-in
+// answers the error of a face that does not open, and saves none of its files, rather than draw each
+// character as its glyph 0 (as the --windows plug-in did, with success).
 TEST(FontKindsRequest, AFaceWhoseCharacterMapFindsNoGlyphForUnicodeTextAnswersAnError) {
     const FontKind font{"PCF of no Unicode map", "/usr/share/fonts/X11/misc/cursor.pcf.gz", "cursor", 24};
-    const pze2e::HostRun run = pze2e::runHost("font_kinds_no_map", script(font), "", {},
-                                              fontEnvironment(font, "font_kinds_no_map_fonts"));
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("ATSU error. (-8796)"), std::string::npos) << run.err;
-    EXPECT_FALSE(fs::exists(run.database / "text.png"));
+    int n = 0;
+    for (const auto& p : kRefusals) {
+        SCOPED_TRACE(p.plugin);
+        const std::string name = "font_kinds_no_map_" + std::to_string(++n);
+        const pze2e::HostRun run = pze2e::runHost(name, script(font), hostOptions(p.plugin), {},
+                                                  fontEnvironment(font, name + "_fonts"));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(p.error), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(run.database / "text.png"));
+        EXPECT_FALSE(fs::exists(run.database / "text.pdf"));
+    }
 }
 
 namespace {
@@ -324,13 +337,8 @@ TEST(FontKindsRequest, ATypeFortyTwoFontCutAmongItsGlyphNamesAnswersAnError) {
     // before it as the font's whole list.
     const std::string bytes = pztest::readText(whole);
     const std::size_t cut = bytes.rfind('\n', bytes.size() - 20000) + 1;
-    const struct {
-        const char* plugin;
-        const char* error;
-    } answers[] = {{PZ_PLUGIN_LIBRARY, "ATSU error. (-8796)"},
-                   {PZ_WINDOWS_PLUGIN_LIBRARY, "Runtime error. (1)"}};
     int n = 0;
-    for (const auto& p : answers) {
+    for (const auto& p : kRefusals) {
         SCOPED_TRACE(p.plugin);
         const pze2e::FontFolder fonts = pze2e::fontFolder("font_kinds_cut_" + std::to_string(++n));
         const fs::path copy = fonts.fonts / whole.filename();

@@ -130,6 +130,10 @@ std::unique_ptr<Face> matchedFace(const std::string& family, bool bold, bool ita
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         face->file = FontFileFace::open(reinterpret_cast<const char*>(file), index);
     }
+    // cairo's text takes a face that is no sfnt font through FreeType's character map alone: one that
+    // finds no glyph for Unicode text would draw each character as its glyph 0.
+    if (face->file && !FT_IS_SFNT(face->file->face()) && !MapsUnicode(face->file->face()))
+        face->file.reset();
     if (face->file) {
         readMetrics(*face->file, *face);
         face->cairo = CairoFontFaceOf(match, face->file);
