@@ -166,7 +166,7 @@ std::unique_ptr<FontFace> faceOfMatch(FcPattern* match, const std::shared_ptr<Fo
     face->file = file;
     face->ft = file->face();
     face->made = FontSynthesisOf(match);
-    face->unitsPerEm = LineMetricsOf(face->ft).unitsPerEm;
+    face->unitsPerEm = file->lineMetrics().unitsPerEm;
     return face;
 }
 
@@ -240,19 +240,6 @@ std::vector<float> designCoordinatesOf(FT_Face face) {
     return coordinates;
 }
 
-// Whether FreeType gives the face a character map that finds glyphs for Unicode text, as
-// fontconfig's lookup of a character takes it: a Unicode map, or a symbol font's. A face of neither
-// (a bitmap font of a character set FreeType does not map to Unicode) would draw every character
-// as its glyph 0.
-bool mapsUnicode(FT_Face face) {
-    for (FT_Int i = 0; i < face->num_charmaps; ++i) {
-        const FT_Encoding encoding = face->charmaps[i]->encoding;
-        if (encoding == FT_ENCODING_UNICODE || encoding == FT_ENCODING_MS_SYMBOL)
-            return true;
-    }
-    return false;
-}
-
 // False when HarfBuzz cannot be loaded: the face cannot shape. HarfBuzz reads the tables it
 // shapes with through the file's face, one table at a time as it first needs each, and keeps
 // them; it never holds the whole file. It shapes a variable font's face at the instance FreeType
@@ -262,7 +249,7 @@ bool mapsUnicode(FT_Face face) {
 // cannot shape where that map finds no glyph for Unicode text.
 bool addShaper(FontFace& face) {
     if (!FT_IS_SFNT(face.ft))
-        return mapsUnicode(face.ft);
+        return MapsUnicode(face.ft);
     bool passing = false;
     const HarfBuzzCalls* hb = HarfBuzz(&passing);
     if (hb == nullptr) {
@@ -350,7 +337,7 @@ struct VerticalMetrics {
 };
 
 VerticalMetrics metricsOf(const FontFace& face, double size) {
-    const FaceLineMetrics lines = LineMetricsOf(face.ft);
+    const FaceLineMetrics& lines = face.file->lineMetrics();
     const double scale = size / lines.unitsPerEm;
     const double ascent = lines.ascent * scale;
     const double descent = lines.descent * scale;

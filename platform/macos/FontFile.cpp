@@ -142,6 +142,63 @@ bool programCutShort(FT_Face face, FT_Stream stream) {
     return std::string_view(reinterpret_cast<const char*>(end), count).find(*word) == std::string_view::npos;
 }
 
+// The bit of OS/2's selection flags by which a face asks for its typographic line (USE_TYPO_METRICS).
+constexpr FT_UShort kUseTypographicLine = 1U << 7;
+
+// FreeType reads the line metrics of a face with outlines only; a face of bitmaps only has them
+// in the same tables, read in the same order.
+FaceLineMetrics sfntLineMetrics(FT_Face face) {
+    const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    if (head == nullptr || hhea == nullptr || head->Units_Per_EM == 0)
+        return {};
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const bool hasOS2 = os2 != nullptr && os2->version != 0xFFFF;
+    double ascent = hhea->Ascender, descent = -hhea->Descender, gap = hhea->Line_Gap;
+    const bool typographic = hasOS2 && ((os2->fsSelection & kUseTypographicLine) != 0 ||
+                                        (ascent == 0 && descent == 0 &&
+                                         (os2->sTypoAscender != 0 || os2->sTypoDescender != 0)));
+    if (typographic) {
+        ascent = os2->sTypoAscender;
+        descent = -os2->sTypoDescender;
+        gap = os2->sTypoLineGap;
+    } else if (hasOS2 && ascent == 0 && descent == 0) {
+        ascent = os2->usWinAscent;
+        descent = os2->usWinDescent;
+        gap = 0;
+    }
+    return {static_cast<double>(head->Units_Per_EM), ascent, descent, ascent + descent + gap};
+}
+
+// A bitmap font that is no sfnt font (PCF, BDF) has its glyphs unscaled in 64ths of a pixel of its
+// strike, the one its bitmap drivers give it, which cairo draws it from at every size: its em is the
+// strike's height, its line the strike's ascent and descent (a PCF file's accelerators, a BDF file's
+// FONT_ASCENT and FONT_DESCENT), which those drivers give only as the size's metrics once the strike
+// is selected, in 64ths of a pixel too, and in none of the face's own fields. Nothing for a face of
+// another kind.
+std::optional<FaceLineMetrics> strikeLineMetrics(FT_Face face) {
+    if (FT_IS_SFNT(face) || FT_IS_SCALABLE(face) || face->num_fixed_sizes <= 0 ||
+        face->available_sizes[0].y_ppem <= 0)
+        return std::nullopt;
+    const auto em = static_cast<double>(face->available_sizes[0].y_ppem);
+    if (FT_Select_Size(face, 0) != 0)
+        return FaceLineMetrics{em, 0, 0, 0};
+    const FT_Size_Metrics& strike = face->size->metrics;
+    return FaceLineMetrics{em, static_cast<double>(strike.ascender), -static_cast<double>(strike.descender),
+                           static_cast<double>(strike.height)};
+}
+
+// The line of a face just opened: selecting a bitmap font's strike sets the size nothing else has
+// set yet (cairo sets its own before it draws).
+FaceLineMetrics lineMetricsOf(FT_Face face) {
+    if (const std::optional<FaceLineMetrics> strike = strikeLineMetrics(face))
+        return *strike;
+    if (face->units_per_EM == 0)
+        return sfntLineMetrics(face);
+    return {static_cast<double>(face->units_per_EM), static_cast<double>(face->ascender),
+            -static_cast<double>(face->descender), static_cast<double>(face->height)};
+}
+
 } // namespace
 
 FT_Library FontFreeType() {
@@ -219,6 +276,7 @@ std::shared_ptr<FontFileFace> FontFileFace::open(const std::string& path, int in
     }
     opened->mLacksTables = drawnTableOutrunsFile(opened->mFace, &opened->mStream, index) ||
                            programCutShort(opened->mFace, &opened->mStream);
+    opened->mLine = lineMetricsOf(opened->mFace);
     openFaces().keep(key, opened);
     return opened;
 }
@@ -226,6 +284,15 @@ std::shared_ptr<FontFileFace> FontFileFace::open(const std::string& path, int in
 FontFileFace::~FontFileFace() {
     if (mFace != nullptr)
         FT_Done_Face(mFace);
+}
+
+bool MapsUnicode(FT_Face face) {
+    for (FT_Int i = 0; i < face->num_charmaps; ++i) {
+        const FT_Encoding encoding = face->charmaps[i]->encoding;
+        if (encoding == FT_ENCODING_UNICODE || encoding == FT_ENCODING_MS_SYMBOL)
+            return true;
+    }
+    return false;
 }
 
 void* RetainFontFileFace(const std::shared_ptr<FontFileFace>& face) {
@@ -263,48 +330,7 @@ FcPattern* drawnPattern(FcPattern* match, FT_Face face) {
     return drawn;
 }
 
-// The bit of OS/2's selection flags by which a face asks for its typographic line (USE_TYPO_METRICS).
-constexpr FT_UShort kUseTypographicLine = 1U << 7;
-
-// FreeType reads the line metrics of a face with outlines only; a face of bitmaps only has them
-// in the same tables, read in the same order.
-FaceLineMetrics sfntLineMetrics(FT_Face face) {
-    const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
-    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
-    if (head == nullptr || hhea == nullptr || head->Units_Per_EM == 0)
-        return {};
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    const bool hasOS2 = os2 != nullptr && os2->version != 0xFFFF;
-    double ascent = hhea->Ascender, descent = -hhea->Descender, gap = hhea->Line_Gap;
-    const bool typographic = hasOS2 && ((os2->fsSelection & kUseTypographicLine) != 0 ||
-                                        (ascent == 0 && descent == 0 &&
-                                         (os2->sTypoAscender != 0 || os2->sTypoDescender != 0)));
-    if (typographic) {
-        ascent = os2->sTypoAscender;
-        descent = -os2->sTypoDescender;
-        gap = os2->sTypoLineGap;
-    } else if (hasOS2 && ascent == 0 && descent == 0) {
-        ascent = os2->usWinAscent;
-        descent = os2->usWinDescent;
-        gap = 0;
-    }
-    return {static_cast<double>(head->Units_Per_EM), ascent, descent, ascent + descent + gap};
-}
-
 } // namespace
-
-FaceLineMetrics LineMetricsOf(FT_Face face) {
-    // A face of bitmaps alone that is no sfnt font (PCF, BDF) has its glyphs unscaled in 64ths of
-    // a pixel of its strike (its bitmap drivers give it one, which cairo draws it from at every
-    // size): its em is the strike's height.
-    if (!FT_IS_SFNT(face) && !FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0 &&
-        face->available_sizes[0].y_ppem > 0)
-        return {static_cast<double>(face->available_sizes[0].y_ppem), 0, 0, 0};
-    if (face->units_per_EM == 0)
-        return sfntLineMetrics(face);
-    return {static_cast<double>(face->units_per_EM), static_cast<double>(face->ascender),
-            -static_cast<double>(face->descender), static_cast<double>(face->height)};
-}
 
 cairo_font_face_t* CairoFontFaceOf(FcPattern* match, const std::shared_ptr<FontFileFace>& file) {
     static const cairo_user_data_key_t kFileKey{};

@@ -39,8 +39,9 @@ FT_Library FontFreeType();
 // tables say (the Windows ascent of its OS/2 table is often far larger than the line's). They are
 // FreeType's: OS/2's typographic values where the face asks for them, else hhea's, else OS/2's
 // typographic values, else its Windows ones. A face of bitmaps only (a colour emoji face), for which
-// FreeType gives none, reads its sfnt tables the same way; a face without them has an em of 1,000
-// units and no ascent, descent or height.
+// FreeType gives none, reads its sfnt tables the same way. A bitmap font that is no sfnt font (PCF,
+// BDF) has its strike's line, in 64ths of a pixel of the strike, its em the strike's height. A face
+// of none of these has an em of 1,000 units and no ascent, descent or height.
 struct FaceLineMetrics {
     double unitsPerEm = 1000;
     double ascent = 0;
@@ -50,7 +51,6 @@ struct FaceLineMetrics {
     // every device draws a text's first baseline its ascent and this below the text's top.
     double leading() const { return std::max(0.0, height - ascent - descent); }
 };
-FaceLineMetrics LineMetricsOf(FT_Face face);
 
 // How many descriptors of font files the process holds open at the most: the text stand-ins' faces
 // read through them, the least recently used closing first, and a file closed is opened again by
@@ -77,6 +77,8 @@ public:
 
     // The face as FreeType read it; it lives as long as this object.
     FT_Face face() const { return mFace; }
+    // The face's line, read as it opened, before anything else set a size on it.
+    const FaceLineMetrics& lineMetrics() const { return mLine; }
     // The file the face reads, and its version when the face opened: once the file has been
     // written or cut (its size or modification time), the face's glyphs no longer read, but for
     // what was read of them before. A file removed or renamed over still reads through the
@@ -112,7 +114,14 @@ private:
     bool mLacksTables = false;
     FT_StreamRec mStream{};   // FreeType keeps the face's position in it
     FT_Face mFace = nullptr;
+    FaceLineMetrics mLine;
 };
+
+// Whether FreeType gives the face a character map that finds glyphs for Unicode text, as
+// fontconfig's lookup of a character takes it: a Unicode map, or a symbol font's. A face that is no
+// sfnt font is shaped and drawn through that map alone: one with neither (a bitmap font of a
+// character set FreeType does not map to Unicode) would draw every character as its glyph 0.
+bool MapsUnicode(FT_Face face);
 
 // A font file as an opening of a face found it: its path, and the version of the file there then
 // (all zero where there was none).

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -100,19 +101,28 @@ pze2e::Pixels freeTypeDrawn(const FontKind& font, const fs::path& folder) {
     return pze2e::decode(picture, kWidth, kHeight);
 }
 
-// The columns and rows the dark pixels span.
-struct DarkBox {
-    int left = kWidth;
+// Kinds of pixel, by their channels.
+bool isDark(int red, int, int) { return red < 128; }
+bool isBlue(int red, int green, int blueness) { return blueness > 160 && red < 100 && green < 100; }
+bool isYellow(int red, int green, int blueness) { return red > 200 && green > 200 && blueness < 100; }
+
+template <typename Kind> bool pixelIs(Kind kind, const pze2e::Pixels& picture, int x, int y) {
+    return kind(picture.channel(x, y, 0), picture.channel(x, y, 1), picture.channel(x, y, 2));
+}
+
+// The columns and rows the pixels of a kind span.
+struct PixelBox {
+    int left = std::numeric_limits<int>::max();
     int right = -1;
-    int top = kHeight;
+    int top = std::numeric_limits<int>::max();
     int bottom = -1;
 };
 
-DarkBox darkBox(const pze2e::Pixels& picture) {
-    DarkBox box;
+template <typename Kind> PixelBox boxOf(const pze2e::Pixels& picture, Kind kind) {
+    PixelBox box;
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
-            if (picture.channel(x, y, 0) < 128)
+            if (pixelIs(kind, picture, x, y))
                 box = {std::min(box.left, x), std::max(box.right, x), std::min(box.top, y),
                        std::max(box.bottom, y)};
     return box;
@@ -125,8 +135,8 @@ void expectFreeTypesText(const pze2e::Pixels& drawn, const pze2e::Pixels& freeTy
     const int dark = pze2e::darkPixels(drawn);
     const int expected = pze2e::darkPixels(freeType);
     EXPECT_NEAR(dark, expected, expected / 10);
-    const DarkBox box = darkBox(drawn);
-    const DarkBox wanted = darkBox(freeType);
+    const PixelBox box = boxOf(drawn, isDark);
+    const PixelBox wanted = boxOf(freeType, isDark);
     EXPECT_NEAR(box.left, wanted.left, 2);
     EXPECT_NEAR(box.right, wanted.right, 2);
     EXPECT_NEAR(box.top, wanted.top, 2);
@@ -144,6 +154,16 @@ std::vector<FontKind> fontKinds(const fs::path& folder) {
          false, true},
     };
 }
+
+// The host's options that load the plug-in library.
+std::string hostOptions(const std::string& plugin) { return plugin == PZ_PLUGIN_LIBRARY ? "" : "--windows"; }
+
+// What each plug-in answers for a face that does not open whole or cannot draw its text.
+const struct {
+    const char* plugin;
+    const char* error;
+} kRefusals[] = {{PZ_PLUGIN_LIBRARY, "ATSU error. (-8796)"},
+                 {PZ_WINDOWS_PLUGIN_LIBRARY, "Runtime error. (1)"}};
 
 // The environment of a host that draws from a font folder holding the file (and DejaVu Sans where
 // asked), or from the machine's own configuration with caches of its own.
@@ -174,7 +194,7 @@ TEST(FontKindsRequest, FacesThatAreNoSfntFontDrawTheirOwnGlyphsAsFreeTypeDoes) {
         for (const auto& p : kPlugIns) {
             SCOPED_TRACE(p.name);
             const std::string name = "font_kinds_" + std::to_string(++n);
-            const std::string options = p.plugin == std::string(PZ_PLUGIN_LIBRARY) ? "" : "--windows";
+            const std::string options = hostOptions(p.plugin);
             const pze2e::HostRun run =
                 pze2e::runHost(name, script(font), options, {}, fontEnvironment(font, name + "_fonts"));
             ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -198,16 +218,112 @@ TEST(FontKindsRequest, FacesThatAreNoSfntFontDrawTheirOwnGlyphsAsFreeTypeDoes) {
     }
 }
 
-// X's cursor font, a bitmap font of a character set FreeType maps to no Unicode: the default
-// plug-in answers the error of a face that does not open rather than draw each character as its
-// glyph 0.
+// X's cursor font, a bitmap font of a character set FreeType maps to no Unicode: each plug-in
+// answers the error of a face that does not open, and saves none of its files, rather than draw each
+// character as its glyph 0 (as the --windows plug-in did, with success).
 TEST(FontKindsRequest, AFaceWhoseCharacterMapFindsNoGlyphForUnicodeTextAnswersAnError) {
     const FontKind font{"PCF of no Unicode map", "/usr/share/fonts/X11/misc/cursor.pcf.gz", "cursor", 24};
-    const pze2e::HostRun run = pze2e::runHost("font_kinds_no_map", script(font), "", {},
-                                              fontEnvironment(font, "font_kinds_no_map_fonts"));
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("ATSU error. (-8796)"), std::string::npos) << run.err;
-    EXPECT_FALSE(fs::exists(run.database / "text.png"));
+    int n = 0;
+    for (const auto& p : kRefusals) {
+        SCOPED_TRACE(p.plugin);
+        const std::string name = "font_kinds_no_map_" + std::to_string(++n);
+        const pze2e::HostRun run = pze2e::runHost(name, script(font), hostOptions(p.plugin), {},
+                                                  fontEnvironment(font, name + "_fonts"));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(p.error), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(run.database / "text.png"));
+        EXPECT_FALSE(fs::exists(run.database / "text.pdf"));
+    }
+}
+
+namespace {
+
+// 9x15's strike: 15 px from the top of its line to the bottom, 12 above the baseline and 3 below (its
+// accelerators', X's FONT_ASCENT and FONT_DESCENT).
+constexpr int kStrikeLine = 15;
+constexpr int kTextTop = 20;
+
+// The ink of a request drawn in "Fixed", which a configuration that accepts bitmap fonts answers with
+// 9x15, DejaVu Sans beside it.
+pze2e::Pixels fixedDrawn(const std::string& name, const std::string& request, const pze2e::PlugIn& p,
+                         int width, int height) {
+    const FontKind font{"PCF bitmaps", "/usr/share/fonts/X11/misc/9x15.pcf.gz", "Fixed", kStrikeLine, true};
+    const pze2e::HostRun run =
+        pze2e::runHost(name, request, hostOptions(p.plugin), {}, fontEnvironment(font, name + "_fonts"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return pze2e::decode(pze2e::entryFile(run, "PNGf"), width, height);
+}
+
+// The rows of the picture that hold dark pixels.
+std::vector<int> darkRows(const pze2e::Pixels& picture) {
+    std::vector<int> rows;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (pixelIs(isDark, picture, x, y)) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+} // namespace
+
+// A bitmap font's lines are its strike's on both plug-ins, as the layout measures and each drawing
+// places them: a text of two lines set from its top has each line's ink within that line's 15 px,
+// the second line's the first's a line lower, and both plug-ins draw them on the same rows. The face
+// had a line of no height: both lines on one baseline at the text's top, their ink above it.
+TEST(FontKindsRequest, ABitmapFontsLinesStandOneBelowTheOther) {
+    const std::string request = "OpenDrawing(200;80)\rBackground(white;;0)\rAddText(10;" +
+                                std::to_string(kTextTop) +
+                                ";\"Hamburg\\nHamburg\";\"Fixed\";15;plain;black;left;top)\r";
+    std::vector<std::vector<int>> drawn;
+    int n = 0;
+    for (const auto& p : kPlugIns) {
+        SCOPED_TRACE(p.name);
+        const pze2e::Pixels text = fixedDrawn("font_kinds_lines_" + std::to_string(++n), request, p, 200, 80);
+        ASSERT_FALSE(text.empty());
+        const std::vector<int> rows = darkRows(text);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_GE(rows.front(), kTextTop);
+        EXPECT_LT(rows.back(), kTextTop + 2 * kStrikeLine);
+        const auto second =
+            std::find_if(rows.begin(), rows.end(), [](int row) { return row >= kTextTop + kStrikeLine; });
+        std::vector<int> firstLowered(rows.begin(), second);
+        for (int& row : firstLowered)
+            row += kStrikeLine;
+        EXPECT_FALSE(firstLowered.empty());
+        EXPECT_EQ(firstLowered, std::vector<int>(second, rows.end()));
+        drawn.push_back(rows);
+    }
+    EXPECT_NEAR(drawn[0].front(), drawn[1].front(), 1);
+    EXPECT_NEAR(drawn[0].back(), drawn[1].back(), 1);
+}
+
+// A chart's title of two lines in the bitmap font lies within the background sized to it, on both
+// plug-ins alike; it was a line under the title.
+TEST(FontKindsRequest, ABitmapFontsTitleLiesWithinItsBackground) {
+    const std::string request = "OpenDrawing(300;200)\rBackground(white;;0)\rBarChart()\rChartData(3 5 4)\r"
+                                "TitleStyle(\"Fixed\";15;plain;blue)\rTitleText(\"Hamburg\\nHamburg\")\r"
+                                "TitleBackground(yellow;;1;red)\r";
+    std::vector<PixelBox> drawn;
+    int n = 0;
+    for (const auto& p : kPlugIns) {
+        SCOPED_TRACE(p.name);
+        const pze2e::Pixels chart =
+            fixedDrawn("font_kinds_title_" + std::to_string(++n), request, p, 300, 200);
+        ASSERT_FALSE(chart.empty());
+        const PixelBox ink = boxOf(chart, isBlue);
+        const PixelBox background = boxOf(chart, isYellow);
+        ASSERT_GE(ink.bottom, 0);
+        EXPECT_GT(ink.bottom - ink.top + 1, kStrikeLine) << "two lines of ink";
+        EXPECT_GE(ink.top, background.top);
+        EXPECT_LE(ink.bottom, background.bottom);
+        EXPECT_GE(ink.left, background.left);
+        EXPECT_LE(ink.right, background.right);
+        drawn.push_back(ink);
+    }
+    EXPECT_NEAR(drawn[0].top, drawn[1].top, 2);
+    EXPECT_NEAR(drawn[0].bottom, drawn[1].bottom, 2);
 }
 
 // The Type 42 font cut among its glyph names (FreeType opens it, its later characters without a
@@ -221,13 +337,8 @@ TEST(FontKindsRequest, ATypeFortyTwoFontCutAmongItsGlyphNamesAnswersAnError) {
     // before it as the font's whole list.
     const std::string bytes = pztest::readText(whole);
     const std::size_t cut = bytes.rfind('\n', bytes.size() - 20000) + 1;
-    const struct {
-        const char* plugin;
-        const char* error;
-    } answers[] = {{PZ_PLUGIN_LIBRARY, "ATSU error. (-8796)"},
-                   {PZ_WINDOWS_PLUGIN_LIBRARY, "Runtime error. (1)"}};
     int n = 0;
-    for (const auto& p : answers) {
+    for (const auto& p : kRefusals) {
         SCOPED_TRACE(p.plugin);
         const pze2e::FontFolder fonts = pze2e::fontFolder("font_kinds_cut_" + std::to_string(++n));
         const fs::path copy = fonts.fonts / whole.filename();

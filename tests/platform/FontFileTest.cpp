@@ -317,10 +317,40 @@ TEST(FontFile, AFaceOfBitmapsOnlyReadsItsLineAsFreeTypeReadsAFaceWithOutlines) {
         ASSERT_TRUE(bitmaps && outlines);
         ASSERT_EQ(bitmaps->face()->units_per_EM, 0);
         const FT_Face read = outlines->face();
-        const FaceLineMetrics line = LineMetricsOf(bitmaps->face());
+        const FaceLineMetrics& line = bitmaps->lineMetrics();
         EXPECT_EQ(line.unitsPerEm, read->units_per_EM);
         EXPECT_EQ(line.ascent, read->ascender);
         EXPECT_EQ(line.descent, -read->descender);
         EXPECT_EQ(line.height, read->height);
+    }
+}
+
+// A bitmap font that is no sfnt font has its strike's line, in 64ths of a pixel as its glyphs' units
+// are, its em the strike's height: 9x15 (PCF), whose ascent and descent its accelerators hold, and a
+// BDF font whose FONT_ASCENT and FONT_DESCENT make a line taller than its pixel size.
+TEST(FontFile, ABitmapFontsLineIsItsStrikes) {
+    const fs::path bdf = pztest::scratchDir("font-file-strike-line") / "strike.bdf";
+    std::ofstream(bdf) << "STARTFONT 2.1\nFONT -test-strike-medium-r-normal--14-140-75-75-c-80-iso10646-1\n"
+                          "SIZE 14 75 75\nFONTBOUNDINGBOX 8 15 0 -4\nSTARTPROPERTIES 4\nPIXEL_SIZE 14\n"
+                          "FONT_ASCENT 11\nFONT_DESCENT 4\nCHARSET_REGISTRY \"ISO10646\"\nENDPROPERTIES\n"
+                          "CHARS 1\nSTARTCHAR H\nENCODING 72\nSWIDTH 571 0\nDWIDTH 8 0\nBBX 8 2 0 0\nBITMAP\n"
+                          "81\nFF\nENDCHAR\nENDFONT\n";
+    const struct {
+        const char* what;
+        std::string file;
+        double em, ascent, descent;   // in pixels
+    } cases[] = {
+        {"PCF", "/usr/share/fonts/X11/misc/9x15.pcf.gz", 15, 12, 3},
+        {"BDF", bdf.string(), 14, 11, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<FontFileFace> face = FontFileFace::open(c.file, 0);
+        ASSERT_NE(face, nullptr);
+        const FaceLineMetrics& line = face->lineMetrics();
+        EXPECT_EQ(line.unitsPerEm, c.em * 64);
+        EXPECT_EQ(line.ascent, c.ascent * 64);
+        EXPECT_EQ(line.descent, c.descent * 64);
+        EXPECT_EQ(line.height, (c.ascent + c.descent) * 64);
     }
 }

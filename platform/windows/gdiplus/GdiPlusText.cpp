@@ -94,11 +94,12 @@ struct Face {
     }
 };
 
-void readMetrics(FT_Face ft, Face& face) {
+void readMetrics(const FontFileFace& file, Face& face) {
     // The cell holds the whole line, as this interface's cells do (it knows no leading of its own):
     // its ascent takes in the line's leading, which the layout and every other device put above the
     // first baseline, so that a line drawn from its top has that baseline where they have it.
-    const FaceLineMetrics lines = LineMetricsOf(ft);
+    const FT_Face ft = file.face();
+    const FaceLineMetrics& lines = file.lineMetrics();
     face.unitsPerEm = lines.unitsPerEm;
     face.ascent = lines.ascent + lines.leading();
     face.descent = lines.descent;
@@ -129,8 +130,12 @@ std::unique_ptr<Face> matchedFace(const std::string& family, bool bold, bool ita
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         face->file = FontFileFace::open(reinterpret_cast<const char*>(file), index);
     }
+    // cairo's text takes a face that is no sfnt font through FreeType's character map alone: one that
+    // finds no glyph for Unicode text would draw each character as its glyph 0.
+    if (face->file && !FT_IS_SFNT(face->file->face()) && !MapsUnicode(face->file->face()))
+        face->file.reset();
     if (face->file) {
-        readMetrics(face->file->face(), *face);
+        readMetrics(*face->file, *face);
         face->cairo = CairoFontFaceOf(match, face->file);
         face->made = FontSynthesisOf(match);
     }
